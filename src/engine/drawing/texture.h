@@ -1,0 +1,83 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/drawing/picture.h"
+#include "engine/drawing/texture_format.h"
+#include "engine/math/vector.h"
+#include "engine/scene/asset.h"
+
+namespace tessaly::engine {
+
+enum class FilterMode { Point, Bilinear, Trilinear };
+
+/// A picture that graphics draw with. It lives in ordinary memory and reaches the renderer when it is first drawn, so
+/// everything here works without one. Bytes hold the top row first; in texture coordinates (0, 0) is the bottom left.
+class Texture final : public Asset {
+ public:
+  /// The rows `[first, end)`, counted from the top.
+  struct Rows {
+    int first = 0;
+    int end = 0;
+  };
+
+  /// What a renderer keeps for a texture.
+  struct DeviceCopy {
+    virtual ~DeviceCopy() = default;
+  };
+
+  /// Starts out as zeros. Throws `base::ArgumentError` for an impossible size or mip count.
+  Texture(int width, int height, TextureFormat format = TextureFormat::Rgba32, int mipCount = 1, bool isLinear = false);
+  /// Pictures get mip levels of the renderer's making, so they stay smooth when drawn small.
+  explicit Texture(Picture picture);
+
+  /// From a PNG or JPEG file's bytes; empty when they are anything else.
+  static base::Ref<Texture> Decode(base::ByteView file);
+
+  /// Takes the size and pixels of a PNG or JPEG file. For anything else it answers false and stays as it was.
+  bool LoadImage(base::ByteView file);
+  /// Takes all mip levels, largest first. Throws `base::ArgumentError` when there are too few bytes for them.
+  void LoadRawData(base::ByteView data);
+  /// Overwrites a block of an `Rgba32` or `Alpha8` texture with tightly packed rows. `row` counts from the top.
+  void WriteBlock(int column, int row, int width, int height, base::ByteView pixels);
+
+  int Width() const { return _width; }
+  int Height() const { return _height; }
+  Vec2 Size() const { return {static_cast<float>(_width), static_cast<float>(_height)}; }
+  TextureFormat Format() const { return _format; }
+  int MipCount() const { return _mipCount; }
+  bool IsLinear() const { return _isLinear; }
+  base::ByteView Data() const { return _data; }
+  /// The opacity, 0..1, at texture coordinates; 1 for the formats that only the driver can read.
+  float AlphaAt(Vec2 uv) const;
+
+  FilterMode GetFilterMode() const { return _filterMode; }
+  void SetFilterMode(FilterMode mode);
+
+  // For the renderer.
+
+  bool WantsGeneratedMips() const { return _wantsGeneratedMips; }
+  /// The rows written since the last call.
+  Rows TakeChangedRows();
+  /// Dropped whenever the texture changes as a whole.
+  std::unique_ptr<DeviceCopy>& GetDeviceCopy() { return _deviceCopy; }
+
+ private:
+  void OnDestroy() override;
+  void Adopt(Picture picture);
+  void Invalidate();
+  std::size_t ByteCount() const;
+
+  int _width = 0;
+  int _height = 0;
+  TextureFormat _format = TextureFormat::Rgba32;
+  int _mipCount = 1;
+  bool _isLinear = false;
+  bool _wantsGeneratedMips = false;
+  FilterMode _filterMode = FilterMode::Bilinear;
+  base::Bytes _data;
+  Rows _changedRows;
+  std::unique_ptr<DeviceCopy> _deviceCopy;
+};
+
+}  // namespace tessaly::engine
