@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+#include "base/bytes.h"
+
+namespace tessaly::base {
+
+/// Builds the bytes that `ByteReader` reads.
+class ByteWriter {
+ public:
+  std::size_t Size() const { return _bytes.size(); }
+  const Bytes& Data() const { return _bytes; }
+  Bytes Take() { return std::exchange(_bytes, {}); }
+
+  template <class T>
+  requires std::is_arithmetic_v<T> || std::is_enum_v<T>
+  void Write(T value) { WriteBytes(BytesOf(value)); }
+
+  /// Overwrites a value written earlier, such as a length that was not yet known.
+  template <class T>
+  requires std::is_arithmetic_v<T> || std::is_enum_v<T>
+  void WriteAt(std::size_t position, T value) { Overwrite(position, BytesOf(value)); }
+
+  void WriteBytes(ByteView bytes);
+  void WriteText(std::string_view text) { WriteBytes(AsBytes(text)); }
+  void WriteVarUInt(std::uint64_t value);
+  void WritePrefixedText(std::string_view text);
+
+ private:
+  template <class T>
+  static ByteView BytesOf(const T& value) {
+    return {reinterpret_cast<const std::uint8_t*>(&value), sizeof value};
+  }
+
+  void Overwrite(std::size_t position, ByteView bytes);
+
+  Bytes _bytes;
+};
+
+}  // namespace tessaly::base

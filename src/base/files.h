@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/bytes.h"
+#include "base/date_time.h"
+#include "base/errors.h"
+
+// Every change that the game makes on disk goes through here. Failures throw `FileError`. Any thread may call.
+
+namespace tessaly::base {
+
+using Path = std::filesystem::path;
+
+/// Its message names the path and the system's reason.
+class FileError : public IoError {
+ public:
+  FileError(std::string_view action, const Path& path, int code);
+
+  /// The `errno` value.
+  int Code() const { return _code; }
+  bool IsNotFound() const;
+  bool IsDiskFull() const;
+
+ private:
+  int _code;
+};
+
+/// These two never throw.
+bool FileExists(const Path& path);
+bool FolderExists(const Path& path);
+
+std::int64_t FileSize(const Path& path);
+DateTime LastWriteTimeUtc(const Path& path);
+/// The bytes available on the volume that holds `path`, which need not exist yet.
+std::int64_t FreeSpace(const Path& path);
+
+Bytes ReadFile(const Path& path);
+std::string ReadTextFile(const Path& path);
+/// Nothing when the file is missing or unreadable.
+std::optional<Bytes> TryReadFile(const Path& path);
+
+enum class Depth { TopOnly, Recursive };
+
+/// Full paths in sorted order; none when the folder does not exist.
+std::vector<Path> ListFiles(const Path& folder, Depth depth = Depth::TopOnly);
+std::vector<Path> ListFolders(const Path& folder);
+
+/// A file that is written piece by piece, without a buffer of its own. Its folder must exist.
+class OutputFile {
+ public:
+  enum class Mode { Replace, Append };
+
+  explicit OutputFile(Path path, Mode mode = Mode::Replace);
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+  ~OutputFile();
+
+  void Write(ByteView bytes);
+  /// Returns when what was written would survive a power cut.
+  void Flush();
+
+ private:
+  Path _path;
+  int _descriptor;
+};
+
+/// Creates or overwrites in place; the folder must exist. A failure may leave a part of the content.
+void WriteFile(const Path& path, ByteView bytes);
+void WriteFile(const Path& path, std::string_view text);
+
+/// Creates the folders, writes and flushes a temporary file beside `path` (".NAME.tmp") and renames it. Whatever goes
+/// wrong and whenever the process dies, the file is either the old one or the new one.
+void ReplaceFile(const Path& path, ByteView bytes);
+void ReplaceFile(const Path& path, std::string_view text);
+
+void CreateFolders(const Path& folder);
+/// Moves a file or a folder; a file at `to` is replaced.
+void Rename(const Path& from, const Path& to);
+/// Both return false when there was nothing to remove. A folder goes with all that it holds.
+bool RemoveFile(const Path& path);
+bool RemoveFolder(const Path& folder);
+
+enum class FileOperation { Read, Create, Write, Flush, Rename, Remove, CreateFolder };
+
+/// The seam for tests: it is asked before each operation, on that operation's thread, and returns 0 to let it go ahead
+/// or the `errno` value that it shall fail with. A write that fails this way leaves half of its bytes.
+using FileFaultHook = std::function<int(FileOperation operation, const Path& path)>;
+void SetFileFaultHook(FileFaultHook hook);
+
+}  // namespace tessaly::base
