@@ -1,0 +1,30 @@
+#include "base/byte_writer.h"
+
+#include <algorithm>
+
+#include "base/errors.h"
+
+namespace tessaly::base {
+
+void ByteWriter::WriteBytes(ByteView bytes) {
+  _bytes.insert(_bytes.end(), bytes.begin(), bytes.end());
+}
+
+void ByteWriter::WriteVarUInt(std::uint64_t value) {
+  for (; value >= 0x80; value >>= 7) _bytes.push_back(static_cast<std::uint8_t>(value | 0x80));
+  _bytes.push_back(static_cast<std::uint8_t>(value));
+}
+
+void ByteWriter::WritePrefixedText(std::string_view text) {
+  WriteVarUInt(text.size());
+  WriteText(text);
+}
+
+void ByteWriter::Overwrite(std::size_t position, ByteView bytes) {
+  if (position > Size() || bytes.size() > Size() - position) {
+    throw ArgumentOutOfRangeError("nothing has been written at that position");
+  }
+  std::ranges::copy(bytes, _bytes.data() + position);
+}
+
+}  // namespace tessaly::base
