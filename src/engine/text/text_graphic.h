@@ -1,0 +1,124 @@
+#pragma once
+
+#include <limits>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/drawing/graphic.h"
+#include "engine/layout/layout_element.h"
+#include "engine/text/text_style.h"
+
+namespace tessaly::engine {
+
+struct TextLayout;
+
+/// What `Label` and `PlainText` share. Every measurement is right at once after a change, also while inactive.
+///
+/// In data: `text`, `font`, `size` (17), `bold`, `color` (dark ink), `alignment` (Center), `wrap` (true), `overflow`,
+/// `margins`, `characterSpacing`, `lineSpacing`, `rightToLeft`, `autoSize`, `minSize` (10), `maxSize` (the size),
+/// `markup` (true) and `sprites`. The tags are listed in `markup.h`.
+class TextGraphic : public Graphic, public ILayoutElement {
+ public:
+  static constexpr float kUnbounded = std::numeric_limits<float>::infinity();
+
+  ~TextGraphic() override;
+  void Describe(base::Fields& fields) override;
+
+  const std::string& Text() const { return _text; }
+  void SetText(std::string text) { Change(_text, std::move(text)); }
+  bool HasMarkup() const { return _hasMarkup; }
+  void SetMarkup(bool hasMarkup) { Change(_hasMarkup, hasMarkup); }
+
+  /// Empty for the default font.
+  const base::Ref<Font>& GetFont() const { return _style.font; }
+  void SetFont(const base::Ref<Font>& font) { Change(_style.font, font); }
+  /// The size as set; see also `FittedFontSize`.
+  float FontSize() const { return _style.size; }
+  void SetFontSize(float size) { Change(_style.size, size); }
+  bool IsBold() const { return _style.isBold; }
+  void SetBold(bool isBold) { Change(_style.isBold, isBold); }
+  void SetSprites(std::vector<base::Ref<Sprite>> sprites) { Change(_style.sprites, std::move(sprites)); }
+
+  TextAlignment Alignment() const { return _style.alignment; }
+  void SetAlignment(TextAlignment alignment) { Change(_style.alignment, alignment); }
+  bool Wraps() const { return _style.wraps; }
+  void SetWrapping(bool wraps) { Change(_style.wraps, wraps); }
+  TextOverflow Overflow() const { return _style.overflow; }
+  void SetOverflow(TextOverflow overflow) { Change(_style.overflow, overflow); }
+  Insets Margins() const { return _margins; }
+  void SetMargins(Insets margins) { Change(_margins, margins); }
+  /// Both are extra room, in hundredths of the font size.
+  float CharacterSpacing() const { return _style.characterSpacing; }
+  void SetCharacterSpacing(float spacing) { Change(_style.characterSpacing, spacing); }
+  float LineSpacing() const { return _style.lineSpacing; }
+  void SetLineSpacing(float spacing) { Change(_style.lineSpacing, spacing); }
+  /// Lines run from the right, with numbers and Latin words keeping their direction. Letters are not reshaped.
+  bool IsRightToLeft() const { return _style.isRightToLeft; }
+  void SetRightToLeft(bool isRightToLeft) { Change(_style.isRightToLeft, isRightToLeft); }
+
+  /// Picks the largest size between the two limits at which the text fits the rectangle without splitting a word.
+  bool IsAutoSized() const { return _isAutoSized; }
+  void SetAutoSized(bool isAutoSized) { Change(_isAutoSized, isAutoSized); }
+  float MinFontSize() const { return _minSize; }
+  void SetMinFontSize(float size) { Change(_minSize, size); }
+  float MaxFontSize() const { return _maxSize > 0 ? _maxSize : _style.size; }
+  void SetMaxFontSize(float size) { Change(_maxSize, size); }
+  /// The size that is drawn.
+  float FittedFontSize() const;
+
+  // Preferred sizes include the margins. Auto-sized text is measured at its largest size.
+
+  /// Without wrapping.
+  float PreferredWidth() const;
+  /// When wrapped at the node's present width.
+  float PreferredHeight() const;
+  /// Of any text in this style, in a box of that width.
+  Vec2 PreferredSize(std::string_view text, float width = kUnbounded) const;
+
+  const std::vector<TextLine>& Lines() const;
+  int CharacterCount() const;
+  /// The text without its tags, as the lines count it.
+  std::u32string VisibleCharacters() const;
+  /// Whether the overflow mode has cut something off.
+  bool IsTruncated() const;
+  /// The place before a character (or after the last) in the node's space: no width, and the height of its line.
+  Rect CaretRect(int index) const;
+  /// The caret place nearest to a point in the node's space.
+  int CaretIndexAt(Vec2 localPoint) const;
+
+  LayoutSizes GetLayoutSizes(Axis axis) override;
+
+ protected:
+  explicit TextGraphic(bool hasWholeAdvances);
+
+  void BuildMesh(Mesh& mesh, float pixelsPerUnit) override;
+  bool IsMeshStale(float builtPixelsPerUnit, float pixelsPerUnit) const override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  struct Cache;
+
+  template <class T>
+  void Change(T& field, T value) {
+    if (field == value) return;
+    field = std::move(value);
+    Invalidate();
+  }
+  void Invalidate();
+  Rect Box() const;
+  const TextLayout& Layout() const;
+
+  std::string _text;
+  TextStyle _style;
+  Insets _margins;
+  bool _hasMarkup = true;
+  bool _isAutoSized = false;
+  float _minSize = 10;
+  float _maxSize = 0;
+  std::unique_ptr<Cache> _cache;
+};
+
+}  // namespace tessaly::engine
