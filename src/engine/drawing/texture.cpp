@@ -1,0 +1,116 @@
+#include "engine/drawing/texture.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "base/errors.h"
+#include "engine/scene/redraw.h"
+
+namespace tessaly::engine {
+namespace {
+
+/// 0 for the formats whose single pixels cannot be addressed.
+int BytesPerPixel(TextureFormat format) {
+  return format == TextureFormat::Rgba32 ? 4 : (format == TextureFormat::Alpha8 ? 1 : 0);
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height, TextureFormat format, int mipCount, bool isLinear)
+    : _width(width), _height(height), _format(format), _mipCount(mipCount), _isLinear(isLinear) {
+  const int longestSide = std::max(width, height);
+  if (std::min(width, height) < 1 || longestSide > kMaxPictureSide) {
+    throw base::ArgumentError("a texture cannot be " + std::to_string(width) + " by " + std::to_string(height));
+  }
+  if (mipCount < 1 || mipCount > static_cast<int>(std::bit_width(static_cast<unsigned>(longestSide)))) {
+    throw base::ArgumentError("a texture of this size cannot have " + std::to_string(mipCount) + " mip levels");
+  }
+  _data.resize(ByteCount());
+}
+
+Texture::Texture(Picture picture) {
+  Adopt(std::move(picture));
+}
+
+base::Ref<Texture> Texture::Decode(base::ByteView file) {
+  auto picture = Picture::Decode(file);
+  return picture ? CreateAsset<Texture>(std::move(*picture)) : nullptr;
+}
+
+bool Texture::LoadImage(base::ByteView file) {
+  auto picture = Picture::Decode(file);
+  if (!picture) return false;
+  Adopt(std::move(*picture));
+  Invalidate();
+  return true;
+}
+
+void Texture::LoadRawData(base::ByteView data) {
+  if (data.size() < _data.size()) {
+    throw base::ArgumentError("the texture needs " + std::to_string(_data.size()) + " bytes, and was given " +
+                              std::to_string(data.size()));
+  }
+  std::copy_n(data.begin(), _data.size(), _data.begin());
+  Invalidate();
+}
+
+void Texture::WriteBlock(int column, int row, int width, int height, base::ByteView pixels) {
+  if (width <= 0 || height <= 0) return;
+  const std::size_t pixelSize = BytesPerPixel(_format);
+  const std::size_t rowSize = pixelSize * width;
+  const bool fits = column >= 0 && row >= 0 && width <= _width - column && height <= _height - row;
+  if (pixelSize == 0 || !fits || pixels.size() < rowSize * height) {
+    throw base::ArgumentError("the block does not fit the texture");
+  }
+  for (int y = 0; y < height; ++y) {
+    std::copy_n(&pixels[y * rowSize], rowSize, &_data[((row + y) * _width + column) * pixelSize]);
+  }
+  const bool isFirstChange = _changedRows.first == _changedRows.end;
+  _changedRows = {isFirstChange ? row : std::min(_changedRows.first, row), std::max(_changedRows.end, row + height)};
+  RequestRedraw();
+}
+
+float Texture::AlphaAt(Vec2 uv) const {
+  const std::size_t pixelSize = BytesPerPixel(_format);
+  if (pixelSize == 0) return 1;
+  const int column = std::clamp(static_cast<int>(uv.x * _width), 0, _width - 1);
+  const int row = std::clamp(static_cast<int>((1 - uv.y) * _height), 0, _height - 1);
+  return _data[(row * _width + column + 1) * pixelSize - 1] / 255.0f;
+}
+
+void Texture::SetFilterMode(FilterMode mode) {
+  if (std::exchange(_filterMode, mode) != mode) Invalidate();
+}
+
+Texture::Rows Texture::TakeChangedRows() {
+  return std::exchange(_changedRows, {});
+}
+
+void Texture::OnDestroy() {
+  Invalidate();
+}
+
+void Texture::Adopt(Picture picture) {
+  _width = picture.width;
+  _height = picture.height;
+  _format = TextureFormat::Rgba32;
+  _mipCount = 1;
+  _wantsGeneratedMips = true;
+  _data = std::move(picture.rgba);
+}
+
+void Texture::Invalidate() {
+  _deviceCopy.reset();
+  _changedRows = {};
+  RequestRedraw();
+}
+
+std::size_t Texture::ByteCount() const {
+  std::size_t total = 0;
+  for (int level = 0; level < _mipCount; ++level) {
+    total += LevelByteCount(_format, std::max(_width >> level, 1), std::max(_height >> level, 1));
+  }
+  return total;
+}
+
+}  // namespace tessaly::engine
