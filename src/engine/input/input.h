@@ -61,6 +61,7 @@ class Input : public base::Object {
   void Handle(const KeyPressed& event);
   void Handle(const TextTyped& event);
   void OnFocusChanged(bool isFocused);
+  void CancelPressIfDue();
 
   std::vector<InputEvent> _queue;
   std::unique_ptr<PointerRouter> _router;
@@ -69,6 +70,8 @@ class Input : public base::Object {
   bool _wasBackPressed = false;
   bool _isMultiTouchEnabled = true;
   bool _isPointerEnabled = true;
+  /// Put off until between events, since a handler may be the one that asks.
+  bool _mustCancelPress = false;
 };
 
 }  // namespace tessaly::engine
