@@ -176,6 +176,7 @@ class Node final : public Entity {
   };
 
   explicit Node(std::string name);
+  static Node& ParentOrRoot(const base::Ref<Node>& parent);
 
   template <class T>
   static bool Is(const Component& component) {
@@ -196,16 +197,22 @@ class Node final : public Entity {
   std::unique_ptr<Entity> Release() override;
   Component& Attach(Component::Factory factory);
   Node& Attach(std::unique_ptr<Node> child);
+  /// Attaches a tree that was outside the scene, and runs its hooks.
+  Node& Adopt(std::unique_ptr<Node> child);
   std::unique_ptr<Node> Detach();
+  void CollectAll(std::vector<Component*>& found) const;
   void RefreshActivity();
   void PropagateActivity(std::vector<Component*>& affected);
   void Notify(void (Component::*hook)());
   void NotifySubtree(void (Component::*hook)());
 
   void Place(const Placement& placement);
+  template <class T>
+  void Place(T Placement::*field, T value);
   void RefreshSize();
   void PropagateSize(std::vector<Node*>& resized);
-  Rect ParentRect() const;
+  void RestoreWorldPlacement(const Affine& world);
+  Vec2 AnchorSpan() const;
   Vec2 AnchorPoint() const;
 
   std::string _name;

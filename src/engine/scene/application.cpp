@@ -1,0 +1,96 @@
+#include "engine/scene/application.h"
+
+#include "base/errors.h"
+#include "engine/scene/clock.h"
+#include "engine/scene/log.h"
+#include "engine/scene/main_thread.h"
+#include "engine/scene/routine_scheduler.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
+#include "engine/scene/world.h"
+
+namespace tessaly::engine {
+namespace {
+
+std::atomic<Application*> current = nullptr;
+
+}  // namespace
+
+Application::Application(std::unique_ptr<Clock> clock) : _clock(std::move(clock)) {
+  if (current) throw base::InvalidOperationError("There is an application already");
+  current = this;
+  MainThread::Adopt();
+  // Made first, so that it outlasts every system that holds nodes or assets.
+  System<World>();
+}
+
+Application::~Application() {
+  Quit();
+  System<World>().DestroyEverything();
+  MainThread::DropQueued();
+  while (!_systemDeleters.empty()) {
+    const auto deleteSystem = std::move(_systemDeleters.back());
+    _systemDeleters.pop_back();
+    deleteSystem();
+  }
+  MainThread::DropQueued();
+  current = nullptr;
+}
+
+Application& Application::Current() {
+  if (!current) throw base::InvalidOperationError("No application is running");
+  return *current;
+}
+
+bool Application::Exists() {
+  return current != nullptr;
+}
+
+void Application::Frame() {
+  World& world = System<World>();
+  RoutineScheduler& routines = System<RoutineScheduler>();
+  Time::BeginFrame();
+
+  // Native messages, HTTP completions and other work from outside.
+  MainThread::RunQueued();
+
+  // Input.
+
+  // Behaviour.
+  world.RunStarts();
+  world.RunUpdates();
+  routines.RunFrameWaits();
+
+  world.RunLateUpdates();
+
+  // Layout.
+
+  // Drawing.
+
+  // The frame's end.
+  routines.RunEndOfFrameWaits();
+  world.Collect();
+  RunLogged([] { System<Scenes>().LoadPending(); });
+}
+
+void Application::SetFocused(bool isFocused) {
+  if (std::exchange(_isFocused, isFocused) == isFocused) return;
+  RunLogged([&] { FocusChanged.Raise(isFocused); });
+  System<World>().AnnounceFocus(isFocused);
+}
+
+void Application::SetPaused(bool isPaused) {
+  if (std::exchange(_isPaused, isPaused) == isPaused) return;
+  RunLogged([&] { PauseChanged.Raise(isPaused); });
+  System<World>().AnnouncePause(isPaused);
+}
+
+void Application::Quit() {
+  if (std::exchange(_hasQuit, true)) return;
+  RunLogged([this] { Quitting.Raise(); });
+  MainThread::RunQueued();
+  System<World>().AnnounceQuit();
+  RunLogged([this] { ShuttingDown.Raise(); });
+}
+
+}  // namespace tessaly::engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <source_location>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/application.h"
+#include "engine/scene/clock.h"
+#include "engine/scene/node.h"
+#include "support/engine/error_watch.h"
+
+namespace tessaly::test {
+
+/// The engine without a window, on a manual clock that starts on 15 June 2026 at noon, UTC. A logged error that the
+/// test did not expect fails it.
+class EngineTest : public testing::Test {
+ public:
+  static constexpr double kFrameSeconds = 1.0 / 60;
+
+  EngineTest();
+  ~EngineTest() override;
+
+  engine::Application& App() { return *_application; }
+  engine::ManualClock& Clock() { return *_clock; }
+
+  void RunFrames(int count = 1);
+  void RunSeconds(double seconds);
+  /// Runs frames until `condition` holds. After `limit` seconds of game time it ends the test with the scene tree.
+  void RunUntil(const std::function<bool()>& condition, double limit = 10,
+                std::source_location where = std::source_location::current());
+  /// One long frame, as after the device has slept.
+  void Skip(double seconds);
+
+  /// The test fails unless an error that contains `text` is logged; any number of those is then allowed.
+  void ExpectError(std::string text) { _errors.Expect(std::move(text)); }
+
+ private:
+  ErrorWatch _errors;
+  engine::ManualClock* _clock = nullptr;
+  std::unique_ptr<engine::Application> _application;
+};
+
+}  // namespace tessaly::test
