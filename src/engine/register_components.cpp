@@ -4,7 +4,6 @@
 
 namespace tessaly::engine {
 
-void RegisterComponents([[maybe_unused]] TypeRegistry& types) {
-}
+void RegisterComponents([[maybe_unused]] TypeRegistry& types) {}
 
 }  // namespace tessaly::engine

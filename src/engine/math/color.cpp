@@ -7,9 +7,9 @@ namespace tessaly::engine {
 namespace {
 
 constexpr std::pair<std::string_view, Color> kNamedColors[] = {
-    {"black", Color::Black()},        {"blue", Color::Rgb(0x0000FF)},   {"clear", Color::Clear()},
-    {"green", Color::Rgb(0x00FF00)},  {"grey", Color::Rgb(0x808080)},   {"orange", Color::Rgb(0xFF8000)},
-    {"purple", Color::Rgb(0xA020F0)}, {"red", Color::Rgb(0xFF0000)},    {"white", Color::White()},
+    {"black", Color::Black()},        {"blue", Color::Rgb(0x0000FF)}, {"clear", Color::Clear()},
+    {"green", Color::Rgb(0x00FF00)},  {"grey", Color::Rgb(0x808080)}, {"orange", Color::Rgb(0xFF8000)},
+    {"purple", Color::Rgb(0xA020F0)}, {"red", Color::Rgb(0xFF0000)},  {"white", Color::White()},
     {"yellow", Color::Rgb(0xFFEB04)},
 };
 

@@ -1,8 +1,8 @@
 #include "engine/scene/world.h"
 
+#include "engine/scene/application.h"
 #include "engine/scene/log.h"
 #include "engine/scene/routine_scheduler.h"
-#include "engine/scene/application.h"
 
 namespace tessaly::engine {
 
