@@ -26,7 +26,8 @@ struct Inherited {
   bool blocksRaycasts = true;
 };
 
-/// The components of one node that matter to the walk. Only the canvas and the raycaster count while disabled.
+/// The components of one node that matter to the walk. Only the canvas, the raycaster and a camera count while
+/// disabled.
 struct Roles {
   explicit Roles(const Node& node) {
     for (const auto& owned : node.Components()) {
@@ -36,7 +37,8 @@ struct Roles {
 
   void Take(Component& component) {
     if (component.IsEnabled() && Match(component, graphic)) return;
-    if (Match(component, canvas) || Match(component, raycaster) || !component.IsEnabled()) return;
+    if (Match(component, canvas) || Match(component, raycaster) || Match(component, offscreen)) return;
+    if (!component.IsEnabled()) return;
     if (!Match(component, group) && !Match(component, clip)) Match(component, mask);
   }
 
@@ -50,6 +52,7 @@ struct Roles {
   Graphic* graphic = nullptr;
   Canvas* canvas = nullptr;
   Raycaster* raycaster = nullptr;
+  IOffscreen* offscreen = nullptr;
   CanvasGroup* group = nullptr;
   RectClip* clip = nullptr;
   IMask* mask = nullptr;
@@ -63,6 +66,7 @@ class Walk {
   }
 
   void Run(const Node& root, const Inherited& state) {
+    _root = &root;
     Visit(root, state);
     const auto key = [](const DrawItem& item) { return std::pair(item.sortingOrder, item.sortingGroup); };
     if (!std::ranges::is_sorted(_list.items, {}, key)) std::ranges::stable_sort(_list.items, {}, key);
@@ -72,6 +76,7 @@ class Walk {
   void Visit(const Node& node, Inherited state) {
     const Roles roles(node);
     if (roles.canvas && !roles.canvas->IsEnabled()) return;
+    if (roles.offscreen && &node != _root) return;
 
     if (roles.canvas) EnterCanvas(*roles.canvas, state);
     if (roles.raycaster) state.hasRaycaster = roles.raycaster->IsEnabled();
@@ -122,6 +127,7 @@ class Walk {
   }
 
   DrawList& _list;
+  const Node* _root = nullptr;
   int _lastSortingGroup = 0;
 };
 

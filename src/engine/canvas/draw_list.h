@@ -27,6 +27,12 @@ class ISelfSorted {
   virtual std::optional<int> OwnSortingOrder() const = 0;
 };
 
+/// A component whose node's subtree is left out of every list but the one that starts at that node.
+class IOffscreen {
+ public:
+  virtual ~IOffscreen() = default;
+};
+
 inline constexpr int kNoMask = -1;
 
 struct DrawMask {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/draw_list.h"
 #include "engine/math/color.h"
 #include "engine/scene/component.h"
 
@@ -9,7 +10,7 @@ class Texture;
 
 /// Films what lies below its node into a texture, and keeps it off the screen. The view is as high as the node's
 /// rectangle, centred on it, and has the texture's aspect. While active it films every frame that is drawn.
-class TextureCamera final : public Component {
+class TextureCamera final : public Component, public IOffscreen {
  public:
   void Describe(base::Fields& fields) override;
 
@@ -24,6 +25,9 @@ class TextureCamera final : public Component {
   void Render();
 
  private:
+  void OnEnable() override;
+  void OnDisable() override;
+
   base::Ref<Texture> _targetTexture;
   Color _backgroundColor = Color::Clear();
 };

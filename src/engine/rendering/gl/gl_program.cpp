@@ -1,0 +1,101 @@
+#include "engine/rendering/gl/gl_program.h"
+
+#include <string>
+
+#include "base/errors.h"
+
+namespace tessaly::engine::gl {
+namespace {
+
+constexpr const char* kVertexShader = R"(
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
+uniform vec4 view;
+uniform vec4 maskArea;
+out vec2 pictureUv;
+out vec2 maskUv;
+out vec4 tint;
+
+void main() {
+  gl_Position = vec4((position - view.xy) / view.zw * 2.0 - 1.0, 0.0, 1.0);
+  pictureUv = vec2(uv.x, 1.0 - uv.y);  // Textures hold their top row first.
+  maskUv = (position - maskArea.xy) / maskArea.zw;
+  tint = color;
+}
+)";
+
+constexpr const char* kFragmentShader = R"(
+precision highp float;
+uniform highp sampler2D picture;
+uniform highp sampler2D mask;
+in vec2 pictureUv;
+in vec2 maskUv;
+in vec4 tint;
+out vec4 result;
+
+// Leans to the larger of two mip levels: shrinking one stays sharp, where enlarging one blurs.
+const float kMipBias = -0.4;
+
+void main() {
+  result = tint;
+#ifdef SAMPLED
+  vec4 texel = texture(picture, pictureUv, kMipBias);
+#ifdef STRAIGHT
+  texel.rgb *= texel.a;
+#endif
+  result *= texel;
+#endif
+#ifdef MASKED
+  result *= texture(mask, maskUv).a;
+#endif
+}
+)";
+
+void Attach(GLuint program, GLenum stage, const std::string& source) {
+  const GLuint shader = glCreateShader(stage);
+  const char* text = source.c_str();
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+}
+
+}  // namespace
+
+Program::Program(Variant variant) : _name(glCreateProgram()) {
+  std::string header = "#version 300 es\n";
+  if (variant.sampling != Sampling::None) header += "#define SAMPLED\n";
+  if (variant.sampling == Sampling::Straight) header += "#define STRAIGHT\n";
+  if (variant.isMasked) header += "#define MASKED\n";
+  Attach(_name, GL_VERTEX_SHADER, header + kVertexShader);
+  Attach(_name, GL_FRAGMENT_SHADER, header + kFragmentShader);
+  glLinkProgram(_name);
+
+  GLint isLinked = GL_FALSE;
+  glGetProgramiv(_name, GL_LINK_STATUS, &isLinked);
+  if (!isLinked) {
+    char log[512] = "";
+    glGetProgramInfoLog(_name, sizeof log, nullptr, log);
+    glDeleteProgram(_name);
+    throw base::Error(std::string("the graphics driver refuses the shader: ") + log);
+  }
+
+  _view = glGetUniformLocation(_name, "view");
+  _maskArea = glGetUniformLocation(_name, "maskArea");
+  glUseProgram(_name);
+  glUniform1i(glGetUniformLocation(_name, "picture"), kPictureUnit);
+  glUniform1i(glGetUniformLocation(_name, "mask"), kMaskUnit);
+}
+
+Program::~Program() {
+  glDeleteProgram(_name);
+}
+
+void Program::Use(const Rect& view, const Rect& maskArea) const {
+  glUseProgram(_name);
+  glUniform4f(_view, view.x, view.y, view.width, view.height);
+  glUniform4f(_maskArea, maskArea.x, maskArea.y, maskArea.width, maskArea.height);
+}
+
+}  // namespace tessaly::engine::gl

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <compare>
+
+#include "engine/math/rect.h"
+
+namespace tessaly::engine::gl {
+
+/// The renderer's shader in one of its variants. Each does only what its batches need, because a software rasteriser
+/// pays for every sample and branch at every pixel.
+class Program {
+ public:
+  enum class Sampling { None, Premultiplied, Straight };
+  enum Attribute : GLuint { kPosition, kUv, kColor };
+  enum Unit : GLint { kPictureUnit, kMaskUnit };
+
+  struct Variant {
+    Sampling sampling;
+    bool isMasked;
+
+    auto operator<=>(const Variant&) const = default;
+  };
+
+  /// Throws `base::Error` with the driver's complaint.
+  explicit Program(Variant variant);
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+  ~Program();
+
+  /// `view` is what the target shows and `maskArea` what the mask's texture covers, both in the vertices' pixels.
+  void Use(const Rect& view, const Rect& maskArea) const;
+
+ private:
+  GLuint _name;
+  GLint _view;
+  GLint _maskArea;
+};
+
+}  // namespace tessaly::engine::gl

@@ -1,0 +1,176 @@
+#include "engine/rendering/gl/gl_texture.h"
+
+#include <GLES2/gl2ext.h>
+
+#include <algorithm>
+
+#include "engine/scene/log.h"
+
+namespace tessaly::engine::gl {
+namespace {
+
+/// Any smaller, and the regions of an atlas would run into each other.
+constexpr int kSmallestGeneratedLevel = 2;
+
+GLenum CompressedFormatOf(TextureFormat format) {
+  using enum TextureFormat;
+  switch (format) {
+    case PvrtcRgb2:
+      return GL_COMPRESSED_RGB_PVRTC_2BPPV1_IMG;
+    case PvrtcRgba2:
+      return GL_COMPRESSED_RGBA_PVRTC_2BPPV1_IMG;
+    case PvrtcRgb4:
+      return GL_COMPRESSED_RGB_PVRTC_4BPPV1_IMG;
+    case PvrtcRgba4:
+      return GL_COMPRESSED_RGBA_PVRTC_4BPPV1_IMG;
+    case Dxt1:
+      return GL_COMPRESSED_RGB_S3TC_DXT1_EXT;
+    case Dxt5:
+      return GL_COMPRESSED_RGBA_S3TC_DXT5_EXT;
+    case Bc4:
+      return GL_COMPRESSED_RED_RGTC1_EXT;
+    case Bc5:
+      return GL_COMPRESSED_RED_GREEN_RGTC2_EXT;
+    case Bc7:
+      return GL_COMPRESSED_RGBA_BPTC_UNORM_EXT;
+    case Etc1Rgb:  // A subset of its successor, which every driver has.
+    case Etc2Rgb:
+      return GL_COMPRESSED_RGB8_ETC2;
+    case Etc2Rgba8:
+      return GL_COMPRESSED_RGBA8_ETC2_EAC;
+    case Etc2Rgba1:
+      return GL_COMPRESSED_RGB8_PUNCHTHROUGH_ALPHA1_ETC2;
+    case Astc4x4:
+      return GL_COMPRESSED_RGBA_ASTC_4x4_KHR;
+    case Astc5x5:
+      return GL_COMPRESSED_RGBA_ASTC_5x5_KHR;
+    case Astc6x6:
+      return GL_COMPRESSED_RGBA_ASTC_6x6_KHR;
+    case Astc8x8:
+      return GL_COMPRESSED_RGBA_ASTC_8x8_KHR;
+    case Astc10x10:
+      return GL_COMPRESSED_RGBA_ASTC_10x10_KHR;
+    case Astc12x12:
+      return GL_COMPRESSED_RGBA_ASTC_12x12_KHR;
+    default:
+      return GL_NONE;
+  }
+}
+
+base::Bytes Premultiplied(base::ByteView rgba) {
+  base::Bytes result(rgba.begin(), rgba.end());
+  for (std::uint8_t *pixel = result.data(), *end = pixel + result.size(); pixel != end; pixel += 4) {
+    const int alpha = pixel[3];
+    if (alpha == 255) continue;
+    for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * alpha + 127) / 255;
+  }
+  return result;
+}
+
+/// Each pair of pixels is the bytes Y, U, Y, V, in the video range of BT.601.
+base::Bytes FromYuy2(base::ByteView data, int width, int height) {
+  base::Bytes rgba;
+  const std::size_t rowSize = LevelByteCount(TextureFormat::Yuy2, width, 1);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const base::ByteView pair = data.subspan(y * rowSize + x / 2 * 4, 4);
+      const float luma = (pair[x % 2 * 2] - 16) / 219.0f;
+      const float u = (pair[1] - 128) / 224.0f;
+      const float v = (pair[3] - 128) / 224.0f;
+      const Color32 color = Color32::From({luma + 1.402f * v, luma - 0.344f * u - 0.714f * v, luma + 1.772f * u, 1});
+      rgba.insert(rgba.end(), {color.r, color.g, color.b, color.a});
+    }
+  }
+  return rgba;
+}
+
+/// Fills `height` rows of an uncompressed level, from `firstRow` down.
+void UploadRows(TextureFormat format, int level, int width, int firstRow, int height, base::ByteView data) {
+  const auto upload = [&](GLenum layout, base::ByteView pixels) {
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, width, height, layout, GL_UNSIGNED_BYTE, pixels.data());
+  };
+  if (format == TextureFormat::Alpha8) {
+    upload(GL_RED, data);
+  } else {
+    upload(GL_RGBA, format == TextureFormat::Yuy2 ? FromYuy2(data, width, height) : Premultiplied(data));
+  }
+}
+
+void UploadLevels(const Texture& texture) {
+  const TextureFormat format = texture.Format();
+  base::ByteView rest = texture.Data();
+  for (int level = 0; level < texture.MipCount(); ++level) {
+    const int width = std::max(texture.Width() >> level, 1);
+    const int height = std::max(texture.Height() >> level, 1);
+    const base::ByteView data = rest.first(LevelByteCount(format, width, height));
+    rest = rest.subspan(data.size());
+    if (IsCompressed(format)) {
+      glCompressedTexImage2D(GL_TEXTURE_2D, level, CompressedFormatOf(format), width, height, 0, data.size(),
+                             data.data());
+    } else {
+      const bool isAlpha = format == TextureFormat::Alpha8;
+      glTexImage2D(GL_TEXTURE_2D, level, isAlpha ? GL_R8 : GL_RGBA8, width, height, 0, isAlpha ? GL_RED : GL_RGBA,
+                   GL_UNSIGNED_BYTE, nullptr);
+      UploadRows(format, level, width, 0, height, data);
+    }
+  }
+}
+
+void SetSampling(FilterMode mode, int lastLevel) {
+  const GLint larger = mode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+  const GLint mipped = mode == FilterMode::Trilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, lastLevel);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, larger);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, lastLevel > 0 && mode != FilterMode::Point ? mipped : larger);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+}  // namespace
+
+TextureCopy& TextureCopy::Bind(Texture& texture) {
+  auto& copy = texture.GetDeviceCopy();
+  const auto [first, end] = texture.TakeChangedRows();
+  if (!copy) {
+    copy = std::make_unique<TextureCopy>(texture);
+    return static_cast<TextureCopy&>(*copy);
+  }
+
+  glBindTexture(GL_TEXTURE_2D, static_cast<TextureCopy&>(*copy).Name());
+  if (first < end) {
+    const std::size_t rowSize = LevelByteCount(texture.Format(), texture.Width(), 1);
+    UploadRows(texture.Format(), 0, texture.Width(), first, end - first,
+               texture.Data().subspan(first * rowSize, (end - first) * rowSize));
+    if (texture.WantsGeneratedMips()) glGenerateMipmap(GL_TEXTURE_2D);
+  }
+  return static_cast<TextureCopy&>(*copy);
+}
+
+TextureCopy::TextureCopy(const Texture& texture) {
+  glBindTexture(GL_TEXTURE_2D, _name);
+  SetSampling(texture.GetFilterMode(), texture.WantsGeneratedMips() ? kSmallestGeneratedLevel : texture.MipCount() - 1);
+  if (texture.Format() == TextureFormat::Alpha8) {
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+      glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
+  }
+
+  glGetError();
+  UploadLevels(texture);
+  _isDrawable = glGetError() == GL_NO_ERROR;
+  if (!_isDrawable) {
+    Log::Warning("The graphics driver cannot draw the texture \"" + texture.Name() + "\"");
+  } else if (texture.WantsGeneratedMips()) {
+    glGenerateMipmap(GL_TEXTURE_2D);
+  }
+}
+
+void Sheet::Reserve(Vec2 size) {
+  glBindTexture(GL_TEXTURE_2D, _name);
+  if (size.x <= _size.x && size.y <= _size.y) return;
+  _size = {std::max(size.x, _size.x), std::max(size.y, _size.y)};
+  SetSampling(FilterMode::Point, 0);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _size.x, _size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+}
+
+}  // namespace tessaly::engine::gl

@@ -1,0 +1,63 @@
+#include "engine/rendering/painter.h"
+
+#include "engine/canvas/screen_camera.h"
+#include "engine/drawing/texture.h"
+#include "engine/drawing/texture_camera.h"
+#include "engine/scene/node.h"
+#include "engine/scene/redraw.h"
+
+namespace tessaly::engine {
+
+void Painter::SetRenderer(std::unique_ptr<Renderer> renderer) {
+  _renderer = std::move(renderer);
+  RequestRedraw();
+}
+
+void Painter::SetScreenArea(std::optional<Rect> area) {
+  _screenArea = area;
+  RequestRedraw();
+}
+
+void Painter::SetBackground(Color color) {
+  _background = color.WithAlpha(1);
+  RequestRedraw();
+}
+
+Picture Painter::Capture(Vec2 size) {
+  if (!_renderer) throw base::InvalidOperationError("There is no renderer to take a picture with");
+  return _renderer->DrawToPicture(PlanScreen(size));
+}
+
+void Painter::RemoveCamera(const TextureCamera& camera) {
+  std::erase_if(_cameras, [&](const base::Ref<TextureCamera>& other) { return !other || other == &camera; });
+}
+
+void Painter::Film(const TextureCamera& camera) {
+  Texture* target = camera.TargetTexture().Get();
+  const Node& node = camera.GetNode();
+  const Rect frame = node.LocalRect();
+  if (!_renderer || !target || !(frame.height > 0)) return;
+
+  const Vec2 halfView = target->Size() * (frame.height / target->Size().y / 2);
+  const Rect filmed = Rect::FromCorners(frame.Center() - halfView, frame.Center() + halfView);
+  _list.CollectSubtree(node);
+  const View view = View::Of(filmed, node.LocalToWorld(), target->Size(), camera.BackgroundColor());
+  _renderer->DrawToTexture(_planner.Plan(_list, view), *target);
+}
+
+void Painter::DrawFrame() {
+  if (!_screenArea || !TakeRedrawRequest()) return;
+  const DrawingPlan& plan = PlanScreen(_screenArea->Size());
+  if (_renderer) _renderer->DrawToScreen(plan, _screenArea->Min());
+  Drawn.Raise(plan);
+}
+
+const DrawingPlan& Painter::PlanScreen(Vec2 size) {
+  for (const auto& camera : _cameras) {
+    if (camera) Film(*camera);
+  }
+  _list.CollectScene();
+  return _planner.Plan(_list, View::Of(ScreenCamera::WorldRect(), {}, size, _background));
+}
+
+}  // namespace tessaly::engine

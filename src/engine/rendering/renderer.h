@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/drawing/picture.h"
+#include "engine/math/vector.h"
+
+namespace tessaly::engine {
+
+struct DrawingPlan;
+class Texture;
+
+/// All that the engine asks of a graphics driver.
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+
+  /// Draws into the window, with the picture's bottom-left corner that many pixels from the window's.
+  virtual void DrawToScreen(const DrawingPlan& plan, Vec2 corner) = 0;
+  /// `target` is an `Rgba32` texture of the plan's size.
+  virtual void DrawToTexture(const DrawingPlan& plan, Texture& target) = 0;
+  /// The plan's background must be opaque.
+  virtual Picture DrawToPicture(const DrawingPlan& plan) = 0;
+};
+
+/// Draws with the OpenGL ES 3 context that is current, and stays so for the renderer's life.
+std::unique_ptr<Renderer> MakeGlRenderer();
+
+}  // namespace tessaly::engine
