@@ -61,9 +61,14 @@ struct Routine::promise_type {
   };
 
   promise_type() = default;
+  /// A coroutine's promise is made from its arguments, of which a member function's first is its object.
   template <class Self, class... Args>
-  requires std::is_base_of_v<base::Object, std::remove_cvref_t<Self>> promise_type(Self&& self, Args&&...)
-      : owner(base::AsObject(&self)), hasOwner(true) {}
+  promise_type(const Self& self, const Args&...) {
+    if constexpr (std::is_base_of_v<base::Object, std::remove_cvref_t<Self>>) {
+      owner = base::AsObject(&self);
+      hasOwner = true;
+    }
+  }
 
   Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
   std::suspend_always initial_suspend() const noexcept { return {}; }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/errors.h"
+#include "base/guard.h"
 #include "base/json.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/type_registry.h"

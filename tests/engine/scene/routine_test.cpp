@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/errors.h"
+#include "base/guard.h"
 #include "engine/scene/time.h"
 #include "support/engine/engine_test.h"
 
