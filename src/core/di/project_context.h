@@ -60,7 +60,7 @@ class ProjectContext : public ComponentContextBase {
   static bool IsProjectContext();
 
  protected:
-  void OnCreated() override;
+  void OnCreate() override;
 
  private:
   static void InitializeStatic();

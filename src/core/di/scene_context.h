@@ -7,9 +7,9 @@ namespace tessaly::core {
 /// The services of one scene: they start when the scene is created and are unloaded with it.
 class SceneContext : public ComponentContextBase {
  protected:
-  void OnCreated() override;
+  void OnCreate() override;
   /// An override calls this one last.
-  void OnDestroyed() override;
+  void OnDestroy() override;
 };
 
 }  // namespace tessaly::core

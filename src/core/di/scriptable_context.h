@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/di/context_base.h"
-#include "engine/assets/data_asset.h"
+#include "engine/scene/asset.h"
 
 namespace tessaly::core {
 
