@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "base/bytes.h"
+#include "engine/http/http_headers.h"
+
+namespace tessaly::engine {
+
+enum class HttpMethod { Get, Head, Post, Put, Delete };
+
+/// "GET", "HEAD" and so on.
+std::string_view HttpMethodName(HttpMethod method);
+
+inline constexpr std::string_view kHttpTimeoutError = "Request timeout";
+inline constexpr std::string_view kHttpAbortedError = "Request aborted";
+
+/// What to ask of a server.
+struct HttpCall {
+  HttpMethod method = HttpMethod::Get;
+  /// An http or https address, or the path of a file inside the content folder.
+  std::string url;
+  HttpHeaders headers;
+  base::Bytes body;
+  /// For the whole exchange; 0 for none.
+  double timeoutSeconds = 0;
+  /// When set, the body of a 2xx reply goes to this file instead of memory. Its folders are created, and it is removed
+  /// if the transfer is aborted or breaks off. Any other reply leaves the file alone.
+  std::filesystem::path downloadPath;
+};
+
+/// How a call ended.
+struct HttpReply {
+  /// 0 when no reply came.
+  int status = 0;
+  HttpHeaders headers;
+  /// As it came: never decompressed.
+  base::Bytes body;
+  /// Why no whole reply came; empty when one did, whatever its status.
+  std::string networkError;
+};
+
+}  // namespace tessaly::engine
