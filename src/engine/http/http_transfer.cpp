@@ -1,0 +1,71 @@
+#include "engine/http/http_transfer.h"
+
+#include "base/files.h"
+#include "base/numbers.h"
+#include "engine/scene/log.h"
+
+namespace tessaly::engine {
+namespace {
+
+// A server that never stops sending must not take all memory.
+constexpr std::size_t kMaxBodyInMemory = 512 << 20;
+
+}  // namespace
+
+HttpTransfer::HttpTransfer(HttpCall call) : _call(std::move(call)) {}
+
+HttpTransfer::~HttpTransfer() = default;
+
+template <class Step>
+void HttpTransfer::Advance(Step step) {
+  const std::lock_guard lock(_mutex);
+  if (_hasEnded) return;
+  try {
+    step();
+  } catch (const std::exception& error) {
+    EndWithError(error.what());
+  }
+}
+
+void HttpTransfer::BeginReply(int status, HttpHeaders headers) {
+  Advance([&] {
+    _reply.status = status;
+    _reply.headers = std::move(headers);
+    _expected = base::ParseUInt64(_reply.headers.Find("Content-Length").value_or("")).value_or(0);
+    if (_call.downloadPath.empty() || status / 100 != 2) return;
+    base::CreateFolders(std::filesystem::absolute(_call.downloadPath).parent_path());
+    _file = std::make_unique<base::OutputFile>(_call.downloadPath);
+  });
+}
+
+void HttpTransfer::Receive(base::ByteView bytes) {
+  Advance([&] {
+    if (_file) {
+      _file->Write(bytes);
+    } else {
+      if (_reply.body.size() + bytes.size() > kMaxBodyInMemory) throw base::IoError("The reply is too large");
+      _reply.body.insert(_reply.body.end(), bytes.begin(), bytes.end());
+    }
+    _downloaded += bytes.size();
+  });
+}
+
+void HttpTransfer::Finish() {
+  Advance([this] {
+    _file.reset();
+    _hasEnded = true;
+  });
+}
+
+void HttpTransfer::Fail(std::string_view error) {
+  Advance([&] { EndWithError(error); });
+}
+
+void HttpTransfer::EndWithError(std::string_view error) {
+  if (std::exchange(_file, nullptr)) RunLogged([this] { base::RemoveFile(_call.downloadPath); });
+  _reply.body = base::Bytes();
+  _reply.networkError = error;
+  _hasEnded = true;
+}
+
+}  // namespace tessaly::engine
