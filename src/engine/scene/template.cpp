@@ -6,7 +6,7 @@
 namespace tessaly::engine {
 
 void Template::Build(const base::Value& description, base::ReadContext& assets) {
-  _root = TreeBuilder::Build(description, assets);
+  TreeBuilder::Build(description, assets, _root);
 }
 
 Node& Template::Root() const {

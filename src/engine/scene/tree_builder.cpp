@@ -1,11 +1,13 @@
 #include "engine/scene/tree_builder.h"
 
+#include "base/strict_read.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/type_registry.h"
 
 namespace tessaly::engine {
 namespace {
 
+using base::ReadStrictly;
 using base::Value;
 
 struct AnchorPreset {
@@ -49,21 +51,8 @@ struct RectData {
   }
 };
 
-class StrictContext : public base::ReadContext {
- public:
-  bool IsStrict() const override { return true; }
-};
-
-template <class T>
-T ReadStrictly(const Value& value) {
-  StrictContext context;
-  T result{};
-  base::FromValue(value, result, context);
-  return result;
-}
-
 /// Reads the fields of a component on `node`: a reference is a path in the tree, or else the name of an asset.
-class TreeContext final : public StrictContext {
+class TreeContext final : public base::StrictContext {
  public:
   TreeContext(Node& node, base::ReadContext& assets) : _node(node), _assets(assets) {}
 
@@ -110,9 +99,9 @@ class CloneContext final : public base::ReadContext {
 
 }  // namespace
 
-std::unique_ptr<Node> TreeBuilder::Build(const Value& description, base::ReadContext& assets) {
+void TreeBuilder::Build(const Value& description, base::ReadContext& assets, std::unique_ptr<Node>& root) {
   std::vector<Unread> unread;
-  std::unique_ptr<Node> root = BuildNode(description, unread);
+  root = BuildNode(description, unread);
   root->RefreshSize();
   for (const auto& [component, fields] : unread) {
     TreeContext context(component->GetNode(), assets);
@@ -122,7 +111,6 @@ std::unique_ptr<Node> TreeBuilder::Build(const Value& description, base::ReadCon
       throw base::ValueError(base::TypeName(typeid(*component)) + ": " + error.what(), error.Origin());
     }
   }
-  return root;
 }
 
 std::unique_ptr<Node> TreeBuilder::BuildNode(const Value& description, std::vector<Unread>& unread) {

@@ -14,7 +14,8 @@ class TreeBuilder {
  public:
   using Copies = std::unordered_map<const base::Object*, base::Object*>;
 
-  static std::unique_ptr<Node> Build(const base::Value& description, base::ReadContext& assets);
+  /// `root` is set before any field is read: an asset that the tree refers to may refer back to it.
+  static void Build(const base::Value& description, base::ReadContext& assets, std::unique_ptr<Node>& root);
   /// `copies` receives the copy of each node and component.
   static std::unique_ptr<Node> Clone(const Node& original, Copies& copies);
 
