@@ -12,6 +12,7 @@
 
 namespace tessaly::engine {
 
+struct StyledText;
 struct TextLayout;
 
 /// What `Label` and `PlainText` share. Every measurement is right at once after a change, also while inactive.
@@ -27,44 +28,44 @@ class TextGraphic : public Graphic, public ILayoutElement {
   void Describe(base::Fields& fields) override;
 
   const std::string& Text() const { return _text; }
-  void SetText(std::string text) { Change(_text, std::move(text)); }
+  void SetText(std::string text) { Restyle(_text, std::move(text)); }
   bool HasMarkup() const { return _hasMarkup; }
-  void SetMarkup(bool hasMarkup) { Change(_hasMarkup, hasMarkup); }
+  void SetMarkup(bool hasMarkup) { Restyle(_hasMarkup, hasMarkup); }
 
   /// Empty for the default font.
   const base::Ref<Font>& GetFont() const { return _style.font; }
-  void SetFont(const base::Ref<Font>& font) { Change(_style.font, font); }
+  void SetFont(const base::Ref<Font>& font) { Restyle(_style.font, font); }
   /// The size as set; see also `FittedFontSize`.
   float FontSize() const { return _style.size; }
-  void SetFontSize(float size) { Change(_style.size, size); }
+  void SetFontSize(float size) { Restyle(_style.size, size); }
   bool IsBold() const { return _style.isBold; }
-  void SetBold(bool isBold) { Change(_style.isBold, isBold); }
-  void SetSprites(std::vector<base::Ref<Sprite>> sprites) { Change(_style.sprites, std::move(sprites)); }
+  void SetBold(bool isBold) { Restyle(_style.isBold, isBold); }
+  void SetSprites(std::vector<base::Ref<Sprite>> sprites) { Restyle(_style.sprites, std::move(sprites)); }
 
   TextAlignment Alignment() const { return _style.alignment; }
-  void SetAlignment(TextAlignment alignment) { Change(_style.alignment, alignment); }
+  void SetAlignment(TextAlignment alignment) { Restyle(_style.alignment, alignment); }
   bool Wraps() const { return _style.wraps; }
-  void SetWrapping(bool wraps) { Change(_style.wraps, wraps); }
+  void SetWrapping(bool wraps) { Restyle(_style.wraps, wraps); }
   TextOverflow Overflow() const { return _style.overflow; }
-  void SetOverflow(TextOverflow overflow) { Change(_style.overflow, overflow); }
+  void SetOverflow(TextOverflow overflow) { Restyle(_style.overflow, overflow); }
   Insets Margins() const { return _margins; }
-  void SetMargins(Insets margins) { Change(_margins, margins); }
+  void SetMargins(Insets margins) { Restyle(_margins, margins); }
   /// Both are extra room, in hundredths of the font size.
   float CharacterSpacing() const { return _style.characterSpacing; }
-  void SetCharacterSpacing(float spacing) { Change(_style.characterSpacing, spacing); }
+  void SetCharacterSpacing(float spacing) { Restyle(_style.characterSpacing, spacing); }
   float LineSpacing() const { return _style.lineSpacing; }
-  void SetLineSpacing(float spacing) { Change(_style.lineSpacing, spacing); }
+  void SetLineSpacing(float spacing) { Restyle(_style.lineSpacing, spacing); }
   /// Lines run from the right, with numbers and Latin words keeping their direction. Letters are not reshaped.
   bool IsRightToLeft() const { return _style.isRightToLeft; }
-  void SetRightToLeft(bool isRightToLeft) { Change(_style.isRightToLeft, isRightToLeft); }
+  void SetRightToLeft(bool isRightToLeft) { Restyle(_style.isRightToLeft, isRightToLeft); }
 
   /// Picks the largest size between the two limits at which the text fits the rectangle without splitting a word.
   bool IsAutoSized() const { return _isAutoSized; }
-  void SetAutoSized(bool isAutoSized) { Change(_isAutoSized, isAutoSized); }
+  void SetAutoSized(bool isAutoSized) { Restyle(_isAutoSized, isAutoSized); }
   float MinFontSize() const { return _minSize; }
-  void SetMinFontSize(float size) { Change(_minSize, size); }
+  void SetMinFontSize(float size) { Restyle(_minSize, size); }
   float MaxFontSize() const { return _maxSize > 0 ? _maxSize : _style.size; }
-  void SetMaxFontSize(float size) { Change(_maxSize, size); }
+  void SetMaxFontSize(float size) { Restyle(_maxSize, size); }
   /// The size that is drawn.
   float FittedFontSize() const;
 
@@ -93,6 +94,9 @@ class TextGraphic : public Graphic, public ILayoutElement {
  protected:
   explicit TextGraphic(bool hasWholeAdvances);
 
+  /// The style at the size that measuring uses.
+  TextStyle LargestStyle() const;
+
   void BuildMesh(Mesh& mesh, float pixelsPerUnit) override;
   bool IsMeshStale(float builtPixelsPerUnit, float pixelsPerUnit) const override;
   void OnEnable() override;
@@ -102,13 +106,15 @@ class TextGraphic : public Graphic, public ILayoutElement {
   struct Cache;
 
   template <class T>
-  void Change(T& field, T value) {
+  void Restyle(T& field, T value) {
     if (field == value) return;
     field = std::move(value);
     Invalidate();
   }
   void Invalidate();
   Rect Box() const;
+  Vec2 Measure(const StyledText& text, float width) const;
+  Cache& Cached() const;
   const TextLayout& Layout() const;
 
   std::string _text;
@@ -118,7 +124,7 @@ class TextGraphic : public Graphic, public ILayoutElement {
   bool _isAutoSized = false;
   float _minSize = 10;
   float _maxSize = 0;
-  std::unique_ptr<Cache> _cache;
+  mutable std::unique_ptr<Cache> _cache;
 };
 
 }  // namespace tessaly::engine

@@ -1,0 +1,63 @@
+#include "engine/text/text_flow.h"
+
+#include <unicode/ubidi.h>
+#include <unicode/ubrk.h>
+#include <unicode/uchar.h>
+
+#include <string>
+
+#include "base/errors.h"
+
+namespace tessaly::engine {
+namespace {
+
+/// One unit for each character, so that ICU's indices are ours. The rare ones that need two stand as an object.
+std::u16string OneUnitEach(std::u32string_view text) {
+  std::u16string units;
+  units.reserve(text.size());
+  for (const char32_t character : text) units += character > 0xFFFF ? u'\uFFFC' : static_cast<char16_t>(character);
+  return units;
+}
+
+void Check(UErrorCode status) {
+  if (U_FAILURE(status)) throw base::Error(std::string("Cannot lay out text: ") + u_errorName(status));
+}
+
+}  // namespace
+
+std::vector<bool> FindLineStarts(std::u32string_view text) {
+  const std::u16string units = OneUnitEach(text);
+  UErrorCode status = U_ZERO_ERROR;
+  // Opening one loads its rules, which takes far longer than breaking a label's text.
+  thread_local const icu::LocalUBreakIteratorPointer breaks(ubrk_open(UBRK_LINE, "", nullptr, 0, &status));
+  if (breaks.isNull()) Check(U_MISSING_RESOURCE_ERROR);
+  ubrk_setText(breaks.getAlias(), units.data(), static_cast<int>(units.size()), &status);
+  Check(status);
+  std::vector<bool> starts(text.size() + 1);
+  for (int index = ubrk_first(breaks.getAlias()); index != UBRK_DONE; index = ubrk_next(breaks.getAlias())) {
+    starts[index] = true;
+  }
+  return starts;
+}
+
+std::vector<DirectedCharacter> OrderRightToLeft(std::u32string_view line) {
+  if (line.empty()) return {};
+  const std::u16string units = OneUnitEach(line);
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::LocalUBiDiPointer bidi(ubidi_open());
+  ubidi_setPara(bidi.getAlias(), units.data(), static_cast<int>(units.size()), UBIDI_RTL, nullptr, &status);
+  std::vector<int> indices(units.size());
+  ubidi_getVisualMap(bidi.getAlias(), indices.data(), &status);
+  Check(status);
+  std::vector<DirectedCharacter> order;
+  for (const int index : indices) {
+    order.push_back({static_cast<std::size_t>(index), ubidi_getLevelAt(bidi.getAlias(), index) % 2 == 1});
+  }
+  return order;
+}
+
+char32_t Mirrored(char32_t character) {
+  return static_cast<char32_t>(u_charMirror(static_cast<UChar32>(character)));
+}
+
+}  // namespace tessaly::engine
