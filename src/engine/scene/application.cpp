@@ -1,6 +1,8 @@
 #include "engine/scene/application.h"
 
 #include "base/errors.h"
+#include "engine/input/input.h"
+#include "engine/layout/layout_controller.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/log.h"
 #include "engine/scene/main_thread.h"
@@ -55,6 +57,7 @@ void Application::Frame() {
   MainThread::RunQueued();
 
   // Input.
+  System<Input>().Dispatch();
 
   // Behaviour.
   world.RunStarts();
@@ -64,6 +67,7 @@ void Application::Frame() {
   world.RunLateUpdates();
 
   // Layout.
+  RebuildDirtyLayouts();
 
   // Drawing.
 

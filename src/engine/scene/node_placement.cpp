@@ -1,5 +1,6 @@
 // The node's rectangle and transform.
 
+#include "engine/layout/layout_element.h"
 #include "engine/math/scalar.h"
 #include "engine/scene/node.h"
 #include "engine/scene/redraw.h"
@@ -21,7 +22,10 @@ void Node::Place(const Placement& placement) {
 void Node::RefreshSize() {
   std::vector<Node*> resized;
   PropagateSize(resized);
-  for (Node* node : resized) node->Notify(&Component::OnRectSizeChanged);
+  for (Node* node : resized) {
+    MarkLayoutDirty(*node);
+    node->Notify(&Component::OnRectSizeChanged);
+  }
 }
 
 void Node::PropagateSize(std::vector<Node*>& resized) {

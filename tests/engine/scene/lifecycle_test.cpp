@@ -2,10 +2,10 @@
 
 #include "base/errors.h"
 #include "base/guard.h"
-#include "base/json.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/type_registry.h"
 #include "support/engine/engine_test.h"
+#include "support/engine/json_template.h"
 
 namespace tessaly::engine {
 namespace {
@@ -45,13 +45,6 @@ class Spy : public Component {
 class Lifecycle : public test::EngineTest {
  protected:
   Lifecycle() { TypeRegistry::Instance().Add<Spy>(); }
-
-  static base::Ref<Template> Build(std::string_view json) {
-    base::ReadContext noAssets;
-    const auto result = CreateAsset<Template>();
-    result->Build(base::ParseJson(json), noAssets);
-    return result;
-  }
 };
 
 TEST_F(Lifecycle, HooksWaitForTheFirstActivationAndRunInOrder) {
@@ -121,7 +114,8 @@ TEST_F(Lifecycle, AnExceptionInOneHookIsLoggedAndTheFrameGoesOn) {
 }
 
 TEST_F(Lifecycle, ClonesRemapInnerReferencesAndKeepOuterOnes) {
-  const auto original = Build(R"({"name": "root", "components": [{"Spy": {"peer": "a/b", "number": 4}}], "children": [
+  const auto original =
+      test::BuildTemplate(R"({"name": "root", "components": [{"Spy": {"peer": "a/b", "number": 4}}], "children": [
       {"name": "a", "children": [{"name": "b", "components": [{"Spy": {"nodes": [".", "c"], "enabled": false}}]}]},
       {"name": "c", "active": false, "components": ["Spy"]}]})");
   EXPECT_THAT(TakeCalls(), IsEmpty());
@@ -143,14 +137,14 @@ TEST_F(Lifecycle, MistakesInATemplateAreNamed) {
       {R"({"childs": []})", "a node has no 'childs'"},
   };
   for (const auto& mistake : cases) {
-    EXPECT_THAT([&] { Build(mistake.first); },
+    EXPECT_THAT([&] { test::BuildTemplate(mistake.first); },
                 testing::ThrowsMessage<base::ValueError>(testing::StrEq(mistake.second)));
   }
 }
 
 TEST_F(Lifecycle, ASceneLoadWaitsForTheFrameEndAndSparesMarkedRoots) {
   Scenes& scenes = System<Scenes>();
-  const auto scene = Build(R"({"children": [{"name": "a", "components": ["Spy"]}]})");
+  const auto scene = test::BuildTemplate(R"({"children": [{"name": "a", "components": ["Spy"]}]})");
   scenes.SetSource([&](const std::string& name) { return name == "Menu" ? scene : nullptr; });
   scenes.BeforeFirstScene.Subscribe([] { Node::Create("kept").KeepAcrossScenes(); });
   scenes.Loaded.Subscribe([](const std::string& name) { calls.push_back("loaded " + name); });

@@ -14,6 +14,8 @@ using namespace std::chrono;
 
 constexpr auto kStart = sys_days(2026y / June / 15) + 12h;
 
+EngineTest* current = nullptr;
+
 /// Rounded up, so that sixty frames make a whole second.
 engine::Clock::Duration ToDuration(double seconds) {
   return ceil<engine::Clock::Duration>(duration<double>(seconds));
@@ -22,13 +24,21 @@ engine::Clock::Duration ToDuration(double seconds) {
 }  // namespace
 
 EngineTest::EngineTest() {
+  current = this;
   auto clock = std::make_unique<engine::ManualClock>(kStart);
   _clock = clock.get();
   _application = std::make_unique<engine::Application>(std::move(clock));
   engine::RegisterComponents(engine::TypeRegistry::Instance());
 }
 
-EngineTest::~EngineTest() = default;
+EngineTest::~EngineTest() {
+  current = nullptr;
+}
+
+EngineTest& EngineTest::Current() {
+  if (!current) throw base::InvalidOperationError("The running test has no engine");
+  return *current;
+}
 
 void EngineTest::RunFrames(int count) {
   for (int i = 0; i < count; ++i) Skip(kFrameSeconds);

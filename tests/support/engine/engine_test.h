@@ -24,6 +24,9 @@ class EngineTest : public testing::Test {
   EngineTest();
   ~EngineTest() override;
 
+  /// The fixture of the running test, for helpers that run frames. Throws when there is none.
+  static EngineTest& Current();
+
   engine::Application& App() { return *_application; }
   engine::ManualClock& Clock() { return *_clock; }
 
