@@ -1,0 +1,21 @@
+#include "content/game_steps.h"
+
+#include "content/project/project.h"
+
+namespace tessaly::content {
+namespace {
+
+/// The word lists have a builder of their own.
+void SkipWordLists(Project& project) {
+  project.Claim("words/*");
+}
+
+}  // namespace
+
+ExtraSteps GameSteps() {
+  ExtraSteps steps;
+  steps.generators.push_back(SkipWordLists);
+  return steps;
+}
+
+}  // namespace tessaly::content

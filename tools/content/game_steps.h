@@ -1,0 +1,9 @@
+#pragma once
+
+#include "content/builder.h"
+
+namespace tessaly::content {
+
+ExtraSteps GameSteps();
+
+}  // namespace tessaly::content

@@ -1,0 +1,105 @@
+#include "content/pictures/pictures.h"
+
+#include <atomic>
+#include <thread>
+
+#include "content/pictures/atlas.h"
+#include "content/project/project.h"
+
+namespace tessaly::content {
+namespace {
+
+using base::Value;
+
+/// The drawings of one top folder share pages, so a screen loads few textures beyond its own.
+struct Atlas {
+  std::string bundle;
+  std::string folder;
+
+  auto operator<=>(const Atlas&) const = default;
+};
+
+struct Page {
+  Atlas atlas;
+  AtlasPage layout;
+  std::string png;
+};
+
+void InParallel(std::size_t count, const std::function<void(std::size_t)>& work) {
+  std::atomic<std::size_t> next = 0;
+  std::vector<std::jthread> threads;
+  while (threads.size() < std::min<std::size_t>(count, std::max(1u, std::thread::hardware_concurrency()))) {
+    threads.emplace_back([&] {
+      for (std::size_t index = next++; index < count; index = next++) work(index);
+    });
+  }
+}
+
+std::vector<Drawing> RenderAll(Project& project) {
+  std::vector<Drawing> drawings;
+  project.ForEach("*.svg", [&](const Source& source) {
+    for (Drawing& drawing : ReadDrawings(source)) {
+      if (source.bundle.empty() && source.path.ends_with(".bundle.svg")) {
+        drawing.source.bundle = drawing.name + ".bundle";
+        drawing.name.erase(0, drawing.name.rfind('/') + 1);
+      }
+      drawings.push_back(std::move(drawing));
+    }
+  });
+  InParallel(drawings.size(), [&](std::size_t index) {
+    project.Try(drawings[index].source.Origin(), [&] { drawings[index].Render(project.GetCache()); });
+  });
+  std::erase_if(drawings, [](const Drawing& drawing) { return drawing.width == 0; });
+  return drawings;
+}
+
+BuiltAsset SpriteAt(const AtlasPage::Slot& slot, const AtlasPage& page, const std::string& texture) {
+  const Drawing& drawing = *slot.drawing;
+  const float density = drawing.density;
+  const engine::Insets border{drawing.border.left * density, drawing.border.top * density,
+                              drawing.border.right * density, drawing.border.bottom * density};
+  if (border.Total().x > drawing.width || border.Total().y > drawing.height) {
+    throw base::Error("the border is wider than the picture");
+  }
+  const Value::List rect{slot.column, page.height - slot.row - drawing.height, drawing.width, drawing.height};
+  return {.kind = engine::AssetKind::Sprite,
+          .origin = drawing.source.Origin(),
+          .description = Value::Map{
+              {"texture", texture}, {"rect", rect}, {"border", base::ToValue(border)}, {"density", density}}};
+}
+
+void AddPage(Project& project, Page& page) {
+  const std::string texture = ".pages/" + std::to_string(project.Bundles()[page.atlas.bundle].assets.size());
+  project.Add(page.atlas.bundle, texture, {.kind = engine::AssetKind::Texture, .contents = std::move(page.png)});
+  for (const AtlasPage::Slot& slot : page.layout.slots) {
+    project.Try(slot.drawing->source.Origin(),
+                [&] { project.Add(page.atlas.bundle, slot.drawing->name, SpriteAt(slot, page.layout, texture)); });
+  }
+}
+
+}  // namespace
+
+void BuildPictures(Project& project) {
+  const std::vector<Drawing> drawings = RenderAll(project);
+
+  std::map<Atlas, std::vector<const Drawing*>> atlases;
+  for (const Drawing& drawing : drawings) {
+    const Source& source = drawing.source;
+    if (source.bundle.empty()) {
+      project.Try(source.Origin(), [&] { project.AddFile(drawing.name + ".png", drawing.png); });
+    } else {
+      atlases[{source.bundle, source.path.substr(0, source.path.find('/'))}].push_back(&drawing);
+    }
+  }
+
+  std::vector<Page> pages;
+  for (const auto& [atlas, members] : atlases) {
+    for (AtlasPage& layout : PackAtlas(members)) pages.push_back({atlas, std::move(layout)});
+  }
+  InParallel(pages.size(), [&](std::size_t index) {
+    project.Try(0, [&] { pages[index].png = pages[index].layout.Png(project.GetCache()); });
+  });
+  for (Page& page : pages) AddPage(project, page);
+}
+
+}  // namespace tessaly::content
