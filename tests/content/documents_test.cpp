@@ -123,9 +123,8 @@ TEST_F(DocumentsTest, APartNeedNotBeCompleteAndIsNotShipped) {
 
 TEST_F(DocumentsTest, AServerBundleSeesWhatIsBuiltInButNotTheOtherWayRound) {
   const Step addKeys = [](Project& project) {
-    project.ForEach("*texts/*.yaml", [&](const Source& source) {
-      project.AddKey(source.bundle, "text", source.ReadYaml().AsText());
-    });
+    project.ForEach("*texts/*.yaml",
+                    [&](const Source& source) { project.AddKey(source.bundle, "text", source.ReadYaml().AsText()); });
   };
   Files files = {{"ui/chip.yaml", kChip},
                  {"ui/texts/common.yaml", "hello"},

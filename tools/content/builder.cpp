@@ -16,8 +16,8 @@ std::vector<std::string> BuildContent(const Folders& folders, const ExtraSteps& 
   const engine::Application application(std::make_unique<engine::ManualClock>(engine::Clock::WallTime()));
 
   std::vector<Step> making = extraSteps.generators;
-  making.insert(making.end(),
-                {CopyStreamingFiles, BuildFonts, BuildSounds, BuildJsonFiles, BuildPictures, BuildDocuments, CopyPlainFiles});
+  making.insert(making.end(), {CopyStreamingFiles, BuildFonts, BuildSounds, BuildJsonFiles, BuildPictures,
+                               BuildDocuments, CopyPlainFiles});
 
   // A stage with errors ends the build, as the next would only report what follows from them.
   for (const std::vector<Step>& stage : {making, {Validate}, extraSteps.checks, {PackBundles}, extraSteps.packers}) {

@@ -24,7 +24,8 @@ void PackBundles(Project& project) {
     for (const auto& [name, asset] : bundle.assets) {
       const bool isDescribed = !asset.description.IsNull();
       entries.push_back(
-          {name, asset.kind, isDescribed ? std::as_const(jsonTexts.emplace_back(base::ToJson(asset.description))) : asset.contents});
+          {name, asset.kind,
+           isDescribed ? std::as_const(jsonTexts.emplace_back(base::ToJson(asset.description))) : asset.contents});
     }
     // What is never downloaded is quicker to write and to load as it is.
     const auto compression = path.starts_with("server/") ? engine::Compression::Deflate : engine::Compression::None;

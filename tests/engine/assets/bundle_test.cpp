@@ -55,7 +55,9 @@ class BundleTest : public test::EngineTest {
     return WriteBundle(entries, compression);
   }
 
-  static std::shared_ptr<Bundle> Open(std::vector<BundleEntry> entries) { return Bundle::OpenBytes(WriteBundle(entries)); }
+  static std::shared_ptr<Bundle> Open(std::vector<BundleEntry> entries) {
+    return Bundle::OpenBytes(WriteBundle(entries));
+  }
 
   void Mount(std::vector<BundleEntry> entries) {
     base::ReplaceFile(_folder.Path() / "mounted.bundle", WriteBundle(entries));
@@ -147,7 +149,8 @@ TEST_F(BundleTest, BrokenEntriesGiveNoAsset) {
   const auto bundle = Open({
       {"cut picture", AssetKind::Texture, std::string_view(png).substr(0, png.size() / 2)},
       {"garbage picture", AssetKind::Texture, "garbage"},
-      {"sprite of it", AssetKind::Sprite, R"({"texture": "cut picture", "rect": [0,0,1,1], "border": 0, "density": 1})"},
+      {"sprite of it", AssetKind::Sprite,
+       R"({"texture": "cut picture", "rect": [0,0,1,1], "border": 0, "density": 1})"},
       {"circle", AssetKind::Sprite, R"({"texture": "circle", "rect": [0,0,1,1], "border": 0, "density": 1})"},
       {"font", AssetKind::Font, R"({"file": ".file"})"},
       {".file", Text, "garbage"},

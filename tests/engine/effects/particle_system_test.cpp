@@ -80,8 +80,8 @@ TEST_F(ParticleSystemTest, ATrailStaysAlongTheWay) {
 TEST_F(ParticleSystemTest, WorldUnitsAndGravityIgnoreTheScaleAbove) {
   Node& canvas = Node::Create("canvas");
   canvas.SetScale(0.01f);
-  auto& system =
-      Start({.bursts = {{0, 1}}, .units = ParticleUnits::World, .lifetime = {9, 9}, .gravity = 1, .size = {2, 2}}, &canvas);
+  auto& system = Start(
+      {.bursts = {{0, 1}}, .units = ParticleUnits::World, .lifetime = {9, 9}, .gravity = 1, .size = {2, 2}}, &canvas);
   system.GetNode().SetScale(3);
   RunFrames(61);
   const auto& vertices = system.GetMesh(1).vertices;

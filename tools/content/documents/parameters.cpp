@@ -24,7 +24,9 @@ std::size_t BracketedLength(std::string_view text) {
 /// Takes the placeholder at the start of `text`.
 Value TakePlaceholder(std::string_view& text, const Value& parameters) {
   text.remove_prefix(1);
-  const std::size_t length = text.starts_with('$') ? 1 : text.starts_with('(') ? BracketedLength(text) : NameLength(text);
+  const std::size_t length = text.starts_with('$')   ? 1
+                             : text.starts_with('(') ? BracketedLength(text)
+                                                     : NameLength(text);
   const std::string_view placeholder = text.substr(0, length);
   text.remove_prefix(length);
   if (placeholder.empty() || placeholder == "$") return "$";
@@ -76,7 +78,8 @@ std::string Substitute(std::string_view text, const Value& parameters) {
 void SubstituteIn(Value& tree, const Value& parameters) {
   if (tree.IsList()) {
     Value::List& items = tree.AsList();
-    for (auto at = items.begin(); at != items.end();) at = SubstituteAndKeep(*at, parameters) ? at + 1 : items.erase(at);
+    for (auto at = items.begin(); at != items.end();)
+      at = SubstituteAndKeep(*at, parameters) ? at + 1 : items.erase(at);
   } else if (tree.IsMap()) {
     Value::Map& members = tree.AsMap();
     for (auto at = members.begin(); at != members.end();) {

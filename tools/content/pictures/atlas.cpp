@@ -41,7 +41,8 @@ std::string AtlasPage::Png(Cache& cache) const {
   if (slots.front().column == 0) return slots.front().drawing->png;
 
   std::string inputs = "atlas 1";
-  for (const Slot& slot : slots) inputs += fmt::format(" {} {} {}", Fingerprint(slot.drawing->png), slot.column, slot.row);
+  for (const Slot& slot : slots)
+    inputs += fmt::format(" {} {} {}", Fingerprint(slot.drawing->png), slot.column, slot.row);
   return cache.Get(inputs, [&] {
     engine::Picture page{width, height, base::Bytes(std::size_t{4} * width * height)};
     for (const Slot& slot : slots) PasteWithMargin(page, slot);
@@ -57,7 +58,8 @@ std::vector<AtlasPage> PackAtlas(std::vector<const Drawing*> drawings) {
   int shelfTop = 0;
   int shelfEnd = 0;
   for (const Drawing* drawing : drawings) {
-    if (drawings.size() == 1 || !drawing->mayShareTexture || std::max(drawing->width, drawing->height) > kLargestShared) {
+    if (drawings.size() == 1 || !drawing->mayShareTexture ||
+        std::max(drawing->width, drawing->height) > kLargestShared) {
       pages.push_back({drawing->width, drawing->height, {{drawing, 0, 0}}});
       continue;
     }

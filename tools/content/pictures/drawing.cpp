@@ -5,12 +5,12 @@
 #include <algorithm>
 
 #include "base/numbers.h"
+#include "base/strict_read.h"
 #include "content/documents/overrides.h"
 #include "content/documents/parameters.h"
 #include "content/documents/yaml.h"
 #include "content/pictures/filter_program.h"
 #include "content/project/cache.h"
-#include "base/strict_read.h"
 
 namespace tessaly::content {
 namespace {

@@ -68,7 +68,8 @@ void Mix(const Note& note, std::vector<double>& samples) {
   double noise = 0;
   for (std::size_t i = 0; i < count; ++i) {
     const double progress = static_cast<double>(i) / count;
-    const double step = kTurn * note.pitch * std::pow(note.slideTo.value_or(note.pitch) / note.pitch, progress) / kSampleRate;
+    const double step =
+        kTurn * note.pitch * std::pow(note.slideTo.value_or(note.pitch) / note.pitch, progress) / kSampleRate;
     phase += step;
     double level = std::sin(phase);
     if (note.wave == Wave::Triangle) {
@@ -111,7 +112,8 @@ std::string Synthesise(const base::Value& description) {
   std::vector<double> samples;
   for (std::size_t i = 0; i < sound.notes.size(); ++i) {
     if (!sound.notes[i].IsPlayable()) {
-      description.At("notes").AsList()[i].Fail("a note needs a pitch and a length above 0, within the first 30 seconds");
+      description.At("notes").AsList()[i].Fail(
+          "a note needs a pitch and a length above 0, within the first 30 seconds");
     }
     Mix(sound.notes[i], samples);
   }
