@@ -1,5 +1,6 @@
 #include "engine/register_components.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/canvas_scaler.h"
@@ -23,6 +24,7 @@
 namespace tessaly::engine {
 
 void RegisterComponents(TypeRegistry& types) {
+  types.Add<AudioSource>();
   types.Add<Canvas, CanvasScaler, CanvasGroup, Raycaster, RectClip>();
   types.Add<HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup>();
   types.Add<LayoutElement, ContentSizeFitter, AspectRatioFitter>();

@@ -1,6 +1,9 @@
 #include "engine/scene/application.h"
 
 #include "base/errors.h"
+#include "base/tasks.h"
+#include "engine/device/player_settings.h"
+#include "engine/http/http_request.h"
 #include "engine/input/input.h"
 #include "engine/layout/layout_controller.h"
 #include "engine/scene/clock.h"
@@ -16,6 +19,12 @@ namespace {
 
 std::atomic<Application*> current = nullptr;
 
+/// Workers may be waiting for the main thread, so its queue is served meanwhile.
+void FinishPendingWrites() {
+  base::WaitForAllTasks(MainThread::RunQueued);
+  PlayerSettings::Save();
+}
+
 }  // namespace
 
 Application::Application(std::unique_ptr<Clock> clock) : _clock(std::move(clock)) {
@@ -29,6 +38,7 @@ Application::Application(std::unique_ptr<Clock> clock) : _clock(std::move(clock)
 Application::~Application() {
   Quit();
   System<World>().DestroyEverything();
+  FinishPendingWrites();
   MainThread::DropQueued();
   while (!_systemDeleters.empty()) {
     const auto deleteSystem = std::move(_systemDeleters.back());
@@ -54,7 +64,9 @@ void Application::Frame() {
   Time::BeginFrame();
 
   // Native messages, HTTP completions and other work from outside.
+  Http::DeliverCompletions();
   MainThread::RunQueued();
+  PlayerSettings::SaveIfDue();
 
   // Input.
   System<Input>().Dispatch();
@@ -81,12 +93,14 @@ void Application::SetFocused(bool isFocused) {
   if (std::exchange(_isFocused, isFocused) == isFocused) return;
   RunLogged([&] { FocusChanged.Raise(isFocused); });
   System<World>().AnnounceFocus(isFocused);
+  if (!isFocused) PlayerSettings::Save();
 }
 
 void Application::SetPaused(bool isPaused) {
   if (std::exchange(_isPaused, isPaused) == isPaused) return;
   RunLogged([&] { PauseChanged.Raise(isPaused); });
   System<World>().AnnouncePause(isPaused);
+  if (isPaused) PlayerSettings::Save();
 }
 
 void Application::Quit() {
@@ -95,6 +109,7 @@ void Application::Quit() {
   MainThread::RunQueued();
   System<World>().AnnounceQuit();
   RunLogged([this] { ShuttingDown.Raise(); });
+  FinishPendingWrites();
 }
 
 }  // namespace tessaly::engine

@@ -3,8 +3,12 @@
 #include <cmath>
 
 #include "base/errors.h"
+#include "engine/device/device.h"
+#include "engine/device/shared_random.h"
 #include "engine/register_components.h"
 #include "engine/scene/type_registry.h"
+#include "support/base/time_zone.h"
+#include "support/engine/fake_audio_device.h"
 #include "support/engine/scene_queries.h"
 
 namespace tessaly::test {
@@ -24,10 +28,28 @@ engine::Clock::Duration ToDuration(double seconds) {
 }  // namespace
 
 EngineTest::EngineTest() {
+  UseTimeZone(kUtcZone);
+  Launch(kStart);
+}
+
+void EngineTest::Restart() {
+  const auto now = _clock->Wall();
+  _application.reset();
+  Launch(now);
+}
+
+void EngineTest::Launch(engine::Clock::WallTime now) {
   current = this;
-  auto clock = std::make_unique<engine::ManualClock>(kStart);
+  auto clock = std::make_unique<engine::ManualClock>(now);
   _clock = clock.get();
   _application = std::make_unique<engine::Application>(std::move(clock));
+  _host = std::make_shared<engine::HeadlessHost>();
+  _speakers = std::make_shared<FakeAudioDevice>();
+  base::CreateFolders(_folder / "desktop");
+  engine::Device::Configure(
+      {.dataFolder = _folder / "data", .desktopFolder = _folder / "desktop", .languages = {"en-US"}, .host = _host});
+  engine::SetAudioDevice(_speakers);
+  engine::SeedSharedRandom(1);
   engine::RegisterComponents(engine::TypeRegistry::Instance());
 }
 

@@ -8,15 +8,20 @@
 #include <string>
 #include <string_view>
 
+#include "engine/device/device_host.h"
 #include "engine/scene/application.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/node.h"
+#include "support/base/temp_folder.h"
 #include "support/engine/error_watch.h"
 
 namespace tessaly::test {
 
+class FakeAudioDevice;
+
 /// The engine without a window, on a manual clock that starts on 15 June 2026 at noon, UTC. A logged error that the
-/// test did not expect fails it.
+/// test did not expect fails it. The device is an English phone in the UTC zone, with a data folder of its own and a
+/// fixed random seed.
 class EngineTest : public testing::Test {
  public:
   static constexpr double kFrameSeconds = 1.0 / 60;
@@ -29,6 +34,11 @@ class EngineTest : public testing::Test {
 
   engine::Application& App() { return *_application; }
   engine::ManualClock& Clock() { return *_clock; }
+  engine::HeadlessHost& Host() { return *_host; }
+  FakeAudioDevice& Speakers() { return *_speakers; }
+
+  /// Quits, then starts a new application on the same data folder at the same wall time.
+  void Restart();
 
   void RunFrames(int count = 1);
   void RunSeconds(double seconds);
@@ -42,7 +52,12 @@ class EngineTest : public testing::Test {
   void ExpectError(std::string text) { _errors.Expect(std::move(text)); }
 
  private:
+  void Launch(engine::Clock::WallTime now);
+
   ErrorWatch _errors;
+  TempFolder _folder;
+  std::shared_ptr<engine::HeadlessHost> _host;
+  std::shared_ptr<FakeAudioDevice> _speakers;
   engine::ManualClock* _clock = nullptr;
   std::unique_ptr<engine::Application> _application;
 };

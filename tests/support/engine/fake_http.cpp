@@ -1,0 +1,39 @@
+#include "support/engine/fake_http.h"
+
+#include "engine/http/http_request.h"
+#include "engine/scene/time.h"
+
+namespace tessaly::test {
+
+std::shared_ptr<FakeHttp> FakeHttp::Install() {
+  auto http = std::make_shared<FakeHttp>();
+  engine::Http::SetTransport(http);
+  return http;
+}
+
+void FakeHttp::Answer(std::size_t index, const engine::HttpReply& reply) {
+  engine::HttpTransfer& transfer = Transfer(index);
+  if (!reply.networkError.empty()) return transfer.Fail(reply.networkError);
+  transfer.BeginReply(reply.status, reply.headers);
+  transfer.Receive(reply.body);
+  transfer.Finish();
+}
+
+void FakeHttp::Start(std::shared_ptr<engine::HttpTransfer> transfer) {
+  _entries.push_back({std::move(transfer), engine::Time::SinceStartup()});
+}
+
+void FakeHttp::Poll() {
+  for (std::size_t i = 0; i < Count(); ++i) {
+    if (Transfer(i).HasEnded()) continue;
+    if (!std::exchange(_entries[i].wasServed, true) && server) {
+      if (const auto reply = server(Call(i))) Answer(i, *reply);
+    }
+    const double timeout = Call(i).timeoutSeconds;
+    if (timeout > 0 && engine::Time::SinceStartup() - _entries[i].startTime >= timeout) {
+      Transfer(i).Fail(engine::kHttpTimeoutError);
+    }
+  }
+}
+
+}  // namespace tessaly::test
