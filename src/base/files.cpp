@@ -224,6 +224,12 @@ void Rename(const Path& from, const Path& to) {
   Checked(FileOperation::Rename, "rename", from, [&] { return std::rename(from.c_str(), to.c_str()); });
 }
 
+void FlushFolder(const Path& folder) {
+  const ScopedDescriptor opened{
+      Checked("flush", folder, [&] { return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); })};
+  Checked(FileOperation::Flush, "flush", folder, [&] { return fsync(opened.value); });
+}
+
 bool RemoveFile(const Path& path) {
   try {
     Checked(FileOperation::Remove, "remove", path, [&] { return unlink(path.c_str()); });

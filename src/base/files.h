@@ -83,6 +83,8 @@ void ReplaceFile(const Path& path, std::string_view text);
 void CreateFolders(const Path& folder);
 /// Moves a file or a folder; a file at `to` is replaced.
 void Rename(const Path& from, const Path& to);
+/// Returns when the renames and removals in the folder would survive a power cut.
+void FlushFolder(const Path& folder);
 /// Both return false when there was nothing to remove. A folder goes with all that it holds.
 bool RemoveFile(const Path& path);
 bool RemoveFolder(const Path& folder);

@@ -65,6 +65,10 @@ bool IsValidUtf8(std::string_view text) {
   return true;
 }
 
+std::string SanitizeUtf8(std::string_view text) {
+  return IsValidUtf8(text) ? std::string(text) : MapCharacters(text, [](char32_t character) { return character; });
+}
+
 std::string ToUtf8(char32_t character) {
   return ToUtf8(std::u32string_view(&character, 1));
 }

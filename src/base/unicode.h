@@ -14,6 +14,8 @@ inline constexpr char32_t kReplacementCharacter = 0xFFFD;
 char32_t NextCharacter(std::string_view text, std::size_t& offset);
 void AppendUtf8(std::string& text, char32_t character);
 bool IsValidUtf8(std::string_view text);
+/// `text` with each malformed sequence replaced by U+FFFD.
+std::string SanitizeUtf8(std::string_view text);
 
 std::string ToUtf8(char32_t character);
 std::string ToUtf8(std::u16string_view text);

@@ -1,9 +1,12 @@
 #include "storage/register_components.h"
 
 #include "engine/scene/type_registry.h"
+#include "storage/local_storage/local_storage_config.h"
 
 namespace tessaly::storage {
 
-void RegisterComponents(engine::TypeRegistry& /*types*/) {}
+void RegisterComponents(engine::TypeRegistry& types) {
+  types.Add<LocalStorageConfig>();
+}
 
 }  // namespace tessaly::storage

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "base/bytes.h"
+
+namespace tessaly::storage {
+
+/// The gzip format. Data that is not gzip or is damaged raises `FormatError`.
+class GZipUtils {
+ public:
+  /// One member without a time stamp, so equal data gives equal bytes.
+  static base::Bytes Compress(base::ByteView data);
+
+  /// The content of all members; none for no data.
+  static std::optional<base::Bytes> DecompressFile(base::ByteView data);
+  /// For the body of a reply, which a proxy may have decompressed already: data that is not gzip is given as it is.
+  static std::optional<base::Bytes> DecompressWeb(base::ByteView data);
+
+  /// Decompresses until there are `limit` bytes, the member ends, or `nextChunk` gives nothing. The result grows with
+  /// what is delivered, so `limit` need not be trusted.
+  static base::Bytes DecompressMember(const std::function<base::ByteView()>& nextChunk, std::size_t limit);
+};
+
+}  // namespace tessaly::storage

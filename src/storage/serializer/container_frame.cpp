@@ -1,0 +1,56 @@
+#include "storage/serializer/container_frame.h"
+
+#include <fmt/format.h>
+
+#include "base/errors.h"
+#include "storage/serializer/zor_serializer.h"
+
+namespace tessaly::storage::container_frame {
+
+std::size_t Size(std::size_t descriptionLength, std::size_t contentLength) {
+  constexpr std::size_t kMarkerSize = 1;
+  return ZorSerializer::kDescriptionPointer + descriptionLength + kMarkerSize + contentLength;
+}
+
+void WritePrefix(WriteCursor& out, std::uint16_t containerId, std::uint16_t containerVersion,
+                 base::ByteView description, std::size_t contentLength) {
+  const SerializationHeader header{
+      .PayloadType = containerId,
+      .PayloadVersion = containerVersion,
+      .DescriptionPointer = ZorSerializer::kDescriptionPointer,
+      .DescriptionLength = static_cast<std::uint16_t>(description.size()),
+      .ContentPointer = static_cast<std::uint32_t>(ZorSerializer::kDescriptionPointer + description.size()),
+      .ContentLength = static_cast<std::uint32_t>(contentLength)};
+  out.PutNumber(ZorSerializer::kFormatVersion);
+  ZorSerializer::SerializeHeader(out, header);
+  out.Put(description);
+}
+
+SerializationDescription ReadPrefix(ReadCursor& in) {
+  if (const auto version = in.TakeNumber<std::uint8_t>(); version != ZorSerializer::kFormatVersion) {
+    throw base::FormatError(fmt::format("[Serializer] Required version not equal to supported. required {}", version));
+  }
+  const SerializationHeader header = ZorSerializer::DeserializeHeader(in);
+  return ZorSerializer::DeserializeDescription(in, header.DescriptionLength);
+}
+
+void ReadMarker(ReadCursor& in, std::uint8_t classId, const std::type_info& root) {
+  if (const auto marker = in.TakeNumber<std::uint8_t>(); marker != classId) {
+    throw base::FormatError(fmt::format("{}GeneratedContainer. DeserializeContent. wrong marker. has: {}, wait: {}",
+                                        base::TypeName(root), marker, classId));
+  }
+}
+
+bool RunGuarded(SerializerModel model, std::exception_ptr* error, const std::function<void()>& operation) {
+  if (error) *error = nullptr;
+  try {
+    operation();
+    return true;
+  } catch (const std::exception& caught) {
+    if (error) *error = std::current_exception();
+    if (model == SerializerModel::V1) ZorSerializer::LogException(caught);
+    return false;
+  }
+}
+
+}  // namespace tessaly::storage::container_frame
