@@ -16,6 +16,8 @@
 #include "engine/layout/layout_element_component.h"
 #include "engine/layout/linear_layout_group.h"
 #include "engine/scene/type_registry.h"
+#include "engine/text/label.h"
+#include "engine/text/plain_text.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/dropdown.h"
 #include "engine/widgets/scroll_view.h"
@@ -30,6 +32,7 @@ void RegisterComponents(TypeRegistry& types) {
   types.Add<LayoutElement, ContentSizeFitter, AspectRatioFitter>();
   types.Add<Button, ScrollView, TextInput, Dropdown>();
   types.Add<Image, RawImage, InputBlocker, SpriteMask, Material>();
+  types.Add<Label, PlainText>();
 }
 
 }  // namespace tessaly::engine

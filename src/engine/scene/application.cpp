@@ -13,6 +13,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tween_runner.h"
 
 namespace tessaly::engine {
 namespace {
@@ -75,6 +76,7 @@ void Application::Frame() {
   world.RunStarts();
   world.RunUpdates();
   routines.RunFrameWaits();
+  System<TweenRunner>().Tick();
 
   world.RunLateUpdates();
 

@@ -16,7 +16,7 @@ void Component::SetEnabled(bool isEnabled) {
 }
 
 bool Component::IsActiveAndEnabled() const {
-  return _isEnabled && IsAlive() && _node->IsActiveInHierarchy();
+  return _isEnabled && IsAlive() && _node && _node->IsActiveInHierarchy();
 }
 
 void Component::EnsureStarted() {

@@ -3,6 +3,7 @@
 #include "engine/scene/application.h"
 #include "engine/scene/log.h"
 #include "engine/scene/routine_scheduler.h"
+#include "engine/tween/tween_runner.h"
 
 namespace tessaly::engine {
 
@@ -118,6 +119,7 @@ void World::Collect() {
     // Nothing is freed until no hook is left to run, so that each of them can still follow its references.
     for (std::size_t i = 0; i < _doomed.size(); ++i) DestroyNow(*_doomed[i]);
     System<RoutineScheduler>().DropEnded();
+    System<TweenRunner>().EndOrphans();
     if (std::ranges::any_of(_doomed, [](const Entity* entity) { return !entity->_isReleased; })) continue;
     _doomed.clear();
     std::exchange(_released, {}).clear();
