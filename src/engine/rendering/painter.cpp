@@ -28,6 +28,10 @@ Picture Painter::Capture(Vec2 size) {
   return _renderer->DrawToPicture(PlanScreen(size));
 }
 
+void Painter::AddCamera(TextureCamera& camera) {
+  _cameras.push_back(&camera);
+}
+
 void Painter::RemoveCamera(const TextureCamera& camera) {
   std::erase_if(_cameras, [&](const base::Ref<TextureCamera>& other) { return !other || other == &camera; });
 }

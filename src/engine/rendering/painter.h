@@ -28,7 +28,7 @@ class Painter {
   /// The screen as it is now, in a picture of that many pixels. Throws without a renderer.
   Picture Capture(Vec2 size);
 
-  void AddCamera(TextureCamera& camera) { _cameras.push_back(&camera); }
+  void AddCamera(TextureCamera& camera);
   void RemoveCamera(const TextureCamera& camera);
   void Film(const TextureCamera& camera);
 

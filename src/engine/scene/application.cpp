@@ -6,6 +6,7 @@
 #include "engine/http/http_request.h"
 #include "engine/input/input.h"
 #include "engine/layout/layout_controller.h"
+#include "engine/rendering/painter.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/log.h"
 #include "engine/scene/main_thread.h"
@@ -84,6 +85,7 @@ void Application::Frame() {
   RebuildDirtyLayouts();
 
   // Drawing.
+  RunLogged([] { System<Painter>().DrawFrame(); });
 
   // The frame's end.
   routines.RunEndOfFrameWaits();

@@ -10,6 +10,7 @@
 #include "support/base/time_zone.h"
 #include "support/engine/fake_audio_device.h"
 #include "support/engine/scene_queries.h"
+#include "support/engine/stage.h"
 
 namespace tessaly::test {
 namespace {
@@ -46,8 +47,11 @@ void EngineTest::Launch(engine::Clock::WallTime now) {
   _host = std::make_shared<engine::HeadlessHost>();
   _speakers = std::make_shared<FakeAudioDevice>();
   base::CreateFolders(_folder / "desktop");
-  engine::Device::Configure(
-      {.dataFolder = _folder / "data", .desktopFolder = _folder / "desktop", .languages = {"en-US"}, .host = _host});
+  engine::DeviceSetup device = StagedDevice();
+  device.dataFolder = _folder / "data";
+  device.desktopFolder = _folder / "desktop";
+  device.host = _host;
+  engine::Device::Configure(std::move(device));
   engine::SetAudioDevice(_speakers);
   engine::SeedSharedRandom(1);
   engine::RegisterComponents(engine::TypeRegistry::Instance());

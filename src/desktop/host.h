@@ -1,0 +1,39 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include "desktop/launch/data_folder_lock.h"
+#include "desktop/launch/options.h"
+#include "desktop/window/screen_fit.h"
+#include "desktop/window/window.h"
+#include "engine/scene/application.h"
+
+struct SDL_WindowEvent;
+
+namespace tessaly::desktop {
+
+/// The engine in a desktop window: it holds the data folder, the window and the application, and runs the frames.
+/// Register the component types, make a host, load a scene and call `Run`.
+class Host {
+ public:
+  /// Also mounts the built-in content. Throws `LaunchError`.
+  Host(const std::string& title, const Options& options);
+
+  /// Returns once the application has quit: by itself, with its window, or at SIGINT or SIGTERM.
+  void Run();
+
+ private:
+  void HandleEvents();
+  void HandleWindowEvent(const SDL_WindowEvent& event);
+  void FitScreen();
+  ScreenFit CurrentFit() const;
+  void SleepUntilNextFrame();
+
+  DataFolderLock _lock;
+  Window _window;
+  engine::Application _application;
+  std::chrono::steady_clock::time_point _nextFrame;
+};
+
+}  // namespace tessaly::desktop

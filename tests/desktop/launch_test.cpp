@@ -1,0 +1,57 @@
+#include <gmock/gmock.h>
+
+#include "desktop/launch/command_line.h"
+#include "desktop/launch/data_folder_lock.h"
+#include "desktop/launch/launch_error.h"
+#include "desktop/launch/options.h"
+#include "support/base/temp_folder.h"
+
+namespace tessaly::desktop {
+namespace {
+
+using namespace std::chrono;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+Options Parse(std::vector<const char*> arguments) {
+  arguments.insert(arguments.begin(), "tessaly");
+  Options options;
+  CommandLine commandLine("tessaly", "");
+  options.AddDeviceTo(commandLine);
+  options.AddTo(commandLine);
+  commandLine.Parse(static_cast<int>(arguments.size()), arguments.data());
+  return options;
+}
+
+TEST(Options, ReadsEveryOption) {
+  const Options options = Parse({"--device", "tablet-landscape", "--data-dir=saves", "--language", "pt_BR", "--seed",
+                                 "7", "--now", "2026-03-01T10:00:00+02:00"});
+  EXPECT_TRUE(options.device.IsLandscape());
+  EXPECT_EQ(options.dataFolder, std::filesystem::current_path() / "saves");
+  EXPECT_EQ(options.language, "pt-BR");
+  EXPECT_EQ(options.seed, 7u);
+  EXPECT_EQ(options.now, sys_days(2026y / March / 1) + 8h);
+}
+
+TEST(Options, ABadOneIsNamedInTheError) {
+  const std::vector<const char*> cases[] = {
+      {"--device", "watch"}, {"--data-dir", ""}, {"--language", "../en"}, {"--seed", "-1"}, {"--seed"},
+      {"--now", "tomorrow"}, {"--now", "9999-01-01"}, {"--colour"},
+  };
+  for (const auto& arguments : cases) {
+    EXPECT_THAT([&] { Parse(arguments); }, ThrowsMessage<LaunchError>(HasSubstr(arguments.front())));
+  }
+}
+
+TEST(DataFolderLock, KeepsASecondCopyOutUntilTheFirstEnds) {
+  const test::TempFolder temp;
+  const auto folder = temp.Path() / "new/data";
+  {
+    const DataFolderLock first(folder);
+    EXPECT_THAT([&] { DataFolderLock{folder}; }, ThrowsMessage<LaunchError>(HasSubstr("another copy")));
+  }
+  EXPECT_NO_THROW(DataFolderLock{folder});
+}
+
+}  // namespace
+}  // namespace tessaly::desktop

@@ -1,0 +1,61 @@
+#include "engine/drawing/texture.h"
+
+#include "base/errors.h"
+#include "support/engine/engine_test.h"
+
+namespace tessaly::engine {
+namespace {
+
+using TextureTest = test::EngineTest;
+
+TEST_F(TextureTest, DecodesAPngAndRefusesWhatIsBroken) {
+  Picture picture = Picture::Filled(3, 2, {10, 20, 30, 0});
+  picture.Paste(Picture::Filled(1, 1, {1, 2, 3, 255}), 2, 0);
+  const base::Bytes png = picture.EncodePng();
+
+  const base::Ref<Texture> texture = Texture::Decode(png);
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(texture->Size(), (Vec2{3, 2}));
+  EXPECT_EQ(texture->AlphaAt({0.9f, 0.9f}), 1);
+  EXPECT_EQ(texture->AlphaAt({0.9f, 0.1f}), 0);
+
+  constexpr std::size_t kTrailerSize = 16;
+  for (std::size_t size = 0; size < png.size() - kTrailerSize; ++size) {
+    EXPECT_FALSE(Texture::Decode(base::ByteView(png).first(size))) << size;
+  }
+  EXPECT_FALSE(texture->LoadImage(base::AsBytes("\xFF\xD8\xFF garbage")));
+  EXPECT_EQ(texture->Size(), (Vec2{3, 2}));
+  EXPECT_FALSE(Texture::Decode(Picture::Filled(kMaxPictureSide + 1, 1, {}).EncodePng()));
+}
+
+TEST_F(TextureTest, RawDataMustCoverEveryMipLevel) {
+  const struct {
+    TextureFormat format;
+    int side;
+    int mipCount;
+    std::size_t byteCount;
+  } cases[] = {
+      {TextureFormat::Rgba32, 4, 3, 64 + 16 + 4},
+      {TextureFormat::Etc2Rgba8, 10, 2, 9 * 16 + 4 * 16},
+      {TextureFormat::Astc6x6, 13, 1, 9 * 16},
+      {TextureFormat::PvrtcRgba4, 256, 9, 32768 + 8192 + 2048 + 512 + 128 + 4 * 32},
+  };
+  for (const auto& [format, side, mipCount, byteCount] : cases) {
+    const auto texture = CreateAsset<Texture>(side, side, format, mipCount);
+    EXPECT_THROW(texture->LoadRawData(base::Bytes(byteCount - 1)), base::ArgumentError) << side;
+    EXPECT_NO_THROW(texture->LoadRawData(base::Bytes(byteCount))) << side;
+  }
+}
+
+TEST_F(TextureTest, RefusesImpossibleShapesAndBlocks) {
+  EXPECT_THROW(Texture(0, 4), base::ArgumentError);
+  EXPECT_THROW(Texture(4, 1 << 30), base::ArgumentError);
+  EXPECT_THROW(Texture(4, 4, TextureFormat::Dxt1, 4), base::ArgumentError);
+
+  Texture glyphs(4, 4, TextureFormat::Alpha8);
+  EXPECT_THROW(glyphs.WriteBlock(3, 0, 2, 1, base::Bytes(2)), base::ArgumentError);
+  EXPECT_THROW(glyphs.WriteBlock(0, 0, 2, 2, base::Bytes(3)), base::ArgumentError);
+}
+
+}  // namespace
+}  // namespace tessaly::engine

@@ -1,0 +1,173 @@
+#include "engine/rendering/painter.h"
+
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_group.h"
+#include "engine/canvas/rect_clip.h"
+#include "engine/drawing/image.h"
+#include "engine/drawing/material.h"
+#include "engine/drawing/raw_image.h"
+#include "engine/drawing/sprite_mask.h"
+#include "engine/drawing/texture.h"
+#include "engine/drawing/texture_camera.h"
+#include "support/engine/engine_test.h"
+#include "support/engine/screenshot.h"
+
+namespace tessaly::engine {
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+
+/// A black screen with a canvas whose units are pixels.
+class PainterTest : public test::EngineTest {
+ protected:
+  PainterTest() {
+    canvas.AddComponent<Canvas>();
+    painter.SetBackground(Color::Black());
+  }
+
+  static Image& AddImage(Node& parent, Color color, Vec2 position = {}, Vec2 size = {100, 100}) {
+    Node& node = Node::Create("image", &parent);
+    node.SetAnchoredPosition(position);
+    node.SetSize(size);
+    Image& image = node.AddComponent<Image>();
+    image.SetColor(color);
+    return image;
+  }
+
+  /// White in the top-left quarter, and clear elsewhere.
+  static base::Ref<Sprite> MakeCornerSprite() {
+    Picture picture = Picture::Filled(16, 16, {0, 255, 0, 0});
+    picture.Paste(Picture::Filled(8, 8, {255, 255, 255, 255}), 0, 0);
+    return Sprite::Create(CreateAsset<Texture>(std::move(picture)));
+  }
+
+  /// Points are measured from the middle of the screen.
+  static void ExpectPixels(std::initializer_list<std::pair<Vec2, Color>> pixels) {
+    const Picture picture = test::TakeScreenshot();
+    for (const auto& [point, expected] : pixels) {
+      const Color seen = picture.At(picture.width / 2 + point.x, picture.height / 2 - point.y).ToColor();
+      const Color error = seen - expected;
+      EXPECT_LT(std::max({std::abs(error.r), std::abs(error.g), std::abs(error.b)}), 0.02f)
+          << "at " << point.x << ", " << point.y << ": " << seen.r << ' ' << seen.g << ' ' << seen.b;
+    }
+  }
+
+  Painter& painter = System<Painter>();
+  Node& canvas = Node::Create("canvas");
+};
+
+TEST_F(PainterTest, DrawsOnlyTheFramesInWhichSomethingChanged) {
+  int drawnCount = 0;
+  painter.SetScreenArea(Rect{0, 0, 375, 667});
+  painter.Drawn.Subscribe([&](const DrawingPlan&) { ++drawnCount; });
+  Image& image = AddImage(canvas, kRed);
+  const std::function<void()> changes[] = {
+      [] {},
+      [&] { image.SetColor(kBlue); },
+      [&] { image.SetTint(kBlue); },
+      [&] { image.OwnMaterial().SetColor(kBlue); },
+      [&] { image.GetNode().SetRotation(10); },
+      [&] { image.GetNode().Destroy(); },
+  };
+  for (const auto& change : changes) {
+    drawnCount = 0;
+    change();
+    RunFrames();
+    EXPECT_EQ(drawnCount, 1) << &change - changes;
+    RunFrames();
+    drawnCount = 0;
+    RunFrames(5);
+    EXPECT_EQ(drawnCount, 0) << &change - changes;
+  }
+}
+
+TEST_F(PainterTest, JoinsBatchesOnlyWhereThePictureStaysTheSame) {
+  int drawCallCount = 0;
+  painter.SetScreenArea(Rect{0, 0, 375, 667});
+  painter.Drawn.Subscribe([&](const DrawingPlan& plan) { drawCallCount = plan.DrawCallCount(); });
+  const base::Ref<Sprite> letter = MakeCornerSprite();
+  for (const float x : {-220, -110, 0, 110}) {
+    Node& tile = AddImage(canvas, kRed, {x, 0}).GetNode();
+    tile.AddComponent<RectClip>();
+    AddImage(tile, Color::White(), {}, {150, 50}).SetSprite(letter);
+  }
+  RunFrames();
+  EXPECT_EQ(drawCallCount, 2);
+
+  AddImage(canvas, kBlue, {-25, 10}, {10, 10});
+  RunFrames();
+  EXPECT_EQ(drawCallCount, 3);
+}
+
+TEST_F(PainterTest, BlendsGroupsTintsAndAdditiveMaterials) {
+  AddImage(canvas, kRed, {}, {300, 100});
+  AddImage(canvas, kBlue, {-100, 0}).GetNode().AddComponent<CanvasGroup>().SetAlpha(0.25f);
+  AddImage(canvas, Color::White()).SetTint({0, 1, 0, 0.5f});
+  AddImage(canvas, kBlue, {100, 0}).OwnMaterial().SetShader(Shader::Find(Shader::kAdditive));
+  ExpectPixels({{{-100, 0}, {0.75f, 0, 0.25f}}, {{0, 0}, {0.5f, 0.5f, 0}}, {{100, 0}, {1, 0, 1}}, {{0, 60}, {}}});
+}
+
+TEST_F(PainterTest, MirrorsAndClipsASprite) {
+  Node& window = Node::Create("window", &canvas);
+  window.SetSize({60, 60});
+  window.SetScale({-1, 1});
+  window.AddComponent<RectClip>();
+  AddImage(window, kRed).SetSprite(MakeCornerSprite());
+  ExpectPixels({{{20, 20}, kRed}, {{-20, 20}, {}}, {{20, -20}, {}}, {{40, 20}, {}}, {{20, 40}, {}}});
+}
+
+TEST_F(PainterTest, MasksNestAndCanBeSwitchedOff) {
+  Image& outer = AddImage(canvas, kBlue, {}, {200, 200});
+  outer.SetSprite(MakeCornerSprite());
+  SpriteMask& outerMask = outer.GetNode().AddComponent<SpriteMask>();
+  Image& inner = AddImage(outer.GetNode(), Color::White(), {50, -50}, {200, 200});
+  inner.SetSprite(outer.GetSprite());
+  inner.GetNode().AddComponent<SpriteMask>().SetShowGraphic(false);
+  AddImage(inner.GetNode(), kRed, {}, {500, 500});
+  ExpectPixels({{{-25, 25}, kRed}, {{-75, 75}, kBlue}, {{25, -25}, {}}});
+
+  outerMask.SetEnabled(false);
+  ExpectPixels({{{25, -25}, kRed}, {{75, -75}, {}}});
+}
+
+TEST_F(PainterTest, FollowsATextureThroughItsChanges) {
+  const auto glyphs = CreateAsset<Texture>(3, 2, TextureFormat::Alpha8);
+  glyphs->SetFilterMode(FilterMode::Point);
+  RawImage& raw = Node::Create("raw", &canvas).AddComponent<RawImage>();
+  raw.SetTexture(glyphs);
+  raw.SetColor(kRed);
+  ExpectPixels({{{40, -25}, {}}});
+  glyphs->WriteBlock(2, 1, 1, 1, base::Bytes{255});
+  ExpectPixels({{{40, -25}, kRed}, {{40, 25}, {}}});
+  glyphs->Destroy();
+  ExpectPixels({{{40, -25}, {}}});
+
+  // One block whose two halves both have a base colour of full red.
+  const auto compressed = CreateAsset<Texture>(4, 4, TextureFormat::Etc1Rgb);
+  compressed->LoadRawData(base::Bytes{0xFF, 0, 0, 0, 0, 0, 0, 0});
+  raw.SetTexture(compressed);
+  ExpectPixels({{{0, 0}, kRed}});
+}
+
+TEST_F(PainterTest, ACameraFilmsOffScreenIntoATransparentTexture) {
+  test::UseOffscreenRenderer();
+  AddImage(canvas, kBlue, {0, 200});
+  const auto film = CreateAsset<Texture>(32, 32);
+  Node& shown = Node::Create("shown", &canvas);
+  shown.SetAnchoredPosition({0, 200});
+  shown.AddComponent<RawImage>().SetTexture(film);
+  Node& studio = Node::Create("studio", &canvas);
+  TextureCamera& camera = studio.AddComponent<TextureCamera>();
+  camera.SetTargetTexture(film);
+  Image& actor = AddImage(studio, kRed, {-25, 25}, {50, 50});
+  ExpectPixels({{{-25, 225}, kRed}, {{-25, 175}, kBlue}, {{-25, 25}, {}}});
+
+  actor.SetColor(Color::White());
+  camera.Render();
+  studio.SetActive(false);
+  ExpectPixels({{{-25, 225}, Color::White()}});
+}
+
+}  // namespace
+}  // namespace tessaly::engine
