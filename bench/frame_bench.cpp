@@ -7,13 +7,13 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_scaler.h"
 #include "engine/drawing/image.h"
-#include "floor.h"
 #include "engine/rendering/painter.h"
 #include "engine/scene/application.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "engine/tween/tweens.h"
+#include "floor.h"
 
 namespace tessaly::bench {
 namespace {

@@ -87,15 +87,21 @@ void Host::HandleEvents() {
 
 void Host::HandleWindowEvent(const SDL_WindowEvent& event) {
   switch (event.event) {
-    case SDL_WINDOWEVENT_FOCUS_GAINED: return _application.SetFocused(true);
-    case SDL_WINDOWEVENT_FOCUS_LOST: return _application.SetFocused(false);
-    case SDL_WINDOWEVENT_MINIMIZED: return _application.SetPaused(true);
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      return _application.SetFocused(true);
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      return _application.SetFocused(false);
+    case SDL_WINDOWEVENT_MINIMIZED:
+      return _application.SetPaused(true);
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_MAXIMIZED: return _application.SetPaused(false);
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      return _application.SetPaused(false);
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-    case SDL_WINDOWEVENT_DISPLAY_CHANGED: return FitScreen();
-    case SDL_WINDOWEVENT_EXPOSED: return RequestRedraw();
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+      return FitScreen();
+    case SDL_WINDOWEVENT_EXPOSED:
+      return RequestRedraw();
   }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/drawing/raw_image.h"
 #include "engine/drawing/sprite_mask.h"
 #include "engine/drawing/texture_camera.h"
+#include "engine/effects/particle_system.h"
 #include "engine/layout/fitters.h"
 #include "engine/layout/grid_layout_group.h"
 #include "engine/layout/layout_element_component.h"
@@ -34,6 +35,7 @@ void RegisterComponents(TypeRegistry& types) {
   types.Add<Button, ScrollView, TextInput, Dropdown>();
   types.Add<Image, RawImage, InputBlocker, SpriteMask, Material>();
   types.Add<Label, PlainText>();
+  types.Add<ParticleSystem>();
   types.Add<Image, RawImage, InputBlocker, SpriteMask, TextureCamera, Material>();
 }
 

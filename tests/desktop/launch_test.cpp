@@ -35,8 +35,9 @@ TEST(Options, ReadsEveryOption) {
 
 TEST(Options, ABadOneIsNamedInTheError) {
   const std::vector<const char*> cases[] = {
-      {"--device", "watch"}, {"--data-dir", ""}, {"--language", "../en"}, {"--seed", "-1"}, {"--seed"},
-      {"--now", "tomorrow"}, {"--now", "9999-01-01"}, {"--colour"},
+      {"--device", "watch"},   {"--data-dir", ""}, {"--language", "../en"},
+      {"--seed", "-1"},        {"--seed"},         {"--now", "tomorrow"},
+      {"--now", "9999-01-01"}, {"--colour"},
   };
   for (const auto& arguments : cases) {
     EXPECT_THAT([&] { Parse(arguments); }, ThrowsMessage<LaunchError>(HasSubstr(arguments.front())));

@@ -93,7 +93,8 @@ int Run(int argc, char** argv) {
 
   request = {arguments[0], arguments[1]};
   test::CurrentStage() = {.device = arguments[2], .language = arguments[3]};
-  testing::RegisterTest("gallery", request.scene.c_str(), nullptr, nullptr, __FILE__, __LINE__, Scenes()[request.scene]);
+  testing::RegisterTest("gallery", request.scene.c_str(), nullptr, nullptr, __FILE__, __LINE__,
+                        Scenes()[request.scene]);
   testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
   delete listeners.Release(listeners.default_result_printer());
   listeners.Append(new FailurePrinter);

@@ -12,14 +12,14 @@
 ///       Tap(FindNode("menu/settings"));
 ///       RunSeconds(1);
 ///     }
-#define GALLERY_SCENE(Fixture, name)                                                             \
-  class name##_scene final : public Fixture {                                                    \
-    void TestBody() override {                                                                   \
-      ::tessaly::gallery::Shoot(*this, [this] { SetScene(); });                                  \
-    }                                                                                            \
-    void SetScene();                                                                             \
-  };                                                                                             \
-  const bool name##_is_listed =                                                                  \
+#define GALLERY_SCENE(Fixture, name)                                                            \
+  class name##_scene final : public Fixture {                                                   \
+    void TestBody() override {                                                                  \
+      ::tessaly::gallery::Shoot(*this, [this] { SetScene(); });                                 \
+    }                                                                                           \
+    void SetScene();                                                                            \
+  };                                                                                            \
+  const bool name##_is_listed =                                                                 \
       ::tessaly::gallery::AddScene(#name, []() -> testing::Test* { return new name##_scene; }); \
   void name##_scene::SetScene()
 

@@ -16,7 +16,8 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder, error);
   if (!error) {
     // The lock file may be left from a time when the folder could be written, so opening it proves too little.
-    if (access(folder.c_str(), W_OK) == 0) _descriptor = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (access(folder.c_str(), W_OK) == 0)
+      _descriptor = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (_descriptor < 0) error.assign(errno, std::generic_category());
   }
   if (error) {

@@ -16,11 +16,21 @@ struct KeyBinding {
 };
 
 constexpr KeyBinding kKeyBindings[] = {
-    {SDLK_ESCAPE, Key::Escape}, {SDLK_RETURN, Key::Enter},        {SDLK_KP_ENTER, Key::Enter},
-    {SDLK_DELETE, Key::Delete}, {SDLK_BACKSPACE, Key::Backspace}, {SDLK_LEFT, Key::Left},
-    {SDLK_RIGHT, Key::Right},   {SDLK_UP, Key::Up},               {SDLK_DOWN, Key::Down},
-    {SDLK_HOME, Key::Home},     {SDLK_END, Key::End},             {SDLK_a, Key::SelectAll, true},
-    {SDLK_c, Key::Copy, true},  {SDLK_x, Key::Cut, true},         {SDLK_v, Key::Paste, true},
+    {SDLK_ESCAPE, Key::Escape},
+    {SDLK_RETURN, Key::Enter},
+    {SDLK_KP_ENTER, Key::Enter},
+    {SDLK_DELETE, Key::Delete},
+    {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right},
+    {SDLK_UP, Key::Up},
+    {SDLK_DOWN, Key::Down},
+    {SDLK_HOME, Key::Home},
+    {SDLK_END, Key::End},
+    {SDLK_a, Key::SelectAll, true},
+    {SDLK_c, Key::Copy, true},
+    {SDLK_x, Key::Cut, true},
+    {SDLK_v, Key::Paste, true},
 };
 
 std::optional<engine::InputEvent> TranslateKey(const SDL_KeyboardEvent& event) {
@@ -39,7 +49,8 @@ std::optional<engine::InputEvent> TranslateKey(const SDL_KeyboardEvent& event) {
 std::optional<engine::InputEvent> TranslateInput(const SDL_Event& event, const ScreenFit& fit) {
   const auto at = [&](int x, int y) { return fit.ToScreen({x + 0.5f, y + 0.5f}); };
   switch (event.type) {
-    case SDL_MOUSEMOTION: return engine::PointerMoved{at(event.motion.x, event.motion.y)};
+    case SDL_MOUSEMOTION:
+      return engine::PointerMoved{at(event.motion.x, event.motion.y)};
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button != SDL_BUTTON_LEFT) break;
       return engine::PointerPressed{at(event.button.x, event.button.y)};
@@ -52,8 +63,10 @@ std::optional<engine::InputEvent> TranslateInput(const SDL_Event& event, const S
     case SDL_WINDOWEVENT:
       if (event.window.event != SDL_WINDOWEVENT_LEAVE) break;
       return engine::PointerLeft{};
-    case SDL_KEYDOWN: return TranslateKey(event.key);
-    case SDL_TEXTINPUT: return engine::TextTyped{event.text.text};
+    case SDL_KEYDOWN:
+      return TranslateKey(event.key);
+    case SDL_TEXTINPUT:
+      return engine::TextTyped{event.text.text};
   }
   return std::nullopt;
 }

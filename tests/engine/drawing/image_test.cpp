@@ -78,11 +78,16 @@ TEST_F(ImageTest, FillsFromEachOriginInBothDirections) {
     /// Numbered clockwise from the top right.
     std::string covered;
   } cases[] = {
-      {{Radial, Top, true, 0.25f}, "1"},      {{Radial, Top, false, 0.25f}, "4"},
-      {{Radial, Right, true, 0.75f}, "234"},  {{Radial, Bottom, false, 0.5f}, "12"},
-      {{Radial, Left, true, 0.55f}, "14"},    {{Radial, Left, false, 0.95f}, "1234"},
-      {{Radial, Top, true, 0}, ""},           {{Horizontal, Left, true, 0.3f}, "34"},
-      {{Horizontal, Right, true, 0.3f}, "12"}, {{Vertical, Top, true, 0.5f}, "14"},
+      {{Radial, Top, true, 0.25f}, "1"},
+      {{Radial, Top, false, 0.25f}, "4"},
+      {{Radial, Right, true, 0.75f}, "234"},
+      {{Radial, Bottom, false, 0.5f}, "12"},
+      {{Radial, Left, true, 0.55f}, "14"},
+      {{Radial, Left, false, 0.95f}, "1234"},
+      {{Radial, Top, true, 0}, ""},
+      {{Horizontal, Left, true, 0.3f}, "34"},
+      {{Horizontal, Right, true, 0.3f}, "12"},
+      {{Vertical, Top, true, 0.5f}, "14"},
       {{Vertical, Bottom, true, 0.2f}, ""},
   };
   for (const auto& [fill, expected] : cases) {

@@ -19,7 +19,8 @@ SDL_GLContext OpenOffscreenContext() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    if (SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL)) context = SDL_GL_CreateContext(window);
+    if (SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL))
+      context = SDL_GL_CreateContext(window);
   }
   if (!context) throw base::Error(std::string("no offscreen OpenGL ES 3: ") + SDL_GetError());
   return context;
