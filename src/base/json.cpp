@@ -1,6 +1,7 @@
 #include "base/json.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -159,6 +160,9 @@ std::string ToJson(const Value& value) {
 }
 
 std::string QuoteJson(std::string_view text) {
+  // Nearly every key and name needs no escaping, and setting up the library's writer costs more than the rest.
+  const auto isPlain = [](char byte) { return byte >= ' ' && byte <= '~' && byte != '"' && byte != '\\'; };
+  if (std::all_of(text.begin(), text.end(), isPlain)) return std::string(1, '"').append(text).append(1, '"');
   return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/drawing/raw_image.h"
 #include "engine/drawing/sprite_mask.h"
 #include "engine/drawing/texture_camera.h"
+#include "engine/effects/clip_player.h"
 #include "engine/effects/particle_system.h"
 #include "engine/layout/fitters.h"
 #include "engine/layout/grid_layout_group.h"
@@ -37,6 +38,7 @@ void RegisterComponents(TypeRegistry& types) {
   types.Add<Label, PlainText>();
   types.Add<ParticleSystem>();
   types.Add<Image, RawImage, InputBlocker, SpriteMask, TextureCamera, Material>();
+  types.Add<ParticleSystem, ClipPlayer>();
 }
 
 }  // namespace tessaly::engine
