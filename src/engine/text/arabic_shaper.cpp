@@ -17,6 +17,10 @@ bool IsDiacritic(char32_t character) {
   return (character >= 0x064B && character <= 0x065F) || character == 0x0670;
 }
 
+bool IsLamAlef(char32_t character) {
+  return character >= 0xFEF5 && character <= 0xFEFC;
+}
+
 bool HasDirection(std::u32string_view text, UCharDirection direction) {
   return std::ranges::any_of(text, [=](char32_t c) { return u_charDirection(static_cast<UChar32>(c)) == direction; });
 }
@@ -35,20 +39,22 @@ std::u32string JoinLetters(std::u32string_view line, bool keepDiacritics) {
   for (const char32_t character : line) {
     if (isShaped(character)) letters += character > 0xFFFF ? u'?' : static_cast<char16_t>(character);
   }
-  // With a fixed length, a ligature leaves a blank where one of its two letters was.
   std::u16string forms(letters.size(), u' ');
   UErrorCode status = U_ZERO_ERROR;
   u_shapeArabic(letters.data(), static_cast<int>(letters.size()), forms.data(), static_cast<int>(forms.size()),
-                U_SHAPE_LETTERS_SHAPE | U_SHAPE_LENGTH_FIXED_SPACES_NEAR, &status);
+                U_SHAPE_LETTERS_SHAPE, &status);
   if (U_FAILURE(status)) forms = letters;
 
   std::u32string joined;
   auto nextForm = forms.begin();
+  bool isInLigature = false;
   for (const char32_t character : line) {
     if (!isShaped(character)) {
       if (keepDiacritics) joined += character;
-    } else if (const char32_t form = *nextForm++; form != ' ' || character == ' ') {
+    } else if (!std::exchange(isInLigature, false)) {
+      const char32_t form = *nextForm++;
       joined += character > 0xFFFF ? character : form;
+      isInLigature = IsLamAlef(form) && !IsLamAlef(character);
     }
   }
   return joined;

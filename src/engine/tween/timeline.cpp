@@ -92,7 +92,9 @@ void Timeline::Forget() {
 }
 
 void Timeline::Kill(bool complete) {
-  if (complete && !_isComplete && !std::exchange(_isFinishing, true)) {
+  if (complete && !_isComplete) {
+    // Asked again by a callback on the way to the end: the first call will get there.
+    if (std::exchange(_isFinishing, true)) return;
     if (IsEndless()) settings.rounds = _round + 1;
     RunLogged([this] { Seek(Length(), Cues::Skip); });
   }
