@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "engine/canvas/bounds.h"
-#include "engine/drawing/graphic.h"
+#include "engine/drawing/image.h"
 #include "engine/drawing/material.h"
 #include "engine/drawing/polygon.h"
 #include "engine/drawing/texture.h"
+#include "engine/rendering/soft_edges.h"
 #include "engine/scene/log.h"
 
 namespace tessaly::engine {
@@ -16,6 +17,12 @@ constexpr float kFaintestAlpha = 0.5f / 255;
 
 bool IsEmpty(const Rect& rect) {
   return !(rect.width > 0 && rect.height > 0);
+}
+
+bool IsSlanted(const Affine& transform) {
+  constexpr float kSlightest = 1e-4f;
+  const auto slants = [](Vec2 axis) { return std::abs(axis.x * axis.y) > kSlightest * Dot(axis, axis); };
+  return slants(transform.xAxis) || slants(transform.yAxis);
 }
 
 bool Encloses(const Rect& outer, const Rect& inner) {
@@ -112,10 +119,16 @@ Planner::Opening Planner::OpeningOf(int listMask) {
 
 const Mesh& Planner::Place(Graphic& graphic, const Affine& toWorld) {
   const Affine toPixels = _view.worldToPixels * toWorld;
-  const Mesh& mesh = graphic.GetMesh(std::max(toPixels.xAxis.Length(), toPixels.yAxis.Length()));
-  _placed = mesh.vertices;
+  const Vec2 density{toPixels.xAxis.Length(), toPixels.yAxis.Length()};
+  const Mesh* mesh = &graphic.GetMesh(std::max(density.x, density.y));
+  if (IsSlanted(toPixels) && dynamic_cast<const Image*>(&graphic)) {
+    _softened = *mesh;
+    SoftenEdges(_softened, Vec2{1, 1} / density);
+    mesh = &_softened;
+  }
+  _placed = mesh->vertices;
   for (Vertex& vertex : _placed) vertex.position = toPixels.Point(vertex.position);
-  return mesh;
+  return *mesh;
 }
 
 void Planner::Queue(const Mesh& mesh, const Opening& opening, BatchQueue& queue) {

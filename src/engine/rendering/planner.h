@@ -46,6 +46,7 @@ class Planner {
   BatchQueue _queue;
   BatchQueue _maskQueue;
   std::vector<std::optional<Opening>> _openings;
+  Mesh _softened;
   std::vector<Vertex> _placed;
 };
 

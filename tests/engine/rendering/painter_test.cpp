@@ -117,6 +117,22 @@ TEST_F(PainterTest, MirrorsAndClipsASprite) {
   ExpectPixels({{{20, 20}, kRed}, {{-20, 20}, {}}, {{20, -20}, {}}, {{40, 20}, {}}, {{20, 40}, {}}});
 }
 
+TEST_F(PainterTest, ATurnedImageKeepsItsAreaAndHasSmoothEdges) {
+  AddImage(canvas, kRed).GetNode().SetRotation(10);
+  const Picture picture = test::TakeScreenshot();
+  float area = 0;
+  int blendedCount = 0;
+  for (int row = -60; row < 60; ++row) {
+    for (int column = -60; column < 60; ++column) {
+      const float red = picture.At(picture.width / 2 + column, picture.height / 2 + row).ToColor().r;
+      area += red;
+      blendedCount += red > 0 && red < 1;
+    }
+  }
+  EXPECT_NEAR(area, 100 * 100, 20);
+  EXPECT_NEAR(blendedCount, 4 * 100, 20);
+}
+
 TEST_F(PainterTest, MasksNestAndCanBeSwitchedOff) {
   Image& outer = AddImage(canvas, kBlue, {}, {200, 200});
   outer.SetSprite(MakeCornerSprite());
