@@ -4,7 +4,9 @@
 #include "engine/layout/layout_element_component.h"
 #include "engine/layout/linear_layout_group.h"
 #include "engine/scene/redraw.h"
+#include "engine/text/label.h"
 #include "support/engine/engine_test.h"
+#include "support/engine/system_font.h"
 
 namespace tessaly::engine {
 namespace {
@@ -109,6 +111,24 @@ TEST_F(Layout, SizesClimbThroughNestedGroupsAndTheHighestPriorityWins) {
   overriding.SetLayoutPriority(0);
   RunFrames();
   EXPECT_EQ(panel.Size().x, 72);
+}
+
+TEST_F(Layout, TextIsWrappedAtItsNewWidthBeforeItsHeightIsAsked) {
+  test::UseSystemFont();
+  panel.AddComponent<VerticalLayoutGroup>();
+  panel.AddComponent<ContentSizeFitter>().SetFit(Axis::Vertical, SizeFit::Preferred);
+  Label& label = Node::Create("text", &panel).AddComponent<Label>();
+  label.SetText("several words that need some lines");
+  panel.SetSize(Axis::Horizontal, 1000);
+  RebuildLayoutNow(panel);
+  ASSERT_EQ(label.Lines().size(), 1u);
+  const float lineHeight = panel.Size().y;
+  EXPECT_NEAR(lineHeight, label.Lines()[0].height, 0.01);
+
+  RunFrames();
+  label.SetText("one\ntwo\nthree");
+  RunFrames();
+  EXPECT_NEAR(panel.Size().y, 3 * lineHeight, 0.01);
 }
 
 TEST_F(Layout, AGridFillsFromItsCornerAlongItsAxis) {
