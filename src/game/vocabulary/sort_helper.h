@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "game/dictionary/words.h"
+
+namespace tessaly::game {
+
+/// The words of one length.
+struct WordLengthItem {
+  std::uint8_t Length = 0;
+  game::Words Words;
+};
+
+struct RankedWord {
+  std::string_view Word;
+  int Rank = 0;
+};
+
+namespace SortHelper {
+
+/// One item for each length, in the order in which the lengths first occur.
+std::vector<WordLengthItem> GroupByLength(const Words& words);
+
+/// Shortest first.
+void QuickSortByLength(std::span<WordLengthItem> items);
+
+/// Highest first, and stable. Ranks are few and words many, so counting beats comparing.
+std::vector<RankedWord> CountingSortByRankDescending(std::span<const RankedWord> words);
+
+}  // namespace SortHelper
+
+}  // namespace tessaly::game

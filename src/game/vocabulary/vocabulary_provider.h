@@ -1,0 +1,38 @@
+#pragma once
+
+#include "base/object.h"
+#include "game/dictionary/alphabet.h"
+#include "game/dictionary/words.h"
+
+namespace tessaly::game {
+
+/// A word list cut down to what the letters of a board, its preset, can spell.
+class VocabularyProvider : public base::Object {
+ public:
+  /// The unplayed words that `letters` can spell, in their current order. The next call overwrites the result.
+  const Words& GetWordsForLetters(std::string_view letters);
+  bool HasWordsForLetters(std::string_view letters);
+
+  /// Takes a played word out.
+  virtual void UpdateVocabularyForPreset(std::string_view newAnswer);
+
+  /// Sets the letters that `CanWordBeMadeWithPreset` goes by. What is no letter of the alphabet makes no word.
+  void FillLetterUsageArray(std::string_view letters);
+  bool CanWordBeMadeWithPreset(std::string_view word) const;
+
+ protected:
+  /// `allWords` must be the same list in every call.
+  void SelectWordsForPreset(const Words& allWords, const ILanguageHelper& languageHelper, std::string_view preset,
+                            const WordSet& existingAnswers);
+  Words& WordsForPreset() { return _wordsForPreset; }
+
+ private:
+  Alphabet _alphabet;
+  /// The letters in each of all the words, by which most are ruled out without being read.
+  std::vector<std::uint32_t> _letterMasks;
+  std::array<std::int8_t, Alphabet::kSlots> _letterUsageArray{};
+  Words _wordsForPreset;
+  Words _wordsForLetters;
+};
+
+}  // namespace tessaly::game
