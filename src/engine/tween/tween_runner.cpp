@@ -21,6 +21,11 @@ void Play(Timeline& timeline, float delta) {
 
 }  // namespace
 
+TweenRunner::~TweenRunner() {
+  // What the timelines captured may still call in as it is destroyed, and must find a sound list.
+  while (!_timelines.empty()) std::exchange(_timelines, {}).clear();
+}
+
 Tween TweenRunner::Add(std::shared_ptr<Timeline> timeline) {
   return Tween(_timelines.emplace_back(std::move(timeline)));
 }

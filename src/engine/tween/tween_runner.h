@@ -10,6 +10,8 @@ namespace tessaly::engine {
 /// Owns the tweens and plays them in the order they were made. Reached as `System<TweenRunner>()`.
 class TweenRunner {
  public:
+  ~TweenRunner();
+
   Tween Add(std::shared_ptr<Timeline> timeline);
   void KillAll(const base::Ref<base::Object>& target, bool complete);
 

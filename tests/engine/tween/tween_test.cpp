@@ -3,6 +3,7 @@
 #include "engine/drawing/image.h"
 #include "engine/scene/time.h"
 #include "engine/tween/tween_fixture.h"
+#include "engine/widgets/scroll_view.h"
 
 namespace tessaly::engine {
 namespace {
@@ -111,7 +112,7 @@ TEST_F(TweenTest, NeverCallsIntoASharedOwnerThatIsGone) {
 
 TEST_F(TweenTest, KillsByTargetAndKeepsUnscaledOnesRunning) {
   auto& group = node->AddComponent<CanvasGroup>();
-  auto& image = node->AddComponent<Image>();
+  const base::Ref<Image> image = &node->AddComponent<Image>();
   Time::SetScale(0);
   Tweens::Fade(group, 0.5f, 1);
   Tweens::Fade(image, 0, 1);
@@ -119,7 +120,7 @@ TEST_F(TweenTest, KillsByTargetAndKeepsUnscaledOnesRunning) {
   RunFrames(30);
   Tweens::KillAll(group, true);
   EXPECT_EQ(group.Alpha(), 0.5f);
-  EXPECT_EQ(image.GetColor().a, 1);
+  EXPECT_EQ(image->GetColor().a, 1);
   EXPECT_NEAR(X(), 30, kClose);
 }
 
@@ -134,6 +135,19 @@ TEST_F(TweenTest, TurnsTheShortWayOrTheWholeAngleAndFollowsAPath) {
   EXPECT_LT(Distance(node->WorldPosition(), {10, 10}), kClose);
   RunFrames(30);
   EXPECT_LT(Distance(node->WorldPosition(), {20, 0}), 1e-5f);
+}
+
+TEST_F(TweenTest, ScrollsAViewAndCountsInWholeNumbers) {
+  Node& content = Node::Create("content", node);
+  content.SetSize({100, 500});
+  auto& view = node->AddComponent<ScrollView>();
+  view.SetContent(&content);
+  Tweens::ScrollY(view, 0.25f, 0.5f);
+  int count = 0;
+  Tweens::Count(&view, 0, 16'777'217, 0.5f, [&](int value) { count = value; });
+  RunFrames(30);
+  EXPECT_NEAR(view.NormalizedPosition(Axis::Vertical), 0.25f, 1e-4);
+  EXPECT_EQ(count, 16'777'217);
 }
 
 TEST_F(TweenTest, AnExceptionIsLoggedAndStopsNothingElse) {
