@@ -42,13 +42,20 @@ float Canvas::ScaleFactor() {
 
 void Canvas::FitToScreen() {
   Node& node = GetNode();
-  if (!node.IsActiveInHierarchy() || !IsRoot()) return;
+  if (!node.IsActiveInHierarchy()) return;
+  if (!IsRoot()) {
+    if (_ownPlacement) Place(*std::exchange(_ownPlacement, std::nullopt));
+    return;
+  }
+  if (!_ownPlacement) {
+    _ownPlacement = {node.AnchorMin(), node.AnchorMax(),        node.Pivot(),
+                     node.SizeDelta(), node.AnchoredPosition(), node.Scale()};
+  }
+  constexpr Vec2 kMiddle{0.5f, 0.5f};
   const float scaleFactor = ScaleFactor();
-  node.SetScale(scaleFactor / ScreenCamera::PixelsPerWorldUnit());
-  node.SetPivot({0.5f, 0.5f});
-  node.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  Place({kMiddle, kMiddle, kMiddle, Device::ScreenSize() / scaleFactor, node.AnchoredPosition(),
+         Vec2::Uniform(scaleFactor / ScreenCamera::PixelsPerWorldUnit())});
   node.SetWorldPosition({});
-  node.SetSizeDelta(Device::ScreenSize() / scaleFactor);
 }
 
 void Canvas::OnCreate() {
@@ -67,6 +74,15 @@ void Canvas::OnDisable() {
 
 void Canvas::OnParentChanged() {
   FitToScreen();
+}
+
+void Canvas::Place(const Placement& placement) {
+  Node& node = GetNode();
+  node.SetScale(placement.scale);
+  node.SetAnchoredPosition(placement.position);
+  node.SetPivot(placement.pivot);
+  node.SetAnchors(placement.anchorMin, placement.anchorMax);
+  node.SetSizeDelta(placement.sizeDelta);
 }
 
 Canvas* Canvas::ParentCanvas() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
 
@@ -33,10 +35,17 @@ class Canvas final : public Component {
   void OnParentChanged() override;
 
  private:
+  struct Placement {
+    Vec2 anchorMin, anchorMax, pivot, sizeDelta, position, scale;
+  };
+
   Canvas* ParentCanvas() const;
+  void Place(const Placement& placement);
 
   bool _overrideSorting = false;
   int _sortingOrder = 0;
+  /// What the node had before it was fitted to the screen. A window or a pooled object may be a root for a moment only.
+  std::optional<Placement> _ownPlacement;
 };
 
 }  // namespace tessaly::engine

@@ -58,6 +58,15 @@ TEST_F(Canvases, ARootCanvasFollowsTheScreenAlsoIfItChangedWhileHidden) {
   EXPECT_GT(root.Size().x, root.Size().y);
 }
 
+TEST_F(Canvases, ACanvasThatStopsBeingARootGetsItsOwnPlacementBack) {
+  Node& window = Node::Create("window");
+  window.SetSize({200, 300});
+  window.AddComponent<Canvas>();
+  window.SetParent(&root, Keep::Local);
+  EXPECT_EQ(window.Size(), (Vec2{200, 300}));
+  EXPECT_EQ(window.Scale(), (Vec2{1, 1}));
+}
+
 TEST_F(Canvases, SortingCanvasesReorderTheirSubtreesUntilRemoved) {
   Node& a = AddTarget("a", root);
   AddTarget("b", a);

@@ -7,6 +7,7 @@
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/plain_text.h"
 #include "support/engine/engine_test.h"
+#include "support/engine/system_font.h"
 
 namespace tessaly::engine {
 namespace {
@@ -21,7 +22,7 @@ base::Bytes FontFile(const std::string& path) {
 class LabelTest : public test::EngineTest {
  protected:
   LabelTest() {
-    Font::SetDefault(Font::FromBytes(FontFile("opentype/inter/Inter-Regular.otf")));
+    test::UseSystemFont();
     node.SetActive(false);
     node.SetSize({400, 200});
     label.SetFontSize(20);
