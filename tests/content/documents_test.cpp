@@ -121,6 +121,13 @@ TEST_F(DocumentsTest, APartNeedNotBeCompleteAndIsNotShipped) {
   EXPECT_ANY_THROW(Description("ui/_sign"));
 }
 
+TEST_F(DocumentsTest, AnArgumentMayUseTheTemplateThatItGoesInto) {
+  ASSERT_THAT(Build({{"box.yaml", "{params: {inside: []}, children: $inside}"},
+                     {"nest.yaml", "{use: box, with: {inside: [use: box]}}"}}),
+              IsEmpty());
+  EXPECT_EQ(Description("nest").At("children"), ParseYaml("[{children: [], name: box}]", 0));
+}
+
 TEST_F(DocumentsTest, AServerBundleSeesWhatIsBuiltInButNotTheOtherWayRound) {
   const Step addKeys = [](Project& project) {
     project.ForEach("*texts/*.yaml",

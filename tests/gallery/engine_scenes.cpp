@@ -30,5 +30,10 @@ GALLERY_SCENE(ShowcaseScreen, engine_range_in_use) {
   RunSeconds(0.5);
 }
 
+GALLERY_SCENE(ShowcaseScreen, engine_effects) {
+  engine::System<engine::Scenes>().Load("Effects");
+  RunSeconds(1.9);
+}
+
 }  // namespace
 }  // namespace tessaly::test

@@ -146,7 +146,10 @@ TEST_F(BundleTest, ADamagedByteNeverGivesAWrongAsset) {
 
 TEST_F(BundleTest, BrokenEntriesGiveNoAsset) {
   const std::string png(base::AsText(Picture::Filled(32, 32, {1, 2, 3, 4}).EncodePng()));
+  const std::string font = base::ReadTextFile("/usr/share/fonts/opentype/inter/Inter-Regular.otf");
   const auto bundle = Open({
+      {"cut font", AssetKind::Font, R"({"file": ".cut"})"},
+      {".cut", Text, std::string_view(font).substr(0, font.size() / 2)},
       {"cut picture", AssetKind::Texture, std::string_view(png).substr(0, png.size() / 2)},
       {"garbage picture", AssetKind::Texture, "garbage"},
       {"sprite of it", AssetKind::Sprite,
@@ -160,7 +163,7 @@ TEST_F(BundleTest, BrokenEntriesGiveNoAsset) {
       {"component", Data, R"({"type": "Page", "fields": {}})"},
       {"dangling", AssetKind::Template, R"({"components": [{"Page": {"book": "unregistered"}}]})"},
   });
-  EXPECT_EQ(bundle->AssetNames().size(), 10u);
+  EXPECT_EQ(bundle->AssetNames().size(), 11u);
   EXPECT_THAT(bundle->LoadAll<Asset>(), testing::IsEmpty());
   RunFrames();
 }

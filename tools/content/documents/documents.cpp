@@ -1,5 +1,7 @@
 #include "content/documents/documents.h"
 
+#include <span>
+
 #include "content/documents/overrides.h"
 #include "content/documents/parameters.h"
 #include "content/project/project.h"
@@ -98,7 +100,9 @@ class Library {
     ExpandChildren(node, bundle);
     const std::optional<Value> use = TakeMember(node, "use");
     if (!use) return;
-    Value used = Expand(Find(*use, bundle), TakeMember(node, "with"));
+    std::optional<Value> arguments = TakeMember(node, "with");
+    if (arguments) ExpandArguments(*arguments, bundle);
+    Value used = Expand(Find(*use, bundle), arguments);
     used.SetOrigin(node.Origin());
     if (used.Find("type")) {
       Merge(used, std::move(node));
@@ -106,6 +110,15 @@ class Library {
       OverrideNode(used, std::move(node));
     }
     node = std::move(used);
+  }
+
+  /// Nodes handed in belong to the caller: they see its bundle, and may use the very template that they go into.
+  void ExpandArguments(Value& arguments, const std::string& bundle) {
+    for (auto& [name, argument] : arguments.AsMap()) {
+      for (Value& item : argument.IsList() ? std::span(argument.AsList()) : std::span(&argument, 1)) {
+        ExpandNode(item, bundle);
+      }
+    }
   }
 
   void ExpandChildren(Value& node, const std::string& bundle) {
