@@ -33,6 +33,8 @@ Node& Locate(const std::string& path) {
 }
 
 void WatchControls() {
+  // Without them the scene is still, and is drawn only for a reason.
+  SceneRoot().Find("canvas/page/sparkles")->SetActive(false);
   Locate("button").GetComponent<Button>()->Clicked.Subscribe([] { Report("clicked"); });
   Locate("scrolling/list").GetComponent<ScrollView>()->ValueChanged.Subscribe([](Vec2 position) {
     if (position.y < 0.9f) Report("scrolled");
