@@ -13,7 +13,8 @@ void ContextCallbackBase::StartResolving() {
   if (base::Object* object = _context->GetInstanceOfType(_type)) {
     AwaitObject(object);
   } else {
-    _contextSubscribed = _context->TypeBound.Subscribe([self = base::Pin(this)](Type type) { self->OnTypeBound(type); });
+    _contextSubscribed =
+        _context->TypeBound.Subscribe([self = base::Pin(this)](Type type) { self->OnTypeBound(type); });
   }
 }
 

@@ -34,7 +34,10 @@ std::string ToStringColorize(std::string_view text, engine::Color32 color) {
 }
 
 std::string ToStringColorize(std::string_view text, engine::Color color) {
-  return ToStringColorize(text, engine::Color32::From(color));
+  const auto toByte = [](float channel) {
+    return static_cast<std::uint8_t>(engine::RoundToInt(engine::Clamp01(channel) * 255));
+  };
+  return ToStringColorize(text, engine::Color32{toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)});
 }
 
 std::string ToStringSized(std::string_view text, float size) {

@@ -49,8 +49,12 @@ std::int64_t ToSecondsPrecision(base::DateTime dateTime) {
 base::DateTime FromSecondsPrecision(std::int64_t id, base::DateTime defaultTime) {
   const auto twoDigits = [id](std::int64_t unit) { return static_cast<int>(id / unit % 100); };
   try {
-    return {static_cast<int>(id / 10'000'000'000), twoDigits(100'000'000), twoDigits(1'000'000), twoDigits(10'000),
-            twoDigits(100), twoDigits(1)};
+    return {static_cast<int>(id / 10'000'000'000),
+            twoDigits(100'000'000),
+            twoDigits(1'000'000),
+            twoDigits(10'000),
+            twoDigits(100),
+            twoDigits(1)};
   } catch (const base::ArgumentError& error) {
     engine::Log::Info(base::Format("[GE] Can't create DateTime from {0}: {1}", id, base::DescribeError(error)));
     return defaultTime;

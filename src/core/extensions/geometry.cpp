@@ -1,6 +1,5 @@
 #include "core/extensions/geometry.h"
 
-
 namespace tessaly::core {
 
 namespace {
@@ -23,7 +22,8 @@ bool IntersectsXY(const Box& fixed, const Box& moving, engine::Vec3 addPosition)
   return fixed.Min().x <= max.x && fixed.Min().y <= max.y && fixed.Max().x >= min.x && fixed.Max().y >= min.y;
 }
 
-engine::Vec3 AllowableDistanceXY(const Box& fixed, const Box& moving, engine::Vec3 addPosition, engine::Vec2 direction) {
+engine::Vec3 AllowableDistanceXY(const Box& fixed, const Box& moving, engine::Vec3 addPosition,
+                                 engine::Vec2 direction) {
   engine::Vec2 distance;
   for (const engine::Axis axis : {engine::Axis::Horizontal, engine::Axis::Vertical}) {
     engine::Vec2 forward;

@@ -6,29 +6,53 @@
 
 namespace tessaly::core {
 
-void SetPositionX(engine::Node& node, float x) { node.SetWorldPosition(node.WorldPosition().WithX(x)); }
+void SetPositionX(engine::Node& node, float x) {
+  node.SetWorldPosition(node.WorldPosition().WithX(x));
+}
 
-void SetPositionY(engine::Node& node, float y) { node.SetWorldPosition(node.WorldPosition().WithY(y)); }
+void SetPositionY(engine::Node& node, float y) {
+  node.SetWorldPosition(node.WorldPosition().WithY(y));
+}
 
-void SetPositionZ(engine::Node& node, float z) { node.SetDepth(z); }
+void SetPositionZ(engine::Node& node, float z) {
+  node.SetDepth(z);
+}
 
-void AddPositionX(engine::Node& node, float x) { SetPositionX(node, node.WorldPosition().x + x); }
+void AddPositionX(engine::Node& node, float x) {
+  SetPositionX(node, node.WorldPosition().x + x);
+}
 
-void AddPositionY(engine::Node& node, float y) { SetPositionY(node, node.WorldPosition().y + y); }
+void AddPositionY(engine::Node& node, float y) {
+  SetPositionY(node, node.WorldPosition().y + y);
+}
 
-void AddPositionZ(engine::Node& node, float z) { SetPositionZ(node, node.Depth() + z); }
+void AddPositionZ(engine::Node& node, float z) {
+  SetPositionZ(node, node.Depth() + z);
+}
 
-void SetScaleX(engine::Node& node, float x) { node.SetScale(node.Scale().WithX(x)); }
+void SetScaleX(engine::Node& node, float x) {
+  node.SetScale(node.Scale().WithX(x));
+}
 
-void SetScaleY(engine::Node& node, float y) { node.SetScale(node.Scale().WithY(y)); }
+void SetScaleY(engine::Node& node, float y) {
+  node.SetScale(node.Scale().WithY(y));
+}
 
-void SetScaleZ(engine::Node& node, float z) { node.SetDepthScale(z); }
+void SetScaleZ(engine::Node& node, float z) {
+  node.SetDepthScale(z);
+}
 
-void FlipX(engine::Node& node) { SetScaleX(node, -node.Scale().x); }
+void FlipX(engine::Node& node) {
+  SetScaleX(node, -node.Scale().x);
+}
 
-void FlipY(engine::Node& node) { SetScaleY(node, -node.Scale().y); }
+void FlipY(engine::Node& node) {
+  SetScaleY(node, -node.Scale().y);
+}
 
-void FlipZ(engine::Node& node) { SetScaleZ(node, -node.DepthScale()); }
+void FlipZ(engine::Node& node) {
+  SetScaleZ(node, -node.DepthScale());
+}
 
 void DestroyWithObject(const base::Ref<engine::Component>& component) {
   if (component) component->GetNode().Destroy();

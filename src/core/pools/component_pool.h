@@ -37,7 +37,9 @@ class ComponentPool {
     return object;
   }
   base::Ref<T> GetObject(const char* name, bool activate = false) { return GetObject(_parent, name, activate); }
-  base::Ref<T> GetObject(std::string name, bool activate = false) { return GetObject(_parent, std::move(name), activate); }
+  base::Ref<T> GetObject(std::string name, bool activate = false) {
+    return GetObject(_parent, std::move(name), activate);
+  }
   base::Ref<T> GetObject(engine::Node* parent) { return GetObject(parent, {}, false); }
   base::Ref<T> GetObject(bool activate = false) { return GetObject(_parent, {}, activate); }
 

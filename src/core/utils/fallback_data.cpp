@@ -13,7 +13,8 @@ std::string MessageText(int code, const std::string& message) {
 }  // namespace
 
 std::string StorageFallbackData::ToString() const {
-  return base::Format(R"({{"Code": {0},"Available":{1},"Required":{2}}})", Code(), AvailableSpace, RequiredStorageSpace);
+  return base::Format(R"({{"Code": {0},"Available":{1},"Required":{2}}})", Code(), AvailableSpace,
+                      RequiredStorageSpace);
 }
 
 std::string NetworkFallbackData::ToString() const {
@@ -38,7 +39,8 @@ std::string MessageFallbackData::ToString() const {
 }
 
 std::string ServerFallbackData::ToString() const {
-  return base::Format(R"({{"Code": {0},"Message":"{1}","ServerCode":{2},"Url":"{3}"}})", Code(), Message, ServerCode, Url);
+  return base::Format(R"({{"Code": {0},"Message":"{1}","ServerCode":{2},"Url":"{3}"}})", Code(), Message, ServerCode,
+                      Url);
 }
 
 }  // namespace tessaly::core

@@ -22,6 +22,16 @@ TESSALY_ENUM_NAMES(ZorRegion, Other, EU, US_CA)
 enum class ZorTrackingStatus { not_determined, authorized, denied, restricted };
 TESSALY_ENUM_NAMES(ZorTrackingStatus, not_determined, authorized, denied, restricted)
 
+/// An event whose raiser waits for each handler to call the action, and so has to know how many there are.
+class ConfirmedEvent : public base::Event<base::Action> {
+ public:
+  std::size_t HandlerCount() const {
+    std::size_t count = 0;
+    ForEach([](void* /*handler*/, void* counter) { ++*static_cast<std::size_t*>(counter); }, &count);
+    return count;
+  }
+};
+
 /// The installation and its sessions. An identifier that is not known is empty.
 class IZorAppInfo {
  public:
@@ -49,7 +59,7 @@ class IZorAppControllerImpl {
   base::Event<const std::string&> ZuidUpdated;
   base::Event<> ContactSupport;
   /// Every handler removes its data and then, at once or later, calls the action one time.
-  base::Event<base::Action> RemoveUserData;
+  ConfirmedEvent RemoveUserData;
 
   virtual ~IZorAppControllerImpl() = default;
 
