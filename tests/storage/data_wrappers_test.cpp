@@ -1,0 +1,146 @@
+#include "storage/local_storage/data_wrappers.h"
+
+#include <gmock/gmock.h>
+
+#include "base/json.h"
+#include "engine/scene/main_thread.h"
+#include "sample_records.h"
+#include "support/storage/storage_test.h"
+
+namespace tessaly::storage {
+namespace {
+
+using testing::ElementsAre;
+
+/// Stores a text as it is. "garbled" does not decode, and "null" decodes to nothing.
+template <template <class> class Base>
+class TextWrapper final : public Base<std::string> {
+ public:
+  std::vector<WriteFailureReason> failures;
+
+ private:
+  std::shared_ptr<std::string> Create() override { return std::make_shared<std::string>("fresh"); }
+
+  bool TryDeserialize(base::ByteView bytes, std::shared_ptr<std::string>& data) override {
+    if (base::AsText(bytes) != "null") data = std::make_shared<std::string>(base::AsText(bytes));
+    return base::AsText(bytes) != "garbled";
+  }
+
+  base::Bytes Serialize(const std::string& data) override {
+    if (data == "unencodable") throw base::Error("cannot encode");
+    return base::ToBytes(data);
+  }
+
+  void ValidateDataAfterRead(std::shared_ptr<std::string>& data) override { *data += " (checked)"; }
+
+  void OnWriteFailed(const WriteResult& result) override {
+    EXPECT_TRUE(engine::MainThread::IsCurrent());
+    failures.push_back(result.FailureReason);
+  }
+};
+
+template <class Wrapper>
+class DataWrapper : public test::StorageTest {
+ protected:
+  std::shared_ptr<Wrapper> Open() { return Storage().template CreateDataWrapper<Wrapper>(SaveFolder(), "text"); }
+
+  void PutCopies(std::initializer_list<std::string_view> earliestFirst) {
+    base::CreateFolders(SaveFolder());
+    int index = 0;
+    for (const auto text : earliestFirst)
+      base::WriteFile(SaveFolder() / ("text_back0" + std::to_string(index++)), text);
+  }
+};
+
+using Wrappers = testing::Types<TextWrapper<LazyDataWrapper>, TextWrapper<AsyncDataWrapper>>;
+TYPED_TEST_SUITE(DataWrapper, Wrappers);
+
+TYPED_TEST(DataWrapper, KeepsItsRecordAcrossRunsUntilDeleted) {
+  auto wrapper = this->Open();
+  EXPECT_EQ(*wrapper->Data(), "fresh");
+  EXPECT_FALSE(wrapper->IsExistsOnDisk());
+  *wrapper->Data() = "saved";
+  wrapper->WriteAsync();
+  *wrapper->Data() = "changed after the call";
+  wrapper = nullptr;
+
+  this->Reopen();
+  EXPECT_EQ(*this->Open()->Data(), "saved (checked)");
+
+  wrapper = this->Open();
+  wrapper->Delete();
+  EXPECT_FALSE(wrapper->IsExistsOnDisk());
+  EXPECT_EQ(*wrapper->Data(), "fresh");
+  EXPECT_THAT(this->Reasons(), ElementsAre());
+}
+
+TYPED_TEST(DataWrapper, FallsBackPastEmptyAndGarbledCopies) {
+  this->PutCopies({"good", "garbled", ""});
+  EXPECT_EQ(*this->Open()->Data(), "good (checked)");
+  EXPECT_THAT(this->Reasons(), ElementsAre("read_failure", "restore_backup_success", "deserialization_failure",
+                                           "restore_backup_success"));
+  EXPECT_EQ(base::ToJson(this->Reports().at(0)),
+            R"({"module":"local_data_storage","version":"1.0.3","source":"save/text","reason":"read_failure",)"
+            R"("message":"failure: FileIsEmpty | backups: 3 | "})");
+  EXPECT_EQ(this->Reports().at(1).At("message"), "main failure: FileIsEmpty  | ");
+}
+
+TYPED_TEST(DataWrapper, ANullRecordCountsAsNotDecoded) {
+  this->PutCopies({"good", "null", "null"});
+  EXPECT_EQ(*this->Open()->Data(), "good (checked)");
+  EXPECT_THAT(this->Reasons(),
+              ElementsAre("deserialization_failure", "restore_backup_failure", "restore_backup_success"));
+}
+
+TYPED_TEST(DataWrapper, StartsAfreshWhenNoCopyIsGood) {
+  this->PutCopies({"", "garbled"});
+  EXPECT_EQ(*this->Open()->Data(), "fresh");
+  this->PutCopies({"", ""});
+  EXPECT_EQ(*this->Open()->Data(), "fresh");
+  EXPECT_THAT(this->Reasons(),
+              ElementsAre("deserialization_failure", "restore_backup_failure", "all_backups_restore_failure",
+                          "read_failure", "restore_backup_failure", "all_backups_restore_failure"));
+}
+
+TYPED_TEST(DataWrapper, HearsOfFailedWritesOnTheMainThread) {
+  const auto wrapper = this->Open();
+  wrapper->Data()->clear();
+  EXPECT_FALSE(wrapper->Write().IsSuccess);
+  EXPECT_EQ(wrapper->failures.size(), 1);
+
+  const auto write = wrapper->WriteAsync();
+  *wrapper->Data() = "cancelled";
+  base::CancellationToken token;
+  token.Cancel();
+  const auto cancelled = wrapper->WriteAsync(token);
+  this->Settle();
+  EXPECT_EQ(write.Get().FailureReason, WriteFailureReason::DataIsEmpty);
+  EXPECT_THROW(cancelled.Get(), base::OperationCanceledError);
+  EXPECT_EQ(wrapper->failures.size(), 2);
+
+  *wrapper->Data() = "unencodable";
+  wrapper->WriteAsync();
+  EXPECT_THROW(this->Storage().template CreateDataWrapper<TypeParam>(this->SaveFolder(), ""), base::ArgumentError);
+  EXPECT_THAT(this->Reasons(), ElementsAre("write_failure", "write_failure", "unexpected_task_exception",
+                                           "incorrect_path_on_data_wrapper_creation"));
+}
+
+class SaveWrapper final : public ContainerDataWrapper<AsyncDataWrapper, GeneratedContainerV1<sample::OldSave>> {};
+
+using StoredContainer = test::StorageTest;
+
+TEST_F(StoredContainer, ACutCopyGivesTheSaveBeforeIt) {
+  const auto open = [&] { return Storage().CreateDataWrapper<SaveWrapper>(SaveFolder(), "match"); };
+  const auto wrapper = open();
+  for (const int round : {1, 2}) {
+    wrapper->Data()->round = round;
+    wrapper->Write();
+  }
+  EXPECT_EQ(open()->Data()->round, 2);
+  std::filesystem::resize_file(SaveFolder() / "match_back01", 30);
+  EXPECT_EQ(open()->Data()->round, 1);
+  EXPECT_THAT(Reasons(), ElementsAre("serialize_error", "deserialization_failure", "restore_backup_success"));
+}
+
+}  // namespace
+}  // namespace tessaly::storage
