@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cmath>
+
+#include "engine/device/device.h"
+
+namespace tessaly::desktop {
+
+inline int PointsToPixels(float points) {
+  return static_cast<int>(std::lround(points * engine::Device::Profile().scale));
+}
+
+}  // namespace tessaly::desktop
