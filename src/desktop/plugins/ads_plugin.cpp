@@ -81,14 +81,16 @@ void InstallAdsPlugin(bool hasAds) {
   plugin->Define("ShowRewarded", [ads](Text /*placement*/) { return ads->Show(kRewarded); });
 
   plugin->DefineUntyped("GetBannerHeight", [ads](const auto& args) { return ads->BannerHeight(args); });
-  plugin->Define("ShowBanner", [ads](Text /*placement*/, Text position, int inset) { ads->ShowBanner(position, inset); });
+  plugin->Define("ShowBanner",
+                 [ads](Text /*placement*/, Text position, int inset) { ads->ShowBanner(position, inset); });
   for (const char* method : {"HideBanner", "DisableBanner"}) plugin->Define(method, [ads] { ads->HideBanner(); });
 
   for (const char* method : {"GetLastAnrTimeInterval", "GetLastCrashTimeInterval"}) {
     plugin->Define(method, [] { return std::int64_t{-1}; });
   }
   // The game's own side keeps to these switches.
-  IgnoreCalls(*plugin, {"EnableBanner", "EnableInterstitial", "DisableInterstitial", "EnableRewarded", "DisableRewarded"});
+  IgnoreCalls(*plugin,
+              {"EnableBanner", "EnableInterstitial", "DisableInterstitial", "EnableRewarded", "DisableRewarded"});
   IgnoreCalls(*plugin, {"SetAppScreen", "SetLevelAttempt", "TrackUserAction", "ShowMaxMediationDebugger"});
 }
 

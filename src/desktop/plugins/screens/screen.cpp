@@ -17,7 +17,8 @@ Node& CreateScreen(std::string_view name) {
     const auto fit = [scaler] {
       const DeviceProfile& device = Device::Profile();
       scaler->SetReferenceResolution(device.points);
-      if (const auto safe = scaler->GetNode().Find("safe")) safe->SetOffsets({0, device.bottomInset}, {0, -device.topInset});
+      if (const auto safe = scaler->GetNode().Find("safe"))
+        safe->SetOffsets({0, device.bottomInset}, {0, -device.topInset});
     };
     fit();
     Device::ScreenChanged().Subscribe(scaler.Get(), fit);
