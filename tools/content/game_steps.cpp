@@ -1,5 +1,6 @@
 #include "content/game_steps.h"
 
+#include "content/levels.h"
 #include "content/project/project.h"
 
 namespace tessaly::content {
@@ -15,6 +16,7 @@ void SkipWordLists(Project& project) {
 ExtraSteps GameSteps() {
   ExtraSteps steps;
   steps.generators.push_back(SkipWordLists);
+  steps.generators.push_back(BuildLevels);
   return steps;
 }
 

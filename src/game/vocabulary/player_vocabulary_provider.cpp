@@ -1,0 +1,11 @@
+#include "game/vocabulary/player_vocabulary_provider.h"
+
+#include "game/dictionary/words_list.h"
+
+namespace tessaly::game {
+
+void PlayerVocabularyProvider::InitVocabularyForPreset(std::string_view preset, const WordSet& existingAnswers) {
+  SelectWordsForPreset(_wordsList->AllWords(), *_wordsList->LanguageHelper(), preset, existingAnswers);
+}
+
+}  // namespace tessaly::game
