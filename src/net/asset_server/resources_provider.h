@@ -1,0 +1,78 @@
+#pragma once
+
+#include "base/guard.h"
+#include "net/asset_server/resource_types.h"
+#include "net/asset_server/zgas_request.h"
+
+namespace tessaly::core {
+class IJsonProvider;
+}
+namespace tessaly::platform {
+class IConfigController;
+}
+
+namespace tessaly::net {
+
+class IRequestsHeadersProvider;
+class ZGASServerLink;
+namespace zgas {
+class ResourceRequestQueue;
+struct Services;
+}  // namespace zgas
+
+/// The client of the asset server: resources by id, as bytes or as the path of their cached file.
+///
+/// The cache answers first, and what it gave is checked against the server a moment later; a newer copy is stored for
+/// the next read and calls nobody back. What the cache lacks is downloaded. After `onFailed` the client retries
+/// silently for some minutes, and calls `onRetrySuccess` if that works. Any callback may be empty, and may run inside
+/// the call. A greater priority goes first. Main thread only.
+class ResourcesProvider final : public base::Object {
+ public:
+  using Request = std::shared_ptr<ZGASRequest>;
+  using BytesCallback = std::function<void(const base::Bytes&)>;
+  using PathCallback = std::function<void(const std::filesystem::path&)>;
+
+  static constexpr int kDefaultRequestsQueueSize = 4;
+
+  /// `requestsQueueSize` limits the content requests in flight; below 1 there is no limit.
+  ResourcesProvider(std::shared_ptr<platform::IConfigController> configController, base::Ref<ZGASServerLink> serverLink,
+                    std::shared_ptr<core::IJsonProvider> jsonProvider,
+                    std::shared_ptr<IRequestsHeadersProvider> requestsHeadersProvider,
+                    int requestsQueueSize = kDefaultRequestsQueueSize);
+  ~ResourcesProvider() override;
+
+  bool IsResourceCached(const std::string& resourceId) const;
+  /// Deletes the cached copy.
+  void InvalidateResource(const std::string& resourceId);
+
+  Request GetResourceAsBytesArray(const std::string& resourceId, BytesCallback onSuccess, base::Action onFailed,
+                                  BytesCallback onRetrySuccess = {}, int priority = 0);
+  /// `onSuccess` runs each time more has arrived, with everything so far.
+  Request GetResourcesAsBytesArrays(const ResourceIds& resourcesId, ResourceBytesCallback onSuccess,
+                                    ResourceIdsCallback onFailed, ResourceBytesCallback onRetrySuccess = {},
+                                    int priority = 0);
+
+  /// Answers from the cache alone. On false it starts a download that calls nobody back.
+  bool GetResourcePath(const std::string& resourceId, std::filesystem::path& resourcePath);
+  Request GetResourcePathAsync(const std::string& resourceId, PathCallback onSuccess, base::Action onFailed,
+                               PathCallback onRetrySuccess = {}, int priority = 0);
+  /// Unless all are cached, `onSuccess` runs after each download with those downloaded so far, and without the others.
+  Request GetResourcesPathsAsync(const ResourceIds& resourcesId, ResourcePathsCallback onSuccess,
+                                 ResourceIdsCallback onFailed, ResourcePathsCallback onRetrySuccess = {},
+                                 int priority = 0);
+
+ private:
+  Request GenerateResourceRequest() { return std::make_shared<ZGASRequest>(++_lastResourceRequestId); }
+  ResourceBytesCallback WhenStored(ResourcePathsCallback onStored, ResourceIdsCallback onMissing);
+  engine::Routine WaitForResourceExists(ResourceIds ids, ResourcePathsCallback onStored, ResourceIdsCallback onMissing);
+  void ScheduleUpdate(const ResourceIds& ids);
+  engine::Routine RequestUpdates();
+
+  std::unique_ptr<zgas::Services> _services;
+  std::unique_ptr<zgas::ResourceRequestQueue> _requests;
+  std::uint64_t _lastResourceRequestId = 0;
+  ResourceIds _resourcesToUpdate;
+  engine::RoutineHandle _updateRequestsRoutine;
+};
+
+}  // namespace tessaly::net
