@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace tessaly::engine {
+class RawImage;
+class TextureCamera;
+}  // namespace tessaly::engine
+
+namespace tessaly::ui {
+
+/// Shows in a raw image what a camera films, on a transparent texture of the image's size.
+class RawImageUtils : public engine::Component {
+ public:
+  void Describe(base::Fields& fields) override;
+
+  virtual void RenderOneFrame();
+  virtual void StartRender();
+  /// Deactivates both the image and the camera's root.
+  virtual void StopRender();
+  void RenderForSeconds(float seconds, bool isRealtime);
+  /// Makes the texture; false when it would be 3 pixels or less on a side.
+  virtual bool Initialize();
+
+ private:
+  engine::Routine StopAfter(float seconds, bool isRealtime);
+
+  base::Ref<engine::RawImage> _rawImage;
+  base::Ref<engine::TextureCamera> _targetCamera;
+  base::Ref<engine::Node> _targetCameraRoot;
+  float _textureScaleFactor = 1;
+};
+
+}  // namespace tessaly::ui
