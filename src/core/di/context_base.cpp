@@ -92,7 +92,9 @@ void ContextBase::InitializeObject(IZInitialize& object) {
 
 void ContextBase::Unload() {
   if (!_isInitialized || _isUnloaded) return;
-  for (const base::Ref<IZUnload>& object : std::vector(_unloads)) {
+  // By index: a service that is bound while another unloads has to be unloaded too.
+  for (std::size_t index = 0; index < _unloads.size(); ++index) {
+    const base::Ref<IZUnload> object = _unloads[index];
     if (object && !object->IsUnloaded()) object->Unload();
   }
   StopWaits();

@@ -3,13 +3,15 @@
 #include <algorithm>
 
 #include "core/di/errors.h"
+#include "engine/scene/application.h"
 
 namespace tessaly::core {
 
 GlobalContext& GlobalContext::Shared() {
-  // Never freed: contexts still leave it while the process ends.
-  static auto* const shared = new GlobalContext();
-  return *shared;
+  if (engine::Application::Exists()) return engine::System<GlobalContext>();
+  // Tools run the game's rules without an engine.
+  static GlobalContext standalone;
+  return standalone;
 }
 
 void GlobalContext::RegisterContext(IContext& context) {

@@ -1,6 +1,8 @@
 #include "core/di/project_context.h"
 
+#include "core/logging/z_log.h"
 #include "engine/assets/resources.h"
+#include "engine/scene/application.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
@@ -9,7 +11,15 @@ namespace tessaly::core {
 
 namespace {
 
-bool isInitialized = false;
+const ZLogAttribute kLogTag{ProjectContext::kTag};
+
+struct ProjectState {
+  bool isInitialized = false;
+};
+
+bool HasInitialized() {
+  return engine::Application::Exists() && engine::System<ProjectState>().isInitialized;
+}
 
 }  // namespace
 
@@ -36,7 +46,7 @@ bool ProjectContext::IsContextRegistered(const IContext& context) {
 }
 
 bool ProjectContext::IsProjectContext() {
-  return isInitialized && GetGlobalContext().ContextCount() > 0;
+  return HasInitialized() && GetGlobalContext().ContextCount() > 0;
 }
 
 void ProjectContext::OnCreate() {
@@ -44,7 +54,7 @@ void ProjectContext::OnCreate() {
 }
 
 void ProjectContext::InitializeStatic() {
-  if (isInitialized) return;
+  if (HasInitialized()) return;
   base::Ref<ProjectContext> context = engine::FindInScene<ProjectContext>();
   if (!context) {
     const auto& description = engine::Resources::Require<engine::Template>("ProjectContext");
@@ -54,12 +64,12 @@ void ProjectContext::InitializeStatic() {
 }
 
 void ProjectContext::InitializeContext() {
-  if (isInitialized) {
+  if (HasInitialized()) {
     if (!IsContextRegistered(InternalContext())) GetNode().Destroy();
     return;
   }
   // First of all, since the services look each other up while they are being bound.
-  isInitialized = true;
+  engine::System<ProjectState>().isInitialized = true;
   GetNode().KeepAcrossScenes();
   GetGlobalContext().RegisterContext(InternalContext());
   Initialize();

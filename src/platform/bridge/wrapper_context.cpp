@@ -1,13 +1,15 @@
 #include "platform/bridge/wrapper_context.h"
 
 #include "core/data/player_prefs_data_provider.h"
+#include "engine/scene/application.h"
 
 namespace tessaly::platform {
 
 core::ContextBase& WrapperContext::Context() {
-  // Never freed: its services outlive the engine, on which their clean-up would call.
-  static auto* const context = new core::ContextBase();
-  return *context;
+  struct Services {
+    core::ContextBase context;
+  };
+  return engine::System<Services>().context;
 }
 
 std::shared_ptr<core::IDataProvider> WrapperContext::GetDataProvider() {

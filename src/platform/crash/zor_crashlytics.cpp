@@ -5,6 +5,7 @@
 
 #include "base/fields.h"
 #include "base/unicode.h"
+#include "engine/scene/application.h"
 #include "engine/scene/log.h"
 #include "engine/scene/node.h"
 
@@ -24,8 +25,7 @@ struct Reporter {
 };
 
 Reporter& Shared() {
-  static Reporter reporter;
-  return reporter;
+  return engine::System<Reporter>();
 }
 
 /// The log knows no stack, so the trace is one frame made of the error's type and origin.
