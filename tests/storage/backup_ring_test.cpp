@@ -36,6 +36,8 @@ class BackupRing : public test::StorageTest {
 
   /// Saves in a process that is killed just before the `step`th change on disk. False when the save needs fewer.
   bool SaveAndDieAt(int step, std::string_view text) {
+    // A lock that a worker holds now would never be released in the child.
+    base::WaitForAllTasks();
     const pid_t child = fork();
     if (child == 0) {
       test::FileFaults faults;
@@ -164,6 +166,13 @@ TEST_F(BackupRing, AFailedWriteKeepsTheCopiesAndThePathUsable) {
   EXPECT_THAT(reports[1].At("message").AsText(), HasSubstr("cannot create _persistentDataPath/save/"));
   EXPECT_EQ(reports[1].At("message").AsText().size(), 128);
   EXPECT_THAT(reports[2].At("message").AsText(), HasSubstr("DataIsEmpty | available: 1.00 KB | file size: undefined"));
+}
+
+TEST_F(BackupRing, RemoteConfigurationCanLiftTheCutOfMessages) {
+  SetRemoteConfig(R"({"lds_limit_logs":0})");
+  const std::string longName(200, 'n');
+  Storage().Migration().TryMigrate({longName});
+  EXPECT_THAT(Reports().at(0).At("message").AsText(), HasSubstr(longName));
 }
 
 TEST_F(BackupRing, AnErrorOutsideTheWriteStillOpensTheGate) {

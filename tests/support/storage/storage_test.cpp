@@ -1,29 +1,15 @@
 #include "support/storage/storage_test.h"
 
-#include "base/json.h"
 #include "base/tasks.h"
 #include "engine/device/device.h"
 #include "engine/native/native_classes.h"
-#include "platform/utils/zor_utils.h"
+#include "platform/utils/device_utils.h"
 #include "storage/local_storage/local_storage_config.h"
 
 namespace tessaly::test {
 
-/// The device utilities with a free space that the test decides.
-class FakeDisk final : public platform::ZorUtils {
- public:
-  using ZorUtils::ZorUtils;
-
-  std::int64_t GetAvailableDiskMemoryBytes() const override { return freeSpace; }
-
-  std::atomic<std::int64_t> freeSpace = 1 << 30;
-};
-
-StorageTest::StorageTest() : _disk(platform::WrapperContext::Create<FakeDisk>()) {
-  engine::RegisterNativeClass("com.zorvane.analytics.engine.AnalyticsPlugin")
-      ->Define("AnalyticsSendEvent", [reports = _reports](std::string event, std::string json) {
-        if (event == "game_handled_exception") reports->push_back(base::ParseJson(json));
-      });
+StorageTest::StorageTest() {
+  StartServices();
   Reopen();
 }
 
@@ -36,11 +22,14 @@ base::Path StorageTest::SaveFolder() {
 }
 
 void StorageTest::Reopen(int backupsToKeep) {
-  _storage = std::make_shared<storage::LocalStorage>(storage::LocalStorageConfig(backupsToKeep), _disk);
+  _storage = std::make_shared<storage::LocalStorage>(storage::LocalStorageConfig(backupsToKeep),
+                                                     core::ProjectContext::TryGetInstance<platform::IZorUtils>());
 }
 
 void StorageTest::SetFreeSpace(std::int64_t bytes) {
-  _disk->freeSpace = bytes;
+  engine::NativeClass("com.zorvane.stability.engine.StabilityPlugin")->Define("GetAvailableDiskMemoryBytes", [bytes] {
+    return bytes;
+  });
 }
 
 void StorageTest::Settle() {
@@ -50,7 +39,9 @@ void StorageTest::Settle() {
 
 std::vector<base::Value> StorageTest::Reports() {
   Settle();
-  return *_reports;
+  std::vector<base::Value> reports;
+  for (const AnalyticsEvent& event : HandledExceptions()) reports.push_back(event.params);
+  return reports;
 }
 
 std::vector<std::string> StorageTest::Reasons() {

@@ -4,14 +4,13 @@
 
 #include "base/value.h"
 #include "storage/local_storage/local_storage.h"
-#include "support/engine/engine_test.h"
+#include "support/platform/platform_test.h"
 
 namespace tessaly::test {
 
-class FakeDisk;
-
-/// A `LocalStorage` in the test's own data folder, and a view of the failures that were reported.
-class StorageTest : public EngineTest {
+/// A `LocalStorage` in the test's own data folder, over running native services, and a view of the failures that were
+/// reported.
+class StorageTest : public PlatformTest {
  public:
   StorageTest();
   ~StorageTest() override;
@@ -27,15 +26,13 @@ class StorageTest : public EngineTest {
 
   /// Lets background work finish, and runs what it left for the main thread.
   void Settle();
-  /// The parameters of each "game_handled_exception" so far, in order. It settles first.
+  /// The parameters of each "game_handled_exception" in `analytics.jsonl`, in order. It settles first.
   std::vector<base::Value> Reports();
   /// Their "reason" alone.
   std::vector<std::string> Reasons();
 
  private:
-  std::shared_ptr<FakeDisk> _disk;
   std::shared_ptr<storage::LocalStorage> _storage;
-  std::shared_ptr<std::vector<base::Value>> _reports = std::make_shared<std::vector<base::Value>>();
 };
 
 }  // namespace tessaly::test
