@@ -1,0 +1,183 @@
+#include "base/files.h"
+#include "base/numbers.h"
+#include "base/strings.h"
+#include "core/utils/routine_manager.h"
+#include "engine/assets/resources.h"
+#include "engine/device/device.h"
+#include "game/dictionary/definition_key.h"
+#include "game/dictionary/streaming_asset_path_attribute.h"
+#include "game/dictionary/word_definitions.h"
+#include "game/dictionary/words_list.h"
+#include "game/dictionary/words_list_collection.h"
+#include "game/dictionary/words_list_wiktionary.h"
+#include "game/files/file_utils.h"
+#include "game/vocabulary/bot_vocabulary_catalog.h"
+#include "storage/zvr/zvr_package_parser.h"
+#include "storage/zvr/zvr_package_writer.h"
+#include "support/game/game_test.h"
+
+namespace tessaly::game {
+namespace {
+
+using namespace test;
+using testing::HasSubstr;
+using testing::StartsWith;
+using Dictionary = GameTest;
+
+base::Ref<WordsListCollection> Collection(const std::string& name) {
+  return engine::Resources::Load<WordsListCollection>("game/dictionary/" + name);
+}
+
+/// Nodes are shared, so each is counted once and remembered.
+std::size_t CountWords(const BinaryWordsReader& trie, std::uint32_t node,
+                       std::unordered_map<std::uint32_t, std::size_t>& known) {
+  if (known.contains(node)) return known[node];
+  std::size_t count = trie.RankAt(node) != 0;
+  for (char16_t letter = u'a'; letter <= u'z'; ++letter) {
+    if (const std::uint32_t child = trie.GetAddress(letter, node)) count += CountWords(trie, child, known);
+  }
+  return known[node] = count;
+}
+
+TEST_F(Dictionary, TheTriesHoldExactlyTheirListsWithTheirRanks) {
+  for (const char* name : {"main", "second"}) {
+    WordsListWiktionary list(Collection(name), 255);
+    list.SetupGameplayLanguage(GameplayLanguage::en);
+    const auto lines = base::Split(Collection(name)->Collection()[0].LoadText(), '\n', base::EmptyParts::Skip);
+    EXPECT_GT(lines.size(), 100'000);
+    for (const std::string_view line : lines) {
+      const std::size_t comma = line.find(',');
+      ASSERT_EQ(list.Reader().GetRank(line.substr(0, comma)), base::ParseInt(line.substr(comma + 1))) << line;
+    }
+    std::unordered_map<std::uint32_t, std::size_t> known;
+    EXPECT_EQ(CountWords(list.Reader(), 0, known), lines.size());
+  }
+}
+
+TEST_F(Dictionary, AcceptsRealWordsAndRefusesJunk) {
+  Launch();
+  DictionaryManager answers(core::ProjectContext::GetInstance<WordsList>(),
+                            std::make_shared<std::vector<std::string>>());
+  for (const char* word : {"the", "cafe", "naive", "colour", "color", "app", "emojis", "qi", "Hand", "spade"}) {
+    EXPECT_EQ(answers.IsAnswerValid(word), DictionaryCheckResult::Valid) << word;
+  }
+  for (const char* word : {"", "a", "bs", "kb", "ls", "hel", "hand1", "straße", "london", "wetbacks"}) {
+    EXPECT_EQ(answers.IsAnswerValid(word), DictionaryCheckResult::NotWord) << word;
+  }
+  answers.AddNewAnswer("xyzzy");
+  EXPECT_EQ(answers.IsAnswerValid("xyzzy"), DictionaryCheckResult::Existing);
+  EXPECT_EQ(answers.LastAnswer(), "xyzzy");
+}
+
+TEST_F(Dictionary, EveryBotWordIsValidAndDefinedAndMostOthersAreDefined) {
+  const WordsListData& data = Collection("main")->Collection()[0];
+  std::unordered_set<std::string> defined;
+  std::map<bool, std::pair<double, double>> definedOfAllByPopularity;
+  storage::ZVRPackageParser outer;
+  ASSERT_TRUE(outer.Initialize(data.GetDefinitionsFullStreamingPath()));
+  std::string beginning;
+  std::optional<storage::QuickZvrPackageParser> inner;
+  for (const std::string& line : base::Split(data.LoadText(), '\n', base::EmptyParts::Skip)) {
+    const std::string word = line.substr(0, line.find(','));
+    if (std::exchange(beginning, word.substr(0, 2)) != word.substr(0, 2)) {
+      inner.emplace();
+      if (auto bytes = outer.ResourceBytes(beginning)) inner->Initialize(std::move(*bytes));
+    }
+    auto& [withDefinition, all] = definedOfAllByPopularity[base::ParseInt(line.substr(word.size() + 1)) <= 35];
+    ++all;
+    if (!inner->ContainsHash(word)) continue;
+    ++withDefinition;
+    defined.insert(word);
+  }
+  const auto [popular, rare] = std::pair(definedOfAllByPopularity[true], definedOfAllByPopularity[false]);
+  EXPECT_GE(popular.first / popular.second, 0.99);
+  EXPECT_GE((popular.first + rare.first) / (popular.second + rare.second), 0.8);
+
+  const auto botWords = engine::Resources::Require<BotVocabularyCatalog>("game/bot_vocabulary").LoadPopularWords();
+  EXPECT_GT(botWords.size(), 35'000);
+  for (const std::string& word : botWords) ASSERT_TRUE(defined.contains(word)) << word;
+  for (const char* word : {"shit", "farted", "bitches", "cs", "dinnered"})
+    EXPECT_EQ(std::ranges::count(botWords, word), 0) << word;
+}
+
+TEST_F(Dictionary, DefinesBaseWordsFormsAndSecondListWords) {
+  Launch();
+  const auto& definitions = Service<WordDefinitions>();
+  const auto define = [&](const char* word) { return definitions.GetDefinitions(word).value(); };
+  EXPECT_THAT(define("dog"), StartsWith("noun\n1. a member of the genus Canis"));
+  EXPECT_THAT(define("geese"), StartsWith("plural of goose (noun)\n"));
+  EXPECT_THAT(define("went"), StartsWith("past form of go (verb)\n"));
+  EXPECT_THAT(define("hoping"), StartsWith("present participle of hope (verb)\n"));
+  EXPECT_THAT(define("hopping"), StartsWith("present participle of hop (verb)\n"));
+  EXPECT_EQ(define("whom"), "pronoun\nthe object form of 'who'");
+  EXPECT_THAT(define("guinea"), testing::Not(HasSubstr("Italian")));
+  EXPECT_TRUE(Service<WordsList>().ContainsWordOxford("zydecos"));
+  EXPECT_THAT(definitions.GetDefinitionsFromOxford("zydecos").value(), StartsWith("plural of zydeco (noun)\n"));
+
+  EXPECT_EQ(definitions.GetDefinitionsFromOxford("xyzzy"), "");
+  EXPECT_THAT(Problems(), testing::IsEmpty());
+  EXPECT_EQ(define("dogx"), "");
+  EXPECT_EQ(define("qq"), "");
+  EXPECT_THAT(Problems(), testing::ElementsAre("game do no_data dogx", "game words/main.zvr no_data qq"));
+}
+
+TEST_F(Dictionary, TheSecondPackageFollowsReferencesAndSurvivesACycle) {
+  Launch();
+  EXPECT_EQ(DefinitionKey(u"abc"), 834);
+  std::vector<storage::ZvrResource> resources;
+  for (const std::string line : {"run|0|verb|go fast", "ran|2|run", "rann|1|ran", "loop|1|loop", "odd|7|x"}) {
+    const int key = DefinitionKey(base::ToUtf16(line.substr(0, line.find('|'))));
+    resources.push_back({std::to_string(key), base::ToBytes("other|0|x\r\n" + line + "\r\n")});
+  }
+  const TempFolder folder;
+  const auto collection = engine::CreateAsset<WordsListCollection>();
+  const std::string path = StreamingAssetPathAttribute::ValueFromPathAndGuid(folder / "second.zvr", "id");
+  base::ReadContext context;
+  base::FromValue(base::Value::Map{{"collection", base::ToValue(std::vector{WordsListData{
+                                                      .Language = GameplayLanguage::en, .DefinitionPath = path}})}},
+                  *collection, context);
+  const WordDefinitions definitions(collection, collection, core::ProjectContext::GetInstance<WordsList>());
+  EXPECT_EQ(definitions.GetDefinitionsFromOxford("run"), std::nullopt);
+
+  base::WriteFile(folder / "second.zvr", storage::WriteZvrPackage(resources, true));
+  std::string parent;
+  EXPECT_EQ(definitions.GetDefinitions("rann", parent), "verb\ngo fast");
+  EXPECT_EQ(parent, "run");
+  EXPECT_EQ(definitions.GetDefinitionsFromOxford("loop"), "");
+  EXPECT_EQ(definitions.GetDefinitionsFromOxford("odd"), "");
+}
+
+TEST_F(Dictionary, AnUnknownLanguageIsRefused) {
+  WordsListWiktionary list(Collection("main"), 255);
+  EXPECT_THROW(list.SetupGameplayLanguage(GameplayLanguage::de), base::ArgumentError);
+  EXPECT_EQ(Collection("main")->GetAvailableGameplayLanguage("DE-at"), GameplayLanguage::de);
+  EXPECT_EQ(Collection("main")->GetAvailableGameplayLanguage("fr"), GameplayLanguage::en);
+}
+
+TEST_F(Dictionary, AShippedFileIsCopiedOutOnceAndAFailureReported) {
+  const TempFolder folder;
+  const auto copy = [&](const char* name, bool replace) {
+    const auto request =
+        std::make_shared<CopyFileRequest>(engine::Device::StreamingAssetsPath() / name, folder / "new/copy", replace);
+    const auto routine = core::RoutineManager::StartCor(FileUtils::CopyFile(request));
+    RunUntil([&] { return !routine.IsRunning(); }, 600);
+    return request->Result;
+  };
+  EXPECT_TRUE(copy("words/NOTICE-wordnet.txt", false));
+  EXPECT_FALSE(copy("words/NOTICE-scowl.txt", false));
+  EXPECT_FALSE(copy("words/missing", true));
+  EXPECT_THAT(base::ReadTextFile(folder / "new/copy"), HasSubstr("Princeton"));
+  EXPECT_THAT(Problems(), testing::ElementsAre(HasSubstr("write_exception web request result")));
+}
+
+TEST(BinaryWordsReader, WalksGermanLettersAndStaysInsideADamagedFile) {
+  // The root has the slots ä and ö; "ä" is a word of rank 7, and the child of ö lies outside the file.
+  const BinaryWordsReader trie({0, 26, 2, 9, 0, 0, 200, 0, 0, 7, 0, 9}, LanguageHelperDe(), false);
+  EXPECT_EQ(trie.GetRank("ä"), 7);
+  EXPECT_TRUE(trie.ContainsWordPrefix(""));
+  for (const char* word : {"ö", "ü", "z", "äb", "Ä"}) EXPECT_FALSE(trie.ContainsWordPrefix(word)) << word;
+}
+
+}  // namespace
+
+}  // namespace tessaly::game
