@@ -1,6 +1,7 @@
 #include "desktop/host.h"
 #include "desktop/launch/command_line.h"
 #include "desktop/launch/launch_error.h"
+#include "desktop/launch/plugin_options.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/type_registry.h"
@@ -18,13 +19,16 @@ void LoadFirstScene() {
 
 void Play(int argc, char** argv) {
   Options options;
+  PluginOptions pluginOptions;
   CommandLine commandLine("tessaly", "A word duel: capture the board's tiles by spelling words.");
   options.AddDeviceTo(commandLine);
   options.AddTo(commandLine);
+  pluginOptions.AddTo(commandLine);
   if (!commandLine.Parse(argc, argv)) return;
 
   shell::RegisterAllComponents(engine::TypeRegistry::Instance());
   Host host("Tessaly", options);
+  pluginOptions.Apply();
   LoadFirstScene();
   host.Run();
 }

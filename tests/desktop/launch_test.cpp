@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "base/files.h"
 #include "desktop/launch/command_line.h"
 #include "desktop/launch/data_folder_lock.h"
 #include "desktop/launch/launch_error.h"
 #include "desktop/launch/options.h"
+#include "desktop/launch/plugin_options.h"
 #include "support/base/temp_folder.h"
 
 namespace tessaly::desktop {
@@ -13,12 +15,15 @@ using namespace std::chrono;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-Options Parse(std::vector<const char*> arguments) {
+struct AllOptions : Options, PluginOptions {};
+
+AllOptions Parse(std::vector<const char*> arguments) {
   arguments.insert(arguments.begin(), "tessaly");
-  Options options;
+  AllOptions options;
   CommandLine commandLine("tessaly", "");
   options.AddDeviceTo(commandLine);
-  options.AddTo(commandLine);
+  options.Options::AddTo(commandLine);
+  options.PluginOptions::AddTo(commandLine);
   commandLine.Parse(static_cast<int>(arguments.size()), arguments.data());
   return options;
 }
@@ -42,6 +47,24 @@ TEST(Options, ABadOneIsNamedInTheError) {
   for (const auto& arguments : cases) {
     EXPECT_THAT([&] { Parse(arguments); }, ThrowsMessage<LaunchError>(HasSubstr(arguments.front())));
   }
+}
+
+TEST(Options, TheRemoteConfigurationMustBeAFileWithAnObject) {
+  const test::TempFolder temp;
+  const std::string file = temp.Path() / "config.json";
+  const auto parse = [&] { return Parse({"--remote-config", file.c_str(), "--offline", "--ads", "--link", "a://b"}); };
+  EXPECT_THAT(parse, ThrowsMessage<LaunchError>(HasSubstr(file)));
+  for (const char* text : {"", "{oops", "[1]"}) {
+    base::WriteFile(file, text);
+    EXPECT_THAT(parse, ThrowsMessage<LaunchError>(HasSubstr("JSON object")));
+  }
+
+  base::WriteFile(file, R"({"hints": 5})");
+  const PluginOptions options = parse();
+  EXPECT_EQ(options.plugins.remoteConfig.At("hints").AsInteger(), 5);
+  EXPECT_EQ(options.plugins.link, "a://b");
+  EXPECT_TRUE(options.plugins.hasAds);
+  EXPECT_TRUE(options.isOffline);
 }
 
 TEST(DataFolderLock, KeepsASecondCopyOutUntilTheFirstEnds) {
