@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-
 #include "engine/device/device.h"
 #include "engine/input/input.h"
 #include "platform/ads/ads_manager.h"

@@ -67,7 +67,8 @@ TEST_F(AnalyticsTest, EventsFromManyThreadsStayWhole) {
 TEST_F(AnalyticsTest, TheLogStaysValidAfterBadParametersAndAFullDisk) {
   ZorvaneAnalytics::Create("lines").AddJson("j", "[1,\n2]").Send();
   ZorvaneAnalytics::Create("broken").AddJson("j", "[1,").Send();
-  base::SetFileFaultHook([](base::FileOperation step, const auto&) { return step == base::FileOperation::Write ? ENOSPC : 0; });
+  base::SetFileFaultHook(
+      [](base::FileOperation step, const auto&) { return step == base::FileOperation::Write ? ENOSPC : 0; });
   ZorvaneAnalytics::Create("lost").Send();
   base::SetFileFaultHook({});
   ZorvaneAnalytics::Create("after").Send();

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-
 #include "base/files.h"
 #include "engine/device/device.h"
 #include "platform/app/text_with_links.h"

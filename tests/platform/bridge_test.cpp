@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-
 #include "base/files.h"
 #include "core/utils/application_utils.h"
 #include "platform/bridge/android_invoker.h"
@@ -31,7 +30,8 @@ TEST_F(BridgeTest, ListenersMayComeAndGoDuringADelivery) {
     ZorDispatcher::UnregisterListener(&leaving, &Listener::OnMessage);
     ZorDispatcher::RegisterListener(&joining, &Listener::OnMessage);
   };
-  for (Listener* listener : {&leaving, &staying, &staying}) ZorDispatcher::RegisterListener(listener, &Listener::OnMessage);
+  for (Listener* listener : {&leaving, &staying, &staying})
+    ZorDispatcher::RegisterListener(listener, &Listener::OnMessage);
 
   DeliverNativeMessage("one");
   DeliverNativeMessage("two");
@@ -54,7 +54,8 @@ TEST_F(BridgeTest, EveryModuleWithAClassHasAStandIn) {
 TEST_F(BridgeTest, AModuleVersionIsCutOutOfItsText) {
   const std::pair<const char*, const char*> cases[] = {{"4.20.1-release", "4.20.1"}, {"dev", "dev"}, {"123.4", "23.4"}};
   for (const auto& [text, version] : cases) {
-    test::ReplaceNativeMethod(AndroidInvoker::GetNativeClassName(AndroidModule::EnginePlugin), "GetModuleVersion", text);
+    test::ReplaceNativeMethod(AndroidInvoker::GetNativeClassName(AndroidModule::EnginePlugin), "GetModuleVersion",
+                              text);
     EXPECT_EQ(AndroidInvoker::GetModuleVersion(AndroidModule::EnginePlugin), version);
   }
 }

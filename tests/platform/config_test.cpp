@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-
 #include "platform/config/zor_ab_controller.h"
 #include "platform/config/zor_config.h"
 #include "support/platform/platform_test.h"

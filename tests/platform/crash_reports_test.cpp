@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-
 #include "engine/scene/log.h"
 #include "platform/crash/exception_logger.h"
 #include "platform/crash/zor_crashlytics.h"
@@ -26,13 +25,15 @@ TEST_F(CrashReportsTest, AnErrorIsReportedOnceAndOnceMoreAsSpam) {
   engine::Log::Exception(base::FormatError("trouble elsewhere"));
   engine::Log::Error("trouble that is no exception");
 
-  EXPECT_THAT(Reports(), ElementsAre(StartsWith("FormatError : trouble. "), StartsWith("[spam] FormatError : trouble. "),
-                                     StartsWith("FormatError : trouble elsewhere. ")));
+  EXPECT_THAT(Reports(),
+              ElementsAre(StartsWith("FormatError : trouble. "), StartsWith("[spam] FormatError : trouble. "),
+                          StartsWith("FormatError : trouble elsewhere. ")));
 }
 
 TEST_F(CrashReportsTest, TracesThatDifferOnlyLateCountAsOne) {
   for (const char* end : {"a", "b", "c"}) ZorCrashlytics::LogException("no colon", std::string(100, 'x') + end);
-  EXPECT_THAT(Reports(), ElementsAre(StartsWith("Exception : no colon. "), StartsWith("Exception : [spam] no colon. ")));
+  EXPECT_THAT(Reports(),
+              ElementsAre(StartsWith("Exception : no colon. "), StartsWith("Exception : [spam] no colon. ")));
 }
 
 TEST(StackTrace, TheFirstLineDecidesHowFramesAreRead) {

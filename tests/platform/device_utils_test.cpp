@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-
 #include "core/screen/screen_utils.h"
 #include "engine/device/device.h"
 #include "engine/native/native_classes.h"

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-
 #include "engine/device/device.h"
 #include "platform/ads/ads_manager.h"
 #include "platform/app/zor_app_controller.h"
@@ -18,7 +17,10 @@ class StartUpTest : public test::PlatformTest {
  protected:
   template <class T>
   void NoteStartOf(const char* name) {
-    Service<T>().Initialized.Subscribe([this, name](auto&&) { _order.push_back(name); });
+    Service<T>().Initialized.Subscribe([this, name](auto&&) {
+      EXPECT_TRUE(Service<ZorAppController>().IsInitialized()) << name;
+      _order.push_back(name);
+    });
   }
 
   std::vector<std::string> _order;
@@ -28,14 +30,13 @@ TEST_F(StartUpTest, OfflineEveryServiceStartsInDependencyOrderWithinAFewFrames) 
   engine::Device::SetReachability(engine::NetworkReachability::NotReachable);
   SetRemoteConfig(R"({"hints": 5})");
   BindServices();
-  NoteStartOf<ZorAppController>("app");
   NoteStartOf<ZorConfig>("config");
   NoteStartOf<ZorAbController>("groups");
   NoteStartOf<AdsManager>("ads");
   NoteStartOf<ZorZendesk>("support");
 
   RunFrames(5);
-  EXPECT_THAT(_order, ElementsAre("app", "support", "config", "groups", "ads"));
+  EXPECT_THAT(_order, ElementsAre("support", "config", "groups", "ads"));
   EXPECT_EQ(Service<IConfigController>().GetConfigValue("hints", 0), 5);
   EXPECT_THAT(test::AnalyticsEvents(), IsEmpty());
 }

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-
 #include "base/json.h"
 #include "platform/app/app_controller.h"
 #include "platform/bridge/android_invoker.h"
