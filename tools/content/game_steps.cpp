@@ -2,6 +2,7 @@
 
 #include "content/levels.h"
 #include "content/project/project.h"
+#include "content/themes/themes.h"
 
 namespace tessaly::content {
 namespace {
@@ -17,6 +18,7 @@ ExtraSteps GameSteps() {
   ExtraSteps steps;
   steps.generators.push_back(SkipWordLists);
   steps.generators.push_back(BuildLevels);
+  steps.generators.push_back(BuildThemes);
   return steps;
 }
 
