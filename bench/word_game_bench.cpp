@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <chrono>
+#include <unordered_set>
+
 #include "base/format.h"
 #include "engine/assets/resources.h"
 #include "engine/device/shared_random.h"
@@ -47,7 +50,9 @@ void DictionaryLookUp(benchmark::State& state) {
   RunningGame game;
   const auto& list = game.Service<WordsList>();
   const std::vector<std::string> words = ShuffledWords(list);
-  const std::unordered_set<std::string> set(list.AllWords().begin(), list.AllWords().end());
+  // Filled in alphabetical order, like the tries: in the order of the look-ups its nodes would be read in sequence.
+  std::unordered_set<std::string> set;
+  for (const std::string_view word : list.AllWords()) set.emplace(word);
   std::size_t next = 0;
   for (auto _ : state) benchmark::DoNotOptimize(list.Contains(words[next++ % words.size()]));
   const double reference = Milliseconds([&] {
