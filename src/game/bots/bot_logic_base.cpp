@@ -52,6 +52,11 @@ std::optional<BotAnswer> BotLogicBase::SubmitAnswer(std::string_view answer, con
   return BotAnswer{std::string(answer), tiles.GetCellsForAnswer(answer)};
 }
 
+std::optional<BotAnswer> BotLogicBase::SubmitRandomAnswer(const Words& bestAnswers, const CharacterPoints& tiles) {
+  if (bestAnswers.empty()) return std::nullopt;
+  return BotLogicBase::SubmitAnswer(bestAnswers[_random.Next(static_cast<int>(bestAnswers.size()))], tiles);
+}
+
 void BotLogicBase::AddPoints(Targets& targets, int min, int max) {
   for (std::int64_t points = min; points <= max; ++points) {
     if (std::ranges::find(targets, points) == targets.end()) targets.push_back(static_cast<int>(points));

@@ -31,6 +31,7 @@ class BotLogicBase : public IBotLogic {
 
   /// Nothing for an empty word.
   virtual std::optional<BotAnswer> SubmitAnswer(std::string_view answer, const CharacterPoints& tiles);
+  std::optional<BotAnswer> SubmitRandomAnswer(const Words& bestAnswers, const CharacterPoints& tiles);
 
   /// Appends `min` to `max`, except those that are there already.
   static void AddPoints(Targets& targets, int min, int max);
