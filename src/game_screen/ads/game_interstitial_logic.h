@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "base/event.h"
+#include "base/guard.h"
 #include "base/object.h"
 #include "platform/ads/ads_types.h"
 
