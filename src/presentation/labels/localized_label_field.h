@@ -28,6 +28,8 @@ class LocalizedLabelField : public LocalizedTextComponent {
 
  protected:
   void OnCreate() override;
+  /// A hidden label hears of no change of size.
+  void OnEnable() override { FollowWidth(); }
   void OnRectSizeChanged() override;
   void OnLanguageChange() override { ApplyText(); }
   void OnTextComponentsUpdate() override { ApplyText(); }
@@ -39,6 +41,7 @@ class LocalizedLabelField : public LocalizedTextComponent {
 
   void ApplyText();
   std::string Shape(const std::string& text);
+  void FollowWidth();
   void FixLinesOrder();
 
   std::string _key;

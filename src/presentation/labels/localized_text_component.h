@@ -48,6 +48,8 @@ class LocalizedTextComponent : public engine::Component {
   virtual void OnTextComponentsUpdate() {}
   virtual void UpdateFonts();
 
+  /// False when the style has no font.
+  bool ApplyFont();
   void InvokeChanged() { Changed.Raise(); }
   bool IsArabic() const;
   /// Flips the label in Arabic, which undoes the flip of its window, and restores it otherwise.

@@ -98,6 +98,9 @@ class LocalizationControllerBase : public base::Object, public ILocalizationCont
   bool _isInitialized = false;
 };
 
+/// Whether the application has a controller yet, and its language is Arabic.
+bool IsApplicationArabic();
+
 /// The application's controller: `Initialize` makes it the `Instance`.
 class LocalizationController : public LocalizationControllerBase {
  public:
