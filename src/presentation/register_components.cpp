@@ -6,6 +6,16 @@
 #include "presentation/themes/themed_lists.h"
 #include "presentation/themes/themed_sprite.h"
 #include "presentation/themes/themes_catalog.h"
+#include "presentation/arabic/localized_rect_transform.h"
+#include "presentation/arabic/text_arabic_fixer.h"
+#include "presentation/arabic/transform_arabic_fixer.h"
+#include "presentation/fonts/font_settings.h"
+#include "presentation/labels/localized_label_field.h"
+#include "presentation/labels/localized_label_field_v2.h"
+#include "presentation/labels/localized_text_field.h"
+#include "presentation/labels/localized_text_font.h"
+#include "presentation/localization/culture_info_config.h"
+#include "presentation/localization/files/authored_files.h"
 
 namespace tessaly::presentation {
 
@@ -13,6 +23,10 @@ void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<ThemesCatalog, ThemeSettings, ThemeStringKeysSetting>();
   types.Add<ThemedColorCommon, ThemedSpriteCommon, ThemedColorList, ThemedSpriteList, ThemedStateList,
             ThemedComponentStateList, ThemedColorPropertyList>();
+  types.Add<LocalizationBinaryFiles, LocalizationTextFiles, CultureInfoConfig>();
+  types.Add<TextFontFile, TextFontsControllerSettings>();
+  types.Add<LocalizedLabelField, LocalizedLabelFieldV2, LocalizedTextFont, LocalizedTextField>();
+  types.Add<TextArabicFixer, TransformArabicFixer, LocalizedRectTransform>();
 }
 
 }  // namespace tessaly::presentation

@@ -3,6 +3,7 @@
 #include "content/levels.h"
 #include "content/project/project.h"
 #include "content/themes/themes.h"
+#include "content/texts/texts.h"
 
 namespace tessaly::content {
 namespace {
@@ -17,6 +18,7 @@ void SkipWordLists(Project& project) {
 ExtraSteps GameSteps() {
   ExtraSteps steps;
   steps.generators.push_back(SkipWordLists);
+  steps.generators.push_back(BuildTexts);
   steps.generators.push_back(BuildLevels);
   steps.generators.push_back(BuildThemes);
   return steps;
