@@ -7,7 +7,8 @@ namespace tessaly::presentation {
 std::array<LocalizationFileSelector::File, 5> LocalizationFileSelector::SelectPreferredFiles(
     const LocalizationFileList& files, LocalizationLanguage language) {
   using Language = LocalizationLanguage;
-  static constexpr std::array kTests = {&Language::operator==, &Language::IsMatchCodeAndScript,
+  using Test = bool (Language::*)(const Language&) const;
+  static constexpr std::array<Test, 5> kTests = {&Language::operator==, &Language::IsMatchCodeAndScript,
                                         &Language::IsMatchCodeAndCountry, &Language::IsMatchOnlyOneCode,
                                         &Language::IsMatchCode};
   language.FixValues();
