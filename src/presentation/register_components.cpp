@@ -1,11 +1,6 @@
 #include "presentation/register_components.h"
 
 #include "engine/scene/type_registry.h"
-#include "presentation/themes/themed_color.h"
-#include "presentation/themes/themed_color_property_list.h"
-#include "presentation/themes/themed_lists.h"
-#include "presentation/themes/themed_sprite.h"
-#include "presentation/themes/themes_catalog.h"
 #include "presentation/arabic/localized_rect_transform.h"
 #include "presentation/arabic/text_arabic_fixer.h"
 #include "presentation/arabic/transform_arabic_fixer.h"
@@ -16,6 +11,11 @@
 #include "presentation/labels/localized_text_font.h"
 #include "presentation/localization/culture_info_config.h"
 #include "presentation/localization/files/authored_files.h"
+#include "presentation/themes/themed_color.h"
+#include "presentation/themes/themed_color_property_list.h"
+#include "presentation/themes/themed_lists.h"
+#include "presentation/themes/themed_sprite.h"
+#include "presentation/themes/themes_catalog.h"
 
 namespace tessaly::presentation {
 

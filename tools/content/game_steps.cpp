@@ -2,8 +2,8 @@
 
 #include "content/levels.h"
 #include "content/project/project.h"
-#include "content/themes/themes.h"
 #include "content/texts/texts.h"
+#include "content/themes/themes.h"
 
 namespace tessaly::content {
 namespace {

@@ -1,6 +1,5 @@
 #include "presentation/arabic/arabic_text_helper.h"
 
-
 namespace tessaly::presentation {
 
 using engine::TextAlignment;

@@ -26,9 +26,11 @@ bool ReverseWrappedLines(engine::TextGraphic& label, const std::function<std::st
   std::size_t paragraphStart = 0;
   bool isWrapped = false;
   for (const engine::TextLine& line : AllLines(label)) {
-    const bool hasLineFeed = line.characterCount > 0 && characters[line.firstCharacter + line.characterCount - 1] == '\n';
+    const bool hasLineFeed =
+        line.characterCount > 0 && characters[line.firstCharacter + line.characterCount - 1] == '\n';
     isWrapped |= paragraphStart < lines.size();
-    lines.insert(lines.begin() + paragraphStart, textOf(line.firstCharacter, line.characterCount - (hasLineFeed ? 1 : 0)));
+    lines.insert(lines.begin() + paragraphStart,
+                 textOf(line.firstCharacter, line.characterCount - (hasLineFeed ? 1 : 0)));
     if (hasLineFeed) paragraphStart = lines.size();
   }
   if (isWrapped) label.SetText(base::Join(lines, "\n"));

@@ -1,6 +1,5 @@
 #include "presentation/fonts/text_fonts_controller_base.h"
 
-
 namespace tessaly::presentation {
 namespace {
 

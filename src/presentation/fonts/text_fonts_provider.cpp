@@ -1,6 +1,5 @@
 #include "presentation/fonts/text_fonts_provider.h"
 
-
 namespace tessaly::presentation {
 
 void TextFontsProvider::Initialize() {

@@ -1,6 +1,5 @@
 #include "presentation/localization/localization_listener.h"
 
-
 namespace tessaly::presentation {
 
 LocalizationListener::LocalizationListener(std::shared_ptr<LocalizationControllerBase> controller)

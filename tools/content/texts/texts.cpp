@@ -59,7 +59,8 @@ void BuildPack(Project& project, const Source& source) {
                                {"isDefault", files.empty()}});
   }
   if (source.bundle.empty()) return;
-  Value fields = Value::Map{{"useHindu", pack.useHindu}, {"useHijriCalendar", pack.useHijriCalendar}, {"filesList", files}};
+  Value fields =
+      Value::Map{{"useHindu", pack.useHindu}, {"useHijriCalendar", pack.useHijriCalendar}, {"filesList", files}};
   fields.SetOrigin(source.Origin());
   project.AddData(source.bundle, source.name, pack.type, std::move(fields));
 }

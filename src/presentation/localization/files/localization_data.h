@@ -22,9 +22,9 @@ struct LocalizationItem {
   void Describe(base::Fields& fields);
   bool operator==(const LocalizationItem& other) const { return Key == other.Key; }
 
-  using Schema = storage::RecordSchema<storage::ZorSerializerClassAttribute<2>,
-                                       storage::Field<1, &LocalizationItem::Key>,
-                                       storage::Field<2, &LocalizationItem::Value>>;
+  using Schema =
+      storage::RecordSchema<storage::ZorSerializerClassAttribute<2>, storage::Field<1, &LocalizationItem::Key>,
+                            storage::Field<2, &LocalizationItem::Value>>;
 };
 
 struct LocalizationData {

@@ -1,6 +1,5 @@
 #include "presentation/localization/files/simple_files.h"
 
-
 namespace tessaly::presentation {
 
 SimpleLocalizationTextFile::SimpleLocalizationTextFile(std::shared_ptr<ITextFileProvider> provider,
@@ -10,7 +9,7 @@ SimpleLocalizationTextFile::SimpleLocalizationTextFile(std::shared_ptr<ITextFile
 SimpleLocalizationTextFile::SimpleLocalizationTextFile(std::shared_ptr<ITextFileProvider> provider,
                                                        const ILocalizationFile& model)
     : _description{model.Languages(), model.LanguageCode(), model.LanguageCodeFull(), model.LanguageCodes(),
-                   model.IsArabic(), model.IsDefault(), model.FileCode()},
+                   model.IsArabic(),  model.IsDefault(),    model.FileCode()},
       _provider(std::move(provider)) {}
 
 base::Ref<engine::TextAsset> SimpleLocalizationTextFile::File() {

@@ -1,6 +1,5 @@
 #include "presentation/localization/providers/additional_text_file_provider.h"
 
-
 namespace tessaly::presentation {
 
 AdditionalLocalizationTextFileProvider::AdditionalLocalizationTextFileProvider(

@@ -9,8 +9,8 @@ std::array<LocalizationFileSelector::File, 5> LocalizationFileSelector::SelectPr
   using Language = LocalizationLanguage;
   using Test = bool (Language::*)(const Language&) const;
   static constexpr std::array<Test, 5> kTests = {&Language::operator==, &Language::IsMatchCodeAndScript,
-                                        &Language::IsMatchCodeAndCountry, &Language::IsMatchOnlyOneCode,
-                                        &Language::IsMatchCode};
+                                                 &Language::IsMatchCodeAndCountry, &Language::IsMatchOnlyOneCode,
+                                                 &Language::IsMatchCode};
   language.FixValues();
   std::array<File, kTests.size()> slots;
   for (const File& file : files) {
