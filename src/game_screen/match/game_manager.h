@@ -3,8 +3,8 @@
 #include <string>
 
 #include "game/saving/match_profile_data.h"
+#include "game_screen/controls/shuffle_button_mode.h"
 #include "game_screen/match/cell.h"
-#include "game_screen/match/shuffle_button_mode.h"
 
 namespace tessaly::game {
 class DictionaryManager;
