@@ -1,12 +1,45 @@
 #include "ui/register_components.h"
 
 #include "engine/scene/type_registry.h"
+#include "ui/buttons/extended_zor_button.h"
+#include "ui/buttons/multi_graphics_button.h"
+#include "ui/buttons/themed_button.h"
+#include "ui/effects/color_provider.h"
+#include "ui/effects/particle_system_scale_setter.h"
+#include "ui/effects/renderer_material_fader.h"
+#include "ui/gradients/axis_gradient.h"
+#include "ui/gradients/linear_gradient.h"
+#include "ui/gradients/radial_gradient.h"
+#include "ui/gradients/ui_gradient.h"
+#include "ui/menu/items_menu_block.h"
+#include "ui/progress/dynamic_timer.h"
+#include "ui/progress/loader_rotation_animation.h"
+#include "ui/progress/progress_bar_animation.h"
+#include "ui/progress/rounded_progress_bar.h"
+#include "ui/tab_bar/tab_bar_button.h"
+#include "ui/tab_bar/tab_bar_controller.h"
+#include "ui/text_fitting/text_fit_container.h"
+#include "ui/text_fitting/text_fitter.h"
 #include "ui/theme/ui_elements_theme.h"
+#include "ui/widgets/resolution_depended.h"
+#include "ui/widgets/setup_main_camera_to_canvas.h"
 
 namespace tessaly::ui {
 
 void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<ThemeSettingsUiElements>();
+  types.Add<ZorButton, ExtendedZorButton, ThemedButton, MultiGraphicsButton, ZorToggle>();
+  types.Add<PlainMenuBlock, SettingsMenuItem, ButtonMenuItem, ToggleMenuItem, ZorRoundedUiElement,
+            ZorRoundedUiElementScriptableObject, TextFitter, TextFitContainer>();
+  types.Add<TabBarController, TabBarButton>();
+  types.Add<RoundedProgressBar, ProgressBarAnimation, DynamicTimer, LoaderRotationAnimation>();
+  types.Add<UiElementsResolutionDependedLayoutElement, UiElementsResolutionDependedObject>();
+  types.Add<ColorProviderGraphic, ParticleSystemScaleSetter, RendererMaterialFader>();
+  types.Add<ZorGradientMeshEffect, ZorGradientScriptable, ZorThemedGradientMeshEffect, ZorThemedGradientScriptable>();
+  types.Add<ZorRadialGradientMeshEffect, ZorRadialGradientScriptable, ZorThemedRadialGradientMeshEffect,
+            ZorThemesRadialGradientScriptable>();
+  types.Add<ZorLinearGradient, ZorLinearGradientSoBased, ZorLinearGradientDataSo, ZorThemedLinearGradientSoBased,
+            ZorThemedLinearGradientDataSo, UIGradient>();
 }
 
 }  // namespace tessaly::ui

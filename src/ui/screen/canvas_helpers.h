@@ -23,6 +23,6 @@ class SetupCameraToCanvas : public engine::Component {
 };
 
 /// Draws nothing, and catches touches.
-class EmptyGraphic final : public engine::InputBlocker {};
+class EmptyGraphic : public engine::InputBlocker {};
 
 }  // namespace tessaly::ui
