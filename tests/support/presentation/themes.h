@@ -7,7 +7,8 @@ namespace tessaly::test {
 /// The index of the showcase's dark theme, for `ThemeManager::SetThemeStatic`.
 inline constexpr int kNightTheme = 1;
 
-/// Starts a theme manager over a mounted catalog; by default the game's theme and the showcase's second one.
+/// Starts a theme manager over a mounted catalog. The default one has the values of the game's theme and a second
+/// theme, and needs no setting class of a later layer.
 void UseThemes(std::string_view catalog = "showcase/themes");
 
 }  // namespace tessaly::test

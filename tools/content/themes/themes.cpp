@@ -13,8 +13,8 @@ using base::Value;
 namespace KeyType = presentation::ThemedKeyType;
 
 constexpr char kGameTheme[] = "presentation/day_theme";
-constexpr char kShowcaseTheme[] = "showcase/night_theme";
 constexpr char kStringKeysType[] = "ThemeStringKeysSetting";
+const std::string kShowcase(engine::Resources::kShowcaseBundle);
 
 struct Fragment {
   Source source;
@@ -136,15 +136,27 @@ void AddGameTheme(Project& project, Value theme) {
                   Value::Map{{"themes", Value::List{kGameTheme}}});
 }
 
-void AddShowcaseTheme(Project& project, const std::string& bundle, Value theme, const Palette& palette) {
-  theme.Set("themeName", "Night");
-  theme.Set("defaultStatusBarStyle", "Light");
-  theme.Set("alternativeStatusBarStyle", "Dark");
-  // Every colour is worked out anew, so that those named after a changed one follow it.
-  theme.Set("commonColors", ColorEntries(project, palette.Definitions(), palette));
-  project.AddData(bundle, kShowcaseTheme, "ThemeSettings", std::move(theme));
-  project.AddData(bundle, "showcase/themes", "ThemesCatalog",
-                  Value::Map{{"themes", Value::List{kGameTheme, kShowcaseTheme}}});
+/// A theme of one plain setting that has all of `fragments`, and every colour of `palette`.
+void AddFlatTheme(Project& project, const std::string& name, const std::vector<Fragment>& fragments,
+                  const Palette& palette) {
+  Fragment all{.source = {.bundle = kShowcase, .name = "showcase/" + name + "_setting"}};
+  all.colors = Value::Map(palette.Definitions().begin(), palette.Definitions().end());
+  for (const Fragment& fragment : fragments) {
+    std::ranges::copy(fragment.sprites.AsMap(), std::back_inserter(all.sprites.AsMap()));
+    std::ranges::copy(fragment.states.AsMap(), std::back_inserter(all.states.AsMap()));
+  }
+  Value theme = AddSettings(project, {all}, palette);
+  theme.Set("themeName", name);
+  project.AddData(kShowcase, "showcase/" + name, "ThemeSettings", std::move(theme));
+}
+
+/// Flat, so that the tests of one layer can load it without the setting classes of later layers.
+void AddShowcaseCatalog(Project& project, const std::vector<Fragment>& game, const std::vector<Fragment>& night) {
+  const Palette dayPalette = WithColorsOf({}, game);
+  AddFlatTheme(project, "Day", game, dayPalette);
+  AddFlatTheme(project, "Night", night, WithColorsOf(dayPalette, night));
+  project.AddData(kShowcase, "showcase/themes", "ThemesCatalog",
+                  Value::Map{{"themes", Value::List{"showcase/Day", "showcase/Night"}}});
 }
 
 }  // namespace
@@ -153,14 +165,15 @@ void BuildThemes(Project& project) {
   auto fragmentsByBundle = ReadFragmentsByBundle(project);
   if (fragmentsByBundle.empty()) return;
 
-  const Palette gamePalette = WithColorsOf({}, fragmentsByBundle[kBuiltIn]);
+  const std::vector<Fragment>& game = fragmentsByBundle[kBuiltIn];
+  const Palette palette = WithColorsOf({}, game);
   for (const auto& [bundle, fragments] : fragmentsByBundle) {
-    const Palette palette = WithColorsOf(gamePalette, fragments);
-    Value theme = AddSettings(project, fragments, palette);
     if (bundle == kBuiltIn) {
-      AddGameTheme(project, std::move(theme));
-    } else if (bundle == engine::Resources::kShowcaseBundle) {
-      AddShowcaseTheme(project, bundle, std::move(theme), palette);
+      AddGameTheme(project, AddSettings(project, game, palette));
+    } else if (bundle == kShowcase) {
+      project.Try(fragments.front().source.Origin(), [&] { AddShowcaseCatalog(project, game, fragments); });
+    } else {
+      AddSettings(project, fragments, WithColorsOf(palette, fragments));
     }
   }
 }

@@ -1,0 +1,61 @@
+#include "engine/assets/resources.h"
+#include "engine/drawing/image.h"
+#include "engine/scene/template.h"
+#include "gallery/gallery.h"
+#include "presentation/themes/theme_manager.h"
+#include "support/ui/kit_test.h"
+#include "ui/buttons/extended_zor_button.h"
+#include "ui/menu/items_menu_block.h"
+#include "ui/progress/progress_bar_animation.h"
+#include "ui/progress/rounded_progress_bar.h"
+#include "ui/tab_bar/tab_bar_controller.h"
+
+namespace tessaly::test {
+namespace {
+
+void SwitchToNight() {
+  gallery::Snap("day");
+  presentation::ThemeManager::SetThemeStatic(kNightTheme);
+}
+
+GALLERY_SCENE(KitTest, kit_controls) {
+  using enum ui::TabBarButtonType;
+  ShowPage("controls");
+  auto& tabs = FindComponent<ui::TabBarController>("tabs");
+  tabs.SetButtons({Main, DailyChallenge, Me}, Main);
+  tabs.Show();
+  FindComponent<ui::ZorToggle>("sound/toggle").SetStartValue(true);
+  RunFrames();
+  SwitchToNight();
+}
+
+GALLERY_SCENE(KitTest, kit_pressed) {
+  ShowPage("controls");
+  FindComponent<ui::ItemsMenuBlock>("block").SetActive(FindComponent<ui::SettingsMenuItem>("support"), false);
+  FindComponent<ui::ExtendedZorButton>("restart").SetTextColor(presentation::ThemeManager::ColorOf("danger_text"));
+  for (const char* name : {"privacy", "play", "restart", "hint", "later", "bar/back"}) {
+    FindComponent<engine::Button>(name).OnPointerEnter({});
+    FindComponent<engine::Button>(name).OnPointerDown({});
+  }
+  RunSeconds(0.2);
+}
+
+GALLERY_SCENE(KitTest, kit_effects) {
+  ShowPage("effects");
+  FindComponent<ui::RoundedProgressBar>("ring").SetProgress(0.72f);
+  FindComponent<ui::ProgressBarAnimation>("seconds").Play(10, 3);
+  for (const std::string name :
+       {"back",         "chevron", "chevron_down", "close",   "check",  "settings", "cup",      "home",
+        "calendar",     "person",  "hint",         "undo",    "lock",   "play",     "ad",       "no_network",
+        "info",         "help",    "warning",      "restart", "clock",  "plus",     "minus",    "star",
+        "star_outline", "sound",   "vibration",    "bell",    "mail",   "shield",   "document", "book",
+        "chart",        "share",   "flag",         "medal",   "search", "trash",    "pencil",   "globe"}) {
+    engine::Instantiate(engine::Resources::Require<engine::Image>("ui/icon"), &FindNode("icons"))
+        .SetSprite(&engine::Resources::Require<engine::Sprite>("ui/icons/" + name));
+  }
+  RunSeconds(1.1);
+  SwitchToNight();
+}
+
+}  // namespace
+}  // namespace tessaly::test
