@@ -23,8 +23,6 @@ class RawImageUtils : public engine::Component {
   virtual bool Initialize();
 
  private:
-  engine::Routine StopAfter(float seconds, bool isRealtime);
-
   base::Ref<engine::RawImage> _rawImage;
   base::Ref<engine::TextureCamera> _targetCamera;
   base::Ref<engine::Node> _targetCameraRoot;

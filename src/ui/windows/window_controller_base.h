@@ -62,6 +62,7 @@ class WindowControllerBase : public IWindowController {
   InputState _input = InputState::Off;
   bool _isShown = false;
   bool _wasEverShown = false;
+  bool _isPutAway = false;
   bool _wasMultiTouch = false;
   bool _unloaded = false;
   base::EventToken _languageToken{};

@@ -30,9 +30,6 @@ class WindowsManager final : public engine::Component, public IWindowsManager, p
   static base::Event<IWindowController&, IWindowsManager&>& WindowClosedStatic();
   static base::Event<ZorScreenOrientation>& OrientationChangedStatic();
 
-  WindowsManager();
-  ~WindowsManager() override;
-
   void Describe(base::Fields& fields) override;
 
   // Each form unloads what an earlier one left. The first uses the catalogs of the template.
@@ -99,11 +96,11 @@ class WindowsManager final : public engine::Component, public IWindowsManager, p
   void OnBackClick();
   void OnWindowClosed(IWindowController& controller);
   /// Runs a move of the stack with `OnEscape` cleared, and puts that back if the top window stayed as it was.
-  template <class Move>
-  auto Navigate(Move move);
-  WindowRef Announce(const WindowRef& top);
+  void Navigate(const std::function<void(INavigationStack&)>& move);
+  /// Also raises the open events for the window that the move answers with.
+  WindowRef NavigateAndAnnounce(const std::function<WindowRef(INavigationStack&)>& move);
   bool Replace(TemplateKind kind, const WindowType& type, engine::Entity& replacement, bool isTablet);
-  WindowCache& Cache() const;
+  void RequireInitialized() const;
 
   std::vector<CatalogRef> _settings;
   std::shared_ptr<WindowCache> _cache;
