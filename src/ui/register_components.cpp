@@ -23,10 +23,12 @@
 #include "ui/theme/ui_elements_theme.h"
 #include "ui/widgets/resolution_depended.h"
 #include "ui/widgets/setup_main_camera_to_canvas.h"
+#include "ui/windows/register_windows.h"
 
 namespace tessaly::ui {
 
 void RegisterComponents(engine::TypeRegistry& types) {
+  RegisterWindows(types);
   types.Add<ThemeSettingsUiElements>();
   types.Add<ZorButton, ExtendedZorButton, ThemedButton, MultiGraphicsButton, ZorToggle>();
   types.Add<PlainMenuBlock, SettingsMenuItem, ButtonMenuItem, ToggleMenuItem, ZorRoundedUiElement,

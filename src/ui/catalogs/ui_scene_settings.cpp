@@ -84,7 +84,8 @@ base::Ref<AbstractWindowViewController> UiSceneSettings::GetViewController(const
   return OwnSetFirst(isTablet, [&](bool set) { return Prefabs(set).GetViewController(type); });
 }
 
-base::Ref<AbstractWindowView> UiSceneSettings::GetView(const WindowType& type, bool isTablet, ZorScreenOrientation orientation) {
+base::Ref<AbstractWindowView> UiSceneSettings::GetView(const WindowType& type, bool isTablet,
+                                                       ZorScreenOrientation orientation) {
   return OwnSetFirst(isTablet, [&](bool set) { return Prefabs(set).GetView(type, orientation); });
 }
 

@@ -30,11 +30,13 @@ void UiSceneSettingsAggregate::Describe(base::Fields& fields) {
   fields.Optional("uiSettingsList", _uiSettingsList);
 }
 
-base::Ref<AbstractWindowViewController> UiSceneSettingsAggregate::GetViewController(const WindowType& type, bool isTablet) {
+base::Ref<AbstractWindowViewController> UiSceneSettingsAggregate::GetViewController(const WindowType& type,
+                                                                                    bool isTablet) {
   return FirstAnswer(_uiSettingsList, [&](auto& member) { return member.GetViewController(type, isTablet); });
 }
 
-base::Ref<AbstractWindowView> UiSceneSettingsAggregate::GetView(const WindowType& type, bool isTablet, ZorScreenOrientation orientation) {
+base::Ref<AbstractWindowView> UiSceneSettingsAggregate::GetView(const WindowType& type, bool isTablet,
+                                                                ZorScreenOrientation orientation) {
   return FirstAnswer(_uiSettingsList, [&](auto& member) { return member.GetView(type, isTablet, orientation); });
 }
 
@@ -42,7 +44,8 @@ base::Ref<engine::Entity> UiSceneSettingsAggregate::FindPrefab(const WindowType&
   return FirstAnswer(_uiSettingsList, [&](auto& member) { return member.FindPrefab(type, isTablet); });
 }
 
-bool UiSceneSettingsAggregate::Replace(TemplateKind kind, const WindowType& type, engine::Entity& replacement, bool isTablet) {
+bool UiSceneSettingsAggregate::Replace(TemplateKind kind, const WindowType& type, engine::Entity& replacement,
+                                       bool isTablet) {
   return FirstAnswer(_uiSettingsList, [&](auto& member) { return member.Replace(kind, type, replacement, isTablet); });
 }
 

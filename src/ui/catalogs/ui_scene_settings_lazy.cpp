@@ -130,7 +130,8 @@ base::Ref<AbstractWindowViewController> UiSceneSettingsLazy::GetViewController(c
   return OwnSetFirst(isTablet, [&](bool set) { return SetOf(set).GetViewController(type); });
 }
 
-base::Ref<AbstractWindowView> UiSceneSettingsLazy::GetView(const WindowType& type, bool isTablet, ZorScreenOrientation /*orientation*/) {
+base::Ref<AbstractWindowView> UiSceneSettingsLazy::GetView(const WindowType& type, bool isTablet,
+                                                           ZorScreenOrientation /*orientation*/) {
   return OwnSetFirst(isTablet, [&](bool set) { return SetOf(set).GetView(type); });
 }
 
@@ -139,7 +140,8 @@ base::Ref<engine::Entity> UiSceneSettingsLazy::FindPrefab(const WindowType& type
   return OwnSetFirst(isTablet, [&](bool set) { return SetOf(set).GetObject(type); });
 }
 
-bool UiSceneSettingsLazy::Replace(TemplateKind kind, const WindowType& type, engine::Entity& replacement, bool isTablet) {
+bool UiSceneSettingsLazy::Replace(TemplateKind kind, const WindowType& type, engine::Entity& replacement,
+                                  bool isTablet) {
   if (!Prefabs(isTablet)) return false;
   DevicePrefabsLazy& set = *Prefabs(isTablet);
   if (kind == TemplateKind::View) return ReplaceAt<AbstractWindowView>(set.Views, set.FindViewIndex(type), replacement);

@@ -7,7 +7,8 @@
 
 namespace tessaly::ui {
 
-engine::RoutineHandle RoutineUtils::SafeStartRoutine(const base::Ref<engine::Component>& host, engine::Routine routine) {
+engine::RoutineHandle RoutineUtils::SafeStartRoutine(const base::Ref<engine::Component>& host,
+                                                     engine::Routine routine) {
   return host ? host->StartRoutine(std::move(routine)) : engine::RoutineHandle();
 }
 
@@ -15,11 +16,13 @@ void RoutineUtils::SafeStopRoutine(const base::Ref<engine::Component>& host, con
   if (host) routine.Stop();
 }
 
-engine::RoutineHandle RoutineUtils::DoAfterFrames(const base::Ref<engine::Component>& host, int framesCount, base::Action completed) {
+engine::RoutineHandle RoutineUtils::DoAfterFrames(const base::Ref<engine::Component>& host, int framesCount,
+                                                  base::Action completed) {
   return host ? core::DelayFrames(*host, std::move(completed), framesCount) : engine::RoutineHandle();
 }
 
-engine::RoutineHandle RoutineUtils::DoAfterFrame(const base::Ref<engine::Component>& host, base::Action completed, std::source_location invoker) {
+engine::RoutineHandle RoutineUtils::DoAfterFrame(const base::Ref<engine::Component>& host, base::Action completed,
+                                                 std::source_location invoker) {
   return DoAfterFrames(host, 1, [host, completed = std::move(completed), invoker] {
     try {
       base::Invoke(completed);

@@ -86,7 +86,8 @@ class ToastController : public engine::Component {
   float _spaceAfterTexts = 12;
 
  private:
-  void LayOut();
+  void LayOutTexts();
+  void Rest(float alpha, base::Action onComplete);
   void Slide(engine::Vec2 position, float fromAlpha, float toAlpha, base::Action onComplete);
 
   engine::Tween _slide;

@@ -1,6 +1,5 @@
 #include "ui/popups/zor_popup_controller.h"
 
-
 namespace tessaly::ui {
 
 void ZorPopupController::OnShow(bool playAnimation, base::Action onComplete) {

@@ -24,6 +24,7 @@ class ZorPopupView final : public AbstractWindowView {
  private:
   void OnUnsubscribe() override;
   void ShowLogic(base::Action onComplete) override;
+  void FixArabicLines();
 
   base::Ref<engine::Canvas> _rootCanvas;
   base::Ref<engine::Button> _button1, _button2;
@@ -32,6 +33,7 @@ class ZorPopupView final : public AbstractWindowView {
   base::Ref<engine::Node> _parentRect;
   /// Has a size fitter, a layout element and a layout group.
   base::Ref<engine::Node> _contentRect;
+  engine::RoutineHandle _lineFix;
 };
 
 }  // namespace tessaly::ui

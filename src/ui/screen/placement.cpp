@@ -27,7 +27,8 @@ void CenterRectTransform::Update() {
   if (!_topBorder || !_bottomBorder || !GetNode().Parent()) return;
   const float topY = _topBorder->AnchoredPosition().y;
   const float bottomY = _bottomBorder->AnchoredPosition().y;
-  if (_isPlaced && std::abs(topY - _previousTop) < kLeastMove && std::abs(bottomY - _previousBottom) < kLeastMove) return;
+  if (_isPlaced && std::abs(topY - _previousTop) < kLeastMove && std::abs(bottomY - _previousBottom) < kLeastMove)
+    return;
   _isPlaced = true;
   _previousTop = topY;
   _previousBottom = bottomY;

@@ -53,7 +53,8 @@ void RawImageUtils::RenderOneFrame() {
 void RawImageUtils::RenderForSeconds(float seconds, bool isRealtime) {
   StartRender();
   StopAllRoutines();
-  core::InvokeAction(*this, [this] { StopRender(); }, seconds, isRealtime);
+  core::InvokeAction(
+      *this, [this] { StopRender(); }, seconds, isRealtime);
 }
 
 }  // namespace tessaly::ui

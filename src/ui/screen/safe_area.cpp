@@ -94,7 +94,8 @@ void SafeAreaContent::OnRotate(ZorScreenOrientation newOrientation) {
   if (std::exchange(_currentOrientation, newOrientation) == newOrientation) return;
   GetNode().Stretch();
   Invalidate();
-  core::DelayFrames(*this, [this] { ApplyForce(); }, 1);
+  core::DelayFrames(
+      *this, [this] { ApplyForce(); }, 1);
 }
 
 }  // namespace tessaly::ui

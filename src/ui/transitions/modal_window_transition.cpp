@@ -60,13 +60,14 @@ void ForwardChange(const Side& from, const Side& to, base::Action onComplete) {
     to.modal->DisableBackground();
     to.modal->SetMask(true);
   }
-  SlideIn(to.Content(), {to.Content().Size().x, 0}, kDuration, [oldModal = from.modal, newModal = to.modal, onComplete] {
-    base::Invoke(onComplete);
-    if (oldModal) oldModal->DisableBackground();
-    if (!newModal) return;
-    newModal->EnableBackground();
-    newModal->SetMask(false);
-  });
+  SlideIn(to.Content(), {to.Content().Size().x, 0}, kDuration,
+          [oldModal = from.modal, newModal = to.modal, onComplete] {
+            base::Invoke(onComplete);
+            if (oldModal) oldModal->DisableBackground();
+            if (!newModal) return;
+            newModal->EnableBackground();
+            newModal->SetMask(false);
+          });
   if (from.modal) from.modal->PlayModalContentBlackout(Forward, kDuration, DesignConstants::Default);
 }
 

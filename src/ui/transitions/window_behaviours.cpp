@@ -10,7 +10,8 @@
 namespace tessaly::ui {
 namespace {
 
-engine::Tween FadeGroup(const base::Ref<engine::CanvasGroup>& group, ZorTransitionType type, float duration, const engine::Curve& curve) {
+engine::Tween FadeGroup(const base::Ref<engine::CanvasGroup>& group, ZorTransitionType type, float duration,
+                        const engine::Curve& curve) {
   const bool isForward = IsForward(type);
   if (!group) return {};
   engine::Tweens::KillAll(group);
@@ -27,10 +28,13 @@ void Dimmer::Fade(ZorTransitionType type, float duration, const engine::Curve& c
   SetOn(true);
   const engine::Color full = image->GetColor();
   if (isForward) image->SetColor(full.WithAlpha(0));
-  _fade = engine::Tweens::Fade(image, isForward ? full.a : 0, duration).Eased(curve).Unscaled().OnComplete([image = image, full, staysOn] {
-    image->SetColor(image->GetColor().WithAlpha(full.a));
-    image->GetNode().SetActive(staysOn);
-  });
+  _fade = engine::Tweens::Fade(image, isForward ? full.a : 0, duration)
+              .Eased(curve)
+              .Unscaled()
+              .OnComplete([image = image, full, staysOn] {
+                image->SetColor(image->GetColor().WithAlpha(full.a));
+                image->GetNode().SetActive(staysOn);
+              });
 }
 
 void Dimmer::SetOn(bool isOn) {
@@ -43,7 +47,8 @@ void TransitionWindowBehaviour::Describe(base::Fields& fields) {
   fields.Optional("contentBlackout", _contentBlackout.image);
 }
 
-void TransitionWindowBehaviour::PlayContentBlackoutFade(ZorTransitionType type, float duration, const engine::Curve& curve) {
+void TransitionWindowBehaviour::PlayContentBlackoutFade(ZorTransitionType type, float duration,
+                                                        const engine::Curve& curve) {
   _contentBlackout.Fade(type, duration, curve, false);
 }
 
@@ -64,7 +69,8 @@ void ModalWindowBehaviour::PlayModalFullBlackout(ZorTransitionType type, float d
   FadeGroup(_modalFullBlackoutCanvasGroup, type, duration, curve);
 }
 
-void ModalWindowBehaviour::PlayModalContentBlackout(ZorTransitionType type, float duration, const engine::Curve& curve) {
+void ModalWindowBehaviour::PlayModalContentBlackout(ZorTransitionType type, float duration,
+                                                    const engine::Curve& curve) {
   const auto group = _modalContentBlackoutCanvasGroup;
   FadeGroup(group, type, duration, curve).OnComplete([group] { group->SetAlpha(0); });
 }

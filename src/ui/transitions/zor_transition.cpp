@@ -16,10 +16,14 @@ engine::Node& ContentOf(engine::Node& window) {
 
 engine::Vec2 Heading(ZorTransitionDirection direction) {
   switch (direction) {
-    case ZorTransitionDirection::FromLeftToRight: return {1, 0};
-    case ZorTransitionDirection::FromRightToLeft: return {-1, 0};
-    case ZorTransitionDirection::UpToDown: return {0, -1};
-    case ZorTransitionDirection::DownToUp: return {0, 1};
+    case ZorTransitionDirection::FromLeftToRight:
+      return {1, 0};
+    case ZorTransitionDirection::FromRightToLeft:
+      return {-1, 0};
+    case ZorTransitionDirection::UpToDown:
+      return {0, -1};
+    case ZorTransitionDirection::DownToUp:
+      return {0, 1};
   }
   return {};
 }
@@ -27,7 +31,8 @@ engine::Vec2 Heading(ZorTransitionDirection direction) {
 }  // namespace
 
 bool IsForward(ZorTransitionType type) {
-  if (type != ZorTransitionType::Forward && type != ZorTransitionType::Back) throw base::ArgumentOutOfRangeError("type");
+  if (type != ZorTransitionType::Forward && type != ZorTransitionType::Back)
+    throw base::ArgumentOutOfRangeError("type");
   return type == ZorTransitionType::Forward;
 }
 

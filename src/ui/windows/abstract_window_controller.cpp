@@ -1,6 +1,5 @@
 #include "ui/windows/abstract_window_controller.h"
 
-
 namespace tessaly::ui {
 
 void PlainWindowController::Init(IWindowsManager& manager, IWindowView* view,

@@ -1,6 +1,5 @@
 #include "ui/windows/abstract_window_view_controller.h"
 
-
 namespace tessaly::ui {
 
 void AbstractWindowViewController::Describe(base::Fields& fields) {

@@ -62,7 +62,8 @@ void NavigationStack::ShowOver(const MovePtr& move) {
 }
 
 void NavigationStack::HideThenShow(const MovePtr& move, bool putsNewBeneath) {
-  if (const WindowRef to = move->to->controller; putsNewBeneath && to && to->GetView()) to->GetView()->SetAsFirstSibling();
+  if (const WindowRef to = move->to->controller; putsNewBeneath && to && to->GetView())
+    to->GetView()->SetAsFirstSibling();
   Dismiss(move->from, [this, move] {
     if (_move == move || !IsOnScreen(move->from->controller)) CloseEntry(move->from);
     ShowArriving(move, true);
@@ -140,7 +141,8 @@ void NavigationStack::CloseEntry(const Entry& entry) {
   }
   if (_controllersFactory) _controllersFactory->UnloadController(*window);
   // The animation that was to end the running move may have died with the window.
-  if (_move && _move->from && _move->from != entry && _move->from->type == entry->type) ShowArriving(MovePtr(_move), false);
+  if (_move && _move->from && _move->from != entry && _move->from->type == entry->type)
+    ShowArriving(MovePtr(_move), false);
 }
 
 std::vector<NavigationStack::Entry> NavigationStack::EntriesOnScreen() const {

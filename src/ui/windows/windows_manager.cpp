@@ -61,7 +61,8 @@ void WindowsManager::Initialize(std::vector<CatalogRef> settings, Localization l
 }
 
 void WindowsManager::Initialize(std::vector<CatalogRef> settings, DeviceTypes deviceTypes, Localization localization) {
-  Initialize(std::move(settings), std::move(deviceTypes), std::move(localization), std::make_shared<NavigationStack>(this));
+  Initialize(std::move(settings), std::move(deviceTypes), std::move(localization),
+             std::make_shared<NavigationStack>(this));
 }
 
 void WindowsManager::Initialize(std::vector<CatalogRef> settings, DeviceTypes deviceTypes, Localization localization,
@@ -207,7 +208,8 @@ void WindowsManager::UnloadController(IWindowController& controller) {
 }
 
 void WindowsManager::AddUiSceneSettings(const CatalogRef& sceneSettingsBase) {
-  if (sceneSettingsBase && std::ranges::count(_settings, sceneSettingsBase) == 0) _settings.push_back(sceneSettingsBase);
+  if (sceneSettingsBase && std::ranges::count(_settings, sceneSettingsBase) == 0)
+    _settings.push_back(sceneSettingsBase);
 }
 
 void WindowsManager::RemoveSceneSettings(const CatalogRef& sceneSettingsBase) {
