@@ -11,6 +11,7 @@
 #include "presentation/labels/localized_text_font.h"
 #include "presentation/localization/culture_info_config.h"
 #include "presentation/localization/files/authored_files.h"
+#include "presentation/sound/sound_engine_settings.h"
 #include "presentation/themes/themed_color.h"
 #include "presentation/themes/themed_color_property_list.h"
 #include "presentation/themes/themed_lists.h"
@@ -27,6 +28,7 @@ void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<TextFontFile, TextFontsControllerSettings>();
   types.Add<LocalizedLabelField, LocalizedLabelFieldV2, LocalizedTextFont, LocalizedTextField>();
   types.Add<TextArabicFixer, TransformArabicFixer, LocalizedRectTransform>();
+  types.Add<SoundEngineSettingsScriptable>();
 }
 
 }  // namespace tessaly::presentation
