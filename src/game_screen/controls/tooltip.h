@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
@@ -36,7 +37,8 @@ class Tooltip final : public engine::Component {
 
  private:
   void OnCreate() override;
-  void PlaceBubble(const TooltipConfig& config, engine::Vec2 position);
+  void SetShown(bool isShown);
+  void FillBubble(std::string text, float width);
 
   base::Ref<engine::Node> _container;
   base::Ref<engine::Label> _text;

@@ -34,16 +34,16 @@ class ExtraPointsAnimation final : public engine::Component {
     base::Ref<ExtraPointsAnimationFlare> flare;
   };
 
-  void HighlightTiles();
+  /// Lifts the tiles that are worth showing above the dimming, each with a flare.
+  std::vector<Highlight> HighlightTiles() const;
   void AddShine(const engine::Sequence& sequence, const Highlight& highlight, float startTime);
-  void SettlePoints();
-  void ReleaseTiles();
+  void RevealPoints(Cell& cell);
+  static void ReleaseTiles(const std::vector<Highlight>& highlights);
   void SetBackImageActive(bool active);
 
   base::Ref<engine::Image> _backImage;
 
   base::Ref<Board> _board;
-  std::vector<Highlight> _highlights;
 };
 
 }  // namespace tessaly::game_screen

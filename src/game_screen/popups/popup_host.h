@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+
 namespace tessaly::game_screen {
+
+class IGameData;
 
 /// The application's sounds, as far as the game's popups need them. The shell binds it in the project context.
 class ISoundManager {
@@ -10,11 +14,11 @@ class ISoundManager {
 };
 
 /// What the restart popup asks of the game modes.
-class ILevelRestarter {
+class IGameModeController {
  public:
-  virtual ~ILevelRestarter() = default;
-  /// Drops the stored match of the default mode and starts its level anew, with the start source `MenuRestart`.
-  virtual void RestartDefaultLevel() = 0;
+  virtual ~IGameModeController() = default;
+  /// With `clearData` the stored match is dropped, and the level starts anew.
+  virtual void RequestGameStart(std::shared_ptr<IGameData> gameData, bool clearData) = 0;
 };
 
 }  // namespace tessaly::game_screen
