@@ -10,9 +10,9 @@
 #include "engine/tween/tweens.h"
 #include "engine/widgets/button.h"
 #include "game_screen/analytics/analytics_manager.h"
+#include "game_screen/controls/tooltip_config.h"
 #include "game_screen/texts/tessaly_localization_controller.h"
 #include "game_screen/texts/tessaly_localization_keys.h"
-#include "game_screen/controls/tooltip_config.h"
 #include "presentation/arabic/text_label_ext.h"
 
 namespace tessaly::game_screen {

@@ -68,12 +68,15 @@ void DefaultConstantCapturedCountersView::FillWinnersBar(bool isPlayerWinner) {
   namespace Timing = Design::NoMovesAvailableAnimation;
   const game::PlayerId winner = isPlayerWinner ? game::GameConstants::Player1Id : game::GameConstants::Player2Id;
   const float half = _progressBarView->Width() / 2;
-  const float filled = isPlayerWinner ? _progressBarView->PlayerProgressBarWidth() : _progressBarView->BotProgressBarWidth();
+  const float filled =
+      isPlayerWinner ? _progressBarView->PlayerProgressBarWidth() : _progressBarView->BotProgressBarWidth();
   const float fillSeconds = (half - filled) * kDeltaProgressMultiplierDuration;
 
   const base::Ref<engine::Node>& glow = isPlayerWinner ? _blueGlow : _redGlow;
   glow->SetActive(true);
-  Tweens::MoveX(glow, isPlayerWinner ? half : -half, kGlowSlowdown * fillSeconds).Eased(Design::EaseIn).Delayed(Timing::ProgressBarDelay);
+  Tweens::MoveX(glow, isPlayerWinner ? half : -half, kGlowSlowdown * fillSeconds)
+      .Eased(Design::EaseIn)
+      .Delayed(Timing::ProgressBarDelay);
 
   engine::Sequence(this)
       .Wait(Timing::ProgressBarDelay)

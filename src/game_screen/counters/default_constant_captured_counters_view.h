@@ -6,11 +6,13 @@ namespace tessaly::game_screen {
 
 class NoMoreMovesView;
 
-/// The panel of a race that also ends when no word is left. A banner then says so, and the winner's bar runs to its end.
+/// The panel of a race that also ends when no word is left. A banner then says so, and the winner's bar runs to its
+/// end.
 class DefaultConstantCapturedCountersView final : public DefaultCountersView {
  public:
   void Describe(base::Fields& fields) override;
-  void Init(const std::shared_ptr<game::MatchProfileManager>& matchProfileManager, Board& board, const game::PossibleWordsProvider& possibleWordsProvider) override;
+  void Init(const std::shared_ptr<game::MatchProfileManager>& matchProfileManager, Board& board,
+            const game::PossibleWordsProvider& possibleWordsProvider) override;
   void SetFinalParentHeight() override;
   void PlayFinishAnimation(int playerScore, int opponentScore, bool isAnimated, int answerLetterCounts) override;
 

@@ -16,7 +16,8 @@ class ProgressBarsView;
 class DefaultCountersView : public CountersView {
  public:
   void Describe(base::Fields& fields) override;
-  void Init(const std::shared_ptr<game::MatchProfileManager>& matchProfileManager, Board& board, const game::PossibleWordsProvider& possibleWordsProvider) override;
+  void Init(const std::shared_ptr<game::MatchProfileManager>& matchProfileManager, Board& board,
+            const game::PossibleWordsProvider& possibleWordsProvider) override;
   void SetCounter(game::PlayerId playerId, int points, bool isAnimated, int answerLetterCounts) override;
   void SetProgressGlow(game::PlayerId playerId, bool isGlow) override;
   void PlayFinishAnimation(int playerScore, int opponentScore, bool isAnimated, int answerLetterCounts) override;

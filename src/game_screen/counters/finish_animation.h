@@ -31,7 +31,8 @@ class FinishAnimation : public engine::Component {
 
 class NeutralTilesFinishAnimation final : public FinishAnimation {
  public:
-  NeutralTilesFinishAnimation() : FinishAnimation(ui::DesignConstants::NeutralTilesFinishAnimation::FadeInOutDuration) {}
+  NeutralTilesFinishAnimation()
+      : FinishAnimation(ui::DesignConstants::NeutralTilesFinishAnimation::FadeInOutDuration) {}
 };
 
 class RoundsFinishAnimation final : public FinishAnimation {

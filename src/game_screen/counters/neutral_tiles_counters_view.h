@@ -10,7 +10,8 @@ class NeutralTilesAnimation;
 class NeutralTilesCountersView final : public VerdictCountersView {
  public:
   void Describe(base::Fields& fields) override;
-  void Init(const std::shared_ptr<game::MatchProfileManager>& matchProfileManager, Board& board, const game::PossibleWordsProvider& possibleWordsProvider) override;
+  void Init(const std::shared_ptr<game::MatchProfileManager>& matchProfileManager, Board& board,
+            const game::PossibleWordsProvider& possibleWordsProvider) override;
   void SetCounter(game::PlayerId playerId, int points, bool isAnimated, int answerLetterCounts) override;
 
  private:

@@ -53,12 +53,13 @@ void ProgressBar::SetGlow(bool isGlow) {
   const auto rewind = [this, width] { _glow->SetAnchoredPosition({-width, 0}); };
   _glow->SetSize(_rect->Size());
   rewind();
-  _glowTween = engine::Sequence(this)
-                   .Wait(rest)
-                   .Append(Tweens::MoveX(_glow, width, Animations::ProgressHighlightGlowDuration).Eased(engine::Ease::Linear))
-                   .Wait(rest)
-                   .Looped(engine::Tween::kForever)
-                   .OnLoop(rewind);
+  _glowTween =
+      engine::Sequence(this)
+          .Wait(rest)
+          .Append(Tweens::MoveX(_glow, width, Animations::ProgressHighlightGlowDuration).Eased(engine::Ease::Linear))
+          .Wait(rest)
+          .Looped(engine::Tween::kForever)
+          .OnLoop(rewind);
 }
 
 void ProgressBar::StopAnimations() {

@@ -7,7 +7,8 @@ namespace tessaly::game_screen {
 
 class ProgressBar;
 
-/// The two bars that race towards the target in their middle: the player's from the left, the opponent's from the right.
+/// The two bars that race towards the target in their middle: the player's from the left, the opponent's from the
+/// right.
 class ProgressBarsView final : public engine::Component {
  public:
   /// Of both bars once one is full, so that the flag stands in front of them.

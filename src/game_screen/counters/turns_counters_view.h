@@ -10,7 +10,8 @@ class RoundsAnimation;
 class TurnsCountersView final : public VerdictCountersView {
  public:
   void Describe(base::Fields& fields) override;
-  void Init(const std::shared_ptr<game::MatchProfileManager>& matchProfileManager, Board& board, const game::PossibleWordsProvider& possibleWordsProvider) override;
+  void Init(const std::shared_ptr<game::MatchProfileManager>& matchProfileManager, Board& board,
+            const game::PossibleWordsProvider& possibleWordsProvider) override;
   void SetActiveCounter(game::PlayerId playerId) override;
 
  private:

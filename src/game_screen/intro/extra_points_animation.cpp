@@ -62,7 +62,8 @@ void ExtraPointsAnimation::TryPlay(base::Action onComplete) {
     startTime += Timing::FlareStartDelay;
   }
 
-  sequence.Wait(Timing::FadeOutDelay).Append(Tweens::Fade(*_backImage, 0, Timing::FadeOutDuration).Eased(Design::Default));
+  sequence.Wait(Timing::FadeOutDelay)
+      .Append(Tweens::Fade(*_backImage, 0, Timing::FadeOutDuration).Eased(Design::Default));
   for (const Highlight& highlight : highlights) {
     sequence.Join(Tweens::Scale(highlight.cell->PointsLabel().GetNode(), 1, Timing::PointsScaleDown2Duration)
                       .Eased(Design::Default)
@@ -95,7 +96,8 @@ std::vector<ExtraPointsAnimation::Highlight> ExtraPointsAnimation::HighlightTile
 void ExtraPointsAnimation::AddShine(const engine::Sequence& sequence, const Highlight& highlight, float startTime) {
   const base::Ref<Cell>& cell = highlight.cell;
   sequence
-      .Insert(startTime, Tweens::MoveX(highlight.flare->FlareRect(), Timing::FlareEndPosX, Timing::FlareMoveDuration).Eased(Design::EaseBoth))
+      .Insert(startTime, Tweens::MoveX(highlight.flare->FlareRect(), Timing::FlareEndPosX, Timing::FlareMoveDuration)
+                             .Eased(Design::EaseBoth))
       .Insert(startTime + Timing::PointsScaleDownDelay,
               Tweens::Fade(cell->PointsLabel(), 0, Timing::PointsScaleDownDuration)
                   .Eased(Design::Default)
@@ -107,7 +109,8 @@ void ExtraPointsAnimation::RevealPoints(Cell& cell) {
   cell.SetPointsText();
   label.GetNode().SetScale(0);
   engine::Sequence(this)
-      .Append(Tweens::Scale(label.GetNode(), Timing::PointsScaleUp, Timing::PointsScaleUpDuration).Eased(Design::Default))
+      .Append(
+          Tweens::Scale(label.GetNode(), Timing::PointsScaleUp, Timing::PointsScaleUpDuration).Eased(Design::Default))
       .Join(Tweens::Fade(label, 1, Timing::PointsScaleUpDuration).Eased(Design::Default));
 }
 

@@ -24,7 +24,8 @@ void MainMenuButtons::UpdateButtons(int currentLevel, bool isRestart) {
   _newGameButton->GetNode().SetActive(!isRestart);
 
   const auto localization = core::ProjectContext::GetInstance<TessalyLocalizationController>();
-  const std::string level = base::Format("{0} {1}", localization->GetLocalization(TessalyLocalizationKeys::CommonLevel), currentLevel);
+  const std::string level =
+      base::Format("{0} {1}", localization->GetLocalization(TessalyLocalizationKeys::CommonLevel), currentLevel);
   _newGameLevelText->SetText(level);
   _continueLevelText->SetText(level);
 }

@@ -18,8 +18,11 @@ void ZorPopupProvider::OpenNoDiskSpacePopup(ui::IWindowsManager& windowsManager)
   Open(windowsManager, NoDiskSpaceZorPopup(windowsManager));
 }
 
-void ZorPopupProvider::OpenAreYouSurePopup(ui::IWindowsManager& windowsManager, std::shared_ptr<IGameModeController> gameModeController) const {
-  const auto restart = [modes = std::move(gameModeController)] { modes->RequestGameStart(std::make_shared<DefaultGameData>(game::GameStartSource::MenuRestart), /*clearData=*/true); };
+void ZorPopupProvider::OpenAreYouSurePopup(ui::IWindowsManager& windowsManager,
+                                           std::shared_ptr<IGameModeController> gameModeController) const {
+  const auto restart = [modes = std::move(gameModeController)] {
+    modes->RequestGameStart(std::make_shared<DefaultGameData>(game::GameStartSource::MenuRestart), /*clearData=*/true);
+  };
   Open(windowsManager, AreYouSureZorPopup(windowsManager, restart));
 }
 

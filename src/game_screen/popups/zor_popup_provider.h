@@ -12,11 +12,13 @@ namespace tessaly::game_screen {
 
 class IGameModeController;
 
-/// Opens the game's two message popups. Their buttons need `ISoundManager` and `AnalyticsManager` in the project context.
+/// Opens the game's two message popups. Their buttons need `ISoundManager` and `AnalyticsManager` in the project
+/// context.
 class ZorPopupProvider final : public core::ZInitializeBase {
  public:
   void OpenNoDiskSpacePopup(ui::IWindowsManager& windowsManager) const;
-  void OpenAreYouSurePopup(ui::IWindowsManager& windowsManager, std::shared_ptr<IGameModeController> gameModeController) const;
+  void OpenAreYouSurePopup(ui::IWindowsManager& windowsManager,
+                           std::shared_ptr<IGameModeController> gameModeController) const;
 
  private:
   void OnInitialize() override { SetInitialized(); }

@@ -1,7 +1,7 @@
 #include "game_screen/popups/zor_popups.h"
 
-#include "game_screen/texts/tessaly_localization_keys.h"
 #include "game_screen/popups/popup_feedback.h"
+#include "game_screen/texts/tessaly_localization_keys.h"
 #include "ui/windows/i_windows_manager.h"
 
 namespace tessaly::game_screen {

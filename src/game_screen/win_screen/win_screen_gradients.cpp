@@ -55,11 +55,13 @@ void WinScreenGradients::SetupBackground(game::GameMode winScreenMode) {
       SetupBackgroundMaterial(_materialBack, _materialTopGradient, _materialBottomGradient);
       return;
   }
-  throw base::ArgumentOutOfRangeError(base::Format("winScreenMode: {0} is no game mode", static_cast<int>(winScreenMode)));
+  throw base::ArgumentOutOfRangeError(
+      base::Format("winScreenMode: {0} is no game mode", static_cast<int>(winScreenMode)));
 }
 
-void WinScreenGradients::SetupBackgroundMaterial(const base::Ref<engine::Material>& backMat, const base::Ref<engine::Material>& topGradientMat,
-                               const base::Ref<engine::Material>& bottomGradientMat) {
+void WinScreenGradients::SetupBackgroundMaterial(const base::Ref<engine::Material>& backMat,
+                                                 const base::Ref<engine::Material>& topGradientMat,
+                                                 const base::Ref<engine::Material>& bottomGradientMat) {
   _background->SetMaterial(backMat);
   _topGradient->SetMaterial(topGradientMat);
   _bottomGradient->SetMaterial(bottomGradientMat);

@@ -24,7 +24,8 @@ class WinScreenGradients final : public engine::Component {
   void CalculateScrollGradientsAlpha(engine::ScrollView& scrollView);
   /// Throws `base::ArgumentOutOfRangeError` for a value that is no mode.
   void SetupBackground(game::GameMode winScreenMode);
-  void SetupBackgroundMaterial(const base::Ref<engine::Material>& backMat, const base::Ref<engine::Material>& topGradientMat,
+  void SetupBackgroundMaterial(const base::Ref<engine::Material>& backMat,
+                               const base::Ref<engine::Material>& topGradientMat,
                                const base::Ref<engine::Material>& bottomGradientMat);
 
  private:

@@ -18,7 +18,8 @@ class WinScreenRays final : public engine::Component {
 
   /// A world point.
   void SetParentPosition(engine::Vec2 position);
-  /// Fades the rays out over the first world unit by which the target is further from the screen's centre than they are.
+  /// Fades the rays out over the first world unit by which the target is further from the screen's centre than they
+  /// are.
   void CalculateRaysAlphaAndPosition(float targetPositionY);
 
  private:
