@@ -7,7 +7,8 @@
 namespace tessaly::presentation {
 
 /// Sets colour fields of another component, by the names they have in its data. Other names are passed over.
-/// In data: `{target: ".", properties: [{name: enableBackColor, key: MainColor}]}`.
+/// In data: `{target: ".", properties: [{name: enableBackColor, key: MainColor}]}`. The target is the first
+/// component of the node named.
 class ThemedColorPropertyList final : public ThemedComponent {
  public:
   struct ThemedColorProperty {
