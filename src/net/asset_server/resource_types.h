@@ -19,6 +19,7 @@ using ResourceIdsCallback = std::function<void(const ResourceIds&)>;
 using ResourceBytesCallback = std::function<void(const ResourceBytes&)>;
 using ResourcePathsCallback = std::function<void(const ResourcePaths&)>;
 
+bool Contains(const ResourceIds& ids, const std::string& id);
 /// Each id once, in the order first seen.
 ResourceIds Distinct(const ResourceIds& ids);
 

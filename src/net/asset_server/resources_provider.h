@@ -17,6 +17,7 @@ class IRequestsHeadersProvider;
 class ZGASServerLink;
 namespace zgas {
 class ResourceRequestQueue;
+struct RequestResourceModel;
 struct Services;
 }  // namespace zgas
 
@@ -39,7 +40,6 @@ class ResourcesProvider final : public base::Object {
                     std::shared_ptr<core::IJsonProvider> jsonProvider,
                     std::shared_ptr<IRequestsHeadersProvider> requestsHeadersProvider,
                     int requestsQueueSize = kDefaultRequestsQueueSize);
-  ~ResourcesProvider() override;
 
   bool IsResourceCached(const std::string& resourceId) const;
   /// Deletes the cached copy.
@@ -62,14 +62,18 @@ class ResourcesProvider final : public base::Object {
                                  int priority = 0);
 
  private:
+  using StoredCallback = std::function<void(const ResourcePaths& stored, const ResourceIds& missing)>;
+
   Request GenerateResourceRequest() { return std::make_shared<ZGASRequest>(++_lastResourceRequestId); }
-  ResourceBytesCallback WhenStored(ResourcePathsCallback onStored, ResourceIdsCallback onMissing);
-  engine::Routine WaitForResourceExists(ResourceIds ids, ResourcePathsCallback onStored, ResourceIdsCallback onMissing);
+  void HandleCacheRead(zgas::RequestResourceModel request, const ResourceBytes& cached);
+  /// Turns delivered bytes into paths, once the cache has written their files or the wait for that is over.
+  ResourceBytesCallback WhenStored(StoredCallback onStored);
+  engine::Routine WaitForResourceExists(ResourceIds ids, StoredCallback onStored);
   void ScheduleUpdate(const ResourceIds& ids);
   engine::Routine RequestUpdates();
 
-  std::unique_ptr<zgas::Services> _services;
-  std::unique_ptr<zgas::ResourceRequestQueue> _requests;
+  std::shared_ptr<zgas::Services> _services;
+  std::shared_ptr<zgas::ResourceRequestQueue> _requests;
   std::uint64_t _lastResourceRequestId = 0;
   ResourceIds _resourcesToUpdate;
   engine::RoutineHandle _updateRequestsRoutine;

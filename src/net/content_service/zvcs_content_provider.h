@@ -65,13 +65,15 @@ class ZVCSContentProvider : public base::Object {
   using Model = std::shared_ptr<ZVCSContentRequestModel>;
 
   void RequestContentFromServer(const Model& model);
+  void Download(const Model& model);
   HeaderMap GetHeaders() const;
   void HandleFileDownloaded(const Model& model);
   void HandleBytesDownloaded(const Model& model, base::Bytes bytes);
-  bool AnnounceCached(const Model& model);
   void OnAssetBundleCreateRequestCompleted(const Model& model, const std::shared_ptr<engine::Bundle>& bundle);
   void HandleRequestFailed(const Model& model, bool retryAllowed);
   bool TryRetryRequestWithNextCdn(const Model& model);
+  /// From here on a request for the path starts a new load, also one made by a callback of this one.
+  void Forget(const Model& model);
 
   std::shared_ptr<platform::IZorAppController> _zorAppController;
   std::shared_ptr<ZNetwork> _network;

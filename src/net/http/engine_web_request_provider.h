@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "engine/http/http_headers.h"
 #include "engine/scene/component.h"
 #include "net/http/web_request_provider.h"
 

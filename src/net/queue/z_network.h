@@ -2,13 +2,14 @@
 
 #include <deque>
 #include <map>
-#include <vector>
 
-#include "base/ref.h"
+#include "base/object.h"
 #include "net/queue/z_network_request_model.h"
 
 namespace tessaly::net {
 
+template <class T>
+class HelperNode;
 class ZNetworkRequest;
 class ZNetworkRequestHelper;
 enum class ZNetworkRequestType;
@@ -46,7 +47,7 @@ class ZNetwork final : public base::Object {
   void ProcessRequests();
 
   std::uint8_t _concurrentRequestsAvailable;
-  base::Ref<ZNetworkRequestHelper> _helper;
+  std::unique_ptr<HelperNode<ZNetworkRequestHelper>> _helper;
   std::deque<RequestPtr> _waitList;
   std::map<std::uint64_t, RequestPtr> _requestsInProcess;
   std::uint64_t _requestsCreated = 0;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/json/json_provider.h"
+#include "engine/device/device.h"
+#include "net/asset_server/cache_controller.h"
+#include "net/asset_server/requests_headers_provider.h"
+#include "net/asset_server/zgas_server_link.h"
+#include "net/helper_node.h"
+#include "net/http/engine_web_request_provider.h"
+
+namespace tessaly::net::zgas {
+
+/// Hosts every routine of the asset server's client.
+class RequestHelper final : public engine::Component {};
+
+struct InternetStateProvider {
+  static bool HasInternet() { return engine::Device::IsOnline(); }
+};
+
+/// What the pieces of the asset server's client share.
+struct Services {
+  Services(base::Ref<ZGASServerLink> serverLink, std::shared_ptr<core::IJsonProvider> jsonProvider,
+           std::shared_ptr<IRequestsHeadersProvider> requestsHeadersProvider)
+      : Link(std::move(serverLink)), Json(std::move(jsonProvider)), Headers(std::move(requestsHeadersProvider)) {}
+
+  /// A GET under the link's time-out and both of its watchdogs.
+  IWebRequestProvider::Handle WatchedGet(std::string url, HeaderMap headers, WebRequestCallback callback) const {
+    return Web->Get(std::move(url), Link->GetTimeout(), std::move(headers), std::move(callback),
+                    Link->GetRequestStartedTimeOutSeconds(), Link->GetRequestDoesntProgressTimeOutSeconds());
+  }
+
+  base::Ref<ZGASServerLink> Link;
+  std::shared_ptr<core::IJsonProvider> Json;
+  std::shared_ptr<IRequestsHeadersProvider> Headers;
+  std::shared_ptr<CacheController> Cache = std::make_shared<CacheController>(Json);
+  HelperNode<RequestHelper> Helper{"[ZGAS]RequestHelper"};
+  std::shared_ptr<IWebRequestProvider> Web = std::make_shared<EngineWebRequestProvider>(&*Helper);
+};
+
+}  // namespace tessaly::net::zgas
