@@ -9,7 +9,8 @@ namespace tessaly::presentation {
 bool TextFontsProviderExternal::IsFontDownloaded(const FontGroup& group) {
   if (!_resourcesProvider) return false;
   if (_resourcesProvider->IsResourceCached(group->ZgasLink)) return true;
-  const auto onDownloaded = base::Guard(this, [this, group](const std::filesystem::path&) { FontDownloaded.Raise(group); });
+  const auto onDownloaded =
+      base::Guard(this, [this, group](const std::filesystem::path&) { FontDownloaded.Raise(group); });
   const auto onFailed = base::Guard(this, [this, group] { ReportDownloadFailed(*group); });
   _resourcesProvider->GetResourcePathAsync(group->ZgasLink, onDownloaded, onFailed, onDownloaded, /*priority=*/0);
   return false;
