@@ -35,7 +35,7 @@ void RegisterComponents(engine::TypeRegistry& types) {
             ZorRoundedUiElementScriptableObject, TextFitter, TextFitContainer>();
   types.Add<TabBarController, TabBarButton>();
   types.Add<RoundedProgressBar, ProgressBarAnimation, DynamicTimer, LoaderRotationAnimation>();
-  types.Add<UiElementsResolutionDependedLayoutElement, UiElementsResolutionDependedObject>();
+  types.Add<UiElementsResolutionDependedLayoutElement, UiElementsResolutionDependedObject, SetupMainCameraToCanvas>();
   types.Add<ColorProviderGraphic, ParticleSystemScaleSetter, RendererMaterialFader>();
   types.Add<ZorGradientMeshEffect, ZorGradientScriptable, ZorThemedGradientMeshEffect, ZorThemedGradientScriptable>();
   types.Add<ZorRadialGradientMeshEffect, ZorRadialGradientScriptable, ZorThemedRadialGradientMeshEffect,
