@@ -1,6 +1,8 @@
+#include "engine/canvas/canvas.h"
 #include "engine/drawing/image.h"
 #include "engine/drawing/material.h"
 #include "engine/effects/particle_system.h"
+#include "engine/layout/layout_element_component.h"
 #include "engine/scene/time.h"
 #include "engine/text/label.h"
 #include "support/engine/json_template.h"
@@ -47,6 +49,18 @@ TEST_F(KitEffects, SpinnerAndClockTurnClockwiseWhileTheGameStandsStill) {
   EXPECT_NEAR(std::remainder(FindNode("spinner/arc").Rotation(), 360), -90, 15);
   RunSeconds(1.1);
   EXPECT_NEAR(std::remainder(FindNode("timer/hand").Rotation(), 360), -90, 0.1f);
+}
+
+TEST_F(KitEffects, HeightsGivenInPixelsBecomeCanvasUnits) {
+  const engine::Node& node = test::InstantiateJson(R"({"rect": {"size": 6}, "components": [
+      {"LayoutElement": {"minHeight": 3, "preferredHeight": 6}},
+      "UiElementsResolutionDependedLayoutElement", "UiElementsResolutionDependedObject"]})",
+                                                   FindNode("page"));
+  RunFrames();
+  const float scale = node.GetComponentInParent<engine::Canvas>()->ScaleFactor();
+  ASSERT_GT(scale, 1);
+  EXPECT_FLOAT_EQ(node.Size().y * scale, 6);
+  EXPECT_FLOAT_EQ(node.GetComponent<engine::LayoutElement>()->MinHeight() * scale, 3);
 }
 
 TEST_F(KitEffects, ParticlesAreScaledToTheCameraAndTheirFadePausesWithThem) {
