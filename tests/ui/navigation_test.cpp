@@ -131,6 +131,14 @@ TEST_F(Navigation, AWindowOvertakenByAPopupIsShownBeneathIt) {
   EXPECT_LT(b->GetNode().SiblingIndex(), c->GetNode().SiblingIndex());
 }
 
+TEST_F(Navigation, AMoveEndsAlthoughTheWindowItLeavesIsUnloadedMeanwhile) {
+  OpenSettled<WindowC>();
+  const auto b = Windows().Open<WindowB>();
+  Windows().Close<WindowC>();
+  RunSeconds(1);
+  EXPECT_TRUE(b->IsShown() && b->IsSubscribed());
+}
+
 TEST_F(Navigation, ALateCompletionShowsNothingAfterCloseAll) {
   const auto b = Windows().Open<WindowB>();
   Windows().CloseAll();

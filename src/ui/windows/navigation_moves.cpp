@@ -31,7 +31,9 @@ void NavigationStack::PlayTransition(const MovePtr& move, const TransitionPtr& t
     ShowBeneathPopups(move->to);
   }
 
+  move->isLeaving = true;
   const base::Action done = base::Guard(this, [this, move, keepsOld] {
+    move->isLeaving = false;
     const WindowRef old = move->from->controller;
     if (old && keepsOld && old != GetTop()) {
       old->Hide(true, false, nullptr);
@@ -64,7 +66,9 @@ void NavigationStack::ShowOver(const MovePtr& move) {
 void NavigationStack::HideThenShow(const MovePtr& move, bool putsNewBeneath) {
   if (const WindowRef to = move->to->controller; putsNewBeneath && to && to->GetView())
     to->GetView()->SetAsFirstSibling();
+  move->isLeaving = true;
   Dismiss(move->from, [this, move] {
+    move->isLeaving = false;
     if (_move == move || !IsOnScreen(move->from->controller)) CloseEntry(move->from);
     ShowArriving(move, true);
   });
@@ -73,7 +77,9 @@ void NavigationStack::HideThenShow(const MovePtr& move, bool putsNewBeneath) {
 void NavigationStack::Uncover(const MovePtr& move) {
   if (move->from->controller == move->to->controller) return Finish(move);
   if (const WindowRef to = move->to->controller) to->Show(false, nullptr);
+  move->isLeaving = true;
   Dismiss(move->from, [this, move] {
+    move->isLeaving = false;
     if (!IsWantedAgain(move)) CloseEntry(move->from);
     Finish(move);
   });
@@ -140,9 +146,14 @@ void NavigationStack::CloseEntry(const Entry& entry) {
     if (each->controller == window) each->controller = nullptr;
   }
   if (_controllersFactory) _controllersFactory->UnloadController(*window);
-  // The animation that was to end the running move may have died with the window.
-  if (_move && _move->from && _move->from != entry && _move->from->type == entry->type)
-    ShowArriving(MovePtr(_move), false);
+  SkipLeaving(entry->type);
+}
+
+void NavigationStack::SkipLeaving(const WindowType& unloaded) {
+  const MovePtr move = _move;
+  if (!move || !move->isLeaving || move->from->type != unloaded) return;
+  move->isLeaving = false;
+  ShowArriving(move, false);
 }
 
 std::vector<NavigationStack::Entry> NavigationStack::EntriesOnScreen() const {

@@ -142,11 +142,10 @@ void NavigationStack::Unload(IWindowController& controller) {
     _move = nullptr;
   }
   const std::size_t count = std::erase_if(_list, [&](const Entry& entry) { return entry->controller == window; });
-  const MovePtr interrupted = _move && _move->from && _move->from->controller == window ? _move : nullptr;
-  if (interrupted) interrupted->from->controller = nullptr;
-  if (count > 0 || interrupted) UnloadAtOnce(controller);
-  // The animation that was to end that move may have died with the window.
-  if (interrupted) ShowArriving(interrupted, false);
+  const bool isLeaving = _move && _move->from && _move->from->controller == window;
+  if (isLeaving) _move->from->controller = nullptr;
+  if (count > 0 || isLeaving) UnloadAtOnce(controller);
+  SkipLeaving(WindowType(typeid(controller)));
 }
 
 void NavigationStack::Unload() {

@@ -46,8 +46,10 @@ class NavigationStack final : public base::Object, public INavigationStack {
     /// Empty for the first window.
     Entry from;
     Entry to;
+    /// While set, the move ends with an animation that may belong to the old window.
+    bool isLeaving = false;
   };
-  using MovePtr = std::shared_ptr<const Move>;
+  using MovePtr = std::shared_ptr<Move>;
 
   // navigation_stack.cpp: the list.
   WindowRef FindController(const WindowType& type) const;
@@ -74,6 +76,8 @@ class NavigationStack final : public base::Object, public INavigationStack {
   void Dismiss(const Entry& entry, base::Action onHidden);
   void CloseAtOnce(const Entry& entry);
   void CloseEntry(const Entry& entry);
+  /// Ends the running move if it is leaving this type of window, whose animation has just died with it.
+  void SkipLeaving(const WindowType& unloaded);
   void CloseUnlessOnScreen(const Entry& entry);
   /// Whether the window that `move` leaves must stay after all.
   bool IsWantedAgain(const MovePtr& move) const;
