@@ -1,0 +1,22 @@
+#include "game_screen/tutorial/steps/tooltip_steps.h"
+
+#include "base/format.h"
+#include "game_screen/texts/tessaly_localization_keys.h"
+#include "game_screen/tutorial/view/tutorial_ui_manager.h"
+
+namespace tessaly::game_screen {
+
+void TooltipStep::Init() {
+  _ui->SetBackEnabled(true, {});
+  ExplainCounters(GetTextForStep());
+}
+
+std::string RoundsTutorialStep::GetTextForStep() const {
+  return base::Format(Text(TessalyLocalizationKeys::GameScreenCounterTooltip), _ui->GetTargetScore());
+}
+
+std::string NeutralTilesTutorialStep::GetTextForStep() const {
+  return Text(TessalyLocalizationKeys::GameScreenCounterUncapturedTilesTooltip);
+}
+
+}  // namespace tessaly::game_screen
