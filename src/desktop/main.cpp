@@ -1,3 +1,4 @@
+#include "desktop/backend/backend_choice.h"
 #include "desktop/host.h"
 #include "desktop/launch/command_line.h"
 #include "desktop/launch/launch_error.h"
@@ -20,15 +21,18 @@ void LoadFirstScene() {
 void Play(int argc, char** argv) {
   Options options;
   PluginOptions pluginOptions;
+  BackendChoice backendChoice;
   CommandLine commandLine("tessaly", "A word duel: capture the board's tiles by spelling words.");
   options.AddDeviceTo(commandLine);
   options.AddTo(commandLine);
   pluginOptions.AddTo(commandLine);
+  backendChoice.AddTo(commandLine);
   if (!commandLine.Parse(argc, argv)) return;
 
   shell::RegisterAllComponents(engine::TypeRegistry::Instance());
   Host host("Tessaly", options);
   pluginOptions.Apply();
+  const auto embeddedBackend = backendChoice.Connect();
   LoadFirstScene();
   host.Run();
 }

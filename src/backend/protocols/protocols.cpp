@@ -1,0 +1,14 @@
+#include "backend/protocols/protocols.h"
+
+// A protocol is one file in this folder that defines its function, and one line here.
+#define TESSALY_PROTOCOL(AddRoutes) \
+  void AddRoutes(Backend&);         \
+  AddRoutes(backend)
+
+namespace tessaly::backend {
+
+void AddProtocols(Backend& backend) {
+  TESSALY_PROTOCOL(AddAssetServer);
+}
+
+}  // namespace tessaly::backend

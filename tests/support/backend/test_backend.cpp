@@ -1,0 +1,47 @@
+#include "support/backend/test_backend.h"
+
+#include "base/files.h"
+#include "base/strings.h"
+#include "engine/device/system_defaults.h"
+#include "engine/device/wall_clock.h"
+
+namespace tessaly::test {
+
+TestBackend::TestBackend()
+    : _backend({.address = kAddress,
+                .dataFolder = _folder.Path(),
+                .contentFolder = engine::DefaultContentFolder() / "server",
+                .utcNow = engine::WallClock::UtcNow}) {}
+
+void TestBackend::Install() {
+  _http = FakeHttp::Install();
+  _http->server = [this](const engine::HttpCall& call) { return Answer(call); };
+}
+
+int TestBackend::CountCalls(std::string_view text) const {
+  int count = 0;
+  for (std::size_t i = 0; i < _http->Count(); ++i) count += base::Contains(_http->Call(i).url, text);
+  return count;
+}
+
+backend::Reply TestBackend::Get(std::string_view target, engine::HttpHeaders headers) {
+  return _backend.Answer(engine::HttpMethod::Get, target, std::move(headers), {});
+}
+
+backend::Reply TestBackend::Post(std::string_view target, base::ByteView body, engine::HttpHeaders headers) {
+  return _backend.Answer(engine::HttpMethod::Post, target, std::move(headers), {body.begin(), body.end()});
+}
+
+backend::Reply TestBackend::Answer(const engine::HttpCall& call) {
+  const std::string_view address = kAddress;
+  if (_isDown || !call.url.starts_with(address)) return {.networkError = "Connection refused"};
+  backend::Reply reply = _backend.Answer(call.method, call.url.substr(address.size()), call.headers, call.body);
+  reply.headers.Set("Content-Length", std::to_string(reply.body.size()));
+  return reply;
+}
+
+void TestBackend::PutResource(const std::string& id, base::ByteView content) {
+  base::ReplaceFile(DataFolder() / "assets" / id, content);
+}
+
+}  // namespace tessaly::test

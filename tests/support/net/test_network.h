@@ -1,0 +1,20 @@
+#pragma once
+
+#include "net/asset_server/resources_provider.h"
+#include "net/asset_server/zgas_server_link.h"
+#include "support/backend/test_backend.h"
+
+namespace tessaly::test {
+
+/// Makes `backend` the application's network and the address behind "{backend}". From then on each frame also waits for
+/// all background tasks, since the manual clock would otherwise run out time-outs while a file is being written. Call
+/// it before anything sends a request, and again after a restart.
+void ConnectTo(TestBackend& backend);
+
+/// The asset server's link with the shipped values, for tests that mount no content.
+base::Ref<net::ZGASServerLink> MakeServerLink();
+
+/// A client of the asset server that needs no other service. It sends the identifier "test-zaid" and the locale "en".
+std::shared_ptr<net::ResourcesProvider> MakeResourcesProvider(std::shared_ptr<platform::IConfigController> config = {});
+
+}  // namespace tessaly::test
