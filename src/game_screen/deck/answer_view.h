@@ -62,11 +62,11 @@ class AnswerView final : public engine::Component {
   void Drop(Cell& cell);
   bool AttachDraggedCell(Cell& cell);
   bool DetachDraggedCell(Cell& cell);
-  bool SortPositions();
+  bool SortPositions(Cell& draggedCell);
 
   void UpdateScaleAndPositions();
   void ScheduleMoveScaleTweens(bool forceLock, bool sendDeckUpdateNow);
-  void FlyIn(std::size_t index, bool forceLock, base::Action onArrival);
+  void FlyIn(std::size_t index, bool forceLock);
   bool HasLanded(const Cell& cell) const;
   void DeckChangedVisually();
 

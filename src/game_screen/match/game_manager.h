@@ -48,7 +48,8 @@ class GameManager final : public engine::Component {
   void Init(GameWindowComponentsProvider& componentsProvider, const IGameData& gameData,
             base::Ref<IGameWindowView> gameWindowView);
   void StartGame();
-  /// Gives the tiles back to the pool. Call it before the window is destroyed.
+  /// Gives the tiles back to the pool. It runs by itself when the scene is about to go; call it before destroying the
+  /// window in any other way.
   void PoolRelease();
 
   /// Plays the word in the deck, or tells the player why it cannot be played.
@@ -88,6 +89,7 @@ class GameManager final : public engine::Component {
   void FinalizeCounterForPlayers(bool isAnimated, int answerLetterCounts);
   void PlayCountersViewWinAnimation(const game::MoveResult& move);
   void PassTurn();
+  void ResignForBot();
   void CompleteGame(int player1Score, int player2Score);
   WinScreenGameInfo GetWinScreenGameInfo(int player1Score, int player2Score) const;
   bool CheckForTutorialStep() const;

@@ -29,8 +29,8 @@ class GamePool final : public engine::Component {
 
  private:
   template <class T>
-  engine::ObjectPool<T> MakePool(const base::Ref<T>& original, const base::Ref<engine::Node>& root,
-                                 std::size_t initialCapacity, void (*onReturn)(T&));
+  static engine::ObjectPool<T> MakePool(const base::Ref<T>& original, const base::Ref<engine::Node>& root,
+                                 std::size_t initialCapacity);
 
   base::Ref<Cell> _cellTemplate;
   base::Ref<LetterRevealView> _letterRevealViewTemplate;

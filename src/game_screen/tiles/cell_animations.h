@@ -37,6 +37,8 @@ class CellAnimations final : public engine::Component {
   /// Moves to the slot that it was just given.
   void SwapAnimated(engine::Node& animationParent);
   void ShakeAnimation();
+  /// Sinks a little under the finger, at once.
+  void ShowPressed(bool isPressed);
 
   // What follows a played word, in cell_animations_capture.cpp.
   /// Sends the points off, flips to the new colour and flies home.
@@ -56,6 +58,7 @@ class CellAnimations final : public engine::Component {
   void UnlockBoard();
 
   void PointsAnimation(CellPoints& cellPoints, float startInterval, const CounterTargets& counters);
+  /// Takes the board-animation lock, and leaves its release to the caller.
   engine::Sequence Flip(float start, float duration);
   void ShowThickness(bool isShown);
 

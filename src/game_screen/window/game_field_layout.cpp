@@ -1,0 +1,41 @@
+#include "game_screen/window/game_field_layout.h"
+
+#include "engine/scene/node.h"
+#include "engine/layout/layout_element_component.h"
+#include "game_screen/deck/answer_view.h"
+#include "game_screen/deck/deck.h"
+#include "game_screen/match/board.h"
+#include "game_screen/window/game_window_adaptive_scale.h"
+#include "game_screen/window/game_window_components_provider.h"
+
+namespace tessaly::game_screen {
+
+void GameFieldLayout::Describe(base::Fields& fields) {
+  fields.Required("componentsProvider", _componentsProvider);
+  fields.Required("adaptiveScaler", _adaptiveScaler);
+  fields.Required("content", _content);
+  fields.Required("flexibleElements", _flexibleElements);
+  fields.Required("fixedElements", _fixedElements);
+}
+
+float GameFieldLayout::FixedElementsHeight() const {
+  float height = _componentsProvider->AnswerView().PointsHeight();
+  for (const auto& element : _flexibleElements) height += element->MinHeight();
+  for (const auto& element : _fixedElements) height += element->PreferredHeight();
+  return height;
+}
+
+engine::Routine GameFieldLayout::FitToWindow() {
+  Board& board = _componentsProvider->Board();
+  co_await engine::NextFrame();
+  board.ScaleToFit();
+  co_await engine::NextFrame();
+  if (_adaptiveScaler->Adapt()) {
+    co_await engine::NextFrame();
+    board.ScaleToFit();
+    co_await engine::NextFrame();
+  }
+  _componentsProvider->AnswerView().SetMaxWidthAndMargins(board.GetCellWidth(), _componentsProvider->Deck().SideMargin());
+}
+
+}  // namespace tessaly::game_screen
