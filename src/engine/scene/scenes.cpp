@@ -14,6 +14,7 @@ void Scenes::LoadPending() {
   if (!scene) return Log::Error("There is no scene named '" + name + "'");
 
   if (std::exchange(_hasLoaded, true)) {
+    RunLogged([this] { Unloading.Raise(); });
     System<World>().DestroyScene();
   } else {
     RunLogged([this] { BeforeFirstScene.Raise(); });

@@ -18,6 +18,8 @@ class Scenes {
 
   /// Raised once, just before the first scene is created.
   base::Event<> BeforeFirstScene;
+  /// Raised while the old scene is still alive: the last chance to move something out of it.
+  base::Event<> Unloading;
   /// Raised with the scene's name, after its created and enabled hooks and before its start hooks.
   base::Event<const std::string&> Loaded;
 

@@ -1,7 +1,7 @@
 #include "game_screen/controls/sumbit_button.h"
 
-#include "engine/scene/node.h"
 #include "engine/effects/particle_system.h"
+#include "engine/scene/node.h"
 #include "engine/tween/tweens.h"
 #include "game/rules/game_constants.h"
 
@@ -32,9 +32,10 @@ void SumbitButton::SetGreyOutAndGlow(bool isGreyOut, bool isGlow) {
   _particleSystem->GetNode().SetActive(isGlow);
   if (!isGlow) return;
 
-  _glowSequence = engine::Tweens::Recolor(_back, _glowColor, game::GameConstants::Animations::SubmitButtonGlowDuration / 2)
-                      .Eased(engine::Ease::Linear)
-                      .Looped(engine::Tween::kForever, engine::LoopMode::BackAndForth);
+  _glowSequence =
+      engine::Tweens::Recolor(_back, _glowColor, game::GameConstants::Animations::SubmitButtonGlowDuration / 2)
+          .Eased(engine::Ease::Linear)
+          .Looped(engine::Tween::kForever, engine::LoopMode::BackAndForth);
   _particleSystem->Play();
 }
 

@@ -1,8 +1,8 @@
 #include "game_screen/deck/answer_view.h"
 
 #include <algorithm>
-#include "engine/scene/node.h"
 #include "engine/layout/layout_element_component.h"
+#include "engine/scene/node.h"
 #include "game/match/match.h"
 #include "game_screen/deck/answer_config.h"
 #include "game_screen/deck/deck.h"

@@ -1,10 +1,10 @@
 #include "game_screen/drag/drag_area.h"
 
 #include <limits>
-#include "engine/scene/node.h"
 #include "engine/canvas/bounds.h"
 #include "engine/input/input.h"
 #include "engine/scene/application.h"
+#include "engine/scene/node.h"
 #include "game_screen/deck/answer_view.h"
 #include "game_screen/tiles/cell_animations.h"
 #include "game_screen/tiles/cell_holder.h"

@@ -1,8 +1,8 @@
 #include "game_screen/drag/drag_area_logic.h"
 
-#include "engine/scene/node.h"
 #include "engine/canvas/screen_camera.h"
 #include "engine/math/scalar.h"
+#include "engine/scene/node.h"
 #include "engine/scene/time.h"
 #include "game_screen/deck/answer_view.h"
 #include "game_screen/deck/deck.h"
@@ -16,7 +16,7 @@ namespace Dragging = game::GameConstants::Dragging;
 
 /// The share of the remaining way that an eased value covers in this frame.
 float FrameShare() {
-  return engine::Clamp01(static_cast<float>(engine::Time::Delta()) * Dragging::Speed);
+  return engine::Clamp01(engine::Time::Delta() * Dragging::Speed);
 }
 
 }  // namespace

@@ -102,7 +102,8 @@ void Board::ScaleToFit() {
   const BoardConfig& config = *_gameConfig->BoardConfig;
   const float screenWidth = GetNode().GetComponentInParent<engine::Canvas>()->RootCanvas().GetNode().Size().x;
   const float padding = config.AtWidth(config.Padding, screenWidth);
-  const engine::Vec2 spacing{config.AtWidth(config.SpacingX, screenWidth), config.AtWidth(config.SpacingY, screenWidth)};
+  const engine::Vec2 spacing{config.AtWidth(config.SpacingX, screenWidth),
+                             config.AtWidth(config.SpacingY, screenWidth)};
   RoundCorners(config.AtWidth(config.RoundedElementsMultiplier, screenWidth));
 
   const float columns = static_cast<float>(_grid->ConstraintCount());

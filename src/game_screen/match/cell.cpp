@@ -2,8 +2,8 @@
 
 #include "base/unicode.h"
 #include "engine/drawing/image.h"
-#include "engine/text/label.h"
 #include "engine/scene/node.h"
+#include "engine/text/label.h"
 #include "game/board/cell_config.h"
 #include "game/rules/active_player_provider.h"
 #include "game_screen/match/game_config.h"
@@ -42,7 +42,8 @@ void Cell::Init(game::Tile state, const CellContext& context, CellHolder& holder
   const game::CellConfig& config = *context.Config->CellConfig;
   GetNode().SetParent(&holderParent.GetNode(), Keep::Local);
   GetNode().SetPivot({0.5f, 0});
-  _text->GetNode().SetOffsetMax({0, context.IsPointsEnabled ? -config.PointsLetterOffset : -config.DefaultLetterOffset});
+  _text->GetNode().SetOffsetMax(
+      {0, context.IsPointsEnabled ? -config.PointsLetterOffset : -config.DefaultLetterOffset});
   _text->SetText(base::ToUpper(game::Spell({_state})));
   _points->GetNode().SetScale(1);
   SetPointsText(context.ExtraPointsShown || IsRevealEnabled() ? PointsValue() : 1);

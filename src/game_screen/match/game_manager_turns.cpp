@@ -1,11 +1,12 @@
 #include "game_screen/match/game_manager.h"
 
 #include <algorithm>
+#include "core/di/project_context.h"
+#include "engine/scene/node.h"
 #include "game/match/game_ui_locker.h"
 #include "game/match/match.h"
 #include "game/saving/game_profile_manager.h"
 #include "game/saving/match_profile_manager.h"
-#include "core/di/project_context.h"
 #include "game_screen/analytics/analytics_manager.h"
 #include "game_screen/controls/definition_view.h"
 #include "game_screen/controls/tooltip.h"
@@ -15,7 +16,6 @@
 #include "game_screen/tiles/cell_input_handler.h"
 #include "game_screen/tutorial/tutorial.h"
 #include "game_screen/window/game_window_components_provider.h"
-#include "engine/scene/node.h"
 
 namespace tessaly::game_screen {
 
@@ -98,7 +98,8 @@ game::MoveResult GameManager::PlayDeck() {
 
 void GameManager::FinalizeCounterForPlayers(bool isAnimated, int answerLetterCounts) {
   for (const game::PlayerId player : {Player1Id, Player2Id}) {
-    _view->CountersView().SetCounter(player, _match->Scores().GetScoreForPlayer(player), isAnimated, answerLetterCounts);
+    _view->CountersView().SetCounter(player, _match->Scores().GetScoreForPlayer(player), isAnimated,
+                                     answerLetterCounts);
     _view->CountersView().HideExtraPointsNow(player);
   }
 }

@@ -30,7 +30,7 @@ class GamePool final : public engine::Component {
  private:
   template <class T>
   static engine::ObjectPool<T> MakePool(const base::Ref<T>& original, const base::Ref<engine::Node>& root,
-                                 std::size_t initialCapacity);
+                                        std::size_t initialCapacity);
 
   base::Ref<Cell> _cellTemplate;
   base::Ref<LetterRevealView> _letterRevealViewTemplate;

@@ -4,8 +4,8 @@
 #include "engine/tween/tweens.h"
 #include "game/match/game_ui_locker.h"
 #include "game_screen/match/cell.h"
-#include "ui/design/design_constants.h"
 #include "game_screen/tiles/cell_holder.h"
+#include "ui/design/design_constants.h"
 
 namespace tessaly::game_screen {
 

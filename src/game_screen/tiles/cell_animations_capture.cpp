@@ -1,13 +1,13 @@
 #include "game_screen/tiles/cell_animations.h"
 
 #include "engine/scene/node.h"
+#include "engine/text/label.h"
 #include "engine/tween/tweens.h"
 #include "game/match/game_ui_locker.h"
 #include "game_screen/match/cell.h"
-#include "ui/design/design_constants.h"
-#include "engine/text/label.h"
 #include "game_screen/tiles/cell_points.h"
 #include "game_screen/tiles/letter_reveal_view.h"
+#include "ui/design/design_constants.h"
 
 namespace tessaly::game_screen {
 
@@ -33,7 +33,8 @@ void CellAnimations::PointsAnimation(CellPoints& cellPoints, float startInterval
   label.SetAnchoredPosition({0, top - halfLabel});
   cellPoints.Text().SetAlpha(1);
 
-  const auto& counter = cellPoints.FlyPlayerId() == game::GameConstants::Player2Id ? counters.Player2 : counters.Player1;
+  const auto& counter =
+      cellPoints.FlyPlayerId() == game::GameConstants::Player2Id ? counters.Player2 : counters.Player1;
   constexpr float kFlight = Timing::ExtraPointsFlyDuration;
   _pointsAnimationSequence.Kill();
   _pointsAnimationSequence =
@@ -66,8 +67,8 @@ void CellAnimations::LetterRevealUnlockAnimation(int answerLettersCount) {
   _spinAnimationSequence = Flip(opened, Timing::UnlockDuration).OnComplete([this] { UnlockBoard(); });
 }
 
-// The tile hops and turns about its upright axis. Face and back narrow while they part, which uncovers the strip between
-// them; edge-on they change sides and the tile takes its new look.
+// The tile hops and turns about its upright axis. Face and back narrow while they part, which uncovers the strip
+// between them; edge-on they change sides and the tile takes its new look.
 Sequence CellAnimations::Flip(float start, float duration) {
   constexpr float kHop = 12.5f;
   constexpr float kHopSeconds = Timing::UnlockJumpDuration;

@@ -1,8 +1,8 @@
 #include "game_screen/tiles/cell_input_handler.h"
 
-#include "engine/scene/node.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/drawing/graphic.h"
+#include "engine/scene/node.h"
 #include "game_screen/match/cell.h"
 #include "game_screen/tiles/cell_animations.h"
 
@@ -35,7 +35,8 @@ void CellInputHandler::SetTouchPadding(bool isAnswer) {
   _touchImage->SetRaycastPadding(isAnswer ? _answerRaycastPadding : _boardRaycastPadding);
 }
 
-void CellInputHandler::UpdateRaycastForAnswer(float neededScale, float distanceBetweenCells, bool isFirst, bool isLast) {
+void CellInputHandler::UpdateRaycastForAnswer(float neededScale, float distanceBetweenCells, bool isFirst,
+                                              bool isLast) {
   constexpr float kReachBelow = 8;
   // The gap and the reach below keep their size on screen when the deck shrinks its tiles.
   const float shrink = std::min(neededScale, 1.0f);

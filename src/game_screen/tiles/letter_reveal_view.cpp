@@ -1,7 +1,7 @@
 #include "game_screen/tiles/letter_reveal_view.h"
 
-#include "engine/scene/node.h"
 #include "engine/canvas/canvas_group.h"
+#include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "engine/tween/tweens.h"
 #include "game/board/cell_config.h"

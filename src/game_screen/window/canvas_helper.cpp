@@ -1,8 +1,8 @@
 #include "game_screen/window/canvas_helper.h"
 
-#include "engine/scene/node.h"
 #include "engine/canvas/canvas.h"
-#include "engine/input/raycaster.h"
+#include "engine/canvas/raycaster.h"
+#include "engine/scene/node.h"
 
 namespace tessaly::game_screen::CanvasHelper {
 

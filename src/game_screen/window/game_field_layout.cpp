@@ -1,7 +1,7 @@
 #include "game_screen/window/game_field_layout.h"
 
-#include "engine/scene/node.h"
 #include "engine/layout/layout_element_component.h"
+#include "engine/scene/node.h"
 #include "game_screen/deck/answer_view.h"
 #include "game_screen/deck/deck.h"
 #include "game_screen/match/board.h"
@@ -35,7 +35,8 @@ engine::Routine GameFieldLayout::FitToWindow() {
     board.ScaleToFit();
     co_await engine::NextFrame();
   }
-  _componentsProvider->AnswerView().SetMaxWidthAndMargins(board.GetCellWidth(), _componentsProvider->Deck().SideMargin());
+  _componentsProvider->AnswerView().SetMaxWidthAndMargins(board.GetCellWidth(),
+                                                          _componentsProvider->Deck().SideMargin());
 }
 
 }  // namespace tessaly::game_screen

@@ -49,7 +49,8 @@ class GameWindowComponentsProvider final : public engine::Component {
   const base::Ref<game_screen::Tutorial>& Tutorial() const { return _tutorial; }
 
  private:
-  void MakeParts(const game_screen::CountersView& counters, const base::Ref<game_screen::Tutorial>& tutorial, bool isTutorialDone);
+  void MakeParts(const game_screen::CountersView& counters, const base::Ref<game_screen::Tutorial>& tutorial,
+                 bool isTutorialDone);
 
   base::Ref<game_screen::Board> _board;
   base::Ref<game_screen::AnswerView> _answerView;
