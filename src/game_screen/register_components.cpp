@@ -1,9 +1,11 @@
 #include "game_screen/register_components.h"
 
-#include "engine/scene/type_registry.h"
+#include "game_screen/register_hud.h"
 
 namespace tessaly::game_screen {
 
-void RegisterComponents(engine::TypeRegistry& /*types*/) {}
+void RegisterComponents(engine::TypeRegistry& types) {
+  RegisterHud(types);
+}
 
 }  // namespace tessaly::game_screen

@@ -1,11 +1,9 @@
 #include "game_screen/menu/main_menu_buttons.h"
 
-#include "base/format.h"
 #include "core/di/project_context.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "game_screen/texts/tessaly_localization_controller.h"
-#include "game_screen/texts/tessaly_localization_keys.h"
 #include "ui/buttons/zor_button.h"
 
 namespace tessaly::game_screen {
@@ -23,9 +21,7 @@ void MainMenuButtons::UpdateButtons(int currentLevel, bool isRestart) {
   _continueGameButton->GetNode().SetActive(isRestart);
   _newGameButton->GetNode().SetActive(!isRestart);
 
-  const auto localization = core::ProjectContext::GetInstance<TessalyLocalizationController>();
-  const std::string level =
-      base::Format("{0} {1}", localization->GetLocalization(TessalyLocalizationKeys::CommonLevel), currentLevel);
+  const std::string level = core::ProjectContext::GetInstance<TessalyLocalizationController>()->GetLevelTitle(currentLevel);
   _newGameLevelText->SetText(level);
   _continueLevelText->SetText(level);
 }

@@ -1,6 +1,7 @@
 #include "engine/canvas/screen_camera.h"
 #include "engine/drawing/image.h"
 #include "engine/effects/particle_system.h"
+#include "engine/layout/fitters.h"
 #include "engine/widgets/scroll_view.h"
 #include "game_screen/menu/main_menu_buttons.h"
 #include "game_screen/menu/navigation_button_badge.h"
@@ -52,6 +53,7 @@ TEST_F(WinScreenParts, AnEdgeFadesInWithWhatIsHiddenBehindIt) {
   EXPECT_FALSE(scroll.Scrolls(engine::Axis::Vertical));
   EXPECT_EQ(AlphaAt("gradients/top") + AlphaAt("gradients/bottom"), 0);
 
+  scroll.Content()->GetComponent<engine::ContentSizeFitter>()->SetEnabled(false);
   scroll.Content()->SetSize(engine::Axis::Vertical, 1000);
   scroll.SetNormalizedPosition(engine::Axis::Vertical, 0.95f);
   gradients.CalculateScrollGradientsAlpha(scroll);

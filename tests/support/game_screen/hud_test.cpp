@@ -11,9 +11,7 @@ namespace tessaly::test {
 
 HudTest::HudTest() {
   game_screen::RegisterComponents(engine::TypeRegistry::Instance());
-  const auto localization = std::make_shared<game_screen::TessalyLocalizationController>(MakeGameTextsProvider());
-  StartTexts(localization);
-  Context().Bind(localization);
+  StartTexts(std::make_shared<game_screen::TessalyLocalizationController>(MakeGameTextsProvider()));
 }
 
 void HudTest::SetUp() {
