@@ -34,7 +34,8 @@ GALLERY_SCENE(HudTest, popup_definition) {
   gallery::Snap("short");
   PressBack();
   RunSeconds(1);
-  Windows().Open<DefinitionWindowViewController>({"MISUNDERSTANDER", verb + "\n\n" + noun + "\n\n" + verb, false}, true);
+  Windows().Open<DefinitionWindowViewController>({"MISUNDERSTANDER", verb + "\n\n" + noun + "\n\n" + verb, false},
+                                                 true);
   Settle();
   TurnWheel(FindNode("scroll"), -1);
   RunSeconds(0.5);

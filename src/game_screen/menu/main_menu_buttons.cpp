@@ -21,7 +21,8 @@ void MainMenuButtons::UpdateButtons(int currentLevel, bool isRestart) {
   _continueGameButton->GetNode().SetActive(isRestart);
   _newGameButton->GetNode().SetActive(!isRestart);
 
-  const std::string level = core::ProjectContext::GetInstance<TessalyLocalizationController>()->GetLevelTitle(currentLevel);
+  const std::string level =
+      core::ProjectContext::GetInstance<TessalyLocalizationController>()->GetLevelTitle(currentLevel);
   _newGameLevelText->SetText(level);
   _continueLevelText->SetText(level);
 }
