@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/guard.h"
+#include "game_screen/host/game_data.h"
+#include "game_screen/win_screen/win_screen_game_info.h"
+
+namespace tessaly::shell {
+
+/// What the result screen is opened with.
+struct WinScreenSettings {
+  game::GameMode WinScreenMode = game::GameMode::Default;
+  bool NeedAnimation = false;
+  /// Runs once, at the end of the frame in which the screen first takes input. May be empty.
+  base::Action OnSubscribe;
+  game_screen::WinScreenGameInfo WinScreenGameInfo;
+  bool IsTutorial = false;
+
+  WinScreenSettings() = default;
+  WinScreenSettings(const game_screen::IGameData& gameData, const game_screen::WinScreenGameInfo& result,
+                    base::Action onSubscribe, bool needAnimation)
+      : WinScreenMode(gameData.GameMode),
+        NeedAnimation(needAnimation),
+        OnSubscribe(std::move(onSubscribe)),
+        WinScreenGameInfo(result) {
+    const auto* ladderLevel = dynamic_cast<const game_screen::DefaultGameData*>(&gameData);
+    IsTutorial = ladderLevel && ladderLevel->IsTutorial;
+  }
+};
+
+struct WinScreenButtonConfig {
+  std::string LocalizationKey;
+  bool IsTransparent = false;
+  base::Action Callback;
+};
+
+/// The buttons that a game mode would put on a result screen. `WinScreenController` has its own two.
+struct WinScreenConfig {
+  std::vector<WinScreenButtonConfig> ButtonsConfig;
+};
+
+}  // namespace tessaly::shell
