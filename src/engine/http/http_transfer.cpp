@@ -32,7 +32,11 @@ void HttpTransfer::BeginReply(int status, HttpHeaders headers) {
     _reply.status = status;
     _reply.headers = std::move(headers);
     _expected = base::ParseUInt64(_reply.headers.Find("Content-Length").value_or("")).value_or(0);
-    if (_call.downloadPath.empty() || status / 100 != 2) return;
+    if (_call.downloadPath.empty() || status / 100 != 2) {
+      // Growing step by step would copy a large body several times.
+      if (_call.method != HttpMethod::Head && _expected <= kMaxBodyInMemory) _reply.body.reserve(_expected);
+      return;
+    }
     base::CreateFolders(std::filesystem::absolute(_call.downloadPath).parent_path());
     _file = std::make_unique<base::OutputFile>(_call.downloadPath);
   });
