@@ -1,10 +1,12 @@
 #include "game_screen/register_components.h"
 
+#include "game_screen/register_field.h"
 #include "game_screen/register_hud.h"
 
 namespace tessaly::game_screen {
 
 void RegisterComponents(engine::TypeRegistry& types) {
+  RegisterField(types);
   RegisterHud(types);
 }
 
