@@ -39,6 +39,7 @@ void Board::Init(std::shared_ptr<game::Match> match, const CellContext& context,
   _gameUiLocker = context.Components.GameUiLocker;
   _gameConfig = context.Config;
   _gamePool = context.Components.GamePool;
+  _leastInset = _gameField->OffsetMin().x;
   _answerView = &answerView;
   _gameWindowView = std::move(gameWindowView);
 
@@ -123,6 +124,10 @@ void Board::ScaleToFit() {
   _answerView->Adapt(_cellWidth * _gameConfig->CellConfig->CellHeightMultiplier, inset, screenWidth - 2 * inset);
   for (const auto& cell : _cells) cell->Adapt(_cellWidth);
   Fitted.Raise();
+}
+
+void Board::RestoreFullWidth() {
+  SetSideInset(*_gameField, _leastInset);
 }
 
 void Board::RoundCorners(float multiplier) {

@@ -43,6 +43,8 @@ class Board final : public engine::Component {
 
   /// Makes the tiles as large as the window allows, with room for one more row in the deck.
   void ScaleToFit();
+  /// Undoes the narrowing of earlier fits, so that the next one may grow.
+  void RestoreFullWidth();
   float GetCellWidth() const;
   /// With the padding on both sides.
   float Width() const;
@@ -65,6 +67,7 @@ class Board final : public engine::Component {
   base::Ref<IGameWindowView> _gameWindowView;
   CellList _cells;
   float _cellWidth = 0;
+  float _leastInset = 0;
   float _cornerMultiplier = 1;
 };
 

@@ -116,7 +116,7 @@ void Cell::Adapt(float cellWidth) {
   const float scale = cellWidth / config.DefaultCellSize;
 
   GetNode().SetSize(Vec2{config.CellWidthMultiplier, config.CellHeightMultiplier} * cellWidth);
-  if (!_isSelected) {
+  if (GetNode().Parent() == &_holderParent->GetNode()) {
     GetNode().SetAnchoredPosition({0, -config.CellPositionYMultiplier * cellWidth});
     GetNode().SetScale(1);
   }

@@ -57,7 +57,7 @@ class Cell final : public engine::Component {
 
   /// Shows the present state: colours, and either the letter or the countdown.
   void UpdateStyle();
-  /// Sizes the tile for a slot of that width, and puts it at rest there.
+  /// Sizes the tile for a slot of that width, and puts it at rest unless it is away.
   void Adapt(float cellWidth);
   /// Unscaled.
   engine::Vec2 Size() const;

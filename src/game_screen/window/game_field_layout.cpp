@@ -28,6 +28,8 @@ float GameFieldLayout::FixedElementsHeight() const {
 engine::Routine GameFieldLayout::FitToWindow() {
   Board& board = _componentsProvider->Board();
   co_await engine::NextFrame();
+  // A window opened after a frame's layout pass has not been laid out yet.
+  engine::RebuildLayoutNow(*_content);
   board.ScaleToFit();
   co_await engine::NextFrame();
   if (_adaptiveScaler->Adapt()) {
@@ -35,8 +37,26 @@ engine::Routine GameFieldLayout::FitToWindow() {
     board.ScaleToFit();
     co_await engine::NextFrame();
   }
-  _componentsProvider->AnswerView().SetMaxWidthAndMargins(board.GetCellWidth(),
+  FitDeck();
+}
+
+void GameFieldLayout::LateUpdate() {
+  constexpr float kTolerance = 0.5f;
+  if (!_fittedRoom || Distance(*_fittedRoom, FreeRoom()) < kTolerance) return;
+  _componentsProvider->Board().RestoreFullWidth();
+  _componentsProvider->Board().ScaleToFit();
+  engine::RebuildLayoutNow(*_content);
+  FitDeck();
+}
+
+engine::Vec2 GameFieldLayout::FreeRoom() const {
+  return _content->Size() - engine::Vec2{0, FixedElementsHeight()};
+}
+
+void GameFieldLayout::FitDeck() {
+  _componentsProvider->AnswerView().SetMaxWidthAndMargins(_componentsProvider->Board().GetCellWidth(),
                                                           _componentsProvider->Deck().SideMargin());
+  _fittedRoom = FreeRoom();
 }
 
 }  // namespace tessaly::game_screen

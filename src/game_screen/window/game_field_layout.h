@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "engine/math/vector.h"
 #include "engine/scene/component.h"
 #include "game_screen/host/i_game_window_view.h"
 
@@ -22,16 +24,23 @@ class GameFieldLayout final : public engine::Component, public IGameWindowView {
   float FixedElementsHeight() const override;
   engine::Node& Content() const override { return *_content; }
 
-  /// Takes two frames, or four when the field had to shrink. The window keeps its cover up meanwhile.
+  /// Takes two frames, or four when the field had to shrink. The window keeps its cover up meanwhile. From then on
+  /// the field follows by itself when a tablet turns or a banner comes.
   engine::Routine FitToWindow();
 
  private:
+  void LateUpdate() override;
+  engine::Vec2 FreeRoom() const;
+  void FitDeck();
+
   base::Ref<GameWindowComponentsProvider> _componentsProvider;
   base::Ref<GameWindowAdaptiveScale> _adaptiveScaler;
   base::Ref<engine::Node> _content;
   /// These count with their minimum height, the fixed ones with their preferred height.
   std::vector<base::Ref<engine::LayoutElement>> _flexibleElements;
   std::vector<base::Ref<engine::LayoutElement>> _fixedElements;
+
+  std::optional<engine::Vec2> _fittedRoom;
 };
 
 }  // namespace tessaly::game_screen
