@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "base/ref.h"
+
+namespace tessaly::engine {
+class Node;
+}
+
+namespace tessaly::shell {
+
+class LiveOpsGameData;
+
+/// The shell's side of the live-ops app-state sender. Times are in seconds.
+class ILiveOpsLevelSender {
+ public:
+  virtual ~ILiveOpsLevelSender() = default;
+
+  virtual void OnLevelStarted(const LiveOpsGameData& gameData) = 0;
+  virtual void OnLevelProgressChanged(const LiveOpsGameData& gameData, float progress) = 0;
+  virtual void OnLevelCompleted(const LiveOpsGameData& gameData, float progress, float time1S) = 0;
+  virtual void OnLevelFailed(const LiveOpsGameData& gameData, float progress, float time1S) = 0;
+};
+
+/// The shell's door to the live-ops events. Without the feature, everything it hands out is empty.
+class ILiveOpsFacade {
+ public:
+  virtual ~ILiveOpsFacade() = default;
+
+  virtual base::Ref<engine::Node> BannerTemplate() const = 0;
+  virtual std::shared_ptr<ILiveOpsLevelSender> AppStateSender() const = 0;
+  virtual void OpenLiveOpsScreenFromWinScreen() = 0;
+};
+
+}  // namespace tessaly::shell
