@@ -1,0 +1,128 @@
+#include "shell/modes/strategies/base_game_mode_strategy.h"
+
+#include "base/format.h"
+#include "core/di/project_context.h"
+#include "game/levels/bot_difficulty_provider.h"
+#include "game/levels/levels_catalog_provider.h"
+#include "game/match/new_match.h"
+#include "game/rules/game_constants.h"
+#include "game/rules/new_features_provider.h"
+#include "game/saving/game_profile_manager.h"
+#include "game/saving/match_profile_manager.h"
+#include "game/vocabulary/bot_repeated_words_provider.h"
+#include "platform/analytics/zorvane_analytics.h"
+#include "prompts/rate_us/rate_us_controller.h"
+#include "shell/constants.h"
+#include "shell/features/i_events_core_facade.h"
+#include "shell/features/i_tournaments_facade.h"
+#include "shell/windows/menu/main_menu_window_controller.h"
+#include "shell/windows/win/win_screen_controller.h"
+
+namespace tessaly::shell {
+namespace {
+
+using core::ProjectContext;
+
+/// Null until the events framework runs.
+std::shared_ptr<IEventsLevelSender> EventsSender() {
+  return ProjectContext::GetInstance<IEventsCoreFacade>()->AppStateSender();
+}
+
+void OpenResultScreen(ui::IWindowsManager& windows, const GameDataPtr& gameData,
+                      const game_screen::WinScreenGameInfo& result, base::Action onSubscribe = {}) {
+  windows.Open<WinScreenController>(WinScreenSettings(*gameData, result, std::move(onSubscribe), /*needAnimation=*/true), /*isPopup=*/false);
+}
+
+}  // namespace
+
+BaseGameModeStrategy::BaseGameModeStrategy()
+    : _gameProfileManager(ProjectContext::GetInstance<game::GameProfileManager>()),
+      _matchProfileManager(ProjectContext::GetInstance<game::MatchProfileManager>()),
+      _rateUsController(ProjectContext::GetInstance<prompts::RateUsController>()),
+      _botRepeatedWordsProvider(ProjectContext::GetInstance<game::BotRepeatedWordsProvider>()),
+      _firstPlayRules(_gameProfileManager) {}
+
+bool BaseGameModeStrategy::LoadNewGame(const IGameData& gameData) {
+  const auto levels = ProjectContext::GetInstance<game::LevelsCatalogProvider>();
+  const int balanceId = levels->ActiveBalanceId();
+  // Past its end the ladder loops. A balance that is short or did not load must not cost the player their place.
+  if (!levels->IsLevelExists(balanceId, _gameProfileManager->DefaultModeLevelId()) &&
+      levels->IsLevelExists(balanceId, game::GameConstants::LoopLevelId)) {
+    _gameProfileManager->ResetDefaultModeLevelId();
+  }
+
+  const int levelId = _gameProfileManager->DefaultModeLevelId();
+  const auto level = levels->GetLevel(gameData.GameMode, balanceId, levelId);
+  if (!level) {
+    platform::ZorvaneAnalytics::GameHandledException("levels", platform::HandledExceptionReason::no_data,
+                                                     base::Format("{0}_{1}", balanceId, levelId));
+    return false;
+  }
+
+  auto bots = game::BotDifficultyProvider::NewLevelProfiles(_gameProfileManager->TotalCompletedLevels(), level->PointsEnabled,
+      ProjectContext::GetInstance<game::NewFeaturesProvider>()->Enabled());
+  _matchProfileManager->SaveData(game::NewMatch(*level, _firstPlayRules.GetFirstPlayer(), std::move(bots)));
+  _botRepeatedWordsProvider->OnNewGameStarted();
+  return true;
+}
+
+void BaseGameModeStrategy::OnLevelStarted(const GameDataPtr& gameData) {
+  if (const auto events = EventsSender()) events->AnyLevelStarted(gameData->GameMode);
+}
+
+void BaseGameModeStrategy::OnLevelCompleted(const GameDataPtr& gameData) {
+  if (const auto events = EventsSender()) events->AnyLevelCompleted(gameData->GameMode);
+  _gameProfileManager->AddLevelsCompleted(gameData->GameMode, 1);
+  _gameProfileManager->AddLevelsFinished(gameData->GameMode, 1);
+  _rateUsController->Controller()->RegisterEvent(prompts::RateEventType::Success);
+  ProjectContext::GetInstance<ITournamentsFacade>()->OnLevelCompleted(/*score=*/1);
+}
+
+void BaseGameModeStrategy::OnLevelFailed(const GameDataPtr& gameData) {
+  if (const auto events = EventsSender()) events->AnyLevelLose(gameData->GameMode);
+  _gameProfileManager->AddLevelsFinished(gameData->GameMode, 1);
+  _rateUsController->Controller()->RegisterEvent(prompts::RateEventType::Failure);
+}
+
+void BaseGameModeStrategy::CommonLevelDone() {
+  _botRepeatedWordsProvider->OnGameDone();
+}
+
+void BaseGameModeStrategy::OpenWinScreen(ui::IWindowsManager& windows, const GameDataPtr& gameData, const Result& result) {
+  OpenResultScreen(windows, gameData, result, base::Guard(this, &BaseGameModeStrategy::OpenRateUs));
+}
+
+void BaseGameModeStrategy::OpenLooseScreen(ui::IWindowsManager& windows, const GameDataPtr& gameData, const Result& result) {
+  OpenResultScreen(windows, gameData, result);
+}
+
+void BaseGameModeStrategy::OpenTieScreen(ui::IWindowsManager& windows, const GameDataPtr& gameData, const Result& result) {
+  OpenResultScreen(windows, gameData, result);
+}
+
+void BaseGameModeStrategy::OpenMainScreen(ui::IWindowsManager& windows) {
+  windows.Open<MainMenuWindowController>();
+}
+
+void BaseGameModeStrategy::OpenRateUs() {
+  _rateUsController->ShowRateDialog(GetPlacement());
+}
+
+WinScreenConfig BaseGameModeStrategy::GetWinScreenConfig(base::Action onNextLevel, base::Action onMenu) const {
+  return {{{Constants::Localization::WinScreenNextLevelTitleKey, /*IsTransparent=*/false, std::move(onNextLevel)},
+           {Constants::Localization::WinScreenMainTitleKey, /*IsTransparent=*/true, std::move(onMenu)}}};
+}
+
+WinScreenConfig BaseGameModeStrategy::ContinueOnly(base::Action onMenu) {
+  return {{{Constants::Localization::WinScreenContinueTitleKey, /*IsTransparent=*/false, std::move(onMenu)}}};
+}
+
+float BaseGameModeStrategy::Progress() const {
+  return _matchProfileManager->Progress();
+}
+
+float BaseGameModeStrategy::Time1s() const {
+  return _matchProfileManager->Time1S();
+}
+
+}  // namespace tessaly::shell

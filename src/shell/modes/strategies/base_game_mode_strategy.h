@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/object.h"
+#include "base/ref.h"
+#include "game/rules/first_play_rules.h"
+#include "game_screen/win_screen/win_screen_game_info.h"
+#include "prompts/rate_us/rate_us_analytics.h"
+#include "shell/modes/game_data.h"
+#include "shell/modes/win_screen_config.h"
+
+namespace tessaly::game {
+class BotRepeatedWordsProvider;
+class MatchProfileManager;
+}  // namespace tessaly::game
+
+namespace tessaly::prompts {
+class RateUsController;
+}
+
+namespace tessaly::ui {
+class AbstractWidgetController;
+class IWindowsManager;
+}  // namespace tessaly::ui
+
+namespace tessaly::shell {
+
+/// What a game mode does around a level, with the behaviour that all modes share. It lives for as long as its mode is
+/// the current one.
+class BaseGameModeStrategy : public base::Object {
+ public:
+  using Result = game_screen::WinScreenGameInfo;
+  using Widgets = std::vector<base::Ref<ui::AbstractWidgetController>>;
+
+  /// Stores a new match on the player's level of the ladder, which every mode plays. False, with a report, when there
+  /// is no such level.
+  virtual bool LoadNewGame(const IGameData& gameData);
+
+  virtual void OnLevelStarted(const GameDataPtr& gameData);
+  virtual void OnLevelCompleted(const GameDataPtr& gameData);
+  virtual void OnLevelFailed(const GameDataPtr& gameData);
+  virtual void OnGameScreenBackClick(const GameDataPtr& /*gameData*/) {}
+  virtual void CommonLevelDone();
+
+  virtual void OpenWinScreen(ui::IWindowsManager& windows, const GameDataPtr& gameData, const Result& result);
+  virtual void OpenLooseScreen(ui::IWindowsManager& windows, const GameDataPtr& gameData, const Result& result);
+  virtual void OpenTieScreen(ui::IWindowsManager& windows, const GameDataPtr& gameData, const Result& result);
+  virtual void OpenMainScreen(ui::IWindowsManager& windows);
+
+  virtual WinScreenConfig GetWinScreenConfig(base::Action onNextLevel, base::Action onMenu) const;
+  virtual std::string GetLevelTitle() const { return {}; }
+  virtual Widgets GetWidgetList() const { return WidgetControllers; }
+
+ protected:
+  using RateUsPlacement = prompts::RateUsAnalytics::Placement;
+
+  BaseGameModeStrategy();
+
+  virtual RateUsPlacement GetPlacement() const = 0;
+  virtual void OpenRateUs();
+
+  /// For a mode whose next level is chosen on a screen of its own.
+  static WinScreenConfig ContinueOnly(base::Action onMenu);
+
+  // Of the stored match.
+  float Progress() const;
+  float Time1s() const;
+
+  std::shared_ptr<game::GameProfileManager> _gameProfileManager;
+  Widgets WidgetControllers;
+
+ private:
+  std::shared_ptr<game::MatchProfileManager> _matchProfileManager;
+  std::shared_ptr<prompts::RateUsController> _rateUsController;
+  std::shared_ptr<game::BotRepeatedWordsProvider> _botRepeatedWordsProvider;
+  game::FirstPlayRules _firstPlayRules;
+};
+
+}  // namespace tessaly::shell

@@ -1,0 +1,93 @@
+#include "shell/modes/strategies/daily_challenge_game_mode_strategy.h"
+
+#include <utility>
+
+#include "core/di/project_context.h"
+#include "ui/windows/i_windows_manager.h"
+
+namespace tessaly::shell {
+
+using daily_challenge::PlayClickSource;
+using daily_challenge::ShowCalendarPlacement;
+
+DailyChallengeGameModeStrategy::DailyChallengeGameModeStrategy()
+    : _facade(core::ProjectContext::GetInstance<IDailyChallengeFacade>()),
+      _sender(_facade->DailyChallengeAppStateSender()),
+      _screens(_facade->Screens()) {}
+
+void DailyChallengeGameModeStrategy::OnLevelStarted(const GameDataPtr& gameData) {
+  _gameData = std::dynamic_pointer_cast<DailyChallengeGameData>(gameData);
+  _sender->OnLevelStarted(Date(), Progress(), PlayClickSource::banner);
+  BaseGameModeStrategy::OnLevelStarted(gameData);
+}
+
+void DailyChallengeGameModeStrategy::OnLevelCompleted(const GameDataPtr& gameData) {
+  _sender->OnLevelCompleted(Date(), Progress());
+  BaseGameModeStrategy::OnLevelCompleted(gameData);
+}
+
+void DailyChallengeGameModeStrategy::OnLevelFailed(const GameDataPtr& gameData) {
+  _sender->OnLevelFailed(Date(), Progress());
+  BaseGameModeStrategy::OnLevelFailed(gameData);
+}
+
+void DailyChallengeGameModeStrategy::OnGameScreenBackClick(const GameDataPtr& /*gameData*/) {
+  _isBackFromGameScreen = true;
+  _sender->OnLevelProgressChanged(Date(), Progress());
+}
+
+DailyResultScreen DailyChallengeGameModeStrategy::PrepareResultScreen() {
+  _isBackFromGameScreen = false;
+  _sender->OnLevelProgressChanged(Date(), Progress());
+
+  DailyResultScreen screen;
+  screen.Month = Date();
+  screen.OnCalendar = base::Guard(this, &DailyChallengeGameModeStrategy::OpenCalendarWindow);
+  screen.Widgets = GetWidgetList();
+  return screen;
+}
+
+void DailyChallengeGameModeStrategy::OpenWinScreen(ui::IWindowsManager& windows, const GameDataPtr& /*gameData*/, const Result& /*result*/) {
+  DailyResultScreen screen = PrepareResultScreen();
+  if (_screens->UseCustomImageForDays()) {
+    screen.NeedParticles = true;
+    const auto open = [this, screen, manager = base::Ref<ui::IWindowsManager>(&windows)](base::Ref<engine::Sprite> picture) {
+      DailyResultScreen withPicture = screen;
+      withPicture.ImageSprite = std::move(picture);
+      if (manager) _screens->OpenImageWinScreen(*manager, std::move(withPicture));
+    };
+    _screens->GetWinScreenLevelPreview(Date(), base::Guard(this, open));
+  } else {
+    screen.NeedParticles = screen.NeedHideAnimation = Progress() == 1;
+    _screens->OpenWinScreen(windows, std::move(screen));
+  }
+  OpenRateUs();
+}
+
+void DailyChallengeGameModeStrategy::OpenLooseScreen(ui::IWindowsManager& windows, const GameDataPtr& /*gameData*/, const Result& /*result*/) {
+  DailyResultScreen screen = PrepareResultScreen();
+  screen.OnRestart = base::Guard(this, &DailyChallengeGameModeStrategy::RestartAfterLose);
+  screen.OnCheckForRestart = [] { return true; };
+  _screens->OpenLoseScreen(windows, std::move(screen));
+}
+
+void DailyChallengeGameModeStrategy::OpenMainScreen(ui::IWindowsManager& windows) {
+  const bool isBack = std::exchange(_isBackFromGameScreen, false);
+  const ShowCalendarPlacement placement = _screens->ActualPlacement();
+  if (placement == ShowCalendarPlacement::banner || (placement == ShowCalendarPlacement::win_screen && !isBack) ||
+      _sender->PlayClickSource() == PlayClickSource::banner) {
+    BaseGameModeStrategy::OpenMainScreen(windows);
+  } else {
+    _facade->OpenCalendar(isBack ? ShowCalendarPlacement::game_screen : ShowCalendarPlacement::start_screen);
+  }
+}
+
+void DailyChallengeGameModeStrategy::OpenCalendarWindow(const StarCorners& starCorners) {
+  _screens->OpenCalendar(starCorners, ShowCalendarPlacement::win_screen);
+}
+
+void DailyChallengeGameModeStrategy::RestartAfterLose() {
+  _sender->RequestLevelStart(Date(), Progress(), PlayClickSource::lose_screen, /*isLocal=*/false);
+}
+
+}  // namespace tessaly::shell

@@ -1,0 +1,19 @@
+#include "shell/modes/strategies/default_game_mode_strategy.h"
+
+#include "core/di/project_context.h"
+#include "game/saving/game_profile_manager.h"
+#include "game_screen/texts/tessaly_localization_controller.h"
+
+namespace tessaly::shell {
+
+void DefaultGameModeStrategy::OnLevelCompleted(const GameDataPtr& gameData) {
+  _gameProfileManager->IncrementDefaultModeLevelId();
+  BaseGameModeStrategy::OnLevelCompleted(gameData);
+}
+
+std::string DefaultGameModeStrategy::GetLevelTitle() const {
+  const auto texts = core::ProjectContext::GetInstance<game_screen::TessalyLocalizationController>();
+  return texts->GetLevelTitle(_gameProfileManager->GetUserDisplayLevel(GameMode::Default));
+}
+
+}  // namespace tessaly::shell

@@ -1,0 +1,34 @@
+#include "shell/modes/strategies/live_ops_game_mode_strategy.h"
+
+#include "core/di/project_context.h"
+
+namespace tessaly::shell {
+
+LiveOpsGameModeStrategy::LiveOpsGameModeStrategy() : _facade(core::ProjectContext::GetInstance<ILiveOpsFacade>()) {}
+
+bool LiveOpsGameModeStrategy::Keep(const GameDataPtr& gameData) {
+  const auto own = std::dynamic_pointer_cast<LiveOpsGameData>(gameData);
+  if (own) _gameData = own;
+  return own != nullptr;
+}
+
+void LiveOpsGameModeStrategy::OnLevelStarted(const GameDataPtr& gameData) {
+  if (Keep(gameData)) _facade->AppStateSender()->OnLevelStarted(*_gameData);
+  BaseGameModeStrategy::OnLevelStarted(gameData);
+}
+
+void LiveOpsGameModeStrategy::OnLevelCompleted(const GameDataPtr& gameData) {
+  if (Keep(gameData)) _facade->AppStateSender()->OnLevelCompleted(*_gameData, Progress(), Time1s());
+  BaseGameModeStrategy::OnLevelCompleted(gameData);
+}
+
+void LiveOpsGameModeStrategy::OnLevelFailed(const GameDataPtr& gameData) {
+  if (Keep(gameData)) _facade->AppStateSender()->OnLevelFailed(*_gameData, Progress(), Time1s());
+  BaseGameModeStrategy::OnLevelFailed(gameData);
+}
+
+void LiveOpsGameModeStrategy::OnGameScreenBackClick(const GameDataPtr& gameData) {
+  if (Keep(gameData)) _facade->AppStateSender()->OnLevelProgressChanged(*_gameData, Progress());
+}
+
+}  // namespace tessaly::shell

@@ -1,0 +1,86 @@
+#include "support/app/app_test.h"
+
+#include <filesystem>
+
+#include "base/tasks.h"
+#include "desktop/start_game.h"
+#include "engine/assets/resources.h"
+#include "engine/device/device.h"
+#include "engine/scene/main_thread.h"
+#include "game/saving/game_profile_manager.h"
+#include "shell/constants.h"
+
+namespace tessaly::test {
+namespace {
+
+void CopyFolder(const base::Path& from, const base::Path& to) {
+  std::filesystem::remove_all(to);
+  std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
+}
+
+void AdvanceTo(int level, game::GameProfileManager& profile) {
+  while (profile.DefaultModeLevelId() < level - 1) profile.IncrementDefaultModeLevelId();
+  profile.SetLevelsAttempts(game::GameMode::Default, level - 1);
+  profile.SetLevelsFinished(game::GameMode::Default, level - 1);
+  profile.SetLevelsCompleted(game::GameMode::Default, level - 1);
+  profile.SetIsDefaultTutorialCompleted(true);
+  profile.SetIsDefaultConstantCapturedTutorialCompleted(true);
+  profile.SetIsRoundsTutorialCompleted(true);
+  profile.SetIsNeutralTilesTutorialCompleted(true);
+  profile.SetExtraPointsAnimationShown(true);
+}
+
+}  // namespace
+
+void AppTest::Launch() {
+  engine::Resources::Mount();
+  ConnectTo(_backend);
+  desktop::StartGame(Options);
+}
+
+void AppTest::Boot() {
+  Launch();
+  RunUntil([] { return !ActiveScreen().empty(); });
+}
+
+void AppTest::BootToMenu(int level) {
+  Launch();
+  RunUntil([] { return core::ProjectContext::TryGetInstance<game::GameProfileManager>() != nullptr; });
+  AdvanceTo(level, Service<game::GameProfileManager>());
+  AwaitScreen(shell::Constants::ScreenId::MainScreen);
+}
+
+void AppTest::Relaunch() {
+  Restart();
+  Boot();
+}
+
+void AppTest::KillAndRelaunch() {
+  const TempFolder atDeath;
+  CopyDataTo(atDeath / "data");
+  Restart();
+  UseDataFrom(atDeath / "data");
+  Boot();
+}
+
+void AppTest::UseDataFrom(const base::Path& folder) {
+  CopyFolder(folder, engine::Device::DataFolder());
+}
+
+void AppTest::CopyDataTo(const base::Path& folder) {
+  // Files that change under a copy would make it fail.
+  base::WaitForAllTasks(engine::MainThread::RunQueued);
+  CopyFolder(engine::Device::DataFolder(), folder);
+}
+
+std::string AppTest::ActiveScreen() {
+  const auto windows = core::ProjectContext::TryGetInstance<ui::IWindowsManager>();
+  const ui::WindowRef top = windows ? windows->GetTop() : nullptr;
+  return top && top->IsSubscribed() ? top->ScreenId() : std::string();
+}
+
+void AppTest::AwaitScreen(std::string_view screenId, double limit, std::source_location where) {
+  RunUntil([screenId] { return ActiveScreen() == screenId; }, limit, where);
+}
+
+}  // namespace tessaly::test
