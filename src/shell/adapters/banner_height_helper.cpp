@@ -29,10 +29,6 @@ constexpr float kBannerAspectRatio = 32.0f / 5;
 /// In canvas units, for when the native banner cannot be measured.
 constexpr float kFallbackHeight = 59;
 
-engine::Node& RootOf(engine::Node& node) {
-  return node.Parent() ? RootOf(*node.Parent()) : node;
-}
-
 }  // namespace
 
 void BannerHeightHelper::Describe(base::Fields& fields) {
@@ -43,7 +39,7 @@ void BannerHeightHelper::Describe(base::Fields& fields) {
 
 void BannerHeightHelper::OnCreate() {
   _adsManager = core::ProjectContext::GetInstance<platform::IAdsManager>();
-  if (!_canvas) _canvas = RootOf(GetNode()).GetComponentInChildren<engine::Canvas>();
+  if (!_canvas) _canvas = GetNode().GetComponentInParent<engine::Canvas>();
   if (!_layoutElement) _layoutElement = GetNode().GetComponent<engine::LayoutElement>();
 }
 
@@ -66,7 +62,7 @@ float BannerHeightHelper::GetIosBannerHeight() const {
 float BannerHeightHelper::GetAdaptiveBannerHeight() const {
   if (!FollowsNativeBanner()) return kFallbackHeight;
   const auto pixels = static_cast<float>(_adsManager->GetBannerHeight() + PointsToPixels(kBannerBorderInPt));
-  return pixels / engine::Device::ScreenSize().y * _canvas->GetNode().Size().y;
+  return pixels / engine::Device::ScreenSize().y * _canvas->RootCanvas().GetNode().Size().y;
 }
 
 void BannerHeightHelper::SetBannerHeight() {

@@ -18,7 +18,8 @@ constexpr char kLanguageField[] = "8490070238106";
 }  // namespace
 
 ProjectZendeskController::ProjectZendeskController() {
-  DependsOn<platform::IZorAppController, platform::IZorZendesk, game::UserProfileManager, presentation::ILocalizationController>();
+  DependsOn<platform::IZorAppController, platform::IZorZendesk, game::UserProfileManager,
+            presentation::ILocalizationController>();
 }
 
 void ProjectZendeskController::OnInitialize() {

@@ -25,9 +25,10 @@ void RewardedFacade::OnInitialize() {
                   .ConfigController = ProjectContext::GetInstance<platform::IConfigController>(),
                   .UiAdapter = std::make_shared<game_screen::RewardedUiAdapter>()},
                  _featureConfig);
-  _manager->SoundRequested.Subscribe([sounds = ProjectContext::GetInstance<SoundManager>()](prompts::SoundPlacement placement) {
-    if (placement == prompts::SoundPlacement::click) sounds->PlayButtonClick();
-  });
+  _manager->SoundRequested.Subscribe(
+      [sounds = ProjectContext::GetInstance<SoundManager>()](prompts::SoundPlacement placement) {
+        if (placement == prompts::SoundPlacement::click) sounds->PlayButtonClick();
+      });
   _manager->SetFreeStatus(Constants::AdsPlacements::GameHintRewarded, ads->IsInitialized() && !ads->IsRewardedEnable());
   SetInitialized();
 }

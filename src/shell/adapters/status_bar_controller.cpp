@@ -6,7 +6,8 @@
 
 namespace tessaly::shell {
 
-StatusBarController::StatusBarController(std::shared_ptr<platform::IZorUtils> zorUtils, platform::IAdsManager& adsManager)
+StatusBarController::StatusBarController(std::shared_ptr<platform::IZorUtils> zorUtils,
+                                         platform::IAdsManager& adsManager)
     : _zorUtils(std::move(zorUtils)) {
   adsManager.InterstitialStateChanged.Subscribe(this, &StatusBarController::OnAdStateChanged);
   adsManager.RewardedStateChanged.Subscribe(this, &StatusBarController::OnAdStateChanged);

@@ -26,7 +26,8 @@ void BootstrapSceneController::Describe(base::Fields& fields) {
 
 void BootstrapSceneController::Start() {
   _windowsManager->Initialize(std::make_shared<LocalizationListenerMock>());
-  _windowsManager->Open<SplashWindowController>(base::Guard(this, &BootstrapSceneController::OnSplashShown), /*isPopup=*/false);
+  _windowsManager->Open<SplashWindowController>(base::Guard(this, &BootstrapSceneController::OnSplashShown),
+                                                /*isPopup=*/false);
 }
 
 void BootstrapSceneController::OnSplashShown() {

@@ -32,7 +32,8 @@ void SplashWindowController::OnShow(bool playAnimation, base::Action onComplete)
 
   ProjectContext::AddCallback<WindowsManagersResolver>(
       [](const auto& resolver) { resolver->SetActiveScreenToModule(Constants::ScreenId::Splash); });
-  ProjectContext::AddCallback<TemplateFeatureListener>(this, [this](const auto& /*listener*/) { OnAllFeaturesInitialized(); });
+  ProjectContext::AddCallback<TemplateFeatureListener>(
+      this, [this](const auto& /*listener*/) { OnAllFeaturesInitialized(); });
   _view->StartShowAnimation(base::Guard(this, &SplashWindowController::OnAnimationFinished));
 }
 

@@ -8,7 +8,8 @@ namespace tessaly::shell {
 
 /// Stays until its animation has ended and the features are up, however long that takes. Then it leads to the tutorial
 /// or the menu. It is opened with the action that starts the services.
-class SplashWindowController final : public ui::AbstractWindowController<SplashWindowView>, public ui::IOpen<base::Action> {
+class SplashWindowController final : public ui::AbstractWindowController<SplashWindowView>,
+                                     public ui::IOpen<base::Action> {
  public:
   std::string ScreenId() const override { return Constants::ScreenId::Splash; }
   void Open(base::Action onShown) override { _onShown = std::move(onShown); }

@@ -11,7 +11,9 @@ namespace tessaly::shell {
 /// Initialised once the features that the first screen needs are. The events framework may come later.
 class TemplateFeatureListener final : public core::ZInitializeBase {
  public:
-  TemplateFeatureListener() { DependsOn<AwardsInitializer, IDailyChallengeFacade, ITournamentsFacade, ILiveOpsFacade>(); }
+  TemplateFeatureListener() {
+    DependsOn<AwardsInitializer, IDailyChallengeFacade, ITournamentsFacade, ILiveOpsFacade>();
+  }
 
  private:
   void OnInitialize() override { SetInitialized(); }

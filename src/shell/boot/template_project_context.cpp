@@ -134,7 +134,8 @@ void TemplateProjectContext::BindGameServices() {
   Bind(make_shared<LevelsCatalogProvider>(_levelsCatalog));
   Bind<BotDifficultyProvider>();
   Bind(make_shared<BotVocabularyProvider>(_botVocabularyCatalog));
-  Bind(make_shared<BotConfigProvider>(_hintConfig, _hintConfigMultiplied, _hintConfigConstantCaptured, _tutorialBotConfig, _botConfigs));
+  Bind(make_shared<BotConfigProvider>(_hintConfig, _hintConfigMultiplied, _hintConfigConstantCaptured,
+                                      _tutorialBotConfig, _botConfigs));
   Bind(_gamePool);
   Bind<game_screen::ZorPopupProvider>();
   Bind<BotRepeatedWordsProvider>();

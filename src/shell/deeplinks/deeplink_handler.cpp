@@ -29,7 +29,8 @@ DeeplinkHandler::DeeplinkHandler() {
 }
 
 void DeeplinkHandler::OnInitialize() {
-  ProjectContext::GetInstance<platform::IZorAppController>()->AppFocusChanged.Subscribe(this, &DeeplinkHandler::OnAppFocusChanged);
+  ProjectContext::GetInstance<platform::IZorAppController>()->AppFocusChanged.Subscribe(
+      this, &DeeplinkHandler::OnAppFocusChanged);
   SetInitialized();
 }
 

@@ -38,7 +38,7 @@ class DummyLiveopsFacade : public base::Object, public ILiveOpsFacade {
 class DummyTournamentsFacade : public base::Object, public ITournamentsFacade {
  public:
   bool HasActiveAndVisibleTournament() const override { return false; }
-  std::shared_ptr<TournamentsScreenPopupProvider> PopUpProvider() const override { return {}; }
+  std::shared_ptr<ITournamentsScreenPopupProvider> PopUpProvider() const override { return {}; }
   void OnLevelCompleted(int /*score*/) override {}
 };
 

@@ -4,7 +4,7 @@
 
 namespace tessaly::shell {
 
-class TournamentsScreenPopupProvider;
+class ITournamentsScreenPopupProvider;
 
 /// The shell's door to the tournaments.
 class ITournamentsFacade {
@@ -13,7 +13,7 @@ class ITournamentsFacade {
 
   virtual bool HasActiveAndVisibleTournament() const = 0;
   /// Null without the feature.
-  virtual std::shared_ptr<TournamentsScreenPopupProvider> PopUpProvider() const = 0;
+  virtual std::shared_ptr<ITournamentsScreenPopupProvider> PopUpProvider() const = 0;
   virtual void OnLevelCompleted(int score) = 0;
 };
 

@@ -18,7 +18,8 @@ namespace tessaly::shell {
 using core::ProjectContext;
 
 GameModeController::GameModeController() {
-  DependsOn<RewardedFacade, game_screen::AnalyticsManager, prompts::RateUsController, game::GameProfileManager, platform::IZorUtils>();
+  DependsOn<RewardedFacade, game_screen::AnalyticsManager, prompts::RateUsController, game::GameProfileManager,
+            platform::IZorUtils>();
 }
 
 void GameModeController::OnInitialize() {
@@ -99,15 +100,18 @@ void GameModeController::OnGameScreenBackClick(const GameDataPtr& gameData) {
   _gameStrategy->OnGameScreenBackClick(gameData);
 }
 
-void GameModeController::OpenWinScreen(ui::IWindowsManager& windows, const GameDataPtr& gameData, const Result& result) {
+void GameModeController::OpenWinScreen(ui::IWindowsManager& windows, const GameDataPtr& gameData,
+                                       const Result& result) {
   _gameStrategy->OpenWinScreen(windows, gameData, result);
 }
 
-void GameModeController::OpenLooseScreen(ui::IWindowsManager& windows, const GameDataPtr& gameData, const Result& result) {
+void GameModeController::OpenLooseScreen(ui::IWindowsManager& windows, const GameDataPtr& gameData,
+                                         const Result& result) {
   _gameStrategy->OpenLooseScreen(windows, gameData, result);
 }
 
-void GameModeController::OpenTieScreen(ui::IWindowsManager& windows, const GameDataPtr& gameData, const Result& result) {
+void GameModeController::OpenTieScreen(ui::IWindowsManager& windows, const GameDataPtr& gameData,
+                                       const Result& result) {
   _gameStrategy->OpenTieScreen(windows, gameData, result);
 }
 

@@ -36,7 +36,8 @@ void LocalNotificationScheduler::ScheduleNotifications() {
   std::map<base::DateTime, LocalNotificationData> bySecond;
   for (const auto& provider : _providers) {
     for (const LocalNotificationData& notification : provider->GetNotifications()) {
-      LocalNotificationData& held = bySecond.try_emplace(RoundDateTime(notification.TimeToShow), notification).first->second;
+      LocalNotificationData& held =
+          bySecond.try_emplace(RoundDateTime(notification.TimeToShow), notification).first->second;
       if (notification.Priority > held.Priority) held = notification;
     }
   }

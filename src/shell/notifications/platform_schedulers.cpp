@@ -14,7 +14,9 @@ std::shared_ptr<engine::NativeObject> Service() {
 
 }  // namespace
 
-LocalNotificationSchedulerAndroid::LocalNotificationSchedulerAndroid(std::string channelId, const std::string& channelName, const std::string& channelDescription)
+LocalNotificationSchedulerAndroid::LocalNotificationSchedulerAndroid(std::string channelId,
+                                                                     const std::string& channelName,
+                                                                     const std::string& channelDescription)
     : _channelId(std::move(channelId)) {
   Service()->Call("RegisterChannel", _channelId, channelName, channelDescription, kDefaultImportance,
                   /*showsBadge=*/true, /*hasLights=*/false, /*vibrates=*/false, /*bypassesDoNotDisturb=*/false);

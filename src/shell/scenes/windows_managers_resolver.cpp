@@ -13,7 +13,9 @@ namespace tessaly::shell {
 WindowsManagersResolver::WindowsManagersResolver(std::shared_ptr<platform::IZorAppController> appController,
                                                  std::shared_ptr<platform::IZorUtils> zorUtils,
                                                  std::shared_ptr<game_screen::AnalyticsManager> analyticsManager)
-    : _zorAppController(std::move(appController)), _zorUtils(std::move(zorUtils)), _analyticsManager(std::move(analyticsManager)) {}
+    : _zorAppController(std::move(appController)),
+      _zorUtils(std::move(zorUtils)),
+      _analyticsManager(std::move(analyticsManager)) {}
 
 void WindowsManagersResolver::OnInitialize() {
   ui::WindowsManager::OpenWindowStatic().Subscribe(this, &WindowsManagersResolver::OnWindowOpened);

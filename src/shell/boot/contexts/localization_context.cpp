@@ -29,10 +29,12 @@ void LocalizationContext::Describe(base::Fields& fields) {
 
 void LocalizationContext::InitContainer() {
   Bind(_cultureInfoConfig);
-  const auto detector = Bind<ILanguageDetector>(std::make_shared<LanguageDetector>(ProjectContext::GetInstance<platform::IZorUtils>()));
+  const auto detector =
+      Bind<ILanguageDetector>(std::make_shared<LanguageDetector>(ProjectContext::GetInstance<platform::IZorUtils>()));
 
-  const auto files = std::make_shared<LocalizationTextFileProvider>(
-      detector, *_localizationFiles, _cultureInfoConfig, LocalizationSettingsChecker(_localizationFiles, _fontsSettings));
+  const auto files =
+      std::make_shared<LocalizationTextFileProvider>(detector, *_localizationFiles, _cultureInfoConfig,
+                                                     LocalizationSettingsChecker(_localizationFiles, _fontsSettings));
   const auto controller = std::make_shared<game_screen::TessalyLocalizationController>(files);
   files->Initialize();
   controller->Initialize();
@@ -46,7 +48,8 @@ void LocalizationContext::InitContainer() {
 }
 
 void LocalizationContext::BindFonts(const std::shared_ptr<net::ResourcesProvider>& resources) {
-  const auto fonts = std::make_shared<TextFontsController>(_controller, *_fontsSettings, TextFontsControllerSetup{resources});
+  const auto fonts =
+      std::make_shared<TextFontsController>(_controller, *_fontsSettings, TextFontsControllerSetup{resources});
   fonts->Initialize();
   Bind<TextFontsControllerBase>(fonts);
 }

@@ -18,8 +18,9 @@ namespace tessaly::shell {
 using namespace presentation;
 
 RateUsContext::RateUsContext() {
-  DependsOn<core::IDataProvider, platform::IConfigController, core::IJsonProvider, platform::IZorUtils, net::ResourcesProvider,
-            CultureInfoConfig, TextFontsControllerBase, LocalizationControllerBase, ILanguageDetector>();
+  DependsOn<core::IDataProvider, platform::IConfigController, core::IJsonProvider, platform::IZorUtils,
+            net::ResourcesProvider, CultureInfoConfig, TextFontsControllerBase, LocalizationControllerBase,
+            ILanguageDetector>();
 }
 
 void RateUsContext::Describe(base::Fields& fields) {
@@ -28,8 +29,9 @@ void RateUsContext::Describe(base::Fields& fields) {
 }
 
 void RateUsContext::InitContainer() {
-  const auto controller = std::make_shared<prompts::RateUsController>(_rateUsDefaultConfig->Config, std::make_shared<RateUsUIAdapter>(),
-      prompts::RateUsServices::FromProjectContext(), _rateUsFontsSettings);
+  const auto controller =
+      std::make_shared<prompts::RateUsController>(_rateUsDefaultConfig->Config, std::make_shared<RateUsUIAdapter>(),
+                                                  prompts::RateUsServices::FromProjectContext(), _rateUsFontsSettings);
   controller->Initialize();
   Bind(controller);
   Bind(controller->Controller());

@@ -15,7 +15,8 @@ void SoundEngineContext::Describe(base::Fields& fields) {
 void SoundEngineContext::InitContainer() {
   presentation::PlaybackController::AddSettings(*_soundEngineSettingsScriptable);
   const auto sounds = BindWithImplementation<game_screen::ISoundManager>(std::make_shared<SoundManager>());
-  core::ProjectContext::AddCallback<game::UserProfileManager>([sounds](const auto& profile) { sounds->Init(profile->IsSound()); });
+  core::ProjectContext::AddCallback<game::UserProfileManager>(
+      [sounds](const auto& profile) { sounds->Init(profile->IsSound()); });
 }
 
 }  // namespace tessaly::shell

@@ -14,7 +14,8 @@ namespace tessaly::shell {
 using core::ProjectContext;
 
 ZgasContext::ZgasContext() {
-  DependsOn<platform::IConfigController, core::IJsonProvider, core::ILocalizationListener, platform::IZorAppController>();
+  DependsOn<platform::IConfigController, core::IJsonProvider, core::ILocalizationListener,
+            platform::IZorAppController>();
 }
 
 void ZgasContext::Describe(base::Fields& fields) {
@@ -25,10 +26,12 @@ void ZgasContext::Describe(base::Fields& fields) {
 
 void ZgasContext::InitContainer() {
   _zgasServerLink->SetLink(_zgasProdUrl);
-  const auto headers = std::make_shared<net::DefaultRequestsHeadersProvider>(
-      ProjectContext::GetInstance<platform::IZorAppController>(), ProjectContext::GetInstance<core::ILocalizationListener>());
-  Bind(std::make_shared<net::ResourcesProvider>(ProjectContext::GetInstance<platform::IConfigController>(), _zgasServerLink,
-      ProjectContext::GetInstance<core::IJsonProvider>(), headers));
+  const auto headers =
+      std::make_shared<net::DefaultRequestsHeadersProvider>(ProjectContext::GetInstance<platform::IZorAppController>(),
+                                                            ProjectContext::GetInstance<core::ILocalizationListener>());
+  Bind(std::make_shared<net::ResourcesProvider>(ProjectContext::GetInstance<platform::IConfigController>(),
+                                                _zgasServerLink, ProjectContext::GetInstance<core::IJsonProvider>(),
+                                                headers));
 }
 
 }  // namespace tessaly::shell

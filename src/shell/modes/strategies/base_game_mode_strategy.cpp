@@ -30,7 +30,8 @@ std::shared_ptr<IEventsLevelSender> EventsSender() {
 
 void OpenResultScreen(ui::IWindowsManager& windows, const GameDataPtr& gameData,
                       const game_screen::WinScreenGameInfo& result, base::Action onSubscribe = {}) {
-  windows.Open<WinScreenController>(WinScreenSettings(*gameData, result, std::move(onSubscribe), /*needAnimation=*/true), /*isPopup=*/false);
+  windows.Open<WinScreenController>(
+      WinScreenSettings(*gameData, result, std::move(onSubscribe), /*needAnimation=*/true), /*isPopup=*/false);
 }
 
 }  // namespace
@@ -59,7 +60,8 @@ bool BaseGameModeStrategy::LoadNewGame(const IGameData& gameData) {
     return false;
   }
 
-  auto bots = game::BotDifficultyProvider::NewLevelProfiles(_gameProfileManager->TotalCompletedLevels(), level->PointsEnabled,
+  auto bots = game::BotDifficultyProvider::NewLevelProfiles(
+      _gameProfileManager->TotalCompletedLevels(), level->PointsEnabled,
       ProjectContext::GetInstance<game::NewFeaturesProvider>()->Enabled());
   _matchProfileManager->SaveData(game::NewMatch(*level, _firstPlayRules.GetFirstPlayer(), std::move(bots)));
   _botRepeatedWordsProvider->OnNewGameStarted();
@@ -88,15 +90,18 @@ void BaseGameModeStrategy::CommonLevelDone() {
   _botRepeatedWordsProvider->OnGameDone();
 }
 
-void BaseGameModeStrategy::OpenWinScreen(ui::IWindowsManager& windows, const GameDataPtr& gameData, const Result& result) {
+void BaseGameModeStrategy::OpenWinScreen(ui::IWindowsManager& windows, const GameDataPtr& gameData,
+                                         const Result& result) {
   OpenResultScreen(windows, gameData, result, base::Guard(this, &BaseGameModeStrategy::OpenRateUs));
 }
 
-void BaseGameModeStrategy::OpenLooseScreen(ui::IWindowsManager& windows, const GameDataPtr& gameData, const Result& result) {
+void BaseGameModeStrategy::OpenLooseScreen(ui::IWindowsManager& windows, const GameDataPtr& gameData,
+                                           const Result& result) {
   OpenResultScreen(windows, gameData, result);
 }
 
-void BaseGameModeStrategy::OpenTieScreen(ui::IWindowsManager& windows, const GameDataPtr& gameData, const Result& result) {
+void BaseGameModeStrategy::OpenTieScreen(ui::IWindowsManager& windows, const GameDataPtr& gameData,
+                                         const Result& result) {
   OpenResultScreen(windows, gameData, result);
 }
 

@@ -47,11 +47,13 @@ DailyResultScreen DailyChallengeGameModeStrategy::PrepareResultScreen() {
   return screen;
 }
 
-void DailyChallengeGameModeStrategy::OpenWinScreen(ui::IWindowsManager& windows, const GameDataPtr& /*gameData*/, const Result& /*result*/) {
+void DailyChallengeGameModeStrategy::OpenWinScreen(ui::IWindowsManager& windows, const GameDataPtr& /*gameData*/,
+                                                   const Result& /*result*/) {
   DailyResultScreen screen = PrepareResultScreen();
   if (_screens->UseCustomImageForDays()) {
     screen.NeedParticles = true;
-    const auto open = [this, screen, manager = base::Ref<ui::IWindowsManager>(&windows)](base::Ref<engine::Sprite> picture) {
+    const auto open = [this, screen,
+                       manager = base::Ref<ui::IWindowsManager>(&windows)](base::Ref<engine::Sprite> picture) {
       DailyResultScreen withPicture = screen;
       withPicture.ImageSprite = std::move(picture);
       if (manager) _screens->OpenImageWinScreen(*manager, std::move(withPicture));
@@ -64,7 +66,8 @@ void DailyChallengeGameModeStrategy::OpenWinScreen(ui::IWindowsManager& windows,
   OpenRateUs();
 }
 
-void DailyChallengeGameModeStrategy::OpenLooseScreen(ui::IWindowsManager& windows, const GameDataPtr& /*gameData*/, const Result& /*result*/) {
+void DailyChallengeGameModeStrategy::OpenLooseScreen(ui::IWindowsManager& windows, const GameDataPtr& /*gameData*/,
+                                                     const Result& /*result*/) {
   DailyResultScreen screen = PrepareResultScreen();
   screen.OnRestart = base::Guard(this, &DailyChallengeGameModeStrategy::RestartAfterLose);
   screen.OnCheckForRestart = [] { return true; };

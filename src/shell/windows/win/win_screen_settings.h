@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "base/guard.h"
 #include "game_screen/host/game_data.h"
 #include "game_screen/win_screen/win_screen_game_info.h"
@@ -28,17 +25,6 @@ struct WinScreenSettings {
     const auto* ladderLevel = dynamic_cast<const game_screen::DefaultGameData*>(&gameData);
     IsTutorial = ladderLevel && ladderLevel->IsTutorial;
   }
-};
-
-struct WinScreenButtonConfig {
-  std::string LocalizationKey;
-  bool IsTransparent = false;
-  base::Action Callback;
-};
-
-/// The buttons that a game mode would put on a result screen. `WinScreenController` has its own two.
-struct WinScreenConfig {
-  std::vector<WinScreenButtonConfig> ButtonsConfig;
 };
 
 }  // namespace tessaly::shell
