@@ -1,6 +1,5 @@
 #include "game_screen/counters/default_constant_captured_counters_view.h"
 
-#include "engine/canvas/canvas.h"
 #include "engine/drawing/image.h"
 #include "engine/scene/template.h"
 #include "engine/text/label.h"
@@ -11,8 +10,8 @@
 #include "game_screen/counters/no_more_moves_view.h"
 #include "game_screen/counters/progress_bars_view.h"
 #include "game_screen/match/board.h"
+#include "game_screen/window/game_window_components_provider.h"
 #include "ui/design/design_constants.h"
-#include "ui/windows/abstract_window_view.h"
 
 namespace tessaly::game_screen {
 namespace {
@@ -23,12 +22,6 @@ namespace Design = ui::DesignConstants;
 /// Seconds for each unit that the bar has left to fill.
 constexpr float kDeltaProgressMultiplierDuration = 1.0f / 110;
 constexpr float kGlowSlowdown = 1.2f;
-
-/// The root of the window around `node`; outside any window, its canvas.
-engine::Node& WindowOf(const engine::Node& node) {
-  if (const auto view = node.GetComponentInParent<ui::AbstractWindowView>()) return view->GetNode();
-  return node.GetComponentInParent<engine::Canvas>()->GetNode();
-}
 
 }  // namespace
 
@@ -44,7 +37,8 @@ void DefaultConstantCapturedCountersView::Init(const std::shared_ptr<game::Match
   DefaultCountersView::Init(matchProfileManager, board, possibleWordsProvider);
   _board = &board;
   _possibleWordsProvider = &possibleWordsProvider;
-  _noMoreMovesView = &engine::Instantiate(*_noMoreMovesViewTemplate, &WindowOf(GetNode()));
+  engine::Node& window = GetNode().GetComponentInParent<GameWindowComponentsProvider>()->GetNode();
+  _noMoreMovesView = &engine::Instantiate(*_noMoreMovesViewTemplate, &window);
   _noMoreMovesView->Init(board);
 }
 
