@@ -46,12 +46,6 @@ TEST_F(GameControls, TheDefinitionLineOffersOnlyWordsThatCount) {
   EXPECT_EQ(Line(), "Your turn");
   TapWord("roll");
   EXPECT_EQ(Line(), "Tap ROLL for its meaning");
-  Tap(FindNode("definition/line"));
-  Settle();
-  EXPECT_EQ(TextAt("panel/title"), "ROLL");
-  EXPECT_TRUE(IsShown("source") && IsShown("border_bottom"));
-  PressBack();
-  RunSeconds(0.5);
 
   TapSubmit();
   EXPECT_EQ(Line(), "You played ROLL");
@@ -62,6 +56,30 @@ TEST_F(GameControls, TheDefinitionLineOffersOnlyWordsThatCount) {
   CurrentField().DefinitionView().UpdateDuringPlay(3, 1, "roll", game::DictionaryCheckResult::Existing);
   EXPECT_EQ(Line(), "ROLL was already played");
   EXPECT_EQ(WordToLookUp(), "");
+}
+
+TEST_F(GameControls, TheLineOpensEachKindOfDefinitionAndTheBackKeyClosesIt) {
+  StartMatch(Levels::kPlain);
+  const struct {
+    const char* word;
+    const char* title;
+    bool hasSource;
+    bool scrolls;
+  } cases[] = {{"yodel", "YODEL", true, false}, {"white", "WHITE", true, true}, {"ablow", "No definition", false, false}};
+  for (const auto& [word, title, hasSource, scrolls] : cases) {
+    TapWord(word);
+    Tap(FindNode("definition/line"));
+    Settle();
+    EXPECT_EQ(TextAt("panel/title"), title);
+    EXPECT_EQ(IsShown("source"), hasSource) << word;
+    EXPECT_EQ(IsShown("border_bottom"), scrolls) << word;
+
+    PressBack();
+    RunSeconds(0.5);
+    EXPECT_FALSE(IsShown("panel")) << word;
+    Tap(FindNode("buttons/shuffle"));
+    RunSeconds(1);
+  }
 }
 
 TEST_F(GameControls, TheLongestWordFitsTheLineInEveryLanguage) {
