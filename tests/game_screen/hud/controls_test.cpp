@@ -65,7 +65,8 @@ TEST_F(GameControls, TheLineOpensEachKindOfDefinitionAndTheBackKeyClosesIt) {
     const char* title;
     bool hasSource;
     bool scrolls;
-  } cases[] = {{"yodel", "YODEL", true, false}, {"white", "WHITE", true, true}, {"ablow", "No definition", false, false}};
+  } cases[] = {
+      {"yodel", "YODEL", true, false}, {"white", "WHITE", true, true}, {"ablow", "No definition", false, false}};
   for (const auto& [word, title, hasSource, scrolls] : cases) {
     TapWord(word);
     Tap(FindNode("definition/line"));
@@ -112,7 +113,9 @@ TEST_F(GameControls, LetterValuesAreIntroducedOnceAndLeaveNothingBehind) {
 
   StartMatch(Levels::kLarge);
   const CellList& cells = CurrentField().Board().Cells();
-  const auto isLifted = [](const Cell& cell) { return bool(cell.HolderParent().GetNode().GetComponent<engine::Canvas>()); };
+  const auto isLifted = [](const Cell& cell) {
+    return bool(cell.HolderParent().GetNode().GetComponent<engine::Canvas>());
+  };
   EXPECT_TRUE(IsShown("extra_points/dim"));
   for (const auto& cell : cells) {
     EXPECT_EQ(isLifted(*cell), cell->PointsValue() > 1);

@@ -31,7 +31,9 @@ class Counters : public MatchTest {
     return FindComponent<engine::Image>(side + "/border").GetColor().a > 0;
   }
   /// 1 where the bar reaches the target.
-  static float Progress(const std::string& bar) { return 2 * FindNode("bars/" + bar).Size().x / FindNode("bars").Size().x; }
+  static float Progress(const std::string& bar) {
+    return 2 * FindNode("bars/" + bar).Size().x / FindNode("bars").Size().x;
+  }
   static float VerdictAlpha() { return FindComponent<engine::CanvasGroup>("verdict").Alpha(); }
 };
 
