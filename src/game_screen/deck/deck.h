@@ -9,6 +9,8 @@ class Deck final : public engine::Component {
  public:
   void Describe(base::Fields& fields) override;
 
+  /// The tray itself, which may be narrower than the deck.
+  engine::Node& Container() const { return *_container; }
   float SideMargin() const;
   /// Insets the tray by that much on both sides.
   void SetOffset(float offset);

@@ -36,10 +36,10 @@ void GameWindowComponentsProvider::Describe(base::Fields& fields) {
   fields.Required("neutralTilesCountersView", _neutralTilesCountersView);
   fields.Required("defaultConstantCapturedCountersView", _defaultConstantCapturedCountersView);
   fields.Required("countersParent", _countersParent);
-  fields.Optional("defaultTutorial", _defaultTutorial);
-  fields.Optional("roundsTutorial", _roundsTutorial);
-  fields.Optional("neutralTilesTutorial", _neutralTilesTutorial);
-  fields.Optional("defaultConstantCapturedTutorial", _defaultConstantCapturedTutorial);
+  fields.Required("defaultTutorial", _defaultTutorial);
+  fields.Required("roundsTutorial", _roundsTutorial);
+  fields.Required("neutralTilesTutorial", _neutralTilesTutorial);
+  fields.Required("defaultConstantCapturedTutorial", _defaultConstantCapturedTutorial);
   fields.Required("tutorialParent", _tutorialParent);
 }
 
@@ -62,7 +62,7 @@ void GameWindowComponentsProvider::MakeParts(const game_screen::CountersView& co
                                              const base::Ref<game_screen::Tutorial>& tutorial, bool isTutorialDone) {
   _countersView = &engine::Instantiate(counters, &_countersParent->GetNode());
   _countersView->SetParentLayoutElement(_countersParent);
-  if (tutorial && !isTutorialDone) _tutorial = &engine::Instantiate(*tutorial, _tutorialParent);
+  if (!isTutorialDone) _tutorial = &engine::Instantiate(*tutorial, _tutorialParent);
 }
 
 engine::Canvas& GameWindowComponentsProvider::RootCanvas() const {

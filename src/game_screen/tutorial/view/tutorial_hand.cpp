@@ -12,9 +12,11 @@ namespace {
 
 namespace Tweens = engine::Tweens;
 
-/// From the pivot, in heights of the target: low enough to leave its lettering readable.
+/// Low enough to leave the target's lettering readable.
 constexpr float kTileTargetY = 0.26f;
 constexpr float kButtonTargetY = -0.25f;
+/// The button is at the foot of the screen, so the hand comes from the side.
+constexpr float kButtonTilt = 20;
 
 constexpr float kHiddenScale = 0.3f;
 constexpr float kPressedScale = 0.83f;
@@ -22,10 +24,6 @@ constexpr float kShowSeconds = 0.4f;
 constexpr float kHideSeconds = 0.1f;
 constexpr float kPauseSeconds = 0.3f;
 constexpr float kPressSeconds = 0.4f;
-
-engine::Vec2 PointOn(const engine::Node& node, float y) {
-  return node.ToWorld({0, y * node.Size().y});
-}
 
 }  // namespace
 
@@ -35,7 +33,7 @@ void TutorialHand::Describe(base::Fields& fields) {
 
 void TutorialHand::ShowHandAtCellTarget(Cell& cell, float showDelay) {
   cell.InputHandler().SetIsClickLocked(false);
-  const engine::Vec2 target = PointOn(cell.GetNode(), kTileTargetY);
+  const Target target{&cell.GetNode(), kTileTargetY};
   if (_group->Alpha() == 0) {
     PlayShow(target, showDelay);
   } else {
@@ -43,23 +41,30 @@ void TutorialHand::ShowHandAtCellTarget(Cell& cell, float showDelay) {
   }
 }
 
-void TutorialHand::ShowHandAtSubmit(const engine::Node& sumbitButton, float showDelay) {
-  PlayHide(PointOn(sumbitButton, kButtonTargetY), showDelay);
+void TutorialHand::ShowHandAtSubmit(engine::Node& sumbitButton, float showDelay) {
+  PlayHide({&sumbitButton, kButtonTargetY, kButtonTilt}, showDelay);
 }
 
-void TutorialHand::PlayHide(engine::Vec2 target, float showDelay) {
+void TutorialHand::LateUpdate() {
+  if (_target.node) GetNode().SetWorldPosition(_target.node->ToWorld({0, _target.y * _target.node->Size().y}));
+}
+
+void TutorialHand::PlayHide(const Target& next, float showDelay) {
+  // The tile that was tapped flies off without it.
+  _target = {};
   _sequence.Kill();
   _sequence = engine::Sequence(this)
                   .Append(Tweens::Scale(GetNode(), kHiddenScale, kHideSeconds).Eased(engine::Ease::Linear))
                   .Join(Tweens::Fade(_group, 0, kHideSeconds).Eased(engine::Ease::Linear))
                   .Wait(kPauseSeconds)
-                  .OnComplete([=, this] { PlayShow(target, showDelay); });
+                  .OnComplete([=, this] { PlayShow(next, showDelay); });
 }
 
-void TutorialHand::PlayShow(engine::Vec2 target, float delay) {
+void TutorialHand::PlayShow(const Target& target, float delay) {
   static const engine::Curve showCurve = ui::DesignConstants::CreateCurve(0.03f, 1.31f, 0.53f, 1.28f);
   _sequence.Kill();
-  GetNode().SetWorldPosition(target);
+  _target = target;
+  GetNode().SetRotation(target.tiltDegrees);
   GetNode().SetScale(kHiddenScale);
   _group->SetAlpha(0);
   _sequence = engine::Sequence(this)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/math/vector.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 
@@ -19,15 +18,26 @@ class TutorialHand final : public engine::Component {
 
   /// Also lets that tile take taps, at once.
   void ShowHandAtCellTarget(Cell& cell, float showDelay);
-  void ShowHandAtSubmit(const engine::Node& sumbitButton, float showDelay);
+  void ShowHandAtSubmit(engine::Node& sumbitButton, float showDelay);
 
  private:
-  // Each replaces the running sequence and leads on to the next. Targets are in the world.
-  void PlayHide(engine::Vec2 target, float showDelay);
-  void PlayShow(engine::Vec2 target, float delay);
+  struct Target {
+    base::Ref<engine::Node> node;
+    /// Above the node's pivot, in its heights.
+    float y = 0;
+    float tiltDegrees = 0;
+  };
+
+  /// Stays on the target, which a rotation of the screen may move.
+  void LateUpdate() override;
+
+  // Each replaces the running sequence and leads on to the next.
+  void PlayHide(const Target& next, float showDelay);
+  void PlayShow(const Target& target, float delay);
   void PlayLoop();
 
   base::Ref<engine::CanvasGroup> _group;
+  Target _target;
   engine::Tween _sequence;
 };
 

@@ -163,7 +163,7 @@ void TutorialUiManager::LockCells(const CellList& neededCells, bool isLocked) {
 }
 
 void TutorialUiManager::CreateDeckBack() {
-  CreatePlate(_deckBack, _tutorialDeckBackTemplate, _window->Deck().GetNode());
+  CreatePlate(_deckBack, _tutorialDeckBackTemplate, _window->Deck().Container());
 }
 
 void TutorialUiManager::CreateCounterBack() {
