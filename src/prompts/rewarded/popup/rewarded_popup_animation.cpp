@@ -1,0 +1,101 @@
+#include "prompts/rewarded/popup/rewarded_popup_animation.h"
+
+#include "core/screen/screen_utils.h"
+#include "engine/canvas/canvas_group.h"
+#include "engine/scene/node.h"
+#include "engine/tween/tweens.h"
+#include "ui/design/animation_utils.h"
+#include "ui/popups/zor_popup_animation.h"
+
+namespace tessaly::prompts {
+namespace {
+
+namespace Tweens = engine::Tweens;
+/// The centred popup moves as every other popup does.
+using Pop = ui::ZorPopupAnimation;
+
+constexpr float kBottomFadeInSeconds = 0.2f;
+constexpr float kRiseSeconds = 0.35f;
+constexpr float kSinkSeconds = 0.4f;
+
+engine::Curve SmoothCurve() {
+  return ui::AnimationUtils::CreateCurve(0.25f, 0.1f, 0.25f, 1);
+}
+
+engine::Curve BounceCurve() {
+  return ui::AnimationUtils::CreateCurve(0.23f, 1.56f, 0.57f, 1.24f);
+}
+
+}  // namespace
+
+void RewardedPopupAnimation::Describe(base::Fields& fields) {
+  fields.Required("background", _background);
+  fields.Required("content", _content);
+  fields.Required("contentRt", _contentRt);
+  fields.Required("fullRt", _fullRt);
+  fields.Optional("bottomOffsetForBottomContent", _bottomOffsetForBottomContent);
+}
+
+void RewardedPopupAnimation::PlayShow(base::Action showLogic, base::Action onComplete) {
+  _sequence.Kill();
+  _background->SetAlpha(0);
+  _content->SetAlpha(0);
+  // It gives the content the height that the bottom popup starts from.
+  base::Invoke(showLogic);
+  _sequence = (_isBottomPopup ? ShowAtBottom() : ShowCentered()).Unscaled().OnComplete(std::move(onComplete));
+}
+
+void RewardedPopupAnimation::PlayHide(base::Action hideLogic, base::Action onComplete) {
+  _sequence.Kill();
+  _sequence = (_isBottomPopup ? HideAtBottom() : HideCentered()).Unscaled().OnComplete([this, hideLogic, onComplete] {
+    _content->SetAlpha(1);
+    _contentRt->SetScale(1);
+    base::Invoke(hideLogic);
+    base::Invoke(onComplete);
+  });
+}
+
+engine::Sequence RewardedPopupAnimation::ShowCentered() {
+  _contentRt->SetScale(Pop::StartScale);
+  Anchor({0.5f, 0.5f}, 0);
+  return engine::Sequence(this)
+      .Append(Tweens::Fade(_background, 1, Pop::BackAnimationDuration).Eased(Pop::FadeEase))
+      .Join(Tweens::Fade(_content, 1, Pop::ShowAnimationDuration).Eased(Pop::ScaleEase, Pop::ScaleFactor))
+      .Join(Tweens::Scale(_contentRt, 1, Pop::ShowAnimationDuration).Eased(Pop::ScaleEase, Pop::ScaleFactor));
+}
+
+engine::Sequence RewardedPopupAnimation::HideCentered() {
+  return engine::Sequence(this)
+      .Append(Tweens::Fade(_background, 0, Pop::HideAnimationDuration).Eased(Pop::HideEase))
+      .Join(Tweens::Fade(_content, 0, Pop::HideAnimationDuration).Eased(Pop::HideEase))
+      .Join(Tweens::Scale(_contentRt, Pop::StartScale, Pop::HideAnimationDuration).Eased(Pop::HideEase));
+}
+
+engine::Sequence RewardedPopupAnimation::ShowAtBottom() {
+  _contentRt->SetScale(1);
+  Anchor({0.5f, 0}, SunkenY());
+  const float restingY = core::ScreenUtils::ScaledSafeArea(*_fullRt).y + _bottomOffsetForBottomContent;
+  return engine::Sequence(this)
+      .Append(Tweens::Fade(_background, 1, Pop::BackAnimationDuration).Eased(SmoothCurve()))
+      .Join(Tweens::Fade(_content, 1, kBottomFadeInSeconds).Eased(SmoothCurve()))
+      .Join(Tweens::MoveY(_contentRt, restingY, kRiseSeconds).Eased(BounceCurve()));
+}
+
+engine::Sequence RewardedPopupAnimation::HideAtBottom() {
+  return engine::Sequence(this)
+      .Append(Tweens::Fade(_background, 0, Pop::HideAnimationDuration).Eased(SmoothCurve()))
+      .Join(Tweens::Fade(_content, 0, Pop::HideAnimationDuration).Eased(SmoothCurve()))
+      .Join(Tweens::MoveY(_contentRt, SunkenY(), kSinkSeconds).Eased(SmoothCurve()));
+}
+
+void RewardedPopupAnimation::Anchor(engine::Vec2 anchor, float y) {
+  _contentRt->SetAnchors(anchor, anchor);
+  _contentRt->SetPivot(anchor);
+  _contentRt->SetAnchoredPosition({0, y});
+}
+
+float RewardedPopupAnimation::SunkenY() const {
+  return -_contentRt->Size().y / 2;
+}
+
+}  // namespace tessaly::prompts
