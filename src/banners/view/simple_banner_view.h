@@ -8,6 +8,8 @@ namespace tessaly::banners {
 /// The root of a banner's template; see `assets/banners/banner.yaml`.
 class SimpleBannerView final : public engine::Component, public IBannerView {
  public:
+  ~SimpleBannerView() override;
+
   void Describe(base::Fields& fields) override;
 
   base::Ref<engine::Node> Transform() const override { return _rect; }
@@ -24,7 +26,7 @@ class SimpleBannerView final : public engine::Component, public IBannerView {
   void DoDestroy() override;
 
  private:
-  void OnDestroy() override { OnBeforeDestroy.Raise(); }
+  void OnDestroy() override;
 
   base::Ref<engine::Node> _rect;
   base::Ref<engine::Node> _contentContainer;

@@ -7,13 +7,27 @@ namespace tessaly::prompts {
 
 /// The values are spelled as their theme keys are.
 enum class RewardedThemeColorsKey {
-  rw_main, rw_main_disabled, rw_callout, rw_callout_disabled, rw_background_transparent, rw_popup_bg, rw_title,
-  rw_description, rw_icon_noad_base, rw_icon_noad_content, rw_gift_circle_bg, rw_gift_counter_outline,
-  rw_btn_ok_shadow, rw_btn_cancel_highlighted, rw_btn_bottom_cancel, rw_counter_bottom,
+  rw_main,
+  rw_main_disabled,
+  rw_callout,
+  rw_callout_disabled,
+  rw_background_transparent,
+  rw_popup_bg,
+  rw_title,
+  rw_description,
+  rw_icon_noad_base,
+  rw_icon_noad_content,
+  rw_gift_circle_bg,
+  rw_gift_counter_outline,
+  rw_btn_ok_shadow,
+  rw_btn_cancel_highlighted,
+  rw_btn_bottom_cancel,
+  rw_counter_bottom,
 };
-TESSALY_ENUM_NAMES(RewardedThemeColorsKey, rw_main, rw_main_disabled, rw_callout, rw_callout_disabled, rw_background_transparent, rw_popup_bg, rw_title,
-  rw_description, rw_icon_noad_base, rw_icon_noad_content, rw_gift_circle_bg, rw_gift_counter_outline,
-  rw_btn_ok_shadow, rw_btn_cancel_highlighted, rw_btn_bottom_cancel, rw_counter_bottom)
+TESSALY_ENUM_NAMES(RewardedThemeColorsKey, rw_main, rw_main_disabled, rw_callout, rw_callout_disabled,
+                   rw_background_transparent, rw_popup_bg, rw_title, rw_description, rw_icon_noad_base,
+                   rw_icon_noad_content, rw_gift_circle_bg, rw_gift_counter_outline, rw_btn_ok_shadow,
+                   rw_btn_cancel_highlighted, rw_btn_bottom_cancel, rw_counter_bottom)
 
 enum class RewardedThemeSpritesKey { rw_popup_bg };
 TESSALY_ENUM_NAMES(RewardedThemeSpritesKey, rw_popup_bg)
