@@ -30,6 +30,7 @@ void Board::Describe(base::Fields& fields) {
   fields.Required("gameField", _gameField);
   fields.Required("parentLayoutElement", _parentLayoutElement);
   fields.Required("cellHolderTemplate", _cellHolderTemplate);
+  fields.Optional("maxFieldWidth", _maxFieldWidth);
   fields.Optional("roundedImages", _roundedImages);
 }
 
@@ -127,7 +128,7 @@ void Board::ScaleToFit() {
 }
 
 void Board::RestoreFullWidth() {
-  SetSideInset(*_gameField, _leastInset);
+  SetSideInset(*_gameField, std::max(_leastInset, (_gameField->Parent()->Size().x - _maxFieldWidth) / 2));
 }
 
 void Board::RoundCorners(float multiplier) {

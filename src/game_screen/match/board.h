@@ -43,7 +43,7 @@ class Board final : public engine::Component {
 
   /// Makes the tiles as large as the window allows, with room for one more row in the deck.
   void ScaleToFit();
-  /// Undoes the narrowing of earlier fits, so that the next one may grow.
+  /// Gives the field all the width it may have; a fit can only narrow it.
   void RestoreFullWidth();
   float GetCellWidth() const;
   /// With the padding on both sides.
@@ -58,6 +58,8 @@ class Board final : public engine::Component {
   base::Ref<engine::LayoutElement> _parentLayoutElement;
   base::Ref<CellHolder> _cellHolderTemplate;
   std::vector<base::Ref<engine::Image>> _roundedImages;
+  /// Keeps the tiles of a tablet to a comfortable size.
+  float _maxFieldWidth = 600;
 
   std::shared_ptr<game::Match> _match;
   std::shared_ptr<game::GameUiLocker> _gameUiLocker;

@@ -39,11 +39,8 @@ void Cell::Init(game::Tile state, const CellContext& context, CellHolder& holder
   _isReleased = false;
   _isSelected = false;
 
-  const game::CellConfig& config = *context.Config->CellConfig;
   GetNode().SetParent(&holderParent.GetNode(), Keep::Local);
   GetNode().SetPivot({0.5f, 0});
-  _text->GetNode().SetOffsetMax(
-      {0, context.IsPointsEnabled ? -config.PointsLetterOffset : -config.DefaultLetterOffset});
   _text->SetText(base::ToUpper(game::Spell({_state})));
   _points->GetNode().SetScale(1);
   SetPointsText(context.ExtraPointsShown || IsRevealEnabled() ? PointsValue() : 1);
@@ -121,6 +118,8 @@ void Cell::Adapt(float cellWidth) {
     GetNode().SetScale(1);
   }
   _side->GetNode().SetSize(engine::Axis::Horizontal, config.SideMultiplier * cellWidth);
+  const float letterOffset = _context.IsPointsEnabled ? config.PointsLetterOffset : config.DefaultLetterOffset;
+  _text->GetNode().SetOffsetMax({0, -letterOffset * scale});
   _text->SetFontSize(config.DefaultLetterFontSize * scale);
   SetPointsFontSize(config.DefaultPointsFontSize * scale);
   _points->GetNode().SetAnchoredPosition(Vec2{config.DefaultPointsPosX, config.DefaultPointsPosY} * scale);

@@ -30,6 +30,7 @@ engine::Routine GameFieldLayout::FitToWindow() {
   co_await engine::NextFrame();
   // A window opened after a frame's layout pass has not been laid out yet.
   engine::RebuildLayoutNow(*_content);
+  board.RestoreFullWidth();
   board.ScaleToFit();
   co_await engine::NextFrame();
   if (_adaptiveScaler->Adapt()) {

@@ -1,0 +1,103 @@
+#include "game/saving/match_profile_data.h"
+#include "gallery/gallery.h"
+#include "game_screen/deck/answer_view.h"
+#include "game_screen/window/game_window_components_provider.h"
+#include "support/engine/pointer.h"
+#include "support/engine/scene_queries.h"
+#include "support/game_screen/match_test.h"
+
+namespace tessaly::test {
+namespace {
+
+/// A match under way, with a tile in every state.
+class MidMatch : public MatchTest {
+ public:
+  void OpenMidMatch(int hiddenRounds = 4) {
+    game::MatchProfileData& match = StoreMatch("thompandlescurbgewayfiksl,19," + std::to_string(hiddenRounds) + ",32,3,0");
+    const std::string_view owners = "Brb..RrrbB...b....R....br";
+    for (std::size_t i = 0; i < owners.size(); ++i) {
+      if (owners[i] == '.') continue;
+      const bool isLocked = std::isupper(owners[i]);
+      match.Board[i].OwnerPlayerId = std::tolower(owners[i]) == 'b' ? 1 : 2;
+      match.Board[i].ProtectionLevel = isLocked ? 2 : 1;
+      match.Board[i].Type = isLocked ? game::CellType::Captured : game::CellType::Default;
+    }
+    match.SetScore(1, 18);
+    match.SetScore(2, 15);
+    OpenStoredMatch();
+  }
+};
+
+GALLERY_SCENE(MidMatch, match) {
+  OpenMidMatch();
+  TapWord("wipe");
+}
+
+GALLERY_SCENE(MatchTest, match_20_tiles) {
+  StartMatch(Levels::kSmall);
+  PlayWord("plant");
+  TapWord("chase");
+}
+
+GALLERY_SCENE(MatchTest, match_36_tiles) {
+  StartMatch(Levels::kLarge);
+  TapWord("uncopyrightable");
+  gallery::Snap("full_deck");
+  TapSubmit();
+  WaitForPlayerTurn();
+  TapWord(FindWord(Skill::Weak));
+}
+
+GALLERY_SCENE(MidMatch, match_flights) {
+  OpenMidMatch();
+  TapWord("wip");
+  TapTile(16);
+  gallery::SnapStrip(*this, 8, 0.05, "in");
+  Tap(FindNode("buttons/shuffle"));
+  gallery::SnapStrip(*this, 8, 0.06, "recall");
+  Tap(FindNode("buttons/hint"));
+  gallery::SnapStrip(*this, 8, 0.05, "hint");
+  TapTile(5);
+  gallery::SnapStrip(*this, 8, 0.04, "shake");
+}
+
+GALLERY_SCENE(MidMatch, match_capture) {
+  OpenMidMatch(1);
+  TapWord("whole");
+  TapSubmit();
+  gallery::SnapStrip(*this, 18, 0.1);
+  RunSeconds(0.2);
+  gallery::SnapStrip(*this, 12, 0.14, "unlock");
+}
+
+GALLERY_SCENE(MidMatch, match_drag) {
+  OpenMidMatch();
+  TapWord("wpe");
+  CarryTile(TileAt(3), ScreenCenter(TileAt(10).GetNode()) + engine::Vec2{10, 10});
+  Release();
+  gallery::SnapStrip(*this, 6, 0.04, "swap");
+  CarryTile(TileAt(21), ScreenCenter(CurrentField().AnswerView().Row()) + engine::Vec2{-30, 30});
+}
+
+GALLERY_SCENE(MatchTest, match_letter_values) {
+  Launch("1.1.9");
+  StartMatch("gentrasilodwupecmaht,,,40,0,1");
+  gallery::SnapStrip(*this, 12, 0.27);
+}
+
+GALLERY_SCENE(MatchTest, match_last_word) {
+  game::MatchProfileData& match = StoreMatch("catqqqqqqqqqqqqqqqqq,,,50,3,0");
+  for (const int own : {0, 1, 2}) match.Board[own].OwnerPlayerId = match.Board[own].ProtectionLevel = 1;
+  OpenStoredMatch();
+  PlayWord("cat");
+  gallery::SnapStrip(*this, 12, 0.35);
+}
+
+GALLERY_SCENE(MatchTest, match_winning_word) {
+  StartMatch("thompandlescurbgewayfiksl,,,5,3,0");
+  TapWord("handle");
+  RunSeconds(1);
+}
+
+}  // namespace
+}  // namespace tessaly::test
