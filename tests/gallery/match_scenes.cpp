@@ -1,5 +1,5 @@
-#include "game/saving/match_profile_data.h"
 #include "gallery/gallery.h"
+#include "game/saving/match_profile_data.h"
 #include "game_screen/deck/answer_view.h"
 #include "game_screen/window/game_window_components_provider.h"
 #include "support/engine/pointer.h"
@@ -13,7 +13,8 @@ namespace {
 class MidMatch : public MatchTest {
  public:
   void OpenMidMatch(int hiddenRounds = 4) {
-    game::MatchProfileData& match = StoreMatch("thompandlescurbgewayfiksl,19," + std::to_string(hiddenRounds) + ",32,3,0");
+    game::MatchProfileData& match =
+        StoreMatch("thompandlescurbgewayfiksl,19," + std::to_string(hiddenRounds) + ",32,3,0");
     const std::string_view owners = "Brb..RrrbB...b....R....br";
     for (std::size_t i = 0; i < owners.size(); ++i) {
       if (owners[i] == '.') continue;

@@ -44,16 +44,17 @@ std::set<const Cell*> AllTiles() {
 }
 
 TEST_F(TileTest, EveryStoredStateHasItsLook) {
-  const std::pair<game::CellData, const char*> cases[] = {{{'a', 0, 0}, "neutral"},
-                                                          {{'a', 1, 1}, "player_owned"},
-                                                          {{'a', 1, 2}, "player_protected"},
-                                                          {{'a', 2, 1}, "opponent_owned"},
-                                                          {{'a', 2, 2}, "opponent_protected"},
-                                                          {{'a', 0, 0, 3, CellType::LetterReveal}, "hidden"},
-                                                          // What only a damaged file holds, on a board of no known size.
-                                                          {{'a', 1, 0}, "player_owned"},
-                                                          {{'a', 2, 9}, "opponent_protected"},
-                                                          {{'a', 7, 1}, "neutral"}};
+  const std::pair<game::CellData, const char*> cases[] = {
+      {{'a', 0, 0}, "neutral"},
+      {{'a', 1, 1}, "player_owned"},
+      {{'a', 1, 2}, "player_protected"},
+      {{'a', 2, 1}, "opponent_owned"},
+      {{'a', 2, 2}, "opponent_protected"},
+      {{'a', 0, 0, 3, CellType::LetterReveal}, "hidden"},
+      // What only a damaged file holds, on a board of no known size.
+      {{'a', 1, 0}, "player_owned"},
+      {{'a', 2, 9}, "opponent_protected"},
+      {{'a', 7, 1}, "neutral"}};
   std::vector<game::CellData>& board = StoreMatch(Levels::kPlain).Board;
   board.clear();
   for (const auto& [data, style] : cases) board.push_back(data);

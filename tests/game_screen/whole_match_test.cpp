@@ -161,9 +161,9 @@ TEST_F(TurnLoop, EveryMoveIsReportedWithTheScoresBeforeIt) {
     scores[i % 2] += static_cast<int>(words->at(i).size());
 
     std::size_t position = 0;
-    for (const std::string key : {"whose_move", "locked_cells_final", "score", "bot_score", "word", "delta_score_user",
-                                  "delta_score_bot", "light_red_count", "red_count", "light_blue_count", "blue_count",
-                                  "letters_drag", "letters_tap"}) {
+    for (const std::string key :
+         {"whose_move", "locked_cells_final", "score", "bot_score", "word", "delta_score_user", "delta_score_bot",
+          "light_red_count", "red_count", "light_blue_count", "blue_count", "letters_drag", "letters_tap"}) {
       position = moves[i].json.find('"' + key + "\":", position);
       ASSERT_NE(position, std::string::npos) << key << " in " << moves[i].json;
     }
