@@ -7,12 +7,13 @@
 #include "game/config/config_validator.h"
 #include "game/levels/levels_catalog.h"
 #include "game/rules/new_features_provider.h"
+#include "platform/config/ab_controller.h"
 
 namespace tessaly::game {
 
 LevelsCatalogProvider::LevelsCatalogProvider(base::Ref<LevelsCatalog> levelsCatalog)
     : _levelsCatalog(std::move(levelsCatalog)) {
-  DependsOn<NewFeaturesProvider, ConfigValidator>();
+  DependsOn<NewFeaturesProvider, ConfigValidator, platform::IZorAbController>();
 }
 
 void LevelsCatalogProvider::OnInitialize() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/di/project_context.h"
 #include "shell/modes/strategies/base_game_mode_strategy.h"
 
 namespace tessaly::shell {
@@ -13,11 +14,13 @@ class GameModeProviderBase {
   virtual std::shared_ptr<BaseGameModeStrategy> ProvideMode() const = 0;
 };
 
-/// Strategies take their services from the project context, so one provider serves for all of them.
-template <class Strategy>
+/// Constructs a `Strategy` from the project's instances of `Services`.
+template <class Strategy, class... Services>
 class GameModeProvider final : public GameModeProviderBase {
  public:
-  std::shared_ptr<BaseGameModeStrategy> ProvideMode() const override { return std::make_shared<Strategy>(); }
+  std::shared_ptr<BaseGameModeStrategy> ProvideMode() const override {
+    return std::make_shared<Strategy>(core::ProjectContext::GetInstance<Services>()...);
+  }
 };
 
 }  // namespace tessaly::shell

@@ -45,6 +45,10 @@ void AppTest::Boot() {
 
 void AppTest::BootToMenu(int level) {
   Launch();
+  AwaitMenuAt(level);
+}
+
+void AppTest::AwaitMenuAt(int level) {
   RunUntil([] { return core::ProjectContext::TryGetInstance<game::GameProfileManager>() != nullptr; });
   AdvanceTo(level, Service<game::GameProfileManager>());
   AwaitScreen(shell::Constants::ScreenId::MainScreen);

@@ -31,6 +31,8 @@ class AppTest : public EngineTest {
   /// Before the first launch: boots to the menu of a player who has won every level below `level`, seen every tutorial
   /// and has no match to continue.
   void BootToMenu(int level = 2);
+  /// The rest of `BootToMenu`, for a test that has something to do between `Launch` and the end of the splash.
+  void AwaitMenuAt(int level);
 
   /// Quits, and boots again on the same data folder.
   void Relaunch();

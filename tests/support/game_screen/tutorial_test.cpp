@@ -25,15 +25,15 @@ void TutorialTest::StartExplained(std::string_view level, game::PlayerId firstPl
 }
 
 void TutorialTest::WaitForHand() {
-  RunUntil([] { return IsShown("tutorial_hand") && FindComponent<engine::CanvasGroup>("tutorial_hand").Alpha() >= 1; },
-           20);
-  RunSeconds(0.4);
+  Current().RunUntil(
+      [] { return IsShown("tutorial_hand") && FindComponent<engine::CanvasGroup>("tutorial_hand").Alpha() >= 1; }, 20);
+  Current().RunSeconds(0.4);
 }
 
 void TutorialTest::FollowHand(int taps) {
   for (int tap = 0; tap < taps; ++tap) {
     Tap(engine::ScreenCamera::WorldToScreen(FindNode("tutorial_hand").WorldPosition()));
-    RunSeconds(0.2);
+    Current().RunSeconds(0.2);
     if (CurrentMatch().IsTutorialActive()) WaitForHand();
   }
 }

@@ -18,9 +18,9 @@ class TutorialTest : public MatchTest {
   void StartExplained(std::string_view level, game::PlayerId firstPlayer = game::GameConstants::Player1Id);
 
   /// Runs frames until the hand has come to rest on its target.
-  void WaitForHand();
+  static void WaitForHand();
   /// Taps under the fingertip, whatever is there, and waits for the hand's next move.
-  void FollowHand(int taps = 1);
+  static void FollowHand(int taps = 1);
 };
 
 }  // namespace tessaly::test

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "core/di/project_context.h"
 #include "ui/windows/i_windows_manager.h"
 
 namespace tessaly::shell {
@@ -10,10 +9,8 @@ namespace tessaly::shell {
 using daily_challenge::PlayClickSource;
 using daily_challenge::ShowCalendarPlacement;
 
-DailyChallengeGameModeStrategy::DailyChallengeGameModeStrategy()
-    : _facade(core::ProjectContext::GetInstance<IDailyChallengeFacade>()),
-      _sender(_facade->DailyChallengeAppStateSender()),
-      _screens(_facade->Screens()) {}
+DailyChallengeGameModeStrategy::DailyChallengeGameModeStrategy(std::shared_ptr<IDailyChallengeFacade> facade)
+    : _facade(std::move(facade)), _sender(_facade->DailyChallengeAppStateSender()), _screens(_facade->Screens()) {}
 
 void DailyChallengeGameModeStrategy::OnLevelStarted(const GameDataPtr& gameData) {
   _gameData = std::dynamic_pointer_cast<DailyChallengeGameData>(gameData);

@@ -8,7 +8,7 @@ namespace tessaly::shell {
 /// A day of the calendar. Wins and losses end on the daily challenge's own screens, a tie on the shell's.
 class DailyChallengeGameModeStrategy final : public BaseGameModeStrategy {
  public:
-  DailyChallengeGameModeStrategy();
+  explicit DailyChallengeGameModeStrategy(std::shared_ptr<IDailyChallengeFacade> facade);
 
   void OnLevelStarted(const GameDataPtr& gameData) override;
   void OnLevelCompleted(const GameDataPtr& gameData) override;
@@ -38,6 +38,6 @@ class DailyChallengeGameModeStrategy final : public BaseGameModeStrategy {
   bool _isBackFromGameScreen = false;
 };
 
-using DailyChallengeGameModeProvider = GameModeProvider<DailyChallengeGameModeStrategy>;
+using DailyChallengeGameModeProvider = GameModeProvider<DailyChallengeGameModeStrategy, IDailyChallengeFacade>;
 
 }  // namespace tessaly::shell

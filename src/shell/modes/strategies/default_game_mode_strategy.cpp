@@ -1,6 +1,5 @@
 #include "shell/modes/strategies/default_game_mode_strategy.h"
 
-#include "core/di/project_context.h"
 #include "game/saving/game_profile_manager.h"
 #include "game_screen/texts/tessaly_localization_controller.h"
 

@@ -1,12 +1,11 @@
 #include "shell/modes/strategies/events_core_game_mode_strategy.h"
 
-#include "core/di/project_context.h"
 #include "shell/constants.h"
 
 namespace tessaly::shell {
 
-EventsCoreGameModeStrategy::EventsCoreGameModeStrategy()
-    : _facade(core::ProjectContext::GetInstance<IEventsCoreFacade>()), _appStateSender(_facade->AppStateSender()) {}
+EventsCoreGameModeStrategy::EventsCoreGameModeStrategy(std::shared_ptr<IEventsCoreFacade> facade)
+    : _facade(std::move(facade)), _appStateSender(_facade->AppStateSender()) {}
 
 bool EventsCoreGameModeStrategy::KeepAndReportProgress(const GameDataPtr& gameData) {
   const auto own = std::dynamic_pointer_cast<EventsCoreGameData>(gameData);

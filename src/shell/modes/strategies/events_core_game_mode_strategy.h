@@ -8,7 +8,7 @@ namespace tessaly::shell {
 /// A level of one of the framework's events, after which the player returns to that event while it lasts.
 class EventsCoreGameModeStrategy final : public BaseGameModeStrategy {
  public:
-  EventsCoreGameModeStrategy();
+  explicit EventsCoreGameModeStrategy(std::shared_ptr<IEventsCoreFacade> facade);
 
   void OnLevelStarted(const GameDataPtr& gameData) override;
   void OnLevelCompleted(const GameDataPtr& gameData) override;
@@ -33,6 +33,6 @@ class EventsCoreGameModeStrategy final : public BaseGameModeStrategy {
   EventPlayRequestPtr _playRequest;
 };
 
-using EventsCoreGameModeProviderBase = GameModeProvider<EventsCoreGameModeStrategy>;
+using EventsCoreGameModeProviderBase = GameModeProvider<EventsCoreGameModeStrategy, IEventsCoreFacade>;
 
 }  // namespace tessaly::shell

@@ -1,10 +1,8 @@
 #include "shell/modes/strategies/live_ops_game_mode_strategy.h"
 
-#include "core/di/project_context.h"
-
 namespace tessaly::shell {
 
-LiveOpsGameModeStrategy::LiveOpsGameModeStrategy() : _facade(core::ProjectContext::GetInstance<ILiveOpsFacade>()) {}
+LiveOpsGameModeStrategy::LiveOpsGameModeStrategy(std::shared_ptr<ILiveOpsFacade> facade) : _facade(std::move(facade)) {}
 
 bool LiveOpsGameModeStrategy::Keep(const GameDataPtr& gameData) {
   const auto own = std::dynamic_pointer_cast<LiveOpsGameData>(gameData);

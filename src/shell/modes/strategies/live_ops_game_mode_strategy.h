@@ -8,7 +8,7 @@ namespace tessaly::shell {
 /// A level of a live-ops event, after which the player returns to the event's screen.
 class LiveOpsGameModeStrategy final : public BaseGameModeStrategy {
  public:
-  LiveOpsGameModeStrategy();
+  explicit LiveOpsGameModeStrategy(std::shared_ptr<ILiveOpsFacade> facade);
 
   void OnLevelStarted(const GameDataPtr& gameData) override;
   void OnLevelCompleted(const GameDataPtr& gameData) override;
@@ -32,6 +32,6 @@ class LiveOpsGameModeStrategy final : public BaseGameModeStrategy {
   std::shared_ptr<LiveOpsGameData> _gameData;
 };
 
-using LiveOpsGameModeProvider = GameModeProvider<LiveOpsGameModeStrategy>;
+using LiveOpsGameModeProvider = GameModeProvider<LiveOpsGameModeStrategy, ILiveOpsFacade>;
 
 }  // namespace tessaly::shell
