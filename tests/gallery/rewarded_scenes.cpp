@@ -19,6 +19,7 @@ GALLERY_SCENE(RewardedTest, rewarded_offer) {
 
 GALLERY_SCENE(RewardedTest, rewarded_offer_bottom) {
   maskTarget = &ShowOnBlankWindow("ui/card");
+  maskTarget->SetAnchoredPosition({60, 200});
   row.ShowPopup = row.IsBottomPopup = true;
   row.ShowGraphicBackground = false;
   Request(3);
