@@ -111,6 +111,24 @@ TEST_F(DeckTest, ADragRightAfterATapKeepsTheOrderAndLeavesNoLock) {
   ExpectWord("lot");
 }
 
+TEST_F(DeckTest, ATapGoesThroughATileInFlight) {
+  StartMatch(Levels::kPlain);
+  const Vec2 below = ScreenCenter(TileAt(7).GetNode());
+  TapTile(2);
+  RunUntil([&] { return ScreenCenter(TileAt(2).GetNode()).y < below.y + 30; });
+  Tap(below);
+  ExpectWord("od");
+}
+
+TEST_F(DeckTest, LargeTilesLeaveTheDefinitionLineItsTaps) {
+  UseTablet();
+  StartMatch(Levels::kSmall);
+  TapWord("plant");
+  Tap(FindNode("definition/line"));
+  EXPECT_NE(Windows().GetTop().As<MatchHost>().Get(), &Window());
+  ExpectWord("plant");
+}
+
 TEST_F(DeckTest, ASixteenthTileIsRefusedWithATooltip) {
   StartMatch(Levels::kLarge);
   TapWord("uncopyrightable");

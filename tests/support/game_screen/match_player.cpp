@@ -83,8 +83,6 @@ void TapWord(std::string_view word) {
   for (const char letter : word) {
     const base::Ref<Cell> cell = FindFreeTile(letter);
     if (!cell) throw base::InvalidOperationError("The board cannot spell " + std::string(word));
-    // A tile in flight would take the press that is meant for the one it passes over.
-    WaitForTilesToLand();
     Tap(cell->GetNode());
   }
   WaitForTilesToLand();

@@ -1,0 +1,96 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
+
+#include "engine/rendering/drawing_plan.h"
+#include "engine/rendering/painter.h"
+#include "game/match/game_ui_locker.h"
+#include "game_screen/match/game_manager.h"
+#include "support/game_screen/match_test.h"
+
+namespace tessaly::bench {
+namespace {
+
+/// Frames are planned as for a phone's window on a monitor of 1080 lines, and stop short of GL.
+struct MatchOnScreen final : test::MatchTest {
+  MatchOnScreen() {
+    SetUp();
+    auto& painter = engine::System<engine::Painter>();
+    painter.SetScreenArea(engine::Rect{0, 0, 534, 950});
+    painter.Drawn.Subscribe([this](const engine::DrawingPlan& plan) {
+      ++drawnCount;
+      mostDrawCalls = std::max(mostDrawCalls, plan.DrawCallCount());
+    });
+  }
+  void TestBody() override {}
+
+  int drawnCount = 0;
+  int mostDrawCalls = 0;
+};
+
+/// Of this thread alone, so that a busy machine does not count.
+template <class Work>
+double CpuSeconds(Work work) {
+  const auto now = [] {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+  };
+  const double start = now();
+  work();
+  return now() - start;
+}
+
+void CaptureOfFifteenLetters(benchmark::State& state) {
+  MatchOnScreen game;
+  std::vector<double> frames;
+  int drawCalls = 0;
+  for (auto _ : state) {
+    game.StartMatch(test::Levels::kLarge);
+    test::TapWord("uncopyrightable");
+    game.mostDrawCalls = 0;
+    double longest = CpuSeconds([&] {
+      test::CurrentMatch().Submit();
+      game.RunFrames();
+    });
+    frames.push_back(longest);
+    while (test::CurrentMatch().GameUiLocker()->IsLockActive(game::GameUiLockType::BoardAnimation)) {
+      longest = std::max(longest, frames.emplace_back(CpuSeconds([&] { game.RunFrames(); })));
+    }
+    drawCalls = std::max(drawCalls, game.mostDrawCalls);
+    state.SetIterationTime(longest);
+  }
+  std::ranges::sort(frames);
+  state.counters["99th percentile ms"] = frames[frames.size() * 99 / 100] * 1000;
+  state.counters["draw calls"] = drawCalls;
+  state.SetLabel("the longest frame; the percentile at most 2 ms, in about 20 calls");
+}
+BENCHMARK(CaptureOfFifteenLetters)->UseManualTime()->Iterations(10);
+
+void OpeningAMatch(benchmark::State& state) {
+  MatchOnScreen game;
+  for (auto _ : state) {
+    game.StoreMatch(test::Levels::kLarge);
+    const double seconds = CpuSeconds([&] { game.OpenStoredMatch(); });
+    state.SetIterationTime(seconds);
+    state.counters.try_emplace("the first ms", seconds * 1000);
+  }
+  state.SetLabel("until the first turn; at most two frames, 33 ms");
+}
+BENCHMARK(OpeningAMatch)->UseManualTime()->Iterations(20);
+
+void PlayerThinking(benchmark::State& state) {
+  MatchOnScreen game;
+  game.StartMatch(test::Levels::kLarge);
+  test::PlayWord("copy");
+  game.RunSeconds(1);
+  game.drawnCount = 0;
+  for (auto _ : state) game.RunFrames();
+  state.counters["frames drawn"] = game.drawnCount;
+  state.SetLabel("none drawn");
+}
+BENCHMARK(PlayerThinking)->Iterations(600);
+
+}  // namespace
+}  // namespace tessaly::bench
