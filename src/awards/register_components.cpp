@@ -1,9 +1,12 @@
 #include "awards/register_components.h"
 
+#include "awards/core/awards_manager_settings.h"
 #include "engine/scene/type_registry.h"
 
 namespace tessaly::awards {
 
-void RegisterComponents(engine::TypeRegistry& /*types*/) {}
+void RegisterComponents(engine::TypeRegistry& types) {
+  types.Add<AwardsManagerSettings>();
+}
 
 }  // namespace tessaly::awards

@@ -138,6 +138,7 @@ class AwardsManager : public base::Object {
 
  private:
   void DataActualizedConfirmed(bool anyAwardMigrated);
+  void MigrateAgain(bool anyAwardMigrated);
   void SaveChangedAwards();
   AwardList GetAwards(AwardsTabType tab) const;
 

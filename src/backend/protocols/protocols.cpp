@@ -9,6 +9,8 @@ namespace tessaly::backend {
 
 void AddProtocols(Backend& backend) {
   TESSALY_PROTOCOL(AddAssetServer);
+  TESSALY_PROTOCOL(AddAwardsApi);
+  TESSALY_PROTOCOL(AddUserAwards);
 }
 
 }  // namespace tessaly::backend

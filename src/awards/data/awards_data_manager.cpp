@@ -1,0 +1,174 @@
+#include "awards/data/awards_data_manager.h"
+
+#include <algorithm>
+
+#include "awards/constants.h"
+#include "awards/core/analytics.h"
+#include "awards/data/award_time.h"
+#include "awards/data/awards_serializer.h"
+#include "awards/data/module_file.h"
+#include "awards/net/wire_models.h"
+#include "base/files.h"
+#include "core/data/data_provider.h"
+#include "core/extensions/date_times.h"
+#include "core/utils/z_time.h"
+
+namespace tessaly::awards {
+namespace {
+
+template <class T>
+T ReadEntry(core::IDataProvider& dataProvider, std::string_view key) {
+  try {
+    return dataProvider.GetValue<T>(key);
+  } catch (const base::FormatError&) {
+    Analytics::SendGameHandledException(key, GameHandledException::parse_error);
+    return {};
+  }
+}
+
+/// Appends a model for `legacy` and returns it, unless it has no catalog id or was copied before.
+template <class Model>
+Model* CopyLegacyAward(Award& legacy, std::vector<std::shared_ptr<Model>>& models) {
+  if (legacy.award_id == 0 || legacy.is_migrated || FindAward(models, legacy.award_id)) return nullptr;
+  legacy.is_migrated = true;
+  Model& model = *models.emplace_back(std::make_shared<Model>());
+  model.AwardId = legacy.award_id;
+  model.Type = legacy.award_type;
+  model.State = legacy.state;
+  model.ReceivedTimestamp = ToUnixTime(core::FromSecondsPrecision(legacy.received_timestamp, core::ZTime::Now()));
+  model.IsWatched = legacy.is_watched;
+  return &model;
+}
+
+}  // namespace
+
+std::shared_ptr<AwardsCatalogResponseModel> ReadCatalog(base::ByteView bytes) {
+  auto catalog = AwardsSystemSerializer::TryDeserialize<AwardsCatalogResponseModel>(bytes);
+  const auto isWhole = [](const auto& entry) { return entry && entry->meta; };
+  return catalog && std::ranges::all_of(catalog->content, isWhole) ? catalog : nullptr;
+}
+
+AwardsDataManager::AwardsDataManager(std::shared_ptr<core::IDataProvider> dataProvider)
+    : _dataProvider(std::move(dataProvider)) {}
+
+void AwardsDataManager::Initialize() {
+  if (const auto stored = GetModuleSaveFile()) {
+    _data = std::move(*stored);
+    std::erase(_data.ChallengeModels, nullptr);
+    std::erase(_data.EventModels, nullptr);
+    return;
+  }
+  // Without the time of the last answer, the next sync asks for all of the user's awards and so restores them.
+  _dataProvider->Delete(kSavedUserAwardsTimestampKey);
+  MigrateDataToNewModelsFor200();
+  Save();
+}
+
+std::shared_ptr<AwardsDataModel> AwardsDataManager::GetModuleSaveFile() {
+  const auto bytes = ReadModuleFile(kModuleSaveFileName);
+  if (!bytes) return nullptr;
+  auto data = AwardsDataModelsSerializer::TryDeserialize<AwardsDataModel>(*bytes);
+  if (!data) Analytics::SendGameHandledException(kModuleSaveFileName, GameHandledException::parse_error);
+  return data;
+}
+
+void AwardsDataManager::Save() {
+  try {
+    WriteModuleFile(kModuleSaveFileName, AwardsDataModelsSerializer::Serialize(_data));
+  } catch (const base::Error&) {
+    Analytics::SendGameHandledException(kModuleSaveFileName, GameHandledException::serialize_error);
+  }
+}
+
+AwardsById AwardsDataManager::GetLocalAwardsAsDictionary() const {
+  AwardsById awards;
+  for (const auto& award : _data.ChallengeModels) awards[award->AwardId] = award;
+  for (const auto& award : _data.EventModels) awards[award->AwardId] = award;
+  awards.erase(0);
+  return awards;
+}
+
+AwardsManagerData& AwardsDataManager::LegacyData() {
+  if (!_legacyData) _legacyData = ReadEntry<AwardsManagerData>(*_dataProvider, kDataKey);
+  return *_legacyData;
+}
+
+void AwardsDataManager::SaveLegacy() {
+  if (_legacyData) _dataProvider->SetValue(kDataKey, *_legacyData);
+}
+
+void AwardsDataManager::MigrateDataToNewModelsFor200() {
+  AwardsManagerData& legacy = LegacyData();
+  if (legacy.IsMigratedTo200) return;
+  legacy.IsMigratedTo200 = true;
+  _data = {.VersionStr = legacy.VersionStr,
+           .OptionsField = legacy.Options,
+           .IsChallengesMigrated = legacy.IsChallengesMigrated,
+           .IsEventsMigrated = legacy.IsEventsMigrated,
+           .IsDataMigratedFromLegacy = true,
+           .TotalUnwatched = legacy.TotalUnwatched};
+}
+
+bool AwardsDataManager::MigrateAwardsToNewModelsFor200() {
+  bool isAnyCopied = false;
+  for (AwardChallenge& legacy : LegacyData().MedalsChallenges) {
+    AwardChallengeModel* cup = CopyLegacyAward(legacy, _data.ChallengeModels);
+    if (!cup) continue;
+    cup->RequiredValue = legacy.RequiredValue;
+    cup->CurrentValue = legacy.CurrentValue;
+    cup->IsSyncRequired = cup->IsWon();
+    isAnyCopied = true;
+  }
+  for (AwardEvent& legacy : LegacyData().MedalsEvents) {
+    AwardEventModel* medal = CopyLegacyAward(legacy, _data.EventModels);
+    if (!medal) continue;
+    medal->IsSyncRequired = true;
+    isAnyCopied = true;
+  }
+  return isAnyCopied;
+}
+
+std::shared_ptr<AwardsCatalogResponseModel> AwardsDataManager::GetSavedCatalogFile() {
+  const auto bytes = ReadModuleFile(kSavedCatalogFileName);
+  auto catalog = bytes ? ReadCatalog(*bytes) : nullptr;
+  if (!catalog) _dataProvider->Delete(kSavedCatalogEtagKey);
+  return catalog;
+}
+
+void AwardsDataManager::SetSavedCatalogFile(base::ByteView bytes, const std::string& etag) {
+  if (bytes.empty()) return;
+  if (WriteModuleFile(kSavedCatalogFileName, bytes) && !etag.empty()) {
+    _dataProvider->SetValue(kSavedCatalogEtagKey, etag);
+  } else {
+    _dataProvider->Delete(kSavedCatalogEtagKey);
+  }
+}
+
+std::string AwardsDataManager::GetSavedCatalogEtag() {
+  return ReadEntry<std::string>(*_dataProvider, kSavedCatalogEtagKey);
+}
+
+std::int64_t AwardsDataManager::GetUserAwardsRequestTimestamp() {
+  return ReadEntry<std::int64_t>(*_dataProvider, kSavedUserAwardsTimestampKey);
+}
+
+void AwardsDataManager::SetUserAwardsRequestTimestamp(std::int64_t timestamp) {
+  _dataProvider->SetValue(kSavedUserAwardsTimestampKey, timestamp);
+}
+
+void AwardsDataManager::Clear() {
+  for (const auto key : {kDataKey, kSavedCatalogEtagKey, kSavedUserAwardsTimestampKey}) _dataProvider->Delete(key);
+  _legacyData.emplace();
+  DeleteModuleFile(kSavedCatalogFileName);
+  DeleteModuleFile(kModuleSaveFileName);
+}
+
+void AwardsDataManager::DeleteAll() {
+  try {
+    base::RemoveFolder(ModuleFolder());
+  } catch (const base::FileError&) {
+    // Whatever is left is replaced by the next save.
+  }
+}
+
+}  // namespace tessaly::awards

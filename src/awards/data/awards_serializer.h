@@ -1,0 +1,29 @@
+#pragma once
+
+#include "storage/serializer/generated.h"
+
+namespace tessaly::awards {
+
+/// Turns any root record of the module into its container, and back.
+struct AwardsSerializer {
+  /// Throws for a text or a collection that is too long.
+  template <class Record>
+  static base::Bytes Serialize(const Record& record) {
+    return storage::GeneratedContainerV1<Record>::SerializeContainer(record);
+  }
+
+  /// Null for no bytes, for a container without its root record, and for unreadable bytes, which the serializer
+  /// reports.
+  template <class Record>
+  static std::shared_ptr<Record> TryDeserialize(base::ByteView bytes) {
+    std::shared_ptr<Record> record;
+    if (!bytes.empty()) storage::GeneratedContainerV1<Record>::DeserializeContainerSafe(bytes, record);
+    return record;
+  }
+};
+
+/// For the stored records, and for those on the wire.
+using AwardsDataModelsSerializer = AwardsSerializer;
+using AwardsSystemSerializer = AwardsSerializer;
+
+}  // namespace tessaly::awards
