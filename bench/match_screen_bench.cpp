@@ -18,15 +18,12 @@ struct MatchOnScreen final : test::MatchTest {
     SetUp();
     auto& painter = engine::System<engine::Painter>();
     painter.SetScreenArea(engine::Rect{0, 0, 534, 950});
-    painter.Drawn.Subscribe([this](const engine::DrawingPlan& plan) {
-      ++drawnCount;
-      mostDrawCalls = std::max(mostDrawCalls, plan.DrawCallCount());
-    });
+    painter.Drawn.Subscribe([this](const engine::DrawingPlan& plan) { drawCalls.push_back(plan.DrawCallCount()); });
   }
   void TestBody() override {}
 
-  int drawnCount = 0;
-  int mostDrawCalls = 0;
+  /// Of each frame that was drawn.
+  std::vector<int> drawCalls;
 };
 
 /// Of this thread alone, so that a busy machine does not count.
@@ -45,11 +42,10 @@ double CpuSeconds(Work work) {
 void CaptureOfFifteenLetters(benchmark::State& state) {
   MatchOnScreen game;
   std::vector<double> frames;
-  int drawCalls = 0;
   for (auto _ : state) {
     game.StartMatch(test::Levels::kLarge);
     test::TapWord("uncopyrightable");
-    game.mostDrawCalls = 0;
+    game.drawCalls.clear();
     double longest = CpuSeconds([&] {
       test::CurrentMatch().Submit();
       game.RunFrames();
@@ -58,12 +54,14 @@ void CaptureOfFifteenLetters(benchmark::State& state) {
     while (test::CurrentMatch().GameUiLocker()->IsLockActive(game::GameUiLockType::BoardAnimation)) {
       longest = std::max(longest, frames.emplace_back(CpuSeconds([&] { game.RunFrames(); })));
     }
-    drawCalls = std::max(drawCalls, game.mostDrawCalls);
     state.SetIterationTime(longest);
   }
   std::ranges::sort(frames);
   state.counters["99th percentile ms"] = frames[frames.size() * 99 / 100] * 1000;
-  state.counters["draw calls"] = drawCalls;
+  std::ranges::sort(game.drawCalls);
+  state.counters["median draw calls"] = game.drawCalls[game.drawCalls.size() / 2];
+  // Tiles that overlap on their way home each need a call for the face and one for the letter.
+  state.counters["most draw calls"] = game.drawCalls.back();
   state.SetLabel("the longest frame; the percentile at most 2 ms, in about 20 calls");
 }
 BENCHMARK(CaptureOfFifteenLetters)->UseManualTime()->Iterations(10);
@@ -85,9 +83,9 @@ void PlayerThinking(benchmark::State& state) {
   game.StartMatch(test::Levels::kLarge);
   test::PlayWord("copy");
   game.RunSeconds(1);
-  game.drawnCount = 0;
+  game.drawCalls.clear();
   for (auto _ : state) game.RunFrames();
-  state.counters["frames drawn"] = game.drawnCount;
+  state.counters["frames drawn"] = static_cast<double>(game.drawCalls.size());
   state.SetLabel("none drawn");
 }
 BENCHMARK(PlayerThinking)->Iterations(600);
