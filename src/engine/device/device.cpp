@@ -8,7 +8,9 @@
 #include "base/format.h"
 #include "base/regex.h"
 #include "base/safe_path.h"
+#include "base/strings.h"
 #include "engine/device/device_host.h"
+#include "engine/device/shipped_page.h"
 #include "engine/device/system_defaults.h"
 #include "engine/scene/application.h"
 #include "engine/scene/log.h"
@@ -169,6 +171,18 @@ void OpenUrl(const std::string& url) {
   // The desktop's opener would take anything else for an option of its own, or for a file to run.
   static const base::Regex address(R"((?i)^(?!file:)[a-z][a-z0-9+.\-]*:\P{Cc}+\z)");
   if (!address.IsMatch(url)) return Log::Warning("Not an address that can be opened: " + url);
+  Host().OpenUrl(url);
+}
+
+void OpenShippedPage(std::string_view name) {
+  const auto path = base::SafePath(StreamingAssetsPath(), name);
+  if (!path || path->extension() != ".html") return Log::Warning("Not a page of the game: " + std::string(name));
+  std::string url = "file://";
+  for (const char c : std::filesystem::absolute(*path).string()) {
+    const auto byte = static_cast<std::uint8_t>(c);
+    const bool isPlain = byte < 0x80 && (std::isalnum(byte) || std::string_view("/-._").find(c) != std::string_view::npos);
+    url += isPlain ? std::string(1, c) : '%' + base::ToHex({&byte, 1});
+  }
   Host().OpenUrl(url);
 }
 

@@ -27,7 +27,7 @@ namespace tessaly::shell {
 
 class GameModeController;
 class GameWindowAds;
-class GameWindowHints;
+struct RewardRequestCompletionData;
 class SoundManager;
 class SupportBadge;
 class Timer;
@@ -63,6 +63,9 @@ class GameWindowController : public ui::AbstractWindowController<GameWindowView>
   void Hint();
   void Shuffle();
   void Definition();
+  void SpendHint();
+  void AskForHints();
+  void OnHintRequestCompleted(const RewardRequestCompletionData& completion);
   bool IsLocked() const;
 
   void ListenToMatch();
@@ -86,7 +89,6 @@ class GameWindowController : public ui::AbstractWindowController<GameWindowView>
   base::Ref<game_screen::GameManager> _gameManager;
   std::shared_ptr<Timer> _timer;
   std::shared_ptr<GameWindowAds> _ads;
-  std::shared_ptr<GameWindowHints> _hints;
   std::shared_ptr<SupportBadge> _supportBadge;
   /// Owns the subscriptions that last while the window takes input.
   std::shared_ptr<base::Object> _listener;

@@ -7,7 +7,8 @@
 
 namespace tessaly::game_screen {
 class AnalyticsManager;
-}
+class TessalyLocalizationController;
+}  // namespace tessaly::game_screen
 
 namespace tessaly::shell {
 
@@ -54,11 +55,10 @@ class MainMenuWindowController : public ui::AbstractWindowController<MainMenuWin
   std::shared_ptr<AwardsInitializer> _awardsInitializer;
   std::shared_ptr<SoundManager> _soundManager;
   std::shared_ptr<game_screen::AnalyticsManager> _analyticsManager;
+  std::shared_ptr<game_screen::TessalyLocalizationController> _localizationController;
 
   std::shared_ptr<SupportBadge> _supportBadge;
   std::shared_ptr<PopUpsProvidersController> _popUpsProvidersController;
-  /// Owns the subscriptions that last while the window takes input.
-  std::shared_ptr<base::Object> _listener;
   /// The calendar opens once the menu has hidden.
   bool _openCalendarRequested = false;
 };

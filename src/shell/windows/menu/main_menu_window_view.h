@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "ui/tab_bar/tab_bar_button_type.h"
 #include "ui/windows/abstract_window_view.h"
@@ -23,6 +24,7 @@ class NavigationButtonBadge;
 
 namespace tessaly::shell {
 
+class IStartScreenPopupProvider;
 class MainMenuBannersController;
 
 /// The main menu's controls. It comes and goes behind a short fade, and runs its banners only in between.
@@ -43,6 +45,8 @@ class MainMenuWindowView final : public ui::AbstractWindowView, public ui::IShow
   void Subscribe(const Actions& actions);
 
   MainMenuBannersController& Banners() const { return *_bannersController; }
+  /// Empty unless live-ops has a banner here.
+  std::shared_ptr<IStartScreenPopupProvider> TryGetLiveOpsPopUpProvider() const;
   ui::TabBarController& TabBarController() const { return *_tabBarController; }
 
   void UpdateStartButtons(int currentLevel, bool isRestart);

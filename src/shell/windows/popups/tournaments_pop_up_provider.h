@@ -21,6 +21,11 @@ class ITournamentsScreenPopupProvider {
 
 class TournamentsPopUpProvider final : public base::Object, public IPopUpProvider {
  public:
+  /// Empty without a `provider`, as while the feature is off.
+  static std::shared_ptr<IPopUpProvider> TryCreate(std::shared_ptr<ITournamentsScreenPopupProvider> provider) {
+    return provider ? std::make_shared<TournamentsPopUpProvider>(std::move(provider)) : nullptr;
+  }
+
   explicit TournamentsPopUpProvider(std::shared_ptr<ITournamentsScreenPopupProvider> provider)
       : _provider(std::move(provider)) {}
 

@@ -64,6 +64,7 @@ class WinScreenView final : public ui::AbstractWindowView, public ui::IShowAnima
   base::Ref<engine::Label> _levelText;
   base::Ref<engine::Label> _titleText;
   base::Ref<game_screen::WinResultView> _resultView;
+  base::Ref<engine::Node> _rays;
 
   std::shared_ptr<WidgetsViewController> _widgetsController;
   game_screen::WinScreenGameInfo _result;

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "ui/menu/items_menu_block.h"
+
+namespace tessaly::engine {
+class Label;
+}
+
+namespace tessaly::platform {
+enum class ZorRegion;
+}
+
+namespace tessaly::shell {
+
+class SettingsWindowController;
+
+/// The switches. Only auto-lock is shown.
+class TechMenuBlock final : public ui::ItemsMenuBlock {
+ public:
+  void Describe(base::Fields& fields) override;
+  void Initialize() override;
+
+  void SetDefaultTogglesValue(bool sound, bool music, bool haptic, bool autolock);
+  void Subscribe(SettingsWindowController& controller);
+  void Unsubscribe();
+
+ private:
+  void PopulateItemsList(Items& targetList) override;
+
+  base::Ref<ui::ToggleMenuItem> _soundToggleItem;
+  base::Ref<ui::ToggleMenuItem> _musicToggleItem;
+  base::Ref<ui::ToggleMenuItem> _autoLockToggleItem;
+  base::Ref<ui::ToggleMenuItem> _vibrationToggleItem;
+};
+
+/// A count in a pill as wide as its digits, hidden while there is nothing to count.
+class CounterBadge {
+ public:
+  void Describe(base::Fields& fields);
+  void SetValue(int value);
+
+ private:
+  base::Ref<engine::Label> _counterText;
+  base::Ref<engine::Node> _counterBadge;
+  float _horizontalPaddings = 6;
+  float _minSize = 20;
+
+  int _countCache = -1;
+};
+
+/// The ways to support, to the about window and to the privacy screens.
+class SupportMenuBlock final : public ui::ItemsMenuBlock {
+ public:
+  void Describe(base::Fields& fields) override;
+  void Initialize() override;
+
+  void SetZendeskUnreadMessageCount(int count, bool isShowButton);
+  /// California's law has its own name for the privacy preferences.
+  void ApplyRegionCustomizedView(platform::ZorRegion region);
+  void Subscribe(SettingsWindowController& controller);
+  void Unsubscribe();
+
+ private:
+  void PopulateItemsList(Items& targetList) override;
+
+  base::Ref<ui::ButtonMenuItem> _howToButtonItem;
+  base::Ref<ui::ButtonMenuItem> _helpButtonItem;
+  base::Ref<ui::ButtonMenuItem> _zendeskNewMessageButtonItem;
+  base::Ref<ui::ButtonMenuItem> _aboutGameButtonItem;
+  base::Ref<ui::ButtonMenuItem> _privacyRightsButtonItem;
+  base::Ref<ui::ButtonMenuItem> _privacyPreferencesButtonItem;
+  base::Ref<ui::ButtonMenuItem> _privacyDoNotSellButtonItem;
+  CounterBadge _counterBadge;
+};
+
+}  // namespace tessaly::shell
