@@ -3,20 +3,10 @@
 #include "desktop/launch/command_line.h"
 #include "desktop/launch/launch_error.h"
 #include "desktop/launch/plugin_options.h"
-#include "engine/assets/resources.h"
-#include "engine/scene/scenes.h"
-#include "engine/scene/type_registry.h"
-#include "shell/register_all_components.h"
+#include "desktop/start_game.h"
 
 namespace tessaly::desktop {
 namespace {
-
-void LoadFirstScene() {
-  const auto isBootScene = [](const std::string& name) { return name.ends_with("/scenes/Bootstrap"); };
-  const bool hasBootScene = std::ranges::any_of(engine::Resources::Names(), isBootScene);
-  if (!hasBootScene) engine::Resources::Mount(engine::Resources::kShowcaseBundle);
-  engine::System<engine::Scenes>().Load(hasBootScene ? "Bootstrap" : "Showcase");
-}
 
 void Play(int argc, char** argv) {
   Options options;
@@ -29,11 +19,9 @@ void Play(int argc, char** argv) {
   backendChoice.AddTo(commandLine);
   if (!commandLine.Parse(argc, argv)) return;
 
-  shell::RegisterAllComponents(engine::TypeRegistry::Instance());
   Host host("Tessaly", options);
-  pluginOptions.Apply();
   const auto embeddedBackend = backendChoice.Connect();
-  LoadFirstScene();
+  StartGame(pluginOptions);
   host.Run();
 }
 

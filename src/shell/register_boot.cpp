@@ -1,0 +1,24 @@
+#include "shell/register_boot.h"
+
+#include "engine/scene/type_registry.h"
+#include "shell/adapters/banner_height_helper.h"
+#include "shell/boot/bootstrap_scene_controller.h"
+#include "shell/boot/contexts/localization_context.h"
+#include "shell/boot/contexts/rate_us_context.h"
+#include "shell/boot/contexts/sound_engine_context.h"
+#include "shell/boot/contexts/zgas_context.h"
+#include "shell/boot/splash_window_view.h"
+#include "shell/boot/template_project_context.h"
+#include "shell/scenes/game_scene_context.h"
+#include "shell/scenes/menu_scene_context.h"
+#include "shell/scenes/template_back_button_listener.h"
+
+namespace tessaly::shell {
+
+void RegisterBoot(engine::TypeRegistry& types) {
+  types.Add<BootstrapSceneController, SplashWindowView, TemplateProjectContext>();
+  types.Add<LocalizationContext, RateUsContext, SoundEngineContext, ZgasContext>();
+  types.Add<GameSceneContext, MenuSceneContext, TemplateBackButtonListener, BannerHeightHelper>();
+}
+
+}  // namespace tessaly::shell
