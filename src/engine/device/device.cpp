@@ -180,7 +180,8 @@ void OpenShippedPage(std::string_view name) {
   std::string url = "file://";
   for (const char c : std::filesystem::absolute(*path).string()) {
     const auto byte = static_cast<std::uint8_t>(c);
-    const bool isPlain = byte < 0x80 && (std::isalnum(byte) || std::string_view("/-._").find(c) != std::string_view::npos);
+    const bool isPlain =
+        byte < 0x80 && (std::isalnum(byte) || std::string_view("/-._").find(c) != std::string_view::npos);
     url += isPlain ? std::string(1, c) : '%' + base::ToHex({&byte, 1});
   }
   Host().OpenUrl(url);

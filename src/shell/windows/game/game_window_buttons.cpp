@@ -111,7 +111,8 @@ void GameWindowController::Definition() {
 
   if (_gameManager->DictionaryManager().IsWordInDictionary(word, settings.IsOxford)) {
     const auto definitions = ProjectContext::GetInstance<game::WordDefinitions>();
-    const auto text = settings.IsOxford ? definitions->GetDefinitionsFromOxford(word) : definitions->GetDefinitions(word);
+    const auto text =
+        settings.IsOxford ? definitions->GetDefinitionsFromOxford(word) : definitions->GetDefinitions(word);
     settings.Definition = text.value_or("");
     if (settings.Definition.empty()) {
       return ProjectContext::GetInstance<game_screen::ZorPopupProvider>()->OpenNoDiskSpacePopup(*_manager);

@@ -84,7 +84,8 @@ void GameWindowController::OnShow(bool playAnimation, base::Action onComplete) {
 
 void GameWindowController::OnSubscribe() {
   _listener = std::make_shared<base::Object>();
-  _appController->AppFocusChanged.Subscribe(_listener.get(), base::Guard(this, &GameWindowController::OnAppFocusChanged));
+  _appController->AppFocusChanged.Subscribe(_listener.get(),
+                                            base::Guard(this, &GameWindowController::OnAppFocusChanged));
   _manager->SetOnEscape(base::Guard(this, &GameWindowController::Back));
   _view->Subscribe({.onBack = base::Guard(this, &GameWindowController::Back),
                     .onSettings = base::Guard(this, &GameWindowController::Settings),

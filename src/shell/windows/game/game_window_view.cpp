@@ -59,9 +59,9 @@ void GameWindowView::PlayShow(base::Action showLogic, base::Action onComplete) {
 engine::Routine GameWindowView::LayOutAndUncover(base::Action onComplete) {
   co_await _fieldLayout->FitToWindow();
   FadeCoverOut(*_cover, kUncoverSeconds, base::Guard(this, [this, onComplete] {
-                 _extraPointsAnimation->LockInput(true);
-                 onComplete();
-               }));
+    _extraPointsAnimation->LockInput(true);
+    onComplete();
+  }));
   co_await engine::Seconds(kUncoverSeconds);
   co_await engine::NextFrame();
   _extraPointsAnimation->TryPlay(base::Guard(this, [this] { _extraPointsAnimation->LockInput(false); }));

@@ -24,7 +24,8 @@ void BannersControllerBase::RegisterAdapter(const std::shared_ptr<banners::IBann
 void BannersControllerBase::UnregisterAdapter(banners::IBannerActivityAdapter& adapter) {
   adapter.OnDestroyRequest.UnsubscribeAll(this);
   // The observer goes with the Menu scene, and so may be gone before the view.
-  if (const auto observer = core::ProjectContext::TryGetInstance<BannersActivityObserver>()) observer->Unregister(adapter);
+  if (const auto observer = core::ProjectContext::TryGetInstance<BannersActivityObserver>())
+    observer->Unregister(adapter);
 }
 
 }  // namespace tessaly::shell

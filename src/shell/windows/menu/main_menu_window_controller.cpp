@@ -94,12 +94,13 @@ void MainMenuWindowController::OnShow(bool playAnimation, base::Action onComplet
 }
 
 void MainMenuWindowController::OnHide(bool playAnimation, base::Action onComplete) {
-  AbstractWindowController::OnHide(playAnimation, base::Guard(this, [this, onComplete] {
-                                     onComplete();
-                                     if (_view) _view->TabBarController().Hide();
-                                     if (!std::exchange(_openCalendarRequested, false)) return;
-                                     _dailyChallengeFacade->OpenCalendar(daily_challenge::ShowCalendarPlacement::start_screen);
-                                   }));
+  AbstractWindowController::OnHide(
+      playAnimation, base::Guard(this, [this, onComplete] {
+        onComplete();
+        if (_view) _view->TabBarController().Hide();
+        if (!std::exchange(_openCalendarRequested, false)) return;
+        _dailyChallengeFacade->OpenCalendar(daily_challenge::ShowCalendarPlacement::start_screen);
+      }));
 }
 
 void MainMenuWindowController::OnUnload() {

@@ -42,19 +42,19 @@ void MainMenuWindowView::PlayShow(base::Action showLogic, base::Action onComplet
   showLogic();
   UpdateTabBarHeight();
   FadeCoverOut(*_fadeImage, kShowHideFadeDuration, base::Guard(this, [this, onComplete] {
-                 _bannersController->StartProcessing();
-                 _bannersController->ShowBanners();
-                 onComplete();
-               }));
+    _bannersController->StartProcessing();
+    _bannersController->ShowBanners();
+    onComplete();
+  }));
 }
 
 void MainMenuWindowView::PlayHide(base::Action hideLogic, base::Action onComplete) {
   _bannersController->PauseProcessing();
   FadeCoverIn(*_fadeImage, kShowHideFadeDuration, base::Guard(this, [this, hideLogic, onComplete] {
-                _fadeImage->GetNode().SetActive(false);
-                hideLogic();
-                onComplete();
-              }));
+    _fadeImage->GetNode().SetActive(false);
+    hideLogic();
+    onComplete();
+  }));
 }
 
 void MainMenuWindowView::Subscribe(const Actions& actions) {

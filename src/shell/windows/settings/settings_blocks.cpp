@@ -74,8 +74,8 @@ void SupportMenuBlock::Describe(base::Fields& fields) {
 }
 
 void SupportMenuBlock::PopulateItemsList(Items& targetList) {
-  targetList = {_howToButtonItem,         _helpButtonItem,          _zendeskNewMessageButtonItem,
-                _aboutGameButtonItem,     _privacyRightsButtonItem, _privacyPreferencesButtonItem,
+  targetList = {_howToButtonItem,           _helpButtonItem,          _zendeskNewMessageButtonItem,
+                _aboutGameButtonItem,       _privacyRightsButtonItem, _privacyPreferencesButtonItem,
                 _privacyDoNotSellButtonItem};
 }
 

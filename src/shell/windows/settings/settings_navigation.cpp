@@ -23,7 +23,8 @@ ui::TransitionPtr Sideways(const ui::IWindowsManager& windows, ui::ZorTransition
 }  // namespace
 
 void OpenSettings(ui::IWindowsManager& windows, std::string source) {
-  windows.Open<SettingsWindowController>({std::move(source)}, Vertical(windows, Forward), /*isPopup=*/windows.IsTablet());
+  windows.Open<SettingsWindowController>({std::move(source)}, Vertical(windows, Forward),
+                                         /*isPopup=*/windows.IsTablet());
 }
 
 void OpenAbout(ui::IWindowsManager& windows) {

@@ -31,7 +31,8 @@ std::string SettingsWindowController::ScreenId() const {
 }
 
 void SettingsWindowController::OnInit() {
-  _supportBadge = std::make_shared<SupportBadge>(base::Guard(this, &SettingsWindowController::ZendeskUnreadMessageUpdate));
+  _supportBadge =
+      std::make_shared<SupportBadge>(base::Guard(this, &SettingsWindowController::ZendeskUnreadMessageUpdate));
   _appController->AppStateChanged.Subscribe(this, [this](platform::ZorAppState) { _supportBadge->RequestCount(); });
 }
 

@@ -82,7 +82,8 @@ void WinScreenView::ShowTexts() {
   const bool isWin = _result.IsWin();
   _levelText->SetText(texts->GetLevelTitle(_result.Level));
   _titleText->SetText(texts->GetLocalization(TitleKeyOf(_result.WinStatus)));
-  _nextGameMainText->SetText(texts->GetLocalization(isWin ? Keys::WinScreenButtonNewGame : Keys::WinScreenButtonRestart));
+  _nextGameMainText->SetText(
+      texts->GetLocalization(isWin ? Keys::WinScreenButtonNewGame : Keys::WinScreenButtonRestart));
   _nextGameSecondaryText->SetText(texts->GetLevelTitle(isWin ? _result.Level + 1 : _result.Level));
 }
 
@@ -142,14 +143,15 @@ void WinScreenView::PlayShow(base::Action showLogic, base::Action onComplete) {
   _whiteCover->GetNode().SetActive(true);
   if (_result.IsWin()) _particles->PlayParticles();
   result.SetScale(kResultStartScale);
-  _appearing = engine::Sequence(this)
-                   .Append(engine::Tweens::Fade(_whiteCover, 0, kAppearSeconds).Eased(CreateCurve(0.64f, 0.04f, 0.35f, 1)))
-                   .Join(engine::Tweens::Scale(result, 1, kAppearSeconds).Eased(CreateCurve(0.56f, -0.45f, 0.03f, 1.5f)))
-                   .Unscaled()
-                   .OnComplete([this, onComplete] {
-                     FinishAppearing();
-                     onComplete();
-                   });
+  _appearing =
+      engine::Sequence(this)
+          .Append(engine::Tweens::Fade(_whiteCover, 0, kAppearSeconds).Eased(CreateCurve(0.64f, 0.04f, 0.35f, 1)))
+          .Join(engine::Tweens::Scale(result, 1, kAppearSeconds).Eased(CreateCurve(0.56f, -0.45f, 0.03f, 1.5f)))
+          .Unscaled()
+          .OnComplete([this, onComplete] {
+            FinishAppearing();
+            onComplete();
+          });
 }
 
 void WinScreenView::FinishAppearing() {

@@ -101,7 +101,9 @@ engine::Tween WinScreenWidgetAdapterBase::AppendArrival(const engine::Sequence& 
   const engine::Vec2 above = place + engine::Vec2{0, kHeightAnimationDistance};
   const auto move = [&node](engine::Vec2 position) { node.SetAnchoredPosition(position); };
   return sequence.Append(engine::Tweens::Value(node, above, place, duration, move).Eased(engine::Ease::OutExpo))
-      .Join(engine::Tweens::Fade(widget.Group(), 1, duration).Eased(engine::Ease::OutExpo).OnComplete(std::move(onComplete)));
+      .Join(engine::Tweens::Fade(widget.Group(), 1, duration)
+                .Eased(engine::Ease::OutExpo)
+                .OnComplete(std::move(onComplete)));
 }
 
 }  // namespace tessaly::shell
