@@ -1,0 +1,64 @@
+#include "support/app/journey_test.h"
+
+#include "engine/text/label.h"
+#include "game/saving/match_profile_manager.h"
+#include "support/game/match_driver.h"
+#include "support/game_screen/match_test.h"
+
+namespace tessaly::test {
+
+using game_screen::WinStatus;
+
+void JourneyTest::TapAndAwait(std::string_view button, std::string_view screenId, std::source_location where) {
+  Tap(FindNode(button));
+  AwaitScreen(screenId, 10, where);
+}
+
+void JourneyTest::EscapeAndAwait(std::string_view screenId, std::source_location where) {
+  PressBack();
+  AwaitScreen(screenId, 10, where);
+}
+
+void JourneyTest::StartLevel() {
+  for (const char* button : {"buttons/next", "buttons/continue", "buttons/new_game"}) {
+    if (!IsShown(button)) continue;
+    TapAndAwait(button, "game_screen");
+    return WaitForPlayerTurn();
+  }
+  throw base::InvalidOperationError("No button starts a level:\n" + DescribeScene());
+}
+
+void JourneyTest::PlayOneRound() {
+  PlayWord(FindWord(Skill::Weak));
+}
+
+void JourneyTest::LeaveMatch() {
+  TapAndAwait("navigation/back", "main_screen");
+}
+
+void JourneyTest::StageLastMove(WinStatus result) {
+  constexpr game::PlayerId kPlayer = game::GameConstants::Player1Id;
+  constexpr int kFinalScore = 33;
+  StoreNewMatch(Levels::kPlain, kPlayer);
+
+  game::MatchProfileData& match = *Service<game::MatchProfileManager>().MatchProfileData();
+  match.WinCondition = game::WinCondition::Turns;
+  match.ScoreToWin = 1;
+  match.Round = 2;
+  match.SetScore(kPlayer, kFinalScore - static_cast<int>(kLastWord.size()));
+  const int lead = result == WinStatus::Win ? 6 : result == WinStatus::Lose ? -6 : 0;
+  match.SetScore(game::GameConstants::Player2Id, kFinalScore - lead);
+}
+
+void JourneyTest::FinishLevel(WinStatus result) {
+  StageLastMove(result);
+  StartLevel();
+  PlayWord(kLastWord);
+  RunUntil([] { return !ActiveScreen().empty() && ActiveScreen() != "game_screen"; });
+}
+
+std::string JourneyTest::TextOf(std::string_view label) {
+  return FindComponent<engine::Label>(label).Text();
+}
+
+}  // namespace tessaly::test

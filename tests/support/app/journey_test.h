@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game_screen/win_screen/win_screen_game_info.h"
+#include "support/app/app_test.h"
+#include "support/game_screen/match_player.h"
+
+namespace tessaly::test {
+
+/// The steps that a player takes from window to window of the whole application. Each taps, and returns when the next
+/// window takes input.
+class JourneyTest : public AppTest {
+ public:
+  void TapAndAwait(std::string_view button, std::string_view screenId,
+                   std::source_location where = std::source_location::current());
+  void EscapeAndAwait(std::string_view screenId, std::source_location where = std::source_location::current());
+
+  /// From the menu or a result screen, by the first button. Returns when it is the player's turn.
+  void StartLevel();
+  /// A short word, and the opponent's answer.
+  void PlayOneRound();
+  void LeaveMatch();
+
+  /// Stores a match whose last move, `kLastWord`, gives that result.
+  void StageLastMove(game_screen::WinStatus result);
+  /// From the menu or a result screen, through such a match, until the next result screen has opened.
+  void FinishLevel(game_screen::WinStatus result);
+
+  /// From the menu or a match.
+  void OpenSettings() { TapAndAwait(IsShown("game") ? "actions/settings" : "bar/settings", "settings"); }
+  void OpenAbout() { TapAndAwait("support/about", "about"); }
+
+  static std::string TextOf(std::string_view label);
+
+  static constexpr std::string_view kLastWord = "toy";
+};
+
+}  // namespace tessaly::test
