@@ -1,0 +1,222 @@
+#include <gmock/gmock.h>
+
+#include "base/format.h"
+#include "game/saving/game_profile_manager.h"
+#include "game/saving/match_profile_manager.h"
+#include "shell/features/dummy_facades.h"
+#include "shell/modes/game_mode_controller.h"
+#include "shell/modes/strategies/daily_challenge_game_mode_strategy.h"
+#include "shell/modes/strategies/events_core_game_mode_strategy.h"
+#include "shell/modes/strategies/live_ops_game_mode_strategy.h"
+#include "shell/scenes/scene_helper.h"
+#include "support/app/app_test.h"
+
+namespace tessaly::shell {
+namespace {
+
+using namespace test;
+using base::DateTime;
+using daily_challenge::ShowCalendarPlacement;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Notes what its mode's strategy tells it.
+class Recorder {
+ public:
+  std::vector<std::string> Take() { return std::exchange(_calls, {}); }
+
+ protected:
+  void Note(std::string call) { _calls.push_back(std::move(call)); }
+
+ private:
+  std::vector<std::string> _calls;
+};
+
+struct FakeDaily final : DummyDailyChallengeFacade, IDailyLevelSender, IDailyChallengeScreens, Recorder {
+  Source source = Source::calendar;
+  ShowCalendarPlacement placement = ShowCalendarPlacement::start_screen;
+  bool usesImages = false;
+  DailyResultScreen shown;
+  std::function<void(base::Ref<engine::Sprite>)> deliverPreview;
+  std::weak_ptr<FakeDaily> self;
+
+  std::shared_ptr<IDailyLevelSender> DailyChallengeAppStateSender() const override { return self.lock(); }
+  std::shared_ptr<IDailyChallengeScreens> Screens() const override { return self.lock(); }
+  using DummyDailyChallengeFacade::OpenCalendar;
+  void OpenCalendar(ShowCalendarPlacement at) override { Note("calendar " + base::EnumName(at)); }
+  void OpenCalendar(const StarCorners&, ShowCalendarPlacement at) override { Note("star " + base::EnumName(at)); }
+
+  DateTime CurrentDate() const override { return {2026, 3, 7}; }
+  Source PlayClickSource() const override { return source; }
+  void RequestLevelStart(DateTime, float, Source from, bool) override { Note("request " + base::EnumName(from)); }
+  void OnLevelStarted(DateTime, float, Source) override { Note("started"); }
+  void OnLevelProgressChanged(DateTime, float) override { Note("progress"); }
+  void OnLevelCompleted(DateTime, float) override { Note("completed"); }
+  void OnLevelFailed(DateTime, float) override { Note("failed"); }
+
+  ShowCalendarPlacement ActualPlacement() const override { return placement; }
+  bool UseCustomImageForDays() const override { return usesImages; }
+  void GetWinScreenLevelPreview(DateTime, std::function<void(base::Ref<engine::Sprite>)> done) override {
+    deliverPreview = done;
+  }
+  void OpenWinScreen(ui::IWindowsManager&, DailyResultScreen screen) override { Show("win", screen); }
+  void OpenImageWinScreen(ui::IWindowsManager&, DailyResultScreen screen) override { Show("image", screen); }
+  void OpenLoseScreen(ui::IWindowsManager&, DailyResultScreen screen) override { Show("lose", screen); }
+
+  void Show(std::string name, DailyResultScreen screen) {
+    Note(std::move(name));
+    shown = std::move(screen);
+  }
+};
+
+struct FakeLiveOps final : DummyLiveopsFacade, ILiveOpsLevelSender, Recorder {
+  using Level = const LiveOpsGameData&;
+  std::weak_ptr<FakeLiveOps> self;
+
+  std::shared_ptr<ILiveOpsLevelSender> AppStateSender() const override { return self.lock(); }
+  void OpenLiveOpsScreenFromWinScreen() override { Note("screen"); }
+  void OnLevelStarted(Level level) override { Note("started " + level.LevelId); }
+  void OnLevelProgressChanged(Level, float) override { Note("progress"); }
+  void OnLevelCompleted(Level, float, float time) override {
+    Note(base::Format("completed {0}", static_cast<int>(time)));
+  }
+  void OnLevelFailed(Level, float, float) override { Note("failed"); }
+};
+
+struct FakeEvents final : DummyEventsCoreFacade, IEventsLevelSender, Recorder {
+  using Request = const EventPlayRequestPtr&;
+  bool hasScreen = true;
+  std::weak_ptr<FakeEvents> self;
+
+  std::shared_ptr<IEventsLevelSender> AppStateSender() const override { return self.lock(); }
+  bool OpenEventScreen(Request, std::string_view placement) override {
+    Note("screen " + std::string(placement));
+    return hasScreen;
+  }
+  void AnyLevelStarted(GameMode) override {}
+  void AnyLevelCompleted(GameMode) override {}
+  void AnyLevelLose(GameMode) override {}
+  void EventLevelStarted(Request) override { Note("started"); }
+  void EventLevelCompleted(Request, int seconds) override { Note(base::Format("completed {0}", seconds)); }
+  void EventLevelLose(Request, int) override { Note("lost"); }
+  void EventsLevelProgressChanged(Request, float) override { Note("progress"); }
+};
+
+template <class Strategy, class Facade>
+struct ProviderOver final : GameModeProviderBase {
+  std::shared_ptr<Facade> facade = std::make_shared<Facade>();
+  std::shared_ptr<BaseGameModeStrategy> ProvideMode() const override { return std::make_shared<Strategy>(facade); }
+};
+
+class FeatureModes : public AppTest {
+ public:
+  static GameModeController& Modes() { return Service<GameModeController>(); }
+  static game::MatchProfileManager& Stored() { return Service<game::MatchProfileManager>(); }
+
+  /// Plugs the feature in and starts a level of it.
+  template <class Strategy, class Facade>
+  Facade& Play(GameDataPtr request) {
+    BootToMenu();
+    const auto provider = std::make_shared<ProviderOver<Strategy, Facade>>();
+    provider->facade->self = provider->facade;
+    Modes().RegisterGameModeProvider(request->GameMode, provider);
+    Modes().RequestGameStart(level = std::move(request), /*clearData=*/false);
+    AwaitScreen("game_screen");
+    return *provider->facade;
+  }
+
+  FakeDaily& PlayDaily() {
+    return Play<DailyChallengeGameModeStrategy, FakeDaily>(
+        std::make_shared<DailyChallengeGameData>("7 March", GameMode::DailyChallenge));
+  }
+
+  void LeaveToMenu() {
+    Modes().OnGameScreenBackClick(level);
+    SceneHelper::LoadScene(ProjectScenes::Menu);
+    RunSeconds(0.5);
+  }
+
+  GameDataPtr level;
+};
+
+TEST_F(FeatureModes, ADailyWinIsCountedForItsModeAloneAndEndsOnTheFeaturesScreen) {
+  FakeDaily& daily = PlayDaily();
+  EXPECT_EQ(Modes().GetLevelTitle(), "7 March");
+  EXPECT_FALSE(Stored().HasDefaultProgress());
+
+  Stored().SetProgress(1);
+  Modes().OnLevelCompleted(level);
+  Modes().OpenWinScreen(Windows(), level, {5, 3, 1});
+  daily.shown.OnCalendar({});
+  EXPECT_THAT(daily.Take(), ElementsAre("started", "completed", "progress", "win", "star win_screen"));
+  EXPECT_TRUE(daily.shown.NeedParticles && daily.shown.NeedHideAnimation);
+  EXPECT_EQ(Service<game::GameProfileManager>().GetLevelsCompleted(GameMode::DailyChallenge), 1);
+  EXPECT_EQ(Service<game::GameProfileManager>().DefaultModeLevelId(), 1);
+
+  daily.usesImages = true;
+  Modes().OpenWinScreen(Windows(), level, {5, 3, 1});
+  EXPECT_THAT(daily.Take(), ElementsAre("progress"));
+  daily.deliverPreview(nullptr);
+  EXPECT_THAT(daily.Take(), ElementsAre("image"));
+}
+
+TEST_F(FeatureModes, ADailyLossOffersARestartAndATieUsesTheShellsScreen) {
+  FakeDaily& daily = PlayDaily();
+  Modes().OnLevelFailed(level);
+  Modes().OpenLooseScreen(Windows(), level, {3, 5, 1});
+  daily.shown.OnRestart();
+  EXPECT_THAT(daily.Take(), ElementsAre("started", "failed", "progress", "lose", "request lose_screen"));
+
+  Modes().OpenTieScreen(Windows(), level, {4, 4, 1});
+  AwaitScreen("tie_screen");
+}
+
+TEST_F(FeatureModes, LeavingADailyLevelLeadsBackToWhereItWasStarted) {
+  FakeDaily& daily = PlayDaily();
+  daily.placement = ShowCalendarPlacement::win_screen;
+  LeaveToMenu();
+  EXPECT_THAT(daily.Take(), ElementsAre("started", "progress", "calendar game_screen"));
+  EXPECT_EQ(ActiveScreen(), "");
+
+  daily.placement = ShowCalendarPlacement::start_screen;
+  Modes().OpenMainScreen(Windows());
+  EXPECT_THAT(daily.Take(), ElementsAre("calendar start_screen"));
+
+  daily.source = FakeDaily::Source::banner;
+  LeaveToMenu();
+  EXPECT_THAT(daily.Take(), ElementsAre("progress"));
+  EXPECT_EQ(ActiveScreen(), "main_screen");
+}
+
+TEST_F(FeatureModes, ALiveOpsLevelReportsToItsEventAndReturnsThere) {
+  auto& liveOps = Play<LiveOpsGameModeStrategy, FakeLiveOps>(std::make_shared<LiveOpsGameData>("4", GameMode::LiveOps));
+  EXPECT_EQ(Modes().GetLevelTitle(), "4");
+  EXPECT_EQ(Modes().GetWinScreenConfig({}, {}).ButtonsConfig.at(0).LocalizationKey, "win_screen_continue");
+  Stored().SetTime1S(42);
+  Modes().OnLevelCompleted(level);
+  Modes().OnLevelFailed(std::make_shared<DefaultGameData>(GameStartSource::None));
+  LeaveToMenu();
+  EXPECT_THAT(liveOps.Take(), ElementsAre("started 4", "completed 42", "progress", "screen"));
+}
+
+TEST_F(FeatureModes, AnEventThatHasEndedIsAskedForItsScreenOnlyOnce) {
+  // The shell only hands the request on, so any address will do.
+  const EventPlayRequestPtr request =
+      std::static_pointer_cast<const events::EventPlayRequest>(std::shared_ptr<void>(std::make_shared<int>()));
+  auto& events = Play<EventsCoreGameModeStrategy, FakeEvents>(
+      std::make_shared<EventsCoreGameData>(GameMode::EventsCoreBase, request));
+  Stored().SetTime1S(9.9f);
+  Modes().OnLevelCompleted(level);
+  EXPECT_THAT(events.Take(), ElementsAre("progress", "started", "progress", "completed 9"));
+
+  events.hasScreen = false;
+  LeaveToMenu();
+  EXPECT_THAT(events.Take(), ElementsAre("progress", "screen win_screen"));
+  EXPECT_EQ(ActiveScreen(), "main_screen");
+  Modes().OpenMainScreen(Windows());
+  EXPECT_THAT(events.Take(), IsEmpty());
+}
+
+}  // namespace
+
+}  // namespace tessaly::shell
