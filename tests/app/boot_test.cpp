@@ -1,4 +1,5 @@
 #include "engine/device/device.h"
+#include "engine/device/player_settings.h"
 #include "game/saving/game_profile_manager.h"
 #include "shell/scenes/scene_helper.h"
 #include "shell/sound/sound_manager.h"
@@ -84,6 +85,18 @@ TEST_F(Booting, APlayerPastTheTutorialLevelGetsTheMenuEvenWithoutHavingFinishedT
   Service<game::GameProfileManager>().IncrementDefaultModeLevelId();
   AwaitScreen("main_screen");
   EXPECT_EQ(SceneHelper::PreviousScene(), ProjectScenes::Bootstrap);
+}
+
+TEST_F(Booting, AKilledApplicationKeepsOnlyWhatItHadWritten) {
+  BootToMenu(7);
+  engine::PlayerSettings::Set("unsaved", "lost");
+  KillAndRelaunch();
+  EXPECT_FALSE(engine::PlayerSettings::Has("unsaved"));
+  EXPECT_EQ(Service<game::GameProfileManager>().DefaultModeLevelId(), 6);
+
+  engine::PlayerSettings::Set("unsaved", "kept");
+  Relaunch();
+  EXPECT_EQ(engine::PlayerSettings::Get("unsaved"), "kept");
 }
 
 TEST_F(Booting, SoundStaysMutedWhateverTheSettingAndAPhoneStaysUpright) {
