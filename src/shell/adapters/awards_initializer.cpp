@@ -1,6 +1,7 @@
 #include "shell/adapters/awards_initializer.h"
 
 #include "core/data/data_provider.h"
+#include "core/di/project_context.h"
 #include "core/json/json_provider.h"
 #include "net/queue/z_network.h"
 #include "platform/app/app_controller.h"
@@ -10,10 +11,45 @@
 #include "shell/sound/sound_manager.h"
 
 namespace tessaly::shell {
+namespace {
 
-AwardsInitializer::AwardsInitializer() {
+using core::ProjectContext;
+
+class AwardsAdapterSounds final : public awards::IAwardsAdapterSounds {
+ public:
+  explicit AwardsAdapterSounds(std::shared_ptr<SoundManager> soundManager) : _soundManager(std::move(soundManager)) {}
+
+  void SoundRequest(awards::AwardsSoundPlacements placement) override {
+    if (placement == awards::AwardsSoundPlacements::click) _soundManager->PlayButtonClick();
+  }
+
+ private:
+  std::shared_ptr<SoundManager> _soundManager;
+};
+
+}  // namespace
+
+AwardsInitializer::AwardsInitializer(base::Ref<awards::AwardsManagerSettings> featureConfig)
+    : _featureConfig(std::move(featureConfig)) {
   DependsOn<core::IDataProvider, SoundManager, core::IJsonProvider, platform::IZorAppController, net::ZNetwork,
             presentation::LocalizationControllerBase, platform::IZorAbController, IDailyChallengeFacade>();
+}
+
+void AwardsInitializer::OnInitialize() {
+  const auto dailyChallenge = ProjectContext::GetInstance<IDailyChallengeFacade>();
+  awards::AwardsManagerSetup setup{
+      .DataProvider = ProjectContext::GetInstance<core::IDataProvider>(),
+      .JsonProvider = ProjectContext::GetInstance<core::IJsonProvider>(),
+      .ZorAppController = ProjectContext::GetInstance<platform::IZorAppController>(),
+      .AwardsAdapterSounds = std::make_shared<AwardsAdapterSounds>(ProjectContext::GetInstance<SoundManager>()),
+      .AdapterChallenges = dailyChallenge,
+      .Network = ProjectContext::GetInstance<net::ZNetwork>(),
+      .LocalizationController = ProjectContext::GetInstance<presentation::LocalizationControllerBase>(),
+      .AbController = ProjectContext::GetInstance<platform::IZorAbController>(),
+  };
+  _awardsManager->Init(std::move(setup), _featureConfig);
+  _awardsManager->SetOptions(_awardsManager->GetOptions() | static_cast<int>(dailyChallenge->AwardsOption()));
+  SetInitialized();
 }
 
 }  // namespace tessaly::shell

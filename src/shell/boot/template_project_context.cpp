@@ -1,5 +1,6 @@
 #include "shell/boot/template_project_context.h"
 
+#include "awards/core/awards_manager_settings.h"
 #include "core/data/player_prefs_data_provider.h"
 #include "core/json/json_provider.h"
 #include "engine/scene/application.h"
@@ -65,6 +66,7 @@ constexpr int kRequestsInFlight = 7;
 void TemplateProjectContext::Describe(base::Fields& fields) {
   ProjectContext::Describe(fields);
   fields.Required("rewardedManagerSettings", _rewardedManagerSettings);
+  fields.Required("awardsSettings", _awardsSettings);
   fields.Required("config", _config);
   fields.Required("serverSettings", _serverSettings);
   fields.Required("themesCatalog", _themesCatalog);
@@ -86,7 +88,7 @@ void TemplateProjectContext::InitContainer() {
   BindNativeServices();
   BindShellServices();
   BindFeatures();
-  Bind<AwardsInitializer>();
+  Bind(Bind(make_shared<AwardsInitializer>(_awardsSettings))->AwardsManager());
   make_shared<presentation::ThemeManager>()->Init(GetInstance<core::IDataProvider>(), _themesCatalog);
   Bind<WinScreenWidgetsProvider>();
   Bind<BannersProviderController>();

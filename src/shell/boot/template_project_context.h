@@ -5,6 +5,10 @@
 
 #include "core/di/project_context.h"
 
+namespace tessaly::awards {
+class AwardsManagerSettings;
+}
+
 namespace tessaly::game {
 class BotConfig;
 class BotVocabularyCatalog;
@@ -59,6 +63,7 @@ class TemplateProjectContext final : public core::ProjectContext {
   void OnIZorUtilsInitialized(const std::shared_ptr<platform::IZorUtils>& utils);
 
   base::Ref<prompts::RewardedManagerSettings> _rewardedManagerSettings;
+  base::Ref<awards::AwardsManagerSettings> _awardsSettings;
   base::Ref<storage::LocalStorageConfig> _config;
   base::Ref<net::ServerSettingsScrObj> _serverSettings;
   base::Ref<presentation::ThemesCatalog> _themesCatalog;
