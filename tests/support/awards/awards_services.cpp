@@ -1,9 +1,11 @@
 #include "support/awards/awards_services.h"
 
+#include "awards/register_components.h"
 #include "core/data/player_prefs_data_provider.h"
 #include "core/di/project_context.h"
 #include "core/utils/z_time.h"
 #include "engine/assets/resources.h"
+#include "engine/scene/type_registry.h"
 #include "net/queue/z_network.h"
 #include "platform/app/app_controller.h"
 #include "platform/config/ab_controller.h"
@@ -13,6 +15,10 @@
 namespace tessaly::test {
 
 using namespace awards;
+
+AwardsServices::AwardsServices() {
+  RegisterComponents(engine::TypeRegistry::Instance());
+}
 
 AwardsManager& AwardsServices::Start() {
   Create();

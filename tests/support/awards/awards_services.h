@@ -29,6 +29,9 @@ class AwardsServices {
   TestBackend backend;
   std::shared_ptr<FakeAwardsHost> host = std::make_shared<FakeAwardsHost>();
 
+  /// Registers the layer's components.
+  AwardsServices();
+
   /// Connects the application to `backend` and makes a new manager with the shipped settings, over whatever the last
   /// one stored. The catalog arrives a few frames later.
   awards::AwardsManager& Start();
