@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
-#include <chrono>
 #include <unordered_set>
 
 #include "base/format.h"
@@ -13,13 +12,12 @@
 #include "game/vocabulary/bot_vocabulary_provider.h"
 #include "game/vocabulary/player_vocabulary_provider.h"
 #include "support/game/game_test.h"
+#include "word_floor.h"
 
 namespace tessaly::bench {
 namespace {
 
 using namespace game;
-
-constexpr std::string_view kLargeBoard = "quartzelinsodpacemghiybtorweksanfule";
 
 /// It starts the native services, which a process can do once: every benchmark here has a fixed number of iterations,
 /// so that its function runs once, and scripts/bench gives it a process of its own.
@@ -27,13 +25,6 @@ struct RunningGame final : test::GameTest {
   RunningGame() { Launch(); }
   void TestBody() override {}
 };
-
-template <class Work>
-double Milliseconds(Work work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 double Percentile(std::vector<double> values, int percent) {
   std::ranges::sort(values);
@@ -61,15 +52,6 @@ void DictionaryLookUp(benchmark::State& state) {
   state.SetLabel(base::Format("std::unordered_set: {0:0.000} us", reference * 1000 / next));
 }
 BENCHMARK(DictionaryLookUp)->Iterations(3'000'000);
-
-std::size_t CountByPlainScan(const Words& words, std::string_view board) {
-  std::array<std::int8_t, 26> counts{};
-  for (const char letter : board) ++counts[letter - 'a'];
-  return std::ranges::count_if(words, [&](std::string_view word) {
-    auto left = counts;
-    return std::ranges::all_of(word, [&](char letter) { return --left[letter - 'a'] >= 0; });
-  });
-}
 
 void VocabulariesFor36Tiles(benchmark::State& state) {
   RunningGame game;

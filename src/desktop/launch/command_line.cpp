@@ -21,6 +21,12 @@ void CommandLine::AddOption(const std::string& name, const std::string& placehol
   _parser->add_option_function<std::string>(name, take, help)->type_name(placeholder);
 }
 
+void CommandLine::AddArgument(const std::string& name, const std::string& help, const std::string& expected,
+                              Reader read) {
+  AddOption(name, "", help, expected, std::move(read));
+  _parser->get_option(name)->required();
+}
+
 void CommandLine::AddFlag(const std::string& name, const std::string& help, bool& isSet) {
   _parser->add_flag(name, isSet, help);
 }

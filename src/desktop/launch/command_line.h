@@ -22,6 +22,8 @@ class CommandLine {
   /// `expected` completes "must be ...", for the message about a value that `read` refuses.
   void AddOption(const std::string& name, const std::string& placeholder, const std::string& help,
                  const std::string& expected, Reader read);
+  /// A word without a name, which must be given.
+  void AddArgument(const std::string& name, const std::string& help, const std::string& expected, Reader read);
   void AddFlag(const std::string& name, const std::string& help, bool& isSet);
 
   /// False when it has printed the help or the version, and the program is done. Throws `LaunchError`.

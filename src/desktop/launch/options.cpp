@@ -39,11 +39,15 @@ void Options::AddTo(CommandLine& commandLine) {
   commandLine.AddOption("--language", "CODE", "The device's language (default: the system's)",
                         "a code such as en or pt-BR",
                         [this](const std::string& value) { return (language = ReadLanguage(value)).has_value(); });
-  commandLine.AddOption("--seed", "N", "Make the random numbers the same in every run", "a whole number from 0 up",
-                        [this](const std::string& value) { return (seed = base::ParseUInt64(value)).has_value(); });
+  AddSeedTo(commandLine);
   commandLine.AddOption("--now", "ISO-8601", "Start the wall clock at this moment",
                         "a moment in the years 1970 to 2199, such as 2026-06-15T12:00:00Z",
                         [this](const std::string& value) { return (now = ReadTime(value)).has_value(); });
+}
+
+void Options::AddSeedTo(CommandLine& commandLine) {
+  commandLine.AddOption("--seed", "N", "Make the random numbers the same in every run", "a whole number from 0 up",
+                        [this](const std::string& value) { return (seed = base::ParseUInt64(value)).has_value(); });
 }
 
 void Options::AddDeviceTo(CommandLine& commandLine) {

@@ -25,6 +25,8 @@ struct Options {
 
   /// Lets `commandLine` fill these in; they must outlive its parsing.
   void AddTo(CommandLine& commandLine);
+  /// Only that one of them.
+  void AddSeedTo(CommandLine& commandLine);
   /// Apart, for a program whose window is no phone or tablet.
   void AddDeviceTo(CommandLine& commandLine);
 };

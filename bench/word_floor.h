@@ -1,0 +1,32 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+
+#include "game/dictionary/words.h"
+
+// What the measurements over the word lists share.
+
+namespace tessaly::bench {
+
+inline constexpr std::string_view kLargeBoard = "quartzelinsodpacemghiybtorweksanfule";
+
+template <class Work>
+double Milliseconds(Work work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// The reference: how many words the board can spell, found the obvious way.
+inline std::size_t CountByPlainScan(const game::Words& words, std::string_view board) {
+  std::array<std::int8_t, 26> counts{};
+  for (const char letter : board) ++counts[letter - 'a'];
+  return std::ranges::count_if(words, [&](std::string_view word) {
+    auto left = counts;
+    return std::ranges::all_of(word, [&](char letter) { return --left[letter - 'a'] >= 0; });
+  });
+}
+
+}  // namespace tessaly::bench
