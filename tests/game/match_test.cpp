@@ -30,7 +30,8 @@ TEST_P(WholeMatches, EndAndUseOnlyNewWordsFromTheBoard) {
     StoreNewMatch(base::Format("clearstonimdupegahtb,6|13,1|4,{0},{1},{2}", target, condition, seed % 2), 1 + seed / 3);
     const auto match = OpenMatch();
     while (!match->IsGameCompleted()) {
-      ASSERT_LT(match->Round(), 400);
+      // Under the old rules the last neutral tile goes only by chance, which can take hundreds of moves.
+      ASSERT_LT(match->Round(), 2000);
       const BotAnswer answer = ChooseWord(*match).value();
       ASSERT_EQ(match->Dictionary().IsAnswerValid(answer.Answer), DictionaryCheckResult::Valid) << answer.Answer;
       ASSERT_EQ(Spell(answer.Cells), answer.Answer);

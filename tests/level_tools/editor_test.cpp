@@ -21,7 +21,7 @@ class Editor : public LevelToolsTest {
 
   void EditTile(int index, char letter, const std::string& round = {}) {
     Tap(FindNode("grid").Child(index));
-    Fill("tile/letter/field", {letter});
+    Type({letter});
     if (!round.empty()) {
       Click("tile/toggle");
       Fill("tile/round/field", round);

@@ -33,7 +33,9 @@ void LevelGeneratorTilePopup::Show(LevelGeneratorCell& cell, LevelGeneratorContr
   _revealValueInputField->SetTextWithoutNotify(round == 0 ? "" : std::to_string(round));
   _revealEnabledToggle->SetStartValue(round > 0);
   OnRevealToggled(round > 0);
+  // Selected, so that one key replaces the letter.
   _letterInputField->Focus();
+  _letterInputField->OnKey(engine::Key::SelectAll, false);
 }
 
 void LevelGeneratorTilePopup::OnCreate() {
@@ -96,6 +98,7 @@ void LevelGeneratorLoadLevelPopup::Show(LevelGeneratorControllerV2& controller) 
   _controller = &controller;
   GetNode().SetActive(true);
   _levelInputField->Focus();
+  _levelInputField->OnKey(engine::Key::SelectAll, false);
 }
 
 void LevelGeneratorLoadLevelPopup::Hide() {
