@@ -37,9 +37,9 @@ std::string OpenLetters(const GeneratedLevelData& level, std::size_t step) {
 
 TEST_F(PatternGenerator, TheSameSeedGivesTheSameLevelsAndEachMeetsItsThresholds) {
   std::vector<int> badLines;
-  const Patterns patterns = ReadPatterns(
-      "stareplindgocaumhets,0|7|12,1|4|7,27,3,0\r\n\nnonsense\nbradetlisonmekcaprtuyghes,3|9,1|4,32,0,1\n",
-      [&](int line, const std::string&) { badLines.push_back(line); });
+  const Patterns patterns =
+      ReadPatterns("stareplindgocaumhets,0|7|12,1|4|7,27,3,0\r\n\nnonsense\nbradetlisonmekcaprtuyghes,3|9,1|4,32,0,1\n",
+                   [&](int line, const std::string&) { badLines.push_back(line); });
   EXPECT_THAT(badLines, testing::ElementsAre(3));
 
   PatternRules rules{3, {2200, 2600}, {1200, 1500, 1800}};

@@ -32,7 +32,8 @@ void LevelGeneratorCell::SetLetter(char32_t letter) {
   _tile.Letter = letter;
   const bool isEmpty = letter == U'\0';
   _letterText->SetText(isEmpty ? "" : base::ToUtf8(base::ToUpper(letter)));
-  _pointsText->SetText(isEmpty ? "" : std::to_string(_cellConfig->GetPointsForLetter(static_cast<char16_t>(letter), true)));
+  _pointsText->SetText(isEmpty ? ""
+                               : std::to_string(_cellConfig->GetPointsForLetter(static_cast<char16_t>(letter), true)));
 }
 
 void LevelGeneratorCell::SetLetterRevealValue(int round) {

@@ -16,9 +16,9 @@ constexpr std::size_t kLongestLengthColumn = 16;
 
 /// The most common of the words that assets/words/player_only.txt keeps from the opponent.
 constexpr std::array<std::string_view, 29> kExcludedWords = {
-    "anal", "anus", "arse",  "ass",  "asshole", "bastard", "bitch", "boob", "cock",   "crap",
-    "cunt", "damn", "dick",  "fart", "fuck",    "fucking", "penis", "piss", "porn",   "prick",
-    "pussy", "rape", "rapist", "sex", "shit",   "slut",    "tit",   "vagina", "whore"};
+    "anal",  "anus", "arse",   "ass",  "asshole", "bastard", "bitch", "boob",   "cock", "crap",
+    "cunt",  "damn", "dick",   "fart", "fuck",    "fucking", "penis", "piss",   "porn", "prick",
+    "pussy", "rape", "rapist", "sex",  "shit",    "slut",    "tit",   "vagina", "whore"};
 
 class Row {
  public:
@@ -87,9 +87,9 @@ void ExportPopularWords(const RankedWords& allWords, const LevelGeneratorSetting
     if (rank > settings.ExportPopularRank) continue;
     if (std::ranges::count(kExcludedWords, base::ToLowerAscii(word)) == 0) words.push_back(word);
   }
-  WriteDesktopFile(settings.GeneratedDesktopFolderName,
-                   base::Format(LevelGeneratorConstants::ExportPopularFileName, settings.ExportPopularRank, words.size()),
-                   words);
+  WriteDesktopFile(
+      settings.GeneratedDesktopFolderName,
+      base::Format(LevelGeneratorConstants::ExportPopularFileName, settings.ExportPopularRank, words.size()), words);
 }
 
 }  // namespace tessaly::level_tools::LevelGeneratorExportTools

@@ -15,7 +15,8 @@ namespace {
 using Controller = LevelGeneratorController;
 
 std::string ReportOf(const LevelGeneratorResults& results, const RichnessLimits& limits, int tiles) {
-  std::string text = Report::Letters(results, limits) + "\nLength Analysis(all words)\n" + Report::Lengths(results, tiles);
+  std::string text =
+      Report::Letters(results, limits) + "\nLength Analysis(all words)\n" + Report::Lengths(results, tiles);
   if (!results.LetterRevealData) return text;
   text += "<b>Letter Reveal Analysis:</b>\n";
   for (const LevelGeneratorLetterRevealData& entry : *results.LetterRevealData) {

@@ -21,7 +21,8 @@ std::u32string Without(std::u32string level, std::u32string_view letters) {
 }  // namespace
 
 void LetterRevealRules::AddEdge(Edge edge) {
-  LetterRevealEdges.insert(std::ranges::upper_bound(LetterRevealEdges, edge.PopularWords, {}, &Edge::PopularWords), edge);
+  LetterRevealEdges.insert(std::ranges::upper_bound(LetterRevealEdges, edge.PopularWords, {}, &Edge::PopularWords),
+                           edge);
 }
 
 int LetterRevealRules::GetLettersNeeded(int uniqueLetters, int totalPopularWords) const {

@@ -21,7 +21,8 @@ namespace tessaly::level_tools {
 
 class LevelGeneratorAnalysisTool;
 
-/// A pattern is a level whose hidden tiles, goal and points setting the new levels keep. Its letters give only the size.
+/// A pattern is a level whose hidden tiles, goal and points setting the new levels keep. Its letters give only the
+/// size.
 using Patterns = std::vector<game::GeneratedLevelData>;
 
 /// One pattern a line. For a line that does not parse it calls `onBadLine` with its number and the reason, and goes on.
