@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 
+#include "cpu_time.h"
 #include "engine/rendering/drawing_plan.h"
 #include "engine/rendering/painter.h"
 #include "game/match/game_ui_locker.h"
@@ -25,19 +25,6 @@ struct MatchOnScreen final : test::MatchTest {
   /// Of each frame that was drawn.
   std::vector<int> drawCalls;
 };
-
-/// Of this thread alone, so that a busy machine does not count.
-template <class Work>
-double CpuSeconds(Work work) {
-  const auto now = [] {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
-  };
-  const double start = now();
-  work();
-  return now() - start;
-}
 
 void CaptureOfFifteenLetters(benchmark::State& state) {
   MatchOnScreen game;

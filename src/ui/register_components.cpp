@@ -16,6 +16,10 @@
 #include "ui/progress/loader_rotation_animation.h"
 #include "ui/progress/progress_bar_animation.h"
 #include "ui/progress/rounded_progress_bar.h"
+#include "ui/segmented/segmented_controls.h"
+#include "ui/segmented/segmented_controls_item.h"
+#include "ui/segmented/segmented_controls_v2.h"
+#include "ui/segmented/segmented_controls_v2_item.h"
 #include "ui/tab_bar/tab_bar_button.h"
 #include "ui/tab_bar/tab_bar_controller.h"
 #include "ui/text_fitting/text_fit_container.h"
@@ -34,6 +38,8 @@ void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<PlainMenuBlock, SettingsMenuItem, ButtonMenuItem, ToggleMenuItem, ZorRoundedUiElement,
             ZorRoundedUiElementScriptableObject, TextFitter, TextFitContainer>();
   types.Add<TabBarController, TabBarButton>();
+  types.Add<SegmentedControls, SegmentedControlsItem, SegmentedControlsV2, SegmentedControlsV2Item,
+            SegmentedControlsV2Badge>();
   types.Add<RoundedProgressBar, ProgressBarAnimation, DynamicTimer, LoaderRotationAnimation>();
   types.Add<UiElementsResolutionDependedLayoutElement, UiElementsResolutionDependedObject, SetupMainCameraToCanvas>();
   types.Add<ColorProviderGraphic, ParticleSystemScaleSetter, RendererMaterialFader>();

@@ -161,6 +161,7 @@ void MainMenuWindowController::OnSettings() {
 
 void MainMenuWindowController::OnAwards() {
   PlayButtonClickSound();
+  SettingsNavigation::OpenAwards(*_manager);
   const auto utils = ProjectContext::GetInstance<platform::IZorUtils>();
   if (utils->StatusBar() == core::StatusBarStyle::Light) utils->SetStatusBar(core::StatusBarStyle::Dark);
 }

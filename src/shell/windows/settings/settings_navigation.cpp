@@ -1,5 +1,6 @@
 #include "shell/windows/settings/settings_navigation.h"
 
+#include "awards/window/awards_screen_vc.h"
 #include "shell/windows/about/about_window_controller.h"
 #include "shell/windows/settings/settings_window_controller.h"
 #include "ui/transitions/modal_window_transition.h"
@@ -25,6 +26,11 @@ ui::TransitionPtr Sideways(const ui::IWindowsManager& windows, ui::ZorTransition
 void OpenSettings(ui::IWindowsManager& windows, std::string source) {
   windows.Open<SettingsWindowController>({std::move(source)}, Vertical(windows, Forward),
                                          /*isPopup=*/windows.IsTablet());
+}
+
+void OpenAwards(ui::IWindowsManager& windows) {
+  windows.Open<awards::AwardsScreenVc>(awards::AwardsScreenData(false, Vertical(windows, Back)),
+                                       Vertical(windows, Forward), /*isPopup=*/windows.IsTablet());
 }
 
 void OpenAbout(ui::IWindowsManager& windows) {

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace tessaly::engine {
+class TypeRegistry;
+}
+
+namespace tessaly::awards {
+
+void RegisterWindow(engine::TypeRegistry& types);
+
+}  // namespace tessaly::awards
