@@ -11,6 +11,9 @@
 #include "ui/gradients/linear_gradient.h"
 #include "ui/gradients/radial_gradient.h"
 #include "ui/gradients/ui_gradient.h"
+#include "ui/me_window/controls/me_window_control_big_button.h"
+#include "ui/me_window/controls/me_window_control_default_button.h"
+#include "ui/me_window/me_window_view.h"
 #include "ui/menu/items_menu_block.h"
 #include "ui/progress/dynamic_timer.h"
 #include "ui/progress/loader_rotation_animation.h"
@@ -20,6 +23,8 @@
 #include "ui/segmented/segmented_controls_item.h"
 #include "ui/segmented/segmented_controls_v2.h"
 #include "ui/segmented/segmented_controls_v2_item.h"
+#include "ui/slides/drag_listener.h"
+#include "ui/slides/slided_pages.h"
 #include "ui/tab_bar/tab_bar_button.h"
 #include "ui/tab_bar/tab_bar_controller.h"
 #include "ui/text_fitting/text_fit_container.h"
@@ -40,6 +45,9 @@ void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<TabBarController, TabBarButton>();
   types.Add<SegmentedControls, SegmentedControlsItem, SegmentedControlsV2, SegmentedControlsV2Item,
             SegmentedControlsV2Badge>();
+  types.Add<DragListener, SlidedPages>();
+  types.Add<MeWindowView, MeWindowLayoutConfigurator, MeWindowControlDefaultButton, MeWindowControlBigButton,
+            MeWindowControlEmptySpace>();
   types.Add<RoundedProgressBar, ProgressBarAnimation, DynamicTimer, LoaderRotationAnimation>();
   types.Add<UiElementsResolutionDependedLayoutElement, UiElementsResolutionDependedObject, SetupMainCameraToCanvas>();
   types.Add<ColorProviderGraphic, ParticleSystemScaleSetter, RendererMaterialFader>();

@@ -6,6 +6,7 @@
 namespace tessaly::engine {
 class Sprite;
 class Texture;
+enum class FilterMode;
 }  // namespace tessaly::engine
 
 namespace tessaly::awards {
@@ -13,7 +14,10 @@ namespace tessaly::awards {
 /// The picture of a PNG or JPEG file; for any other bytes, one clear pixel.
 base::Ref<engine::Texture> ToTexture(base::ByteView bytes);
 
-/// A sprite over the whole of that picture, with `ppu` pixels to a unit.
-base::Ref<engine::Sprite> ToSprite(base::ByteView bytes, float ppu);
+/// The texture of a PVR file; empty when it cannot be loaded.
+base::Ref<engine::Texture> ToTexturePvr(base::ByteView bytes, engine::FilterMode filterMode);
+
+/// A sprite over the whole of either texture, with `ppu` pixels to a unit; empty without a texture.
+base::Ref<engine::Sprite> ToSprite(base::ByteView bytes, bool isPvr, float ppu);
 
 }  // namespace tessaly::awards
