@@ -1,5 +1,7 @@
 #include "gallery/gallery.h"
-#include "support/app/journey_test.h"
+#include "support/app/feature_samples.h"
+#include "support/game/match_driver.h"
+#include "support/game_screen/match_test.h"
 
 namespace tessaly::test {
 
@@ -18,9 +20,11 @@ GALLERY_SCENE(JourneyTest, app_menu_continue) {
 
 GALLERY_SCENE(JourneyTest, app_match) {
   BootToMenu(12);
+  StoreNewMatch(Levels::kPlain);
   StartLevel();
-  PlayOneRound();
-  TapWord(FindWord());
+  PlayWord("thread");
+  PlayWord("blues");
+  TapWord("wipe");
   RunSeconds(1);
 }
 
@@ -49,6 +53,23 @@ GALLERY_SCENE(JourneyTest, app_about) {
   BootToMenu(12);
   OpenSettings();
   OpenAbout();
+}
+
+GALLERY_SCENE(JourneyTest, difficulty_sheet) {
+  BootToMenu(12);
+  OpenDifficultySheet(&FindNode("banners"));
+  AwaitScreen("select_difficulty");
+}
+
+GALLERY_SCENE(FeatureSamples, app_menu_with_features) {
+  BootToMenuWithFeatures();
+  RunSeconds(2);
+}
+
+GALLERY_SCENE(FeatureSamples, app_result_with_widgets) {
+  BootToMenuWithFeatures();
+  FinishLevel(WinStatus::Lose);
+  RunSeconds(0.5);
 }
 
 }  // namespace tessaly::test

@@ -1,6 +1,7 @@
 #include "content/game_steps.h"
 
 #include "content/levels.h"
+#include "content/pages.h"
 #include "content/project/project.h"
 #include "content/texts/texts.h"
 #include "content/themes/themes.h"
@@ -21,6 +22,7 @@ ExtraSteps GameSteps() {
   steps.generators.push_back(BuildTexts);
   steps.generators.push_back(BuildLevels);
   steps.generators.push_back(BuildThemes);
+  steps.generators.push_back(BuildPages);
   return steps;
 }
 

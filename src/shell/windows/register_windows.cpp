@@ -4,6 +4,7 @@
 #include "shell/windows/about/about_blocks.h"
 #include "shell/windows/about/about_links.h"
 #include "shell/windows/about/about_window_view.h"
+#include "shell/windows/action_sheet/action_sheet_window_view.h"
 #include "shell/windows/game/game_window_view.h"
 #include "shell/windows/menu/main_menu_banners_controller.h"
 #include "shell/windows/menu/main_menu_window_view.h"
@@ -16,7 +17,7 @@
 namespace tessaly::shell {
 
 void RegisterWindows(engine::TypeRegistry& types) {
-  types.Add<GameWindowView, MainMenuWindowView, MainMenuBannersController>();
+  types.Add<ActionSheetWindowView, GameWindowView, MainMenuWindowView, MainMenuBannersController>();
   types.Add<WinScreenView, WinScreenRaysRotation, WidgetProvider>();
   types.Add<SettingsWindowView, SettingsContent, TechMenuBlock, SupportMenuBlock>();
   types.Add<AboutWindowView, AboutContent, AboutLinks, InfoMenuBlock, ContactsMenuBlock, PrivacyMenuBlock>();

@@ -1,9 +1,12 @@
 #include "support/app/journey_test.h"
 
+#include "engine/assets/resources.h"
 #include "engine/text/label.h"
 #include "game/saving/match_profile_manager.h"
+#include "shell/windows/action_sheet/action_sheet_window_controller.h"
 #include "support/game/match_driver.h"
 #include "support/game_screen/match_test.h"
+#include "ui/catalogs/ui_scene_settings_base.h"
 
 namespace tessaly::test {
 
@@ -55,6 +58,13 @@ void JourneyTest::FinishLevel(WinStatus result) {
   StartLevel();
   PlayWord(kLastWord);
   RunUntil([] { return !ActiveScreen().empty() && ActiveScreen() != "game_screen"; });
+}
+
+void JourneyTest::OpenDifficultySheet(const base::Ref<engine::Node>& target) {
+  if (!TryFindNode("action_sheet")) {
+    Windows().AddUiSceneSettings(&engine::Resources::Require<ui::UiSceneSettingsBase>("shell/action_sheet/catalog"));
+  }
+  Windows().Open<shell::ActionSheetWindowController>({target}, /*isPopup=*/true);
 }
 
 std::string JourneyTest::TextOf(std::string_view label) {

@@ -28,6 +28,8 @@ class JourneyTest : public AppTest {
   /// From the menu or a match.
   void OpenSettings() { TapAndAwait(IsShown("game") ? "actions/settings" : "bar/settings", "settings"); }
   void OpenAbout() { TapAndAwait("support/about", "about"); }
+  /// No screen has a button for it. Returns before it has appeared.
+  void OpenDifficultySheet(const base::Ref<engine::Node>& target);
 
   static std::string TextOf(std::string_view label);
 

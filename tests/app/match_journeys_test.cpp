@@ -1,0 +1,247 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "base/format.h"
+#include "game/match/match.h"
+#include "game/saving/game_profile_manager.h"
+#include "game/saving/match_profile_manager.h"
+#include "game_screen/match/board.h"
+#include "game_screen/match/game_manager.h"
+#include "game_screen/window/game_window_components_provider.h"
+#include "platform/ads/ads_manager.h"
+#include "support/app/journey_test.h"
+#include "support/game/match_driver.h"
+#include "support/game_screen/match_test.h"
+
+namespace tessaly::shell {
+namespace {
+
+using namespace test;
+using game_screen::WinStatus;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class MatchJourneys : public JourneyTest {
+ public:
+  static game::GameProfileManager& Profile() { return Service<game::GameProfileManager>(); }
+  static game::MatchProfileManager& Stored() { return Service<game::MatchProfileManager>(); }
+
+  void StartPlainLevel() {
+    BootToMenu();
+    StoreNewMatch(Levels::kPlain);
+    StartLevel();
+  }
+
+  /// Board, scores and turn, as the running match has them.
+  static std::string Position() {
+    const game::MatchProfileData match = CurrentMatch().ToDto();
+    std::string text = base::Format("{0}:{1} round {2} side {3} ", match.ScoreOf(1), match.ScoreOf(2), match.Round,
+                                    match.ActivePlayer);
+    for (const auto& cell : CurrentField().Board().Cells()) {
+      text += cell->State()->Character();
+      text += cell->State()->BelongsToPlayer() ? '*' : ' ';
+    }
+    return text;
+  }
+
+  static std::vector<std::string> Sent(std::string_view event, std::string_view parameter) {
+    std::vector<std::string> values;
+    for (const AnalyticsEvent& each : test::AnalyticsEvents(event)) values.push_back(each[parameter]);
+    return values;
+  }
+};
+
+TEST_F(MatchJourneys, EachResultReachesItsScreenAndOnlyAWinAdvancesTheLevel) {
+  const struct {
+    WinStatus result;
+    const char *screen, *title, *button, *nextLevel;
+  } cases[] = {
+      {WinStatus::Lose, "lose_screen", "You lost", "Try again", "Level 7"},
+      {WinStatus::Tie, "tie_screen", "It’s a tie", "Try again", "Level 7"},
+      {WinStatus::Win, "win_screen", "You won!", "Next level", "Level 8"},
+  };
+  BootToMenu(7);
+  for (const auto& each : cases) {
+    FinishLevel(each.result);
+    EXPECT_EQ(ActiveScreen(), each.screen);
+    EXPECT_EQ(TextOf("summary/title"), each.title);
+    EXPECT_EQ(TextOf("next/text"), each.button);
+    EXPECT_EQ(TextOf("next/subtitle"), each.nextLevel);
+    EXPECT_EQ(Profile().DefaultModeLevelId(), each.result == WinStatus::Win ? 7 : 6);
+    EXPECT_FALSE(Stored().IsContinue());
+  }
+  EXPECT_THAT(Sent("g_game_finish", "level_num"), ElementsAre("7", "7", "7"));
+
+  EscapeAndAwait("main_screen");
+  EXPECT_EQ(TextOf("new_game/subtitle"), "Level 8");
+}
+
+class Interrupted : public MatchJourneys, public testing::WithParamInterface<bool> {};
+
+TEST_P(Interrupted, ContinueRestoresBoardScoresTurnAndPlayTime) {
+  const bool isKilled = GetParam();
+  StartPlainLevel();
+  RunSeconds(20);
+  PlayWord("thread");
+  const std::string position = Position();
+
+  isKilled ? KillAndRelaunch() : LeaveMatch();
+  const float time = Stored().Time1S();
+  EXPECT_GT(time, 20);
+  ASSERT_TRUE(IsShown("buttons/continue"));
+  StartLevel();
+  EXPECT_EQ(Position(), position);
+  RunSeconds(3);
+  EXPECT_NEAR(Stored().Time1S(), time + 3, 0.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByBackOrKill, Interrupted, testing::Bool());
+
+TEST_F(MatchJourneys, RestartAsksFirst) {
+  StartPlainLevel();
+  PlayWord("thread");
+  LeaveMatch();
+
+  TapAndAwait("buttons/restart", "are_you_sure_popup");
+  TapAndAwait("button1", "main_screen");
+  EXPECT_EQ(Stored().Round(), 3);
+
+  TapAndAwait("buttons/restart", "are_you_sure_popup");
+  TapAndAwait("button2", "game_screen");
+  EXPECT_EQ(Stored().Round(), 1);
+  EXPECT_EQ(Stored().Time1S(), 0);
+}
+
+TEST_F(MatchJourneys, EscapeIsIgnoredWhileTheOpponentMovesAndTimeAwayIsNotCounted) {
+  StartPlainLevel();
+  TapWord("thread");
+  TapSubmit();
+  PressBack();
+  WaitForPlayerTurn();
+  ASSERT_EQ(ActiveScreen(), "game_screen");
+
+  App().SetFocused(false);
+  const float time = Stored().Time1S();
+  RunSeconds(5);
+  App().SetFocused(true);
+  RunSeconds(0.5);
+  EscapeAndAwait("main_screen");
+  EXPECT_NEAR(Stored().Time1S(), time + 0.5, 0.1);
+  EXPECT_EQ(test::AnalyticsEvents("g_game_quit").size(), 2u);
+}
+
+TEST_F(MatchJourneys, TheHintAndShuffleButtonsAreCountedAndTheWordOpensItsMeaning) {
+  StartPlainLevel();
+  const int hints = Profile().HintsCount();
+  Tap(FindNode("buttons/hint"));
+  RunSeconds(3);
+  const std::string word = WordOnScreen();
+  ASSERT_NE(word, "");
+  EXPECT_EQ(Profile().HintsCount(), hints - 1);
+
+  TapAndAwait("definition/line", "word_definition_popup");
+  EscapeAndAwait("game_screen");
+
+  const std::string position = Position();
+  Tap(FindNode("buttons/shuffle"));
+  RunSeconds(1);
+  EXPECT_EQ(WordOnScreen(), "");
+  EXPECT_EQ(Position(), position);
+  Tap(FindNode("buttons/shuffle"));
+  RunSeconds(1);
+  EXPECT_NE(Position(), position);
+
+  KillAndRelaunch();
+  const game::MatchProfileAnalyticsData& counts = *Stored().MatchProfileData()->AnalyticsData;
+  EXPECT_THAT((std::vector<int>{counts.Hints, counts.Recall, counts.Shuffle}), ElementsAre(1, 1, 1));
+}
+
+class WithoutHints : public MatchJourneys, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(WithoutHints, OnlyAWatchedPlaceholderAddsTheConfiguredNumber) {
+  const auto [configured, added] = GetParam();
+  Options.plugins.remoteConfig.Set("hint_reward", configured);
+  StartPlainLevel();
+  Profile().SetHintsCount(0);
+
+  for (const bool isWatched : {false, true}) {
+    Tap(FindNode("buttons/hint"));
+    RunUntil([] { return IsShown("rewarded"); });
+    if (!isWatched) PressBack();
+    RunUntil([] { return !IsShown("rewarded"); });
+    RunSeconds(1);
+    EXPECT_EQ(Profile().HintsCount(), isWatched ? added : 0);
+    EXPECT_EQ(ActiveScreen(), "game_screen");
+  }
+  EXPECT_EQ(WordOnScreen(), "");
+  EXPECT_THAT(Sent("g_hint_add", "number"), ElementsAre(std::to_string(added)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rewards, WithoutHints, testing::Values(std::pair{5, 5}, std::pair{100, 1}));
+
+TEST_F(MatchJourneys, ADueRatingPromptShowsOnceOverTheWinScreenInPlaceOfTheAdvertisement) {
+  Options.plugins.hasAds = true;
+  BootToMenu();
+  int interstitials = 0;
+  Service<platform::IAdsManager>().InterstitialStateChanged.Subscribe(
+      [&interstitials](platform::AdState state) { interstitials += state == platform::AdState::closed; });
+
+  for (int win = 1; win <= 3; ++win) FinishLevel(WinStatus::Win);
+  AwaitScreen("rate_us");
+  EXPECT_TRUE(IsShown("win_screen/summary"));
+  // One before each level, and one after each but the last.
+  EXPECT_EQ(interstitials, 5);
+
+  const std::size_t refusals = test::AnalyticsEvents("rate_us_failed").size();
+  TapAndAwait("rate_us/no", "win_screen");
+  RunSeconds(1);
+  EXPECT_EQ(ActiveScreen(), "win_screen");
+  EXPECT_EQ(test::AnalyticsEvents("rate_us_failed").size(), refusals);
+  TapAndAwait("buttons/next", "game_screen");
+  EXPECT_EQ(TextOf("navigation/title"), "Level 5");
+}
+
+TEST_F(MatchJourneys, AnAdvertisementInTheMatchHoldsTheOpponentAndGivesTheFieldBack) {
+  Options.plugins.hasAds = true;
+  BootToMenu(20);
+  StoreNewMatch(Levels::kPlain);
+  StartLevel();
+  PlayWord("thread");
+  Skip(300);
+  TapWord("blues");
+  TapSubmit();
+  RunUntil([] { return IsShown("interstitial"); });
+  EXPECT_TRUE(CurrentMatch().IsBot());
+  EXPECT_TRUE(IsShown("game/cover"));
+  WaitForPlayerTurn();
+  EXPECT_FALSE(IsShown("game/cover"));
+  EXPECT_EQ(Stored().Round(), 5);
+  EXPECT_TRUE(Service<platform::IAdsManager>().IsBannerShown());
+}
+
+TEST_F(MatchJourneys, LevelAfterLevelIsPlayedWithTheSameTiles) {
+  BootToMenu();
+  std::set<const game_screen::Cell*> tiles;
+  std::vector<base::Ref<game_screen::Cell>> everyTile;
+  std::size_t largestBoard = 0;
+  for (int level = 0; level < 3; ++level) {
+    StartLevel();
+    const auto& cells = CurrentField().Board().Cells();
+    largestBoard = std::max(largestBoard, cells.size());
+    everyTile.insert(everyTile.end(), cells.begin(), cells.end());
+    PlayToEnd();
+    RunUntil([] { return IsShown("buttons/next") && !ActiveScreen().empty(); }, 20);
+    RunSeconds(1);
+    if (ActiveScreen() == "rate_us") TapAndAwait("rate_us/no", "win_screen");
+  }
+  TapAndAwait("buttons/main", "main_screen");
+
+  for (const auto& tile : everyTile) tiles.insert(tile.Get());
+  EXPECT_FALSE(tiles.contains(nullptr)) << "a tile was destroyed with its level";
+  EXPECT_EQ(tiles.size(), largestBoard);
+  EXPECT_THAT(HandledExceptions(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace tessaly::shell
