@@ -57,7 +57,7 @@ TEST_F(AwardsPictures, OneDownloadIsSharedUntilItsLastUserGivesItBack) {
   EXPECT_EQ(Downloads(), 1);
 
   const base::Ref<engine::Texture> texture = _sprites[0]->GetTexture();
-  const auto stranger = ToSprite({}, 100);
+  const auto stranger = ToSprite({}, false, 100);
   Manager().ReleaseSprite(stranger);
   for (const auto& sprite : _sprites) {
     EXPECT_TRUE(sprite);
