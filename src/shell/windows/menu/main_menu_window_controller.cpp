@@ -73,6 +73,8 @@ void MainMenuWindowController::OnSubscribe() {
                     .onTab = base::Guard(this, &Menu::OnNavBarClick),
                     .onTabSound = base::Guard(this, &Menu::PlayButtonClickSound)});
   _awardsInitializer->Subscribe(this, &Menu::UpdateAwardsCounter);
+  // On a tablet the awards are a popup: the count changes under it, and the menu is not shown anew.
+  UpdateAwardsCounter();
   _popUpsProvidersController->ShowPopUps(*this);
   _supportBadge->Refresh();
   _supportBadge->RequestCount();
