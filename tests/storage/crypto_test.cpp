@@ -85,5 +85,12 @@ TEST(GZipUtils, RoundTripsAndRefusesDamage) {
   EXPECT_FALSE(GZipUtils::DecompressFile({}));
 }
 
+TEST(GZipUtils, RefusesALittleDataThatWouldFillTheMemory) {
+  const Bytes megabyte = GZipUtils::Compress(Bytes(1 << 20));
+  Bytes packed;
+  for (int i = 0; i < 200; ++i) packed.insert(packed.end(), megabyte.begin(), megabyte.end());
+  EXPECT_THROW(GZipUtils::DecompressFile(packed), base::FormatError);
+}
+
 }  // namespace
 }  // namespace tessaly::storage

@@ -17,6 +17,9 @@ namespace {
 
 using base::Value;
 
+/// An asset loads what it refers to from within its own loading, so a long enough chain would overflow the stack.
+constexpr int kLongestChain = 32;
+
 base::Object* As(Asset& asset, const base::RefTarget& target) {
   if (target.accepts(asset)) return &asset;
   if (auto* sprite = dynamic_cast<Sprite*>(&asset); sprite && target.type == typeid(Texture)) {
@@ -101,11 +104,14 @@ Asset& AssetStore::Get(std::string_view name) {
   // Known before it is wired, since assets may refer to each other in a circle.
   _assets[key] = asset;
   try {
+    if (++_chainLength > kLongestChain) throw base::FormatError("'" + key + "' ends too long a chain of references");
     Wire(*asset, description);
   } catch (...) {
+    --_chainLength;
     asset->Destroy();
     throw;
   }
+  --_chainLength;
   return *asset;
 }
 

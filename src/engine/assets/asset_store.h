@@ -39,6 +39,8 @@ class AssetStore : public std::enable_shared_from_this<AssetStore> {
 
   std::unique_ptr<AssetSource> _source;
   std::map<std::string, base::Ref<Asset>, std::less<>> _assets;
+  /// How many assets are being wired, each for the one before it.
+  int _chainLength = 0;
   bool _isDestroyed = false;
 };
 

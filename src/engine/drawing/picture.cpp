@@ -7,15 +7,20 @@
 #include <climits>
 #include <memory>
 
+#include "engine/drawing/png_bounds.h"
+
 namespace tessaly::engine {
 namespace {
 
 constexpr int kChannels = 4;
 
+bool IsPng(base::ByteView file) {
+  return base::AsText(file).starts_with("\x89PNG");
+}
+
 /// The decoder knows several more formats, some without a signature, and would find one in almost any garbage.
 bool IsPngOrJpeg(base::ByteView file) {
-  const std::string_view start = base::AsText(file);
-  return start.starts_with("\x89PNG") || start.starts_with("\xFF\xD8\xFF");
+  return IsPng(file) || base::AsText(file).starts_with("\xFF\xD8\xFF");
 }
 
 std::size_t OffsetIn(const Picture& picture, int column, int row) {
@@ -38,6 +43,7 @@ std::optional<Picture> Picture::Decode(base::ByteView file) {
   int channels = 0;
   if (!stbi_info_from_memory(file.data(), size, &picture.width, &picture.height, &channels)) return std::nullopt;
   if (std::max(picture.width, picture.height) > kMaxPictureSide) return std::nullopt;
+  if (IsPng(file) && !IsPngWithinBounds(file, picture.width, picture.height)) return std::nullopt;
 
   const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
       stbi_load_from_memory(file.data(), size, &picture.width, &picture.height, &channels, kChannels), stbi_image_free);

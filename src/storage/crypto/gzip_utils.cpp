@@ -49,6 +49,7 @@ class Inflater {
       if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR) {
         throw base::FormatError(std::string("Damaged gzip data: ") + (_stream.msg ? _stream.msg : zError(status)));
       }
+      if (output.size() > GZipUtils::kLargestContent) throw base::FormatError("The gzip data unpacks to too much");
       _isEnded = status == Z_STREAM_END;
       if (input.empty() && _stream.avail_out != 0) return;
     }

@@ -10,6 +10,9 @@ namespace tessaly::storage {
 /// The gzip format. Data that is not gzip or is damaged raises `FormatError`.
 class GZipUtils {
  public:
+  /// Data may unpack to a thousand times its size, so more content than this counts as damage.
+  static constexpr std::size_t kLargestContent = 100 << 20;
+
   /// One member without a time stamp, so equal data gives equal bytes.
   static base::Bytes Compress(base::ByteView data);
 

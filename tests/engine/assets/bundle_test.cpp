@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <deque>
+
 #include "base/files.h"
 #include "engine/assets/bundle_format.h"
 #include "engine/assets/lazy.h"
@@ -166,6 +168,24 @@ TEST_F(BundleTest, BrokenEntriesGiveNoAsset) {
   EXPECT_EQ(bundle->AssetNames().size(), 11u);
   EXPECT_THAT(bundle->LoadAll<Asset>(), testing::IsEmpty());
   RunFrames();
+}
+
+TEST_F(BundleTest, AnEndlessChainOfReferencesGivesNoAsset) {
+  std::deque<std::string> texts;
+  std::vector<BundleEntry> entries;
+  const auto add = [&](std::string name, AssetKind kind, std::string contents) {
+    entries.push_back({texts.emplace_back(std::move(name)), kind, texts.emplace_back(std::move(contents))});
+  };
+  constexpr int kBooks = 200;
+  for (int i = 0; i < kBooks; ++i) {
+    const std::string number = std::to_string(i);
+    add("book" + number, Data, R"({"type": "Book", "fields": {"cover": "page)" + number + R"("}})");
+    add("page" + number, AssetKind::Template,
+        R"({"components": [{"Page": {"book": "book)" + std::to_string(std::min(i + 1, kBooks - 1)) + R"("}}]})");
+  }
+  const auto bundle = Open(entries);
+  EXPECT_FALSE(bundle->Load<Book>("book0"));
+  EXPECT_TRUE(bundle->Load<Book>("book195"));
 }
 
 TEST_F(BundleTest, ResourcesServeScenesAndLoadOnlyWhatIsAskedFor) {

@@ -1,6 +1,9 @@
 #include "engine/drawing/texture.h"
 
+#include <random>
+
 #include "base/errors.h"
+#include "engine/drawing/png_bounds.h"
 #include "support/engine/engine_test.h"
 
 namespace tessaly::engine {
@@ -26,6 +29,23 @@ TEST_F(TextureTest, DecodesAPngAndRefusesWhatIsBroken) {
   EXPECT_FALSE(texture->LoadImage(base::AsBytes("\xFF\xD8\xFF garbage")));
   EXPECT_EQ(texture->Size(), (Vec2{3, 2}));
   EXPECT_FALSE(Texture::Decode(Picture::Filled(kMaxPictureSide + 1, 1, {}).EncodePng()));
+}
+
+TEST_F(TextureTest, APngCannotAskForMoreMemoryThanItsPixelsNeed) {
+  base::Bytes small = Picture::Filled(2, 2, {}).EncodePng();
+  EXPECT_TRUE(IsPngWithinBounds(small, 2, 2));
+  constexpr std::size_t kHighByteOfDataLength = 33;
+  small[kHighByteOfDataLength] = 0x36;
+  EXPECT_FALSE(IsPngWithinBounds(small, 2, 2));
+
+  Picture noise = Picture::Filled(400, 400, {});
+  std::ranges::generate(noise.rgba, std::minstd_rand());
+  base::Bytes png = noise.EncodePng();
+  EXPECT_TRUE(Texture::Decode(png));
+
+  constexpr std::size_t kHighByteOfHeight = 22;
+  png[kHighByteOfHeight] = 0;
+  EXPECT_FALSE(Texture::Decode(png));
 }
 
 TEST_F(TextureTest, RawDataMustCoverEveryMipLevel) {
