@@ -13,8 +13,10 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # When it optimises, g++ 12 raises these falsely inside std::string, std::optional and std::vector.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-stringop-overread
                       -Wno-array-bounds -fpch-preprocess)
-  # And this one for a dynamic_cast of a reference's address.
-  add_compile_options($<$<CONFIG:Release>:-Wno-nonnull-compare>)
+  # And this one for a dynamic_cast of a reference's address, except under the undefined-behaviour sanitizer.
+  if(NOT TESSALY_SANITIZERS MATCHES undefined)
+    add_compile_options(-Wno-nonnull-compare)
+  endif()
 endif()
 
 set(TESSALY_SANITIZERS "" CACHE STRING "Sanitizers to build with, separated by commas")
