@@ -2,6 +2,7 @@
 
 #include <unicode/uchar.h>
 #include <unicode/ushape.h>
+#include <utility>
 
 #include <algorithm>
 
