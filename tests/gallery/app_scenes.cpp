@@ -1,7 +1,8 @@
 #include "gallery/gallery.h"
+#include "gallery/mid_match.h"
+#include "game/saving/match_profile_manager.h"
 #include "support/app/feature_samples.h"
 #include "support/game/match_driver.h"
-#include "support/game_screen/match_test.h"
 
 namespace tessaly::test {
 
@@ -20,10 +21,9 @@ GALLERY_SCENE(JourneyTest, app_menu_continue) {
 
 GALLERY_SCENE(JourneyTest, app_match) {
   BootToMenu(12);
-  StoreNewMatch(Levels::kPlain);
+  StoreNewMatch(MidMatchLevel());
+  AdvanceToMidMatch(*Service<game::MatchProfileManager>().MatchProfileData());
   StartLevel();
-  PlayWord("thread");
-  PlayWord("blues");
   TapWord("wipe");
   RunSeconds(1);
 }

@@ -1,4 +1,5 @@
 #include "gallery/gallery.h"
+#include "gallery/mid_match.h"
 #include "game/saving/match_profile_data.h"
 #include "game_screen/deck/answer_view.h"
 #include "game_screen/window/game_window_components_provider.h"
@@ -9,22 +10,10 @@
 namespace tessaly::test {
 namespace {
 
-/// A match under way, with a tile in every state.
 class MidMatch : public MatchTest {
  public:
   void OpenMidMatch(int hiddenRounds = 4) {
-    game::MatchProfileData& match =
-        StoreMatch("thompandlescurbgewayfiksl,19," + std::to_string(hiddenRounds) + ",32,3,0");
-    const std::string_view owners = "Brb..RrrbB...b....R....br";
-    for (std::size_t i = 0; i < owners.size(); ++i) {
-      if (owners[i] == '.') continue;
-      const bool isLocked = std::isupper(owners[i]);
-      match.Board[i].OwnerPlayerId = std::tolower(owners[i]) == 'b' ? 1 : 2;
-      match.Board[i].ProtectionLevel = isLocked ? 2 : 1;
-      match.Board[i].Type = isLocked ? game::CellType::Captured : game::CellType::Default;
-    }
-    match.SetScore(1, 18);
-    match.SetScore(2, 15);
+    AdvanceToMidMatch(StoreMatch(MidMatchLevel(hiddenRounds)));
     OpenStoredMatch();
   }
 };
