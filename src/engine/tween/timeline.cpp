@@ -6,6 +6,12 @@
 #include "engine/scene/log.h"
 
 namespace tessaly::engine {
+namespace {
+
+/// Every round that a tick covers is played, so a shorter one counts as having no length or the tick would never end.
+constexpr double kShortestEndlessRound = 0.001;
+
+}  // namespace
 
 Timeline::Timeline(const base::Ref<base::Object>& target) : _target(target) {
   Tie(target);
@@ -51,7 +57,7 @@ void Timeline::Seek(double time, Cues cues) {
     return;
   }
 
-  const double length = RoundLength();
+  const double length = IsEndless() && RoundLength() < kShortestEndlessRound ? 0 : RoundLength();
   const int lastRound = IsEndless() ? std::numeric_limits<int>::max() - 1 : std::max(settings.rounds, 1) - 1;
   // An endless loop without length makes one round a tick.
   const double roundsDone = length > 0 ? played / length : (IsEndless() ? _round : lastRound) + 1.0;

@@ -66,6 +66,12 @@ TEST_F(TweenTest, CompletingAnEndlessLoopEndsItsRound) {
   EXPECT_EQ(log, "complete tick tick");
 }
 
+TEST_F(TweenTest, AnEndlessLoopOfNextToNoLengthMakesOneRoundAFrame) {
+  SlideTo(100, 1e-30f).Looped(Tween::kForever).OnLoop(Note("loop"));
+  RunFrames(2);
+  EXPECT_EQ(log, "loop loop");
+}
+
 TEST_F(TweenTest, KillingIsSynchronousAlsoFromItsOwnCallbacks) {
   Tween tween = SlideTo(100, 1).OnComplete(Note("complete")).OnEnd(Note("end"));
   tween.Kill();
