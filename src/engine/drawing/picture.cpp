@@ -7,21 +7,13 @@
 #include <climits>
 #include <memory>
 
+#include "engine/drawing/jpeg.h"
 #include "engine/drawing/png_bounds.h"
 
 namespace tessaly::engine {
 namespace {
 
 constexpr int kChannels = 4;
-
-bool IsPng(base::ByteView file) {
-  return base::AsText(file).starts_with("\x89PNG");
-}
-
-/// The decoder knows several more formats, some without a signature, and would find one in almost any garbage.
-bool IsPngOrJpeg(base::ByteView file) {
-  return IsPng(file) || base::AsText(file).starts_with("\xFF\xD8\xFF");
-}
 
 std::size_t OffsetIn(const Picture& picture, int column, int row) {
   return (static_cast<std::size_t>(row) * picture.width + column) * kChannels;
@@ -37,13 +29,15 @@ Picture Picture::Filled(int width, int height, Color32 color) {
 }
 
 std::optional<Picture> Picture::Decode(base::ByteView file) {
-  if (!IsPngOrJpeg(file) || file.size() > INT_MAX) return std::nullopt;
+  if (base::AsText(file).starts_with("\xFF\xD8\xFF")) return DecodeJpeg(file);
+  // The decoder knows several more formats, some without a signature, and would find one in almost any garbage.
+  if (!base::AsText(file).starts_with("\x89PNG\r\n\x1A\n") || file.size() > INT_MAX) return std::nullopt;
   const int size = static_cast<int>(file.size());
   Picture picture;
   int channels = 0;
   if (!stbi_info_from_memory(file.data(), size, &picture.width, &picture.height, &channels)) return std::nullopt;
   if (std::max(picture.width, picture.height) > kMaxPictureSide) return std::nullopt;
-  if (IsPng(file) && !IsPngWithinBounds(file, picture.width, picture.height)) return std::nullopt;
+  if (!IsPngWithinBounds(file, picture.width, picture.height)) return std::nullopt;
 
   const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
       stbi_load_from_memory(file.data(), size, &picture.width, &picture.height, &channels, kChannels), stbi_image_free);

@@ -1,5 +1,7 @@
 #include "engine/drawing/texture.h"
 
+#include <stb/stb_image_write.h>
+
 #include <random>
 
 #include "base/errors.h"
@@ -46,6 +48,25 @@ TEST_F(TextureTest, APngCannotAskForMoreMemoryThanItsPixelsNeed) {
   constexpr std::size_t kHighByteOfHeight = 22;
   png[kHighByteOfHeight] = 0;
   EXPECT_FALSE(Texture::Decode(png));
+}
+
+TEST_F(TextureTest, DecodesAJpegAndRefusesDamagedCodeTables) {
+  const Picture picture = Picture::Filled(16, 8, {200, 100, 50, 255});
+  std::string file;
+  const auto append = [](void* text, void* data, int size) {
+    static_cast<std::string*>(text)->append(static_cast<char*>(data), size);
+  };
+  stbi_write_jpg_to_func(append, &file, picture.width, picture.height, 4, picture.rgba.data(), 95);
+
+  const auto decoded = Picture::Decode(base::AsBytes(file));
+  ASSERT_TRUE(decoded);
+  ASSERT_EQ(decoded->rgba.size(), picture.rgba.size());
+  for (std::size_t i = 0; i < picture.rgba.size(); ++i) ASSERT_NEAR(decoded->rgba[i], picture.rgba[i], 3);
+  EXPECT_FALSE(Picture::Decode(base::AsBytes(file).first(file.size() - 12)));
+
+  // The first table now claims 255 codes of each length.
+  file.replace(file.find("\xFF\xC4") + 5, 16, 16, '\xFF');
+  EXPECT_FALSE(Picture::Decode(base::AsBytes(file)));
 }
 
 TEST_F(TextureTest, RawDataMustCoverEveryMipLevel) {
