@@ -1,6 +1,6 @@
-// The installed picture decoder, compiled anew so that the fuzzer and the address sanitizer can see into it.
+// The installed PNG decoder, compiled anew so that the fuzzer and the address sanitizer can see into it.
 
-// The game passes it no other formats.
+// JPEG is here only so that the target can tell a picture's size.
 #define STBI_ONLY_JPEG
 #define STBI_ONLY_PNG
 #define STB_IMAGE_IMPLEMENTATION

@@ -6,9 +6,11 @@
 #include "engine/assets/bundle.h"
 #include "engine/assets/bundle_format.h"
 #include "engine/drawing/picture.h"
+#include "engine/scene/type_registry.h"
 #include "fuzz/support/content.h"
 #include "fuzz/support/running.h"
 #include "fuzz/support/showing.h"
+#include "ui/register_components.h"
 
 extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t room);
 
@@ -18,6 +20,11 @@ namespace {
 using engine::AssetKind;
 
 constexpr AssetKind kKinds[] = {AssetKind::Template, AssetKind::Data, AssetKind::Sprite, AssetKind::Sound};
+
+/// The components of later layers are left out: they need a running match or feature around them.
+struct WithWidgets : Services {
+  WithWidgets() { ui::RegisterComponents(engine::TypeRegistry::Instance()); }
+};
 
 }  // namespace
 
@@ -42,7 +49,7 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
 }
 
 void Fuzz(base::ByteView input) {
-  Running<Services>();
+  Running<WithWidgets>();
   static const base::Bytes page = engine::Picture::Filled(8, 8, {}).EncodePng();
   const AssetKind kind = kKinds[TakeChoice(input, std::size(kKinds))];
   const engine::BundleEntry entries[] = {{"asset", kind, base::AsText(input)},
