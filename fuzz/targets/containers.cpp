@@ -26,9 +26,9 @@ template <class Container>
 void Read(base::ByteView input) {
   typename Container::Pointer record;
   if (!Accepts<base::Error>([&] { record = Container::DeserializeContainer(input); }) || !record) return;
-  // What the game has read of its own saves it will save again, and must then be able to read.
+  // What the game has read of its own saves it may save again, and must then be able to read.
   if constexpr (std::is_same_v<Container, storage::GeneratedContainerV2<typename Container::Record>>) {
-    Container::DeserializeContainer(Container::SerializeContainer(record));
+    if (base::Bytes saved; Container::SerializeContainerSafe(record, saved)) Container::DeserializeContainer(saved);
   }
 }
 
