@@ -2,7 +2,29 @@
 
 #include <algorithm>
 
+#include "engine/drawing/texture.h"
+
 namespace tessaly::engine {
+namespace {
+
+/// A software rasteriser samples both textures at every pixel. Over more of the picture than a few tiles, that costs
+/// more than the draw call which it saves.
+constexpr float kLargestPairedShare = 0.04f;
+
+bool HasRoomFor(const DrawingPlan::Batch& batch, const Texture* texture, int mask) {
+  return batch.mask == mask && (!batch.secondTexture || texture == batch.texture || texture == batch.secondTexture);
+}
+
+void Append(DrawingPlan& plan, DrawingPlan::Batch& batch, Texture* texture, std::span<const std::uint32_t> indices) {
+  if (texture != batch.texture) {
+    batch.secondTexture = texture;
+    for (const std::uint32_t index : indices) plan.takesSecondTexture[index] = 1;
+  }
+  batch.indexCount += static_cast<std::uint32_t>(indices.size());
+  plan.indices.insert(plan.indices.end(), indices.begin(), indices.end());
+}
+
+}  // namespace
 
 std::vector<std::uint32_t>& BatchQueue::IndicesFor(Texture* texture, int mask, const Rect& bounds) {
   Open* batch = FindJoinable(texture, mask, bounds);
@@ -16,16 +38,28 @@ std::vector<std::uint32_t>& BatchQueue::IndicesFor(Texture* texture, int mask, c
   return batch->indices;
 }
 
-void BatchQueue::Flush(std::vector<std::uint32_t>& indices, std::vector<DrawingPlan::Batch>& batches) {
-  for (Open& batch : std::span(_batches).first(std::exchange(_count, 0))) {
-    if (!batch.indices.empty()) {
-      batches.push_back({batch.texture, batch.mask, static_cast<std::uint32_t>(indices.size()),
-                         static_cast<std::uint32_t>(batch.indices.size())});
-      indices.insert(indices.end(), batch.indices.begin(), batch.indices.end());
+void BatchQueue::Flush(DrawingPlan& plan, std::vector<DrawingPlan::Batch>& batches) {
+  plan.takesSecondTexture.resize(plan.vertices.size());
+  bool canExtendLast = false;
+  for (Open& open : std::span(_batches).first(std::exchange(_count, 0))) {
+    if (!open.indices.empty()) {
+      const bool isWorthPairing = open.IsWorthPairing(plan.size);
+      if (!canExtendLast || !isWorthPairing || !HasRoomFor(batches.back(), open.texture, open.mask)) {
+        batches.push_back({open.texture, open.mask, static_cast<std::uint32_t>(plan.indices.size()), 0});
+      }
+      canExtendLast = isWorthPairing;
+      Append(plan, batches.back(), open.texture, open.indices);
     }
-    batch.indices.clear();
-    batch.covered.clear();
+    open.indices.clear();
+    open.covered.clear();
   }
+}
+
+bool BatchQueue::Open::IsWorthPairing(Vec2 pictureSize) const {
+  if (!texture || IsCompressed(texture->Format())) return false;
+  float area = 0;
+  for (const Rect& rect : covered) area += rect.width * rect.height;
+  return area <= kLargestPairedShare * pictureSize.x * pictureSize.y;
 }
 
 BatchQueue::Open* BatchQueue::FindJoinable(const Texture* texture, int mask, const Rect& bounds) {

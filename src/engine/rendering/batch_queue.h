@@ -6,13 +6,14 @@ namespace tessaly::engine {
 
 /// Gathers triangles into few draw calls. They join an earlier batch of their kind unless something drawn since then
 /// lies under them, so a board of tiles and letters takes two calls, each with a single texture to sample.
+/// Where tiles overlap, faces and letters have to alternate: such runs of small batches become one of two textures.
 class BatchQueue {
  public:
   /// Where to put the indices of triangles that lie within `bounds`. It holds until the next call.
   std::vector<std::uint32_t>& IndicesFor(Texture* texture, int mask, const Rect& bounds);
 
-  /// Moves everything gathered to the end of `indices` and `batches`.
-  void Flush(std::vector<std::uint32_t>& indices, std::vector<DrawingPlan::Batch>& batches);
+  /// Moves everything gathered to the end of the plan's indices and of `batches`, which is one of its lists.
+  void Flush(DrawingPlan& plan, std::vector<DrawingPlan::Batch>& batches);
 
  private:
   struct Open {
@@ -20,6 +21,8 @@ class BatchQueue {
     int mask = kNoMask;
     std::vector<Rect> covered;
     std::vector<std::uint32_t> indices;
+
+    bool IsWorthPairing(Vec2 pictureSize) const;
   };
 
   Open* FindJoinable(const Texture* texture, int mask, const Rect& bounds);

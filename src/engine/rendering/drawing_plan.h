@@ -19,6 +19,8 @@ struct DrawingPlan {
     int mask;
     std::uint32_t firstIndex;
     std::uint32_t indexCount;
+    /// For the vertices that `takesSecondTexture` marks. Where there is one, neither texture is null or compressed.
+    Texture* secondTexture = nullptr;
   };
 
   /// A shape whose alpha scales the batches that name it. It may itself be masked, by an earlier one.
@@ -31,6 +33,8 @@ struct DrawingPlan {
   Vec2 size;
   Color background;
   std::vector<Vertex> vertices;
+  /// 0 or 1 for each vertex.
+  std::vector<std::uint8_t> takesSecondTexture;
   std::vector<std::uint32_t> indices;
   std::vector<Mask> masks;
   std::vector<Batch> batches;

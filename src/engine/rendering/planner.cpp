@@ -74,12 +74,13 @@ const DrawingPlan& Planner::Plan(const DrawList& list, const View& view) {
   _plan.size = view.size;
   _plan.background = view.background;
   _plan.vertices.clear();
+  _plan.takesSecondTexture.clear();
   _plan.indices.clear();
   _plan.masks.clear();
   _plan.batches.clear();
 
   for (const DrawItem& item : list.items) RunLogged([&] { AddItem(item); });
-  _queue.Flush(_plan.indices, _plan.batches);
+  _queue.Flush(_plan, _plan.batches);
   return _plan;
 }
 
@@ -112,7 +113,7 @@ Planner::Opening Planner::OpeningOf(int listMask) {
     Queue(mesh, outer, _maskQueue);
     opening.mask = static_cast<int>(_plan.masks.size());
     _plan.masks.push_back({ToWholePixels(opening.clip)});
-    _maskQueue.Flush(_plan.indices, _plan.masks.back().batches);
+    _maskQueue.Flush(_plan, _plan.masks.back().batches);
   }
   return _openings[listMask].emplace(opening);
 }

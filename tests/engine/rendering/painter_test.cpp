@@ -100,6 +100,26 @@ TEST_F(PainterTest, JoinsBatchesOnlyWhereThePictureStaysTheSame) {
   EXPECT_EQ(drawCallCount, 3);
 }
 
+TEST_F(PainterTest, DrawsSmallOverlappingGraphicsOfTwoTexturesInOneCallAndInOrder) {
+  int drawCallCount = 0;
+  painter.SetScreenArea(Rect{0, 0, 375, 667});
+  painter.Drawn.Subscribe([&](const DrawingPlan& plan) { drawCallCount = plan.DrawCallCount(); });
+  const auto makeSprite = [](Color color) {
+    return Sprite::Create(CreateAsset<Texture>(Picture::Filled(4, 4, Color32::From(color))));
+  };
+  const base::Ref<Sprite> sprites[] = {makeSprite(kRed), makeSprite(kBlue)};
+  for (int index = 0; index < 6; ++index) {
+    AddImage(canvas, Color::White(), {index * 20.0f, 0}, {60, 60}).SetSprite(sprites[index % 2]);
+  }
+  RunFrames();
+  EXPECT_EQ(drawCallCount, 1);
+
+  AddImage(canvas, Color::White(), {120, 0}, {60, 60}).SetSprite(makeSprite(Color::White()));
+  RunFrames();
+  EXPECT_EQ(drawCallCount, 2);
+  ExpectPixels({{{-20, 0}, kRed}, {{0, 0}, kBlue}, {{20, 0}, kRed}, {{80, 0}, kBlue}, {{100, 0}, Color::White()}});
+}
+
 TEST_F(PainterTest, BlendsGroupsTintsAndAdditiveMaterials) {
   AddImage(canvas, kRed, {}, {300, 100});
   AddImage(canvas, kBlue, {-100, 0}).GetNode().AddComponent<CanvasGroup>().SetAlpha(0.25f);

@@ -11,27 +11,32 @@ constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
+layout(location = 3) in float takesSecond;
 uniform vec4 view;
 uniform vec4 maskArea;
 out vec2 pictureUv;
 out vec2 maskUv;
 out vec4 tint;
+flat out float secondShare;
 
 void main() {
   gl_Position = vec4((position - view.xy) / view.zw * 2.0 - 1.0, 0.0, 1.0);
   pictureUv = vec2(uv.x, 1.0 - uv.y);  // Textures hold their top row first.
   maskUv = (position - maskArea.xy) / maskArea.zw;
   tint = color;
+  secondShare = takesSecond;
 }
 )";
 
 constexpr const char* kFragmentShader = R"(
 precision highp float;
 uniform highp sampler2D picture;
+uniform highp sampler2D secondPicture;
 uniform highp sampler2D mask;
 in vec2 pictureUv;
 in vec2 maskUv;
 in vec4 tint;
+flat in float secondShare;
 out vec4 result;
 
 // Leans to the larger of two mip levels: shrinking one stays sharp, where enlarging one blurs.
@@ -41,6 +46,9 @@ void main() {
   result = tint;
 #ifdef SAMPLED
   vec4 texel = texture(picture, pictureUv, kMipBias);
+#ifdef PAIRED
+  texel = mix(texel, texture(secondPicture, pictureUv, kMipBias), secondShare);
+#endif
 #ifdef STRAIGHT
   texel.rgb *= texel.a;
 #endif
@@ -67,6 +75,7 @@ Program::Program(Variant variant) : _name(glCreateProgram()) {
   std::string header = "#version 300 es\n";
   if (variant.sampling != Sampling::None) header += "#define SAMPLED\n";
   if (variant.sampling == Sampling::Straight) header += "#define STRAIGHT\n";
+  if (variant.sampling == Sampling::Paired) header += "#define PAIRED\n";
   if (variant.isMasked) header += "#define MASKED\n";
   Attach(_name, GL_VERTEX_SHADER, header + kVertexShader);
   Attach(_name, GL_FRAGMENT_SHADER, header + kFragmentShader);
@@ -85,6 +94,7 @@ Program::Program(Variant variant) : _name(glCreateProgram()) {
   _maskArea = glGetUniformLocation(_name, "maskArea");
   glUseProgram(_name);
   glUniform1i(glGetUniformLocation(_name, "picture"), kPictureUnit);
+  glUniform1i(glGetUniformLocation(_name, "secondPicture"), kSecondPictureUnit);
   glUniform1i(glGetUniformLocation(_name, "mask"), kMaskUnit);
 }
 

@@ -12,9 +12,9 @@ namespace tessaly::engine::gl {
 /// pays for every sample and branch at every pixel.
 class Program {
  public:
-  enum class Sampling { None, Premultiplied, Straight };
-  enum Attribute : GLuint { kPosition, kUv, kColor };
-  enum Unit : GLint { kPictureUnit, kMaskUnit };
+  enum class Sampling { None, Premultiplied, Straight, Paired };
+  enum Attribute : GLuint { kPosition, kUv, kColor, kTakesSecond };
+  enum Unit : GLint { kPictureUnit, kMaskUnit, kSecondPictureUnit };
 
   struct Variant {
     Sampling sampling;

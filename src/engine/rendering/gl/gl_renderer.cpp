@@ -25,15 +25,35 @@ void SetAttribute(GLuint attribute, GLint count, GLenum type, std::size_t offset
   glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
 }
 
+template <class T>
+void Fill(GLenum target, GLuint buffer, const std::vector<T>& items) {
+  glBindBuffer(target, buffer);
+  glBufferData(target, std::span(items).size_bytes(), items.data(), GL_STREAM_DRAW);
+}
+
+/// Nothing when the driver cannot draw one of them.
+std::optional<Program::Sampling> BindTextures(const DrawingPlan::Batch& batch) {
+  using enum Program::Sampling;
+  if (!batch.texture) return None;
+  if (!gl::TextureCopy::Bind(*batch.texture).IsDrawable()) return std::nullopt;
+  if (!batch.secondTexture) return IsCompressed(batch.texture->Format()) ? Straight : Premultiplied;
+  glActiveTexture(GL_TEXTURE0 + Program::kSecondPictureUnit);
+  const bool isDrawable = gl::TextureCopy::Bind(*batch.secondTexture).IsDrawable();
+  glActiveTexture(GL_TEXTURE0 + Program::kPictureUnit);
+  return isDrawable ? std::optional(Paired) : std::nullopt;
+}
+
 class GlRenderer final : public Renderer {
  public:
   GlRenderer() {
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertices);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
     SetAttribute(Program::kPosition, 2, GL_FLOAT, offsetof(Vertex, position));
     SetAttribute(Program::kUv, 2, GL_FLOAT, offsetof(Vertex, uv));
     SetAttribute(Program::kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    glBindBuffer(GL_ARRAY_BUFFER, _textureChoices);
+    glEnableVertexAttribArray(Program::kTakesSecond);
+    glVertexAttribPointer(Program::kTakesSecond, 1, GL_UNSIGNED_BYTE, GL_FALSE, 0, nullptr);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glDisable(GL_DITHER);
     glEnable(GL_BLEND);
@@ -76,8 +96,9 @@ class GlRenderer final : public Renderer {
  private:
   /// Hands over the triangles, and draws the masks.
   void Prepare(const DrawingPlan& plan) {
-    glBufferData(GL_ARRAY_BUFFER, std::span(plan.vertices).size_bytes(), plan.vertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(plan.indices).size_bytes(), plan.indices.data(), GL_STREAM_DRAW);
+    Fill(GL_ARRAY_BUFFER, _vertices, plan.vertices);
+    Fill(GL_ARRAY_BUFFER, _textureChoices, plan.takesSecondTexture);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, _indices, plan.indices);
 
     if (_maskSheets.size() < plan.masks.size()) _maskSheets.resize(plan.masks.size());
     for (std::size_t index = 0; index < plan.masks.size(); ++index) {
@@ -104,12 +125,9 @@ class GlRenderer final : public Renderer {
 
   void Draw(const DrawingPlan& plan, const std::vector<DrawingPlan::Batch>& batches, const Rect& view) {
     for (const DrawingPlan::Batch& batch : batches) {
-      Program::Variant variant{Program::Sampling::None, batch.mask != kNoMask};
-      if (batch.texture) {
-        if (!gl::TextureCopy::Bind(*batch.texture).IsDrawable()) continue;
-        const bool isStraight = IsCompressed(batch.texture->Format());
-        variant.sampling = isStraight ? Program::Sampling::Straight : Program::Sampling::Premultiplied;
-      }
+      const std::optional<Program::Sampling> sampling = BindTextures(batch);
+      if (!sampling) continue;
+      const Program::Variant variant{*sampling, batch.mask != kNoMask};
       ProgramFor(variant).Use(view, variant.isMasked ? BindMask(plan, batch.mask) : view);
       glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
                      reinterpret_cast<void*>(batch.firstIndex * sizeof(std::uint32_t)));
@@ -129,6 +147,7 @@ class GlRenderer final : public Renderer {
 
   gl::VertexArray _vertexArray;
   gl::Buffer _vertices;
+  gl::Buffer _textureChoices;
   gl::Buffer _indices;
   gl::Framebuffer _framebuffer;
   std::deque<gl::Sheet> _maskSheets;
