@@ -14,6 +14,8 @@ namespace {
 SDL_GLContext OpenOffscreenContext() {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // Nor is SDL's connection to the desktop's message bus, so it is given none to find.
+  SDL_setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", /*overwrite=*/1);
   SDL_GLContext context = nullptr;
   if (SDL_Init(SDL_INIT_VIDEO) == 0) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
