@@ -1,5 +1,7 @@
 #include "desktop/start_game.h"
 
+#include <malloc.h>
+
 #include "desktop/launch/plugin_options.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
@@ -8,8 +10,20 @@
 #include "shell/scenes/scene_helper.h"
 
 namespace tessaly::desktop {
+namespace {
+
+/// Left to itself the allocator raises these limits to the largest block that was ever freed, and then keeps the room
+/// of every decoded atlas for the rest of the run: about 14 MiB.
+void ReturnLargeBlocksToTheSystem() {
+  constexpr int kLargeBlock = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  mallopt(M_TRIM_THRESHOLD, 2 * kLargeBlock);
+}
+
+}  // namespace
 
 void StartGame(const PluginOptions& options) {
+  ReturnLargeBlocksToTheSystem();
   shell::RegisterAllComponents(engine::TypeRegistry::Instance());
   options.Apply();
   engine::System<engine::Scenes>().Load(base::EnumName(shell::ProjectScenes::Bootstrap));

@@ -14,7 +14,11 @@ namespace tessaly::engine {
 /// Makes the assets of one source on demand, and remembers them. Bundles and lazy references share it.
 class AssetStore : public std::enable_shared_from_this<AssetStore> {
  public:
-  explicit AssetStore(std::unique_ptr<AssetSource> source) : _source(std::move(source)) {}
+  /// Decoding pictures is most of the work of loading. Only at once can a damaged one be refused.
+  enum class Pictures { DecodeAtOnce, DecodeInBackground };
+
+  explicit AssetStore(std::unique_ptr<AssetSource> source, Pictures pictures = Pictures::DecodeAtOnce)
+      : _source(std::move(source)), _pictures(pictures) {}
 
   AssetSource& Source() const { return *_source; }
   bool Contains(std::string_view name) const { return !_isDestroyed && _source->Assets().contains(name); }
@@ -38,6 +42,7 @@ class AssetStore : public std::enable_shared_from_this<AssetStore> {
   void Wire(Asset& asset, const base::Value& description);
 
   std::unique_ptr<AssetSource> _source;
+  Pictures _pictures;
   std::map<std::string, base::Ref<Asset>, std::less<>> _assets;
   /// How many assets are being wired, each for the one before it.
   int _chainLength = 0;

@@ -29,7 +29,9 @@ void Mount(const std::filesystem::path& bundleFile) {
   const std::filesystem::path path = bundleFile.is_absolute() ? bundleFile : Device::ContentFolder() / bundleFile;
   std::unique_ptr<AssetSource> source = ReadBundleFile(path);
   if (!source) throw base::IoError(path.string() + " is missing or damaged");
-  System<MountedStores>().Add(std::make_shared<AssetStore>(std::move(source)));
+  // The build made these pictures, and the archive's checksums vouch for them.
+  System<MountedStores>().Add(
+      std::make_shared<AssetStore>(std::move(source), AssetStore::Pictures::DecodeInBackground));
   System<Scenes>().SetSource(&FindScene);
 }
 

@@ -28,8 +28,7 @@ Picture Picture::Filled(int width, int height, Color32 color) {
   return picture;
 }
 
-std::optional<Picture> Picture::Decode(base::ByteView file) {
-  if (base::AsText(file).starts_with("\xFF\xD8\xFF")) return DecodeJpeg(file);
+std::optional<Picture> Picture::DecodePngHeader(base::ByteView file) {
   // The decoder knows several more formats, some without a signature, and would find one in almost any garbage.
   if (!base::AsText(file).starts_with("\x89PNG\r\n\x1A\n") || file.size() > INT_MAX) return std::nullopt;
   const int size = static_cast<int>(file.size());
@@ -37,8 +36,17 @@ std::optional<Picture> Picture::Decode(base::ByteView file) {
   int channels = 0;
   if (!stbi_info_from_memory(file.data(), size, &picture.width, &picture.height, &channels)) return std::nullopt;
   if (std::max(picture.width, picture.height) > kMaxPictureSide) return std::nullopt;
-  if (!IsPngWithinBounds(file, picture.width, picture.height)) return std::nullopt;
+  return picture;
+}
 
+std::optional<Picture> Picture::Decode(base::ByteView file) {
+  if (base::AsText(file).starts_with("\xFF\xD8\xFF")) return DecodeJpeg(file);
+  const std::optional<Picture> header = DecodePngHeader(file);
+  if (!header || !IsPngWithinBounds(file, header->width, header->height)) return std::nullopt;
+
+  const int size = static_cast<int>(file.size());
+  Picture picture;
+  int channels = 0;
   const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
       stbi_load_from_memory(file.data(), size, &picture.width, &picture.height, &channels, kChannels), stbi_image_free);
   if (!pixels) return std::nullopt;

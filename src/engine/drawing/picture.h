@@ -19,6 +19,8 @@ struct Picture {
   static Picture Filled(int width, int height, Color32 color);
   /// From a PNG or JPEG file's bytes; nothing when they are anything else.
   static std::optional<Picture> Decode(base::ByteView file);
+  /// Reads only the size of a PNG file, and leaves `rgba` empty. One that passes may still fail to decode.
+  static std::optional<Picture> DecodePngHeader(base::ByteView file);
   base::Bytes EncodePng() const;
 
   /// `row` counts from the top.

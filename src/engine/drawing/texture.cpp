@@ -4,6 +4,8 @@
 #include <bit>
 
 #include "base/errors.h"
+#include "base/tasks.h"
+#include "engine/scene/log.h"
 #include "engine/scene/redraw.h"
 
 namespace tessaly::engine {
@@ -15,6 +17,13 @@ int BytesPerPixel(TextureFormat format) {
 }
 
 }  // namespace
+
+/// The file that the pixels come from, and a worker's first decoding of it.
+struct Texture::Source {
+  base::Bytes file;
+  base::Task<> task;
+  std::optional<Picture> picture;
+};
 
 Texture::Texture(int width, int height, TextureFormat format, int mipCount, bool isLinear)
     : _width(width), _height(height), _format(format), _mipCount(mipCount), _isLinear(isLinear) {
@@ -37,6 +46,15 @@ base::Ref<Texture> Texture::Decode(base::ByteView file) {
   return picture ? CreateAsset<Texture>(std::move(*picture)) : nullptr;
 }
 
+base::Ref<Texture> Texture::DecodeInBackground(base::Bytes file) {
+  auto header = Picture::DecodePngHeader(file);
+  if (!header) return Decode(file);
+  const base::Ref<Texture> texture = CreateAsset<Texture>(std::move(*header));
+  const auto source = texture->_source = std::make_shared<Source>(Source{std::move(file)});
+  source->task = base::RunTask([source] { source->picture = Picture::Decode(source->file); });
+  return texture;
+}
+
 bool Texture::LoadImage(base::ByteView file) {
   auto picture = Picture::Decode(file);
   if (!picture) return false;
@@ -46,7 +64,7 @@ bool Texture::LoadImage(base::ByteView file) {
 }
 
 void Texture::LoadRawData(base::ByteView data) {
-  if (data.size() < _data.size()) {
+  if (data.size() < PixelsToChange().size()) {
     throw base::ArgumentError("the texture needs " + std::to_string(_data.size()) + " bytes, and was given " +
                               std::to_string(data.size()));
   }
@@ -63,7 +81,7 @@ void Texture::WriteBlock(int column, int row, int width, int height, base::ByteV
     throw base::ArgumentError("the block does not fit the texture");
   }
   for (int y = 0; y < height; ++y) {
-    std::copy_n(&pixels[y * rowSize], rowSize, &_data[((row + y) * _width + column) * pixelSize]);
+    std::copy_n(&pixels[y * rowSize], rowSize, &PixelsToChange()[((row + y) * _width + column) * pixelSize]);
   }
   const bool isFirstChange = _changedRows.first == _changedRows.end;
   _changedRows = {isFirstChange ? row : std::min(_changedRows.first, row), std::max(_changedRows.end, row + height)};
@@ -75,7 +93,7 @@ float Texture::AlphaAt(Vec2 uv) const {
   if (pixelSize == 0) return 1;
   const int column = std::clamp(static_cast<int>(uv.x * _width), 0, _width - 1);
   const int row = std::clamp(static_cast<int>((1 - uv.y) * _height), 0, _height - 1);
-  return _data[(row * _width + column + 1) * pixelSize - 1] / 255.0f;
+  return Pixels()[(row * _width + column + 1) * pixelSize - 1] / 255.0f;
 }
 
 void Texture::SetFilterMode(FilterMode mode) {
@@ -86,11 +104,36 @@ Texture::Rows Texture::TakeChangedRows() {
   return std::exchange(_changedRows, {});
 }
 
+void Texture::ReleasePixels() {
+  if (_source) _data = base::Bytes();
+}
+
 void Texture::OnDestroy() {
   Invalidate();
 }
 
+const base::Bytes& Texture::Pixels() const {
+  if (!_source || !_data.empty()) return _data;
+  _source->task.Wait();
+  std::optional<Picture> picture = std::exchange(_source->picture, std::nullopt);
+  if (!picture) picture = Picture::Decode(_source->file);
+  if (picture) {
+    _data = std::move(picture->rgba);
+  } else {
+    Log::Warning("The picture \"" + Name() + "\" is damaged");
+  }
+  _data.resize(ByteCount());
+  return _data;
+}
+
+base::Bytes& Texture::PixelsToChange() {
+  Pixels();
+  _source.reset();
+  return _data;
+}
+
 void Texture::Adopt(Picture picture) {
+  _source.reset();
   _width = picture.width;
   _height = picture.height;
   _format = TextureFormat::Rgba32;

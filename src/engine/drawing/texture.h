@@ -33,6 +33,9 @@ class Texture final : public Asset {
 
   /// From a PNG or JPEG file's bytes; empty when they are anything else.
   static base::Ref<Texture> Decode(base::ByteView file);
+  /// For a PNG a worker decodes, and whatever first needs the pixels waits for it. Damage beyond the
+  /// header is found too late to refuse the file, so the texture is then blank.
+  static base::Ref<Texture> DecodeInBackground(base::Bytes file);
 
   /// Takes the size and pixels of a PNG or JPEG file. For anything else it answers false and stays as it was.
   bool LoadImage(base::ByteView file);
@@ -47,7 +50,7 @@ class Texture final : public Asset {
   TextureFormat Format() const { return _format; }
   int MipCount() const { return _mipCount; }
   bool IsLinear() const { return _isLinear; }
-  base::ByteView Data() const { return _data; }
+  base::ByteView Data() const { return Pixels(); }
   /// The opacity, 0..1, at texture coordinates; 1 for the formats that only the driver can read.
   float AlphaAt(Vec2 uv) const;
 
@@ -59,11 +62,17 @@ class Texture final : public Asset {
   bool WantsGeneratedMips() const { return _wantsGeneratedMips; }
   /// The rows written since the last call.
   Rows TakeChangedRows();
+  /// Frees the pixels if they can be decoded again, which seldom is needed once the renderer has its copy.
+  void ReleasePixels();
   /// Dropped whenever the texture changes as a whole.
   std::unique_ptr<DeviceCopy>& GetDeviceCopy() { return _deviceCopy; }
 
  private:
+  struct Source;
+
   void OnDestroy() override;
+  const base::Bytes& Pixels() const;
+  base::Bytes& PixelsToChange();
   void Adopt(Picture picture);
   void Invalidate();
   std::size_t ByteCount() const;
@@ -75,7 +84,9 @@ class Texture final : public Asset {
   bool _isLinear = false;
   bool _wantsGeneratedMips = false;
   FilterMode _filterMode = FilterMode::Bilinear;
-  base::Bytes _data;
+  /// Reached through `Pixels`: while there is a source, it may be empty.
+  mutable base::Bytes _data;
+  std::shared_ptr<Source> _source;
   Rows _changedRows;
   std::unique_ptr<DeviceCopy> _deviceCopy;
 };

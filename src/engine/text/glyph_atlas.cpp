@@ -8,8 +8,9 @@
 namespace tessaly::engine {
 namespace {
 
-constexpr int kPageSize = 2048;
-constexpr std::size_t kMaxPages = 4;
+constexpr int kPageWidth = 2048;
+constexpr int kPageHeight = 1024;
+constexpr std::size_t kMaxPages = 8;
 constexpr int kShelfStep = 8;
 /// Blank pixels around a glyph. Its quad covers one of them, so that edges fade out instead of being cut.
 constexpr int kPadding = 2;
@@ -53,22 +54,22 @@ GlyphAtlas::Entry GlyphAtlas::Store(const GlyphBitmap& bitmap, int rasterSize) {
   shelf.used += bitmap.width + 2 * kPadding;
   shelf.page->WriteBlock(column, row, bitmap.width, bitmap.height, bitmap.coverage);
 
-  const auto withMargin = [&bitmap](int left, int top, float scale) {
-    return Rect{(left - 1) * scale, (top - bitmap.height - 1) * scale, (bitmap.width + 2) * scale,
-                (bitmap.height + 2) * scale};
+  const auto withMargin = [&bitmap](int left, int top, float unitX, float unitY) {
+    return Rect{(left - 1) / unitX, (top - bitmap.height - 1) / unitY, (bitmap.width + 2) / unitX,
+                (bitmap.height + 2) / unitY};
   };
-  return {shelf.page, withMargin(bitmap.left, bitmap.top, 1.0f / rasterSize),
-          withMargin(column, kPageSize - row, 1.0f / kPageSize)};
+  return {shelf.page, withMargin(bitmap.left, bitmap.top, rasterSize, rasterSize),
+          withMargin(column, kPageHeight - row, kPageWidth, kPageHeight)};
 }
 
 GlyphAtlas::Shelf& GlyphAtlas::ShelfFor(int width, int height) {
   const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
   for (Shelf& shelf : _shelves) {
-    if (shelf.height == shelfHeight && shelf.used + width <= kPageSize) return shelf;
+    if (shelf.height == shelfHeight && shelf.used + width <= kPageWidth) return shelf;
   }
-  int top = _shelves.empty() ? kPageSize : _shelves.back().top + _shelves.back().height;
-  if (top + shelfHeight > kPageSize) {
-    _pages.push_back(CreateAsset<Texture>(kPageSize, kPageSize, TextureFormat::Alpha8));
+  int top = _shelves.empty() ? kPageHeight : _shelves.back().top + _shelves.back().height;
+  if (top + shelfHeight > kPageHeight) {
+    _pages.push_back(CreateAsset<Texture>(kPageWidth, kPageHeight, TextureFormat::Alpha8));
     top = 0;
   }
   return _shelves.emplace_back(Shelf{_pages.back(), top, shelfHeight});

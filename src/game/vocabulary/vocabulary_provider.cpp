@@ -5,14 +5,19 @@
 
 namespace tessaly::game {
 
+void VocabularyProvider::IndexWords(const Words& allWords, const ILanguageHelper& languageHelper) {
+  const Alphabet alphabet(languageHelper);
+  if (std::exchange(_alphabet, alphabet) == alphabet) return;
+  _letterMasks.resize(allWords.size());
+  std::ranges::transform(allWords, _letterMasks.begin(), [&](std::string_view word) { return _alphabet.MaskOf(word); });
+  // A large board spells most of the list, and getting that much fresh memory takes longer than finding the words.
+  _wordsForPreset = allWords;
+  _wordsForPreset.clear();
+}
+
 void VocabularyProvider::SelectWordsForPreset(const Words& allWords, const ILanguageHelper& languageHelper,
                                               std::string_view preset, const WordSet& existingAnswers) {
-  if (const Alphabet alphabet(languageHelper); alphabet != _alphabet) {
-    _alphabet = alphabet;
-    _letterMasks.resize(allWords.size());
-    std::ranges::transform(allWords, _letterMasks.begin(),
-                           [&](std::string_view word) { return _alphabet.MaskOf(word); });
-  }
+  IndexWords(allWords, languageHelper);
   FillLetterUsageArray(preset);
   const std::uint32_t missingLetters = ~_alphabet.MaskOf(preset);
   _wordsForPreset.clear();

@@ -21,6 +21,8 @@ class VocabularyProvider : public base::Object {
   bool CanWordBeMadeWithPreset(std::string_view word) const;
 
  protected:
+  /// The part of `SelectWordsForPreset` that is the same for every board. Done ahead, it spares the first match.
+  void IndexWords(const Words& allWords, const ILanguageHelper& languageHelper);
   /// `allWords` must be the same list in every call.
   void SelectWordsForPreset(const Words& allWords, const ILanguageHelper& languageHelper, std::string_view preset,
                             const WordSet& existingAnswers);

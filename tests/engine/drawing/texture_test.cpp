@@ -69,6 +69,27 @@ TEST_F(TextureTest, DecodesAJpegAndRefusesDamagedCodeTables) {
   EXPECT_FALSE(Picture::Decode(base::AsBytes(file)));
 }
 
+TEST_F(TextureTest, DecodingInTheBackgroundGivesThePixelsOrABlankOfTheSameSize) {
+  const Picture picture = Picture::Filled(300, 200, {10, 20, 30, 255});
+  base::Bytes png = picture.EncodePng();
+  const base::Ref<Texture> texture = Texture::DecodeInBackground(png);
+  EXPECT_EQ(texture->Size(), (Vec2{300, 200}));
+  EXPECT_TRUE(std::ranges::equal(texture->Data(), picture.rgba));
+  texture->ReleasePixels();
+  EXPECT_TRUE(std::ranges::equal(texture->Data(), picture.rgba));
+  texture->WriteBlock(0, 0, 1, 1, base::Bytes{1, 2, 3, 4});
+  texture->ReleasePixels();
+  EXPECT_EQ(texture->Data()[0], 1);
+
+  const base::Ref<Texture> replaced = Texture::DecodeInBackground(png);
+  replaced->LoadImage(Picture::Filled(1, 1, {}).EncodePng());
+  EXPECT_EQ(replaced->Data().size(), 4u);
+
+  png.resize(png.size() / 2);
+  EXPECT_TRUE(std::ranges::equal(Texture::DecodeInBackground(png)->Data(), base::Bytes(picture.rgba.size())));
+  EXPECT_FALSE(Texture::DecodeInBackground(base::ToBytes("garbage")));
+}
+
 TEST_F(TextureTest, RawDataMustCoverEveryMipLevel) {
   const struct {
     TextureFormat format;

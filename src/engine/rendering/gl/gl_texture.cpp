@@ -86,13 +86,20 @@ base::Bytes FromYuy2(base::ByteView data, int width, int height) {
 
 /// Fills `height` rows of an uncompressed level, from `firstRow` down.
 void UploadRows(TextureFormat format, int level, int width, int firstRow, int height, base::ByteView data) {
-  const auto upload = [&](GLenum layout, base::ByteView pixels) {
-    glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, width, height, layout, GL_UNSIGNED_BYTE, pixels.data());
-  };
-  if (format == TextureFormat::Alpha8) {
-    upload(GL_RED, data);
-  } else {
-    upload(GL_RGBA, format == TextureFormat::Yuy2 ? FromYuy2(data, width, height) : Premultiplied(data));
+  // In bands, so that converting an atlas does not take a second one's worth of memory.
+  constexpr int kBandHeight = 16;
+  const std::size_t rowSize = LevelByteCount(format, width, 1);
+  for (int row = 0; row < height; row += kBandHeight) {
+    const int count = std::min(kBandHeight, height - row);
+    const base::ByteView band = data.subspan(row * rowSize, count * rowSize);
+    const auto upload = [&](GLenum layout, base::ByteView pixels) {
+      glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow + row, width, count, layout, GL_UNSIGNED_BYTE, pixels.data());
+    };
+    if (format == TextureFormat::Alpha8) {
+      upload(GL_RED, band);
+    } else {
+      upload(GL_RGBA, format == TextureFormat::Yuy2 ? FromYuy2(band, width, count) : Premultiplied(band));
+    }
   }
 }
 
@@ -133,6 +140,7 @@ TextureCopy& TextureCopy::Bind(Texture& texture) {
   const auto [first, end] = texture.TakeChangedRows();
   if (!copy) {
     copy = std::make_unique<TextureCopy>(texture);
+    texture.ReleasePixels();
     return static_cast<TextureCopy&>(*copy);
   }
 
