@@ -1,54 +1,44 @@
-#include <benchmark/benchmark.h>
-
-#include <algorithm>
-
 #include "awards/window/list/zor_scroll_v2.h"
-#include "cpu_time.h"
-#include "engine/rendering/painter.h"
 #include "support/awards/awards_window_test.h"
+#include "support/measurement.h"
+#include "support/screen.h"
 
 namespace tessaly::bench {
 namespace {
 
-/// The window with that many years of cups, whose pictures are in the file cache. Frames stop short of GL.
-struct CupsOnScreen final : test::AwardsWindowTest {
-  explicit CupsOnScreen(int years) {
-    SetUp();
-    engine::System<engine::Painter>().SetScreenArea(engine::Rect{0, 0, 534, 950});
-    StartAwards();
-    GrantCups(years);
-    OpenAwards();
-    _list = test::FindNode("challenges").GetComponent<awards::ZorScrollV2>();
-    _rows = &test::FindNode("challenges/rows");
-    for (int frame = 0; frame < 1200; ++frame) ScrollOneFrame();
+/// The CPU before GL of each frame, at twenty points a frame and turning round at each end.
+Samples ScrollCups(test::AwardsWindowTest& window, int years) {
+  constexpr int kFramesToCachePictures = 1200;
+  constexpr int kFrames = 3000;
+  window.GrantCups(years);
+  window.OpenAwards();
+  const auto list = test::FindNode("challenges").GetComponent<awards::ZorScrollV2>();
+  const engine::Node& rows = test::FindNode("challenges/rows");
+
+  Samples times;
+  float notches = -0.5f;
+  for (int frame = -kFramesToCachePictures; frame < kFrames; ++frame) {
+    const double time = CpuTimeOf([&] {
+      const float before = rows.AnchoredPosition().y;
+      list->OnScroll({.scrollDelta = {0, notches}});
+      if (std::abs(rows.AnchoredPosition().y - before) < 19) notches = -notches;
+      window.RunFrames();
+    });
+    if (frame >= 0) times.Add(time);
   }
-  void TestBody() override {}
-
-  /// Twenty points a frame, turning round at each end.
-  void ScrollOneFrame() {
-    const float before = _rows->AnchoredPosition().y;
-    _list->OnScroll({.scrollDelta = {0, _notches}});
-    if (std::abs(_rows->AnchoredPosition().y - before) < 19) _notches = -_notches;
-    RunFrames();
-  }
-
- private:
-  base::Ref<awards::ZorScrollV2> _list;
-  base::Ref<engine::Node> _rows;
-  float _notches = -0.5f;
-};
-
-/// The argument is the number of cups.
-void ScrollingCups(benchmark::State& state) {
-  CupsOnScreen window(static_cast<int>(state.range(0)) / 12);
-  std::vector<double> frames;
-  for (auto _ : state) state.SetIterationTime(frames.emplace_back(CpuSeconds([&] { window.ScrollOneFrame(); })));
-  std::ranges::sort(frames);
-  state.counters["median ms"] = frames[frames.size() / 2] * 1000;
-  state.counters["99th percentile ms"] = frames[frames.size() * 99 / 100] * 1000;
-  state.SetLabel("144 within 20% of 12; the percentile at most 2 ms");
+  window.CloseAwards();
+  return times;
 }
-BENCHMARK(ScrollingCups)->Arg(12)->Arg(144)->UseManualTime()->Iterations(3000);
+
+MEASUREMENT(ScrollingCups) {
+  Running<test::AwardsWindowTest> window;
+  PlanWithoutDrawing();
+  window.StartAwards();
+  const Samples few = ScrollCups(window, 1);
+  const Samples many = ScrollCups(window, 12);
+  Report("scrolling 144 cups: CPU a frame before GL", Ms(many.Median()), AtMostTimes(1.2, "12 cups", Ms(few.Median())));
+  Report("scrolling 144 cups: 99th percentile", Ms(many.Percentile(99)), AtMost(Ms(2)));
+}
 
 }  // namespace
 }  // namespace tessaly::bench

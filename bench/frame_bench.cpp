@@ -1,8 +1,3 @@
-#include <GLES3/gl3.h>
-#include <SDL.h>
-#include <benchmark/benchmark.h>
-
-#include "desktop/window/window.h"
 #include "engine/assets/resources.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_scaler.h"
@@ -13,16 +8,14 @@
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "engine/tween/tweens.h"
-#include "floor.h"
+#include "support/measurement.h"
+#include "support/screen.h"
 
 namespace tessaly::bench {
 namespace {
 
 using namespace engine;
-using Seconds = std::chrono::duration<double>;
 
-/// What a phone's window comes to on a monitor of 1080 lines.
-constexpr Vec2 kWindowSize{534, 950};
 constexpr std::chrono::nanoseconds kFrameTime(std::nano::den / 60);
 
 /// An application that shows 36 tiles, each with a letter and, unless still, a running tween.
@@ -55,6 +48,16 @@ class TileScene {
     _application.Frame();
   }
 
+  /// The CPU that a frame takes on average.
+  double TimeFrames() {
+    constexpr int kFrames = 3000;
+    WarmUp();
+    return CpuTimeOf([this] {
+             for (int frame = 0; frame < kFrames; ++frame) RunFrame();
+           }) /
+           kFrames;
+  }
+
   int drawnCount = 0;
   int drawCallCount = 0;
 
@@ -78,78 +81,32 @@ class TileScene {
   Application _application{std::unique_ptr<Clock>(_clock)};
 };
 
-template <class Step>
-Seconds TimeOf(Step step) {
-  const auto start = std::chrono::steady_clock::now();
-  step();
-  return std::chrono::steady_clock::now() - start;
-}
-
-void FrameBeforeGl(benchmark::State& state) {
+MEASUREMENT(MovingTilesBeforeGl) {
   TileScene scene(true);
-  System<Painter>().SetScreenArea(Rect::FromCorners({}, kWindowSize));
-  scene.WarmUp();
-  for (auto _ : state) scene.RunFrame();
-  state.counters["draw calls"] = scene.drawCallCount;
-  state.SetLabel("at most 1 ms, in a handful of calls");
+  Report("36 moving tiles, undrawn: times faster than real time", Count(kFrameMs / scene.TimeFrames()),
+         AtLeast(Count(100)));
+  PlanWithoutDrawing();
+  Report("36 moving tiles: CPU a frame before GL", Ms(scene.TimeFrames()), AtMost(Ms(1)));
+  Report("36 moving tiles: draw calls", Count(scene.drawCallCount), AtMost(Count(5)));
 }
-BENCHMARK(FrameBeforeGl);
 
-void StillFrame(benchmark::State& state) {
+MEASUREMENT(MovingTilesOnScreen) {
+  Screen screen;
+  FloorRace race;
+  TileScene scene(true);
+  screen.Attach();
+  scene.WarmUp();
+  for (int frame = 0; frame < 300; ++frame) race.Lap([&] { scene.RunFrame(); });
+  Report("36 moving tiles: a frame, drawn and shown", Ms(race.frameTimes.Median()),
+         AtMostTimes(2, "the bare program", Ms(race.floorTimes.Median())));
+}
+
+MEASUREMENT(StillTiles) {
   TileScene scene(false);
-  System<Painter>().SetScreenArea(Rect::FromCorners({}, kWindowSize));
-  scene.WarmUp();
-  for (auto _ : state) scene.RunFrame();
-  state.counters["frames drawn"] = scene.drawnCount;
-  state.SetLabel("none drawn");
+  PlanWithoutDrawing();
+  scene.TimeFrames();
+  Report("36 still tiles: frames drawn", Count(scene.drawnCount), AtMost(Count(0)));
 }
-BENCHMARK(StillFrame);
-
-void FrameWithoutDrawing(benchmark::State& state) {
-  TileScene scene(true);
-  scene.WarmUp();
-  const Seconds total = TimeOf([&] {
-    for (auto _ : state) scene.RunFrame();
-  });
-  state.counters["times real time"] = state.iterations() * kFrameTime / total;
-  state.SetLabel("at least 100 times real time");
-}
-BENCHMARK(FrameWithoutDrawing);
-
-/// The two take turns, so that whatever else the machine is doing slows both alike.
-void WholeFrame(benchmark::State& state) {
-  desktop::Window window("bench", kWindowSize);
-  SDL_GL_SetSwapInterval(0);
-  const std::pair ours(SDL_GL_GetCurrentWindow(), SDL_GL_GetCurrentContext());
-  Floor floor(window.Size());
-  const std::pair floors(SDL_GL_GetCurrentWindow(), SDL_GL_GetCurrentContext());
-  floor.DrawFrame();
-
-  SDL_GL_MakeCurrent(ours.first, ours.second);
-  TileScene scene(true);
-  System<Painter>().SetRenderer(MakeGlRenderer());
-  System<Painter>().SetScreenArea(Rect::FromCorners({}, window.PixelSize()));
-  System<Painter>().Drawn.Subscribe([&](const DrawingPlan&) {
-    window.Present();
-    glFinish();
-  });
-  scene.WarmUp();
-
-  Seconds floorTotal{};
-  Seconds total{};
-  for (auto _ : state) {
-    SDL_GL_MakeCurrent(floors.first, floors.second);
-    floorTotal += TimeOf([&] { floor.DrawFrame(); });
-    SDL_GL_MakeCurrent(ours.first, ours.second);
-    const Seconds frame = TimeOf([&] { scene.RunFrame(); });
-    state.SetIterationTime(frame.count());
-    total += frame;
-  }
-  state.counters["floor ms"] = floorTotal.count() * 1000 / state.iterations();
-  state.counters["times the floor"] = total / floorTotal;
-  state.SetLabel("within twice the floor");
-}
-BENCHMARK(WholeFrame)->UseManualTime()->Iterations(600);
 
 }  // namespace
 }  // namespace tessaly::bench

@@ -1,9 +1,7 @@
-#include <benchmark/benchmark.h>
-
-#include "base/format.h"
 #include "support/game/game_test.h"
 #include "support/level_tools/self_play.h"
 #include "support/level_tools/shipped_balances.h"
+#include "support/measurement.h"
 
 namespace tessaly::bench {
 namespace {
@@ -14,7 +12,6 @@ struct Tally {
   int matches = 0;
   int wins = 0;
   int unfinished = 0;
-  int moves = 0;
 
   double WinPercent() const { return 100.0 * wins / matches; }
 };
@@ -27,7 +24,6 @@ Tally Play(const game::LevelsCatalog::Balance& levels, int first, int end, int r
       ++tally.matches;
       tally.wins += result.winner == game::GameConstants::Player1Id;
       tally.unfinished += !result.winner;
-      tally.moves += result.moves;
     }
   }
   return tally;
@@ -35,9 +31,7 @@ Tally Play(const game::LevelsCatalog::Balance& levels, int first, int end, int r
 
 /// How often simulated players win the shipped levels. The tutorial, whose opponent follows a script, is left out.
 void LadderSelfPlay(benchmark::State& state) {
-  struct Game final : test::GameTest {
-    void TestBody() override {}
-  } game;
+  Running<test::GameTest> game;
   const test::ShippedBalance& balance = test::kShippedBalances[state.range(0)];
   game.Launch(balance.InstallVersion());
   const auto levels = balance.Levels();
@@ -48,13 +42,13 @@ void LadderSelfPlay(benchmark::State& state) {
     const Tally opening = Play(levels, 1, kOpening, 100, SimulatedPlayer::Casual);
     const Tally later = Play(levels, kOpening, count, 10, SimulatedPlayer::Casual);
     const Tally strong = Play(levels, 1, count, 3, SimulatedPlayer::Strong);
-    state.counters["casual first ten %"] = opening.WinPercent();
-    state.counters["casual later %"] = later.WinPercent();
-    state.counters["casual moves"] = static_cast<double>(later.moves) / later.matches;
-    state.counters["strong %"] = strong.WinPercent();
-    state.counters["unfinished"] = opening.unfinished + later.unfinished + strong.unfinished;
+    const std::string name = "ladder " + std::string(balance.name) + ": ";
+    Report(name + "casual wins, first ten", Percent(opening.WinPercent()), Between(Percent(85), Percent(95)));
+    Report(name + "casual wins, later", Percent(later.WinPercent()), Between(Percent(50), Percent(67)));
+    Report(name + "strong wins", Percent(strong.WinPercent()), AtLeast(Percent(95)));
+    Report(name + "unfinished matches", Count(opening.unfinished + later.unfinished + strong.unfinished),
+           AtMost(Count(0)));
   }
-  state.SetLabel(base::Format("{0}: casual about 90, later 50 to 67; strong nearly 100", balance.name));
 }
 BENCHMARK(LadderSelfPlay)->DenseRange(0, std::size(test::kShippedBalances) - 1)->Iterations(1);
 

@@ -1,81 +1,166 @@
-#include <benchmark/benchmark.h>
+// A match on 36 tiles in the whole application, reached from the menu by the pointer.
 
-#include <algorithm>
+#include <unistd.h>
 
-#include "cpu_time.h"
-#include "engine/rendering/drawing_plan.h"
 #include "engine/rendering/painter.h"
+#include "engine/scene/main_thread.h"
+#include "engine/scene/time.h"
 #include "game/match/game_ui_locker.h"
 #include "game_screen/match/game_manager.h"
+#include "support/app/journey_test.h"
+#include "support/game/match_driver.h"
 #include "support/game_screen/match_test.h"
+#include "support/measurement.h"
+#include "support/program.h"
+#include "support/screen.h"
 
 namespace tessaly::bench {
 namespace {
 
-/// Frames are planned as for a phone's window on a monitor of 1080 lines, and stop short of GL.
-struct MatchOnScreen final : test::MatchTest {
-  MatchOnScreen() {
-    SetUp();
-    auto& painter = engine::System<engine::Painter>();
-    painter.SetScreenArea(engine::Rect{0, 0, 534, 950});
-    painter.Drawn.Subscribe([this](const engine::DrawingPlan& plan) { drawCalls.push_back(plan.DrawCallCount()); });
-  }
-  void TestBody() override {}
+using engine::Painter;
+using engine::System;
 
-  /// Of each frame that was drawn.
-  std::vector<int> drawCalls;
+constexpr int kLevel = 12;
+
+class Game : public Running<test::JourneyTest> {
+ public:
+  /// From the menu or a result screen.
+  void StartLargeMatch() {
+    test::StoreNewMatch(test::Levels::kLarge, game::GameConstants::Player1Id);
+    StartLevel();
+  }
+
+  /// Also turns down a request for a rating.
+  void PlayToResultScreen() {
+    test::PlayToEnd();
+    RunUntil([] { return !ActiveScreen().empty() && ActiveScreen() != "game_screen"; }, 30);
+    RunSeconds(3);
+    if (!test::IsShown("rate_us")) return;
+    test::Tap(test::FindNode("buttons/no"));
+    RunSeconds(1);
+  }
+
+  /// From the menu and back. Each frame of the capture is run by a call to `runFrame`.
+  void CaptureFifteenLetters(const std::function<void()>& runFrame) {
+    StartLargeMatch();
+    test::TapWord("uncopyrightable");
+    test::CurrentMatch().Submit();
+    do {
+      runFrame();
+    } while (test::CurrentMatch().GameUiLocker()->IsLockActive(game::GameUiLockType::BoardAnimation));
+    test::WaitForPlayerTurn();
+    LeaveMatch();
+  }
 };
 
-void CaptureOfFifteenLetters(benchmark::State& state) {
-  MatchOnScreen game;
-  std::vector<double> frames;
-  for (auto _ : state) {
-    game.StartMatch(test::Levels::kLarge);
-    test::TapWord("uncopyrightable");
-    game.drawCalls.clear();
-    double longest = CpuSeconds([&] {
-      test::CurrentMatch().Submit();
-      game.RunFrames();
-    });
-    frames.push_back(longest);
-    while (test::CurrentMatch().GameUiLocker()->IsLockActive(game::GameUiLockType::BoardAnimation)) {
-      longest = std::max(longest, frames.emplace_back(CpuSeconds([&] { game.RunFrames(); })));
+/// Takes the main thread's work from the start of each frame to the start of the next, whoever runs the frames. What
+/// the simulated player does in between is counted too.
+class FrameMeter : public base::Object {
+ public:
+  FrameMeter() { Mark(); }
+
+  Samples times;
+
+ private:
+  void Mark() {
+    if (std::exchange(_frame, engine::Time::FrameCount()) != _frame) {
+      const double now = CpuNow();
+      times.Add(now - std::exchange(_start, now));
     }
-    state.SetIterationTime(longest);
+    engine::MainThread::Post(base::Guard(this, &FrameMeter::Mark));
   }
-  std::ranges::sort(frames);
-  state.counters["99th percentile ms"] = frames[frames.size() * 99 / 100] * 1000;
-  std::ranges::sort(game.drawCalls);
-  state.counters["median draw calls"] = game.drawCalls[game.drawCalls.size() / 2];
-  // Tiles that overlap on their way home each need a call for the face and one for the letter.
-  state.counters["most draw calls"] = game.drawCalls.back();
-  state.SetLabel("the longest frame; the percentile at most 2 ms, in about 20 calls");
-}
-BENCHMARK(CaptureOfFifteenLetters)->UseManualTime()->Iterations(10);
 
-void OpeningAMatch(benchmark::State& state) {
-  MatchOnScreen game;
-  for (auto _ : state) {
-    game.StoreMatch(test::Levels::kLarge);
-    const double seconds = CpuSeconds([&] { game.OpenStoredMatch(); });
-    state.SetIterationTime(seconds);
-    state.counters.try_emplace("the first ms", seconds * 1000);
+  std::int64_t _frame = engine::Time::FrameCount();
+  double _start = CpuNow();
+};
+
+MEASUREMENT(CaptureBeforeGl) {
+  Samples times;
+  Samples drawCalls;
+  int latestDrawCalls = 0;
+  Game game;
+  PlanWithoutDrawing();
+  System<Painter>().Drawn.Subscribe([&](const engine::DrawingPlan& plan) { latestDrawCalls = plan.DrawCallCount(); });
+  game.BootToMenu(kLevel);
+  for (int capture = 0; capture < 10; ++capture) {
+    game.CaptureFifteenLetters([&] {
+      times.Add(CpuTimeOf([&] { game.RunFrames(); }));
+      drawCalls.Add(latestDrawCalls);
+    });
   }
-  state.SetLabel("until the first turn; at most two frames, 33 ms");
+  Report("a capture frame: CPU before GL, 99th percentile", Ms(times.Percentile(99)), AtMost(Ms(2)));
+  Report("a capture frame: most draw calls", Count(drawCalls.Most()), AtMost(Count(20)));
 }
-BENCHMARK(OpeningAMatch)->UseManualTime()->Iterations(20);
 
-void PlayerThinking(benchmark::State& state) {
-  MatchOnScreen game;
-  game.StartMatch(test::Levels::kLarge);
+MEASUREMENT(CaptureOnScreen) {
+  Screen screen;
+  FloorRace race;
+  Game game;
+  game.BootToMenu(kLevel);
+  screen.Attach();
+  for (int capture = 0; capture < 2; ++capture) {
+    game.CaptureFifteenLetters([&] { race.Lap([&] { game.RunFrames(); }); });
+  }
+  Report("a capture frame, drawn and shown", Ms(race.frameTimes.Median()),
+         AtMostTimes(2, "the bare program", Ms(race.floorTimes.Median())));
+}
+
+/// The first of its process, so that nothing is in a cache that a player's first match would not find there.
+MEASUREMENT(WholeMatch) {
+  int drawnCount = 0;
+  Game game;
+  PlanWithoutDrawing();
+  System<Painter>().Drawn.Subscribe([&](const engine::DrawingPlan&) { ++drawnCount; });
+  game.BootToMenu(kLevel);
+  game.RunSeconds(1);
+
+  FrameMeter meter;
+  game.StartLargeMatch();
+  Report("opening the first match: CPU of the slowest frame", Ms(meter.times.Most()),
+         AtMostTimes(2, "a frame", Ms(kFrameMs)));
+
   test::PlayWord("copy");
   game.RunSeconds(1);
-  game.drawCalls.clear();
-  for (auto _ : state) game.RunFrames();
-  state.counters["frames drawn"] = static_cast<double>(game.drawCalls.size());
-  state.SetLabel("none drawn");
+  drawnCount = 0;
+  game.RunSeconds(3);
+  Report("while the player thinks: frames drawn in 3 s", Count(drawnCount), AtMost(Count(0)));
+
+  game.PlayToResultScreen();
+  Report("a whole match: CPU of the slowest frame", Ms(meter.times.Most()), AtMostTimes(2, "a frame", Ms(kFrameMs)));
 }
-BENCHMARK(PlayerThinking)->Iterations(600);
+
+/// Measured in this process, so the figure includes the test fixture and the benchmarks' own code.
+MEASUREMENT(Memory) {
+  constexpr int kMatches = 200;
+  constexpr int kSettlingMatches = 20;
+  Program bare(Program::kBare);
+  bare.Await("drawn");
+
+  Screen screen;
+  Game game;
+  screen.Attach();
+  game.BootToMenu(kLevel);
+  game.StartLargeMatch();
+  test::PlayWord("uncopyrightable");
+  Report("memory in a match", MiB(ResidentMiB(getpid())),
+         AtMostAbove(MiB(80), "the bare program", MiB(ResidentMiB(bare.Id()))));
+
+  // Drawing every frame would take an hour. One of each screen keeps the renderer's caches in use.
+  const auto drawOneFrame = [&] {
+    PlanWithoutDrawing();
+    game.RunFrames();
+    System<Painter>().SetScreenArea(std::nullopt);
+  };
+  double settled = 0;
+  for (int match = 1; match <= kMatches; ++match) {
+    drawOneFrame();
+    game.PlayToResultScreen();
+    drawOneFrame();
+    if (match == kSettlingMatches) settled = ResidentMiB(getpid());
+    if (match < kMatches) game.StartLevel();
+  }
+  Report("memory after 200 matches", MiB(ResidentMiB(getpid())), AtMostAbove(MiB(2), "after 20", MiB(settled)));
+}
 
 }  // namespace
 }  // namespace tessaly::bench

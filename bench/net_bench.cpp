@@ -1,5 +1,3 @@
-#include <benchmark/benchmark.h>
-
 #include <cstdio>
 #include <thread>
 
@@ -13,25 +11,13 @@
 #include "engine/scene/clock.h"
 #include "net/http/backend_address.h"
 #include "net/http/engine_web_request_provider.h"
+#include "support/measurement.h"
 #include "support/net/test_network.h"
 
 namespace tessaly::bench {
 namespace {
 
-using Milliseconds = std::chrono::duration<double, std::milli>;
-
 constexpr std::size_t kLargeSize = 20 << 20;
-
-Milliseconds Now() {
-  return std::chrono::steady_clock::now().time_since_epoch();
-}
-
-/// What this thread has worked, so that time which the system gave to other programs is not charged to a frame.
-Milliseconds ThreadTime() {
-  timespec time{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-  return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
-}
 
 /// An application on the real clock and the real network, beside a backend that serves one resource.
 class Rig {
@@ -49,11 +35,7 @@ class Rig {
   /// Frames follow one another closely, so that the wait for the next one hardly counts.
   void RunUntil(const std::function<bool()>& condition) {
     while (!condition()) {
-      const Milliseconds start = Now();
-      const Milliseconds workBefore = ThreadTime();
-      _application.Frame();
-      worstWork = std::max(worstWork, ThreadTime() - workBefore);
-      worstFrame = std::max(worstFrame, Now() - start);
+      frameTimes.Add(CpuTimeOf([this] { _application.Frame(); }));
       std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
   }
@@ -66,8 +48,7 @@ class Rig {
     RunUntil([&] { return isDelivered && !base::HasPendingTasks(); });
   }
 
-  Milliseconds worstWork{};
-  Milliseconds worstFrame{};
+  Samples frameTimes;
 
  private:
   test::TempFolder _folder;
@@ -75,75 +56,65 @@ class Rig {
   engine::Application _application{std::make_unique<engine::SystemClock>()};
 };
 
-/// By its own account, which leaves out the start of the program. 0 when it is not installed.
-Milliseconds TimeOfCurl(const std::string& url) {
+/// By its own account, which leaves out the start of the program.
+double TimeOfCurl(const std::string& url) {
   const std::string command = "LC_ALL=C curl -s --noproxy '*' -o /dev/null -w '%{time_total}' " + url;
   double seconds = 0;
   if (FILE* output = popen(command.c_str(), "r")) {
     if (std::fscanf(output, "%lf", &seconds) != 1) seconds = 0;
     pclose(output);
   }
-  return std::chrono::duration<double>(seconds);
+  if (seconds == 0) throw base::Error("curl is not installed");
+  return seconds * 1000;
 }
 
-void Download20MiB(benchmark::State& state) {
+MEASUREMENT(Download) {
   Rig rig(kLargeSize);
   net::EngineWebRequestProvider provider(core::RoutineManager::Instance());
-  Milliseconds total{};
-  Milliseconds curlTotal{};
-  for (auto _ : state) {
-    curlTotal += TimeOfCurl(rig.Url());
-    const Milliseconds start = Now();
-    std::optional<Milliseconds> took;
+  Samples times;
+  Samples curlTimes;
+  for (int round = 0; round < 15; ++round) {
+    curlTimes.Add(TimeOfCurl(rig.Url()));
+    const double start = WallNow();
+    std::optional<bool> isWhole;
     provider.Get(rig.Url(), 30, [&](const net::WebRequestResponse& response) {
-      if (!response.Success || response.Bytes->size() != kLargeSize) state.SkipWithError("the download failed");
-      took = Now() - start;
+      times.Add(WallNow() - start);
+      isWhole = response.Success && response.Bytes->size() == kLargeSize;
     });
-    rig.RunUntil([&] { return took.has_value(); });
-    state.SetIterationTime(took->count() / 1000);
-    total += *took;
+    rig.RunUntil([&] { return isWhole.has_value(); });
+    if (!*isWhole) throw base::Error("the download failed");
   }
-  state.counters["curl ms"] = curlTotal.count() / state.iterations();
-  state.counters["times curl"] = total / curlTotal;
-  state.SetLabel("at most 1.5 times curl");
+  Report("a download of 20 MiB", Ms(times.Median()), AtMostTimes(1.5, "curl", Ms(curlTimes.Median())));
 }
-BENCHMARK(Download20MiB)->UseManualTime()->Iterations(20);
 
 /// From the first call to the file in the cache.
-void FramesDuringDownload(benchmark::State& state) {
+MEASUREMENT(FramesDuringDownload) {
   Rig rig(kLargeSize);
   const auto resources = test::MakeResourcesProvider();
-  for (auto _ : state) {
+  for (int round = 0; round < 5; ++round) {
     rig.Read(*resources);
     resources->InvalidateResource("file");
   }
-  state.counters["worst frame ms"] = rig.worstFrame.count();
-  state.counters["worst work ms"] = rig.worstWork.count();
-  state.SetLabel("no frame over 2 ms");
+  Report("during that download: CPU of the slowest frame", Ms(rig.frameTimes.Most()), AtMost(Ms(2)));
 }
-BENCHMARK(FramesDuringDownload)->UseRealTime()->Iterations(10);
 
-void CachedResourcePath(benchmark::State& state) {
+MEASUREMENT(CachedResource) {
   Rig rig(100 << 10);
   const auto resources = test::MakeResourcesProvider();
   rig.Read(*resources);
-  base::Path path;
-  for (auto _ : state) {
-    if (!resources->GetResourcePath("file", path)) state.SkipWithError("not cached");
-  }
-  state.counters["requests"] = engine::Http::HasRequestsInFlight();
-  state.SetLabel("inside the call, with no request");
+  if (base::Path path; !resources->GetResourcePath("file", path)) throw base::Error("it was not cached");
+  Report("a cached resource: requests", Count(engine::Http::HasRequestsInFlight()), AtMost(Count(0)));
 }
-BENCHMARK(CachedResourcePath)->Iterations(1000);
 
-void BackendStartAndStop(benchmark::State& state) {
-  for (auto _ : state) {
+MEASUREMENT(BackendStart) {
+  Samples times;
+  for (int round = 0; round < 25; ++round) {
     const test::TempFolder folder;
-    const backend::LoopbackServer server({.dataFolder = folder / "backend"});
+    std::optional<backend::LoopbackServer> server;
+    times.Add(WallTimeOf([&] { server.emplace(backend::ServerOptions{.dataFolder = folder / "backend"}); }));
   }
-  state.SetLabel("under 10 ms");
+  Report("starting the embedded backend", Ms(times.Median()), AtMost(Ms(10)));
 }
-BENCHMARK(BackendStartAndStop)->UseRealTime()->Iterations(50);
 
 }  // namespace
 }  // namespace tessaly::bench

@@ -1,4 +1,3 @@
-#include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 #include "storage/zvr/optimized_single_resource_zvr_package_parser.h"
 #include "storage/zvr/zvr_package_writer.h"
 #include "support/base/temp_folder.h"
+#include "support/measurement.h"
 
 namespace tessaly::bench {
 namespace {
@@ -42,13 +42,6 @@ struct Match {
 using MatchContainer = GeneratedContainerV2<Match>;
 class MatchWrapper final : public ContainerDataWrapper<LazyDataWrapper, MatchContainer> {};
 
-template <class Work>
-double SecondsOf(Work work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 /// The least that a durable save can cost.
 bool BareSave(const base::Path& folder, const base::Bytes& bytes) {
   const base::Path temporary = folder / "bare.tmp";
@@ -61,9 +54,8 @@ bool BareSave(const base::Path& folder, const base::Bytes& bytes) {
   return isSaved;
 }
 
-/// Times `measure` in turn with a bare save, so that both meet the disk in the same mood.
-template <class Measure>
-void AgainstBareSave(benchmark::State& state, const char* label, Measure measure) {
+/// Each kind takes its turn after a bare save, so that all meet the disk in the same mood.
+MEASUREMENT(Saves) {
   const test::TempFolder folder;
   const engine::Application application(std::make_unique<engine::ManualClock>(std::chrono::system_clock::now()));
   engine::Device::Configure({.dataFolder = folder.Path()});
@@ -72,41 +64,28 @@ void AgainstBareSave(benchmark::State& state, const char* label, Measure measure
   const auto wrapper = storage.CreateDataWrapper<MatchWrapper>(folder / "save", "match");
   const base::Bytes bytes = MatchContainer::SerializeContainer(*wrapper->Data());
 
-  double bare = 0;
-  double measured = 0;
-  for (auto _ : state) {
-    bool isSaved = false;
-    bare += SecondsOf([&] { isSaved = BareSave(folder.Path(), bytes); });
-    if (!isSaved) return state.SkipWithError("the temporary folder cannot be written");
-    const double seconds = measure(*wrapper);
-    state.SetIterationTime(seconds);
-    measured += seconds;
-  }
-  state.counters["bare_ms"] = 1e3 * bare / state.iterations();
-  state.counters["of_bare"] = measured / bare;
-  state.SetLabel(label);
-}
-
-void SaveWithBackups(benchmark::State& state) {
-  AgainstBareSave(state, "at most 1.5 of a bare write, fsync, rename and folder fsync",
-                  [](MatchWrapper& wrapper) { return SecondsOf([&] { wrapper.Write(); }); });
-}
-
-void SaveAsyncOnMainThread(benchmark::State& state) {
-  AgainstBareSave(state, "under 0.1 of the bare save", [](MatchWrapper& wrapper) {
-    const double seconds = SecondsOf([&] { wrapper.WriteAsync(); });
+  Samples bareSaves;
+  Samples saves;
+  Samples asyncSaves;
+  Samples codings;
+  for (int round = 0; round < 300; ++round) {
+    bareSaves.Add(WallTimeOf([&] {
+      if (!BareSave(folder.Path(), bytes)) throw base::IoError("the temporary folder cannot be written");
+    }));
+    saves.Add(WallTimeOf([&] { wrapper->Write(); }));
+    asyncSaves.Add(WallTimeOf([&] { wrapper->WriteAsync(); }));
     base::WaitForAllTasks();
-    return seconds;
-  });
-}
-
-void EncodeAndDecodeRecord(benchmark::State& state) {
-  AgainstBareSave(state, "1 KB; under 0.02 of the bare save", [](MatchWrapper& wrapper) {
-    return SecondsOf([&] {
+    codings.Add(WallTimeOf([&] {
       benchmark::DoNotOptimize(
-          MatchContainer::DeserializeContainer(MatchContainer::SerializeContainer(wrapper.Data())));
-    });
-  });
+          MatchContainer::DeserializeContainer(MatchContainer::SerializeContainer(wrapper->Data())));
+    }));
+  }
+  const auto shareOfBare = [&](double share) {
+    return AtMostTimes(share, "a bare durable save", Ms(bareSaves.Median()));
+  };
+  Report("a save with its backups", Ms(saves.Median()), shareOfBare(1.5));
+  Report("an asynchronous save, on the main thread", Ms(asyncSaves.Median()), shareOfBare(0.1));
+  Report("writing and reading a 1 KB record", Ms(codings.Median()), shareOfBare(0.02));
 }
 
 class CountingStream final : public FilePackageStream {
@@ -122,7 +101,7 @@ class CountingStream final : public FilePackageStream {
   }
 };
 
-void ReadOneResourceOfThousand(benchmark::State& state) {
+MEASUREMENT(OneResourceOfThousand) {
   std::mt19937 random(1);
   std::vector<ZvrResource> resources;
   for (int index = 0; index < 1000; ++index) {
@@ -132,25 +111,16 @@ void ReadOneResourceOfThousand(benchmark::State& state) {
   const test::TempFolder folder;
   base::WriteFile(folder / "package.zvr", WriteZvrPackage(resources, true));
 
-  for (auto _ : state) {
-    CountingStream stream(folder / "package.zvr");
-    base::Bytes bytes;
-    ZvrFailMessage failure;
-    if (!OptimizedSingleResourceZvrPackageParser::TryGetBytes(&stream, "990", bytes, failure)) {
-      return state.SkipWithError(failure.GetAsStringMessage().c_str());
-    }
-    state.counters["read_KB"] = stream.bytesRead / 1e3;
-    state.counters["file_KB"] = stream.Length() / 1e3;
+  CountingStream stream(folder / "package.zvr");
+  base::Bytes bytes;
+  ZvrFailMessage failure;
+  if (!OptimizedSingleResourceZvrPackageParser::TryGetBytes(&stream, "990", bytes, failure)) {
+    throw base::Error(failure.GetAsStringMessage());
   }
-  state.SetLabel("the 12 KB table and the 2 KB resource, not the file");
+  // The table is 12 KB and the resource 2.
+  Report("read for one resource of 1000", {stream.bytesRead / 1e3, "KB"},
+         AtMostTimes(0.01, "the file", {stream.Length() / 1e3, "KB"}));
 }
-
-constexpr int kSaves = 500;
-
-BENCHMARK(SaveWithBackups)->UseManualTime()->Iterations(kSaves);
-BENCHMARK(SaveAsyncOnMainThread)->UseManualTime()->Iterations(kSaves);
-BENCHMARK(EncodeAndDecodeRecord)->UseManualTime()->Iterations(kSaves);
-BENCHMARK(ReadOneResourceOfThousand);
 
 }  // namespace
 }  // namespace tessaly::bench

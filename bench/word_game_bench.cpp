@@ -1,6 +1,3 @@
-#include <benchmark/benchmark.h>
-#include <malloc.h>
-
 #include <unordered_set>
 
 #include "base/format.h"
@@ -12,24 +9,18 @@
 #include "game/vocabulary/bot_vocabulary_provider.h"
 #include "game/vocabulary/player_vocabulary_provider.h"
 #include "support/game/game_test.h"
-#include "word_floor.h"
+#include "support/measurement.h"
+#include "support/program.h"
+#include "support/word_floor.h"
 
 namespace tessaly::bench {
 namespace {
 
 using namespace game;
 
-/// It starts the native services, which a process can do once: every benchmark here has a fixed number of iterations,
-/// so that its function runs once, and scripts/bench gives it a process of its own.
-struct RunningGame final : test::GameTest {
+struct RunningGame final : Running<test::GameTest> {
   RunningGame() { Launch(); }
-  void TestBody() override {}
 };
-
-double Percentile(std::vector<double> values, int percent) {
-  std::ranges::sort(values);
-  return values[(values.size() - 1) * percent / 100];
-}
 
 std::vector<std::string> ShuffledWords(const WordsList& list) {
   std::vector<std::string> words(list.AllWords().begin(), list.AllWords().end());
@@ -37,102 +28,100 @@ std::vector<std::string> ShuffledWords(const WordsList& list) {
   return words;
 }
 
-void DictionaryLookUp(benchmark::State& state) {
+MEASUREMENT(DictionaryLookUp) {
   RunningGame game;
   const auto& list = game.Service<WordsList>();
   const std::vector<std::string> words = ShuffledWords(list);
   // Filled in alphabetical order, like the tries: in the order of the look-ups its nodes would be read in sequence.
   std::unordered_set<std::string> set;
   for (const std::string_view word : list.AllWords()) set.emplace(word);
-  std::size_t next = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(list.Contains(words[next++ % words.size()]));
-  const double reference = Milliseconds([&] {
-    for (std::size_t i = 0; i < next; ++i) benchmark::DoNotOptimize(set.contains(words[i % words.size()]));
-  });
-  state.SetLabel(base::Format("std::unordered_set: {0:0.000} us", reference * 1000 / next));
+  const auto timeOfOne = [&](auto contains) {
+    return CpuTimeOf([&] {
+             for (const std::string& word : words) benchmark::DoNotOptimize(contains(word));
+           }) /
+           static_cast<double>(words.size());
+  };
+  Samples lookUps;
+  Samples references;
+  for (int round = 0; round < 15; ++round) {
+    lookUps.Add(timeOfOne([&](const std::string& word) { return list.Contains(word); }));
+    references.Add(timeOfOne([&](const std::string& word) { return set.contains(word); }));
+  }
+  Report("a dictionary look-up", Ms(lookUps.Median()), AtMostTimes(1, "std::unordered_set", Ms(references.Median())));
 }
-BENCHMARK(DictionaryLookUp)->Iterations(3'000'000);
 
-void VocabulariesFor36Tiles(benchmark::State& state) {
+MEASUREMENT(VocabulariesFor36Tiles) {
   RunningGame game;
   const auto& list = game.Service<WordsList>();
-  for (auto _ : state) {
-    game.Service<BotVocabularyProvider>().InitVocabularyForPreset(kLargeBoard, {}, list);
-    game.Service<PlayerVocabularyProvider>().InitVocabularyForPreset(kLargeBoard, {});
+  Samples setUps;
+  Samples scans;
+  for (int round = 0; round < 50; ++round) {
+    setUps.Add(CpuTimeOf([&] {
+      game.Service<BotVocabularyProvider>().InitVocabularyForPreset(kLargeBoard, {}, list);
+      game.Service<PlayerVocabularyProvider>().InitVocabularyForPreset(kLargeBoard, {});
+    }));
+    scans.Add(CpuTimeOf([&] { benchmark::DoNotOptimize(CountByPlainScan(list.AllWords(), kLargeBoard)); }));
   }
-  const double reference = Milliseconds([&] {
-    for (auto i = state.iterations(); i > 0; --i)
-      benchmark::DoNotOptimize(CountByPlainScan(list.AllWords(), kLargeBoard));
-  });
-  state.SetLabel(base::Format("at most twice a plain scan: {0:0.000} ms", reference / state.iterations()));
+  Report("both vocabularies for 36 tiles", Ms(setUps.Median()), AtMostTimes(2, "a plain scan", Ms(scans.Median())));
 }
-BENCHMARK(VocabulariesFor36Tiles)->Iterations(100);
 
 /// The hint plays the human's side, on boards of every size and under every win condition.
-void WholeMatch(benchmark::State& state) {
+MEASUREMENT(MovesAndHints) {
   RunningGame game;
-  std::vector<double> botMoves;
-  std::vector<double> hints;
-  int number = 0;
-  for (auto _ : state) {
+  Samples botMoves;
+  Samples hints;
+  for (int number = 0; number < 1000; ++number) {
     constexpr int kSizes[] = {20, 25, 30, 36};
     constexpr int kTargets[] = {50, 6, 0, 50};
     std::string letters(kLargeBoard);
     engine::SharedRandom().Shuffle(letters);
     letters.resize(kSizes[number / 4 % 4]);
     test::StoreNewMatch(base::Format("{0},,,{1},{2},{3}", letters, kTargets[number % 4], number % 4, number / 16 % 2));
-    ++number;
     for (const auto match = test::OpenMatch(); !match->IsGameCompleted();) {
       std::optional<BotAnswer> answer;
-      (match->IsBot() ? botMoves : hints).push_back(Milliseconds([&] { answer = test::ChooseWord(*match); }));
+      (match->IsBot() ? botMoves : hints).Add(CpuTimeOf([&] { answer = test::ChooseWord(*match); }));
       if (!answer) break;
       test::PlayTurn(*match, answer->Cells);
     }
   }
-  state.counters["bot p99 ms"] = Percentile(botMoves, 99);
-  state.counters["hint p99 ms"] = Percentile(hints, 99);
-  state.SetLabel("a move or a hint: at most 2 ms");
+  Report("a bot move: 99th percentile of 1000 matches", Ms(botMoves.Percentile(99)), AtMost(Ms(2)));
+  Report("a hint: 99th percentile of 1000 matches", Ms(hints.Percentile(99)), AtMost(Ms(2)));
 }
-BENCHMARK(WholeMatch)->Iterations(1000);
 
-void Definition(benchmark::State& state) {
+MEASUREMENT(Definition) {
   RunningGame game;
   const auto& list = game.Service<WordsList>();
   const auto& definitions = game.Service<WordDefinitions>();
   const std::vector<std::string> words = ShuffledWords(list);
-  std::vector<double> times;
-  for (auto _ : state) {
-    const std::string& word = words[times.size()];
-    times.push_back(Milliseconds([&] {
+  Samples times;
+  for (const std::string& word : std::span(words).first(5000)) {
+    times.Add(CpuTimeOf([&] {
       benchmark::DoNotOptimize(list.ContainsWordOxford(word) ? definitions.GetDefinitionsFromOxford(word)
                                                              : definitions.GetDefinitions(word));
     }));
   }
-  state.counters["p99 ms"] = Percentile(times, 99);
-  state.SetLabel("at most 1 ms");
-}
-BENCHMARK(Definition)->Iterations(5000);
-
-double HeapMebibytes() {
-  const struct mallinfo2 heap = mallinfo2();
-  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+  Report("a definition: 99th percentile", Ms(times.Percentile(99)), AtMost(Ms(1)));
 }
 
-void DictionaryStart(benchmark::State& state) {
+MEASUREMENT(DictionaryStart) {
   RunningGame game;
   const std::vector collections = {engine::Resources::Load<WordsListCollection>("game/dictionary/main"),
                                    engine::Resources::Load<WordsListCollection>("game/dictionary/second")};
-  for (auto _ : state) {
-    const double before = HeapMebibytes();
-    const auto list = std::make_shared<WordsList>(collections, 255);
-    list->SetupGameplayLanguage(GameplayLanguage::en);
-    PlayerVocabularyProvider vocabulary(list);
-    vocabulary.InitVocabularyForPreset(kLargeBoard, {});
-    state.counters["MiB"] = HeapMebibytes() - before;
+  Samples times;
+  Samples sizes;
+  for (int round = 0; round < 9; ++round) {
+    const double before = HeapMiB();
+    times.Add(CpuTimeOf([&] {
+      const auto list = std::make_shared<WordsList>(collections, 255);
+      list->SetupGameplayLanguage(GameplayLanguage::en);
+      PlayerVocabularyProvider vocabulary(list);
+      vocabulary.InitVocabularyForPreset(kLargeBoard, {});
+      sizes.Add(HeapMiB() - before);
+    }));
   }
-  state.SetLabel("about 50 ms, at most 20 MiB");
+  Report("the dictionary: CPU until it is ready", Ms(times.Median()), AtMost(Ms(50)));
+  Report("the dictionary: memory", MiB(sizes.Most()), AtMost(MiB(20)));
 }
-BENCHMARK(DictionaryStart)->Iterations(10);
 
 }  // namespace
 }  // namespace tessaly::bench

@@ -1,7 +1,9 @@
-#include "floor.h"
+#include "support/floor.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+
+#include <stdexcept>
 
 namespace tessaly::bench {
 namespace {
@@ -19,11 +21,19 @@ constexpr const char* kFragmentShader = R"(#version 300 es
 out highp vec4 result;
 void main() { result = vec4(0.1, 0.3, 0.5, 0.6); })";
 
+SDL_Window* OpenWindow() {
+  SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  return SDL_CreateWindow("floor", 0, 0, kWindowSize.x, kWindowSize.y, SDL_WINDOW_OPENGL);
+}
+
 }  // namespace
 
-Floor::Floor(engine::Vec2 size)
-    : _window(SDL_CreateWindow("floor", 0, 0, size.x, size.y, SDL_WINDOW_OPENGL)),
-      _context(SDL_GL_CreateContext(_window)) {
+Floor::Floor() : _window(OpenWindow()), _context(SDL_GL_CreateContext(_window)) {
+  if (!_context) throw std::runtime_error(SDL_GetError());
   const GLuint program = glCreateProgram();
   for (auto [stage, source] : {std::pair(GL_VERTEX_SHADER, kVertexShader), {GL_FRAGMENT_SHADER, kFragmentShader}}) {
     const GLuint shader = glCreateShader(stage);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 
 #include "game/dictionary/words.h"
 
@@ -11,13 +10,6 @@
 namespace tessaly::bench {
 
 inline constexpr std::string_view kLargeBoard = "quartzelinsodpacemghiybtorweksanfule";
-
-template <class Work>
-double Milliseconds(Work work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 /// The reference: how many words the board can spell, found the obvious way.
 inline std::size_t CountByPlainScan(const game::Words& words, std::string_view board) {

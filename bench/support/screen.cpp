@@ -1,0 +1,52 @@
+#include "support/screen.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include "engine/rendering/painter.h"
+#include "engine/scene/application.h"
+
+namespace tessaly::bench {
+
+using engine::Painter;
+using engine::System;
+
+void PlanWithoutDrawing() {
+  System<Painter>().SetScreenArea(engine::Rect::FromCorners({}, kWindowSize));
+}
+
+Screen::Screen() : _window("bench", kWindowSize) {
+  SDL_GL_SetSwapInterval(0);
+}
+
+void Screen::Attach() {
+  Painter& painter = System<Painter>();
+  painter.SetRenderer(engine::MakeGlRenderer());
+  painter.SetScreenArea(engine::Rect::FromCorners({}, _window.PixelSize()));
+  painter.Drawn.Subscribe([this](const engine::DrawingPlan&) {
+    _window.Present();
+    glFinish();
+  });
+}
+
+FloorRace::FloorRace() {
+  _floor.DrawFrame();
+  _applicationSurface.MakeCurrent();
+}
+
+void FloorRace::Lap(const std::function<void()>& frame) {
+  _floorSurface.MakeCurrent();
+  floorTimes.Add(WallTimeOf([&] { _floor.DrawFrame(); }));
+  _applicationSurface.MakeCurrent();
+  frameTimes.Add(WallTimeOf(frame));
+}
+
+FloorRace::Surface FloorRace::Surface::Current() {
+  return {SDL_GL_GetCurrentWindow(), SDL_GL_GetCurrentContext()};
+}
+
+void FloorRace::Surface::MakeCurrent() const {
+  SDL_GL_MakeCurrent(window, context);
+}
+
+}  // namespace tessaly::bench
