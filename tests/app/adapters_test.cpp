@@ -121,6 +121,18 @@ TEST_F(Adapters, TheBannerAreaIsAsHighAsTheNativeBannerAndItsBorder) {
   EXPECT_NEAR(helper->BannerLayoutHeight(), 55 * unitsPerPoint, 0.5);
 }
 
+TEST_F(Adapters, TheBannerLeavesSubmitFreeOnATabletHeldSideways) {
+  engine::Device::SetProfile(engine::DeviceProfile::TabletLandscape());
+  Options.plugins.hasAds = true;
+  BootToLevel();
+  RunUntil([] { return IsShown("banner/strip"); });
+  const auto height = [](std::string_view path, float fraction) {
+    const engine::Node& node = FindNode(path);
+    return node.LocalToWorld().Point(node.LocalRect().Min() + node.Size() * fraction).y;
+  };
+  EXPECT_GT(height("buttons/submit", 0), height("banner/strip", 1));
+}
+
 TEST_F(Adapters, OneRewardIsRequestedAtATimeAndAnAbortedOneIsNotHeardOfAgain) {
   BootToLevel();
   auto& rewarded = Service<RewardedFacade>();

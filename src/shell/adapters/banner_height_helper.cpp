@@ -66,7 +66,9 @@ float BannerHeightHelper::GetAdaptiveBannerHeight() const {
 }
 
 void BannerHeightHelper::SetBannerHeight() {
-  if (ScreenUtils::IsTablet()) return;
+  // A tablet held sideways has no spare height in which a banner could lie clear of the buttons.
+  const bool hasBanner = _adsManager && _adsManager->IsInitialized() && _adsManager->GetBannerHeight() > 0;
+  if (ScreenUtils::IsTablet() && !hasBanner) return;
   const float height = GetAdaptiveBannerHeight();
   GetNode().SetSizeDelta({0, height});
   if (!_layoutElement) return;

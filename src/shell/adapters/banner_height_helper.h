@@ -17,8 +17,9 @@ class IAdsManager;
 
 namespace tessaly::shell {
 
-/// Makes its node as high as the advertisement banner that the platform lays over it. On a tablet the node keeps the
-/// height of its template. The fields "canvas", "layoutElement" and "canvasGroup" are optional.
+/// Makes its node as high as the advertisement banner that the platform lays over it. On a tablet the height is a
+/// fixed one, and that of the template while there is no banner. The fields "canvas", "layoutElement" and "canvasGroup"
+/// are optional.
 class BannerHeightHelper final : public engine::Component {
  public:
   void Describe(base::Fields& fields) override;
