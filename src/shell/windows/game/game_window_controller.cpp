@@ -30,6 +30,15 @@ bool IsRateUsDue() {
   return ProjectContext::GetInstance<prompts::RateUsController>()->Controller()->NeedShowRateUs().Result;
 }
 
+/// For as long as the view lives: a tile may still be in the air when another window covers it, and lands meanwhile.
+void ShowStateOf(game_screen::GameManager& match, GameWindowView* view) {
+  match.GameUiLocker()->BlockUi.Subscribe(view, &GameWindowView::BlockUi);
+  match.GameUiLocker()->BlockButtons.Subscribe(view, &GameWindowView::BlockButtons);
+  match.SubmitButtonStatusChanged.Subscribe(view, &GameWindowView::UpdateSumbitButton);
+  match.ShuffleButtonStatusChanged.Subscribe(view, &GameWindowView::UpdateShuffleButton);
+  match.SecondaryButtonsInteractivityChanged.Subscribe(view, &GameWindowView::UpdateSecondaryButtonsInteractivity);
+}
+
 }  // namespace
 
 GameWindowController::GameWindowController()
@@ -75,6 +84,7 @@ void GameWindowController::OnShow(bool playAnimation, base::Action onComplete) {
   const base::Action startMatch = base::Guard(this, [this, onComplete] {
     // This subscribes the window, which then hears all that the match reports.
     onComplete();
+    ShowStateOf(*_gameManager, _view.Get());
     _ads->OnGameStart();
     _gameManager->StartGame();
   });
@@ -107,18 +117,12 @@ void GameWindowController::ListenToMatch() {
     event.Subscribe(_listener.get(), base::Guard(receiver, method));
   };
   game_screen::GameManager& match = *_gameManager;
-  GameWindowView* view = _view.Get();
 
   relay(match.DataChanged, this, &GameWindowController::OnDataChanged);
   relay(match.GameCompleted, this, &GameWindowController::OnGameCompleted);
   relay(match.Win, this, &GameWindowController::OnWin);
-  relay(match.GameUiLocker()->BlockUi, view, &GameWindowView::BlockUi);
-  relay(match.GameUiLocker()->BlockButtons, view, &GameWindowView::BlockButtons);
-  relay(match.SubmitButtonStatusChanged, view, &GameWindowView::UpdateSumbitButton);
-  relay(match.ShuffleButtonStatusChanged, view, &GameWindowView::UpdateShuffleButton);
-  relay(match.SecondaryButtonsInteractivityChanged, view, &GameWindowView::UpdateSecondaryButtonsInteractivity);
   relay(match.GameInterstitialTrigger, _ads.get(), &GameWindowAds::OnGameInterstitialTrigger);
-  if (const auto& tutorial = view->ComponentsProvider().Tutorial()) {
+  if (const auto& tutorial = _view->ComponentsProvider().Tutorial()) {
     relay(tutorial->TutorialDone, _ads.get(), &GameWindowAds::OnTutorialDone);
   }
 }
