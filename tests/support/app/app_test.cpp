@@ -59,11 +59,15 @@ void AppTest::Relaunch() {
   Boot();
 }
 
-void AppTest::KillAndRelaunch() {
+void AppTest::Kill() {
   const TempFolder atDeath;
   CopyDataTo(atDeath / "data");
   Restart();
   UseDataFrom(atDeath / "data");
+}
+
+void AppTest::KillAndRelaunch() {
+  Kill();
   Boot();
 }
 

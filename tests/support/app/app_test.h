@@ -38,6 +38,8 @@ class AppTest : public EngineTest {
   void Relaunch();
   /// The same, but nothing that the application would write on its way out reaches the disk.
   void KillAndRelaunch();
+  /// Its first half: as `Restart`, with nothing written on the way out.
+  void Kill();
 
   /// Before a launch: replaces the data folder by a copy of `folder`.
   void UseDataFrom(const base::Path& folder);

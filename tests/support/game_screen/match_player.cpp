@@ -30,18 +30,6 @@ const game::Words& PlayableWords() {
       match.Board().GetPlayableCharacters(match.ActivePlayer()));
 }
 
-/// A neutral tile if there is one, so that a match for the neutral tiles comes to an end.
-base::Ref<Cell> FindFreeTile(char letter) {
-  base::Ref<Cell> found;
-  for (const auto& cell : CurrentField().Board().Cells()) {
-    const bool isFree = !cell->IsSelected() && !cell->IsRevealEnabled() && cell->CanBeUsed();
-    if (!isFree || cell->State()->Character() != letter) continue;
-    if (!cell->State()->BelongsToPlayer()) return cell;
-    if (!found) found = cell;
-  }
-  return found;
-}
-
 }  // namespace
 
 GameManager& CurrentMatch() {
@@ -54,6 +42,17 @@ GameWindowComponentsProvider& CurrentField() {
 
 Cell& TileAt(int position) {
   return *CurrentField().Board().Cells().at(position);
+}
+
+base::Ref<Cell> FindFreeTile(char letter) {
+  base::Ref<Cell> found;
+  for (const auto& cell : CurrentField().Board().Cells()) {
+    const bool isFree = !cell->IsSelected() && !cell->IsRevealEnabled() && cell->CanBeUsed();
+    if (!isFree || cell->State()->Character() != letter) continue;
+    if (!cell->State()->BelongsToPlayer()) return cell;
+    if (!found) found = cell;
+  }
+  return found;
 }
 
 std::string WordOnScreen() {

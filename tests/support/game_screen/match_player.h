@@ -18,6 +18,9 @@ game_screen::GameManager& CurrentMatch();
 game_screen::GameWindowComponentsProvider& CurrentField();
 /// In board order.
 game_screen::Cell& TileAt(int position);
+/// A tile with that letter that a tap would add to the word: a neutral one if possible, so that a match for the neutral
+/// tiles comes to an end.
+base::Ref<game_screen::Cell> FindFreeTile(char letter);
 /// The letters of the tiles that lie in the deck, from left to right on the screen.
 std::string WordOnScreen();
 

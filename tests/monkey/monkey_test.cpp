@@ -1,0 +1,31 @@
+#include "support/monkey/monkey.h"
+
+#include <gmock/gmock.h>
+
+#include "game/match/game_ui_locker.h"
+#include "game_screen/match/game_manager.h"
+#include "support/game_screen/match_player.h"
+#include "support/monkey/guide.h"
+
+namespace tessaly::test {
+namespace {
+
+class ShortRun : public Monkey, public testing::WithParamInterface<int> {};
+
+TEST_P(ShortRun, FindsNoFault) {
+  Play(MonkeySession::Of(GetParam()), 300);
+  EXPECT_GT(Counts.words, 0);
+}
+
+// Between them: every device and language, both rule sets, with and without advertisements.
+INSTANTIATE_TEST_SUITE_P(Seeds, ShortRun, testing::Range(1, 6), testing::PrintToStringParamName());
+
+TEST_F(Monkey, NoticesAMatchThatStaysLocked) {
+  BootToMenu();
+  PlayNextWord(*this);
+  CurrentMatch().GameUiLocker()->SetBlocker(game::GameUiLockType::GameInterstitial, true);
+  EXPECT_THAT([this] { PlayNextWord(*this); }, testing::ThrowsMessage<base::Error>(testing::HasSubstr("Stuck at")));
+}
+
+}  // namespace
+}  // namespace tessaly::test

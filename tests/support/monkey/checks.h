@@ -1,0 +1,15 @@
+#pragma once
+
+// What must hold whatever the monkey does. Each check throws `base::Error` with what it found.
+namespace tessaly::test {
+
+class Monkey;
+
+/// After every step. It takes the analytics events since the last call, and adds the moves and results among them to
+/// the monkey's counts.
+void CheckApplication(Monkey& monkey);
+
+/// When the match has waited for the player long enough for everything to come to rest, with the pointer up.
+void CheckMatchAtRest();
+
+}  // namespace tessaly::test
