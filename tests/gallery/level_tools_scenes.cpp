@@ -1,10 +1,20 @@
 #include "gallery/gallery.h"
+#include "support/engine/stage.h"
 #include "support/level_tools/level_tools_test.h"
 
 namespace tessaly::test {
 namespace {
 
-GALLERY_SCENE(LevelToolsTest, level_generator) {
+/// The tools have one screen of their own, whichever device is asked for, and their pictures are named after it.
+class ToolScene : public LevelToolsTest {
+ public:
+  void SetUp() override {
+    LevelToolsTest::SetUp();
+    CurrentStage().device = "desktop";
+  }
+};
+
+GALLERY_SCENE(ToolScene, level_generator) {
   Open("LevelGenerator");
   gallery::Snap("empty");
   Fill("generate/total/field", "6");
@@ -13,7 +23,7 @@ GALLERY_SCENE(LevelToolsTest, level_generator) {
   RunSeconds(0.5);
 }
 
-GALLERY_SCENE(LevelToolsTest, level_generator_reveal) {
+GALLERY_SCENE(ToolScene, level_generator_reveal) {
   ExpectError("whole number");
   Open("LevelGenerator");
   Fill("generate/total/field", "many");
@@ -28,7 +38,7 @@ GALLERY_SCENE(LevelToolsTest, level_generator_reveal) {
   RunSeconds(0.5);
 }
 
-GALLERY_SCENE(LevelToolsTest, level_editor) {
+GALLERY_SCENE(ToolScene, level_editor) {
   Open("LevelEditor");
   Click("rules/export");
   Click("rules/size/field");
@@ -47,7 +57,7 @@ GALLERY_SCENE(LevelToolsTest, level_editor) {
   RunSeconds(0.5);
 }
 
-GALLERY_SCENE(LevelToolsTest, level_patterns) {
+GALLERY_SCENE(ToolScene, level_patterns) {
   Open("LevelPatterns");
   gallery::Snap("idle");
   Click("generate");

@@ -1,21 +1,15 @@
 #include "desktop/plugins/screens/banner.h"
 #include "desktop/plugins/screens/overlay.h"
-#include "engine/assets/resources.h"
 #include "engine/device/device.h"
 #include "gallery/gallery.h"
 #include "support/engine/pointer.h"
 #include "support/engine/scene_queries.h"
-#include "support/platform/plugins_test.h"
+#include "support/presentation/presentation_test.h"
 
 namespace tessaly::test {
 namespace {
 
-class PluginScreens : public PluginsTest {
- public:
-  PluginScreens() { engine::Resources::Mount(); }
-};
-
-GALLERY_SCENE(PluginScreens, plugin_screens) {
+GALLERY_SCENE(PresentationTest, plugin_screens) {
   for (const char* name : {"help", "store", "privacy_policy", "privacy_choices", "terms", "interstitial", "rewarded"}) {
     desktop::Overlay::Show(name).EndAfter(1);
     RunSeconds(0.6);

@@ -152,7 +152,9 @@ void AnswerView::UpdateScaleAndPositions() {
   const float spacing = GetSpacing(LettersCount());
   const float width = std::min(_maxWidth, (_rect->Size().x - spacing * (count - 1) - 2 * _sideMargin) / count);
   _neededScale = width / _answerCells.front()->Size().x;
-  const float y = -_rect->Size().y / 2 - _answerConfig->YInsideDeck * _neededScale;
+  // Tiles stand on their pivots, so those that have shrunk stand higher to stay in the middle of the row.
+  const float tileHeight = _rect->Size().y * (width < _maxWidth && width > 0 ? width / _maxWidth : 1);
+  const float y = -tileHeight / 2 - _answerConfig->YInsideDeck * _neededScale;
   for (float i = 0; i < count; ++i) _places.push_back({(i - (count - 1) / 2) * (width + spacing), y});
 }
 
