@@ -22,8 +22,11 @@ void Require(bool holds, const std::string& fault) {
   if (!holds) throw base::Error(fault);
 }
 
-bool IsFailedDownload(const AnalyticsEvent& report) {
-  return report["reason"] == "download_error";
+bool IsExpected(const AnalyticsEvent& report, const Monkey& monkey) {
+  if (report["reason"] == "download_error") return monkey.HasBeenOffline;
+  // Some rare words count but have no definition. They are reported under their first two letters.
+  return report["reason"] == "no_data" && report["source"].size() == 2 &&
+         report["object"].starts_with(report["source"]);
 }
 
 void ReadEvents(Monkey& monkey) {
@@ -32,7 +35,7 @@ void ReadEvents(Monkey& monkey) {
   if (!events.empty()) ClearAnalyticsEvents();
   for (const AnalyticsEvent& event : events) {
     if (event.name == "game_handled_exception") {
-      Require(monkey.HasBeenOffline && IsFailedDownload(event), "A handled exception: " + event.json);
+      Require(IsExpected(event, monkey), "A handled exception: " + event.json);
     }
     if (event.name == "g_move") ++counts.words;
     if (event.name != "g_game_finish") continue;
