@@ -124,7 +124,8 @@ MatchProfileData Match::ToDto() const {
           .HintUsedForRound = _isHintUsedForRound,
           .WinCondition = _winConditionProvider.WinCondition(),
           .PointsEnabled = _record->PointsEnabled,
-          .Scores = _record->Scores};
+          .Scores = _record->Scores,
+          .Number = _record->Number};
 }
 
 }  // namespace tessaly::game

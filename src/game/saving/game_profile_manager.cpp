@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/numbers.h"
+#include "engine/scene/log.h"
 #include "game/rules/game_constants.h"
 #include "game/saving/data_wrappers.h"
 
@@ -41,6 +42,10 @@ int GameProfileManager::GetLevelsCompleted(GameMode mode) const {
 
 int GameProfileManager::GetLevelsAttempts(GameMode mode) const {
   return CountOf(_data->LevelsAttempts, mode);
+}
+
+int GameProfileManager::GetLevelsFinished(GameMode mode) const {
+  return CountOf(_data->LevelsFinished, mode);
 }
 
 void GameProfileManager::AddLevelsCompleted(GameMode mode, int value) {
@@ -114,7 +119,20 @@ void GameProfileManager::SetIsDefaultConstantCapturedTutorialCompleted(bool valu
 }
 
 void GameProfileManager::SaveData() {
-  _wrapper->WriteAsync();
+  if (!_isSavingTogether) _wrapper->WriteAsync();
+}
+
+bool GameProfileManager::SaveTogether(const std::function<void()>& change) {
+  _isSavingTogether = true;
+  // A listener that throws must not keep the rest from being stored.
+  engine::RunLogged(change);
+  _isSavingTogether = false;
+  try {
+    return _wrapper->Write().IsSuccess;
+  } catch (const base::IoError& error) {
+    engine::Log::Warning(error.what());
+    return false;
+  }
 }
 
 }  // namespace tessaly::game

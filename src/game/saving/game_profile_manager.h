@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "base/event.h"
@@ -31,6 +32,7 @@ class GameProfileManager final : public base::Object {
   // Levels: an attempt is a start, finished is any result, completed is a win.
   int GetLevelsCompleted(GameMode mode) const;
   int GetLevelsAttempts(GameMode mode) const;
+  int GetLevelsFinished(GameMode mode) const;
   /// The level number that the player sees.
   int GetUserDisplayLevel(GameMode mode) const { return GetLevelsCompleted(mode) + 1; }
   void AddLevelsCompleted(GameMode mode, int value);
@@ -83,6 +85,8 @@ class GameProfileManager final : public base::Object {
   void SetPlayer2PlayFirstStreak(std::uint8_t streak) { Store(_data->Player2PlayFirstStreak, streak); }
 
   void SaveData();
+  /// Stores all that `change` does in one write, so that a kill cannot keep only a part. True once it is on the disk.
+  bool SaveTogether(const std::function<void()>& change);
 
  private:
   /// Whether the value was new.
@@ -103,6 +107,7 @@ class GameProfileManager final : public base::Object {
   int _totalCompletedLevels;
   int _totalLevelsFinished;
   int _totalLevelAttempts;
+  bool _isSavingTogether = false;
 };
 
 }  // namespace tessaly::game

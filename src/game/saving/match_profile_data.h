@@ -60,16 +60,18 @@ struct MatchProfileData {
   bool PointsEnabled = false;
   /// Absent in files from before 1.2.0.
   std::shared_ptr<base::OrderedMap<PlayerId, std::int32_t>> Scores;
+  /// The mode's count of finished levels once this match is among them; 0 when unknown. A result and the match's
+  /// deletion are two files, and this tells a match that a kill has left between the two from one to continue.
+  std::int32_t Number = 0;
 
   using Self = MatchProfileData;
-  using Schema =
-      storage::RecordSchema<storage::ZorSerializerContainerAttribute<3, 3>, storage::Field<1, &Self::ActivePlayer>,
-                            storage::Field<2, &Self::Board>, storage::Field<3, &Self::Answers>,
-                            storage::Field<4, &Self::Time1S>, storage::Field<5, &Self::Progress>,
-                            storage::Field<6, &Self::Round>, storage::Field<7, &Self::BotProfilesData>,
-                            storage::Field<8, &Self::ScoreToWin>, storage::Field<9, &Self::AnalyticsData>,
-                            storage::Field<10, &Self::HintUsedForRound>, storage::Field<11, &Self::WinCondition>,
-                            storage::Field<12, &Self::PointsEnabled>, storage::Field<13, &Self::Scores>>;
+  using Schema = storage::RecordSchema<
+      storage::ZorSerializerContainerAttribute<3, 3>, storage::Field<1, &Self::ActivePlayer>,
+      storage::Field<2, &Self::Board>, storage::Field<3, &Self::Answers>, storage::Field<4, &Self::Time1S>,
+      storage::Field<5, &Self::Progress>, storage::Field<6, &Self::Round>, storage::Field<7, &Self::BotProfilesData>,
+      storage::Field<8, &Self::ScoreToWin>, storage::Field<9, &Self::AnalyticsData>,
+      storage::Field<10, &Self::HintUsedForRound>, storage::Field<11, &Self::WinCondition>,
+      storage::Field<12, &Self::PointsEnabled>, storage::Field<13, &Self::Scores>, storage::Field<14, &Self::Number>>;
 
   bool IsValid() const { return ActivePlayer != kNobody; }
   bool IsCompleted() const { return !(Progress < 1); }

@@ -73,4 +73,9 @@ void MatchProfileManager::ClearData() {
   _activeWrapper->Delete();
 }
 
+void MatchProfileManager::ClearIfCounted(int levelsFinished) {
+  const int number = MatchProfileData()->Number;
+  if (number > 0 && number <= levelsFinished) ClearData();
+}
+
 }  // namespace tessaly::game

@@ -55,6 +55,10 @@ class MatchProfileManager final : public base::Object {
   void SaveDataNow();
   /// Deletes the file with its backups.
   void ClearData();
+  /// Ends the match for this run, and leaves its file for the next.
+  void CloseWithoutClearing() { MatchProfileData()->ActivePlayer = kNobody; }
+  /// Clears a match whose result is already among the mode's `levelsFinished`.
+  void ClearIfCounted(int levelsFinished);
 
  private:
   std::shared_ptr<MatchProfileDataWrapper> _activeWrapper;

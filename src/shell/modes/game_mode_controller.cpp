@@ -45,6 +45,7 @@ void GameModeController::TryUpdateGameMode(GameMode gameMode) {
     _gameStrategy = provider->second->ProvideMode();
   }
   _matchProfileManager->UpdateGameMode(gameMode);
+  _matchProfileManager->ClearIfCounted(_gameProfileManager->GetLevelsFinished(gameMode));
 }
 
 void GameModeController::RequestGameStart(GameDataPtr gameData, bool clearData) {

@@ -1,6 +1,7 @@
 #include "shell/modes/strategies/base_game_mode_strategy.h"
 
 #include "base/format.h"
+#include "base/numbers.h"
 #include "core/di/project_context.h"
 #include "game/levels/bot_difficulty_provider.h"
 #include "game/levels/levels_catalog_provider.h"
@@ -63,7 +64,9 @@ bool BaseGameModeStrategy::LoadNewGame(const IGameData& gameData) {
   auto bots = game::BotDifficultyProvider::NewLevelProfiles(
       _gameProfileManager->TotalCompletedLevels(), level->PointsEnabled,
       ProjectContext::GetInstance<game::NewFeaturesProvider>()->Enabled());
-  _matchProfileManager->SaveData(game::NewMatch(*level, _firstPlayRules.GetFirstPlayer(), std::move(bots)));
+  game::MatchProfileData match = game::NewMatch(*level, _firstPlayRules.GetFirstPlayer(), std::move(bots));
+  match.Number = base::SaturatingCast<int>(_gameProfileManager->GetLevelsFinished(gameData.GameMode) + 1.0);
+  _matchProfileManager->SaveData(match);
   _botRepeatedWordsProvider->OnNewGameStarted();
   return true;
 }

@@ -161,17 +161,17 @@ void GameWindowController::OnAppFocusChanged(bool hasFocus) {
 
 void GameWindowController::OnGameCompleted(const game_screen::WinScreenGameInfo& info) {
   _result = info;
-  if (info.IsWin()) {
+  const bool isResultStored = _gameProfileManager->SaveTogether([&] {
+    if (!info.IsWin()) return _gameModeController->OnLevelFailed(_gameData);
     _matchProfileManager->SetProgress(1);
     _gameModeController->OnLevelCompleted(_gameData);
-  } else {
-    _gameModeController->OnLevelFailed(_gameData);
-  }
+  });
   // The event names the level before the one it is given, whether or not the player has moved on.
   _analyticsManager->GameAnalytics().SendGameFinish({info.Level + 1, *_matchProfileManager->MatchProfileData()},
                                                     info.WinStatus);
   _timer->Reset();
-  _matchProfileManager->ClearData();
+  // Until the result is on the disk, the stored match is all that a restart would have of this level.
+  isResultStored ? _matchProfileManager->ClearData() : _matchProfileManager->CloseWithoutClearing();
 }
 
 void GameWindowController::OnWin() {

@@ -1,0 +1,100 @@
+#include "awards/core/awards_manager.h"
+#include "base/format.h"
+#include "base/random.h"
+#include "engine/device/device.h"
+#include "support/faults/fault_test.h"
+
+namespace tessaly::test {
+namespace {
+
+class DamagedFiles : public FaultTest {
+ protected:
+  /// Leaves the data of a player who has won a level and an award, and is in the middle of a match.
+  void SetUp() override {
+    BootToMenu();
+    Service<awards::AwardsManager>().ClaimAward({1001, awards::AwardType::Event, /*isSyncRequired=*/true});
+    PlayUntil([] { return Standing::Read().finished == 2 && Standing::Read().round >= 3; });
+    Restart();
+    CopyDataTo(_used.Path());
+  }
+
+  /// Relative to the data folder. The sample is the profile and the match, with their backups.
+  std::vector<base::Path> Files() const {
+    std::vector<base::Path> files;
+    for (const base::Path& file : base::ListFiles(_used.Path(), base::Depth::Recursive)) {
+      const std::string name = file.filename();
+      if (IsFullRun() || name.starts_with("game_profile") || name.starts_with("match_profile")) {
+        files.push_back(file.lexically_relative(_used.Path()));
+      }
+    }
+    return files;
+  }
+
+  /// Boots with that content in the file, or without the file.
+  Standing BootWith(const base::Path& file, const std::optional<base::Bytes>& content) {
+    ResetTo(_used.Path());
+    const base::Path path = engine::Device::DataFolder() / file;
+    if (content) {
+      base::WriteFile(path, *content);
+    } else {
+      base::RemoveFile(path);
+    }
+    Boot();
+    return Standing::Read();
+  }
+
+  void PlayOn() {
+    const Standing start = Standing::Read();
+    PlayUntil([&] { return Standing::Read().round >= start.round + 2 || Standing::Read().finished != start.finished; });
+  }
+
+  TempFolder _used;
+};
+
+TEST_F(DamagedFiles, AFileThatIsCutShortOrEmptyGivesWayToItsBackup) {
+  for (const base::Path& file : Files()) {
+    const Standing fromBackup = BootWith(file, std::nullopt);
+    const base::Bytes whole = base::ReadFile(_used / file);
+    std::vector<std::size_t> sizes = {whole.size() / 2};
+    if (IsFullRun()) sizes.insert(sizes.end(), {0, 1, whole.size() / 4, whole.size() - 1});
+    for (const std::size_t size : sizes) {
+      SCOPED_TRACE(base::Format("{0} cut to {1} of {2} bytes", file.string(), size, whole.size()));
+      const Standing found = BootWith(file, base::Bytes(whole.begin(), whole.begin() + std::min(size, whole.size())));
+      EXPECT_EQ(found, fromBackup);
+      // No one file holds the only copy of these.
+      EXPECT_GE(found.won, 1);
+      EXPECT_GT(found.round, 0);
+      PlayOn();
+      ReportCount("files truncated or emptied", 1);
+    }
+  }
+  ReportCount("files in the used data folder", Files().size());
+}
+
+/// The parameter seeds the choice of bits.
+class FlippedBits : public DamagedFiles, public testing::WithParamInterface<int> {};
+
+// The formats have no checksum, so a flipped bit may well read as another number. It must not stop the game.
+TEST_P(FlippedBits, TheGameStartsAndPlaysOn) {
+  base::Random dice(GetParam());
+  for (const base::Path& file : Files()) {
+    const base::Bytes whole = base::ReadFile(_used / file);
+    const bool isSave = *file.begin() == "save";
+    for (int flips = !IsFullRun() ? 1 : isSave ? 12 : 3; flips > 0 && !whole.empty(); --flips) {
+      const int bit = dice.Next(8 * whole.size());
+      SCOPED_TRACE(base::Format("{0}, bit {1} of byte {2}", file.string(), bit % 8, bit / 8));
+      base::Bytes damaged = whole;
+      damaged[bit / 8] ^= 1 << bit % 8;
+      EXPECT_NO_THROW({
+        BootWith(file, damaged);
+        PlayOn();
+      });
+      ReportCount("bits flipped", 1);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, FlippedBits, testing::Range(0, IsFullRun() ? 6 : 1));
+
+}  // namespace
+}  // namespace tessaly::test

@@ -1,0 +1,114 @@
+#include "base/format.h"
+#include "game_screen/match/game_manager.h"
+#include "support/base/file_faults.h"
+#include "support/faults/fault_test.h"
+
+namespace tessaly::test {
+namespace {
+
+/// A write that fails is a short one: it leaves half of its bytes.
+struct DiskFault {
+  const char* name;
+  int code;
+  bool isLasting;
+};
+
+constexpr DiskFault kDiskFaults[] = {
+    {"OneIoError", EIO, false}, {"NoSpaceOnce", ENOSPC, false}, {"DiskFull", ENOSPC, true}};
+
+class FailingDisk : public FaultTest, public testing::WithParamInterface<DiskFault> {
+ protected:
+  FailingDisk() {
+    // These two report a failed write to the log. From anywhere else, it is an error that nobody caught.
+    AllowError("settings.json");
+    AllowError("zgas_cache");
+  }
+
+  /// For every n: starts from `_start`, and does `act` with the n-th disk operation failing. The game must get as far
+  /// as on a sound disk, and a kill right afterwards must find the step either whole or not begun.
+  void FailEachOperation(const std::string& name, const std::function<void()>& prepare,
+                         const std::function<void()>& act) {
+    const int stride = IsFullRun() ? 1 : 7;
+    int runs = 0;
+    for (int nth = 1; !HasFailure(); nth += stride, ++runs) {
+      SCOPED_TRACE(base::Format("operation {0}", nth));
+      ResetTo(_start.Path());
+      prepare();
+      const Standing before = ActiveScreen().empty() ? Standing{.hints = 3} : Standing::Read();
+      const bool hasFailed = ActWithFault(nth, act);
+      const Standing after = Standing::Read();
+      EXPECT_NE(after, before);
+      EXPECT_EQ(FindLoss(before, after), "") << before << '\n' << after;
+
+      KillAndRelaunch();
+      const Standing found = Standing::Read();
+      EXPECT_TRUE(found == after || (hasFailed && found == before)) << before << '\n' << after << '\n' << found;
+      if (!hasFailed) break;
+    }
+    EXPECT_GT(runs, 0);
+    ReportCount("failed disk operations in " + name, runs);
+  }
+
+  /// False when there were fewer operations.
+  bool ActWithFault(int nth, const std::function<void()>& act) {
+    FinishSaving();
+    FileFaults faults;
+    GetParam().isLasting ? faults.FailFrom(nth, GetParam().code) : faults.FailAt(nth, GetParam().code);
+    act();
+    FinishSaving();
+    return faults.Count() >= nth;
+  }
+
+  /// Keeps the data as it is now, and gives the word that the player would play.
+  std::string StartHere() {
+    CopyDataTo(_start.Path());
+    return FindWord();
+  }
+
+  void Continue() {
+    Boot();
+    StartLevel();
+  }
+
+  TempFolder _start;
+};
+
+TEST_P(FailingDisk, AFirstLaunchReachesTheTutorial) {
+  const auto launch = [this] {
+    Boot();
+    RunSeconds(0.5);
+    EXPECT_EQ(ActiveScreen(), "game_screen");
+  };
+  FailEachOperation(
+      "a first launch", [] {}, launch);
+}
+
+TEST_P(FailingDisk, AMoveIsMade) {
+  BootToMenu();
+  StartLevel();
+  // By then the ring of copies is full, so the save also has one to delete.
+  PlayOneRound();
+  const std::string word = StartHere();
+  FailEachOperation(
+      "a move", [this] { Continue(); }, [&] { SubmitWord(word); });
+}
+
+TEST_P(FailingDisk, AWinIsCountedOnceOrCanBeWonAgain) {
+  BootToMenu();
+  StartLevel();
+  std::string word;
+  while (!CurrentMatch().IsGameCompleted()) PlayWord(word = StartHere());
+  const auto win = [&] {
+    SubmitWord(word);
+    AwaitScreen("win_screen", 20);
+    EXPECT_EQ(Standing::Read().won, 2);
+  };
+  FailEachOperation(
+      "a win", [this] { Continue(); }, win);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FailingDisk, testing::ValuesIn(kDiskFaults),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace tessaly::test

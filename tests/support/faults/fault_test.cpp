@@ -1,0 +1,86 @@
+#include "support/faults/fault_test.h"
+
+#include <cstdlib>
+#include <iostream>
+
+#include "base/tasks.h"
+#include "engine/canvas/screen_camera.h"
+#include "engine/scene/main_thread.h"
+#include "engine/scene/time.h"
+#include "game/match/game_ui_locker.h"
+#include "game_screen/match/game_manager.h"
+
+namespace tessaly::test {
+
+bool IsFullRun() {
+  return std::getenv("TESSALY_ALL_FAULTS") != nullptr;
+}
+
+void ReportCount(std::string_view name, int count) {
+  std::cout << "counted " << count << ' ' << name << std::endl;
+}
+
+void FaultTest::ResetTo(const base::Path& folder) {
+  Restart();
+  FinishSaving();
+  UseDataFrom(folder);
+}
+
+void FaultTest::Uninstall() {
+  ResetTo(TempFolder().Path());
+}
+
+void FaultTest::AllowError(const std::string& text) {
+  ExpectError(text);
+  engine::Log::Error("Allowed from here on: " + text);
+}
+
+bool FaultTest::IsPlayersTurn() {
+  if (ActiveScreen() != "game_screen" || IsShown("rewarded")) return false;
+  game_screen::GameManager& match = CurrentMatch();
+  return !match.IsGameCompleted() && !match.IsBot() && !match.IsTutorialActive() &&
+         !match.GameUiLocker()->AnyLockActive();
+}
+
+void FaultTest::TakeStep() {
+  if (IsPlayersTurn()) {
+    // A hint has put its word there.
+    WaitForTilesToLand();
+    SubmitWord(WordOnScreen().empty() ? FindWord() : "");
+  } else if (ActiveScreen() == "rate_us") {
+    Tap(FindNode("rate_us/no"));
+  } else if (ActiveScreen() == "main_screen" || ActiveScreen() == "win_screen") {
+    for (const char* button : {"buttons/next", "buttons/continue", "buttons/new_game"}) {
+      if (!IsShown(button)) continue;
+      Tap(FindNode(button));
+      break;
+    }
+  } else if (IsShown("tutorial_hand")) {
+    RunSeconds(1);
+    if (IsShown("tutorial_hand")) Tap(engine::ScreenCamera::WorldToScreen(FindNode("tutorial_hand").WorldPosition()));
+  }
+  RunSeconds(0.25);
+}
+
+void FaultTest::PlayUntil(const std::function<bool()>& isDone) {
+  constexpr double kLongestPause = 60;
+  Standing last = Standing::Read();
+  for (double movedAt = engine::Time::SinceStartup(); !isDone(); TakeStep()) {
+    const Standing now = Standing::Read();
+    if (std::exchange(last, now) != now) movedAt = engine::Time::SinceStartup();
+    if (engine::Time::SinceStartup() - movedAt > kLongestPause) {
+      throw base::Error("The game is stuck at " + testing::PrintToString(now) + ":\n" + DescribeScene());
+    }
+  }
+}
+
+void FaultTest::SubmitWord(std::string_view word) {
+  TapWord(word);
+  TapSubmit();
+}
+
+void FaultTest::FinishSaving() {
+  base::WaitForAllTasks(engine::MainThread::RunQueued);
+}
+
+}  // namespace tessaly::test

@@ -1,0 +1,83 @@
+#include "support/faults/standing.h"
+
+#include <algorithm>
+#include <istream>
+#include <ostream>
+
+#include "awards/core/awards_manager.h"
+#include "awards/data/awards_data_manager.h"
+#include "base/format.h"
+#include "game/rules/game_constants.h"
+#include "game/saving/game_profile_manager.h"
+#include "game/saving/match_profile_manager.h"
+#include "support/app/app_test.h"
+
+namespace tessaly::test {
+namespace {
+
+std::string DescribePosition(const game::MatchProfileData& match) {
+  std::string text = base::Format("{0}:{1},turn{2},", match.ScoreOf(game::GameConstants::Player1Id),
+                                  match.ScoreOf(game::GameConstants::Player2Id), int{match.ActivePlayer});
+  for (const game::CellData& cell : match.Board) {
+    text += static_cast<char>(cell.Character);
+    for (const int digit : {cell.OwnerPlayerId, cell.ProtectionLevel, cell.RevealRounds}) text += std::to_string(digit);
+  }
+  return text;
+}
+
+std::string FindMatchLoss(const Standing& saved, const Standing& found) {
+  if (saved.round == 0) return found.round <= 1 ? "" : "a finished match came back";
+  if (found.round == 0) return "the match is gone, and its result was not counted";
+  if (found.round < saved.round) return "a saved move was lost";
+  const auto added = std::ranges::count(found.words, ',') - std::ranges::count(saved.words, ',');
+  const bool follows = found.words.starts_with(saved.words) && added == found.round - saved.round && added <= 1;
+  if (!follows || (added == 0) != (found.position == saved.position)) return "the match is not the one that was played";
+  return {};
+}
+
+}  // namespace
+
+Standing Standing::Read() {
+  const auto& profile = AppTest::Service<game::GameProfileManager>();
+  const auto& awards = AppTest::Service<awards::AwardsManager>().DataManager().Data();
+  Standing standing{.levelId = profile.DefaultModeLevelId(),
+                    .won = profile.TotalCompletedLevels(),
+                    .finished = profile.TotalLevelsFinished(),
+                    .hints = profile.HintsCount(),
+                    .awards = static_cast<int>(awards.EventModels.size() + awards.ChallengeModels.size())};
+  if (const auto match = AppTest::Service<game::MatchProfileManager>().MatchProfileData(); match->IsContinue()) {
+    standing.round = match->Round;
+    for (const std::string& word : *match->Answers) standing.words += word + ',';
+    standing.position = DescribePosition(*match);
+  }
+  return standing;
+}
+
+std::ostream& operator<<(std::ostream& out, const Standing& standing) {
+  return out << "level " << standing.levelId << " won " << standing.won << " finished " << standing.finished
+             << " hints " << standing.hints << " awards " << standing.awards << " round " << standing.round << ' '
+             << standing.words << ' ' << standing.position;
+}
+
+std::istream& operator>>(std::istream& in, Standing& standing) {
+  std::string name;
+  return in >> name >> standing.levelId >> name >> standing.won >> name >> standing.finished >> name >>
+         standing.hints >> name >> standing.awards >> name >> standing.round >> standing.words >> standing.position;
+}
+
+std::string FindLoss(const Standing& saved, const Standing& found, Pending pending) {
+  if (found.hints != saved.hints && found.hints != saved.hints + pending.hints) return "hints were lost or doubled";
+  if (found.awards != saved.awards && found.awards != saved.awards + pending.awards) {
+    return "an award was lost or doubled";
+  }
+
+  const int results = found.finished - saved.finished;
+  const int wins = found.won - saved.won;
+  if (results < 0 || wins < 0) return "a level was lost";
+  if (wins > results || found.levelId - saved.levelId != wins) return "only a part of a win was stored";
+  if (results == 0) return FindMatchLoss(saved, found);
+  if (results > 1 || saved.round == 0) return "a level was doubled";
+  return found.round == 0 ? "" : "a match that was counted can be finished again";
+}
+
+}  // namespace tessaly::test

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+namespace tessaly::test {
+
+/// What a player would miss if it were lost. A feature that stores progress adds a field here, and its rule to
+/// `FindLoss`.
+struct Standing {
+  int levelId = 0;
+  int won = 0;
+  int finished = 0;
+  int hints = 0;
+  int awards = 0;
+  /// Of the match to continue; 0 without one.
+  int round = 0;
+  /// Both are one word of text, and "-" without a match.
+  std::string words = "-";
+  std::string position = "-";
+
+  /// From the running application, once it is past the splash.
+  static Standing Read();
+
+  bool operator==(const Standing&) const = default;
+};
+
+/// One line.
+std::ostream& operator<<(std::ostream& out, const Standing& standing);
+std::istream& operator>>(std::istream& in, Standing& standing);
+
+/// What was in the middle of being saved, besides a move or a result.
+struct Pending {
+  int hints = 0;
+  int awards = 0;
+};
+
+/// Says what is wrong with `found`, the standing after a restart; empty when nothing is. It must be `saved`, or one
+/// whole step further: a new match, a move or a result, and what was pending.
+std::string FindLoss(const Standing& saved, const Standing& found, Pending pending = {});
+
+}  // namespace tessaly::test
