@@ -1,7 +1,7 @@
 // The awards, on the replies of their services, up to what the awards window asks of them.
 
-#include "awards/core/award_texts.h"
 #include "awards/register_components.h"
+#include "awards/texts/award_texts.h"
 #include "engine/scene/type_registry.h"
 #include "fuzz/support/running.h"
 #include "fuzz/support/tampering_server.h"

@@ -2,14 +2,9 @@
 
 #include <algorithm>
 
+#include "base/strings.h"
+
 namespace tessaly::base {
-namespace {
-
-char LowerAscii(char letter) {
-  return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
-}
-
-}  // namespace
 
 std::string EnumTable::NameOf(std::int64_t value) const {
   const auto found = std::ranges::find(_values, value);
@@ -18,9 +13,7 @@ std::string EnumTable::NameOf(std::int64_t value) const {
 
 std::optional<std::int64_t> EnumTable::ValueOf(std::string_view name, bool ignoreCase) const {
   for (std::size_t i = 0; i < _names.size(); ++i) {
-    if (ignoreCase ? std::ranges::equal(_names[i], name, {}, LowerAscii, LowerAscii) : _names[i] == name) {
-      return _values[i];
-    }
+    if (ignoreCase ? EqualsIgnoreCase(_names[i], name) : _names[i] == name) return _values[i];
   }
   return std::nullopt;
 }

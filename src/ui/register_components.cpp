@@ -19,6 +19,8 @@
 #include "ui/progress/loader_rotation_animation.h"
 #include "ui/progress/progress_bar_animation.h"
 #include "ui/progress/rounded_progress_bar.h"
+#include "ui/screen/canvas_helpers.h"
+#include "ui/screen/resolution_depended.h"
 #include "ui/segmented/segmented_controls.h"
 #include "ui/segmented/segmented_controls_item.h"
 #include "ui/segmented/segmented_controls_v2.h"
@@ -30,8 +32,6 @@
 #include "ui/text_fitting/text_fit_container.h"
 #include "ui/text_fitting/text_fitter.h"
 #include "ui/theme/ui_elements_theme.h"
-#include "ui/widgets/resolution_depended.h"
-#include "ui/widgets/setup_main_camera_to_canvas.h"
 #include "ui/windows/register_windows.h"
 
 namespace tessaly::ui {

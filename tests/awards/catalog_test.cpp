@@ -1,8 +1,8 @@
 #include "awards/constants.h"
-#include "awards/core/award_texts.h"
 #include "awards/data/awards_serializer.h"
 #include "awards/data/module_file.h"
 #include "awards/net/awards_backend_controller.h"
+#include "awards/texts/award_texts.h"
 #include "support/awards/awards_test.h"
 #include "support/base/file_faults.h"
 

@@ -1,5 +1,5 @@
-#include "awards/core/award_texts.h"
 #include "awards/data/award_time.h"
+#include "awards/texts/award_texts.h"
 #include "support/awards/awards_test.h"
 #include "support/platform/analytics_events.h"
 #include "ui/popups/toast_controller.h"

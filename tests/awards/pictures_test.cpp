@@ -1,6 +1,6 @@
 #include <set>
 
-#include "awards/core/sprite_extensions.h"
+#include "awards/pictures/sprite_extensions.h"
 #include "base/files.h"
 #include "engine/assets/bundle_format.h"
 #include "engine/drawing/sprite.h"

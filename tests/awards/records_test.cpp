@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
-#include "awards/core/hijri_date.h"
 #include "awards/data/award_models.h"
 #include "awards/data/award_time.h"
 #include "awards/data/awards_serializer.h"
 #include "awards/net/wire_models.h"
+#include "awards/texts/hijri_date.h"
 
 namespace tessaly::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "awards/core/sprite_extensions.h"
+#include "awards/pictures/sprite_extensions.h"
 
 #include "engine/drawing/sprite.h"
 #include "support/core/pvr_file.h"

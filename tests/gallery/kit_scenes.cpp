@@ -44,14 +44,9 @@ GALLERY_SCENE(KitTest, kit_effects) {
   ShowPage("effects");
   FindComponent<ui::RoundedProgressBar>("ring").SetProgress(0.72f);
   FindComponent<ui::ProgressBarAnimation>("seconds").Play(10, 3);
-  for (const std::string name :
-       {"back",         "chevron", "chevron_down", "close",   "check",  "settings", "cup",      "home",
-        "calendar",     "person",  "hint",         "undo",    "lock",   "play",     "ad",       "no_network",
-        "info",         "help",    "warning",      "restart", "clock",  "plus",     "minus",    "star",
-        "star_outline", "sound",   "vibration",    "bell",    "mail",   "shield",   "document", "book",
-        "chart",        "share",   "flag",         "medal",   "search", "trash",    "pencil",   "globe"}) {
+  for (const std::string& name : engine::Resources::Names("ui/icons/")) {
     engine::Instantiate(engine::Resources::Require<engine::Image>("ui/icon"), &FindNode("icons"))
-        .SetSprite(&engine::Resources::Require<engine::Sprite>("ui/icons/" + name));
+        .SetSprite(&engine::Resources::Require<engine::Sprite>(name));
   }
   RunSeconds(1.1);
   SwitchToNight();

@@ -4,8 +4,8 @@
 #include "engine/tween/tweens.h"
 #include "presentation/themes/theme_manager.h"
 #include "ui/buttons/zor_button.h"
-#include "ui/commands/routine_utils.h"
 #include "ui/effects/color_provider.h"
+#include "ui/routine_utils.h"
 #include "ui/screen/device_specific_value.h"
 #include "ui/transitions/swipe_transitions.h"
 

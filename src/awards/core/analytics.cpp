@@ -1,6 +1,7 @@
 #include "awards/core/analytics.h"
 
 #include "awards/constants.h"
+#include "platform/analytics/module_report.h"
 #include "platform/analytics/zorvane_analytics.h"
 
 namespace tessaly::awards {
@@ -42,11 +43,7 @@ void Analytics::ToastShow(ToastType type) {
 
 void Analytics::SendGameHandledException(std::string_view source, GameHandledException reason,
                                          platform::OptionalText obj, platform::OptionalText message) {
-  ZorvaneAnalytics::Create(game_handled_exception)
-      .AddParam("module", kPackageShortName)
-      .AddParam("version", kVersionStr)
-      .AddParam("source", source)
-      .AddParam("reason", reason)
+  platform::BeginModuleReport(kPackageShortName, kVersionStr, source, reason)
       .AddParamIfNotNull("object", obj)
       .AddParamIfNotNull("message", message)
       .Send(false, "SendGameHandledException");

@@ -3,12 +3,12 @@
 #include "awards/core/awards_manager.h"
 
 #include "awards/constants.h"
-#include "awards/core/award_texts.h"
 #include "awards/core/awards_manager_settings.h"
 #include "awards/core/awards_migrator.h"
 #include "awards/core/awards_sync.h"
 #include "awards/core/collection_rules.h"
 #include "awards/net/awards_meta_manager.h"
+#include "awards/texts/award_texts.h"
 #include "net/content_service/zvcs_content_provider.h"
 
 namespace tessaly::awards {

@@ -2,11 +2,11 @@
 
 #include <optional>
 
-#include "awards/core/award_pictures.h"
 #include "awards/core/awards_manager_setup.h"
 #include "awards/core/claim_award_model.h"
 #include "awards/data/award_models.h"
 #include "awards/data/legacy_awards.h"
+#include "awards/pictures/award_pictures.h"
 #include "base/bytes.h"
 #include "base/event.h"
 

@@ -82,7 +82,7 @@ void AwardsMetaManager::ProvideMetas(std::vector<std::uint32_t> awardIds, Entrie
 
   // Empty once it has been told: a raise that is already under way would otherwise reach it again.
   const auto token = std::make_shared<std::optional<base::EventToken>>();
-  *token = OnUpdated.Subscribe([=, this](bool isSuccess) {
+  *token = OnUpdated.Subscribe(this, [=, this](bool isSuccess) {
     if (!*token) return;
     OnUpdated.Unsubscribe(*std::exchange(*token, std::nullopt));
     if (cancellation.IsCancelled()) return;

@@ -1,7 +1,7 @@
 #include "awards/window/awards_toast_controller.h"
 
-#include "awards/core/award_texts.h"
 #include "awards/core/awards_manager.h"
+#include "awards/texts/award_texts.h"
 #include "awards/window/palette.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tweens.h"

@@ -1,7 +1,7 @@
 #include "awards/window/awards_window_content_base.h"
 
-#include "awards/core/award_texts.h"
 #include "awards/core/awards_manager.h"
+#include "awards/texts/award_texts.h"
 #include "awards/window/awards_toast_controller.h"
 #include "awards/window/palette.h"
 #include "awards/window/viewer/awards_tabs_viewer_base.h"

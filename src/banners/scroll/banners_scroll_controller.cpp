@@ -6,6 +6,7 @@
 #include "banners/banner_curves.h"
 #include "banners/layout/banners_layout_data_provider.h"
 #include "banners/scroll/banner_app_state_sender.h"
+#include "engine/math/scalar.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/scroll_view.h"
@@ -128,7 +129,7 @@ float BannersScrollController::CalculateFocusedScrollPosition(float focusPoint) 
   const float scale = Content().Scale().x;
   const float hidden = ContentWidth() * scale - ViewportWidth();
   if (hidden <= 0) return _scrollView->NormalizedPosition(Axis::Horizontal);
-  return std::clamp((focusPoint * scale - ViewportWidth() / 2) / hidden, 0.0f, 1.0f);
+  return engine::Clamp01((focusPoint * scale - ViewportWidth() / 2) / hidden);
 }
 
 float BannersScrollController::GetExpectedScrollDuration(float to, float speedOverride) const {

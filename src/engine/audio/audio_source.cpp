@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/math/scalar.h"
 #include "engine/scene/application.h"
 #include "engine/scene/time.h"
 
@@ -43,7 +44,7 @@ void AudioSource::SetClip(base::Ref<AudioClip> clip) {
 }
 
 void AudioSource::SetVolume(float volume) {
-  Adjust([&] { _settings.volume = std::clamp(volume, 0.0f, 1.0f); });
+  Adjust([&] { _settings.volume = Clamp01(volume); });
 }
 
 void AudioSource::SetPitch(float pitch) {

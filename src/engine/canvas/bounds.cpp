@@ -25,6 +25,14 @@ Rect BoundsIn(const Node& space, const Node& node) {
   return BoundsOf(node.LocalRect(), toSpace);
 }
 
+Rect WorldBoundsOf(const Node& node) {
+  return BoundsOf(node.LocalRect(), node.LocalToWorld());
+}
+
+Vec2 WorldCenterOf(const Node& node) {
+  return node.ToWorld(node.LocalRect().Center());
+}
+
 Rect Intersection(const Rect& a, const Rect& b) {
   const Vec2 min{std::max(a.x, b.x), std::max(a.y, b.y)};
   const Vec2 max{std::min(a.Max().x, b.Max().x), std::min(a.Max().y, b.Max().y)};

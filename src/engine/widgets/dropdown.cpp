@@ -142,10 +142,10 @@ void Dropdown::FitList() {
   }
 
   const Rect screen = ScreenCamera::WorldRect();
-  const Rect below = BoundsOf(list.LocalRect(), list.LocalToWorld());
+  const Rect below = WorldBoundsOf(list);
   if (below.y >= screen.y) return;
   // Mirrored about the control, and as far as the screen allows.
-  const float controlMiddle = GetNode().ToWorld(GetNode().LocalRect().Center()).y;
+  const float controlMiddle = WorldCenterOf(GetNode()).y;
   const float rise = std::min(2 * (controlMiddle - below.Center().y), screen.Max().y - below.Max().y);
   list.SetWorldPosition(list.WorldPosition() + Vec2{0, rise});
 }

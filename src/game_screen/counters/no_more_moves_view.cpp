@@ -1,6 +1,7 @@
 #include "game_screen/counters/no_more_moves_view.h"
 
 #include "core/di/project_context.h"
+#include "engine/canvas/bounds.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/layout/fitters.h"
 #include "engine/scene/node.h"
@@ -68,7 +69,7 @@ void NoMoreMovesView::FitToBoard() {
     _rect->SetSize(engine::Axis::Horizontal, maxWidth);
   }
   const engine::Node& board = _board->GetNode();
-  GetNode().SetWorldPosition(board.ToWorld(board.LocalRect().Center()));
+  GetNode().SetWorldPosition(engine::WorldCenterOf(board));
 }
 
 }  // namespace tessaly::game_screen

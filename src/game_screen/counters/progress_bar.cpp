@@ -1,7 +1,6 @@
 #include "game_screen/counters/progress_bar.h"
 
-#include <algorithm>
-
+#include "engine/math/scalar.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tweens.h"
 #include "game/rules/game_constants.h"
@@ -12,7 +11,7 @@ namespace {
 namespace Tweens = engine::Tweens;
 
 float FillOf(float percentage) {
-  return 0.5f * std::clamp(percentage, 0.0f, 1.0f);
+  return 0.5f * engine::Clamp01(percentage);
 }
 
 }  // namespace

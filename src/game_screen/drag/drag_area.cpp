@@ -1,6 +1,7 @@
 #include "game_screen/drag/drag_area.h"
 
 #include <limits>
+
 #include "engine/canvas/bounds.h"
 #include "engine/input/input.h"
 #include "engine/scene/application.h"
@@ -13,10 +14,6 @@ namespace tessaly::game_screen {
 
 namespace {
 
-engine::Rect WorldRectOf(const engine::Node& node) {
-  return engine::BoundsOf(node.LocalRect(), node.LocalToWorld());
-}
-
 bool CanGiveUpSlot(const Cell& cell) {
   return !cell.IsRevealEnabled() && cell.CanBeUsed() && (cell.IsSelected() || !cell.Animations().LockedByAnimation());
 }
@@ -26,7 +23,7 @@ base::Ref<Cell> FindSwapTarget(const engine::Rect& rect, const CellList& cells) 
   base::Ref<Cell> nearest;
   float nearestDistance = std::numeric_limits<float>::infinity();
   for (const auto& cell : cells) {
-    const engine::Rect slot = WorldRectOf(cell->HolderParent().GetNode());
+    const engine::Rect slot = engine::WorldBoundsOf(cell->HolderParent().GetNode());
     const float distance = Distance(rect.Center(), slot.Center());
     if (distance >= nearestDistance || !rect.Overlaps(slot) || !CanGiveUpSlot(*cell)) continue;
     nearest = cell;
@@ -71,7 +68,7 @@ void DragArea::OnCellDragEnded(Cell& draggedCell, const CellList& cells) {
 }
 
 bool DragArea::TryReplaceAnotherCell(Cell& draggedCell, const CellList& cells) {
-  const base::Ref<Cell> other = FindSwapTarget(WorldRectOf(draggedCell.GetNode()), cells);
+  const base::Ref<Cell> other = FindSwapTarget(engine::WorldBoundsOf(draggedCell.GetNode()), cells);
   if (!other || other == &draggedCell) return false;
   CellPositionReplaced.Raise(draggedCell, *other);
   // A tile in the deck stays there; only its home has changed.

@@ -1,8 +1,8 @@
 #include "game_screen/pool/game_pool.h"
 
 #include "engine/scene/template.h"
+#include "game_screen/intro/extra_points_animation_flare.h"
 #include "game_screen/match/cell.h"
-#include "game_screen/pool/extra_points_animation_flare.h"
 #include "game_screen/tiles/cell_points.h"
 #include "game_screen/tiles/letter_reveal_view.h"
 #include "ui/design/design_constants.h"

@@ -1,12 +1,11 @@
 #include "game_screen/win_screen/win_screen_gradients.h"
 
-#include <algorithm>
-
 #include "base/errors.h"
 #include "base/format.h"
 #include "engine/canvas/canvas.h"
 #include "engine/drawing/image.h"
 #include "engine/drawing/material.h"
+#include "engine/math/scalar.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/scroll_view.h"
 
@@ -17,7 +16,7 @@ namespace {
 constexpr float kAlphaStep = 100;
 
 engine::Color EdgeColor(float hiddenHeight) {
-  return engine::Color::White().WithAlpha(std::clamp(hiddenHeight / kAlphaStep, 0.0f, 1.0f));
+  return engine::Color::White().WithAlpha(engine::Clamp01(hiddenHeight / kAlphaStep));
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "game_screen/win_screen/win_screen_rays.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/drawing/graphic.h"
+#include "engine/math/scalar.h"
 #include "engine/scene/node.h"
 
 namespace tessaly::game_screen {
@@ -21,7 +21,7 @@ void WinScreenRays::SetParentPosition(engine::Vec2 position) {
 void WinScreenRays::CalculateRaysAlphaAndPosition(float targetPositionY) {
   constexpr float kSmallestChange = 0.01f;
   const float distance = std::abs(targetPositionY) - std::abs(_raysParentTransform->WorldPosition().y);
-  const float alpha = _spriteRenderAlpha * (1 - std::clamp(distance, 0.0f, 1.0f));
+  const float alpha = _spriteRenderAlpha * (1 - engine::Clamp01(distance));
   if (std::abs(alpha - _cachedRaysAlpha) <= kSmallestChange) return;
 
   _cachedRaysAlpha = alpha;

@@ -25,7 +25,7 @@ base::TimeSpan NativeRateUsProviderMock::GetLastCrashDateTime() const {
 }
 
 bool NativeRateUsProviderIos::OpenAppInPlayStore() {
-  return engine::Device::Reachability() != engine::NetworkReachability::NotReachable;
+  return engine::Device::IsOnline();
 }
 
 void NativeRateUsProviderAndroid::ShowRateDialog(int /*delayMilliseconds*/) {

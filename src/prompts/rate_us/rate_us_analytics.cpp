@@ -4,6 +4,7 @@
 
 #include "base/numbers.h"
 #include "base/strings.h"
+#include "platform/analytics/module_report.h"
 #include "platform/analytics/zorvane_analytics.h"
 
 namespace tessaly::prompts::RateUsAnalytics {
@@ -20,13 +21,7 @@ ZorvaneAnalytics& Begin(Events event, int wins) {
 
 void SendException(const std::string& source, LocalizationFailedReason reason, const std::string& message,
                    std::string_view callerName) {
-  ZorvaneAnalytics::Create(Events::game_handled_exception)
-      .AddParam("module", kModule)
-      .AddParam("version", kVersion)
-      .AddParam("source", source)
-      .AddParam("reason", reason)
-      .AddParam("message", message)
-      .Send(false, callerName);
+  platform::BeginModuleReport(kModule, kVersion, source, reason).AddParam("message", message).Send(false, callerName);
 }
 
 }  // namespace

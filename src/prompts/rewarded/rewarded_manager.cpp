@@ -171,7 +171,7 @@ bool RewardedManager::IsRewardedReady() const {
 }
 
 bool RewardedManager::IsReachable() const {
-  return engine::Device::Reachability() != engine::NetworkReachability::NotReachable;
+  return engine::Device::IsOnline();
 }
 
 bool RewardedManager::NeedForceAttempt() const {

@@ -16,6 +16,8 @@ using game::GameStartSource;
 using game_screen::DefaultGameData;
 using game_screen::IGameData;
 
+// The requests for a level of the timed features' modes; `DefaultGameData` is that of the ladder.
+
 using GameDataPtr = std::shared_ptr<IGameData>;
 
 class DailyChallengeGameData final : public IGameData {

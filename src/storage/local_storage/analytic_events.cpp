@@ -8,7 +8,7 @@
 #include "core/di/project_context.h"
 #include "engine/device/device.h"
 #include "engine/scene/main_thread.h"
-#include "platform/analytics/zorvane_analytics.h"
+#include "platform/analytics/module_report.h"
 #include "platform/config/zor_config.h"
 #include "storage/error_text.h"
 #include "storage/local_storage/local_storage_config.h"
@@ -43,11 +43,8 @@ class AnalyticEvents::Sender {
 
   void Send(const char* reason, const std::optional<std::string>& source, const std::optional<std::string>& message) {
     const std::optional<std::string> cleaned = message ? std::optional(ValidateMessage(*message)) : std::nullopt;
-    auto& event = platform::ZorvaneAnalytics::Create("game_handled_exception")
-                      .AddParam("module", "local_data_storage")
-                      .AddParam("version", LocalStorageConstants::kModuleVersion)
-                      .AddParamIfNotNull("source", source)
-                      .AddParam("reason", reason);
+    auto& event =
+        platform::BeginModuleReport("local_data_storage", LocalStorageConstants::kModuleVersion, source, reason);
     if (cleaned) event.AddParamWithValidation("message", *cleaned);
     event.Send(false, "SendAsync");
   }

@@ -1,5 +1,5 @@
 #include "base/errors.h"
-#include "platform/analytics/zorvane_analytics.h"
+#include "platform/analytics/module_report.h"
 #include "storage/serializer/zor_serializer.h"
 
 // The failure reports of `ZorSerializer`. Types and operations stand in for stack traces.
@@ -8,11 +8,7 @@ namespace tessaly::storage {
 namespace {
 
 void SendGameHandledException(const std::string& source, platform::OptionalText object, const std::string& message) {
-  platform::ZorvaneAnalytics::Create("game_handled_exception")
-      .AddParam("module", "serializer")
-      .AddParam("version", "1.4.0")
-      .AddParam("source", source)
-      .AddParam("reason", "serialize_error")
+  platform::BeginModuleReport("serializer", "1.4.0", source, "serialize_error")
       .AddParamIfNotNull("object", object)
       .AddParam("message", message)
       .Send(false, "SendGameHandledException");

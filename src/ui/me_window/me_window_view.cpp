@@ -7,7 +7,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/widgets/button.h"
 #include "presentation/labels/localized_label_field.h"
-#include "ui/design/animation_utils.h"
+#include "ui/design/design_constants.h"
 #include "ui/me_window/controls/me_window_control.h"
 #include "ui/popups/toast_controller.h"
 #include "ui/tab_bar/tab_bar_controller.h"
@@ -38,7 +38,7 @@ void MeWindowView::Describe(base::Fields& fields) {
 
 void MeWindowView::Init() {
   AbstractWindowView::Init();
-  _showHideCurve = AnimationUtils::CreateCurve(0.25f, 0.1f, 0.25f, 1);
+  _showHideCurve = DesignConstants::Default;
   _contentBackButton->GetNode().SetActive(!core::ScreenUtils::IsTablet());
 }
 

@@ -22,6 +22,9 @@ class SetupCameraToCanvas : public engine::Component {
   void Bind();
 };
 
+/// There is one camera, so binding to the main one is the same thing.
+class SetupMainCameraToCanvas final : public SetupCameraToCanvas {};
+
 /// Draws nothing, and catches touches.
 class EmptyGraphic : public engine::InputBlocker {};
 

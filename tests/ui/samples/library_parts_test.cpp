@@ -6,9 +6,9 @@
 #include "showcase/sample_week.h"
 #include "support/presentation/themes.h"
 #include "support/ui/showcase_test.h"
-#include "ui/commands/routine_utils.h"
+#include "ui/routine_utils.h"
+#include "ui/screen/canvas_helpers.h"
 #include "ui/transitions/swipe_transitions.h"
-#include "ui/widgets/setup_main_camera_to_canvas.h"
 
 namespace tessaly::test {
 namespace {

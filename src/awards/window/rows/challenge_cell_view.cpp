@@ -1,7 +1,7 @@
 #include "awards/window/rows/challenge_cell_view.h"
 
-#include "awards/core/award_texts.h"
 #include "awards/core/awards_manager.h"
+#include "awards/texts/award_texts.h"
 #include "awards/window/palette.h"
 #include "awards/window/rows/awards_progress_bar.h"
 #include "engine/drawing/image.h"

@@ -1,7 +1,7 @@
 #include "awards/window/rows/event_cell_view.h"
 
-#include "awards/core/award_texts.h"
 #include "awards/core/awards_manager.h"
+#include "awards/texts/award_texts.h"
 #include "awards/window/palette.h"
 #include "engine/drawing/image.h"
 #include "engine/scene/node.h"

@@ -1,8 +1,8 @@
 #include "awards/window/rows/retry_row_view.h"
 
-#include "awards/core/award_texts.h"
 #include "awards/core/awards_manager.h"
 #include "awards/net/awards_meta_manager.h"
+#include "awards/texts/award_texts.h"
 #include "core/utils/application_utils.h"
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"

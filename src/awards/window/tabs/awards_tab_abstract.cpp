@@ -1,7 +1,7 @@
 #include "awards/window/tabs/awards_tab_abstract.h"
 
-#include "awards/core/award_texts.h"
 #include "awards/core/awards_manager.h"
+#include "awards/texts/award_texts.h"
 #include "awards/window/list/awards_rows_pool_factory.h"
 #include "awards/window/list/zor_scroll_v2.h"
 #include "awards/window/rows/award_rows.h"

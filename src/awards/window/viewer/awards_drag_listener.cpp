@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "awards/core/award_texts.h"
 #include "awards/core/awards_manager.h"
+#include "awards/texts/award_texts.h"
 
 namespace tessaly::awards {
 namespace {

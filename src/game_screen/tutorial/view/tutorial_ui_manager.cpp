@@ -1,5 +1,6 @@
 #include "game_screen/tutorial/view/tutorial_ui_manager.h"
 
+#include "core/extensions/nodes.h"
 #include "engine/drawing/image.h"
 #include "engine/scene/template.h"
 #include "engine/tween/tweens.h"
@@ -42,10 +43,6 @@ void CreatePlate(base::Ref<engine::Node>& plate, const base::Ref<engine::Node>& 
   if (plate) return;
   plate = &engine::Instantiate(*plateTemplate, &parent);
   plate->SetAsFirstSibling();
-}
-
-void DestroyNodeOf(const base::Ref<engine::Component>& part) {
-  if (part) part->GetNode().Destroy();
 }
 
 /// In Arabic some pieces of the window are mirrored and some are not. A part reads the right way round under either.
@@ -193,7 +190,7 @@ void TutorialUiManager::CreateHand() {
 }
 
 void TutorialUiManager::DestroyHand() {
-  DestroyNodeOf(_hand);
+  core::DestroyWithObject(_hand);
 }
 
 void TutorialUiManager::ShowHandAtCellTarget(Cell& cell, float showDelay) {
@@ -231,7 +228,7 @@ TutorialTooltip& TutorialUiManager::InstantiateTooltip(engine::Node& parent) con
 }
 
 void TutorialUiManager::DestroyTooltip() {
-  DestroyNodeOf(_tooltip);
+  core::DestroyWithObject(_tooltip);
 }
 
 void TutorialUiManager::SetTooltipContent(const std::string& text, base::Action onComplete) {

@@ -109,7 +109,7 @@ void RateUsLogicController::UpdateConfigAndCrashTime(const RateUsConfig& config)
 }
 
 bool RateUsLogicController::CanShowRateUs(const RateUsConfig& config) const {
-  const bool isOffline = engine::Device::Reachability() == engine::NetworkReachability::NotReachable;
+  const bool isOffline = !engine::Device::IsOnline();
   return (config.CustomUiForAndroid || !isOffline) && !AlreadyRated() && config.IsEnabled;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/tween/tweens.h"
 #include "ui/design/animation_utils.h"
+#include "ui/design/design_constants.h"
 #include "ui/popups/zor_popup_animation.h"
 
 namespace tessaly::prompts {
@@ -17,10 +18,6 @@ using Pop = ui::ZorPopupAnimation;
 constexpr float kBottomFadeInSeconds = 0.2f;
 constexpr float kRiseSeconds = 0.35f;
 constexpr float kSinkSeconds = 0.4f;
-
-engine::Curve SmoothCurve() {
-  return ui::AnimationUtils::CreateCurve(0.25f, 0.1f, 0.25f, 1);
-}
 
 engine::Curve BounceCurve() {
   return ui::AnimationUtils::CreateCurve(0.23f, 1.56f, 0.57f, 1.24f);
@@ -76,16 +73,16 @@ engine::Sequence RewardedPopupAnimation::ShowAtBottom() {
   Anchor({0.5f, 0}, SunkenY());
   const float restingY = core::ScreenUtils::ScaledSafeArea(*_fullRt).y + _bottomOffsetForBottomContent;
   return engine::Sequence(this)
-      .Append(Tweens::Fade(_background, 1, Pop::BackAnimationDuration).Eased(SmoothCurve()))
-      .Join(Tweens::Fade(_content, 1, kBottomFadeInSeconds).Eased(SmoothCurve()))
+      .Append(Tweens::Fade(_background, 1, Pop::BackAnimationDuration).Eased(ui::DesignConstants::Default))
+      .Join(Tweens::Fade(_content, 1, kBottomFadeInSeconds).Eased(ui::DesignConstants::Default))
       .Join(Tweens::MoveY(_contentRt, restingY, kRiseSeconds).Eased(BounceCurve()));
 }
 
 engine::Sequence RewardedPopupAnimation::HideAtBottom() {
   return engine::Sequence(this)
-      .Append(Tweens::Fade(_background, 0, Pop::HideAnimationDuration).Eased(SmoothCurve()))
-      .Join(Tweens::Fade(_content, 0, Pop::HideAnimationDuration).Eased(SmoothCurve()))
-      .Join(Tweens::MoveY(_contentRt, SunkenY(), kSinkSeconds).Eased(SmoothCurve()));
+      .Append(Tweens::Fade(_background, 0, Pop::HideAnimationDuration).Eased(ui::DesignConstants::Default))
+      .Join(Tweens::Fade(_content, 0, Pop::HideAnimationDuration).Eased(ui::DesignConstants::Default))
+      .Join(Tweens::MoveY(_contentRt, SunkenY(), kSinkSeconds).Eased(ui::DesignConstants::Default));
 }
 
 void RewardedPopupAnimation::Anchor(engine::Vec2 anchor, float y) {

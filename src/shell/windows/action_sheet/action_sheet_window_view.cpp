@@ -1,12 +1,13 @@
 #include "shell/windows/action_sheet/action_sheet_window_view.h"
 
 #include "core/screen/screen_utils.h"
+#include "engine/canvas/bounds.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/drawing/image.h"
 #include "engine/tween/tweens.h"
 #include "ui/buttons/zor_button.h"
-#include "ui/commands/routine_utils.h"
-#include "ui/design/animation_utils.h"
+#include "ui/design/design_constants.h"
+#include "ui/routine_utils.h"
 
 namespace tessaly::shell {
 namespace {
@@ -18,11 +19,7 @@ constexpr float kDuration = 0.3f;
 constexpr Vec2 kTabletDrop{0, -10};
 
 engine::Tween Styled(const engine::Tween& tween) {
-  return tween.Eased(ui::AnimationUtils::CreateCurve(0.25f, 0.1f, 0.25f, 1)).Unscaled();
-}
-
-Vec2 WorldCenterOf(const engine::Node& node) {
-  return node.ToWorld(node.LocalRect().Center());
+  return tween.Eased(ui::DesignConstants::Default).Unscaled();
 }
 
 }  // namespace
@@ -106,7 +103,8 @@ void ActionSheetWindowView::OnOrientationChanged(ui::ZorScreenOrientation orient
 
 void ActionSheetWindowView::PlaceOnTarget() {
   if (!TargetRect) return;
-  _content->SetWorldPosition(_content->WorldPosition() + WorldCenterOf(*TargetRect) - WorldCenterOf(*_content));
+  _content->SetWorldPosition(_content->WorldPosition() + engine::WorldCenterOf(*TargetRect) -
+                             engine::WorldCenterOf(*_content));
 }
 
 void ActionSheetWindowView::FadeBackground(engine::Color from, engine::Color to) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/utils/routine_manager.h"
-#include "ui/commands/routine_utils.h"
+#include "ui/routine_utils.h"
 #include "ui/windows/window_contracts.h"
 
 namespace tessaly::shell {

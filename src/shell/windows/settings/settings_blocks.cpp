@@ -1,8 +1,5 @@
 #include "shell/windows/settings/settings_blocks.h"
 
-#include <algorithm>
-
-#include "engine/text/label.h"
 #include "platform/app/app_controller.h"
 #include "shell/windows/settings/settings_window_controller.h"
 
@@ -44,21 +41,6 @@ void TechMenuBlock::Subscribe(Controller& controller) {
 
 void TechMenuBlock::Unsubscribe() {
   for (const auto& row : AllItems()) row.As<ui::ToggleMenuItem>()->Toggle().Unsubscribe();
-}
-
-void CounterBadge::Describe(base::Fields& fields) {
-  fields.Required("counterText", _counterText);
-  fields.Required("counterBadge", _counterBadge);
-  fields.Optional("horizontalPaddings", _horizontalPaddings);
-  fields.Optional("minSize", _minSize);
-}
-
-void CounterBadge::SetValue(int value) {
-  if (std::exchange(_countCache, value) == value) return;
-  _counterBadge->SetActive(value > 0);
-  _counterText->SetText(value > 0 ? std::to_string(value) : "");
-  const float width = std::max(_counterText->PreferredWidth() + 2 * _horizontalPaddings, _minSize);
-  _counterBadge->SetSize(engine::Axis::Horizontal, width);
 }
 
 void SupportMenuBlock::Describe(base::Fields& fields) {

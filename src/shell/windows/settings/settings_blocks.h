@@ -1,10 +1,7 @@
 #pragma once
 
+#include "shell/windows/settings/counter_badge.h"
 #include "ui/menu/items_menu_block.h"
-
-namespace tessaly::engine {
-class Label;
-}
 
 namespace tessaly::platform {
 enum class ZorRegion;
@@ -31,21 +28,6 @@ class TechMenuBlock final : public ui::ItemsMenuBlock {
   base::Ref<ui::ToggleMenuItem> _musicToggleItem;
   base::Ref<ui::ToggleMenuItem> _autoLockToggleItem;
   base::Ref<ui::ToggleMenuItem> _vibrationToggleItem;
-};
-
-/// A count in a pill as wide as its digits, hidden while there is nothing to count.
-class CounterBadge {
- public:
-  void Describe(base::Fields& fields);
-  void SetValue(int value);
-
- private:
-  base::Ref<engine::Label> _counterText;
-  base::Ref<engine::Node> _counterBadge;
-  float _horizontalPaddings = 6;
-  float _minSize = 20;
-
-  int _countCache = -1;
 };
 
 /// The ways to support, to the about window and to the privacy screens.

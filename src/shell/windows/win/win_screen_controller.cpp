@@ -12,7 +12,7 @@
 #include "shell/windows/popups/tournaments_pop_up_provider.h"
 #include "shell/windows/win/widgets/feature_widget_adapters.h"
 #include "shell/windows/win/widgets/win_screen_widgets_provider.h"
-#include "ui/commands/routine_utils.h"
+#include "ui/routine_utils.h"
 
 namespace tessaly::shell {
 namespace {

@@ -12,8 +12,8 @@
 #include "game_screen/win_screen/win_screen_particles.h"
 #include "shell/windows/win/widgets/widgets_view_controller.h"
 #include "ui/buttons/zor_button.h"
-#include "ui/commands/routine_utils.h"
 #include "ui/design/animation_utils.h"
+#include "ui/routine_utils.h"
 
 namespace tessaly::shell {
 namespace {

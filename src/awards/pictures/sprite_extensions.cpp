@@ -1,4 +1,4 @@
-#include "awards/core/sprite_extensions.h"
+#include "awards/pictures/sprite_extensions.h"
 
 #include "base/errors.h"
 #include "core/textures/pvr_texture_extensions.h"

@@ -1,4 +1,4 @@
-#include "game_screen/pool/extra_points_animation_flare.h"
+#include "game_screen/intro/extra_points_animation_flare.h"
 
 #include "engine/scene/node.h"
 

@@ -1,4 +1,4 @@
-#include "awards/core/hijri_date.h"
+#include "awards/texts/hijri_date.h"
 
 #include <unicode/ucal.h>
 

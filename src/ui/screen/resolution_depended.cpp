@@ -1,4 +1,4 @@
-#include "ui/widgets/resolution_depended.h"
+#include "ui/screen/resolution_depended.h"
 
 #include "core/screen/screen_utils.h"
 #include "engine/canvas/canvas_scaler.h"

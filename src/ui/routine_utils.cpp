@@ -1,4 +1,4 @@
-#include "ui/commands/routine_utils.h"
+#include "ui/routine_utils.h"
 
 #include "base/errors.h"
 #include "core/extensions/delays.h"

@@ -1,8 +1,8 @@
-#include "awards/core/award_texts.h"
+#include "awards/texts/award_texts.h"
 
-#include "awards/core/hijri_date.h"
 #include "awards/data/award_time.h"
 #include "awards/net/awards_meta_manager.h"
+#include "awards/texts/hijri_date.h"
 #include "base/format.h"
 #include "base/strings.h"
 #include "core/utils/application_utils.h"

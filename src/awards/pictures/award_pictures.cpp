@@ -1,4 +1,4 @@
-#include "awards/core/award_pictures.h"
+#include "awards/pictures/award_pictures.h"
 
 #include <algorithm>
 
