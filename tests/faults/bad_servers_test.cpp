@@ -88,6 +88,8 @@ class BadServers : public FaultTest, public testing::WithParamInterface<ServerFa
 };
 
 TEST_P(BadServers, TheGameStartsAndPlaysInAsManyFramesAndRecovers) {
+  // The asset server's client logs a reply that it cannot parse.
+  if (GetParam() == ServerFault::Garbage) AllowError("The text is not JSON");
   Launch();
   const std::vector<int> withSoundServers = Play();
 

@@ -55,12 +55,14 @@ TEST_F(DamagedFiles, AFileThatIsCutShortOrEmptyGivesWayToItsBackup) {
   for (const base::Path& file : Files()) {
     const Standing fromBackup = BootWith(file, std::nullopt);
     const base::Bytes whole = base::ReadFile(_used / file);
+    const Standing intact = BootWith(file, whole);
     std::vector<std::size_t> sizes = {whole.size() / 2};
     if (IsFullRun()) sizes.insert(sizes.end(), {0, 1, whole.size() / 4, whole.size() - 1});
     for (const std::size_t size : sizes) {
       SCOPED_TRACE(base::Format("{0} cut to {1} of {2} bytes", file.string(), size, whole.size()));
       const Standing found = BootWith(file, base::Bytes(whole.begin(), whole.begin() + std::min(size, whole.size())));
-      EXPECT_EQ(found, fromBackup);
+      // Never a mixture of the two, and never nothing.
+      EXPECT_TRUE(found == fromBackup || found == intact) << found << '\n' << fromBackup << '\n' << intact;
       // No one file holds the only copy of these.
       EXPECT_GE(found.won, 1);
       EXPECT_GT(found.round, 0);

@@ -71,6 +71,8 @@ void MatchProfileManager::SaveDataNow() {
 
 void MatchProfileManager::ClearData() {
   _activeWrapper->Delete();
+  // A copy that the disk refused to delete would otherwise be read back as a match to continue.
+  CloseWithoutClearing();
 }
 
 void MatchProfileManager::ClearIfCounted(int levelsFinished) {
