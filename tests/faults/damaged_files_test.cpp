@@ -11,6 +11,8 @@ class DamagedFiles : public FaultTest {
  protected:
   /// Leaves the data of a player who has won a level and an award, and is in the middle of a match.
   void SetUp() override {
+    // The asset cache logs a file of its own that it cannot parse.
+    AllowError("The text is not JSON");
     BootToMenu();
     Service<awards::AwardsManager>().ClaimAward({1001, awards::AwardType::Event, /*isSyncRequired=*/true});
     PlayUntil([] { return Standing::Read().finished == 2 && Standing::Read().round >= 3; });
