@@ -1,9 +1,5 @@
 #include "base/byte_writer.h"
 
-#include <algorithm>
-
-#include "base/errors.h"
-
 namespace tessaly::base {
 
 void ByteWriter::WriteBytes(ByteView bytes) {
@@ -18,13 +14,6 @@ void ByteWriter::WriteVarUInt(std::uint64_t value) {
 void ByteWriter::WritePrefixedText(std::string_view text) {
   WriteVarUInt(text.size());
   WriteText(text);
-}
-
-void ByteWriter::Overwrite(std::size_t position, ByteView bytes) {
-  if (position > Size() || bytes.size() > Size() - position) {
-    throw ArgumentOutOfRangeError("nothing has been written at that position");
-  }
-  std::ranges::copy(bytes, _bytes.data() + position);
 }
 
 }  // namespace tessaly::base

@@ -19,11 +19,6 @@ class ByteWriter {
   requires std::is_arithmetic_v<T> || std::is_enum_v<T>
   void Write(T value) { WriteBytes(BytesOf(value)); }
 
-  /// Overwrites a value written earlier, such as a length that was not yet known.
-  template <class T>
-  requires std::is_arithmetic_v<T> || std::is_enum_v<T>
-  void WriteAt(std::size_t position, T value) { Overwrite(position, BytesOf(value)); }
-
   void WriteBytes(ByteView bytes);
   void WriteText(std::string_view text) { WriteBytes(AsBytes(text)); }
   void WriteVarUInt(std::uint64_t value);
@@ -34,8 +29,6 @@ class ByteWriter {
   static ByteView BytesOf(const T& value) {
     return {reinterpret_cast<const std::uint8_t*>(&value), sizeof value};
   }
-
-  void Overwrite(std::size_t position, ByteView bytes);
 
   Bytes _bytes;
 };

@@ -111,10 +111,6 @@ bool FileError::IsNotFound() const {
   return _code == ENOENT || _code == ENOTDIR;
 }
 
-bool FileError::IsDiskFull() const {
-  return _code == ENOSPC || _code == EDQUOT;
-}
-
 bool FileExists(const Path& path) {
   std::error_code ignored;
   return fs::is_regular_file(path, ignored);

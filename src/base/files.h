@@ -26,7 +26,6 @@ class FileError : public IoError {
   /// The `errno` value.
   int Code() const { return _code; }
   bool IsNotFound() const;
-  bool IsDiskFull() const;
 
  private:
   int _code;

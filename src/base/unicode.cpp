@@ -100,14 +100,6 @@ std::size_t CharacterCount(std::string_view text) {
   return count;
 }
 
-std::size_t Utf16Length(std::string_view text) {
-  return ToIcu(text).length();
-}
-
-std::string_view CutToBytes(std::string_view text, std::size_t limit) {
-  return CutTo(text, limit, [](char32_t, std::size_t bytes) { return bytes; });
-}
-
 std::string_view CutToCharacters(std::string_view text, std::size_t limit) {
   return CutTo(text, limit, [](char32_t, std::size_t) { return 1; });
 }
@@ -142,22 +134,6 @@ std::string ToLowerInvariant(std::string_view text) {
 
 bool IsLetter(char32_t character) {
   return u_isalpha(character);
-}
-
-bool IsDigit(char32_t character) {
-  return u_isdigit(character);
-}
-
-bool IsUpper(char32_t character) {
-  return u_isupper(character);
-}
-
-bool IsLower(char32_t character) {
-  return u_islower(character);
-}
-
-bool IsWhiteSpace(char32_t character) {
-  return u_isUWhiteSpace(character);
 }
 
 }  // namespace tessaly::base

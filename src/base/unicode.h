@@ -24,10 +24,8 @@ std::u16string ToUtf16(std::string_view text);
 std::u32string ToUtf32(std::string_view text);
 
 std::size_t CharacterCount(std::string_view text);
-std::size_t Utf16Length(std::string_view text);
 
 /// The longest start of `text` within the limit that does not end inside a character. It points into `text`.
-std::string_view CutToBytes(std::string_view text, std::size_t limit);
 std::string_view CutToCharacters(std::string_view text, std::size_t limit);
 std::string_view CutToUtf16Length(std::string_view text, std::size_t limit);
 
@@ -42,9 +40,5 @@ std::string ToUpperInvariant(std::string_view text);
 std::string ToLowerInvariant(std::string_view text);
 
 bool IsLetter(char32_t character);
-bool IsDigit(char32_t character);
-bool IsUpper(char32_t character);
-bool IsLower(char32_t character);
-bool IsWhiteSpace(char32_t character);
 
 }  // namespace tessaly::base

@@ -10,12 +10,10 @@ namespace {
 
 TEST(Bytes, AreLittleEndianBothWays) {
   ByteWriter writer;
-  writer.Write<std::int16_t>(0);
+  writer.Write<std::int16_t>(-2);
   writer.WriteVarUInt(300);
   writer.WritePrefixedText("a");
-  writer.WriteAt<std::int16_t>(0, -2);
   EXPECT_EQ(ToHex(writer.Data()), "feffac020161");
-  EXPECT_THROW(writer.WriteAt(3, 0), ArgumentOutOfRangeError);
 
   ByteReader reader(writer.Data());
   EXPECT_EQ(reader.Read<std::int16_t>(), -2);

@@ -47,7 +47,6 @@ TEST(Strings, SplitJoinAndTrimAtTheEdges) {
 
 TEST(Unicode, NeverCutsInsideACharacter) {
   const std::string text = "aé😀z";
-  EXPECT_EQ(CutToBytes(text, 6), "aé");
   EXPECT_EQ(CutToUtf16Length(text, 3), "aé");
   EXPECT_EQ(CutToCharacters(text, 3), "aé😀");
   EXPECT_EQ(ToUtf16(text), u"aé😀z");

@@ -54,8 +54,9 @@ class Kills : public testing::TestWithParam<int> {
       std::istringstream line(text);
       std::string kind;
       line >> kind;
-      if (kind == "hints") line >> _pending.hints;
-      if (kind == "awards") line >> _pending.awards;
+      int change = 0;
+      if (kind == "hints" && line >> change) _pending.hints.push_back(change);
+      if (kind == "awards" && line >> change) _pending.awards += change;
       if (kind != "saved") continue;
       Standing now;
       line >> now;
@@ -94,6 +95,36 @@ TEST_P(Kills, NothingThatWasSavedIsLostOrDoubled) {
   ReportCount("kills whose next start lived to be compared", _comparisons - 1);
   ReportCount("levels finished between kills", _saved.finished);
   ReportCount("awards granted between kills", _saved.awards);
+}
+
+// The proof is only as good as its judge: a kill may leave any step that was being saved, and nothing else.
+TEST(KillsJudge, AcceptsEachHintCountAndAwardThatWasBeingSavedAndNoOther) {
+  const Standing saved{.hints = 1, .awards = 2};
+  const struct {
+    int hints;
+    int awards;
+    Pending pending;
+    std::string_view loss;
+  } cases[] = {
+      {1, 2, {}, ""},
+      {0, 2, {}, "hints were lost or doubled"},
+      {2, 2, {.hints = {1}}, ""},
+      {3, 2, {.hints = {1}}, "hints were lost or doubled"},
+      // Earned by an advertisement and spent at once: the kill may come between the two saves.
+      {2, 2, {.hints = {1, 0}}, ""},
+      {1, 2, {.hints = {1, 0}}, ""},
+      {0, 2, {.hints = {1, 0}}, "hints were lost or doubled"},
+      {1, 4, {.awards = 2}, ""},
+      {1, 3, {.awards = 2}, ""},
+      {1, 5, {.awards = 2}, "an award was lost or doubled"},
+      {1, 1, {}, "an award was lost or doubled"},
+  };
+  for (const auto& [hints, awards, pending, loss] : cases) {
+    Standing found = saved;
+    found.hints = hints;
+    found.awards = awards;
+    EXPECT_EQ(FindLoss(saved, found, pending), loss) << hints << " hints, " << awards << " awards";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Installation, Kills, testing::Range(0, IsFullRun() ? kInstallations : 1));

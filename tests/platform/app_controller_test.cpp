@@ -41,10 +41,14 @@ TEST_F(AppControllerTest, IdsAndTheInstallDateSurviveARestartAndTheSessionNumber
 }
 
 TEST_F(AppControllerTest, ADamagedInstallationRecordIsMadeAnew) {
-  for (const char* text : {"{oops", "[]", R"({"zuid":"","session":2147483647,"installDate":"x"})"}) {
+  // The last has ids that a flipped bit could make, and that no request header may carry.
+  for (const char* text : {"{oops", "[]", R"({"zuid":"","session":2147483647,"installDate":"x"})",
+                           R"({"zuid":"8(4f","appId":"9)4f","installationId":"b\\4f"})"}) {
     base::WriteFile(engine::Device::DataFolder() / "installation.json", text);
     Restart();
-    EXPECT_NE(Ask<std::string>(AndroidModule::Id, "GetZuid"), "");
+    for (const char* method : {"GetZuid", "GetZorAppId", "GetInstallationId"}) {
+      EXPECT_THAT(Ask<std::string>(AndroidModule::Id, method), MatchesRegex("[0-9a-f]{32}")) << text;
+    }
     EXPECT_EQ(Ask<int>(AndroidModule::Lifecycle, "GetCurrentSessionId"), 1);
   }
 }

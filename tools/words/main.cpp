@@ -34,9 +34,6 @@ void WriteList(const Path& stem, const WordList& list, const base::Bytes& packag
 }
 
 void WriteVocabulary(const Path& output, const game::BotVocabularyData& vocabulary) {
-  std::string text;
-  for (const std::string& word : vocabulary.Words) text += word + '\n';
-  WriteText(output / "popular.txt", text);
   WriteText(output / "popular.bin",
             base::AsText(game::BotVocabularyDataGeneratedContainer::SerializeContainer(vocabulary)));
 }

@@ -1,9 +1,9 @@
 #include "words/wordnet.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 
+#include "base/strings.h"
 #include "words/text_file.h"
 
 namespace tessaly::words {
@@ -26,10 +26,6 @@ struct DatabasePart {
 };
 constexpr DatabasePart kParts[] = {{"noun", "noun"}, {"verb", "verb"}, {"adj", "adjective"}, {"adv", "adverb"}};
 
-bool Holds(std::string_view text, std::string_view part) {
-  return text.find(part) != text.npos;
-}
-
 std::size_t ToNumber(std::string_view digits) {
   std::size_t number = 0;
   std::from_chars(digits.data(), digits.data() + digits.size(), number);
@@ -49,7 +45,7 @@ struct Synset {
 
   /// The index is in lower case throughout; only the synset tells "as" from "As", the symbol of arsenic.
   bool HasLowerCase(const std::string& lemma) const {
-    return Holds(head, " " + lemma + " ") || Holds(head, " " + lemma + "(");
+    return base::Contains(head, " " + lemma + " ") || base::Contains(head, " " + lemma + "(");
   }
 };
 
@@ -65,7 +61,8 @@ std::string PlainSense(std::string_view gloss) {
     if (character == ';' && depth == 0 && end > kComfortableSenseLength) break;
     if (character == '"' && depth == 0) break;
     depth += (character == '(') - (character == ')');
-    if (Holds("<>|{}", {&character, 1}) || (character == ' ' && (sense.empty() || sense.ends_with(' ')))) continue;
+    if (base::Contains("<>|{}", {&character, 1}) || (character == ' ' && (sense.empty() || sense.ends_with(' '))))
+      continue;
     sense += character == '`' ? '\'' : character == '_' ? ' ' : character;
   }
   sense.erase(sense.find_last_not_of(" ;:,") + 1);
@@ -74,10 +71,11 @@ std::string PlainSense(std::string_view gloss) {
   return sense;
 }
 
-bool IsSlur(const Synset& synset, std::string sense, const WordSet& slurs) {
-  for (char& character : sense) character = static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
-  if (Holds(synset.head, kEthnicSlurPointer)) return true;
-  if (std::ranges::any_of(kSlurLabels, [&](std::string_view label) { return Holds(sense, label); })) return true;
+bool IsSlur(const Synset& synset, std::string_view plainSense, const WordSet& slurs) {
+  std::string sense = base::ToLowerAscii(plainSense);
+  if (base::Contains(synset.head, kEthnicSlurPointer)) return true;
+  if (std::ranges::any_of(kSlurLabels, [&](std::string_view label) { return base::Contains(sense, label); }))
+    return true;
   std::ranges::replace_if(
       sense, [](char character) { return character < 'a' || character > 'z'; }, ' ');
   return std::ranges::any_of(Split(sense, ' '), [&](std::string_view word) { return slurs.Contains(word); });
@@ -128,9 +126,10 @@ class WordNetReader {
       const bool isEveryday = i < everydayEnd;
       entry.weight += isEveryday;
       if (entry.senses.size() >= (isEveryday ? kMaxSenses : kMaxSenses - 1)) continue;
-      if (Holds(synset.head, kInstancePointer) && &entry == &other) continue;
+      if (base::Contains(synset.head, kInstancePointer) && &entry == &other) continue;
       // Someone who looks up "tool" is not after its vulgar sense.
-      const bool isObscene = Holds(synset.head, kObscenityPointer) || Holds(synset.gloss, "obscene term");
+      const bool isObscene =
+          base::Contains(synset.head, kObscenityPointer) || base::Contains(synset.gloss, "obscene term");
       if (isObscene && !entry.senses.empty()) continue;
       std::string sense = PlainSense(synset.gloss);
       if (!sense.empty() && !IsSlur(synset, sense, _slurs)) entry.senses.push_back(std::move(sense));

@@ -66,10 +66,11 @@ std::istream& operator>>(std::istream& in, Standing& standing) {
 }
 
 std::string FindLoss(const Standing& saved, const Standing& found, Pending pending) {
-  if (found.hints != saved.hints && found.hints != saved.hints + pending.hints) return "hints were lost or doubled";
-  if (found.awards != saved.awards && found.awards != saved.awards + pending.awards) {
-    return "an award was lost or doubled";
+  if (found.hints != saved.hints && std::ranges::count(pending.hints, found.hints - saved.hints) == 0) {
+    return "hints were lost or doubled";
   }
+  if (found.awards < saved.awards || found.awards > saved.awards + pending.awards)
+    return "an award was lost or doubled";
 
   const int results = found.finished - saved.finished;
   const int wins = found.won - saved.won;

@@ -2,6 +2,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 namespace tessaly::test {
 
@@ -29,9 +30,13 @@ struct Standing {
 std::ostream& operator<<(std::ostream& out, const Standing& standing);
 std::istream& operator>>(std::istream& in, Standing& standing);
 
-/// What was in the middle of being saved, besides a move or a result.
+/// What was in the middle of being saved, besides a move or a result. Saves end in the order they began, so a kill
+/// may leave any one of these steps stored.
 struct Pending {
-  int hints = 0;
+  /// Each count of hints that the game has held, as a change from the saved one: a hint earned and spent within a
+  /// frame is two saves.
+  std::vector<int> hints;
+  /// Granted, each a save of its own.
   int awards = 0;
 };
 

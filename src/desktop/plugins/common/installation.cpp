@@ -24,8 +24,12 @@ base::Value ReadRecord() {
   return base::TryParseJson(base::AsText(bytes)).value_or(base::Value());
 }
 
+/// The ids travel in request headers, whose values refuse the double quote, the parentheses and the backslash as well
+/// as what is not printable. A stored id that a header would drop is as good as none.
 bool IsUsableId(const std::string& id) {
-  return !id.empty() && std::ranges::all_of(id, [](char c) { return c > ' ' && c <= '~'; });
+  constexpr std::string_view kRefused = R"~("()\)~";
+  const auto isAllowed = [&](char c) { return c > ' ' && c <= '~' && kRefused.find(c) == kRefused.npos; };
+  return !id.empty() && std::ranges::all_of(id, isAllowed);
 }
 
 /// Not from the shared generator: a seeded game must deal the same tiles in its first run as in later ones.
