@@ -124,6 +124,17 @@ TEST_F(AwardsCatalog, TheStoredEtagNeverVouchesForAnotherFile) {
   EXPECT_TRUE(Catalog().ProvideMeta(2003));
 }
 
+TEST_F(AwardsCatalog, AStoredEtagThatNoHeaderMayCarryIsLeftOut) {
+  Launch();
+  Store().SetValue(kSavedCatalogEtagKey, std::string("8(4f"));
+  Start();
+  Manager().UpdateAwardsCatalog();
+  Settle();
+  ASSERT_FALSE(Calls(kCatalogRoute).empty());
+  EXPECT_FALSE(Calls(kCatalogRoute).back().headers.Find("If-None-Match"));
+  EXPECT_TRUE(Catalog().ProvideMeta(2003));
+}
+
 TEST_F(AwardsCatalog, FetchesOnceForUnknownIds) {
   Launch();
   std::vector<std::string> answers;

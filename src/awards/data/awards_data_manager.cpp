@@ -12,6 +12,7 @@
 #include "core/data/data_provider.h"
 #include "core/extensions/date_times.h"
 #include "core/utils/z_time.h"
+#include "net/http/header_validator.h"
 
 namespace tessaly::awards {
 namespace {
@@ -145,7 +146,11 @@ void AwardsDataManager::SetSavedCatalogFile(base::ByteView bytes, const std::str
 }
 
 std::string AwardsDataManager::GetSavedCatalogEtag() {
-  return ReadEntry<std::string>(*_dataProvider, kSavedCatalogEtagKey);
+  // The etag goes back in a request header. A damaged one that no header may carry is as good as none: the catalog
+  // is fetched whole, and the answer's etag replaces it.
+  std::string etag = ReadEntry<std::string>(*_dataProvider, kSavedCatalogEtagKey);
+  if (net::HeaderValidator::ValidateHeaderValue(etag) != net::HeaderErrorType::None) return {};
+  return etag;
 }
 
 std::int64_t AwardsDataManager::GetUserAwardsRequestTimestamp() {
