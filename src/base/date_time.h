@@ -45,7 +45,6 @@ class DateTime {
   int Hour() const { return TimeOfDay().Hours(); }
   int Minute() const { return TimeOfDay().Minutes(); }
   int Second() const { return TimeOfDay().Seconds(); }
-  int Millisecond() const { return TimeOfDay().Milliseconds(); }
   int DayOfYear() const;
   base::DayOfWeek DayOfWeek() const;
   /// Midnight of the same day.
@@ -59,8 +58,6 @@ class DateTime {
   DateTime AddTicks(std::int64_t count) const { return Add(TimeSpan::FromTicks(count)); }
   DateTime AddMilliseconds(double count) const { return Add(TimeSpan::FromMilliseconds(count)); }
   DateTime AddSeconds(double count) const { return Add(TimeSpan::FromSeconds(count)); }
-  DateTime AddMinutes(double count) const { return Add(TimeSpan::FromMinutes(count)); }
-  DateTime AddHours(double count) const { return Add(TimeSpan::FromHours(count)); }
   DateTime AddDays(double count) const { return Add(TimeSpan::FromDays(count)); }
   /// A day that the new month lacks becomes its last.
   DateTime AddMonths(int count) const;

@@ -35,6 +35,8 @@ GALLERY_SCENE(MatchTest, counters_no_more_moves) {
   RunSeconds(1.1);
   gallery::Snap("banner");
   gallery::SnapStrip(*this, 12, 0.2);
+  // The wider bar of a tablet takes longer to fill.
+  RunSeconds(2);
 }
 
 GALLERY_SCENE(MatchTest, counters_turns) {
@@ -54,7 +56,8 @@ GALLERY_SCENE(MatchTest, counters_neutral_tiles) {
   TapSubmit();
   gallery::SnapStrip(*this, 12, 0.08);
   PlayToEnd();
-  RunSeconds(1.2);
+  // Until the last word's tiles have turned and its points have been counted.
+  RunSeconds(2.5);
 }
 
 GALLERY_SCENE(MatchTest, counters_tooltips) {

@@ -56,6 +56,29 @@ TEST_F(FieldLayout, FollowsATabletThatTurnsAndABannerThatComes) {
   ExpectEverythingToFit();
 }
 
+TEST_F(FieldLayout, TheScoresAndTheButtonsStandJustInsideTheField) {
+  const auto expectInside = [](std::string_view row, std::string_view first, std::string_view last) {
+    const engine::Rect field = RectOf(FindNode("board/field"));
+    EXPECT_NEAR(RectOf(FindNode(std::string(row) + "/" + std::string(first))).x, field.x + 8, 0.5f) << first;
+    EXPECT_NEAR(RectOf(FindNode(std::string(row) + "/" + std::string(last))).Max().x, field.Max().x - 8, 0.5f) << last;
+  };
+  UseTablet();
+  StartMatch(Levels::kPlain);
+  expectInside("scores", "player/back", "opponent/back");
+  expectInside("buttons", "hint", "shuffle");
+  // Turned, the field is too narrow for the buttons' least width, but not for the scores.
+  Rotate(engine::ScreenOrientation::Landscape);
+  WaitForTilesToLand();
+  expectInside("scores", "player/back", "opponent/back");
+
+  // Where the field fills a tall phone, the controls keep their margin from the window's sides.
+  engine::Device::SetProfile(DeviceProfile::TallPhone());
+  StartMatch(Levels::kPlain);
+  const float windowLeft = RectOf(FindNode("body/navigation")).x;
+  EXPECT_LE(RectOf(FindNode("board/field")).x - windowLeft, 8.5f);
+  EXPECT_NEAR(RectOf(FindNode("buttons/hint")).x - windowLeft, 16, 0.5f);
+}
+
 TEST_F(FieldLayout, ShrinksWhenABlockNeedsMoreThanItWasCountedFor) {
   engine::Device::SetProfile(DeviceProfile::NarrowPhone());
   StartMatch(Levels::kPlain);

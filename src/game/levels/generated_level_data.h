@@ -14,6 +14,11 @@ namespace tessaly::game {
 ///
 ///     letters,hidden tiles,their rounds,target,win condition,points
 ///     abcdefghijklmnopqrst,3|7,2|4,30,0,1
+///
+/// The letters fill a board of 20, 25, 30 or 36 tiles. Hidden tiles are positions from 0, the target and the rounds
+/// numbers up to 255, the win condition a `WinCondition` by number, and points 0 or 1. Blanks around a field do not
+/// count, and a blank line is no level. A shipped level must also have letters a to z only, one number of rounds for
+/// each hidden tile, and a target above 0 unless it plays for neutral tiles (`LevelParser::FindShippingFault`).
 struct GeneratedLevelData {
   /// The letters, row by row.
   std::string Level;

@@ -10,16 +10,27 @@
 #include "game_screen/texts/tessaly_localization_keys.h"
 
 namespace tessaly::game_screen {
+
+/// How a word shows in the line: as written, and in the visual order of a right-to-left line, in which the mark that
+/// follows the word stands to its left.
+struct WordMarkup {
+  std::string_view leftToRight;
+  std::string_view rightToLeft;
+};
+
 namespace {
 
 namespace Keys = TessalyLocalizationKeys;
 
 // Sprite 0 marks a word that can be looked up.
-constexpr std::string_view kValidWord =
-    "<color=#2e86ed><cspace=-0.04em><b>{0}</b></cspace></color><space=0.28em><sprite=0 color=#2e86ed>";
-constexpr std::string_view kOpponentWord =
-    "<color=#EF4A44><cspace=-0.04em><b>{0}</b></cspace></color><space=0.28em><sprite=0 color=#EF4A44>";
-constexpr std::string_view kInvalidWord = "<color=#FF9500><cspace=-0.04em><b>{0}</b></cspace></color>";
+constexpr WordMarkup kValidWord{
+    "<color=#2e86ed><cspace=-0.04em><b>{0}</b></cspace></color><space=0.28em><sprite=0 color=#2e86ed>",
+    "<sprite=0 color=#2e86ed><space=0.28em><color=#2e86ed><cspace=-0.04em><b>{0}</b></cspace></color>"};
+constexpr WordMarkup kOpponentWord{
+    "<color=#EF4A44><cspace=-0.04em><b>{0}</b></cspace></color><space=0.28em><sprite=0 color=#EF4A44>",
+    "<sprite=0 color=#EF4A44><space=0.28em><color=#EF4A44><cspace=-0.04em><b>{0}</b></cspace></color>"};
+constexpr std::string_view kInvalidWordMarkup = "<color=#FF9500><cspace=-0.04em><b>{0}</b></cspace></color>";
+constexpr WordMarkup kInvalidWord{kInvalidWordMarkup, kInvalidWordMarkup};
 
 // The same in every language.
 constexpr const char* kTextYourTurn = "Your turn";
@@ -68,9 +79,10 @@ void DefinitionView::SetCurrentWord(std::string word) {
   _button->SetInteractable(!_currentWord.empty());
 }
 
-void DefinitionView::ShowWord(std::string_view key, std::string_view markup, std::string_view word) {
-  // The word goes in after the shaping, which would reverse its tags.
-  const std::string markedWord = base::Format(markup, base::ToUpperInvariant(word));
+void DefinitionView::ShowWord(std::string_view key, const WordMarkup& markup, std::string_view word) {
+  // The word goes in after the shaping, which would reverse its tags, so it comes in visual order already.
+  const std::string_view inOrder = _localizationController->IsArabic() ? markup.rightToLeft : markup.leftToRight;
+  const std::string markedWord = base::Format(inOrder, base::ToUpperInvariant(word));
   _text->SetText(base::Format(_localizationController->GetLocalization(key), markedWord));
 }
 

@@ -16,6 +16,7 @@ class Label;
 namespace tessaly::game_screen {
 
 class TessalyLocalizationController;
+struct WordMarkup;
 
 /// The line above the deck: it says whose turn it is or comments on a word, and is the button for that word's meaning.
 class DefinitionView final : public engine::Component {
@@ -33,7 +34,7 @@ class DefinitionView final : public engine::Component {
 
  private:
   void SetCurrentWord(std::string word);
-  void ShowWord(std::string_view key, std::string_view markup, std::string_view word);
+  void ShowWord(std::string_view key, const WordMarkup& markup, std::string_view word);
 
   base::Ref<engine::Label> _text;
   base::Ref<engine::Button> _button;

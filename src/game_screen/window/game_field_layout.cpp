@@ -1,6 +1,9 @@
 #include "game_screen/window/game_field_layout.h"
 
+#include <algorithm>
+
 #include "engine/layout/layout_element_component.h"
+#include "engine/layout/layout_group.h"
 #include "engine/scene/node.h"
 #include "game_screen/deck/answer_view.h"
 #include "game_screen/deck/deck.h"
@@ -9,11 +12,28 @@
 #include "game_screen/window/game_window_components_provider.h"
 
 namespace tessaly::game_screen {
+namespace {
+
+/// What the controls keep from the window's sides, and how far inside the field's edges they stand.
+constexpr float kLeastMargin = 16;
+constexpr float kInsideField = 8;
+
+void SetSidePadding(engine::LayoutGroup& group, float padding) {
+  engine::Insets insets = group.Padding();
+  insets.left = insets.right = std::max(0.0f, padding);
+  group.SetPadding(insets);
+}
+
+}  // namespace
 
 void GameFieldLayout::Describe(base::Fields& fields) {
   fields.Required("componentsProvider", _componentsProvider);
   fields.Required("adaptiveScaler", _adaptiveScaler);
   fields.Required("content", _content);
+  fields.Required("field", _field);
+  fields.Required("scoresRow", _scoresRow);
+  fields.Required("buttonsRow", _buttonsRow);
+  fields.Optional("platesInset", _platesInset);
   fields.Required("flexibleElements", _flexibleElements);
   fields.Required("fixedElements", _fixedElements);
 }
@@ -57,7 +77,16 @@ engine::Vec2 GameFieldLayout::FreeRoom() const {
 void GameFieldLayout::FitDeck() {
   _componentsProvider->AnswerView().SetMaxWidthAndMargins(_componentsProvider->Board().GetCellWidth(),
                                                           _componentsProvider->Deck().SideMargin());
+  AlignRowsWithField();
   _fittedRoom = FreeRoom();
+}
+
+void GameFieldLayout::AlignRowsWithField() {
+  // The field's offsets count from the sides of its block, which is as wide as both rows.
+  const float edge = std::max(kLeastMargin, _field->OffsetMin().x + kInsideField);
+  SetSidePadding(*_scoresRow, edge - _platesInset);
+  SetSidePadding(*_buttonsRow, edge);
+  engine::RebuildLayoutNow(*_content);
 }
 
 }  // namespace tessaly::game_screen

@@ -9,7 +9,8 @@
 
 namespace tessaly::engine {
 class LayoutElement;
-}
+class LayoutGroup;
+}  // namespace tessaly::engine
 
 namespace tessaly::game_screen {
 
@@ -32,10 +33,17 @@ class GameFieldLayout final : public engine::Component, public IGameWindowView {
   void LateUpdate() override;
   engine::Vec2 FreeRoom() const;
   void FitDeck();
+  /// Lines the score plates and the buttons up with the field, a little inside its edges as the tiles are.
+  void AlignRowsWithField();
 
   base::Ref<GameWindowComponentsProvider> _componentsProvider;
   base::Ref<GameWindowAdaptiveScale> _adaptiveScaler;
   base::Ref<engine::Node> _content;
+  base::Ref<engine::Node> _field;
+  /// Their side padding follows the field. The plates stand `platesInset` inside the scores row.
+  base::Ref<engine::LayoutGroup> _scoresRow;
+  base::Ref<engine::LayoutGroup> _buttonsRow;
+  float _platesInset = 16;
   /// These count with their minimum height, the fixed ones with their preferred height.
   std::vector<base::Ref<engine::LayoutElement>> _flexibleElements;
   std::vector<base::Ref<engine::LayoutElement>> _fixedElements;

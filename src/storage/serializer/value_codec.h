@@ -65,8 +65,7 @@ requires std::is_enum_v<T>
 inline constexpr std::uint8_t kScalarCode<T> = kScalarCode<std::underlying_type_t<T>>;
 
 template <class T>
-concept Scalar = kScalarCode<T>
-!= 0;
+concept Scalar = (kScalarCode<T> != 0);
 
 template <class T>
 concept Dictionary = requires {

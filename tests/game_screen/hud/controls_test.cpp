@@ -96,6 +96,20 @@ TEST_F(GameControls, TheLongestWordFitsTheLineInEveryLanguage) {
   }
 }
 
+TEST_F(GameControls, TheLookUpMarkFollowsTheWordInReadingOrder) {
+  StartMatch(Levels::kPlain);
+  const auto& label = FindComponent<engine::Label>("definition/line/text");
+  // The label lays out left to right, so in Arabic what follows the word stands to its left.
+  for (const auto& [language, isMarkOnTheLeft] :
+       {std::pair{"en", false}, std::pair{"de", false}, std::pair{"ar", true}}) {
+    Localization().SetLanguage(language);
+    CurrentField().DefinitionView().UpdateDuringPlay(1, 1, "roll", game::DictionaryCheckResult::Valid);
+    const std::string& text = label.Text();
+    ASSERT_NE(text.find("<sprite"), std::string::npos) << language;
+    EXPECT_EQ(text.find("<sprite") < text.find("ROLL"), isMarkOnTheLeft) << language;
+  }
+}
+
 TEST_F(GameControls, TheHintBadgeFollowsTheProfileAndOffersAnAdAtZero) {
   StartMatch(Levels::kPlain);
   EXPECT_EQ(TextAt("hint/badge/text"), "3");

@@ -4,31 +4,24 @@
 #include <yaml-cpp/exceptions.h>
 #include <yaml-cpp/parser.h>
 
-#include <charconv>
 #include <map>
 #include <optional>
 #include <sstream>
+
+#include "base/numbers.h"
 
 namespace tessaly::content {
 namespace {
 
 using base::Value;
 
-template <class Number>
-std::optional<Number> ParseWhole(const std::string& text) {
-  Number number{};
-  const char* end = text.data() + text.size();
-  const auto result = std::from_chars(text.data(), end, number);
-  return result.ec == std::errc() && result.ptr == end ? std::optional(number) : std::nullopt;
-}
-
 /// Only "true" and "false" are booleans, so that "no" stays a language; "007" and "inf" stay texts.
 Value FromPlainScalar(const std::string& text) {
   if (text == "true" || text == "false") return text == "true";
   const bool isPadded = text.size() > 1 && text[0] == '0' && text[1] != '.';
   if (isPadded || text.find_first_not_of("0123456789.-e") != std::string::npos) return text;
-  if (const auto integer = ParseWhole<std::int64_t>(text)) return *integer;
-  if (const auto real = ParseWhole<double>(text)) return *real;
+  if (const auto integer = base::ParseInt64(text)) return *integer;
+  if (const auto real = base::ParseDouble(text)) return *real;
   return text;
 }
 
