@@ -99,12 +99,6 @@ bool TaskState::Finish(std::exception_ptr failure, const std::function<void()>& 
 
 }  // namespace detail
 
-Task<> CompletedTask() {
-  TaskSource<> source;
-  source.SetResult();
-  return source.GetTask();
-}
-
 bool HasPendingTasks() {
   return !WorkerPool::Instance().IsEmpty();
 }

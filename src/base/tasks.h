@@ -157,15 +157,6 @@ auto RunTask(Work work) {
   return source.GetTask();
 }
 
-template <class T>
-Task<T> CompletedTask(T value) {
-  TaskSource<T> source;
-  source.SetResult(std::move(value));
-  return source.GetTask();
-}
-
-Task<> CompletedTask();
-
 /// Whether any work is queued or running.
 bool HasPendingTasks();
 

@@ -39,8 +39,4 @@ void ComponentContextBase::Unload() {
   _internalContext.Unload();
 }
 
-void ComponentContextBase::AddScriptableContext(base::Ref<ScriptableContext> context) {
-  _scriptableContexts.push_back(std::move(context));
-}
-
 }  // namespace tessaly::core

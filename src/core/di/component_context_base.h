@@ -29,8 +29,6 @@ class ComponentContextBase : public engine::Component, protected Binder {
   virtual void Unload();
 
   ContextBase& InternalContext() { return _internalContext; }
-  /// For a context that is put together in code; call it from `InitContainer`.
-  void AddScriptableContext(base::Ref<ScriptableContext> context);
 
  private:
   ContextBase& Container() final { return _internalContext; }
