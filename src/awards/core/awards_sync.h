@@ -2,9 +2,9 @@
 
 #include "awards/data/awards_data_manager.h"
 #include "awards/net/user_awards_manager.h"
+#include "core/utils/helper_node.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
-#include "net/helper_node.h"
 
 namespace tessaly::awards {
 
@@ -37,7 +37,7 @@ class AwardsSync final : public base::Object {
   std::shared_ptr<AwardsBackendController> _backend;
   std::shared_ptr<platform::IZorAppController> _appController;
   UserAwardsManager _userAwardsManager;
-  net::HelperNode<AwardsRoutineManager> _routineHost{"AwardsRoutineManager"};
+  core::HelperNode<AwardsRoutineManager> _routineHost{"AwardsRoutineManager"};
 };
 
 }  // namespace tessaly::awards

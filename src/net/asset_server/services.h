@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/json/json_provider.h"
+#include "core/utils/helper_node.h"
 #include "engine/device/device.h"
 #include "net/asset_server/cache_controller.h"
 #include "net/asset_server/requests_headers_provider.h"
 #include "net/asset_server/zgas_server_link.h"
-#include "net/helper_node.h"
 #include "net/http/engine_web_request_provider.h"
 
 namespace tessaly::net::zgas {
@@ -33,7 +33,7 @@ struct Services {
   std::shared_ptr<core::IJsonProvider> Json;
   std::shared_ptr<IRequestsHeadersProvider> Headers;
   std::shared_ptr<CacheController> Cache = std::make_shared<CacheController>(Json);
-  HelperNode<RequestHelper> Helper{"[ZGAS]RequestHelper"};
+  core::HelperNode<RequestHelper> Helper{"[ZGAS]RequestHelper"};
   std::shared_ptr<IWebRequestProvider> Web = std::make_shared<EngineWebRequestProvider>(&*Helper);
 };
 

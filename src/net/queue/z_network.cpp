@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/utils/helper_node.h"
 #include "engine/device/device.h"
-#include "net/helper_node.h"
 #include "net/queue/z_network_request.h"
 
 namespace tessaly::net {
@@ -20,7 +20,7 @@ class ZNetworkRequestHelper final : public engine::Component {
 
 ZNetwork::ZNetwork(std::uint8_t concurrentRequestsAvailable)
     : _concurrentRequestsAvailable(concurrentRequestsAvailable),
-      _helper(std::make_unique<HelperNode<ZNetworkRequestHelper>>("[NTWK]RequestHelper")) {
+      _helper(std::make_unique<core::HelperNode<ZNetworkRequestHelper>>("[NTWK]RequestHelper")) {
   (*_helper)->OnUpdate.Subscribe(this, &ZNetwork::OnUpdate);
 }
 

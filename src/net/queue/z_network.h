@@ -6,10 +6,13 @@
 #include "base/object.h"
 #include "net/queue/z_network_request_model.h"
 
-namespace tessaly::net {
-
+namespace tessaly::core {
 template <class T>
 class HelperNode;
+}
+
+namespace tessaly::net {
+
 class ZNetworkRequest;
 class ZNetworkRequestHelper;
 enum class ZNetworkRequestType;
@@ -47,7 +50,7 @@ class ZNetwork final : public base::Object {
   void ProcessRequests();
 
   std::uint8_t _concurrentRequestsAvailable;
-  std::unique_ptr<HelperNode<ZNetworkRequestHelper>> _helper;
+  std::unique_ptr<core::HelperNode<ZNetworkRequestHelper>> _helper;
   std::deque<RequestPtr> _waitList;
   std::map<std::uint64_t, RequestPtr> _requestsInProcess;
   std::uint64_t _requestsCreated = 0;

@@ -2,7 +2,7 @@
 
 #include "engine/scene/node.h"
 
-namespace tessaly::net {
+namespace tessaly::core {
 
 /// A root node with one `T`, by which a client gets its frames. It survives scene loads and ends with its holder.
 template <class T>
@@ -26,4 +26,4 @@ class HelperNode {
   base::Ref<T> _component;
 };
 
-}  // namespace tessaly::net
+}  // namespace tessaly::core
