@@ -76,11 +76,16 @@ GALLERY_SCENE(UiTest, segmented_controls) {
   badges.GetNode().SetAnchoredPosition({0, -100});
   RunFrames();
 
-  counters.Init({{{"Today", 3}, {"Week", 0}, {"Month", 7}, {"Year", 12}},
+  counters.Init({{{Shown("sample_period_today"), 3},
+                  {Shown("sample_period_week"), 0},
+                  {Shown("sample_period_month"), 7},
+                  {Shown("sample_period_year"), 12}},
                  [&counters](int index) { counters.SelectControl(index, true); }});
   counters.SetControlsItemState(2, false);
   counters.SelectControl(1, false);
-  badges.Init({std::vector<std::string>{"One", "Two", "Three"}, nullptr, 2, false});
+  badges.Init(
+      {std::vector<std::string>{Shown("sample_count_one"), Shown("sample_count_two"), Shown("sample_count_three")},
+       nullptr, 2, false});
   badges.SetControlBadge(1, "4", false);
   RunFrames();
   Tap(counters.GetNode().Find("inside/items")->Child(0));

@@ -1,4 +1,5 @@
 #include "engine/assets/resources.h"
+#include "engine/text/label.h"
 #include "platform/ads/ads_manager.h"
 #include "prompts/rewarded/buttons/rewarded_special_button.h"
 #include "prompts/rewarded/popup/rewarded_popup_vc.h"
@@ -132,8 +133,10 @@ TEST_F(RewardedFlowTest, OfferOfAFreeKeyWorksOffline) {
 
 TEST_F(RewardedFlowTest, SpecialButtonGrantsItsOwnCount) {
   row.SpecialButton = engine::Resources::Load<RewardedSpecialButtonBase>("prompts/rewarded/buttons/special_button");
+  row.SpecialPrice = 20;
   row.SpecialCountReward = 5;
   Offer();
+  EXPECT_EQ(test::FindComponent<engine::Label>("special_button/text").Text(), "Price: 20 for 5");
   Tap(FindNode("special_button"));
   ExpectEnd({PopupShown, CompletedAd, ClosedAd, ClosedPopup, FinallyDone}, "icon_based state 2 attempt 0");
   EXPECT_EQ(grantedCount, 5);

@@ -5,6 +5,10 @@
 #include "engine/assets/resources.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/scene/template.h"
+#include "engine/text/label.h"
+#include "presentation/localization/files/authored_files.h"
+#include "presentation/localization/localization_controller.h"
+#include "presentation/localization/providers/additional_text_file_provider.h"
 #include "shell/windows/menu/banners_provider_controller.h"
 #include "shell/windows/menu/main_menu_banners_controller.h"
 #include "shell/windows/win/widgets/feature_widget_adapters.h"
@@ -76,6 +80,10 @@ class Banner final : public BannersControllerBase, public ILiveOpsBannersControl
     node.SetActive(false);
     const auto view = node.GetComponent<banners::SimpleBannerView>();
     view->Initialize(std::make_shared<banners::SimpleBannerMetaData>(1, false));
+    auto& texts = *presentation::LocalizationControllerBase::Instance();
+    node.Find("content/title")
+        ->GetComponent<engine::Label>()
+        ->SetText(texts.ForDisplay(texts.GetValueByKey("sample_daily")));
     _adapter = std::make_shared<banners::SimpleBannerActivityAdapter>(view);
     RegisterAdapter(_adapter);
   }
@@ -130,6 +138,12 @@ void FeatureSamples::BootToMenuWithFeatures() {
   Launch();
   Resources::Mount(Resources::kShowcaseBundle);
   RunUntil(core::ProjectContext::IsProjectContext);
+  // The sample banner's title is one of the showcase's texts, which the game itself does not load.
+  auto& texts = *presentation::LocalizationControllerBase::Instance();
+  const auto samples = std::make_shared<presentation::AdditionalLocalizationTextFileProvider>(
+      "showcase", "samples", Resources::Require<presentation::LocalizationTextFiles>("showcase/texts/samples"), 0);
+  samples->Initialize(texts.GetActual());
+  texts.TryAddAdditionalProvider(samples);
   Service<BannersProviderController>().Register(std::make_shared<BannerProvider>(popups->liveOps));
   Service<WinScreenWidgetsProvider>().Register(WinScreenWidgetType::Tournaments, tournaments);
   AwaitMenuAt(12);

@@ -1,8 +1,8 @@
 #include "support/ui/kit_test.h"
 
-#include "core/screen/screen_utils.h"
 #include "engine/assets/resources.h"
 #include "engine/canvas/canvas_scaler.h"
+#include "engine/device/device.h"
 #include "engine/scene/template.h"
 #include "engine/scene/type_registry.h"
 #include "presentation/localization/providers/additional_text_file_provider.h"
@@ -21,10 +21,9 @@ void KitTest::SetUp() {
 }
 
 void KitTest::ShowPage(const std::string& name) {
-  using core::ScreenUtils;
+  // One unit to a point, as on the windows' root canvas, so that the controls have the sizes that they have in game.
   engine::Instantiate(engine::Resources::Require<engine::CanvasScaler>("showcase/kit/" + name))
-      .SetReferenceResolution(ScreenUtils::IsTablet() ? ScreenUtils::TabletReferenceResolution
-                                                      : ScreenUtils::PhoneReferenceResolution);
+      .SetReferenceResolution(engine::Device::Profile().points);
   RunFrames(2);
 }
 

@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
+#include "presentation/localization/localization_controller.h"
 #include "prompts/rewarded/popup_text.h"
 #include "prompts/rewarded/rewarded_manager.h"
 
@@ -42,7 +43,10 @@ void RewardedSpecialButtonSample::OnClick() {
 
 void RewardedSpecialButtonSample::ConfigureUi() {
   const RewardedItem& item = _rewardedManager->RewardedItem();
-  SetPopupText(*_text, base::Format("Price: {0} for {1}", item.SpecialPrice, item.SpecialCountReward));
+  // In English "Price: {0} for {1}".
+  const std::string mask =
+      presentation::LocalizationControllerBase::Instance()->GetValueByKey("rewarded_special_price");
+  SetPopupText(*_text, _rewardedManager->GetTextFixed(base::Format(mask, item.SpecialPrice, item.SpecialCountReward)));
 }
 
 }  // namespace tessaly::prompts
