@@ -3,6 +3,7 @@
 #include <set>
 
 #include "base/format.h"
+#include "engine/canvas/bounds.h"
 #include "game/match/match.h"
 #include "game/saving/game_profile_manager.h"
 #include "game/saving/match_profile_manager.h"
@@ -10,6 +11,7 @@
 #include "game_screen/match/game_manager.h"
 #include "game_screen/window/game_window_components_provider.h"
 #include "platform/ads/ads_manager.h"
+#include "presentation/localization/localization_controller.h"
 #include "support/app/journey_test.h"
 #include "support/game/match_driver.h"
 #include "support/game_screen/match_test.h"
@@ -75,6 +77,17 @@ TEST_F(MatchJourneys, EachResultReachesItsScreenAndOnlyAWinAdvancesTheLevel) {
 
   EscapeAndAwait("main_screen");
   EXPECT_EQ(TextOf("new_game/subtitle"), "Level 8");
+}
+
+TEST_F(MatchJourneys, InArabicTheResultKeepsThePlayerOnTheLeftAsTheMatchDoes) {
+  BootToMenu(7);
+  Service<presentation::ILocalizationController>().SetLanguage("ar");
+  FinishLevel(WinStatus::Win);
+  RunSeconds(1);
+  EXPECT_LT(engine::WorldCenterOf(FindNode("plates/player")).x, engine::WorldCenterOf(FindNode("plates/opponent")).x);
+  for (const char* label : {"player/score", "player/caption", "ribbon/text"}) {
+    EXPECT_GT(FindNode(std::string("plates/") + label).WorldScale().x, 0) << label << " reads mirrored";
+  }
 }
 
 class Interrupted : public MatchJourneys, public testing::WithParamInterface<bool> {};

@@ -1,6 +1,7 @@
 #include "support/game_screen/match_host.h"
 
 #include "base/unicode.h"
+#include "core/di/project_context.h"
 #include "engine/assets/resources.h"
 #include "engine/drawing/image.h"
 #include "engine/scene/template.h"
@@ -19,6 +20,7 @@
 #include "game_screen/match/game_manager.h"
 #include "game_screen/popups/definition_window_view_controller.h"
 #include "game_screen/popups/zor_popup_provider.h"
+#include "game_screen/texts/tessaly_localization_controller.h"
 #include "game_screen/window/game_field_layout.h"
 #include "game_screen/window/game_ui_blocker.h"
 #include "game_screen/window/game_window_components_provider.h"
@@ -57,7 +59,8 @@ void MatchHost::PlayShow(base::Action showLogic, base::Action onComplete) {
   showLogic();
   // Coming back from a popup, the field is as it was left.
   if (_isStarted) return onComplete();
-  GetNode().Find("content/body/navigation/title")->GetComponent<engine::Label>()->SetText("Level 1");
+  const auto texts = core::ProjectContext::GetInstance<TessalyLocalizationController>();
+  GetNode().Find("content/body/navigation/title")->GetComponent<engine::Label>()->SetText(texts->GetLevelTitle(1));
   ShowSubmit(!_match->IsBot(), true, false);
   ShowSecondaryButtons(_match->IsHintEnabled(), _match->IsShuffleEnabled());
   StartRoutine(ShowField(std::move(onComplete)));
