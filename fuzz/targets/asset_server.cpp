@@ -20,7 +20,7 @@ struct Client : Services {
 
   /// The second time the cache answers, and its copy is checked against the server.
   void FetchTwice() {
-    const auto provider = test::MakeResourcesProvider();
+    const auto provider = test::MakeResourcesProvider({}, link);
     bool isAnswered = false;
     for (int i = 0; i < 2; ++i) {
       isAnswered = false;
@@ -32,6 +32,8 @@ struct Client : Services {
   }
 
   test::TestBackend backend;
+  // Shared by every input: assets last as long as the application, so one for each input would pile up.
+  const base::Ref<net::ZGASServerLink> link = test::MakeServerLink();
   TamperingServer server{backend, {"/coord", "/content", "/cdn/"}};
 };
 

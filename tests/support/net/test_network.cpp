@@ -40,8 +40,9 @@ base::Ref<net::ZGASServerLink> MakeServerLink() {
   return link;
 }
 
-std::shared_ptr<net::ResourcesProvider> MakeResourcesProvider(std::shared_ptr<platform::IConfigController> config) {
-  return std::make_shared<net::ResourcesProvider>(std::move(config), MakeServerLink(),
+std::shared_ptr<net::ResourcesProvider> MakeResourcesProvider(std::shared_ptr<platform::IConfigController> config,
+                                                              base::Ref<net::ZGASServerLink> link) {
+  return std::make_shared<net::ResourcesProvider>(std::move(config), link ? std::move(link) : MakeServerLink(),
                                                   std::make_shared<core::DotNetJsonProvider>(),
                                                   std::make_shared<FixedHeaders>());
 }

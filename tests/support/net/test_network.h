@@ -15,6 +15,8 @@ void ConnectTo(TestBackend& backend);
 base::Ref<net::ZGASServerLink> MakeServerLink();
 
 /// A client of the asset server that needs no other service. It sends the identifier "test-zaid" and the locale "en".
-std::shared_ptr<net::ResourcesProvider> MakeResourcesProvider(std::shared_ptr<platform::IConfigController> config = {});
+/// Without a `link` it makes its own, which lasts as long as the application.
+std::shared_ptr<net::ResourcesProvider> MakeResourcesProvider(std::shared_ptr<platform::IConfigController> config = {},
+                                                              base::Ref<net::ZGASServerLink> link = {});
 
 }  // namespace tessaly::test
