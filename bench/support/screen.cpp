@@ -21,7 +21,7 @@ Screen::Screen() : _window("bench", kWindowSize) {
 
 void Screen::Attach() {
   Painter& painter = System<Painter>();
-  painter.SetRenderer(engine::MakeGlRenderer());
+  painter.SetRenderer(engine::MakeGlRenderer(_window.KeepsPixels()));
   painter.SetScreenArea(engine::Rect::FromCorners({}, _window.PixelSize()));
   painter.Drawn.Subscribe([this](const engine::DrawingPlan&) {
     _window.Present();

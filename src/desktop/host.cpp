@@ -61,7 +61,7 @@ Host::Host(const std::string& title, const Options& options)
   _window.SetIcon(LoadIcon());
 
   Painter& painter = System<Painter>();
-  painter.SetRenderer(MakeGlRenderer());
+  painter.SetRenderer(MakeGlRenderer(_window.KeepsPixels()));
   // Both events belong to the application, which this host outlives.
   painter.Drawn.Subscribe([this](const DrawingPlan&) { _window.Present(); });
   Device::ScreenChanged().Subscribe([this] { System<Painter>().SetScreenArea(CurrentFit().Area()); });

@@ -126,5 +126,22 @@ TEST_F(AwardsPictures, ABundleMustHoldOneSpriteAndNothingElse) {
   EXPECT_EQ(Downloads(), 3) << "The one whose asset is no sprite is fetched again";
 }
 
+TEST_F(AwardsPictures, APictureFoundDamagedWhileDecodingIsFetchedAgain) {
+  const std::string png(base::AsText(engine::Picture::Filled(32, 32, {1, 2, 3, 4}).EncodePng()));
+  const engine::BundleEntry entries[] = {
+      {".picture", engine::AssetKind::Texture, std::string_view(png).substr(0, png.size() / 2)},
+      {"cup", engine::AssetKind::Sprite, R"({"texture": ".picture", "rect": [0,0,1,1], "border": 0, "density": 1})"},
+  };
+  base::ReplaceFile(Awards.backend.DataFolder() / "awards" / "cup_01_thumbnail", engine::WriteBundle(entries));
+  Launch();
+  for (int round = 0; round < 2; ++round) {
+    Ask(202401);
+    Settle();
+  }
+  EXPECT_THAT(_sprites, testing::IsEmpty());
+  EXPECT_EQ(_failures, 2);
+  EXPECT_EQ(Downloads(), 2);
+}
+
 }  // namespace
 }  // namespace tessaly::test

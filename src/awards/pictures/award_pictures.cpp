@@ -6,6 +6,7 @@
 #include "engine/assets/bundle.h"
 #include "engine/drawing/sprite.h"
 #include "engine/drawing/texture.h"
+#include "engine/scene/main_thread.h"
 #include "net/content_service/zvcs_content_provider.h"
 
 namespace tessaly::awards {
@@ -75,14 +76,35 @@ void AwardPictures::LoadSpriteFromAssetBundle(const std::string& path, std::uint
 }
 
 void AwardPictures::OnLoaded(const std::string& path, engine::Bundle* bundle) {
+  const bool isWanted =
+      std::ranges::any_of(_loadingSprites[path], [](const Subscriber& one) { return one.onSuccess != nullptr; });
+  if (bundle && !isWanted) {
+    bundle->Unload(engine::Taken::Destroy);
+    _loadingSprites.erase(path);
+    return;
+  }
+  // A worker decodes the picture while the frame goes on; it is handed out in the next one, when it is usually done.
+  if (bundle) bundle->DecodePicturesInBackground();
+  const base::Ref<Sprite> sprite = bundle ? TakeOnlySprite(path, *bundle) : nullptr;
+  if (bundle) bundle->Unload(sprite ? engine::Taken::Keep : engine::Taken::Destroy);
+  if (!sprite) return Deliver(path, nullptr);
+  engine::MainThread::Post(base::Guard(this, [this, path, sprite] {
+    if (sprite && sprite->GetTexture()->FinishDecoding()) return Deliver(path, sprite);
+    _content->InvalidateContent(path);
+    if (sprite) {
+      engine::Destroy(sprite->GetTexture());
+      sprite->Destroy();
+    }
+    Deliver(path, nullptr);
+  }));
+}
+
+void AwardPictures::Deliver(const std::string& path, const base::Ref<Sprite>& sprite) {
   // The books are settled before anyone is told: a callback may give the picture back, or ask for it again.
   const SpriteRequest request = std::move(_loadingSprites[path]);
   _loadingSprites.erase(path);
   const auto takers = std::ranges::count_if(request, [](const Subscriber& one) { return one.onSuccess != nullptr; });
-  const base::Ref<Sprite> sprite = bundle && takers > 0 ? TakeOnlySprite(path, *bundle) : nullptr;
   if (sprite) _loadedSprites[path] = {sprite, static_cast<int>(takers)};
-  if (bundle) bundle->Unload(sprite ? engine::Taken::Keep : engine::Taken::Destroy);
-  if (bundle && takers == 0) return;
 
   for (const Subscriber& subscriber : request) {
     if (sprite) {

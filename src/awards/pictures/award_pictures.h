@@ -53,6 +53,8 @@ class AwardPictures final : public base::Object {
 
   void LoadSpriteFromAssetBundle(const std::string& path, std::uint32_t crc, SpriteRequest request);
   void OnLoaded(const std::string& path, engine::Bundle* bundle);
+  /// Tells everyone who waits for the picture; nobody has it when it is empty.
+  void Deliver(const std::string& path, const base::Ref<engine::Sprite>& sprite);
   base::Ref<engine::Sprite> TakeOnlySprite(const std::string& path, engine::Bundle& bundle);
 
   std::shared_ptr<net::ZVCSContentProvider> _content;

@@ -1,5 +1,6 @@
 #include "desktop/window/window.h"
 
+#include <EGL/egl.h>
 #include <SDL.h>
 
 #include "desktop/launch/launch_error.h"
@@ -38,6 +39,20 @@ SDL_Window* OpenWindow(const std::string& title, Vec2 wantedSize) {
                           SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
+/// Asks the driver to keep the window's pixels when they are shown; by default they may be lost. SDL draws with EGL
+/// for OpenGL ES, and does not say so, so its functions are looked up by name.
+bool KeepPixelsWhenShown() {
+  const auto currentDisplay = reinterpret_cast<EGLDisplay (*)()>(SDL_GL_GetProcAddress("eglGetCurrentDisplay"));
+  const auto currentSurface = reinterpret_cast<EGLSurface (*)(EGLint)>(SDL_GL_GetProcAddress("eglGetCurrentSurface"));
+  const auto setAttribute = reinterpret_cast<EGLBoolean (*)(EGLDisplay, EGLSurface, EGLint, EGLint)>(
+      SDL_GL_GetProcAddress("eglSurfaceAttrib"));
+  if (!currentDisplay || !currentSurface || !setAttribute) return false;
+  const EGLDisplay display = currentDisplay();
+  const EGLSurface surface = currentSurface(EGL_DRAW);
+  return display != EGL_NO_DISPLAY && surface != EGL_NO_SURFACE &&
+         setAttribute(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE;
+}
+
 }  // namespace
 
 Window::Video::Video() {
@@ -66,6 +81,7 @@ Window::Window(const std::string& title, Vec2 size)
   }
   SDL_SetWindowMinimumSize(_window.get(), kShortestSide, kShortestSide);
   SDL_GL_SetSwapInterval(1);
+  _keepsPixels = KeepPixelsWhenShown();
 }
 
 Vec2 Window::Size() const {

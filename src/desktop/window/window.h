@@ -23,6 +23,9 @@ class Window {
   engine::Vec2 Size() const;
   engine::Vec2 PixelSize() const;
 
+  /// True when what was drawn stays in place after `Present`, so that a frame need only draw what changed.
+  bool KeepsPixels() const { return _keepsPixels; }
+
   void SetIcon(const engine::Picture& icon);
   void Minimize();
   /// Shows what has been drawn.
@@ -37,6 +40,7 @@ class Window {
   Video _video;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
   std::unique_ptr<void, void (*)(void*)> _context;
+  bool _keepsPixels;
 };
 
 }  // namespace tessaly::desktop

@@ -20,6 +20,9 @@ class AssetStore : public std::enable_shared_from_this<AssetStore> {
   explicit AssetStore(std::unique_ptr<AssetSource> source, Pictures pictures = Pictures::DecodeAtOnce)
       : _source(std::move(source)), _pictures(pictures) {}
 
+  /// For the pictures made from now on.
+  void SetPictures(Pictures pictures) { _pictures = pictures; }
+
   AssetSource& Source() const { return *_source; }
   bool Contains(std::string_view name) const { return !_isDestroyed && _source->Assets().contains(name); }
   /// Without the hidden ones.

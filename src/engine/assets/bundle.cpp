@@ -30,6 +30,10 @@ void Bundle::OpenBytesAsync(base::Bytes bytes, Opened onOpened) {
 
 Bundle::Bundle(std::shared_ptr<AssetStore> store) : _store(std::move(store)) {}
 
+void Bundle::DecodePicturesInBackground() {
+  if (_store) _store->SetPictures(AssetStore::Pictures::DecodeInBackground);
+}
+
 std::vector<std::string> Bundle::AssetNames() const {
   return _store ? _store->Names() : std::vector<std::string>();
 }

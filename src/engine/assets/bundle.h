@@ -33,6 +33,10 @@ class Bundle : public base::Object {
 
   explicit Bundle(std::shared_ptr<AssetStore> store);
 
+  /// From now on pictures are decoded by a worker, as `Texture::DecodeInBackground` does, and a damaged one is found
+  /// only when the decoding ends.
+  void DecodePicturesInBackground();
+
   /// In alphabetical order.
   std::vector<std::string> AssetNames() const;
   bool Contains(std::string_view name) const;

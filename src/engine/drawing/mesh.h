@@ -16,6 +16,8 @@ struct Vertex {
   /// (0, 0) is the texture's bottom-left corner.
   Vec2 uv;
   Color32 color;
+
+  bool operator==(const Vertex&) const = default;
 };
 
 /// Triangles in a node's own space, in runs that each use one texture.

@@ -23,6 +23,7 @@ struct Texture::Source {
   base::Bytes file;
   base::Task<> task;
   std::optional<Picture> picture;
+  bool isWhole = false;
 };
 
 Texture::Texture(int width, int height, TextureFormat format, int mipCount, bool isLinear)
@@ -51,8 +52,17 @@ base::Ref<Texture> Texture::DecodeInBackground(base::Bytes file) {
   if (!header) return Decode(file);
   const base::Ref<Texture> texture = CreateAsset<Texture>(std::move(*header));
   const auto source = texture->_source = std::make_shared<Source>(Source{std::move(file)});
-  source->task = base::RunTask([source] { source->picture = Picture::Decode(source->file); });
+  source->task = base::RunTask([source] {
+    source->picture = Picture::Decode(source->file);
+    source->isWhole = source->picture.has_value();
+  });
   return texture;
+}
+
+bool Texture::FinishDecoding() {
+  if (!_source) return true;
+  _source->task.Wait();
+  return _source->isWhole;
 }
 
 bool Texture::LoadImage(base::ByteView file) {

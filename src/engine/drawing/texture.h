@@ -37,6 +37,10 @@ class Texture final : public Asset {
   /// header is found too late to refuse the file, so the texture is then blank.
   static base::Ref<Texture> DecodeInBackground(base::Bytes file);
 
+  /// Waits for a worker that decodes the picture, if there is one. False when the picture turned out damaged, and the
+  /// texture stays blank.
+  bool FinishDecoding();
+
   /// Takes the size and pixels of a PNG or JPEG file. For anything else it answers false and stays as it was.
   bool LoadImage(base::ByteView file);
   /// Takes all mip levels, largest first. Throws `base::ArgumentError` when there are too few bytes for them.

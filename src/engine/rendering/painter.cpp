@@ -15,6 +15,7 @@ void Painter::SetRenderer(std::unique_ptr<Renderer> renderer) {
 
 void Painter::SetScreenArea(std::optional<Rect> area) {
   _screenArea = area;
+  if (_renderer) _renderer->ForgetScreen();
   RequestRedraw();
 }
 

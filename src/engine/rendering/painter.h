@@ -20,7 +20,8 @@ class Painter {
 
   bool HasRenderer() const { return _renderer != nullptr; }
   void SetRenderer(std::unique_ptr<Renderer> renderer);
-  /// The pixels of the window that show the device's screen, however many pixels that has itself.
+  /// The pixels of the window that show the device's screen, however many pixels that has itself. Set it again
+  /// whenever the window changes size, which loses what the window showed.
   void SetScreenArea(std::optional<Rect> area);
   /// What shows where nothing is drawn.
   void SetBackground(Color color);

@@ -17,13 +17,16 @@ class Renderer {
 
   /// Draws into the window, with the picture's bottom-left corner that many pixels from the window's.
   virtual void DrawToScreen(const DrawingPlan& plan, Vec2 corner) = 0;
+  /// The window's pixels are lost, as when it changes size, so the next frame draws all of them.
+  virtual void ForgetScreen() {}
   /// `target` is an `Rgba32` texture of the plan's size.
   virtual void DrawToTexture(const DrawingPlan& plan, Texture& target) = 0;
   /// The plan's background must be opaque.
   virtual Picture DrawToPicture(const DrawingPlan& plan) = 0;
 };
 
-/// Draws with the OpenGL ES 3 context that is current, and stays so for the renderer's life.
-std::unique_ptr<Renderer> MakeGlRenderer();
+/// Draws with the OpenGL ES 3 context that is current, and stays so for the renderer's life. Where the window keeps
+/// what was drawn into it when it is shown, each frame draws only what changed since the last.
+std::unique_ptr<Renderer> MakeGlRenderer(bool isScreenKept = false);
 
 }  // namespace tessaly::engine

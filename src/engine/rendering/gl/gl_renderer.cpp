@@ -6,6 +6,7 @@
 #include "engine/rendering/gl/gl_program.h"
 #include "engine/rendering/gl/gl_texture.h"
 #include "engine/rendering/renderer.h"
+#include "engine/rendering/screen_damage.h"
 
 namespace tessaly::engine {
 namespace {
@@ -45,7 +46,7 @@ std::optional<Program::Sampling> BindTextures(const DrawingPlan::Batch& batch) {
 
 class GlRenderer final : public Renderer {
  public:
-  GlRenderer() {
+  explicit GlRenderer(bool isScreenKept) : _isScreenKept(isScreenKept) {
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertices);
     SetAttribute(Program::kPosition, 2, GL_FLOAT, offsetof(Vertex, position));
@@ -64,20 +65,29 @@ class GlRenderer final : public Renderer {
 
   void DrawToScreen(const DrawingPlan& plan, Vec2 corner) override {
     Prepare(plan);
+    const std::optional<ScreenDamage::Area> damage = DamageOf(plan, corner);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(corner.x, corner.y, plan.size.x, plan.size.y);
-    if (corner != Vec2{}) {
-      Clear(kSurround);
-      glScissor(corner.x, corner.y, plan.size.x, plan.size.y);
+    const auto drawPart = [&](const Rect& part) {
+      glScissor(corner.x + part.x, corner.y + part.y, part.width, part.height);
       glEnable(GL_SCISSOR_TEST);
+      Clear(plan.background);
+      Draw(plan, plan.batches, Rect::FromCorners({}, plan.size));
+      glDisable(GL_SCISSOR_TEST);
+    };
+    if (!damage) {
+      if (corner != Vec2{}) Clear(kSurround);
+      drawPart(Rect::FromCorners({}, plan.size));
     }
-    Clear(plan.background);
-    glDisable(GL_SCISSOR_TEST);
-    Draw(plan, plan.batches, Rect::FromCorners({}, plan.size));
+    for (const Rect& part : damage.value_or(ScreenDamage::Area())) drawPart(part);
   }
 
+  void ForgetScreen() override { _damage.Forget(); }
+
   void DrawToTexture(const DrawingPlan& plan, Texture& target) override {
-    DrawTopRowFirst(plan, gl::TextureCopy::Bind(target).Name());
+    gl::TextureCopy& copy = gl::TextureCopy::Bind(target);
+    copy.CountChange();
+    DrawTopRowFirst(plan, copy.Name());
     if (!target.WantsGeneratedMips()) return;
     gl::TextureCopy::Bind(target);
     glGenerateMipmap(GL_TEXTURE_2D);
@@ -108,6 +118,22 @@ class GlRenderer final : public Renderer {
       Clear(Color::Clear());
       Draw(plan, mask.batches, mask.bounds);
     }
+  }
+
+  /// Where a window that keeps its pixels must be drawn again, or nothing for all of it. Filling pixels is most of
+  /// what a frame costs a driver that draws in software.
+  std::optional<ScreenDamage::Area> DamageOf(const DrawingPlan& plan, Vec2 corner) {
+    if (!_isScreenKept) return std::nullopt;
+    // The textures are brought up to date first, so that a change to their pixels is seen.
+    for (const DrawingPlan::Batch& batch : plan.batches) {
+      for (Texture* texture : {batch.texture, batch.secondTexture}) {
+        if (texture) gl::TextureCopy::Bind(*texture);
+      }
+    }
+    if (std::exchange(_shownCorner, corner) != corner) _damage.Forget();
+    return _damage.Compare(plan, [](Texture& texture) {
+      return static_cast<const gl::TextureCopy&>(*texture.GetDeviceCopy()).Revision();
+    });
   }
 
   void DrawTopRowFirst(const DrawingPlan& plan, GLuint texture) {
@@ -152,12 +178,15 @@ class GlRenderer final : public Renderer {
   gl::Framebuffer _framebuffer;
   std::deque<gl::Sheet> _maskSheets;
   std::map<Program::Variant, Program> _programs;
+  const bool _isScreenKept;
+  ScreenDamage _damage;
+  Vec2 _shownCorner;
 };
 
 }  // namespace
 
-std::unique_ptr<Renderer> MakeGlRenderer() {
-  return std::make_unique<GlRenderer>();
+std::unique_ptr<Renderer> MakeGlRenderer(bool isScreenKept) {
+  return std::make_unique<GlRenderer>(isScreenKept);
 }
 
 }  // namespace tessaly::engine

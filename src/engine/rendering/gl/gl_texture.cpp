@@ -12,6 +12,8 @@ namespace {
 /// Any smaller, and the regions of an atlas would run into each other.
 constexpr int kSmallestGeneratedLevel = 2;
 
+std::uint64_t latestRevision = 0;
+
 GLenum CompressedFormatOf(TextureFormat format) {
   using enum TextureFormat;
   switch (format) {
@@ -135,6 +137,10 @@ void SetSampling(FilterMode mode, int lastLevel) {
 
 }  // namespace
 
+void TextureCopy::CountChange() {
+  _revision = ++latestRevision;
+}
+
 TextureCopy& TextureCopy::Bind(Texture& texture) {
   auto& copy = texture.GetDeviceCopy();
   const auto [first, end] = texture.TakeChangedRows();
@@ -146,6 +152,7 @@ TextureCopy& TextureCopy::Bind(Texture& texture) {
 
   glBindTexture(GL_TEXTURE_2D, static_cast<TextureCopy&>(*copy).Name());
   if (first < end) {
+    static_cast<TextureCopy&>(*copy).CountChange();
     const std::size_t rowSize = LevelByteCount(texture.Format(), texture.Width(), 1);
     UploadRows(texture.Format(), 0, texture.Width(), first, end - first,
                texture.Data().subspan(first * rowSize, (end - first) * rowSize));
@@ -155,6 +162,7 @@ TextureCopy& TextureCopy::Bind(Texture& texture) {
 }
 
 TextureCopy::TextureCopy(const Texture& texture) {
+  CountChange();
   glBindTexture(GL_TEXTURE_2D, _name);
   SetSampling(texture.GetFilterMode(), texture.WantsGeneratedMips() ? kSmallestGeneratedLevel : texture.MipCount() - 1);
   if (texture.Format() == TextureFormat::Alpha8) {

@@ -16,10 +16,14 @@ class TextureCopy final : public Texture::DeviceCopy {
   GLuint Name() const { return _name; }
   /// False for a compressed format that the driver does not have.
   bool IsDrawable() const { return _isDrawable; }
+  /// Rises whenever the pixels change, and is never the same for two copies.
+  std::uint64_t Revision() const { return _revision; }
+  void CountChange();
 
  private:
   TextureName _name;
   bool _isDrawable = true;
+  std::uint64_t _revision = 0;
 };
 
 /// Pixels to draw into and then sample, one for one.
