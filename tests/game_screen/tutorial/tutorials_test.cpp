@@ -68,6 +68,23 @@ TEST_F(Tutorials, OnlyTheTileUnderTheHandAndThenSubmitTakeInput) {
   EXPECT_FALSE(Profile().MainTutorialCompleted());
 }
 
+class TutorialInLanguage : public Tutorials, public testing::WithParamInterface<const char*> {};
+
+// In Arabic the runs are shaped between the tags, so the word keeps its colour and its paragraph still comes first.
+TEST_P(TutorialInLanguage, TheToastMarksTheWordToSpell) {
+  Localization().SetLanguage(GetParam());
+  StartGuided();
+  const std::string text = TextAt("tutorial_toast/body/card/text");
+  const std::size_t opening = text.find("<color=#1C63B8>");
+  const std::size_t word = text.find("ROLL");
+  ASSERT_NE(opening, std::string::npos) << text;
+  EXPECT_LT(opening, word) << text;
+  EXPECT_LT(word, text.find("</color>", opening)) << text;
+  EXPECT_NE(text.substr(0, text.find('\n')).find("ROLL"), std::string::npos) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(, TutorialInLanguage, testing::Values("en", "de", "ar"));
+
 TEST_F(Tutorials, TheSecondWordEndsItAndHandsTheWholeFieldBack) {
   StartGuided();
   CountEndings();

@@ -8,8 +8,9 @@ namespace tessaly::game_screen {
 
 ITutorialStep::ITutorialStep(TutorialUiManager& ui) : _ui(&ui) {}
 
+// As written: the bubble shapes an Arabic text itself, around the tags that mark the taught word.
 std::string ITutorialStep::Text(std::string_view key) {
-  return core::ProjectContext::GetInstance<TessalyLocalizationController>()->GetLocalization(key);
+  return core::ProjectContext::GetInstance<TessalyLocalizationController>()->GetValueByKey(key);
 }
 
 void ITutorialStep::ExplainCounters(const std::string& text) {

@@ -31,7 +31,9 @@ void TutorialBubble::ShowText(const std::string& text) {
   if (const auto font = _text->GetNode().GetComponent<presentation::LocalizedTextComponent>()) font->EnsureStarted();
   _text->SetText(text);
   engine::RebuildLayoutNow(*_body);
-  if (presentation::TextLabelExt::FixArabicLines(*_text, presentation::IsApplicationArabic())) {
+  if (presentation::IsApplicationArabic()) {
+    // Shapes the runs between the tags one by one, so that the highlighted word keeps its colour in visual order.
+    presentation::TextLabelExt::FixArabicLinesTagged(*_text);
     engine::RebuildLayoutNow(*_body);
   }
 }

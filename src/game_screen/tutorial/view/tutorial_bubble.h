@@ -21,7 +21,7 @@ class TutorialBubble : public engine::Component {
   void SetSortingOrder(int sortingOrder);
 
  protected:
-  /// Takes a text that is shaped for display, and lays the card out around it at once.
+  /// Takes a text as it was written, shapes it when the language is Arabic, and lays the card out around it at once.
   void ShowText(const std::string& text);
   /// Fades in while `node` rises to the anchored height `restY`.
   engine::Tween Rise(engine::Node& node, float restY);
