@@ -4,6 +4,7 @@
 #include "base/format.h"
 #include "core/utils/application_utils.h"
 #include "engine/http/http_request.h"
+#include "net/packages/stall_watch.h"
 #include "net/packages/url_join.h"
 #include "net_test.h"
 
@@ -156,6 +157,16 @@ TEST_F(PackageDownloads, StartsAtTheGivenBaseWrapsAroundAndStopsAtTheCount) {
   EXPECT_EQ(results[0].attempts.back().baseIndex, 0u);
 }
 
+TEST_F(PackageDownloads, KeepsAFileOfAnotherSizeWhenOnlyTheSpaceIsChecked) {
+  Http().server = [this](const engine::HttpCall&) { return Reply(200, package); };
+  const auto download =
+      Download({.bases = {"http://a.test"}, .relativeUrl = "7.zvr", .declaredSize = size + 1, .checkSizeAfter = false});
+  RunFrames(2);
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_TRUE(results[0].IsSuccess());
+  EXPECT_EQ(base::ReadTextFile(Target()), package);
+}
+
 TEST_F(PackageDownloads, AnEmptyListOfBasesEndsAtOnce) {
   Download({.relativeUrl = "7.zvr"});
   ASSERT_EQ(results.size(), 1u);
@@ -182,6 +193,18 @@ TEST_F(PackageDownloads, ASkippedBaseGivesWayToTheNextAndAnAbortEndsInSilence) {
   EXPECT_TRUE(results.empty());
   EXPECT_TRUE(download->IsDone());
   EXPECT_TRUE(LeftNoFile(*download));
+}
+
+TEST(StallWatch, FiresAfterTheLimitWithoutProgressAndStartsOverWhenProgressGrows) {
+  net::StallWatch watch(3.0);
+  EXPECT_FALSE(watch.Observe(0, 1.5));
+  EXPECT_FALSE(watch.Observe(0, 1.5));
+  EXPECT_TRUE(watch.Observe(0, 0.1));
+  EXPECT_FALSE(watch.Observe(0.2f, 2.9));
+  EXPECT_FALSE(watch.Observe(0.2f, 2.9));
+  EXPECT_TRUE(watch.Observe(0.1f, 0.2));
+  watch.Reset();
+  EXPECT_FALSE(watch.Observe(0.1f, 3.0));
 }
 
 }  // namespace

@@ -150,7 +150,7 @@ void PackageDownload::Keep(PackageAttempt& attempt) const {
   }
   const std::int64_t length = base::FileSize(temporary);
   attempt.bytes = static_cast<std::uint64_t>(length);
-  if (_order.declaredSize && length != *_order.declaredSize) {
+  if (_order.checkSizeAfter && _order.declaredSize && length != *_order.declaredSize) {
     RemoveQuietly(temporary);
     attempt.failure = WrongSize;
     attempt.error =

@@ -57,8 +57,10 @@ struct PackageDownloadOrder {
   /// Joined to each base with `JoinUrl`.
   std::string relativeUrl;
   std::filesystem::path target;
-  /// When set, checked against the free space before each attempt and against the file after it.
+  /// When set, checked against the free space before each attempt and, unless `checkSizeAfter` is off, against the
+  /// file after it.
   std::optional<std::int64_t> declaredSize;
+  bool checkSizeAfter = true;
   FreeSpaceRule freeSpaceRule = FreeSpaceRule::AtLeastSize;
   /// The device's free bytes, such as `IZorUtils::GetAvailableDiskMemoryBytes`. Needed with a declared size.
   std::function<std::int64_t()> freeSpace;
