@@ -155,6 +155,11 @@ TEST_F(PackageDownloads, StartsAtTheGivenBaseWrapsAroundAndStopsAtTheCount) {
   ASSERT_EQ(results.size(), 1u);
   EXPECT_EQ(results[0].failure, PackageDownloadFailure::HttpStatus);
   EXPECT_EQ(results[0].attempts.back().baseIndex, 0u);
+
+  // A saved index that the list no longer reaches starts at the first base.
+  started.clear();
+  const auto again = Download({.bases = {"http://a.test", "http://b.test"}, .firstBase = 7, .relativeUrl = "7.zvr"});
+  EXPECT_THAT(started, ElementsAre("http://a.test/7.zvr"));
 }
 
 TEST_F(PackageDownloads, KeepsAFileOfAnotherSizeWhenOnlyTheSpaceIsChecked) {

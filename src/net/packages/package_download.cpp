@@ -24,7 +24,9 @@ void RemoveQuietly(const std::filesystem::path& path) {
 
 }  // namespace
 
-PackageDownload::PackageDownload(PackageDownloadOrder order) : _order(std::move(order)) {}
+PackageDownload::PackageDownload(PackageDownloadOrder order) : _order(std::move(order)) {
+  if (!_order.target.has_filename()) throw base::ArgumentError("A package download needs a target file");
+}
 
 PackageDownload::~PackageDownload() {
   Abort();
@@ -71,20 +73,32 @@ std::filesystem::path PackageDownload::TemporaryPath() const {
   return path.replace_filename("." + _order.target.filename().string() + ".download");
 }
 
+std::int64_t PackageDownload::MeasureFreeSpace() const {
+  if (_order.freeSpace) return _order.freeSpace();
+  try {
+    return base::FreeSpace(_order.target.parent_path());
+  } catch (const base::IoError&) {
+    // What cannot be measured is not refused: the size check after the transfer still guards the file.
+    return -1;
+  }
+}
+
 std::size_t PackageDownload::AttemptLimit() const {
   return std::min(_order.baseCount, _order.bases.size());
 }
 
 void PackageDownload::StartAttempt() {
-  const std::size_t index = (_order.firstBase + _triedCount) % _order.bases.size();
+  const std::size_t first = _order.firstBase < _order.bases.size() ? _order.firstBase : 0;
+  const std::size_t index = (first + _triedCount) % _order.bases.size();
   ++_triedCount;
   PackageAttempt attempt{.baseIndex = index, .url = JoinUrl(_order.bases[index], _order.relativeUrl)};
 
   if (_order.declaredSize) {
-    attempt.freeSpace = _order.freeSpace ? _order.freeSpace() : 0;
     const std::int64_t size = *_order.declaredSize;
+    attempt.freeSpace = MeasureFreeSpace();
     const bool fits =
-        _order.freeSpaceRule == FreeSpaceRule::AtLeastSize ? attempt.freeSpace >= size : attempt.freeSpace > size;
+        attempt.freeSpace < 0 ||
+        (_order.freeSpaceRule == FreeSpaceRule::AtLeastSize ? attempt.freeSpace >= size : attempt.freeSpace > size);
     if (!fits) {
       attempt.failure = NoSpace;
       attempt.error = base::Format("Available space: '{0}'. Required: '{1}'", attempt.freeSpace, size);

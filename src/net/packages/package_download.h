@@ -50,7 +50,8 @@ enum class FreeSpaceRule { AtLeastSize, MoreThanSize };
 /// What to fetch, from where, and where it goes. The target's folder is the feature's own; the file grows under a
 /// temporary name beside the target and takes the target's name only once it is checked.
 struct PackageDownloadOrder {
-  /// Tried in turn from `firstBase`, wrapping around, at most `baseCount` of them.
+  /// Tried in turn from `firstBase`, wrapping around, at most `baseCount` of them. A first base outside the list
+  /// counts as the first.
   std::vector<std::string> bases;
   std::size_t firstBase = 0;
   std::size_t baseCount = std::numeric_limits<std::size_t>::max();
@@ -62,7 +63,8 @@ struct PackageDownloadOrder {
   std::optional<std::int64_t> declaredSize;
   bool checkSizeAfter = true;
   FreeSpaceRule freeSpaceRule = FreeSpaceRule::AtLeastSize;
-  /// The device's free bytes, such as `IZorUtils::GetAvailableDiskMemoryBytes`. Needed with a declared size.
+  /// The device's free bytes, such as `IZorUtils::GetAvailableDiskMemoryBytes`; when unset, those of the volume
+  /// that holds the target.
   std::function<std::int64_t()> freeSpace;
   engine::HttpHeaders headers;
   /// For each attempt; 0 for none.
@@ -80,7 +82,7 @@ struct PackageAttempt {
   std::string error;
   /// The length of the file that arrived, or what had arrived when the attempt ended.
   std::uint64_t bytes = 0;
-  /// As read before the attempt; -1 when nothing was asked.
+  /// As read before the attempt; -1 when nothing was asked or it could not be told.
   std::int64_t freeSpace = -1;
 };
 
@@ -106,6 +108,7 @@ class PackageDownload final : public base::Object {
   /// Once, unless aborted.
   base::Event<const PackageDownloadResult&> Completed;
 
+  /// Throws `ArgumentError` for an order without a target file.
   explicit PackageDownload(PackageDownloadOrder order);
   ~PackageDownload() override;
 
@@ -126,6 +129,8 @@ class PackageDownload final : public base::Object {
 
  private:
   std::size_t AttemptLimit() const;
+  /// -1 when it cannot be told.
+  std::int64_t MeasureFreeSpace() const;
   void StartAttempt();
   void OnReply();
   /// Checks a delivered file and gives it the target's name, or says why not.
