@@ -97,9 +97,9 @@ struct PackageDownloadResult {
   const PackageAttempt* Delivered() const { return IsSuccess() && !attempts.empty() ? &attempts.back() : nullptr; }
 };
 
-/// Fetches one package file, trying the bases of its order in turn. Subscribe to its events, then `Start` it. Each
-/// event is raised on the main thread at the start of a frame, except that a download refused before anything is sent
-/// completes inside `Start`.
+/// Fetches one package file, trying the bases of its order in turn. Subscribe to its events, then `Start` it; the
+/// caller holds it, and dropping it aborts. Replies are handled on the main thread at the start of a frame, while an
+/// attempt that starts or is refused inside `Start` or `SkipCurrentBase` raises its events inside that call.
 class PackageDownload final : public base::Object {
  public:
   base::Event<const PackageAttempt&> AttemptStarted;
