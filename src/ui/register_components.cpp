@@ -7,6 +7,7 @@
 #include "ui/effects/color_provider.h"
 #include "ui/effects/particle_system_scale_setter.h"
 #include "ui/effects/renderer_material_fader.h"
+#include "ui/feature_data/feature_themes.h"
 #include "ui/gradients/axis_gradient.h"
 #include "ui/gradients/linear_gradient.h"
 #include "ui/gradients/radial_gradient.h"
@@ -38,7 +39,7 @@ namespace tessaly::ui {
 
 void RegisterComponents(engine::TypeRegistry& types) {
   RegisterWindows(types);
-  types.Add<ThemeSettingsUiElements>();
+  types.Add<ThemeSettingsUiElements, FeatureThemes>();
   types.Add<ZorButton, ExtendedZorButton, ThemedButton, MultiGraphicsButton, ZorToggle>();
   types.Add<PlainMenuBlock, SettingsMenuItem, ButtonMenuItem, ToggleMenuItem, ZorRoundedUiElement,
             ZorRoundedUiElementScriptableObject, TextFitter, TextFitContainer>();
