@@ -64,6 +64,10 @@ class PageSnap : public engine::Component {
   float PageWidth() const;
   /// 0 follows the viewport.
   void SetPageWidth(float width) { _pageWidth = width; }
+  /// Between two pages.
+  void SetSpacing(float spacing) { _spacing = spacing; }
+  /// Of the moves that start from now on; 0 makes them jumps.
+  void SetMoveSeconds(float seconds) { _moveSeconds = seconds; }
   PageBounds Bounds() const { return _bounds; }
   void SetBounds(PageBounds bounds) { _bounds = bounds; }
   /// Where `ChangePage` would land, or nothing in a row without pages.

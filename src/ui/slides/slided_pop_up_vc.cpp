@@ -8,6 +8,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/widgets/button.h"
 #include "ui/slides/drag_listener.h"
+#include "ui/slides/paginator.h"
 
 namespace tessaly::ui {
 
@@ -18,13 +19,12 @@ void SlidedPopUpBase::Describe(base::Fields& fields) {
   fields.Required("activeButtonOkText", _activeButtonOkText);
   fields.Required("slidesContentLayoutRectTransform", _slidesContentLayoutRectTransform);
   fields.Required("dragListener", _dragListener);
-  fields.Required("pageActiveDot", _pageActiveDot);
-  fields.Required("notActiveDots", _notActiveDots);
+  fields.Required("paginator", _paginator);
 }
 
 void SlidedPopUpBase::ShowLogic(base::Action onComplete) {
   if (const auto wanted = WantedPages()) PlacePages(*wanted);
-  PlaceDots();
+  _paginator->Configure(SlidesCount());
   _scrollAnimation.Kill();
   _isAborted = false;
   _currentSlideIndex = 0;
@@ -52,19 +52,9 @@ void SlidedPopUpBase::PlacePages(const SlidedPages& wanted) {
   }
 }
 
-void SlidedPopUpBase::PlaceDots() {
-  const int others = SlidesCount() - 1;
-  _pageActiveDot->Parent()->SetActive(others > 0);
-  while (std::ssize(_notActiveDots) < others) {
-    const engine::Node& first = *_notActiveDots.at(0);
-    _notActiveDots.push_back(&engine::Instantiate(first, first.Parent()));
-  }
-  for (int i = 0; i < std::ssize(_notActiveDots); ++i) _notActiveDots[i]->SetActive(i < others);
-}
-
 void SlidedPopUpBase::MarkSlide(int index) {
   const bool isLast = index + 1 >= SlidesCount();
-  _pageActiveDot->SetSiblingIndex(index);
+  _paginator->Select(index);
   _activeButtonNextText->SetActive(!isLast);
   _activeButtonOkText->SetActive(isLast);
 }

@@ -15,6 +15,7 @@ class Button;
 namespace tessaly::ui {
 
 class DragListener;
+class Paginator;
 
 /// The part of `SlidedPopUpVc` that does not depend on the class of its settings.
 class SlidedPopUpBase : public AbstractWindowViewController {
@@ -43,7 +44,6 @@ class SlidedPopUpBase : public AbstractWindowViewController {
   virtual base::Ref<SlidedPages> WantedPages() const = 0;
 
   void PlacePages(const SlidedPages& wanted);
-  void PlaceDots();
   void MarkSlide(int index);
   int SlidesCount() const { return static_cast<int>(_activePages.size()); }
   engine::Vec2 PositionOf(int slideIndex) const;
@@ -63,8 +63,7 @@ class SlidedPopUpBase : public AbstractWindowViewController {
   base::Ref<engine::Node> _activeButtonOkText;
   base::Ref<engine::Node> _slidesContentLayoutRectTransform;
   base::Ref<DragListener> _dragListener;
-  base::Ref<engine::Node> _pageActiveDot;
-  std::vector<base::Ref<engine::Node>> _notActiveDots;
+  base::Ref<Paginator> _paginator;
 
   /// By id, in display order.
   base::OrderedMap<int, base::Ref<engine::Node>> _activePages;

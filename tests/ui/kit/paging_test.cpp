@@ -124,6 +124,10 @@ TEST_F(Paging, AMoveOutsideTheRowIsClampedOrWrapped) {
   }
   EXPECT_EQ(swiped, Indexes{});  // only a swipe or a step reports
 
+  snap->SetSpacing(10);
+  snap->ChangePage(1, false);
+  EXPECT_EQ(FindNode("pager/viewport/pages").AnchoredPosition().x, -(snap->PageWidth() + 10));
+
   snap->Configure(0);
   EXPECT_EQ(snap->Resolve(0), std::nullopt);
   snap->ChangePage(0, true);
