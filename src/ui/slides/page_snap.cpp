@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/layout/layout_element.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/scroll_view.h"
@@ -23,6 +24,7 @@ void PageSnap::Describe(base::Fields& fields) {
   fields.Optional("bounds", _bounds);
   fields.Optional("pastEnd", _pastEnd);
   fields.Optional("layOutChildren", _layOutChildren);
+  fields.Optional("measuredPages", _measuredPages);
 }
 
 void PageSnap::Start() {
@@ -84,7 +86,18 @@ std::optional<int> PageSnap::Resolve(int page) const {
 }
 
 engine::Vec2 PageSnap::PositionOf(int index) const {
-  return {-static_cast<float>(index) * (PageWidth() + _spacing), 0};
+  if (!_measuredPages) return {-static_cast<float>(index) * (PageWidth() + _spacing), 0};
+  // Pages that were made in this frame have no width yet.
+  engine::RebuildLayoutNow(*_content);
+  float x = 0;
+  int before = index;
+  for (const auto& page : _content->Children()) {
+    if (before <= 0) break;
+    if (!page->IsActive()) continue;
+    x -= page->Size().x + _spacing;
+    --before;
+  }
+  return {x, 0};
 }
 
 void PageSnap::ChangePage(int page, bool animated) {
@@ -102,6 +115,11 @@ void PageSnap::OnOrientationChanged() {
   _move.Kill();
   if (_scrollView) _scrollView->StopMovement();
   _content->SetAnchoredPosition(PositionOf(_currentIndex));
+}
+
+void PageSnap::ForgetDrag() {
+  _isAborted = false;
+  _dragStartPosition.reset();
 }
 
 void PageSnap::Step(int pages) {

@@ -37,7 +37,8 @@ TESSALY_ENUM_NAMES(PastEnd, StayUnlessAborted, SnapBack)
 
 /// Snaps a horizontal row of pages to a whole page. A scroll view beside the drag listener lets the row follow the
 /// finger; when the drag ends, any sideways distance turns exactly one page in its direction, counted from the page
-/// that was current. Page k lies at x = -k × (page width + spacing).
+/// that was current. Page k lies at x = -k × (page width + spacing), or, with `measuredPages`, at minus the widths of
+/// the pages before it.
 ///
 ///     - PageSnap: {content: viewport/pages, dragListener: viewport, scrollView: viewport, bounds: Wrapped}
 ///
@@ -83,6 +84,9 @@ class PageSnap : public engine::Component {
   bool IsMoving() const { return _move.IsPlaying(); }
   /// Puts the row on its page again, after the viewport changed its width.
   void OnOrientationChanged();
+  /// Forgets a drag whose end will not be heard, as when its window stops taking input.
+  void ForgetDrag();
+  base::Ref<engine::Node> Content() const { return _content; }
 
   /// Of the row's anchored position.
   virtual engine::Vec2 PositionOf(int index) const;
@@ -117,6 +121,7 @@ class PageSnap : public engine::Component {
   PageBounds _bounds = PageBounds::Clamped;
   PastEnd _pastEnd = PastEnd::StayUnlessAborted;
   bool _layOutChildren = false;
+  bool _measuredPages = false;
 
   int _count = 0;
   int _currentIndex = 0;
