@@ -69,7 +69,10 @@ void PageSnap::OnDisable() {
 void PageSnap::Configure(int count) {
   _count = std::max(count, 0);
   _currentIndex = std::clamp(_currentIndex, 0, std::max(_count - 1, 0));
-  if (_paginator) _paginator->Configure(_count);
+  if (!_paginator) return;
+  _paginator->Configure(_count);
+  // The dots' direction must suit the page that stays current, as after a turn of the device.
+  if (_count > 0) _paginator->Select(_currentIndex);
 }
 
 float PageSnap::PageWidth() const {

@@ -87,6 +87,16 @@ TEST_F(Paging, ADragOfAnyLengthTurnsOnePageAndTheMoveSnapsInAThirdOfASecond) {
   EXPECT_EQ(ActiveDot(), 1);
 }
 
+TEST_F(Paging, InAMirroredWindowARightwardDragTurnsToTheNextPage) {
+  Localization().SetLanguage("ar");
+  ShowPager();
+  Swipe("pager/viewport", {-60, 0});
+  EXPECT_EQ(Scrolled(), 0);
+  Swipe("pager/viewport", {60, 0});
+  EXPECT_EQ(Scrolled(), 1);
+  EXPECT_EQ(swiped, Indexes{1});
+}
+
 TEST_F(Paging, AMostlyVerticalDragOnAListScrollsTheListAndASidewaysOneTurnsThePage) {
   ShowPager();
   auto& list = FindComponent<ui::NestedScrollView>("words/list");
