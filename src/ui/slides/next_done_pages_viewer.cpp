@@ -37,7 +37,7 @@ float NextDonePagesViewer::Show(std::vector<base::Ref<engine::Node>> templates, 
 
 float NextDonePagesViewer::Show(float pageWidth, int startIndex) {
   _strip->ClearPages();
-  _strip->PrepareViewer(static_cast<int>(_strip->Templates().size()), pageWidth);
+  _strip->PrepareViewer(_strip->TemplatesCount(), pageWidth);
   _strip->CreatePages();
   const int count = static_cast<int>(_strip->Pages().size());
   _snap->SetPageWidth(pageWidth);

@@ -38,6 +38,8 @@ class PagesStrip : public engine::Component {
 
   void SetTemplates(std::vector<base::Ref<engine::Node>> templates) { _templates = std::move(templates); }
   const std::vector<base::Ref<engine::Node>>& Templates() const { return _templates; }
+  /// How many pages the templates make; a subclass that picks its own templates says so here.
+  virtual int TemplatesCount() const { return static_cast<int>(_templates.size()); }
 
   /// Sets the strip's width for `count` pages; with a height offset, its height delta becomes minus that offset.
   void PrepareViewer(int count, float pageWidth);

@@ -201,6 +201,11 @@ TEST_F(Paging, TheViewerButtonReadsNextUntilTheLastPageAndThenFinishes) {
   ShowViewer(3);
   EXPECT_EQ(viewer->PagesCount(), 3);
   EXPECT_EQ(heightOfTallest, 320);
+  for (int i = 0; i < 3; ++i) {
+    const engine::Node& page = *viewer->Strip().Pages()[i];
+    EXPECT_EQ(page.AnchoredPosition().x, 304.f * i);
+    EXPECT_EQ(page.Size(), (engine::Vec2{304, 320}));
+  }
   EXPECT_EQ(ButtonKey(), "pages_next");
   EXPECT_EQ(viewer->ButtonState(), ui::PagesButtonState::Next);
   Tap(FindNode("viewer/button"));
