@@ -27,6 +27,11 @@
 #include "ui/segmented/segmented_controls_v2.h"
 #include "ui/segmented/segmented_controls_v2_item.h"
 #include "ui/slides/drag_listener.h"
+#include "ui/slides/nested_scroll_view.h"
+#include "ui/slides/next_done_pages_viewer.h"
+#include "ui/slides/page_snap.h"
+#include "ui/slides/pages_strip.h"
+#include "ui/slides/paginator.h"
 #include "ui/slides/slided_pages.h"
 #include "ui/tab_bar/tab_bar_button.h"
 #include "ui/tab_bar/tab_bar_controller.h"
@@ -47,6 +52,7 @@ void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<SegmentedControls, SegmentedControlsItem, SegmentedControlsV2, SegmentedControlsV2Item,
             SegmentedControlsV2Badge>();
   types.Add<DragListener, SlidedPages>();
+  types.Add<PageSnap, Paginator, NestedScrollView, SliderPage, PagesStrip, NextDonePagesViewer>();
   types.Add<MeWindowView, MeWindowLayoutConfigurator, MeWindowControlDefaultButton, MeWindowControlBigButton,
             MeWindowControlEmptySpace>();
   types.Add<RoundedProgressBar, ProgressBarAnimation, DynamicTimer, LoaderRotationAnimation>();
