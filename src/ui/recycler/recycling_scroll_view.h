@@ -15,7 +15,8 @@ namespace tessaly::ui {
 /// A scroll view over a long list, vertical or horizontal, of which only the cells near the view are alive. It asks its
 /// delegate for the count and the sizes of the cells, places each cell by its data index from the content's start
 /// (top or left), and lends a cell that leaves the view to the next that enters it, raising `CellViewWillRecycle`
-/// first. The content and the cells are anchored to the start edge and stretched across the axis by the view.
+/// first. The content and the cells are anchored to the start edge and stretched across the axis by the view. It is
+/// horizontal when it scrolls sideways only (`horizontal: true, vertical: false`), otherwise vertical.
 ///
 ///     scroller.SetDelegate(this);                  // an IRecyclerDelegate
 ///     scroller.ReloadData(0);                      // at the start
@@ -73,6 +74,10 @@ class RecyclingScrollView final : public engine::ScrollView {
   /// position cuts it short, without the call. An index out of range is clamped; an empty list calls back at once.
   engine::Tween JumpToDataIndex(int dataIndex, const Jump& jump, base::Action jumpComplete = {});
   bool IsJumping() const { return _jump.IsActive(); }
+
+  /// Brings the live cells in line with the content, for a caller that moved it by other means, such as the engine's
+  /// normalised position or its tweens, while the view is disabled. An enabled view does this at its late update.
+  void RefreshCells() { Refresh(); }
 
  protected:
   void OnCreate() override;

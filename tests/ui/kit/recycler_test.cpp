@@ -210,6 +210,20 @@ TEST_F(Recycler, JumpsToAnIndexWithATweenAndCallsBackOnceAtTheEnd) {
   EXPECT_EQ(scroller.ScrollPosition(), 2000);
 }
 
+TEST_F(Recycler, FollowsTheContentMovedByOthers) {
+  Show(Uniform(1000, 50));
+  scroller.SetNormalizedPosition(Axis::Vertical, 0.5f);
+  RunFrames();
+  ExpectRightRows();
+
+  // As while a list plays an animation that the player may not scroll through.
+  scroller.SetEnabled(false);
+  scroller.SetNormalizedPosition(Axis::Vertical, 0.25f);
+  scroller.RefreshCells();
+  EXPECT_EQ(scroller.ScrollPosition(), 0.75f * 49600);
+  ExpectRightRows();
+}
+
 TEST_F(Recycler, LaysOutAndScrollsSideways) {
   scroller.SetScrolls(Axis::Horizontal, true);
   scroller.SetScrolls(Axis::Vertical, false);
