@@ -16,7 +16,8 @@ namespace tessaly::ui {
 /// delegate for the count and the sizes of the cells, places each cell by its data index from the content's start
 /// (top or left), and lends a cell that leaves the view to the next that enters it, raising `CellViewWillRecycle`
 /// first. The content and the cells are anchored to the start edge and stretched across the axis by the view. It is
-/// horizontal when it scrolls sideways only (`horizontal: true, vertical: false`), otherwise vertical.
+/// horizontal when it scrolls sideways only (`horizontal: true, vertical: false`), otherwise vertical. A subclass may
+/// take over the drag handlers, to hand some drags to an outer pager.
 ///
 ///     scroller.SetDelegate(this);                  // an IRecyclerDelegate
 ///     scroller.ReloadData(0);                      // at the start
@@ -24,7 +25,7 @@ namespace tessaly::ui {
 ///
 /// Positions are in content units from the start: 0 shows the first cell at the view's start edge, and `ScrollSize()`
 /// (the content's length less the view's, never negative) shows the last at its end edge.
-class RecyclingScrollView final : public engine::ScrollView {
+class RecyclingScrollView : public engine::ScrollView {
  public:
   /// How a jump moves: the point `cellOffset` of the cell (0 its start, 1 its end) comes to the point `scrollerOffset`
   /// of the view (0 its start edge, 1 its end edge), as far as the content allows.
