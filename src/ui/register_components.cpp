@@ -20,6 +20,8 @@
 #include "ui/progress/loader_rotation_animation.h"
 #include "ui/progress/progress_bar_animation.h"
 #include "ui/progress/rounded_progress_bar.h"
+#include "ui/recycler/recycler_cell.h"
+#include "ui/recycler/recycling_scroll_view.h"
 #include "ui/screen/canvas_helpers.h"
 #include "ui/screen/resolution_depended.h"
 #include "ui/segmented/segmented_controls.h"
@@ -53,6 +55,7 @@ void RegisterComponents(engine::TypeRegistry& types) {
             SegmentedControlsV2Badge>();
   types.Add<DragListener, SlidedPages>();
   types.Add<PageSnap, Paginator, NestedScrollView, SliderPage, PagesStrip, NextDonePagesViewer>();
+  types.Add<RecyclingScrollView, RecyclerCell>();
   types.Add<MeWindowView, MeWindowLayoutConfigurator, MeWindowControlDefaultButton, MeWindowControlBigButton,
             MeWindowControlEmptySpace>();
   types.Add<RoundedProgressBar, ProgressBarAnimation, DynamicTimer, LoaderRotationAnimation>();
