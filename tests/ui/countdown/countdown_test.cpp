@@ -87,5 +87,20 @@ TEST_F(CountdownTest, AHiddenCountdownCatchesUpWhenShownAgain) {
   EXPECT_EQ(expired, 1);
 }
 
+TEST_F(CountdownTest, FollowsALanguageSwitchAtOnce) {
+  countdown->SetFormatter(std::make_shared<TwoUnitCountdownFormatter>(
+      CountdownUnitKeys{"kit_timer_d", "kit_timer_h", "kit_timer_m", "kit_timer_s"}, CountdownTexts::Main()));
+  RunFor(TimeSpan::FromDays(6) + TimeSpan::FromHours(13));
+  EXPECT_EQ(label->Text(), "6d 13h");
+  Localization().SetLanguage("de");
+  EXPECT_EQ(label->Text(), "6T 13h");
+  Localization().SetLanguage("ar");
+  const std::string arabic = Localization().ForDisplay("س") + "13 " + Localization().ForDisplay("ي") + "6";
+  EXPECT_EQ(label->Text(), arabic);
+  countdown->Stop();
+  Localization().SetLanguage("en");
+  EXPECT_EQ(label->Text(), arabic);
+}
+
 }  // namespace
 }  // namespace tessaly::ui
