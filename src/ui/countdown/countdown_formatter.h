@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "base/time_span.h"
@@ -36,39 +37,79 @@ struct CountdownTexts {
   static CountdownTexts Main();
 };
 
-/// Two units, "6d 13h", with the small unit first right to left.
-class TwoUnitCountdownFormatter : public ICountdownFormatter {
+/// What the formatters of units share: the unit texts and the script read at `Reset`, and the answer "unchanged"
+/// while the parts to show stay the same.
+template <class Parts>
+class UnitCountdownFormatter : public ICountdownFormatter {
  public:
-  TwoUnitCountdownFormatter(CountdownUnitKeys keys, CountdownTexts texts);
+  void Reset() override {
+    _last.reset();
+    _script = _texts.script ? _texts.script() : TimeLeftScript{};
+    const auto shown = [this](const std::string& key) { return _texts.shown ? _texts.shown(key) : std::string(); };
+    _units = {shown(_keys.days), shown(_keys.hours), shown(_keys.minutes), shown(_keys.seconds)};
+  }
 
-  void Reset() override;
-  bool Format(base::TimeSpan left, std::string& result) override;
+  bool Format(base::TimeSpan left, std::string& result) override {
+    result.clear();
+    const std::optional<Parts> parts = Split(left);
+    // A cleared label needs a text again, even for the parts it had before.
+    if (!parts) {
+      _last.reset();
+      return false;
+    }
+    if (parts == _last) return true;
+    _last = parts;
+    result = Write(*parts);
+    return false;
+  }
+
+ protected:
+  UnitCountdownFormatter(CountdownUnitKeys keys, CountdownTexts texts)
+      : _keys(std::move(keys)), _texts(std::move(texts)) {}
+
+  /// None for a span that shows nothing.
+  virtual std::optional<Parts> Split(base::TimeSpan left) const = 0;
+  virtual std::string Write(const Parts& parts) const = 0;
+
+  const TimeLeftScript& Script() const { return _script; }
+  /// The unit texts as shown, in the places of their keys.
+  const CountdownUnitKeys& Units() const { return _units; }
 
  private:
   CountdownUnitKeys _keys;
   CountdownTexts _texts;
   TimeLeftScript _script;
   CountdownUnitKeys _units;
-  std::optional<TwoUnitTimeLeft> _last;
+  std::optional<Parts> _last;
+};
+
+/// Two units, "6d 13h", with the small unit first right to left.
+class TwoUnitCountdownFormatter : public UnitCountdownFormatter<TwoUnitTimeLeft> {
+ public:
+  TwoUnitCountdownFormatter(CountdownUnitKeys keys, CountdownTexts texts)
+      : UnitCountdownFormatter(std::move(keys), std::move(texts)) {}
+
+ protected:
+  std::optional<TwoUnitTimeLeft> Split(base::TimeSpan left) const override { return SplitTimeLeft(left); }
+  std::string Write(const TwoUnitTimeLeft& parts) const override;
 };
 
 /// One unit in a mask with {0} the number and {1} the unit (swapped right to left), such as "+{0}{1}" for "+2h".
-class SingleUnitCountdownFormatter : public ICountdownFormatter {
+class SingleUnitCountdownFormatter : public UnitCountdownFormatter<SingleUnitTimeLeft> {
  public:
   /// `keys.days` is not used.
-  SingleUnitCountdownFormatter(std::string mask, CountdownUnitKeys keys, CountdownTexts texts, ExactHour exactHour);
+  SingleUnitCountdownFormatter(std::string mask, CountdownUnitKeys keys, CountdownTexts texts, ExactHour exactHour)
+      : UnitCountdownFormatter(std::move(keys), std::move(texts)), _mask(std::move(mask)), _exactHour(exactHour) {}
 
-  void Reset() override;
-  bool Format(base::TimeSpan left, std::string& result) override;
+ protected:
+  std::optional<SingleUnitTimeLeft> Split(base::TimeSpan left) const override {
+    return SplitTimeLeftSingle(left, _exactHour);
+  }
+  std::string Write(const SingleUnitTimeLeft& parts) const override;
 
  private:
   std::string _mask;
-  CountdownUnitKeys _keys;
-  CountdownTexts _texts;
   ExactHour _exactHour;
-  TimeLeftScript _script;
-  CountdownUnitKeys _units;
-  std::optional<SingleUnitTimeLeft> _last;
 };
 
 }  // namespace tessaly::ui
