@@ -95,8 +95,8 @@ class HttpConnection final : private httplib::Server {
     };
   }
 
-  /// Sends the headers and the first bytes itself, since the library sends a body only while it listens, waits for the
-  /// client to give up, and then cuts the connection, so that the library's own reply goes nowhere.
+  /// Sends the headers and the first bytes itself, since the library streams a body only while it listens, waits for
+  /// the client to give up, and then cuts the connection, so that the library's own reply goes nowhere.
   void Stall(const Reply& reply) const {
     std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " \r\n";
     for (const auto& [name, value] : reply.headers) {
