@@ -100,12 +100,16 @@ void EventsCoreFacade::OnInitialize() {
   _appStateSender = std::make_shared<EventsCoreAppStateSender>(api.Levels);
   _popupApi = std::make_shared<PopupApi>(api.Ui);
 
-  gameModes->RegisterGameModeProvider(GameMode::EventsCoreBase, std::make_shared<EventsCoreGameModeProviderBase>());
-  ProjectContext::GetInstance<LocalNotificationScheduler>()->Add(
-      std::make_shared<EventsCoreNotificationAdapter>(api.Events));
-  ProjectContext::GetInstance<DeeplinkHandler>()->AddFeature(
-      std::make_shared<EventsCoreDeeplinkController>(api.Events));
-  AddSceneSettings();
+  // Switched off, the framework has no mode, reminder or link to offer, and the first provider of a mode is the one
+  // that stays: the mode is left free.
+  if (events::EventsController::IsEnabled()) {
+    gameModes->RegisterGameModeProvider(GameMode::EventsCoreBase, std::make_shared<EventsCoreGameModeProviderBase>());
+    ProjectContext::GetInstance<LocalNotificationScheduler>()->Add(
+        std::make_shared<EventsCoreNotificationAdapter>(api.Events));
+    ProjectContext::GetInstance<DeeplinkHandler>()->AddFeature(
+        std::make_shared<EventsCoreDeeplinkController>(api.Events));
+    AddSceneSettings();
+  }
   SetInitialized();
 }
 
