@@ -4,12 +4,13 @@
 #include "events/core/settings/event_core_settings.h"
 #include "events/core/settings/event_core_settings_network.h"
 #include "events/core/settings/event_core_settings_scene.h"
+#include "events/core/settings/theme_settings_events_core.h"
 
 namespace tessaly::events {
 
 void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<EventCoreSettingsScriptable, EventCoreSettingsNetworkScriptable, EventCoreSettingsSceneScriptable,
-            EventCoreSettingsUiScriptable>();
+            EventCoreSettingsUiScriptable, ThemeSettingsEventsCore>();
 }
 
 }  // namespace tessaly::events
