@@ -41,8 +41,6 @@ struct DailyChallengeCommonData;
 /// a frame. Before `Initialize`, queries answer 0, false or empty and commands do nothing.
 class DailyChallengeController final : public engine::Component {
  public:
-  static constexpr const char* kModuleVersion = "2.7.3";
-
   /// The calendar date changed.
   base::Event<> OnDateChanged;
   /// The content catalogue was updated.
@@ -121,8 +119,6 @@ class DailyChallengeController final : public engine::Component {
   void OnCompletedMonth(base::DateTime monthDate);
   void OnZvrDownloaded(const std::string& monthKey);
   void OnShowChallengesAwardsRetry();
-  void OnSceneLoaded();
-  void AttachCanvasToCamera();
 
   base::Ref<ui::WindowsManager> _windowsManager;
   std::shared_ptr<DailyChallengeDataController> _dataController;
