@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "base/files.h"
+#include "daily_challenge/content/daily_challenge_cache_manager.h"
+#include "daily_challenge/content/daily_challenge_resource_manager.h"
+#include "daily_challenge/data/daily_challenge_data_controller.h"
+#include "support/daily_challenge/daily_challenge_module_test.h"
+
+namespace tessaly::daily_challenge {
+namespace {
+
+using base::DateTime;
+
+class ContentJourneyTest : public test::DailyChallengeModuleTest {
+ public:
+  ContentJourneyTest() { SetNow("2024-05-31T14:00:00"); }
+
+  /// "month success error" of each "dc_download_pack_finish" since the last call.
+  std::vector<std::string> TakePackFinishes() {
+    std::vector<std::string> finishes;
+    for (const auto& event : test::AnalyticsEvents("dc_download_pack_finish")) {
+      finishes.push_back(event["month"] + " " + event["success"] + " " + event["error"]);
+    }
+    test::ClearAnalyticsEvents();
+    return finishes;
+  }
+};
+
+TEST_F(ContentJourneyTest, AFirstStartFetchesTheFourOfferedMonthsTodaysFirst) {
+  test::ClearAnalyticsEvents();
+  Start();
+  Settle();
+  EXPECT_EQ(TakePackageCalls(), (std::vector<std::string>{"a/5_2024", "a/4_2024", "a/3_2024", "a/2_2024"}));
+  EXPECT_EQ(TakePackFinishes(), (std::vector<std::string>{"2024_05 1 ", "2024_04 1 ", "2024_03 1 ", "2024_02 1 "}));
+  for (const char* key : {"2_2024", "3_2024", "4_2024", "5_2024"}) {
+    EXPECT_TRUE(Module().CacheManager()->IsPackExist(key)) << key;
+  }
+  EXPECT_EQ(Module().GetResourceString(DateTime(2024, 5, 31), "dc05_2024").substr(0, 2), "[{");
+  EXPECT_NE(Module().GetResourceString(DateTime(2024, 5, 31), "dc05_2024").find("\"key\":\"31.05.2024\""),
+            std::string::npos);
+}
+
+TEST_F(ContentJourneyTest, AFailingFirstBaseGivesWayToTheSecondAndIsReportedOncePerMonth) {
+  SetFailures("/dc-cdn/a/* status 404\n");
+  test::ClearAnalyticsEvents();
+  Start();
+  Settle();
+  EXPECT_EQ(TakePackageCalls(), (std::vector<std::string>{"a/5_2024", "b/5_2024", "a/4_2024", "b/4_2024", "a/3_2024",
+                                                          "b/3_2024", "a/2_2024", "b/2_2024"}));
+  EXPECT_EQ(TakePackFinishes(),
+            (std::vector<std::string>{"2024_05 0 404", "2024_05 1 ", "2024_04 0 404", "2024_04 1 ", "2024_03 0 404",
+                                      "2024_03 1 ", "2024_02 0 404", "2024_02 1 "}));
+  EXPECT_TRUE(Module().CacheManager()->IsPackExist("5_2024"));
+
+  // Within the session a month's failure is sent once.
+  Module().CacheManager()->DeleteResourceFile("5_2024");
+  Module().ResourceManager()->DownloadContent();
+  Settle();
+  EXPECT_EQ(TakePackageCalls(), (std::vector<std::string>{"a/5_2024", "b/5_2024"}));
+  EXPECT_EQ(TakePackFinishes(), (std::vector<std::string>{"2024_05 1 "}));
+}
+
+TEST_F(ContentJourneyTest, ARestartKeepsEverythingAndDownloadsNothing) {
+  Start();
+  Settle();
+  Module().DataController()->UpdateProgressForDay(DateTime(2024, 5, 30), 1);
+  const auto content = Module().ResourceManager()->Data().Content;
+
+  RestartModule();
+  test::ClearAnalyticsEvents();
+  Settle();
+  EXPECT_TRUE(TakePackageCalls().empty());
+  EXPECT_TRUE(test::AnalyticsEvents("dc_download_pack_start").empty());
+  EXPECT_EQ(Module().ResourceManager()->Data().Content, content);
+  EXPECT_EQ(Module().GetProgressForDay(DateTime(2024, 5, 30)), 1);
+  for (const char* key : {"2_2024", "3_2024", "4_2024", "5_2024"}) {
+    EXPECT_TRUE(Module().CacheManager()->IsPackExist(key)) << key;
+  }
+  int notModified = 0;
+  for (std::size_t i = 0; i < backend.Http().Count(); ++i) {
+    const std::string& url = backend.Http().Call(i).url;
+    if (url.ends_with("/coord") || url.ends_with("/dc-content")) {
+      EXPECT_EQ(backend.Http().Transfer(i).Reply().status, 304) << url;
+      ++notModified;
+    }
+  }
+  EXPECT_EQ(notModified, 2);
+}
+
+}  // namespace
+}  // namespace tessaly::daily_challenge
