@@ -32,7 +32,7 @@ class ProgressStoreTest : public test::DailyChallengeTest {
 
 TEST_F(ProgressStoreTest, FirstStartOffersThreeMonthsBackAndWritesNothingYet) {
   auto store = Open();
-  EXPECT_EQ(store->FirstMonthData(), DateTime(2024, 2, 29, 14));
+  EXPECT_EQ(store->FirstMonthData().ToString("yyyy-MM-dd HH:mm"), "2024-02-29 14:00");
   EXPECT_FALSE(Store->HasKey(DailyChallengeDataController::kDailyChallengeDataKey));
   EXPECT_FALSE(store->Data().Months);
 }

@@ -4,7 +4,9 @@
 #include "core/data/player_prefs_data_provider.h"
 #include "daily_challenge/content/daily_challenge_resource_manager.h"
 #include "daily_challenge/daily_challenge_context.h"
+#include "engine/assets/resources.h"
 #include "engine/scene/node.h"
+#include "engine/scene/template.h"
 #include "support/net/test_network.h"
 
 namespace tessaly::test {
@@ -24,12 +26,16 @@ daily_challenge::DailyChallengeController& DailyChallengeModuleTest::Start() {
   data.DataProvider = Store;
   data.Settings = Settings;
   data.Windows = windows;
+  data.WindowsManagerTemplate = &engine::Resources::Require<engine::Template>("ui/windows/root");
+  data.LocalizationListener = GetTexts().listener;
+  data.LocalizationController = GetTexts().controller;
   _controller->Initialize(std::move(data));
   return *_controller;
 }
 
 daily_challenge::DailyChallengeController& DailyChallengeModuleTest::RestartModule() {
   Restart();
+  engine::Resources::Mount();
   ConnectTo(backend);
   _seenCalls = backend.Http().Count();
   Store = std::make_shared<core::PlayerPrefsDataProvider>(Json);

@@ -9,7 +9,7 @@
 
 namespace tessaly::test {
 
-/// The whole module over the test backend, with a recording host and no windows manager.
+/// The whole module over the test backend, with a recording host and the module's own windows manager.
 class DailyChallengeModuleTest : public DailyChallengeTest {
  public:
   DailyChallengeModuleTest();

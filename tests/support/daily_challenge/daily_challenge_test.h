@@ -7,12 +7,12 @@
 #include "core/data/data_provider.h"
 #include "core/json/json_provider.h"
 #include "daily_challenge/daily_challenge_settings.h"
-#include "support/platform/platform_test.h"
+#include "support/ui/ui_test.h"
 
 namespace tessaly::test {
 
-/// The daily challenge's services without a window, on a device in UTC, so local time is the clock's time.
-class DailyChallengeTest : public PlatformTest {
+/// The daily challenge's services with the texts and the themes, on a device in UTC, so local time is the clock's time.
+class DailyChallengeTest : public UiTest {
  public:
   DailyChallengeTest();
   ~DailyChallengeTest() override;
