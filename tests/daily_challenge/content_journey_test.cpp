@@ -87,5 +87,61 @@ TEST_F(ContentJourneyTest, ARestartKeepsEverythingAndDownloadsNothing) {
   EXPECT_EQ(notModified, 2);
 }
 
+TEST_F(ContentJourneyTest, AStalledPackageMovesOnToTheNextBase) {
+  SetFailures("/dc-cdn/a/* stall 10 times 1\n");
+  test::ClearAnalyticsEvents();
+  Start();
+  Settle(60);
+  EXPECT_EQ(TakePackageCalls(), (std::vector<std::string>{"a/5_2024", "b/5_2024", "a/4_2024", "a/3_2024", "a/2_2024"}));
+  EXPECT_EQ(TakePackFinishes(),
+            (std::vector<std::string>{"2024_05 0 timeout", "2024_05 1 ", "2024_04 1 ", "2024_03 1 ", "2024_02 1 "}));
+}
+
+TEST_F(ContentJourneyTest, ANewVersionWaitsBesideItsMonthUntilTheNextRun) {
+  Start();
+  Settle();
+  std::vector<std::string> downloaded;
+  Module().ResourceManager()->OnZvrDownloaded.Subscribe([&](const std::string& key) { downloaded.push_back(key); });
+  // The service gets a new package for April.
+  const base::Path served = backend.DataFolder() / "dc/packages/4_2024.zvr";
+  base::CreateFolders(served.parent_path());
+  base::WriteFile(served, base::ReadFile(DailyChallengeCacheManager::GetPath("3_2024")));
+  Module().ResourceManager()->DownloadContent();
+  Settle();
+  EXPECT_EQ(TakePackageCalls(), (std::vector<std::string>{"a/5_2024", "a/4_2024", "a/3_2024", "a/2_2024", "a/4_2024"}));
+  EXPECT_TRUE(downloaded.empty());
+  ASSERT_TRUE(Module().CacheManager()->Data().PacksToUpdates.contains("4_2024"));
+  EXPECT_NE(Module().GetResourceString(DateTime(2024, 4, 1), "dc04_2024"), "");
+
+  Module().ResourceManager()->DownloadContent();
+  Settle();
+  EXPECT_TRUE(Module().CacheManager()->Data().PacksToUpdates.empty());
+  EXPECT_EQ(Module().GetResourceString(DateTime(2024, 4, 1), "dc04_2024"), "");
+  EXPECT_NE(Module().GetResourceString(DateTime(2024, 4, 1), "dc03_2024"), "");
+  EXPECT_TRUE(TakePackageCalls().empty());
+}
+
+TEST_F(ContentJourneyTest, WithLocalPackagesOnlyTheListsAreFetched) {
+  Configure(R"({"useLocalZvr":true})");
+  Start();
+  Settle();
+  EXPECT_TRUE(TakePackageCalls().empty());
+  EXPECT_TRUE(Module().ResourceManager()->ContentExists("5_2024"));
+  Module().ForceUpdateContentForMonth(DateTime(2024, 5, 1));
+  Settle();
+  EXPECT_TRUE(TakePackageCalls().empty());
+}
+
+TEST_F(ContentJourneyTest, AForcedMonthIsFetchedAgainAsAPendingUpdate) {
+  Start();
+  Settle();
+  TakePackageCalls();
+  Module().ForceUpdateContentForMonth(DateTime(2024, 5, 10));
+  EXPECT_TRUE(Module().ResourceManager()->IsDownloadingContent());
+  Settle();
+  EXPECT_EQ(TakePackageCalls(), std::vector<std::string>{"a/5_2024"});
+  EXPECT_TRUE(Module().CacheManager()->Data().PacksToUpdates.contains("5_2024"));
+}
+
 }  // namespace
 }  // namespace tessaly::daily_challenge
