@@ -2,12 +2,15 @@
 
 #include "core/data/player_prefs_data_provider.h"
 #include "daily_challenge/daily_challenge_context.h"
+#include "daily_challenge/register_components.h"
+#include "engine/scene/type_registry.h"
 
 namespace tessaly::test {
 
 DailyChallengeTest::DailyChallengeTest()
     : Store(std::make_shared<core::PlayerPrefsDataProvider>(Json)),
       Settings(std::make_shared<daily_challenge::DailyChallengeSettings>()) {
+  daily_challenge::RegisterComponents(engine::TypeRegistry::Instance());
   daily_challenge::DailyChallengeContext::Reset();
 }
 
