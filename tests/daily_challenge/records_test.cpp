@@ -3,6 +3,7 @@
 #include "core/json/json_provider.h"
 #include "daily_challenge/data/daily_dates.h"
 #include "daily_challenge/data/daily_records.h"
+#include "support/base/time_zone.h"
 
 namespace tessaly::daily_challenge {
 namespace {
@@ -35,6 +36,17 @@ TEST(DailyDatesTest, RawDatesKeepTheInstantOfALocalTime) {
   EXPECT_EQ(back->ToLocalTime(), local);
   EXPECT_EQ(FromRawDate(ToRawDate(DateTime(2024, 2, 29)))->Ticks(), DateTime(2024, 2, 29).Ticks());
   EXPECT_FALSE(FromRawDate("not a number"));
+}
+
+TEST(DailyDatesTest, ALocalRawDateReadInAnotherZoneIsTheSameInstant) {
+  test::UseTimeZone(test::kCentralEuropeanZone);
+  const DateTime written = DateTime(2024, 5, 31, 14, 0, 0, base::DateTimeKind::Local);
+  const std::string raw = ToRawDate(written);
+  const std::int64_t instant = written.ToUnixSeconds();
+  test::UseTimeZone(test::kUtcZone);
+  const DateTime read = FromRawDate(raw)->ToLocalTime();
+  EXPECT_EQ(read.ToString("yyyy-MM-dd HH:mm"), "2024-05-31 12:00");
+  EXPECT_EQ(read.ToUnixSeconds(), instant);
 }
 
 TEST(MonthRecordTest, DaysOutsideTheMonthReadMinusOneAndTakeNothing) {

@@ -2,9 +2,12 @@
 
 #include <cmath>
 
+#include "awards/pictures/sprite_extensions.h"
 #include "base/numbers.h"
 #include "base/strings.h"
 #include "core/utils/z_time.h"
+#include "engine/drawing/sprite.h"
+#include "engine/tween/tween.h"
 
 namespace tessaly::daily_challenge {
 
@@ -49,6 +52,18 @@ std::string DailyChallengeUtils::ToDateTimeStringNormalized(std::string_view tex
 
 base::DateTime DailyChallengeUtils::MonthOf(base::DateTime date) {
   return base::DateTime(date.Year(), date.Month(), 1);
+}
+
+base::Ref<engine::Sprite> DailyChallengeUtils::ToSprite(base::ByteView bytes, bool isPvr, float ppu) {
+  return awards::ToSprite(bytes, isPvr, ppu);
+}
+
+base::Ref<engine::Sprite> DailyChallengeUtils::ToSprite(const base::Ref<engine::Texture>& texture, float ppu) {
+  return texture ? engine::Sprite::Create(texture, ppu) : nullptr;
+}
+
+void DailyChallengeUtils::SafeKill(const engine::Tween& tween, bool complete) {
+  if (tween.IsActive()) tween.Kill(complete);
 }
 
 std::string ToRawDate(base::DateTime date) {

@@ -4,7 +4,15 @@
 #include <string>
 #include <string_view>
 
+#include "base/bytes.h"
 #include "base/date_time.h"
+#include "base/ref.h"
+
+namespace tessaly::engine {
+class Sprite;
+class Texture;
+class Tween;
+}  // namespace tessaly::engine
 
 namespace tessaly::daily_challenge {
 
@@ -39,6 +47,13 @@ class DailyChallengeUtils {
   static std::string ToDateTimeStringNormalized(std::string_view text);
   /// The first day of the date's month, at 00:00.
   static base::DateTime MonthOf(base::DateTime date);
+
+  /// A sprite over the whole picture (PNG or JPEG, or PVR with bilinear filtering), its pivot at the centre, `ppu`
+  /// pixels to a unit. A PVR that does not decode gives none.
+  static base::Ref<engine::Sprite> ToSprite(base::ByteView bytes, bool isPvr = false, float ppu = 300);
+  static base::Ref<engine::Sprite> ToSprite(const base::Ref<engine::Texture>& texture, float ppu = 300);
+  /// Stops a running tween, completing it first when asked; nothing for one that has ended. A sequence is a tween.
+  static void SafeKill(const engine::Tween& tween, bool complete = false);
 };
 
 /// `InstallDateRaw` and `FirstMonthRaw`: the packed 64-bit date in decimal, and back. A text that does not read gives
