@@ -26,6 +26,7 @@ daily_challenge::DailyChallengeController& DailyChallengeModuleTest::Start() {
   data.DataProvider = Store;
   data.Settings = Settings;
   data.Windows = windows;
+  data.AwardsManager = awardsManager;
   data.WindowsManagerTemplate = &engine::Resources::Require<engine::Template>("ui/windows/root");
   data.LocalizationListener = GetTexts().listener;
   data.LocalizationController = GetTexts().controller;

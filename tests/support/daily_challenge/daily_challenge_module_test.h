@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "awards/core/awards_manager.h"
+
 #include "daily_challenge/daily_challenge_controller.h"
 #include "support/backend/test_backend.h"
 #include "support/daily_challenge/daily_challenge_test.h"
@@ -30,6 +32,8 @@ class DailyChallengeModuleTest : public DailyChallengeTest {
   TestBackend backend;
   std::shared_ptr<RecordingHost> host = std::make_shared<RecordingHost>();
   std::shared_ptr<RecordingWindows> windows = std::make_shared<RecordingWindows>();
+  /// Given to the next `Start`, when set.
+  std::shared_ptr<awards::AwardsManager> awardsManager;
 
  private:
   base::Ref<daily_challenge::DailyChallengeController> _controller;
