@@ -52,7 +52,8 @@ std::string DailyChallengeAnalytics::GetLoadingStateString(LoadingState state) {
 }
 
 std::string DailyChallengeAnalytics::ErrorMessage(ErrorCode errorCode, std::string_view context) {
-  const std::string message = std::to_string(static_cast<int>(errorCode)) + ":" + std::string(context);
+  // The context may hold a server's reply, which need not be text.
+  const std::string message = std::to_string(static_cast<int>(errorCode)) + ":" + base::SanitizeUtf8(context);
   return std::string(base::CutToUtf16Length(message, kErrorMessageLength));
 }
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "base/files.h"
+#include "core/di/project_context.h"
 #include "daily_challenge/content/daily_challenge_cache_manager.h"
 #include "daily_challenge/content/daily_challenge_resource_manager.h"
 #include "daily_challenge/data/daily_challenge_data_controller.h"
+#include "platform/app/app_controller.h"
 #include "support/daily_challenge/daily_challenge_module_test.h"
 
 namespace tessaly::daily_challenge {
@@ -58,6 +60,14 @@ TEST_F(ContentJourneyTest, AFailingFirstBaseGivesWayToTheSecondAndIsReportedOnce
   Settle();
   EXPECT_EQ(TakePackageCalls(), (std::vector<std::string>{"a/5_2024", "b/5_2024"}));
   EXPECT_EQ(TakePackFinishes(), (std::vector<std::string>{"2024_05 1 "}));
+
+  // A new app session reports it again; its start also starts an update.
+  Module().CacheManager()->DeleteResourceFile("5_2024");
+  core::ProjectContext::TryGetInstance<platform::IZorAppController>()->SessionStateChanged.Raise(
+      platform::ZorSessionState::started);
+  Settle();
+  EXPECT_EQ(TakePackageCalls(), (std::vector<std::string>{"a/5_2024", "b/5_2024"}));
+  EXPECT_EQ(TakePackFinishes(), (std::vector<std::string>{"2024_05 0 404", "2024_05 1 "}));
 }
 
 TEST_F(ContentJourneyTest, ARestartKeepsEverythingAndDownloadsNothing) {

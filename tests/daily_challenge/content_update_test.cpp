@@ -179,6 +179,28 @@ TEST_F(ContentUpdateTest, InvalidEntriesAreDroppedAndTheRestDelivered) {
   EXPECT_EQ(messages, std::vector<std::string>{"5:month=13"});
 }
 
+TEST_F(ContentUpdateTest, RepliesThatAreNotJsonAreReportedWithTheirBody) {
+  struct Case {
+    const char* failures;
+    const char* message;
+    const char* popup;
+  };
+  for (const Case& c : {Case{"/dc/api/v1/coord garbage\n", "7:", "dc_download_error: 10003"},
+                        Case{"/dc/api/v1/dc-content garbage\n", "6:", "dc_download_error: 10003"},
+                        Case{"/dc/api/v1/current-date garbage\n", "1:", ""}}) {
+    SetFailures(c.failures);
+    test::ClearAnalyticsEvents();
+    Start();
+    errors.clear();
+    WatchErrors();
+    Settle();
+    const auto reports = test::AnalyticsEvents("dc_error");
+    ASSERT_EQ(reports.size(), 1u) << c.failures;
+    EXPECT_EQ(reports[0]["message"].substr(0, 2), c.message) << c.failures;
+    EXPECT_EQ(errors.empty() ? "" : errors[0], std::string(c.popup)) << c.failures;
+  }
+}
+
 TEST_F(ContentUpdateTest, OfflineTheUpdateShowsTheNoInternetPopupAndRetries) {
   engine::Device::SetReachability(engine::NetworkReachability::NotReachable);
   Start();

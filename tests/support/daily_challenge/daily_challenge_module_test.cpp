@@ -2,11 +2,14 @@
 
 #include "base/files.h"
 #include "core/data/player_prefs_data_provider.h"
+#include "core/di/project_context.h"
 #include "daily_challenge/content/daily_challenge_resource_manager.h"
 #include "daily_challenge/daily_challenge_context.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/node.h"
 #include "engine/scene/template.h"
+#include "platform/app/app_controller.h"
+#include "platform/config/ab_controller.h"
 #include "support/net/test_network.h"
 
 namespace tessaly::test {
@@ -27,6 +30,8 @@ daily_challenge::DailyChallengeController& DailyChallengeModuleTest::Start() {
   data.Settings = Settings;
   data.Windows = windows;
   data.AwardsManager = awardsManager;
+  data.ZorAppController = core::ProjectContext::TryGetInstance<platform::IZorAppController>();
+  data.ZorAbController = core::ProjectContext::TryGetInstance<platform::IZorAbController>();
   data.WindowsManagerTemplate = &engine::Resources::Require<engine::Template>("ui/windows/root");
   data.LocalizationListener = GetTexts().listener;
   data.LocalizationController = GetTexts().controller;
