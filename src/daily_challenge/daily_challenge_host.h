@@ -27,8 +27,14 @@ class IWindowsManager;
 // What the host implements for the daily challenge, and what the module hands back.
 namespace tessaly::daily_challenge {
 
+class DailyChallengeMonthData;
+
 using LevelStartedDelegate = std::function<void(base::DateTime, float, PlayClickSource)>;
+using LevelProgressChanged = std::function<void(base::DateTime, float)>;
 using LevelCompleteDelegate = std::function<void(base::DateTime, float)>;
+using LevelLoseDelegate = std::function<void(base::DateTime, float)>;
+/// A month's record changed: the record and the month.
+using DailyChallengeOnProgressChanged = std::function<void(const DailyChallengeMonthData&, base::DateTime)>;
 
 /// The host's side of a daily level and of the module's windows.
 class IDailyChallengeAppStateSender {

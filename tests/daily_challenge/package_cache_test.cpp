@@ -90,7 +90,8 @@ TEST_F(PackageCacheTest, ReadersGiveTheResourceOrNothing) {
   const std::string text = "[{\"key\":\"01.03.2024\",\"value\":\"Café Ünder مرحبا\"}]";
   cache->SaveResource(Package("dc03_2024", text), Entry("3_2024"));
   DailyChallengeZvrResourceManager reader(cache);
-  EXPECT_EQ(reader.GetResourceString("3_2024", "dc03_2024"), text);
+  EXPECT_EQ(MonthTitlesResourceName(3, 2024), "dc03_2024");
+  EXPECT_EQ(reader.GetResourceString("3_2024", MonthTitlesResourceName(3, 2024)), text);
   EXPECT_EQ(reader.GetResourceString(DailyChallengeCacheManager::GetPath("3_2024").string(), "dc03_2024"), text);
   EXPECT_EQ(reader.GetResourceBytes("3_2024", "dc04_2024"), std::nullopt);
   EXPECT_EQ(reader.GetResourceString("9_2024", "dc09_2024"), "");

@@ -27,16 +27,21 @@ namespace tessaly::daily_challenge {
 
 class DailyChallengeSettings;
 
+/// Entries (none after a 304) and the reply's tag (none without the header).
+using DailyChallengeConfigRequestResult =
+    std::function<void(std::optional<std::vector<DailyChallengeContent>>, std::optional<std::string>)>;
+/// Addresses (none after a 304) and the reply's tag.
+using DailyChallengeCdnRequestResult =
+    std::function<void(std::optional<std::vector<std::string>>, std::optional<std::string>)>;
+
 /// The client of the content service: the catalogue of month packages, the CDN list, the service's month, and the
 /// package files. It keeps nothing but the requests in flight; replies come on the main thread at a frame's start.
 class DailyChallengeBackendApi : public base::Object {
  public:
   enum class ResponseCode { Success = 200, NotModified = 304, BadRequest = 400, WrongResponseData = 1001 };
 
-  /// Entries (none after a 304) and the reply's tag (none without the header).
-  using ConfigRequestResult =
-      std::function<void(std::optional<std::vector<DailyChallengeContent>>, std::optional<std::string>)>;
-  using CdnRequestResult = std::function<void(std::optional<std::vector<std::string>>, std::optional<std::string>)>;
+  using ConfigRequestResult = DailyChallengeConfigRequestResult;
+  using CdnRequestResult = DailyChallengeCdnRequestResult;
   using ErrorCallback = std::function<void(std::shared_ptr<core::IFallbackData>)>;
   using ServerTimeCallback = std::function<void(std::optional<ServerTime>)>;
 

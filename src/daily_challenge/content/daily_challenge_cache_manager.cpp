@@ -64,7 +64,7 @@ std::filesystem::path DailyChallengeCacheManager::SavePath() {
 }
 
 std::filesystem::path DailyChallengeCacheManager::OldSavePath() {
-  return engine::Device::PersistentDataPath() / "Zorvane" / kFolderName;
+  return engine::Device::PersistentDataPath() / "Zorvane/com.zorvane.dailychallenge";
 }
 
 std::filesystem::path DailyChallengeCacheManager::GetPath(std::string_view key) {

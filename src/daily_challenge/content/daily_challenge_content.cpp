@@ -11,9 +11,9 @@ void DailyChallengeContent::Describe(base::Fields& fields) {
   fields.Optional("award_id", award_id);
 }
 
-int CompareContent(const DailyChallengeContent& first, const DailyChallengeContent& second) {
-  const auto a = base::Split(first.date, '_');
-  const auto b = base::Split(second.date, '_');
+int DailyChallengeContent::CompareTo(const DailyChallengeContent& other) const {
+  const auto a = base::Split(date, '_');
+  const auto b = base::Split(other.date, '_');
   const std::string yearA = a.size() > 1 ? a[1] : "", yearB = b.size() > 1 ? b[1] : "";
   const int years = yearA.compare(yearB);
   const int order = years != 0 ? years : a.at(0).compare(b.at(0));

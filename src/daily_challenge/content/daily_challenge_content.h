@@ -20,13 +20,13 @@ struct DailyChallengeContent {
   /// The month's cup; 0 for none.
   std::uint32_t award_id = 0;
 
+  /// The catalogue's order: the year parts compared as text, then the month parts likewise, newest first, so "9"
+  /// comes before "12". Negative when this goes before `other`.
+  int CompareTo(const DailyChallengeContent& other) const;
+
   void Describe(base::Fields& fields);
   bool operator==(const DailyChallengeContent&) const = default;
 };
-
-/// The catalogue's order: the year parts compared as text, then the month parts likewise, newest first, so "9" comes
-/// before "12". Negative when `first` goes before `second`.
-int CompareContent(const DailyChallengeContent& first, const DailyChallengeContent& second);
 
 struct CdnResponseUrls {
   std::optional<std::vector<std::string>> cdn;

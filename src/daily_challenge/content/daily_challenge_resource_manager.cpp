@@ -55,7 +55,7 @@ CatalogueRange CatalogueRangeFor(base::DateTime firstMonth, base::DateTime today
 }
 
 void SortForDownload(std::vector<DailyChallengeContent>& content, base::DateTime today) {
-  std::ranges::stable_sort(content, [](const auto& a, const auto& b) { return CompareContent(a, b) < 0; });
+  std::ranges::stable_sort(content, [](const auto& a, const auto& b) { return a.CompareTo(b) < 0; });
   const std::string todayKey = DailyChallengeUtils::ToDateStringBackend(today);
   const auto found = std::ranges::find(content, todayKey, &DailyChallengeContent::date);
   if (found != content.end()) std::iter_swap(content.begin(), found);

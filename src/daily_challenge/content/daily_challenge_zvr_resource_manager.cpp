@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 #include "base/files.h"
+#include "base/format.h"
 #include "daily_challenge/content/daily_challenge_cache_manager.h"
 #include "storage/zvr/hash_value.h"
 #include "storage/zvr/zvr_package_parser.h"
@@ -26,6 +27,10 @@ std::optional<base::Bytes> ReadAndClose(storage::ZVRPackageParser& parser, std::
 }
 
 }  // namespace
+
+std::string MonthTitlesResourceName(int month, int year) {
+  return base::Format("dc{0:D2}_{1}", month, year);
+}
 
 DailyChallengeZvrResourceManager::DailyChallengeZvrResourceManager(
     std::shared_ptr<DailyChallengeCacheManager> cacheManager)

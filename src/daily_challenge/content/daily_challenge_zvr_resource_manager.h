@@ -16,6 +16,9 @@ namespace tessaly::daily_challenge {
 
 class DailyChallengeCacheManager;
 
+/// The resource of a month's package that holds its level titles, as "dc05_2024".
+std::string MonthTitlesResourceName(int month, int year);
+
 /// Reads one named resource out of a month package. Each read opens the package and closes it again, so a pending
 /// update may replace the file between reads. A missing package, one that does not open and an unknown name give
 /// none, or the empty text.
