@@ -31,7 +31,14 @@ class ContentJourneyTest : public test::DailyChallengeModuleTest {
 TEST_F(ContentJourneyTest, AFirstStartFetchesTheFourOfferedMonthsTodaysFirst) {
   test::ClearAnalyticsEvents();
   Start();
+  std::vector<std::string> available;
+  Module().OnResourceBecameAvailable.Subscribe(
+      [&](int month, int year) { available.push_back(std::to_string(month) + "/" + std::to_string(year)); });
   Settle();
+  EXPECT_EQ(available, (std::vector<std::string>{"5/2024", "4/2024", "3/2024", "2/2024"}));
+  for (std::size_t i = 0; i < backend.Http().Count(); ++i) {
+    EXPECT_FALSE(backend.Http().Call(i).headers.Find("If-None-Match")) << backend.Http().Call(i).url;
+  }
   EXPECT_EQ(TakePackageCalls(), (std::vector<std::string>{"a/5_2024", "a/4_2024", "a/3_2024", "a/2_2024"}));
   EXPECT_EQ(TakePackFinishes(), (std::vector<std::string>{"2024_05 1 ", "2024_04 1 ", "2024_03 1 ", "2024_02 1 "}));
   for (const char* key : {"2_2024", "3_2024", "4_2024", "5_2024"}) {
@@ -86,15 +93,22 @@ TEST_F(ContentJourneyTest, ARestartKeepsEverythingAndDownloadsNothing) {
   for (const char* key : {"2_2024", "3_2024", "4_2024", "5_2024"}) {
     EXPECT_TRUE(Module().CacheManager()->IsPackExist(key)) << key;
   }
-  int notModified = 0;
+  // The restart sent the stored tags, and heard that nothing changed.
+  std::vector<std::string> lists;
   for (std::size_t i = 0; i < backend.Http().Count(); ++i) {
-    const std::string& url = backend.Http().Call(i).url;
-    if (url.ends_with("/coord") || url.ends_with("/dc-content")) {
-      EXPECT_EQ(backend.Http().Transfer(i).Reply().status, 304) << url;
-      ++notModified;
+    const engine::HttpCall& call = backend.Http().Call(i);
+    if (!call.url.ends_with("/coord") && !call.url.ends_with("/dc-content")) continue;
+    lists.push_back(call.url.substr(call.url.rfind('/') + 1) + " " +
+                    (call.headers.Find("If-None-Match") ? "tagged " : "") +
+                    std::to_string(backend.Http().Transfer(i).Reply().status));
+    if (call.url.ends_with("/dc-content")) {
+      EXPECT_EQ(call.headers.Find("x-zor-from"), "2_2024");
+      EXPECT_EQ(call.headers.Find("x-zor-to"), "6_2024");
+      EXPECT_EQ(call.headers.Find("x-zor-module-version"), "2.7.3");
+      EXPECT_EQ(call.headers.Find("x-zor-zaid"), "332244");
     }
   }
-  EXPECT_EQ(notModified, 2);
+  EXPECT_EQ(lists, (std::vector<std::string>{"coord tagged 304", "dc-content tagged 304"}));
 }
 
 TEST_F(ContentJourneyTest, AStalledPackageMovesOnToTheNextBase) {

@@ -4,6 +4,7 @@
 
 #include "base/files.h"
 #include "core/data/data_provider.h"
+#include "daily_challenge/content/daily_challenge_backend_api.h"
 #include "daily_challenge/content/daily_challenge_cache_manager.h"
 #include "daily_challenge/content/daily_challenge_resource_manager.h"
 #include "daily_challenge/data/daily_challenge_data_controller.h"
@@ -199,6 +200,37 @@ TEST_F(ContentUpdateTest, RepliesThatAreNotJsonAreReportedWithTheirBody) {
     EXPECT_EQ(reports[0]["message"].substr(0, 2), c.message) << c.failures;
     EXPECT_EQ(errors.empty() ? "" : errors[0], std::string(c.popup)) << c.failures;
   }
+}
+
+TEST_F(ContentUpdateTest, OnceARetryWasScheduledNoMonthIsForcedForTheRestOfTheRun) {
+  SetFailures("/dc/api/v1/dc-content status 500 times 1\n");
+  Start();
+  Settle();
+  RunSeconds(31);
+  Settle();
+  ASSERT_TRUE(Module().CacheManager()->IsPackExist("5_2024"));
+  TakePackageCalls();
+  Module().ForceUpdateContentForMonth(DateTime(2024, 5, 1));
+  EXPECT_FALSE(Module().ResourceManager()->IsDownloadingContent());
+  RunFrames(5);
+  EXPECT_TRUE(TakePackageCalls().empty());
+}
+
+TEST_F(ContentUpdateTest, DisposeAbortsWhatIsInFlight) {
+  DailyChallengeBackendApi api(Settings, Json, nullptr, nullptr, "2.7.3");
+  int answers = 0;
+  api.RequestServerTime(Settings->Url(), "1.0", [&](std::optional<ServerTime>) { ++answers; });
+  api.RequestCdn(
+      Settings->Url(), "", "1.0", [&](auto) { ++answers; }, [&](auto, auto) { ++answers; });
+  EXPECT_EQ(api.RequestsInFlight(), 2u);
+  api.Dispose();
+  EXPECT_EQ(api.RequestsInFlight(), 0u);
+  RunFrames(3);
+  EXPECT_EQ(answers, 0);
+  api.RequestServerTime(Settings->Url(), "1.0", [&](std::optional<ServerTime> time) { answers += time ? 10 : 1; });
+  RunFrames(3);
+  EXPECT_EQ(answers, 10);
+  EXPECT_EQ(api.RequestsInFlight(), 0u);
 }
 
 TEST_F(ContentUpdateTest, OfflineTheUpdateShowsTheNoInternetPopupAndRetries) {
