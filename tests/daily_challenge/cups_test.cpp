@@ -64,6 +64,16 @@ TEST_F(CupsTest, EveryReachedMonthIsRegisteredAndTheLastDayWinsItsCup) {
   EXPECT_FALSE(Cup(202405)->IsWon());
 }
 
+TEST_F(CupsTest, ThePresentCupIsFetchedAheadOnceTheAwardsAndTheCatalogueAreThere) {
+  StartBoth();
+  std::vector<std::string> pictures;
+  for (std::size_t i = 0; i < backend.Http().Count(); ++i) {
+    const std::string& url = backend.Http().Call(i).url;
+    if (url.find("/awards-catalog/cdn/cup_05") != std::string::npos) pictures.push_back(url.substr(url.rfind('/') + 1));
+  }
+  EXPECT_EQ(pictures, (std::vector<std::string>{"thumbnail", "full_screen"}));
+}
+
 TEST_F(CupsTest, TheCupPictureOfAMonthWithoutAnEntryIsAnErrorWithoutARetry) {
   StartBoth();
   std::vector<std::string> answers;
