@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "base/files.h"
 #include "core/di/project_context.h"
 #include "daily_challenge/content/daily_challenge_cache_manager.h"
@@ -31,11 +33,18 @@ class ContentJourneyTest : public test::DailyChallengeModuleTest {
 TEST_F(ContentJourneyTest, AFirstStartFetchesTheFourOfferedMonthsTodaysFirst) {
   test::ClearAnalyticsEvents();
   Start();
+  std::map<std::string, int> progressFrames;
+  Module().ResourceManager()->OnZvrDownloadProgressChanged.Subscribe([&](const std::string& key, float progress) {
+    EXPECT_GE(progress, 0);
+    EXPECT_LE(progress, 1);
+    ++progressFrames[key];
+  });
   std::vector<std::string> available;
   Module().OnResourceBecameAvailable.Subscribe(
       [&](int month, int year) { available.push_back(std::to_string(month) + "/" + std::to_string(year)); });
   Settle();
   EXPECT_EQ(available, (std::vector<std::string>{"5/2024", "4/2024", "3/2024", "2/2024"}));
+  EXPECT_EQ(progressFrames.size(), 4u);
   for (std::size_t i = 0; i < backend.Http().Count(); ++i) {
     EXPECT_FALSE(backend.Http().Call(i).headers.Find("If-None-Match")) << backend.Http().Call(i).url;
   }
