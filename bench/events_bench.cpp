@@ -71,13 +71,14 @@ MEASUREMENT(EventsWaitingConditions) {
   };
   const Samples idle = frames();
 
-  // Twenty events that wait a day for their date, five more levels and the tutorial.
+  // Twenty events that wait a day for their date, a thousand levels and the tutorial.
   const std::uint32_t tomorrow = DateTimeExt::ToUnixTimestamp(core::ZTime::Now()) + 86400;
   std::vector<EventStartConditionPtr> waiting;
   for (std::uint32_t id = 1; id <= 20; ++id) {
     std::optional<StartConditionsMap> unknown;
-    for (auto& condition : *framework.controller->StartConditions()->GetConditions(
-             {{1, tomorrow + id}, {3, 1000}, {5, 0}}, unknown, 101, id)) {
+    auto conditions = framework.controller->StartConditions()->GetConditions({{1, tomorrow + id}, {3, 1000}, {5, 0}},
+                                                                             unknown, 101, id);
+    for (auto& condition : *conditions) {
       condition->Start();
       waiting.push_back(std::move(condition));
     }
