@@ -2,6 +2,7 @@
 
 #include "base/json.h"
 #include "events/core/events_controller.h"
+#include "game/saving/game_profile_manager.h"
 #include "shell/deeplinks/deeplink_handler.h"
 #include "shell/features/events/events_core_facade.h"
 #include "support/app/app_test.h"
@@ -28,6 +29,19 @@ TEST_F(EventsCoreHosting, TheShippedConfigBindsTheRealFacadeWhichStartsBeforeThe
   EXPECT_EQ(EventsCalls("/events/api/v2/coord"), 1);
   EXPECT_EQ(EventsCalls("/events/api/v2/event_core"), 0);
   EXPECT_FALSE(Service<DeeplinkHandler>().ProcessDeeplink("tessaly://preparation"));
+}
+
+TEST_F(EventsCoreHosting, OrdinaryLevelsCountForEventsButTheEventsOwnDoNot) {
+  BootToMenu();
+  const auto& levels = Facade().EventsController()->Managers()->AdapterLevels;
+  const std::uint32_t before = levels->CompletedLevelsCount();
+  std::vector<std::uint32_t> counts;
+  levels->CompletedLevelsCountChanged.Subscribe([&](std::uint32_t count) { counts.push_back(count); });
+  auto& profile = Service<game::GameProfileManager>();
+  profile.AddLevelsCompleted(GameMode::Default, 1);
+  profile.AddLevelsCompleted(GameMode::EventsCoreBase, 1);
+  profile.AddLevelsCompleted(GameMode::DailyChallenge, 2);
+  EXPECT_EQ(counts, (std::vector<std::uint32_t>{before + 1, before + 3}));
 }
 
 TEST_F(EventsCoreHosting, SwitchedOffRemotelyItAsksNothingAndRefusesLinks) {

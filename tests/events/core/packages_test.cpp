@@ -6,6 +6,7 @@
 #include "events/core/paths/packages_utils.h"
 #include "events/core/records/master_config_ext.h"
 #include "events/core/records/serializers.h"
+#include "storage/zvr/zvr_package_writer.h"
 #include "support/events/events_framework_test.h"
 
 namespace tessaly::events {
@@ -151,6 +152,21 @@ TEST_F(EventsPackages, ANullPackageIsReportedAndRefused) {
   EXPECT_EQ(reports[0]["object"], "holiday_1");
   EXPECT_EQ(reports[1]["object"], "Try check null package");
   EXPECT_EQ(Packages().GetZvrResourceString(2, 99, "anything"), "");
+}
+
+TEST_F(EventsPackages, ASavedZvrPackageAnswersItsResourcesByName) {
+  const std::string_view level = "first level";
+  const std::vector<storage::ZvrResource> resources = {{"levels/1", base::Bytes(level.begin(), level.end())}};
+  base::ReplaceFile(FrameworkFile("packages-save/4_41"), storage::WriteZvrPackage(resources, true));
+  base::ReplaceFile(FrameworkFile("packages-save/4_42"), "no package");
+  Start();
+  EXPECT_EQ(Packages().GetZvrResourceString(4, 41, "levels/1"), "first level");
+  EXPECT_EQ(Packages().GetZvrResourceBytes(4, 41, "levels/2"), nullptr);
+  EXPECT_TRUE(test::HandledExceptions().empty());
+  EXPECT_EQ(Packages().GetZvrResourceBytes(4, 42, "levels/1"), nullptr);
+  ASSERT_EQ(test::HandledExceptions().size(), 1u);
+  EXPECT_EQ(test::HandledExceptions()[0]["object"], "package_4_42");
+  EXPECT_EQ(test::HandledExceptions()[0]["reason"], "read_exception");
 }
 
 }  // namespace
