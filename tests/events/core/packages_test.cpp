@@ -154,6 +154,26 @@ TEST_F(EventsPackages, ANullPackageIsReportedAndRefused) {
   EXPECT_EQ(Packages().GetZvrResourceString(2, 99, "anything"), "");
 }
 
+TEST_F(EventsPackages, WithoutACdnListRequestsHearErrorAndWaitForTheNextSession) {
+  base::ReplaceFile(backend.DataFolder() / "events/failures.txt", "/events/api/v2/coord status 500\n");
+  const std::size_t size = ServePackage("holiday_resources.zvr", "resources!");
+  Start();
+  auto package = std::make_shared<MasterConfigEventPackage>(
+      MasterConfigEventPackage{2, 21, 1, static_cast<std::uint32_t>(size), "packages/holiday_resources.zvr"});
+  // Asked before the list has answered, it waits for the answer, which fails.
+  auto reasons = std::make_shared<std::vector<PackageCallbackReason>>();
+  Packages().RequestDownloadPackage(
+      package, [reasons](PackageCallbackReason reason) { reasons->push_back(reason); }, meta, false, false);
+  RunUntil([&] { return !reasons->empty(); }, 60);
+  EXPECT_EQ(*reasons, std::vector{PackageCallbackReason::Error});
+  EXPECT_EQ(test::AnalyticsEvents("lo_download_error").at(0)["object"], "cdn");
+
+  base::RemoveFile(backend.DataFolder() / "events/failures.txt");
+  app->StartSession(2);
+  RunUntil([&] { return reasons->size() == 2; }, 60);
+  EXPECT_EQ(reasons->back(), PackageCallbackReason::Success);
+}
+
 TEST_F(EventsPackages, ASavedZvrPackageAnswersItsResourcesByName) {
   const std::string_view level = "first level";
   const std::vector<storage::ZvrResource> resources = {{"levels/1", base::Bytes(level.begin(), level.end())}};
