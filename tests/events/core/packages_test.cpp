@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "base/files.h"
+#include "engine/device/system_defaults.h"
+#include "engine/drawing/sprite.h"
 #include "events/core/network/sub_controller_master_config.h"
 #include "events/core/packages/sub_controller_packages.h"
 #include "events/core/paths/packages_utils.h"
@@ -187,6 +189,20 @@ TEST_F(EventsPackages, ASavedZvrPackageAnswersItsResourcesByName) {
   ASSERT_EQ(test::HandledExceptions().size(), 1u);
   EXPECT_EQ(test::HandledExceptions()[0]["object"], "package_4_42");
   EXPECT_EQ(test::HandledExceptions()[0]["reason"], "read_exception");
+}
+
+TEST_F(EventsPackages, ASavedBundleGivesItsAssetsAndABrokenOneIsReported) {
+  base::ReplaceFile(FrameworkFile("packages-save/1_11"),
+                    base::ReadFile(engine::DefaultContentFolder() / "server/awards/cup_01_thumbnail.bundle"));
+  base::ReplaceFile(FrameworkFile("packages-save/1_12"), "no bundle");
+  Start();
+  EXPECT_TRUE(Packages().GetBundleResource<engine::Sprite>(1, 11, 3));
+  EXPECT_FALSE(Packages().GetBundleResource<engine::Sprite>(1, 11, 3, "no such sprite"));
+  EXPECT_FALSE(Packages().GetBundleResource<engine::Sprite>(1, 13, 3));
+  EXPECT_TRUE(test::HandledExceptions().empty());
+  EXPECT_FALSE(Packages().GetBundleResource<engine::Sprite>(1, 12, 3));
+  ASSERT_EQ(test::HandledExceptions().size(), 1u);
+  EXPECT_EQ(test::HandledExceptions()[0]["object"], "package_3_1_12");
 }
 
 }  // namespace

@@ -4,11 +4,15 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "base/bytes.h"
 #include "base/object.h"
 #include "base/ref.h"
 #include "engine/assets/bundle.h"
+#include "engine/scene/component.h"
+#include "engine/scene/node.h"
+#include "engine/scene/template.h"
 #include "events/core/packages/packages_caching_controller.h"
 
 #include "platform/app/app_controller.h"
@@ -54,6 +58,12 @@ class SubControllerPackages final : public base::Object {
     const auto bundle = OpenBundle(packageType, packageId, eventId);
     if (!bundle) return {};
     base::Ref<T> asset = name.empty() ? bundle->LoadFirst<T>() : bundle->Load<T>(name);
+    if constexpr (std::is_base_of_v<engine::Component, T>) {
+      // A component is found on the root of the template of that name.
+      if (!asset && !name.empty()) {
+        if (const auto found = bundle->Load<engine::Template>(name)) asset = found->Root().GetComponent<T>();
+      }
+    }
     bundle->Unload(engine::Taken::Keep);
     return asset;
   }
