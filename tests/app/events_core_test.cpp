@@ -44,6 +44,16 @@ TEST_F(EventsCoreHosting, OrdinaryLevelsCountForEventsButTheEventsOwnDoNot) {
   EXPECT_EQ(counts, (std::vector<std::uint32_t>{before + 1, before + 3}));
 }
 
+TEST_F(EventsCoreHosting, TheStartScreenIsTheMenuWhichIsNotOpenedTwice) {
+  BootToMenu();
+  const auto& ui = Facade().EventsController()->Managers()->AdapterUi;
+  const ui::WindowRef menu = Windows().GetTop();
+  ui->OpenStartScreen();
+  RunFrames(5);
+  EXPECT_EQ(Windows().GetTop(), menu);
+  EXPECT_EQ(ActiveScreen(), "main_screen");
+}
+
 TEST_F(EventsCoreHosting, SwitchedOffRemotelyItAsksNothingAndRefusesLinks) {
   Options.plugins.remoteConfig = base::ParseJson(R"({"events_core_enabled": 0})");
   BootToMenu();
