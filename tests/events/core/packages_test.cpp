@@ -166,8 +166,17 @@ TEST_F(EventsPackages, WithoutACdnListRequestsHearErrorAndWaitForTheNextSession)
   auto reasons = std::make_shared<std::vector<PackageCallbackReason>>();
   Packages().RequestDownloadPackage(
       package, [reasons](PackageCallbackReason reason) { reasons->push_back(reason); }, meta, false, false);
+  // A second one, which the first one's callback aborts while the failure is being told.
+  auto other = std::make_shared<MasterConfigEventPackage>(*package);
+  other->PackageId = 22;
+  int otherCalls = 0;
+  Packages().RequestDownloadPackage(
+      package, [this, other](PackageCallbackReason) { Packages().AbortDownloadPackage(other); }, meta, false, false);
+  Packages().RequestDownloadPackage(
+      other, [&](PackageCallbackReason) { ++otherCalls; }, meta, false, false);
   RunUntil([&] { return !reasons->empty(); }, 60);
   EXPECT_EQ(*reasons, std::vector{PackageCallbackReason::Error});
+  EXPECT_EQ(otherCalls, 0);
   EXPECT_EQ(test::AnalyticsEvents("lo_download_error").at(0)["object"], "cdn");
 
   base::RemoveFile(backend.DataFolder() / "events/failures.txt");
