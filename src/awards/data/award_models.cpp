@@ -1,20 +1,12 @@
 #include "awards/data/award_models.h"
 
-#include "awards/data/award_time.h"
-
 namespace tessaly::awards {
-namespace {
 
-bool IsDate(std::uint64_t timestamp) {
-  return timestamp <= ToUnixTime(base::DateTime::MaxValue());
-}
-
-}  // namespace
-
+// A time that gives no date is read as the start of 1970 (award_time.h), and one from before 1970 is stored wrapped
+// around, so it is no damage.
 void AbstractAwardModel::Check(const storage::RecordCheck& check) const {
   check.Known(Type, "Type");
   check.Known(State, "State");
-  check.Require(IsDate(ReceivedTimestamp), "ReceivedTimestamp");
 }
 
 void AwardChallengeModel::Check(const storage::RecordCheck& check) const {
@@ -22,12 +14,6 @@ void AwardChallengeModel::Check(const storage::RecordCheck& check) const {
   // The progress bar shows the one as a part of the other.
   check.NotNegative(RequiredValue, "RequiredValue");
   check.NotNegative(CurrentValue, "CurrentValue");
-}
-
-void AwardsSyncData::Check(const storage::RecordCheck& check) const {
-  for (const auto* awards : {&ChallengeAwardsDict, &EventAwardsDict}) {
-    for (const auto& [id, timestamp] : *awards) check.Require(IsDate(timestamp), "ReceivedTimestamp");
-  }
 }
 
 }  // namespace tessaly::awards

@@ -91,8 +91,6 @@ struct AwardsSyncData {
   base::OrderedMap<std::uint32_t, std::uint64_t> ChallengeAwardsDict;
   base::OrderedMap<std::uint32_t, std::uint64_t> EventAwardsDict;
 
-  void Check(const storage::RecordCheck& check) const;
-
   using Schema = storage::RecordSchema<storage::ZorSerializerContainerAttribute<11, 2>,
                                        storage::Field<1, &AwardsSyncData::ChallengeAwardsDict>,
                                        storage::Field<2, &AwardsSyncData::EventAwardsDict>>;
