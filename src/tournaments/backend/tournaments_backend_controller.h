@@ -9,6 +9,11 @@
 #include "tournaments/backend/request_reason.h"
 #include "tournaments/records/response_records.h"
 
+namespace tessaly::platform {
+enum class ZorAppState;
+enum class ZorSessionState;
+}  // namespace tessaly::platform
+
 namespace tessaly::tournaments {
 
 class BackendControllerBase;
@@ -53,6 +58,8 @@ class TournamentsBackendController final : public base::Object {
   Reply StoredResponse() const;
   SavedGamesProvider& SavedGames() const { return *_savedGames; }
   bool HasRequestManager() const { return _requestManager != nullptr; }
+  /// Null while nobody is signed in.
+  TournamentsRequestManager* RequestManager() const { return _requestManager.get(); }
 
  private:
   void OnLevelCompleted(int score);
@@ -66,8 +73,8 @@ class TournamentsBackendController final : public base::Object {
   void OnTournamentFail();
   void ProceedSingleResponse(const Reply& reply);
   void DropTournamentToMigrate();
-  void OnSessionState(int state);
-  void OnAppState(int state);
+  void OnSessionState(platform::ZorSessionState state);
+  void OnAppState(platform::ZorAppState state);
 
   TournamentsController& _controller;
   std::shared_ptr<TournamentsApiMigration> _apiMigration;
