@@ -13,6 +13,7 @@
 #include "prompts/register_components.h"
 #include "shell/register_components.h"
 #include "storage/register_components.h"
+#include "tournaments/register_components.h"
 #include "ui/register_components.h"
 
 namespace tessaly::shell {
@@ -30,6 +31,7 @@ void RegisterAllComponents(engine::TypeRegistry& types) {
   prompts::RegisterComponents(types);
   awards::RegisterComponents(types);
   game_screen::RegisterComponents(types);
+  tournaments::RegisterComponents(types);
   level_tools::RegisterComponents(types);
   shell::RegisterComponents(types);
 }

@@ -34,7 +34,9 @@ void TournamentsAnalytics::TournamentCalibrationFinish(const std::string& name, 
 void TournamentsAnalytics::TournamentScreen(const std::string& name, PopupType screen, const std::string& placement,
                                             int number) {
   if (screen == PopupType::tr_banner) return;
-  auto& event = Begin(Event::tournaments_screen, name).AddParam("screen", base::EnumName(screen)).AddParam("placement", placement);
+  auto& event = Begin(Event::tournaments_screen, name)
+                    .AddParam("screen", base::EnumName(screen))
+                    .AddParam("placement", placement);
   if (screen == PopupType::tr_calibration) event.AddParam("number", std::to_string(number));
   event.Send(false, __func__);
 }
@@ -55,8 +57,8 @@ void TournamentsAnalytics::TournamentScreenAction(const std::string& name, Popup
       .Send(false, __func__);
 }
 
-void TournamentsAnalytics::TournamentScreenActionWithStep(const std::string& name, PopupType screen,
-                                                          CloseAction action, int step) {
+void TournamentsAnalytics::TournamentScreenActionWithStep(const std::string& name, PopupType screen, CloseAction action,
+                                                          int step) {
   Begin(Event::tournaments_screen_action, name)
       .AddParam("action", std::string(ActionName(action)))
       .AddParam("screen", base::EnumName(screen) + std::to_string(step))

@@ -18,12 +18,13 @@ class AppInfoProvider;
 class ITournamentsAwardsController;
 class ITournamentsResourceLoader;
 class ITournamentsUiController;
+class TournamentsController;
 class TimeStampController;
 class TournamentEvent;
 class TournamentsBackendController;
 class TournamentsEventController;
 class TournamentsStatsEventsController;
-struct TournamentsMigrationHandOver;
+struct TournamentsMigrationData;
 
 /// The parts that later steps of the module supply: the screens, the trophies as awards, the bundle loader. A missing
 /// one is a do-nothing twin.
@@ -62,6 +63,9 @@ class TournamentsController {
   void IsBannerActive(bool isActive);
   /// Null before `Initialize`.
   TournamentEvent* CurrentTournament() const;
+  /// Imports the older tournament data of a host that kept it itself; needs no `Initialize`.
+  static void MigrateToTournamentsModule(const TournamentsMigrationData* migrationData,
+                                         const storage::LocalStorage& localStorage);
 
   const TournamentsInitializationData& Data() const { return _data; }
   const TournamentsSettings& Settings() const { return _settings; }

@@ -13,7 +13,9 @@ AppInfoProvider::AppInfoProvider(const TournamentsSettings& settings, const Tour
       _defaultBundleDataName(settings.DefaultBundleDataName),
       _useSwipeForLeaderboards(settings.UseSwipeForLeaderboards) {}
 
-std::string AppInfoProvider::AppVersion() const { return _data.AppVersion ? _data.AppVersion() : std::string(); }
+std::string AppInfoProvider::AppVersion() const {
+  return _data.AppVersion ? _data.AppVersion() : std::string();
+}
 
 std::vector<std::string> AppInfoProvider::ActualGroups() const {
   return _data.AbController ? _data.AbController->ActualGroups() : std::vector<std::string>();

@@ -21,7 +21,9 @@ BackendControllerBase::BackendControllerBase(std::string path, const AppInfoProv
   _isExchange = _path == Constants::BackendEndpoint;
 }
 
-std::string BackendControllerBase::Url() const { return _data.ServerLink.Link + _path; }
+std::string BackendControllerBase::Url() const {
+  return _data.ServerLink.Link + _path;
+}
 
 std::int64_t BackendControllerBase::Request(const HeadersInfo& info, const TournamentsRequestData& body,
                                             Callback callback) {
@@ -49,7 +51,9 @@ std::int64_t BackendControllerBase::RequestGet(const HeadersInfo& info) {
   return request ? request->Id() : 0;
 }
 
-void BackendControllerBase::Abort(std::int64_t id) { _data.RequestsProvider->Abort(id); }
+void BackendControllerBase::Abort(std::int64_t id) {
+  _data.RequestsProvider->Abort(id);
+}
 
 void BackendControllerBase::ReadReply(bool success, base::ByteView body, const net::HeaderMap* headers,
                                       const Callback& callback) {

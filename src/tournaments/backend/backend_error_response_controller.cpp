@@ -26,8 +26,8 @@ bool IsKept(char letter) {
 void BackendErrorResponseController::RegisterFail(base::ByteView body, const net::HeaderMap* headers,
                                                   const std::function<void()>& retry) {
   std::string codeText;
-  const bool hasCode = RequestHeadersBuilder::RetrieveStringHeader(
-      headers, Constants::ErrorResponseHeaderKey, codeText);
+  const bool hasCode =
+      RequestHeadersBuilder::RetrieveStringHeader(headers, Constants::ErrorResponseHeaderKey, codeText);
   const std::optional<int> code = hasCode ? base::ParseInt(codeText) : std::nullopt;
   if (!code) {
     if (retry) retry();

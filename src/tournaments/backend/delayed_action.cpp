@@ -15,7 +15,9 @@ void DelayedAction::Stop() {
   _handle = {};
 }
 
-bool DelayedAction::IsRunning() const { return _handle.IsRunning(); }
+bool DelayedAction::IsRunning() const {
+  return _handle.IsRunning();
+}
 
 engine::Routine DelayedAction::Wait(double seconds) {
   co_await engine::RealSeconds(seconds);

@@ -28,8 +28,8 @@ TournamentsBackendController::TournamentsBackendController(TournamentsController
       controller.Clock(), base::Guard(this, [this] { TrySendRequestToServer(RequestReason::empty); }));
   _exchange = std::make_shared<BackendControllerBase>(std::string(Constants::BackendEndpoint), controller.AppInfo(),
                                                       data, controller.Clock());
-  _time = std::make_shared<BackendControllerBase>(std::string(Constants::EndPointTimeStamp), controller.AppInfo(),
-                                                  data, controller.Clock());
+  _time = std::make_shared<BackendControllerBase>(std::string(Constants::EndPointTimeStamp), controller.AppInfo(), data,
+                                                  controller.Clock());
   _savedGames = std::make_shared<SavedGamesProvider>(*data.LocalStorage, controller.Clock());
 
   TimeStampController& clock = controller.Clock();
@@ -104,7 +104,9 @@ void TournamentsBackendController::FinishCurrentTournament() {
   OnResponseUpdated.Raise(empty);
 }
 
-void TournamentsBackendController::PrepareNextTournament() { OnResponseUpdated.Raise(_data->SingleResponse()); }
+void TournamentsBackendController::PrepareNextTournament() {
+  OnResponseUpdated.Raise(_data->SingleResponse());
+}
 
 void TournamentsBackendController::ClearTournamentFinishData() {
   const auto stored = _data->SingleResponse();
@@ -172,9 +174,13 @@ void TournamentsBackendController::OnTournamentResponse(Reply reply) {
   ProceedSingleResponse(reply);
 }
 
-void TournamentsBackendController::OnTournamentRetry(Reply reply) { _scheduler->ScheduleNextSingleRequest(reply.get()); }
+void TournamentsBackendController::OnTournamentRetry(Reply reply) {
+  _scheduler->ScheduleNextSingleRequest(reply.get());
+}
 
-void TournamentsBackendController::OnTournamentFail() { OnTournamentSingleUpdatedFailed.Raise(); }
+void TournamentsBackendController::OnTournamentFail() {
+  OnTournamentSingleUpdatedFailed.Raise();
+}
 
 void TournamentsBackendController::ProceedSingleResponse(const Reply& reply) {
   const Reply stored = _data->SingleResponse();

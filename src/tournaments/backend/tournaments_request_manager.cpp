@@ -28,7 +28,8 @@ std::vector<TournamentsRequestGameData> GamesOf(const TournamentsSavedGameResult
 std::string StateToKeep(const net::HeaderMap* headers) {
   std::string state;
   if (!headers) return state;
-  if (const auto found = headers->find(std::string(Constants::StateHeader)); found != headers->end()) state = found->second;
+  if (const auto found = headers->find(std::string(Constants::StateHeader)); found != headers->end())
+    state = found->second;
   return net::HeaderValidator::ValidateHeaderValue(state) == net::HeaderErrorType::None ? state : std::string();
 }
 
@@ -44,13 +45,14 @@ std::int32_t DeviceTimeZoneHours() {
 void SimpleRequestManager::SendGamesRequestToServer(std::shared_ptr<TournamentsSavedGameResultsData> games) {
   if (!games || games->GameResults.empty()) return;
   _games->AppToPending(games.get());
-  TournamentsRequestData body{.TimeZone = Constants::DefaultIntValue, .ScoreGroup = Constants::DefaultIntValue,
-                              .Games = GamesOf(games.get())};
+  TournamentsRequestData body{
+      .TimeZone = Constants::DefaultIntValue, .ScoreGroup = Constants::DefaultIntValue, .Games = GamesOf(games.get())};
   const HeadersInfo headers{.authToken = _token, .reason = RequestReason::game};
   // Only the in-flight mark and, on success, the results themselves go; the reply's body is not read.
-  _backend->Request(headers, body, [gamesProvider = _games, games](bool success, base::ByteView, const net::HeaderMap*) {
-    gamesProvider->RemoveFromPending(success, games.get());
-  });
+  _backend->Request(headers, body,
+                    [gamesProvider = _games, games](bool success, base::ByteView, const net::HeaderMap*) {
+                      gamesProvider->RemoveFromPending(success, games.get());
+                    });
 }
 
 TournamentsRequestManager::TournamentsRequestManager(std::string token, TimeStampController& clock,
@@ -91,12 +93,12 @@ void TournamentsRequestManager::SendRequestToServer(RequestReason reason, const 
   headers.lastErrorCode = _errors.LastErrorCode;
   headers.lastErrorMessage = _errors.LastErrorMessage;
 
-  _activeRequestId = _backend->Request(
-      headers, body,
-      base::Guard(this, [this, reason, sent, timeZone = body.TimeZone, scoreGroup = body.ScoreGroup](
-                            bool success, base::ByteView reply, const net::HeaderMap* replyHeaders) {
-        OnReply(reason, sent, timeZone, scoreGroup, success, reply, replyHeaders);
-      }));
+  _activeRequestId =
+      _backend->Request(headers, body,
+                        base::Guard(this, [this, reason, sent, timeZone = body.TimeZone, scoreGroup = body.ScoreGroup](
+                                              bool success, base::ByteView reply, const net::HeaderMap* replyHeaders) {
+                          OnReply(reason, sent, timeZone, scoreGroup, success, reply, replyHeaders);
+                        }));
 }
 
 void TournamentsRequestManager::OnReply(RequestReason reason, std::shared_ptr<TournamentsSavedGameResultsData> sent,

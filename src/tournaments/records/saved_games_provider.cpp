@@ -11,11 +11,17 @@ namespace tessaly::tournaments {
 SavedGamesProvider::SavedGamesProvider(const storage::LocalStorage& localStorage, const TimeStampController& clock)
     : _clock(clock), _wrapper(TournamentsSavedGameResultsDataWrapper::Create(localStorage)) {}
 
-const std::vector<SavedGameResult>& SavedGamesProvider::Stored() const { return _wrapper->Data()->GameResults; }
+const std::vector<SavedGameResult>& SavedGamesProvider::Stored() const {
+  return _wrapper->Data()->GameResults;
+}
 
-void SavedGamesProvider::Write() const { _wrapper->WriteAsync(); }
+void SavedGamesProvider::Write() const {
+  _wrapper->WriteAsync();
+}
 
-bool SavedGamesProvider::HasSavedGameResults() const { return !Stored().empty(); }
+bool SavedGamesProvider::HasSavedGameResults() const {
+  return !Stored().empty();
+}
 
 void SavedGamesProvider::SavePassedLevel(int score, const std::string& token) {
   if (score < 0) return;
@@ -36,7 +42,8 @@ void SavedGamesProvider::SaveGameResult(std::int64_t resultId, const std::string
   auto entry = std::make_shared<TournamentsSavedGameResultData>(
       TournamentsSavedGameResultData{.ResultId = resultId, .Token = token, .Result = std::move(game)});
   auto& list = _wrapper->Data()->GameResults;
-  const auto same = std::find_if(list.begin(), list.end(), [&](const auto& stored) { return stored->ResultId == resultId; });
+  const auto same =
+      std::find_if(list.begin(), list.end(), [&](const auto& stored) { return stored->ResultId == resultId; });
   if (same != list.end()) {
     *same = std::move(entry);
   } else {

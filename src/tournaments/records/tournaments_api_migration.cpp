@@ -7,8 +7,12 @@ namespace tessaly::tournaments {
 TournamentsApiMigration::TournamentsApiMigration(const storage::LocalStorage& localStorage)
     : _wrapper(TournamentInfoDataWrapper::Create(localStorage)) {}
 
-std::string TournamentsApiMigration::GetTournamentIdToMigrate() const { return _wrapper->Data()->Id; }
+std::string TournamentsApiMigration::GetTournamentIdToMigrate() const {
+  return _wrapper->Data()->Id;
+}
 
-void TournamentsApiMigration::FinishMigration() { _wrapper->Delete(); }
+void TournamentsApiMigration::FinishMigration() {
+  _wrapper->Delete();
+}
 
 }  // namespace tessaly::tournaments

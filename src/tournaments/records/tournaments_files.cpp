@@ -96,6 +96,8 @@ std::shared_ptr<TournamentsEventProgressDataWrapper> TournamentsEventProgressDat
   return Make<TournamentsEventProgressDataWrapper>(localStorage);
 }
 
-void TournamentsEventProgressDataWrapper::Set(const TournamentsEventProgressData& progress) { *Data() = progress; }
+void TournamentsEventProgressDataWrapper::Set(const TournamentsEventProgressData& progress) {
+  *Data() = progress;
+}
 
 }  // namespace tessaly::tournaments

@@ -25,7 +25,6 @@ template <class Container, const char* Name>
 class TournamentsFileWrapper : public storage::ContainerDataWrapper<storage::LazyDataWrapper, Container> {
  public:
   static constexpr const char* kFileName = Name;
-
 };
 
 inline constexpr char kSavedGameResultsFile[] = "saved_game_results";
