@@ -4,6 +4,7 @@
 #include "ui/buttons/extended_zor_button.h"
 #include "ui/buttons/multi_graphics_button.h"
 #include "ui/buttons/themed_button.h"
+#include "ui/countdown/countdown.h"
 #include "ui/effects/color_provider.h"
 #include "ui/effects/particle_system_scale_setter.h"
 #include "ui/effects/renderer_material_fader.h"
@@ -20,6 +21,8 @@
 #include "ui/progress/loader_rotation_animation.h"
 #include "ui/progress/progress_bar_animation.h"
 #include "ui/progress/rounded_progress_bar.h"
+#include "ui/recycler/recycler_cell.h"
+#include "ui/recycler/recycling_scroll_view.h"
 #include "ui/screen/canvas_helpers.h"
 #include "ui/screen/resolution_depended.h"
 #include "ui/segmented/segmented_controls.h"
@@ -27,6 +30,11 @@
 #include "ui/segmented/segmented_controls_v2.h"
 #include "ui/segmented/segmented_controls_v2_item.h"
 #include "ui/slides/drag_listener.h"
+#include "ui/slides/nested_scroll_view.h"
+#include "ui/slides/next_done_pages_viewer.h"
+#include "ui/slides/page_snap.h"
+#include "ui/slides/pages_strip.h"
+#include "ui/slides/paginator.h"
 #include "ui/slides/slided_pages.h"
 #include "ui/tab_bar/tab_bar_button.h"
 #include "ui/tab_bar/tab_bar_controller.h"
@@ -47,9 +55,12 @@ void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<SegmentedControls, SegmentedControlsItem, SegmentedControlsV2, SegmentedControlsV2Item,
             SegmentedControlsV2Badge>();
   types.Add<DragListener, SlidedPages>();
+  types.Add<PageSnap, Paginator, NestedScrollView, SliderPage, PagesStrip, NextDonePagesViewer>();
+  types.Add<RecyclingScrollView, RecyclerCell>();
   types.Add<MeWindowView, MeWindowLayoutConfigurator, MeWindowControlDefaultButton, MeWindowControlBigButton,
             MeWindowControlEmptySpace>();
   types.Add<RoundedProgressBar, ProgressBarAnimation, DynamicTimer, LoaderRotationAnimation>();
+  types.Add<Countdown>();
   types.Add<UiElementsResolutionDependedLayoutElement, UiElementsResolutionDependedObject, SetupMainCameraToCanvas>();
   types.Add<ColorProviderGraphic, ParticleSystemScaleSetter, RendererMaterialFader>();
   types.Add<ZorGradientMeshEffect, ZorGradientScriptable, ZorThemedGradientMeshEffect, ZorThemedGradientScriptable>();

@@ -3,6 +3,7 @@
 #include "engine/scene/template.h"
 #include "gallery/gallery.h"
 #include "presentation/themes/theme_manager.h"
+#include "showcase/sample_leaderboard.h"
 #include "support/ui/kit_test.h"
 #include "ui/buttons/extended_zor_button.h"
 #include "ui/menu/items_menu_block.h"
@@ -50,6 +51,33 @@ GALLERY_SCENE(KitTest, kit_effects) {
   }
   RunSeconds(1.1);
   SwitchToNight();
+}
+
+/// Flings a board of a thousand places hard, several times, and checks each frame that every row shows its own place.
+GALLERY_SCENE(KitTest, kit_recycler) {
+  ShowPage("leaderboard");
+  const engine::Node& list = FindNode("page/list");
+  const auto& board = FindComponent<showcase::SampleLeaderboard>("page/list");
+  const auto checkRows = [&] {
+    for (const auto& row : list.GetComponentsInChildren<showcase::SampleLeaderboardRow>()) {
+      if (!row->GetNode().IsActive()) continue;
+      const int shouldShow = row->DataIndex();
+      if (row->Place() != shouldShow) ADD_FAILURE() << "row " << shouldShow << " shows place " << row->Place();
+      const float top = -row->GetNode().AnchoredPosition().y;
+      if (top != board.Scroller().CellStart(shouldShow)) ADD_FAILURE() << "row " << shouldShow << " is out of place";
+    }
+  };
+  gallery::Snap("top");
+  for (int fling = 0; fling < 6; ++fling) {
+    DragBy(list, {0, 1500}, 4);
+    for (int frame = 0; frame < 20; ++frame) {
+      RunFrames();
+      checkRows();
+    }
+  }
+  gallery::Snap("coasting");
+  RunSeconds(3);
+  checkRows();
 }
 
 }  // namespace

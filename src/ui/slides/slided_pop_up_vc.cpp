@@ -1,13 +1,10 @@
 #include "ui/slides/slided_pop_up_vc.h"
 
-#include <ranges>
-
-#include "engine/layout/layout_element.h"
 #include "engine/scene/log.h"
 #include "engine/scene/template.h"
-#include "engine/tween/tweens.h"
 #include "engine/widgets/button.h"
 #include "ui/slides/drag_listener.h"
+#include "ui/slides/page_snap.h"
 
 namespace tessaly::ui {
 
@@ -16,20 +13,21 @@ void SlidedPopUpBase::Describe(base::Fields& fields) {
   fields.Required("activeButton", _activeButton);
   fields.Required("activeButtonNextText", _activeButtonNextText);
   fields.Required("activeButtonOkText", _activeButtonOkText);
-  fields.Required("slidesContentLayoutRectTransform", _slidesContentLayoutRectTransform);
+  fields.Required("pageSnap", _pageSnap);
   fields.Required("dragListener", _dragListener);
-  fields.Required("pageActiveDot", _pageActiveDot);
-  fields.Required("notActiveDots", _notActiveDots);
+}
+
+void SlidedPopUpBase::OnCreate() {
+  AbstractWindowViewController::OnCreate();
+  _pageSnap->Moved.Subscribe(this, &SlidedPopUpBase::OnMoved);
+  _pageSnap->PageSwiped.Subscribe(this, &SlidedPopUpBase::OnPageSwiped);
 }
 
 void SlidedPopUpBase::ShowLogic(base::Action onComplete) {
   if (const auto wanted = WantedPages()) PlacePages(*wanted);
-  PlaceDots();
-  _scrollAnimation.Kill();
-  _isAborted = false;
-  _currentSlideIndex = 0;
-  MarkSlide(0);
-  _slidesContentLayoutRectTransform->SetAnchoredPosition({});
+  _pageSnap->Configure(SlidesCount());
+  _pageSnap->ForgetDrag();
+  _pageSnap->ChangePage(0, false);
   AbstractWindowViewController::ShowLogic(std::move(onComplete));
 }
 
@@ -40,8 +38,7 @@ void SlidedPopUpBase::PlacePages(const SlidedPages& wanted) {
       engine::Log::Error(wanted.Name() + " has two pages with the id " + std::to_string(id));
       continue;
     }
-    _activePages[id] =
-        dropped.contains(id) ? dropped.at(id) : &engine::Instantiate(*page, _slidesContentLayoutRectTransform);
+    _activePages[id] = dropped.contains(id) ? dropped.at(id) : &engine::Instantiate(*page, _pageSnap->Content());
     _activePages[id]->SetAsLastSibling();
     dropped.erase(id);
   }
@@ -52,93 +49,51 @@ void SlidedPopUpBase::PlacePages(const SlidedPages& wanted) {
   }
 }
 
-void SlidedPopUpBase::PlaceDots() {
-  const int others = SlidesCount() - 1;
-  _pageActiveDot->Parent()->SetActive(others > 0);
-  while (std::ssize(_notActiveDots) < others) {
-    const engine::Node& first = *_notActiveDots.at(0);
-    _notActiveDots.push_back(&engine::Instantiate(first, first.Parent()));
-  }
-  for (int i = 0; i < std::ssize(_notActiveDots); ++i) _notActiveDots[i]->SetActive(i < others);
-}
-
 void SlidedPopUpBase::MarkSlide(int index) {
   const bool isLast = index + 1 >= SlidesCount();
-  _pageActiveDot->SetSiblingIndex(index);
   _activeButtonNextText->SetActive(!isLast);
   _activeButtonOkText->SetActive(isLast);
 }
 
-engine::Vec2 SlidedPopUpBase::PositionOf(int slideIndex) const {
-  // Pages that were made in this frame have no width yet.
-  engine::RebuildLayoutNow(*_slidesContentLayoutRectTransform);
-  float x = 0;
-  for (const auto& [id, page] : _activePages | std::views::take(std::max(slideIndex, 0))) x -= page->Size().x;
-  return {x, 0};
-}
-
 void SlidedPopUpBase::OnSubscribe() {
   _activeButton->Clicked.Subscribe(this, &SlidedPopUpBase::OnActiveButtonPressed);
-  _dragListener->DragStarted.Subscribe(this, &SlidedPopUpBase::OnDragStarted);
-  _dragListener->DragEnded.Subscribe(this, &SlidedPopUpBase::OnDragEnded);
+  _dragListener->DragStarted.Subscribe(_pageSnap.Get(), &PageSnap::OnDragStarted);
+  _dragListener->DragEnded.Subscribe(_pageSnap.Get(), &PageSnap::OnDragEnded);
   _manager->SetOnEscape(base::Guard(this, &SlidedPopUpBase::OnBackButtonPressed));
 }
 
 void SlidedPopUpBase::OnUnsubscribe() {
   _activeButton->Clicked.Unsubscribe(this, &SlidedPopUpBase::OnActiveButtonPressed);
-  _dragListener->DragStarted.Unsubscribe(this, &SlidedPopUpBase::OnDragStarted);
-  _dragListener->DragEnded.Unsubscribe(this, &SlidedPopUpBase::OnDragEnded);
+  _dragListener->DragStarted.Unsubscribe(_pageSnap.Get(), &PageSnap::OnDragStarted);
+  _dragListener->DragEnded.Unsubscribe(_pageSnap.Get(), &PageSnap::OnDragEnded);
 }
 
 void SlidedPopUpBase::OnActiveButtonPressed() {
-  if (_currentSlideIndex + 1 < SlidesCount()) return MoveToNextSlide();
+  if (_pageSnap->CurrentIndex() + 1 < SlidesCount()) return _pageSnap->MoveToNextSlide();
   RequestButtonSound();
   ClosePopUp();
 }
 
-void SlidedPopUpBase::OnDragStarted() {
-  _isAborted = _scrollAnimation.IsPlaying();
-  _scrollAnimation.Kill();
-  _slideContentStartPosition = _slidesContentLayoutRectTransform->AnchoredPosition();
+void SlidedPopUpBase::OnBackButtonPressed() {
+  _pageSnap->MoveToPreviousSlide();
 }
 
-void SlidedPopUpBase::OnDragEnded() {
-  const float distance =
-      _slidesContentLayoutRectTransform->AnchoredPosition().x - std::exchange(_slideContentStartPosition, {}).x;
-  if (distance > 0) {
-    MoveToPreviousSlide();
-  } else if (distance < 0) {
-    MoveToNextSlide();
-  } else if (_isAborted) {
-    ReturnToCurrentSlide();
-  }
-}
-
-void SlidedPopUpBase::TurnTo(int slideIndex) {
-  if (slideIndex >= 0 && slideIndex < SlidesCount()) {
-    const int from = std::exchange(_currentSlideIndex, slideIndex);
-    RequestButtonSound();
-    MoveContentToSlideIndex(slideIndex, from);
-  } else if (_isAborted) {
-    ReturnToCurrentSlide();
-  }
-}
-
-void SlidedPopUpBase::MoveContentToSlideIndex(int targetSlideIndex, int from) {
-  MarkSlide(targetSlideIndex);
-  SendOnBoardingStep(targetSlideIndex + 1, from + 1);
-  _scrollAnimation.Kill();
-  _scrollAnimation =
-      engine::Tweens::Move(_slidesContentLayoutRectTransform, PositionOf(targetSlideIndex), kScrollSeconds)
-          .Eased(engine::Ease::OutQuad)
-          .Unscaled();
+void SlidedPopUpBase::OnMoved(int index, bool animated) {
+  MarkSlide(index);
+  // The jump of a new showing is no step of the player's.
+  if (animated) SendOnBoardingStep(index + 1, _shownSlideIndex + 1);
+  _shownSlideIndex = index;
 }
 
 void SlidedPopUpBase::Snap(int targetSlideIndex) {
   MarkSlide(targetSlideIndex);
   SendOnBoardingStep(targetSlideIndex + 1, targetSlideIndex + 1);
-  _scrollAnimation.Kill();
-  _slidesContentLayoutRectTransform->SetAnchoredPosition(PositionOf(targetSlideIndex));
+  _pageSnap->StopMove();
+  _pageSnap->Content()->SetAnchoredPosition(_pageSnap->PositionOf(targetSlideIndex));
+}
+
+void SlidedPopUpBase::OnObjectDestroyed() {
+  if (_pageSnap) _pageSnap->StopMove();
 }
 
 }  // namespace tessaly::ui

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "base/ordered_map.h"
-#include "engine/tween/tween.h"
 #include "ui/slides/slided_pages.h"
 #include "ui/windows/abstract_window_view_controller.h"
 
@@ -15,6 +14,7 @@ class Button;
 namespace tessaly::ui {
 
 class DragListener;
+class PageSnap;
 
 /// The part of `SlidedPopUpVc` that does not depend on the class of its settings.
 class SlidedPopUpBase : public AbstractWindowViewController {
@@ -31,48 +31,36 @@ class SlidedPopUpBase : public AbstractWindowViewController {
   /// Page `stepNumber` is now shown, after `fromPage`. Both count from 1.
   virtual void SendOnBoardingStep(int stepNumber, int fromPage) = 0;
 
+  void OnCreate() override;
   void ShowLogic(base::Action onComplete) override;
   void OnSubscribe() override;
   void OnUnsubscribe() override;
-  void OnObjectDestroyed() override { _scrollAnimation.Kill(); }
+  void OnObjectDestroyed() override;
 
  private:
-  static constexpr float kScrollSeconds = 0.33f;
-
   /// Empty without settings.
   virtual base::Ref<SlidedPages> WantedPages() const = 0;
 
   void PlacePages(const SlidedPages& wanted);
-  void PlaceDots();
   void MarkSlide(int index);
   int SlidesCount() const { return static_cast<int>(_activePages.size()); }
-  engine::Vec2 PositionOf(int slideIndex) const;
 
   void OnActiveButtonPressed();
-  void OnBackButtonPressed() { MoveToPreviousSlide(); }
-  void OnDragStarted();
-  void OnDragEnded();
-  void MoveToNextSlide() { TurnTo(_currentSlideIndex + 1); }
-  void MoveToPreviousSlide() { TurnTo(_currentSlideIndex - 1); }
-  void TurnTo(int slideIndex);
-  void ReturnToCurrentSlide() { MoveContentToSlideIndex(_currentSlideIndex, _currentSlideIndex); }
-  void MoveContentToSlideIndex(int targetSlideIndex, int from);
+  void OnBackButtonPressed();
+  void OnMoved(int index, bool animated);
+  void OnPageSwiped(int /*index*/) { RequestButtonSound(); }
 
   base::Ref<engine::Button> _activeButton;
   base::Ref<engine::Node> _activeButtonNextText;
   base::Ref<engine::Node> _activeButtonOkText;
-  base::Ref<engine::Node> _slidesContentLayoutRectTransform;
+  /// Moves the row of pages, measured one by one, and its dots.
+  base::Ref<PageSnap> _pageSnap;
   base::Ref<DragListener> _dragListener;
-  base::Ref<engine::Node> _pageActiveDot;
-  std::vector<base::Ref<engine::Node>> _notActiveDots;
 
   /// By id, in display order.
   base::OrderedMap<int, base::Ref<engine::Node>> _activePages;
-  int _currentSlideIndex = 0;
-  /// A drag stopped a scroll between two pages.
-  bool _isAborted = false;
-  engine::Tween _scrollAnimation;
-  engine::Vec2 _slideContentStartPosition;
+  /// Where the row last moved to; `Snap` leaves it.
+  int _shownSlideIndex = 0;
 };
 
 /// A pop-up with a row of pages, turned by its button, by drags and by the back key. The button closes it on the last

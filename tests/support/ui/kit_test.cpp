@@ -6,6 +6,7 @@
 #include "engine/scene/template.h"
 #include "engine/scene/type_registry.h"
 #include "presentation/localization/providers/additional_text_file_provider.h"
+#include "showcase/register_components.h"
 #include "ui/register_components.h"
 
 namespace tessaly::test {
@@ -13,6 +14,8 @@ namespace tessaly::test {
 void KitTest::SetUp() {
   PresentationTest::SetUp();
   ui::RegisterComponents(engine::TypeRegistry::Instance());
+  // Some pages show the showcase's samples.
+  showcase::RegisterComponents(engine::TypeRegistry::Instance());
   UseThemes();
   const auto words = std::make_shared<presentation::AdditionalLocalizationTextFileProvider>(
       "showcase", "kit", engine::Resources::Require<presentation::ILocalizationFiles>("showcase/kit/words"), 0);

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace tessaly::ui {
+
+class RecyclerCell;
+class RecyclingScrollView;
+
+/// What a `RecyclingScrollView` shows. It must be a `base::Object` (a component, say), since the view holds it by
+/// `Ref`, and it is asked again at every reload.
+class IRecyclerDelegate {
+ public:
+  virtual ~IRecyclerDelegate() = default;
+
+  virtual int GetNumberOfCells(const RecyclingScrollView& scroller) const = 0;
+  /// Along the scroll axis, in the content's units.
+  virtual float GetCellViewSize(const RecyclingScrollView& scroller, int dataIndex) const = 0;
+  /// A cell filled for that index, as a rule `scroller.GetCellView(template)` after `SetData`. The view places it.
+  virtual RecyclerCell& GetCellView(RecyclingScrollView& scroller, int dataIndex) = 0;
+};
+
+}  // namespace tessaly::ui
