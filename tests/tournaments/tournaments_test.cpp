@@ -66,7 +66,9 @@ TournamentsRequestData FakeRequests::Body(std::size_t index) const {
   return body ? *body : TournamentsRequestData{};
 }
 
-TournamentsTest::~TournamentsTest() { Stop(); }
+TournamentsTest::~TournamentsTest() {
+  Stop();
+}
 
 void TournamentsTest::Start(bool answerByHand) {
   Stop();
@@ -82,7 +84,8 @@ void TournamentsTest::Start(bool answerByHand) {
     // The shell's provider gzips the bodies, as the backend expects.
     network = std::make_shared<net::EngineWebRequestProvider>(core::RoutineManager::Instance(), true);
   }
-  static const auto store = std::make_shared<core::PlayerPrefsDataProvider>(std::make_shared<core::DotNetJsonProvider>());
+  static const auto store =
+      std::make_shared<core::PlayerPrefsDataProvider>(std::make_shared<core::DotNetJsonProvider>());
   TournamentsInitializationData data{
       .AppStateSender = appState,
       .AbController = Bound<platform::IZorAbController>(),
@@ -115,6 +118,7 @@ void TournamentsTest::RestartApp() {
   Stop();
   Settle();
   PluginsTest::Restart();
+  StartServices();
   Reopen();
   tessaly::test::ConnectTo(backend);
 }
@@ -147,9 +151,9 @@ TournamentRecord MakeTournament(const std::string& uuid, std::int64_t start, std
   info->Name = "Cup " + uuid;
   info->StartTime = start;
   info->EndTime = end;
-  info->Trophies.push_back(std::make_shared<TournamentsResponseTournamentTrophyData>(
-      TournamentsResponseTournamentTrophyData{.AwardResourceId = 1001, .Type = "total_score", .Medal = "gold",
-                                              .MaxPlace = 1}));
+  info->Trophies.push_back(
+      std::make_shared<TournamentsResponseTournamentTrophyData>(TournamentsResponseTournamentTrophyData{
+          .AwardResourceId = 1001, .Type = "total_score", .Medal = "gold", .MaxPlace = 1}));
   auto tournament = std::make_shared<TournamentsResponseTournamentData>();
   tournament->Uuid = uuid;
   tournament->Status = "active";
