@@ -126,10 +126,16 @@ TEST_F(TournamentModelTest, AFinishedResultReportsItsPlacesAndKeepsExtremeClaimT
                     MakeRow("c", false, 1, 1), MakeRow("d", false, 1, 2)};
   using Achievement = TournamentsResponseTournamentAchievementData;
   record->Achievements = {
-      std::make_shared<Achievement>(Achievement{.Trophy = "t:max", .Award = 1002, .Type = "max_score", .Medal = "silver",
+      std::make_shared<Achievement>(Achievement{.Trophy = "t:max",
+                                                .Award = 1002,
+                                                .Type = "max_score",
+                                                .Medal = "silver",
                                                 .ClaimedAt = std::numeric_limits<std::int64_t>::max()}),
-      std::make_shared<Achievement>(Achievement{.Trophy = "t:total", .Award = 1001, .Type = "total_score",
-                                                .Medal = "gold", .ClaimedAt = std::numeric_limits<std::int64_t>::min()}),
+      std::make_shared<Achievement>(Achievement{.Trophy = "t:total",
+                                                .Award = 1001,
+                                                .Type = "total_score",
+                                                .Medal = "gold",
+                                                .ClaimedAt = std::numeric_limits<std::int64_t>::min()}),
   };
   auto tournament = Make(record);
   tournament->UpdateWithResponse_Finished(record.get());
