@@ -13,9 +13,8 @@ using tessaly::test::AnalyticsEvents;
 class TournamentsControllerTest : public TournamentsTest {};
 
 TEST_F(TournamentsControllerTest, RequiredServicesAndTheRemoteSwitch) {
-  TournamentsInitializationData data{.AppStateSender = appState,
-                                     .AbController = nullptr,
-                                     .UiAdapter = std::make_shared<FakeUiAdapter>()};
+  TournamentsInitializationData data{
+      .AppStateSender = appState, .AbController = nullptr, .UiAdapter = std::make_shared<FakeUiAdapter>()};
   try {
     data.CheckRequired();
     ADD_FAILURE() << "a missing service passed";
@@ -24,7 +23,8 @@ TEST_F(TournamentsControllerTest, RequiredServicesAndTheRemoteSwitch) {
   }
 
   const auto& config = Service<platform::IConfigController>();
-  const std::pair<const char*, bool> cases[] = {{"{}", true}, {R"({"tournaments_enabled": 1})", true},
+  const std::pair<const char*, bool> cases[] = {{"{}", true},
+                                                {R"({"tournaments_enabled": 1})", true},
                                                 {R"({"tournaments_enabled": 2})", false},
                                                 {R"({"tournaments_enabled": 0})", false}};
   for (const auto& [json, isEnabled] : cases) {

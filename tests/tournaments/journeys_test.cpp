@@ -152,5 +152,25 @@ TEST_F(TournamentsJourneysTest, AFailureWithABodyIsReportedByTheNextRequest) {
   EXPECT_NE(Current(), nullptr);
 }
 
+TEST_F(TournamentsJourneysTest, TheBackendRefusesWhatIsNoRequestAndKeepsUsersByDigest) {
+  const base::Bytes request = TournamentsSerializerFacade::Serialize(TournamentsRequestData{.TimeZone = 2});
+  EXPECT_EQ(backend.Post("/tournaments/2.0", base::ToBytes("nonsense"), {{"X-Zor-Zuid", "u"}}).status, 400);
+  EXPECT_EQ(backend.Post("/tournaments/2.0", request).status, 400) << "no user";
+  const auto reply = backend.Post("/tournaments/2.0", request, {{"X-Zor-Zuid", "../../escape"}});
+  ASSERT_EQ(reply.status, 200);
+  EXPECT_TRUE(reply.headers.Find("X-Zor-Time"));
+  EXPECT_TRUE(reply.headers.Find("X-Zor-Update-Time"));
+  std::shared_ptr<TournamentsResponseData> answer;
+  ASSERT_TRUE(TournamentsSerializerFacade::TryDeserialize(reply.body, answer));
+  ASSERT_TRUE(answer->Tournament());
+  EXPECT_TRUE(answer->Tournament()->IsValid());
+  EXPECT_EQ(answer->Tournament()->TimeZone, 2);
+  EXPECT_EQ(answer->Tournament()->GamesLeft, 3);
+  EXPECT_FALSE(base::FileExists(backend.DataFolder().parent_path() / "escape"));
+  // The same tournament, asked again in the same second, is the same bytes.
+  EXPECT_EQ(backend.Post("/tournaments/2.0", request, {{"X-Zor-Zuid", "../../escape"}}).body, reply.body);
+  EXPECT_EQ(backend.Get("/tournaments/timestamp").headers.Find("X-Zor-Time"), reply.headers.Find("X-Zor-Time"));
+}
+
 }  // namespace
 }  // namespace tessaly::tournaments::test
