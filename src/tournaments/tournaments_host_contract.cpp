@@ -1,6 +1,7 @@
 #include "tournaments/tournaments_host_contract.h"
 
 #include "base/errors.h"
+#include "net/http/backend_address.h"
 #include "platform/config/config_controller.h"
 
 namespace tessaly::tournaments {
@@ -17,6 +18,10 @@ void TournamentsInitializationData::CheckRequired() const {
   for (const auto& [isSet, name] : required) {
     if (!isSet) throw base::ArgumentError(std::string(name) + " is null");
   }
+}
+
+TournamentsServerLink TournamentsServerLink::Release() {
+  return {.Link = net::BackendAddress::Resolve(kReleaseLink)};
 }
 
 bool TournamentsSettings::GetTournamentsEnabled(const platform::IConfigController& config) const {

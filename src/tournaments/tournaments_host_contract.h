@@ -82,9 +82,13 @@ class IPlayerAvatarController {
 /// Where the backend is. Exchanges go to `Link` + "/2.0", the server time to `Link` + "/timestamp".
 struct TournamentsServerLink {
   static constexpr std::string_view kModuleName = "Tournaments";
+  static constexpr std::string_view kReleaseLink = "{backend}/tournaments";
 
   std::string Link;
   int RequestTimeOut = 5;
+
+  /// The release link on the backend's address of this launch.
+  static TournamentsServerLink Release();
 };
 
 /// The host's services and adapters. The constructor checks the required ones.
@@ -106,7 +110,7 @@ struct TournamentsInitializationData {
   bool EnabledAutorotation = false;
   bool IsNeedRoundBanner = false;
   TournamentsServerLink ServerLink;
-  /// The application's version, read at every use.
+  /// The application's version, read at every use; the device's when unset.
   std::function<std::string()> AppVersion;
 
   /// Throws `ArgumentError` naming the first required service that is missing.
