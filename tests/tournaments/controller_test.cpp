@@ -1,9 +1,9 @@
 // The module root's door, and the analytics that the model and the screens send.
 
 #include "platform/config/config_controller.h"
+#include "support/tournaments/tournaments_test.h"
 #include "tournaments/tournament_event.h"
 #include "tournaments/tournaments_analytics.h"
-#include "tournaments_test.h"
 
 namespace tessaly::tournaments::test {
 namespace {

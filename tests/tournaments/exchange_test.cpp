@@ -1,6 +1,7 @@
 // The request flow and the wire rules, on requests that the test answers by hand.
 
 #include "platform/app/app_controller.h"
+#include "support/tournaments/tournaments_test.h"
 #include "tournaments/backend/single_response_builder.h"
 #include "tournaments/backend/time_stamp_controller.h"
 #include "tournaments/backend/tournaments_backend_controller.h"
@@ -8,7 +9,6 @@
 #include "tournaments/records/saved_games_provider.h"
 #include "tournaments/records/tournaments_files.h"
 #include "tournaments/tournament_event.h"
-#include "tournaments_test.h"
 
 namespace tessaly::tournaments::test {
 namespace {

@@ -3,12 +3,12 @@
 #include "backend/protocols/tournaments/tournament_schedule.h"
 #include "base/files.h"
 #include "storage/crypto/gzip_utils.h"
+#include "support/tournaments/tournaments_test.h"
 #include "tournaments/backend/time_stamp_controller.h"
 #include "tournaments/backend/tournaments_backend_controller.h"
 #include "tournaments/records/saved_games_provider.h"
 #include "tournaments/tournament_event.h"
 #include "tournaments/tournaments_event_controller.h"
-#include "tournaments_test.h"
 
 namespace tessaly::tournaments::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "tournaments_test.h"
+#include "support/tournaments/tournaments_test.h"
 
 #include "base/tasks.h"
 #include "core/data/player_prefs_data_provider.h"
@@ -123,13 +123,14 @@ void TournamentsTest::RestartApp() {
   tessaly::test::ConnectTo(backend);
 }
 
+bool TournamentsTest::IsExchanging() const {
+  if (!_root || !_root->IsEnabled()) return false;
+  const auto* manager = _root->BackendController().RequestManager();
+  return manager && manager->HasActiveRequest();
+}
+
 void TournamentsTest::Settle() {
-  const auto isIdle = [this] {
-    if (!_root || !_root->IsEnabled()) return true;
-    auto* manager = _root->BackendController().RequestManager();
-    return !manager || !manager->HasActiveRequest();
-  };
-  RunUntil(isIdle);
+  RunUntil([this] { return !IsExchanging(); });
   base::WaitForAllTasks();
   RunFrames(2);
 }

@@ -123,6 +123,7 @@ class TournamentsTest : public tessaly::test::StorageTest {
   void WinLevel();
   /// Runs frames until no exchange is in flight.
   void Settle();
+  bool IsExchanging() const;
   /// One long frame, as after the device slept through `seconds`.
   void Sleep(double seconds);
 
