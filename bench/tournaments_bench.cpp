@@ -1,5 +1,6 @@
 #include "support/measurement.h"
 #include "support/tournaments/tournaments_test.h"
+#include "tournaments/tournament_event.h"
 
 namespace tessaly::bench {
 namespace {
