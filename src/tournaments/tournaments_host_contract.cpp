@@ -1,6 +1,7 @@
 #include "tournaments/tournaments_host_contract.h"
 
 #include "base/errors.h"
+#include "base/fields.h"
 #include "net/http/backend_address.h"
 #include "platform/config/config_controller.h"
 
@@ -22,6 +23,32 @@ void TournamentsInitializationData::CheckRequired() const {
 
 TournamentsServerLink TournamentsServerLink::Release() {
   return {.Link = net::BackendAddress::Resolve(kReleaseLink)};
+}
+
+void AwardInfo::Describe(base::Fields& fields) {
+  fields.Optional("resourceId", resourceId);
+  fields.Optional("type", type);
+  fields.Optional("leaderboardType", leaderboardType);
+}
+
+void TournamentsSettings::Describe(base::Fields& fields) {
+  fields.Optional("isTournamentsEnabled", IsTournamentsEnabled);
+  fields.Optional("leaderboardsSwipeAndroid", UseSwipeForLeaderboards);
+  fields.Optional("defaultBundleDataName", DefaultBundleDataName);
+  fields.Optional("calibrationFinishKey", CalibrationFinishKey);
+  fields.Optional("calibrationOneLevelLeftKey", CalibrationOneLevelLeftKey);
+  fields.Optional("calibrationManyLevelsLeftKey", CalibrationManyLevelsLeftKey);
+  fields.Optional("bannerDescKey", BannerDescKey);
+  fields.Optional("widgetCalibrationSingleLevelKey", WidgetCalibrationSingleLevelKey);
+  fields.Optional("widgetCalibrationLevelKey", WidgetCalibrationLevelKey);
+  fields.Optional("tutorialDescKey", TutorialDescKey);
+  fields.Optional("tutorialIsStars", TutorialIsStars);
+  fields.Optional("useSpecialIconOnPlayers", UseSpecialIconOnPlayers);
+  fields.Optional("popUpSortingOrder", PopUpSortingOrder);
+  fields.Optional("screenSortingOrder", ScreenSortingOrder);
+  fields.Optional("customAwards", CustomAwards);
+  fields.Optional("isNewWidget", IsNewWidget);
+  fields.Optional("isAnimatedWidget", IsAnimatedWidget);
 }
 
 bool TournamentsSettings::GetTournamentsEnabled(const platform::IConfigController& config) const {
