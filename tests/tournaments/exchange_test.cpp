@@ -212,6 +212,34 @@ TEST_F(TournamentsExchangeTest, AFirstReplyWithOnlyAResultIsDroppedByTheMerge) {
   EXPECT_EQ(SentHeader("X-Zor-State"), "s1") << "accepted for the last request all the same";
 }
 
+TEST_F(TournamentsExchangeTest, ARefreshDuringAnExchangeHearsThatExchangesOutcome) {
+  std::vector<bool> outcomes;
+  Backend().RequestTournamentInfo(RequestReason::click, [&](bool isUpdated) { outcomes.push_back(isUpdated); });
+  EXPECT_EQ(requests->sent.size(), 1u) << "no second request";
+  AcceptRunning();
+  EXPECT_EQ(outcomes, std::vector<bool>{true});
+  Backend().RequestTournamentInfo(RequestReason::click, [&](bool isUpdated) { outcomes.push_back(isUpdated); });
+  Fail(500);
+  EXPECT_EQ(outcomes, (std::vector<bool>{true, false})) << "each wait ends once";
+}
+
+TEST_F(TournamentsExchangeTest, NothingIsScheduledForAPastUpdateOrWhileAResultWaits) {
+  AcceptRunning({{"X-Zor-Update-Time", std::to_string(Now() - 5)}});
+  Skip(7 * 3600);
+  EXPECT_TRUE(requests->sent.empty());
+
+  Backend().TrySendRequestToServer(RequestReason::click);
+  auto result = MakeTournament("tn-1", Now() - 7200, Now() - 10);
+  result->Status = "finished";
+  result->Scores = {MakeRow("me", true, 3)};
+  requests->Reply(*ReplyWith(nullptr, result), {{"X-Zor-Update-Time", std::to_string(Now() + 60)}});
+  RunFrames();
+  ASSERT_TRUE(Backend().StoredResponse()->TournamentResult());
+  EXPECT_EQ(ui->finishes, 1);
+  Skip(3600);
+  EXPECT_TRUE(requests->sent.empty()) << "a finished result waits for its pop-up";
+}
+
 class TournamentsUsersTest : public TournamentsTest {
  protected:
   std::optional<std::string> SentHeader(std::string_view name, std::size_t index) {
