@@ -1,7 +1,10 @@
 // The request flow and the wire rules, on requests that the test answers by hand.
 
 #include "platform/app/app_controller.h"
+#include "platform/config/ab_controller.h"
 #include "support/tournaments/tournaments_test.h"
+#include "tournaments/backend/app_info_provider.h"
+#include "tournaments/backend/request_headers_builder.h"
 #include "tournaments/backend/single_response_builder.h"
 #include "tournaments/backend/time_stamp_controller.h"
 #include "tournaments/backend/tournaments_backend_controller.h"
@@ -238,6 +241,40 @@ TEST_F(TournamentsExchangeTest, NothingIsScheduledForAPastUpdateOrWhileAResultWa
   EXPECT_EQ(ui->finishes, 1);
   Skip(3600);
   EXPECT_TRUE(requests->sent.empty()) << "a finished result waits for its pop-up";
+}
+
+class TwoGroups final : public platform::IZorAbController {
+ public:
+  std::vector<std::string> ActualGroups() const override { return {"g1", "g2"}; }
+  base::OrderedMap<std::string, std::string> TestsAndGroups() const override { return {}; }
+  std::optional<std::string> TryGetGroup(std::string_view) const override { return std::nullopt; }
+};
+
+TEST_F(TournamentsExchangeTest, HeadersComeInTheBackendsOrderAndOnlyWhenSet) {
+  TournamentsInitializationData data = Root().Data();
+  data.AbController = std::make_shared<TwoGroups>();
+  const AppInfoProvider appInfo(Root().Settings(), data);
+  const net::HeaderMap all = RequestHeadersBuilder({.authToken = "u1",
+                                                    .lastState = "s",
+                                                    .reason = RequestReason::game,
+                                                    .tournamentId = "tn-3",
+                                                    .lastErrorCode = 404},
+                                                   appInfo)
+                                 .BuildHeaders();
+  std::vector<std::string> names;
+  for (const auto& [name, value] : all) names.push_back(name);
+  EXPECT_EQ(names, (std::vector<std::string>{"X-Zor-Zuid", "X-Zor-Zaid", "X-Zor-Version", "user-agent", "connection",
+                                             "keep-alive", "X-Zor-Ab", "X-Zor-State", "X-Zor-Action",
+                                             "X-Zor-Tournament", "X-Zor-Last-Error"}));
+  EXPECT_EQ(all.at("X-Zor-Ab"), "g1,g2");
+  EXPECT_EQ(all.at("X-Zor-Last-Error"), "404");
+  EXPECT_EQ(all.at("user-agent"), appInfo.Zaid() + "/1.0.0");
+
+  const net::HeaderMap least =
+      RequestHeadersBuilder({}, AppInfoProvider(Root().Settings(), Root().Data())).BuildHeaders();
+  EXPECT_FALSE(least.contains("X-Zor-Zuid"));
+  EXPECT_FALSE(least.contains("X-Zor-Action"));
+  EXPECT_FALSE(least.contains("X-Zor-Last-Error"));
 }
 
 class TournamentsUsersTest : public TournamentsTest {
