@@ -12,6 +12,7 @@ void AddProtocols(Backend& backend) {
   TESSALY_PROTOCOL(AddAwardsApi);
   TESSALY_PROTOCOL(AddUserAwards);
   TESSALY_PROTOCOL(AddDailyChallenge);
+  TESSALY_PROTOCOL(AddTournaments);
 }
 
 }  // namespace tessaly::backend
