@@ -4,6 +4,7 @@
 #include "banners/register_components.h"
 #include "core/register_components.h"
 #include "engine/register_components.h"
+#include "events/register_components.h"
 #include "game/register_components.h"
 #include "game_screen/register_components.h"
 #include "level_tools/register_components.h"
@@ -30,6 +31,7 @@ void RegisterAllComponents(engine::TypeRegistry& types) {
   prompts::RegisterComponents(types);
   awards::RegisterComponents(types);
   game_screen::RegisterComponents(types);
+  events::RegisterComponents(types);
   level_tools::RegisterComponents(types);
   shell::RegisterComponents(types);
 }

@@ -1,0 +1,25 @@
+#include "events/ui/register_ui.h"
+
+#include "engine/scene/type_registry.h"
+#include "events/ui/common_finish_popup_content.h"
+#include "events/ui/common_finish_popup_scaler.h"
+#include "events/ui/common_finish_popup_timer.h"
+#include "events/ui/common_finish_popup_vc.h"
+#include "events/ui/common_paged_popup_scalers.h"
+#include "events/ui/common_paged_popup_vc.h"
+#include "events/ui/common_pages_slider.h"
+#include "events/ui/common_slider_pages.h"
+#include "events/ui/theme_settings_events_core.h"
+
+namespace tessaly::events {
+
+void RegisterUi(engine::TypeRegistry& types) {
+  types.Add<ThemeSettingsEventsCore>();
+  types.Add<CommonFinishPopupVc, CommonFinishPopupScaler, CommonFinishPopupTimer, CommonFinishPopupFixedContent>();
+  types.Add<CommonRewardPopupVc, CommonTutorialPopupVc, CommonRewardPopupScaler, CommonTutorialPopupScaler>();
+  types.Add<CommonRewardSlider, CommonTutorialSlider, CommonPagesPopupButton>();
+  types.Add<CommonRewardSliderPage, CommonTutorialSliderPage, CommonRewardSliderPageAward,
+            CommonRewardSliderPageCounted>();
+}
+
+}  // namespace tessaly::events
