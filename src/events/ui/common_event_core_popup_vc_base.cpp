@@ -2,22 +2,23 @@
 
 #include <utility>
 
+#include "events/core/events_controller.h"
+#include "events/processing/ui/sub_controller_ui.h"
+
 namespace tessaly::events {
 
 namespace {
-bool nextAnimated = true;
+
+/// Reading the switch sets it back, so that only the one popup opened without animation goes without.
+bool TakeAnimatedOnce() {
+  const EventsController* root = EventsController::Instance();
+  return !root || !root->Ui() || root->Ui()->IsAnimatedOpen();
+}
+
 }  // namespace
 
-void CommonEventCorePopupVcBase::SetNextAnimated(bool animated) {
-  nextAnimated = animated;
-}
-
-bool CommonEventCorePopupVcBase::IsNextAnimated() {
-  return nextAnimated;
-}
-
 void CommonEventCorePopupVcBase::InitShowHideAnimations() {
-  if (std::exchange(nextAnimated, true)) {
+  if (TakeAnimatedOnce()) {
     AbstractWindowViewController::InitShowHideAnimations();
   } else {
     ShowAnimation = nullptr;

@@ -11,13 +11,11 @@ using CommonEventCorePopupVcAnimation = ui::ZorPopupAnimation;
 
 /// The base of the framework's three popups (finish, reward, tutorial): the one-shot switch of their animation, and
 /// whether the window went through a real close rather than being covered by another popup.
+///
+/// The UI sub-controller's one-shot switch (`SubControllerUi::IsAnimatedOpen`) decides, when the windows manager
+/// initialises the window, whether it shows and hides with its animation; without the framework's root it animates.
 class CommonEventCorePopupVcBase : public ui::AbstractWindowViewController {
  public:
-  /// The UI sub-controller's one-shot switch: false makes the next popup that the windows manager initialises show
-  /// and hide without animation; that initialisation sets it back to true.
-  static void SetNextAnimated(bool animated);
-  static bool IsNextAnimated();
-
   /// The last hide was a real close. Cleared at every opening: the manager reuses the window, and a covering of the
   /// reopened popup must not be taken for its close.
   bool IsRealHide() const { return _isRealHide; }

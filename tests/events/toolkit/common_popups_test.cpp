@@ -4,6 +4,8 @@
 #include "engine/canvas/canvas_group.h"
 #include "engine/scene/node.h"
 #include "engine/text/text_graphic.h"
+#include "events/core/events_controller.h"
+#include "events/processing/ui/sub_controller_ui.h"
 #include "events/ui/common_finish_popup_scaler.h"
 #include "events/ui/common_finish_popup_vc.h"
 #include "events/ui/common_paged_popup_scalers.h"
@@ -102,9 +104,10 @@ TEST_F(CommonPopups, AReopenedFinishPopupMakesOneContentAndIsNotClosedByACover) 
 }
 
 TEST_F(CommonPopups, AnUnanimatedOpeningSkipsOnlyTheNextPopupsAnimation) {
-  CommonEventCorePopupVcBase::SetNextAnimated(false);
+  const auto root = std::make_shared<EventsController>();
+  root->Ui()->SetOffIsAnimatedOnce();
   Windows().Open<CommonFinishPopupVc>(FinishSettings(), true);
-  EXPECT_TRUE(CommonEventCorePopupVcBase::IsNextAnimated());
+  EXPECT_TRUE(root->Ui()->IsAnimatedOpen());
   // Without its animation the body is at full opacity from the first frame.
   EXPECT_FLOAT_EQ(test::FindComponent<engine::CanvasGroup>("events_finish_popup/panel").Alpha(), 1);
   Settle();

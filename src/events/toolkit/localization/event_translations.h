@@ -8,6 +8,8 @@
 
 namespace tessaly::events {
 
+class SubControllerLocalization;
+
 /// The texts of one event as the framework's localization gives them: the event's own translations first, then,
 /// when asked, the application's. Widgets and formatters of the toolkit read every text through this.
 class IEventTranslations {
@@ -22,8 +24,12 @@ class IEventTranslations {
   virtual bool IsArabic() const = 0;
   virtual bool UseHindu() const = 0;
 
-  /// The application's main texts alone, for widgets that were given no event localization.
+  /// The application's main texts alone.
   static std::shared_ptr<const IEventTranslations> Main();
+  /// The framework's localization sub-controller, as the framework's root holds it; the main texts without a root.
+  /// What widgets use that were given no texts of their own.
+  static std::shared_ptr<const IEventTranslations> Framework();
+  static std::shared_ptr<const IEventTranslations> Of(std::shared_ptr<SubControllerLocalization> localization);
 };
 
 }  // namespace tessaly::events

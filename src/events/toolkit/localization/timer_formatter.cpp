@@ -5,7 +5,7 @@
 namespace tessaly::events {
 
 TimerFormatter::TimerFormatter(std::shared_ptr<const IEventTranslations> translations)
-    : _localization(translations ? std::move(translations) : IEventTranslations::Main()) {}
+    : _localization(translations ? std::move(translations) : IEventTranslations::Framework()) {}
 
 void TimerFormatter::Initialize(std::uint32_t eventType, std::uint32_t eventId, std::string keyDays,
                                 std::string keyHours, std::string keyMinutes, std::string keySeconds) {

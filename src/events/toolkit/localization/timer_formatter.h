@@ -23,7 +23,7 @@ class ITimerFormatter : public ui::ICountdownFormatter {
 /// the kit's two-unit formatter over the event's texts, so exactly 24 hours read "1d 00h" and 60 minutes "1h 00m".
 class TimerFormatter : public ITimerFormatter {
  public:
-  /// Null reads the application's main texts.
+  /// Null reads the framework's localization (the main texts without a framework root).
   explicit TimerFormatter(std::shared_ptr<const IEventTranslations> translations = nullptr);
 
   /// Translates nothing yet: `Reset` does, before the first `Format` and after every language change.
