@@ -1,10 +1,14 @@
 #include "events/register_components.h"
 
+#include "engine/scene/type_registry.h"
+#include "events/toolkit/banners/client_events_banners_controller.h"
+#include "events/toolkit/banners/simple_banner_holder.h"
 #include "events/ui/register_ui.h"
 
 namespace tessaly::events {
 
 void RegisterComponents(engine::TypeRegistry& types) {
+  types.Add<ClientEventsBannersController, SimpleBannerHolder>();
   RegisterUi(types);
 }
 
