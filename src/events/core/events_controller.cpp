@@ -73,8 +73,11 @@ EventsController::EventsController() {
 }
 
 EventsController::~EventsController() {
-  // The flags stay as they were; only a pointer to a controller that is gone must not.
-  if (gInstance == this) gInstance = nullptr;
+  // The root goes with the run that made it: an application started again in the same process gets a fresh one.
+  if (gInstance != this) return;
+  gInstance = nullptr;
+  gIsEnabled = false;
+  gIsInitialized = false;
 }
 
 EventsController* EventsController::Instance() {
@@ -99,7 +102,7 @@ void EventsController::Initialize(std::shared_ptr<EventsControllerInitialization
   if (gInstance != this || !_network) {
     throw base::InvalidOperationError("Only the first EventsController can be initialised");
   }
-  if (_managers || gIsInitialized) throw base::InvalidOperationError("EventsController is initialised already");
+  if (_managers) throw base::InvalidOperationError("EventsController is initialised already");
   std::string error;
   if (!initializationManagers || !initializationManagers->ValidateManagers(error)) {
     gIsEnabled = false;

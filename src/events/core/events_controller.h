@@ -19,8 +19,9 @@ class SubControllerPublicApi;
 /// initialises the event types the host plugs in, replays the cached master config and asks for a fresh one.
 ///
 /// `Instance`, `IsEnabled` and `IsInitialized` are process-wide, as the host and the public API test them from
-/// anywhere. The first controller constructed is the instance; a later one stays inert. Tests get a fresh root from
-/// running each test in a process of its own.
+/// anywhere. The first controller constructed is the instance; a later one stays inert while it lives. When the
+/// instance goes, with the run that made it, the three are cleared, so an application started again in the same
+/// process, as a test's relaunch, gets a fresh root.
 class EventsController final : public base::Object {
  public:
   static constexpr std::string_view ModuleName = "events.core";

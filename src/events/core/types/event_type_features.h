@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -11,10 +12,13 @@
 // The optional features an event type registers with `EventTypeControllerBase::AddFeature` when it supports them. The
 // public API asks for them by their exact interface.
 
+namespace tessaly::ui {
+class AbstractWidgetController;
+}
+
 namespace tessaly::events {
 
 class EventDeeplink;
-class EventWinScreenWidgetBase;
 
 /// Levels the player plays outside the event: the host's level id, game mode and difficulty.
 class IEventTypeFeatureAnyLevels {
@@ -56,16 +60,16 @@ class IEventTypeFeaturePreWinScreenAnimation {
   virtual bool TryShowPreWinScreenAnimation(base::Action onDone) = 0;
 };
 
-/// A win-screen widget with what it shows.
+/// A win-screen widget with what it shows. The template is an event's win-screen widget, held by its base.
 struct WinScreenWidgetPair {
-  WinScreenWidgetPair(base::Ref<EventWinScreenWidgetBase> widgetTemplate, std::shared_ptr<const void> data)
+  WinScreenWidgetPair(base::Ref<ui::AbstractWidgetController> widgetTemplate, std::any data)
       : WidgetTemplate(std::move(widgetTemplate)), Data(std::move(data)) {}
 
   /// Filled in by the framework.
   std::uint32_t EventTypeId = 0;
-  base::Ref<EventWinScreenWidgetBase> WidgetTemplate;
+  base::Ref<ui::AbstractWidgetController> WidgetTemplate;
   /// Handed to the widget.
-  std::shared_ptr<const void> Data;
+  std::any Data;
 };
 
 class IEventTypeFeatureWinScreenWidgets {
