@@ -3,6 +3,7 @@
 #include "awards/register_components.h"
 #include "banners/register_components.h"
 #include "core/register_components.h"
+#include "daily_challenge/register_components.h"
 #include "engine/register_components.h"
 #include "events/register_components.h"
 #include "game/register_components.h"
@@ -31,6 +32,7 @@ void RegisterAllComponents(engine::TypeRegistry& types) {
   prompts::RegisterComponents(types);
   awards::RegisterComponents(types);
   game_screen::RegisterComponents(types);
+  daily_challenge::RegisterComponents(types);
   events::RegisterComponents(types);
   level_tools::RegisterComponents(types);
   shell::RegisterComponents(types);

@@ -12,6 +12,7 @@ void AddProtocols(Backend& backend) {
   TESSALY_PROTOCOL(AddAwardsApi);
   TESSALY_PROTOCOL(AddEventsApi);
   TESSALY_PROTOCOL(AddUserAwards);
+  TESSALY_PROTOCOL(AddDailyChallenge);
 }
 
 }  // namespace tessaly::backend
