@@ -12,6 +12,17 @@ void CommonPagesSlider::SetPagesData(GetSlideTranslation translation, std::uint3
   _specificObjects = std::move(specificObjects);
 }
 
+float CommonPagesSlider::ShowPages(std::vector<base::Ref<engine::Node>> templates, GetSlideTranslation translation,
+                                   std::uint32_t eventId, float pageWidth,
+                                   std::vector<SpecificPageObject> specificObjects) {
+  SetPagesData(std::move(translation), eventId, std::move(specificObjects));
+  SetTemplates(std::move(templates));
+  ClearPages();
+  PrepareViewer(TemplatesCount(), pageWidth);
+  CreatePages();
+  return Height();
+}
+
 float CommonPagesSlider::ShowAndGetPageHeight(engine::Node& page, int index) {
   const auto slide = page.GetComponent<CommonTranslatedSliderPage>();
   if (!slide) return PagesStrip::ShowAndGetPageHeight(page, index);

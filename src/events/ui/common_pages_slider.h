@@ -22,6 +22,9 @@ class CommonPagesSlider : public ui::PagesStrip {
   /// What `ShowAndGetPageHeight` hands each page; kept until the next call.
   void SetPagesData(GetSlideTranslation translation, std::uint32_t eventId,
                     std::vector<SpecificPageObject> specificObjects);
+  /// Makes one page a template at `pageWidth`, pages made before destroyed; gives the tallest page's height.
+  float ShowPages(std::vector<base::Ref<engine::Node>> templates, GetSlideTranslation translation,
+                  std::uint32_t eventId, float pageWidth, std::vector<SpecificPageObject> specificObjects);
 
  protected:
   float ShowAndGetPageHeight(engine::Node& page, int index) override;

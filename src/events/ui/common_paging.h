@@ -16,6 +16,9 @@ namespace tessaly::events {
 /// The dots of the framework's paged popups, which are also one button walking forward and back: the kit's.
 using CommonPaginator = ui::Paginator;
 
+/// The strip that makes pages from templates side by side and measures the tallest: the kit's.
+using CommonSliderBase = ui::PagesStrip;
+
 /// What a caller may hand one page besides its template: nothing, an award id, or a counter's text.
 using SpecificPageObject = std::variant<std::monostate, std::uint32_t, std::string>;
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "engine/scene/asset.h"
 #include "events/ui/common_paging.h"
 #include "events/ui/common_text_font_pair.h"
 
@@ -40,6 +42,14 @@ class CommonRewardSliderPage : public CommonTranslatedSliderPage {};
 
 /// A page of the tutorial popup.
 class CommonTutorialSliderPage final : public CommonTranslatedSliderPage {};
+
+/// Where an event type may keep its tutorial's pages.
+class CommonTutorialSliderPagesScriptable final : public engine::DataAsset {
+ public:
+  void Describe(base::Fields& fields) override { fields.Optional("tutorialPages", TutorialPages); }
+
+  std::vector<base::Ref<CommonTutorialSliderPage>> TutorialPages;
+};
 
 /// A reward page with the award's picture: given an award id, it shows a placeholder while the picture loads, then
 /// the picture or the no-connection icon (the awards' own picture view, which gives the picture back when the page

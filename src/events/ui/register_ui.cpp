@@ -25,7 +25,7 @@ void RegisterUi(engine::TypeRegistry& types) {
   types.Add<CommonEventsGiftBox, CommonEventsSpinner>();
   types.Add<CommonFinishPopupVc, CommonFinishPopupScaler, CommonFinishPopupTimer, CommonFinishPopupFixedContent>();
   types.Add<CommonRewardPopupVc, CommonTutorialPopupVc, CommonRewardPopupScaler, CommonTutorialPopupScaler>();
-  types.Add<CommonRewardSlider, CommonTutorialSlider, CommonPagesPopupButton>();
+  types.Add<CommonRewardSlider, CommonTutorialSlider, CommonPagesPopupButton, CommonTutorialSliderPagesScriptable>();
   types.Add<CommonRewardSliderPage, CommonTutorialSliderPage, CommonRewardSliderPageAward,
             CommonRewardSliderPageCounted>();
 }

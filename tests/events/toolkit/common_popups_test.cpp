@@ -10,6 +10,8 @@
 #include "events/ui/common_finish_popup_vc.h"
 #include "events/ui/common_paged_popup_scalers.h"
 #include "events/ui/common_paged_popup_vc.h"
+#include "events/ui/common_pages_slider.h"
+#include "events/ui/common_slider_pages.h"
 #include "support/engine/json_template.h"
 #include "support/engine/pointer.h"
 #include "support/engine/scene_queries.h"
@@ -206,6 +208,33 @@ TEST_F(CommonPopups, RewardPagesShowTheirCounterAndAskForTheirAward) {
 }
 
 class PopupScalers : public test::EventsUiTest {};
+
+TEST_F(PopupScalers, ASliderTellsEachPageItsTextAndDataAndKeepsTheTallest) {
+  engine::Node& strip = test::InstantiateJson(
+      R"({"components": [{"CommonRewardSlider": {"slidesParent": "pages"}}], "children": [{"name": "pages"}]})",
+      ShowOnBlankWindow("ui/card"));
+  auto& slider = *strip.GetComponent<CommonRewardSlider>();
+  const auto settings = RewardSettings(2);
+  std::vector<base::Ref<engine::Node>> templates;
+  for (const auto& page : settings.PageTemplates) templates.push_back(&page->GetNode());
+  std::vector<std::string> keys;
+  const float tallest =
+      slider.ShowPages(templates,
+                       [&](const std::string& key) {
+                         keys.push_back(key);
+                         return std::pair<std::string, bool>(
+                             key == "reward_award" ? "A long text that wraps onto a second line here" : "Short", false);
+                       },
+                       7, 300, {std::string("x5")});
+  EXPECT_EQ(keys, (std::vector<std::string>{"reward_hints", "reward_award"}));
+  ASSERT_EQ(slider.Pages().size(), 2u);
+  EXPECT_EQ(slider.Pages()[0]->GetComponent<CommonSliderPageBase>()->EventId(), 7u);
+  EXPECT_EQ(slider.Pages()[0]->Find("picture/counter/text")->GetComponent<engine::TextGraphic>()->Text(), "x5");
+  // The second page has no data of its own, and is the taller for its two lines.
+  EXPECT_FALSE(slider.Pages()[1]->GetComponentInChildren<awards::AwardPictureView>()->AwardId());
+  EXPECT_GT(tallest, slider.Pages()[0]->GetComponent<CommonSliderPageBase>()->ShowAndGetHeight());
+  EXPECT_FLOAT_EQ(strip.Find("pages")->Size().x, 600);
+}
 
 TEST_F(PopupScalers, TheFinishPopupStacksItsPartsFromTheTop) {
   engine::Node& root = test::InstantiateJson(R"({"rect": {"size": [400, 800]}, "children": [
