@@ -53,6 +53,10 @@ GALLERY_SCENE(EventsPopupsScene, events_tutorial_popup) {
 
 GALLERY_SCENE(EventsPopupsScene, events_reward_popup) {
   Open<events::CommonRewardPopupVc>(RewardSettings(3));
+  gallery::Snap("first");
+  // The award's page, whose picture cannot come without the awards' server.
+  Tap(FindNode("events_reward_popup/panel/button"));
+  RunSeconds(1);
 }
 
 GALLERY_SCENE(EventsPopupsScene, events_reward_popup_single) {
