@@ -179,5 +179,15 @@ TEST_F(CommonWidgets, TheGiftBoxSwingsAndComesBackEveryRound) {
   EXPECT_FLOAT_EQ(box.Rotation(), 9);
 }
 
+TEST_F(CommonWidgets, TheSpinnerTurnsOnRealTimeAndRestsWhenHidden) {
+  engine::Node& node = Make(R"({"components": [{"CommonEventsSpinner": {"cycleTime": 0.6}}]})");
+  RunSeconds(0.15);
+  EXPECT_NEAR(node.Rotation(), -90, 8);
+  RunSeconds(0.3);
+  EXPECT_NEAR(node.Rotation(), -270, 8);
+  node.SetActive(false);
+  EXPECT_FLOAT_EQ(node.Rotation(), 0);
+}
+
 }  // namespace
 }  // namespace tessaly::events
