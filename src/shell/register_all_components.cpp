@@ -5,6 +5,7 @@
 #include "core/register_components.h"
 #include "daily_challenge/register_components.h"
 #include "engine/register_components.h"
+#include "events/register_components.h"
 #include "game/register_components.h"
 #include "game_screen/register_components.h"
 #include "level_tools/register_components.h"
@@ -34,6 +35,7 @@ void RegisterAllComponents(engine::TypeRegistry& types) {
   game_screen::RegisterComponents(types);
   daily_challenge::RegisterComponents(types);
   tournaments::RegisterComponents(types);
+  events::RegisterComponents(types);
   level_tools::RegisterComponents(types);
   shell::RegisterComponents(types);
 }
