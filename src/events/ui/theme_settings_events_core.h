@@ -36,7 +36,7 @@ TESSALY_ENUM_NAMES(EventsCoreThemeColorKey, um_ev_core_popup_out, um_ev_core_pop
 enum class EventsCoreThemeSpriteKey { um_ev_core_popup_bg };
 TESSALY_ENUM_NAMES(EventsCoreThemeSpriteKey, um_ev_core_popup_bg)
 
-/// The look of the framework's common popups in one theme.
+/// The colours and the panel of the framework's own popups in one theme.
 class ThemeSettingsEventsCore final
     : public presentation::ThemeSettingBase<EventsCoreThemeColorKey, EventsCoreThemeSpriteKey> {
  public:
