@@ -2,6 +2,8 @@
 
 #include "base/json.h"
 #include "events/core/events_controller.h"
+#include "events/processing/ui/sub_controller_ui.h"
+#include "events/ui/common_finish_popup_vc.h"
 #include "game/saving/game_profile_manager.h"
 #include "shell/deeplinks/deeplink_handler.h"
 #include "shell/features/events/events_core_facade.h"
@@ -52,6 +54,17 @@ TEST_F(EventsCoreHosting, TheStartScreenIsTheMenuWhichIsNotOpenedTwice) {
   RunFrames(5);
   EXPECT_EQ(Windows().GetTop(), menu);
   EXPECT_EQ(ActiveScreen(), "main_screen");
+}
+
+TEST_F(EventsCoreHosting, TheProjectsWindowsFindTheFrameworksCommonPopups) {
+  BootToMenu();
+  events::CommonFinishPopupSettings settings;
+  settings.LocalizedTitle = "Well done";
+  settings.LocalizedButton = "OK";
+  EXPECT_TRUE(Facade().EventsController()->Ui()->OpenCommon<events::CommonFinishPopupVc>(settings, false));
+  RunSeconds(1);
+  EXPECT_TRUE(Windows().IsOpened<events::CommonFinishPopupVc>());
+  EXPECT_TRUE(Facade().EventsController()->Ui()->CloseCommon<events::CommonFinishPopupVc>(true));
 }
 
 TEST_F(EventsCoreHosting, SwitchedOffRemotelyItAsksNothingAndRefusesLinks) {
