@@ -3,6 +3,7 @@
 #include "base/json.h"
 #include "events/core/events_controller.h"
 #include "events/processing/ui/sub_controller_ui.h"
+#include "events/toolkit/banners/client_events_banners_controller.h"
 #include "events/ui/common_finish_popup_vc.h"
 #include "game/saving/game_profile_manager.h"
 #include "shell/deeplinks/deeplink_handler.h"
@@ -31,6 +32,12 @@ TEST_F(EventsCoreHosting, TheShippedConfigBindsTheRealFacadeWhichStartsBeforeThe
   EXPECT_EQ(EventsCalls("/events/api/v2/coord"), 1);
   EXPECT_EQ(EventsCalls("/events/api/v2/event_core"), 0);
   EXPECT_FALSE(Service<DeeplinkHandler>().ProcessDeeplink("tessaly://preparation"));
+  // The framework's banner host sits on the carousel's content, with nothing to show yet.
+  const auto host = TryFindNode("body/banners/viewport/content");
+  ASSERT_TRUE(host);
+  const auto banners = host->GetComponent<events::ClientEventsBannersController>();
+  ASSERT_TRUE(banners);
+  EXPECT_EQ(banners->BannersCount(), 0u);
 }
 
 TEST_F(EventsCoreHosting, OrdinaryLevelsCountForEventsButTheEventsOwnDoNot) {
