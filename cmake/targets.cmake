@@ -7,8 +7,10 @@ option(TESSALY_SHARED_LIBRARIES "Build the libraries of the layers as shared lib
 if(TESSALY_SHARED_LIBRARIES)
   # A program takes in a library's new code at its next start; it is linked again only when its own code changes.
   set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
-  # And a library names all that it needs, so that a missing one stops the build rather than a test.
-  string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,-z,defs")
+  # A library names all that it needs, so that a missing one stops the build rather than a test. Its calls to its own
+  # functions go straight to them, not through the loader's tables, which wins back most of what those cost the tests.
+  # Only an inline function's address can then differ between two libraries.
+  string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,-z,defs -Wl,-Bsymbolic-functions")
   # The precompiled headers serve libraries and programs alike, so all code is compiled the same way.
   add_compile_options(-fPIC)
 endif()
