@@ -42,6 +42,8 @@ inline constexpr std::string_view SegmentChosen = "SegmentChosen";
 
 /// One event's progress, stored by the host under the event id.
 struct LiveOpsEventProgress {
+  static constexpr std::string_view kTypeName = "LiveOpsEventProgress";
+
   std::string EventId;
   LiveOpsEventState State = LiveOpsEventState::Idle;
   /// How far the start conditions have come.
