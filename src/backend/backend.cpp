@@ -38,10 +38,8 @@ Reply Backend::Answer(engine::HttpMethod method, std::string_view target, engine
 Reply Backend::Dispatch(Request request) {
   const std::lock_guard lock(_mutex);
   for (const Route& route : _routes) {
-    const std::string_view start = base::TrimEnd(route.pattern, "*");
-    const bool matches = route.pattern.ends_with('*') ? request.path.starts_with(start) : request.path == start;
-    if (route.method != request.method || !matches) continue;
-    request.rest = request.path.substr(start.size());
+    if (route.method != request.method || !RouteMatches(route.pattern, request.path)) continue;
+    request.rest = request.path.substr(base::TrimEnd(route.pattern, "*").size());
     return route.handler(_site, request);
   }
   return StatusReply(404);

@@ -40,15 +40,20 @@ Request Request::For(engine::HttpMethod method, std::string_view target) {
 }
 
 Reply StatusReply(int status) {
-  return {.status = status};
+  return {{.status = status}};
 }
 
 Reply JsonReply(const base::Value& value) {
-  return {.status = 200, .headers = {{"Content-Type", "application/json"}}, .body = base::ToBytes(base::ToJson(value))};
+  return {
+      {.status = 200, .headers = {{"Content-Type", "application/json"}}, .body = base::ToBytes(base::ToJson(value))}};
 }
 
 Reply BytesReply(base::Bytes bytes) {
-  return {.status = 200, .headers = {{"Content-Type", "application/octet-stream"}}, .body = std::move(bytes)};
+  return {{.status = 200, .headers = {{"Content-Type", "application/octet-stream"}}, .body = std::move(bytes)}};
+}
+
+bool RouteMatches(std::string_view route, std::string_view path) {
+  return route.ends_with('*') ? path.starts_with(route.substr(0, route.size() - 1)) : path == route;
 }
 
 std::string PercentEncode(std::string_view text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,15 +25,28 @@ struct Request {
   engine::HttpHeaders headers;
   /// Already gunzipped.
   base::Bytes body;
+  /// The protocol's own failure that the failure switches play for this request, such as "no_edition"; empty for none.
+  std::string failure;
 };
 
-using Reply = engine::HttpReply;
+/// An answer, and how it travels. Most go at once and whole; the failure switches can hold one back or cut it off,
+/// which both the loopback server and the test network play.
+struct Reply : engine::HttpReply {
+  /// Seconds of silence before the answer starts, such as beyond a client's time-out.
+  double delaySeconds = 0;
+  /// When set, the headers go with the whole body's length, then only this many bytes of the body, and then nothing
+  /// until the client gives up.
+  std::optional<std::size_t> stallAfterBytes;
+};
 
 /// Without a body.
 Reply StatusReply(int status);
 /// Both are a 200.
 Reply JsonReply(const base::Value& value);
 Reply BytesReply(base::Bytes bytes);
+
+/// Whether `path` is `route`, or begins with it when the route ends in "*".
+bool RouteMatches(std::string_view route, std::string_view path);
 
 /// Escapes everything but letters, digits, "-._~" and the slash.
 std::string PercentEncode(std::string_view text);

@@ -8,17 +8,22 @@
 namespace tessaly::backend {
 namespace {
 
-std::optional<base::Bytes> ReadBelow(const base::Path& root, std::string_view name) {
-  const auto path = base::SafePath(root, name);
-  return path && base::FileExists(*path) ? base::TryReadFile(*path) : std::nullopt;
+std::optional<base::Path> FindBelow(const base::Path& root, std::string_view name) {
+  auto path = base::SafePath(root, name);
+  return path && base::FileExists(*path) ? path : std::nullopt;
 }
 
 }  // namespace
 
 std::optional<base::Bytes> Site::ReadServedFile(std::string_view folder, std::string_view name) const {
-  if (auto own = ReadBelow(dataFolder / folder, name)) return own;
-  if (auto built = ReadBelow(contentFolder / folder, name)) return built;
-  return ReadBelow(contentFolder / folder, std::string(name) + ".bundle");
+  const auto path = FindServedFile(folder, name);
+  return path ? base::TryReadFile(*path) : std::nullopt;
+}
+
+std::optional<base::Path> Site::FindServedFile(std::string_view folder, std::string_view name) const {
+  if (auto own = FindBelow(dataFolder / folder, name)) return own;
+  if (auto built = FindBelow(contentFolder / folder, name)) return built;
+  return FindBelow(contentFolder / folder, std::string(name) + ".bundle");
 }
 
 std::string Site::ETagOf(base::ByteView content) const {

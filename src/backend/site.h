@@ -24,6 +24,8 @@ struct Site {
   /// The file `name` in `folder` of the data folder or, failing that, of the built content, where a bundle also answers
   /// to its name without ".bundle". It is read anew each time. Nothing for a name that leaves the folder.
   std::optional<base::Bytes> ReadServedFile(std::string_view folder, std::string_view name) const;
+  /// Where that file is, by the same rules.
+  std::optional<std::filesystem::path> FindServedFile(std::string_view folder, std::string_view name) const;
 
   /// A digest in lower-case hexadecimal, without the quotes that the clients would refuse. It covers the address too,
   /// because clients keep replies that have addresses in them.

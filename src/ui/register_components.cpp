@@ -4,6 +4,7 @@
 #include "ui/buttons/extended_zor_button.h"
 #include "ui/buttons/multi_graphics_button.h"
 #include "ui/buttons/themed_button.h"
+#include "ui/countdown/countdown.h"
 #include "ui/effects/color_provider.h"
 #include "ui/effects/particle_system_scale_setter.h"
 #include "ui/effects/renderer_material_fader.h"
@@ -59,6 +60,7 @@ void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<MeWindowView, MeWindowLayoutConfigurator, MeWindowControlDefaultButton, MeWindowControlBigButton,
             MeWindowControlEmptySpace>();
   types.Add<RoundedProgressBar, ProgressBarAnimation, DynamicTimer, LoaderRotationAnimation>();
+  types.Add<Countdown>();
   types.Add<UiElementsResolutionDependedLayoutElement, UiElementsResolutionDependedObject, SetupMainCameraToCanvas>();
   types.Add<ColorProviderGraphic, ParticleSystemScaleSetter, RendererMaterialFader>();
   types.Add<ZorGradientMeshEffect, ZorGradientScriptable, ZorThemedGradientMeshEffect, ZorThemedGradientScriptable>();

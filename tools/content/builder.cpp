@@ -21,7 +21,7 @@ std::vector<std::string> BuildContent(const Folders& folders, const ExtraSteps& 
 
   // A stage with errors ends the build, as the next would only report what follows from them.
   for (const std::vector<Step>& stage : {making, {Validate}, extraSteps.checks, {PackBundles}, extraSteps.packers}) {
-    for (const Step step : stage) project.Try(0, [&] { step(project); });
+    for (const Step& step : stage) project.Try(0, [&] { step(project); });
     if (std::vector<std::string> errors = project.Errors(); !errors.empty()) return errors;
   }
   WriteFiles(project, folders.output);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,7 @@ namespace tessaly::content {
 class Project;
 
 /// A part of the build: it claims sources, adds assets, files and keys, or only checks.
-using Step = void (*)(Project& project);
+using Step = std::function<void(Project& project)>;
 
 /// The steps that know the game's own formats. See game_steps.cpp.
 struct ExtraSteps {

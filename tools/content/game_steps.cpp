@@ -3,6 +3,8 @@
 #include "content/levels.h"
 #include "content/pages.h"
 #include "content/project/project.h"
+#include "content/server/records.h"
+#include "content/server/zvr_packages.h"
 #include "content/texts/texts.h"
 #include "content/themes/themes.h"
 
@@ -19,6 +21,9 @@ void SkipWordLists(Project& project) {
 ExtraSteps GameSteps() {
   ExtraSteps steps;
   steps.generators.push_back(SkipWordLists);
+  // Packages first, as their folders hold records too.
+  steps.generators.push_back(BuildZvrPackages());
+  steps.generators.push_back(BuildRecords());
   steps.generators.push_back(BuildTexts);
   steps.generators.push_back(BuildLevels);
   steps.generators.push_back(BuildThemes);

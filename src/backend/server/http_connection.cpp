@@ -2,19 +2,41 @@
 
 #include <httplib.h>
 #include <poll.h>
+#include <sys/socket.h>
+
+#include <cerrno>
+#include <chrono>
 
 #include "backend/backend.h"
+#include "base/strings.h"
 
 namespace tessaly::backend {
 namespace {
 
 using engine::HttpMethod;
 
+/// Waits, and says whether the client is still there. The wait ends early when the client hangs up or the listener
+/// cuts the connection, so that neither waits for a reply held back on purpose.
+bool WaitForHangUp(int socket, double seconds) {
+  using Clock = std::chrono::steady_clock;
+  const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+  for (auto now = Clock::now(); now < end; now = Clock::now()) {
+    pollfd watch{.fd = socket, .events = POLLRDHUP};
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - now).count();
+    const int ready = poll(&watch, 1, static_cast<int>(std::min<std::int64_t>(left, INT32_MAX)));
+    if (ready > 0) return false;
+    if (ready < 0 && errno != EINTR) return false;
+  }
+  return true;
+}
+
 // As much as the clients ask for in their "keep-alive" header.
 constexpr int kIdleSeconds = 600;
 constexpr int kRequestsPerConnection = 1000;
 
 constexpr int kStallSeconds = 30;
+/// How long a reply that the failure switches stall waits for its client to give up.
+constexpr double kStalledReplySeconds = kIdleSeconds;
 constexpr std::size_t kMaxBodyBytes = 16 << 20;
 
 /// The library's parser and writer without its accept loop, which has a fixed number of workers and waits for idle
@@ -64,10 +86,28 @@ class HttpConnection final : private httplib::Server {
   Handler HandlerFor(HttpMethod method) {
     return [this, method](const httplib::Request& request, httplib::Response& response) {
       const Reply reply = _backend.Answer(method, request.target, _headers, base::ToBytes(request.body));
+      // Outside the backend's lock, so that a held-back reply keeps no other client waiting.
+      if (reply.delaySeconds > 0 && !WaitForHangUp(_socket, reply.delaySeconds)) return;
+      if (reply.stallAfterBytes) return Stall(reply);
       response.status = reply.status;
       for (const auto& [name, value] : reply.headers) response.set_header(name, value);
       response.body = base::AsText(reply.body);
     };
+  }
+
+  /// Sends the headers and the first bytes itself, since the library streams a body only while it listens, waits for
+  /// the client to give up, and then cuts the connection, so that the library's own reply goes nowhere.
+  void Stall(const Reply& reply) const {
+    std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " \r\n";
+    for (const auto& [name, value] : reply.headers) {
+      if (!base::EqualsIgnoreCase(name, "Content-Length")) head += name + ": " + value + "\r\n";
+    }
+    head += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n\r\n";
+    head += base::AsText(base::ByteView(reply.body).first(*reply.stallAfterBytes));
+    if (send(_socket, head.data(), head.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(head.size())) {
+      WaitForHangUp(_socket, kStalledReplySeconds);
+    }
+    shutdown(_socket, SHUT_RDWR);
   }
 
   const int _socket;

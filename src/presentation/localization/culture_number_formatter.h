@@ -20,6 +20,7 @@ class CultureNumberFormatter {
     return FormatDigits(std::to_string(number), pattern);
   }
   std::string FormatNumber(double number, std::string_view pattern) const;
+  const std::string& DecimalSeparator() const { return _decimalSeparator; }
 
  private:
   std::string FormatDigits(std::string_view plain, std::string_view pattern) const;

@@ -15,7 +15,7 @@ TestBackend::TestBackend()
 
 void TestBackend::Install() {
   _http = FakeHttp::Install();
-  _http->server = [this](const engine::HttpCall& call) { return Answer(call); };
+  _http->server = [this](const engine::HttpCall& call) { return Serve(call); };
 }
 
 int TestBackend::CountCalls(std::string_view text) const {
@@ -34,10 +34,17 @@ backend::Reply TestBackend::Post(std::string_view target, base::ByteView body, e
 
 backend::Reply TestBackend::Answer(const engine::HttpCall& call) {
   const std::string_view address = kAddress;
-  if (_isDown || !call.url.starts_with(address)) return {.networkError = "Connection refused"};
+  if (_isDown || !call.url.starts_with(address)) return {{.networkError = "Connection refused"}};
   backend::Reply reply = _backend.Answer(call.method, call.url.substr(address.size()), call.headers, call.body);
   reply.headers.Set("Content-Length", std::to_string(reply.body.size()));
   return reply;
+}
+
+std::optional<engine::HttpReply> TestBackend::Serve(const engine::HttpCall& call) {
+  backend::Reply reply = Answer(call);
+  if (reply.delaySeconds <= 0 && !reply.stallAfterBytes) return reply;
+  _http->AnswerPaced(call, reply, reply.delaySeconds, reply.stallAfterBytes);
+  return std::nullopt;
 }
 
 void TestBackend::PutResource(const std::string& id, base::ByteView content) {

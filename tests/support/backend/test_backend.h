@@ -29,8 +29,12 @@ class TestBackend {
   backend::Reply Post(std::string_view target, base::ByteView body, engine::HttpHeaders headers = {});
   /// A call to any other address, and every call while it is down, is refused.
   backend::Reply Answer(const engine::HttpCall& call);
+  /// `Answer`, with a reply that is held back or stalled played as such on the test network: nothing then.
+  std::optional<engine::HttpReply> Serve(const engine::HttpCall& call);
   void SetDown(bool isDown) { _isDown = isDown; }
 
+  /// For a test's own routes.
+  backend::Backend& Server() { return _backend; }
   const std::filesystem::path& DataFolder() const { return _backend.GetSite().dataFolder; }
   /// Adds or changes a resource of the asset server.
   void PutResource(const std::string& id, base::ByteView content);

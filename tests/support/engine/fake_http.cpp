@@ -19,6 +19,25 @@ void FakeHttp::Answer(std::size_t index, const engine::HttpReply& reply) {
   transfer.Finish();
 }
 
+void FakeHttp::AnswerPaced(const engine::HttpCall& call, engine::HttpReply reply, double delaySeconds,
+                           std::optional<std::size_t> stallAfterBytes) {
+  for (Entry& entry : _entries) {
+    if (&entry.transfer->Call() != &call) continue;
+    entry.paced = PacedReply{std::move(reply), entry.startTime + delaySeconds, stallAfterBytes};
+    return;
+  }
+}
+
+void FakeHttp::PlayPaced(std::size_t index) {
+  std::optional<PacedReply>& paced = _entries[index].paced;
+  if (!paced || engine::Time::SinceStartup() < paced->dueTime) return;
+  const auto [reply, dueTime, stallAfterBytes] = *std::exchange(paced, std::nullopt);
+  if (!stallAfterBytes) return Answer(index, reply);
+  engine::HttpTransfer& transfer = Transfer(index);
+  transfer.BeginReply(reply.status, reply.headers);
+  transfer.Receive(base::ByteView(reply.body).first(std::min(*stallAfterBytes, reply.body.size())));
+}
+
 void FakeHttp::Start(std::shared_ptr<engine::HttpTransfer> transfer) {
   _entries.push_back({std::move(transfer), engine::Time::SinceStartup()});
 }
@@ -29,6 +48,7 @@ void FakeHttp::Poll() {
     if (!std::exchange(_entries[i].wasServed, true) && server) {
       if (const auto reply = server(Call(i))) Answer(i, *reply);
     }
+    PlayPaced(i);
     const double timeout = Call(i).timeoutSeconds;
     if (timeout > 0 && engine::Time::SinceStartup() - _entries[i].startTime >= timeout) {
       Transfer(i).Fail(engine::kHttpTimeoutError);

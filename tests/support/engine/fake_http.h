@@ -25,16 +25,28 @@ class FakeHttp final : public engine::HttpTransport {
   engine::HttpTransfer& Transfer(std::size_t index) { return *_entries.at(index).transfer; }
   const engine::HttpCall& Call(std::size_t index) { return Transfer(index).Call(); }
   void Answer(std::size_t index, const engine::HttpReply& reply);
+  /// Answers the call `call` on the application's clock: `delaySeconds` after it started and, when `stallAfterBytes`
+  /// is set, with only that many bytes of the body and then nothing, until the call times out.
+  void AnswerPaced(const engine::HttpCall& call, engine::HttpReply reply, double delaySeconds,
+                   std::optional<std::size_t> stallAfterBytes);
 
   void Start(std::shared_ptr<engine::HttpTransfer> transfer) override;
   void Poll() override;
 
  private:
+  struct PacedReply {
+    engine::HttpReply reply;
+    double dueTime;
+    std::optional<std::size_t> stallAfterBytes;
+  };
   struct Entry {
     std::shared_ptr<engine::HttpTransfer> transfer;
     double startTime;
     bool wasServed = false;
+    std::optional<PacedReply> paced;
   };
+
+  void PlayPaced(std::size_t index);
 
   std::vector<Entry> _entries;
 };

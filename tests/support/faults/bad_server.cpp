@@ -17,7 +17,7 @@ BadServer::BadServer(TestBackend& backend, std::string route, ServerFault fault)
 }
 
 std::optional<engine::HttpReply> BadServer::Answer(const engine::HttpCall& call) {
-  if (!base::Contains(call.url, _route)) return _backend.Answer(call);
+  if (!base::Contains(call.url, _route)) return _backend.Serve(call);
   ++_spoiledCalls;
   switch (_fault) {
     case ServerFault::Down:

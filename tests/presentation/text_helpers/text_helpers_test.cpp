@@ -1,0 +1,78 @@
+#include "presentation/arabic/arabic_fixer.h"
+#include "presentation/text_helpers/counter_text.h"
+#include "presentation/text_helpers/highlight_markup.h"
+#include "presentation/text_helpers/shown_format.h"
+#include "support/presentation/presentation_test.h"
+
+namespace tessaly::presentation {
+namespace {
+
+using Unit = CounterValue::Unit;
+
+TEST(CounterText, CutsToOneDecimalOfThousandsOrMillions) {
+  const struct {
+    int amount;
+    CounterValue value;
+    const char* text;
+  } cases[] = {
+      {-1500, {-1500, 0, Unit::None}, "-1500"},    {0, {0, 0, Unit::None}, "0"},
+      {999, {999, 0, Unit::None}, "999"},          {1'000, {1, 0, Unit::Thousands}, "1K"},
+      {1'250, {1, 2, Unit::Thousands}, "1,2K"},    {1'999, {1, 9, Unit::Thousands}, "1,9K"},
+      {2'000, {2, 0, Unit::Thousands}, "2K"},      {999'999, {999, 9, Unit::Thousands}, "999,9K"},
+      {1'000'000, {1, 0, Unit::Millions}, "1M"},   {1'000'999, {1, 0, Unit::Millions}, "1M"},
+      {2'500'000, {2, 5, Unit::Millions}, "2,5M"}, {12'345'678, {12, 3, Unit::Millions}, "12,3M"},
+  };
+  const CounterTexts texts{"{0}{1}{2}", "K", "M"};
+  for (const auto& [amount, value, text] : cases) {
+    EXPECT_EQ(SplitCounter(amount), value) << amount;
+    EXPECT_EQ(WriteCounter(amount, false, texts, ","), text) << amount;
+  }
+  EXPECT_EQ(WriteCounter(1'250, true, texts, "."), "+1.2K");
+  EXPECT_EQ(WriteCounter(7, true, {"x{1} {2}{0}", "K", "M"}, "."), "x7 +");
+}
+
+TEST(HighlightMarkup, TurnsEachMarkedRunIntoTagsAndLeavesLoneMarkers) {
+  EXPECT_EQ(ColorTag(engine::Color::Rgb(0x2E86ED)), "<color=#2E86ED>");
+  EXPECT_EQ(ColorTag({0.999f, 0.5f, 0, 1}), "<color=#FE7F00>");
+  EXPECT_EQ(AlphaTag(0.6f), "<alpha=#99>");
+
+  const auto marked = SplitMarked("Play <c_desc_h>{0} games</c_desc_h> to rank", "c_desc_h");
+  ASSERT_TRUE(marked);
+  EXPECT_EQ(marked->before, "Play ");
+  EXPECT_EQ(marked->inside, "{0} games");
+  EXPECT_EQ(marked->after, " to rank");
+  EXPECT_FALSE(SplitMarked("</c_desc_h>late <c_desc_h>open", "c_desc_h"));
+  EXPECT_FALSE(SplitMarked("no markers", "c_desc_h"));
+
+  const struct {
+    const char* text;
+    const char* result;
+  } cases[] = {
+      {"Play <h>3</h> of <h>5</h>!", "Play [3] of [5]!"},
+      {"plain", "plain"},
+      {"<h>open only", "<h>open only"},
+      {"a <h>b</h> c <h>d", "a [b] c <h>d"},
+      {"</h>x<h>y</h>", "</h>x[y]"},
+  };
+  for (const auto& [text, result] : cases) EXPECT_EQ(ReplaceMarkers(text, "h", "[", "]"), result) << text;
+}
+
+class ShownFormat : public test::PresentationTest {};
+
+TEST_F(ShownFormat, FillsBeforeShapingSoDigitsFollowTheLanguage) {
+  auto& texts = Localization();
+  EXPECT_EQ(TranslateShown(texts, "common_level"), "Level");
+  EXPECT_EQ(FormatShown(texts, "{0} of {1}", 3, 12), "3 of 12");
+
+  texts.SetLanguage("ar");
+  ASSERT_TRUE(texts.IsArabic());
+  const std::string pattern = texts.GetValueByKey("common_level") + " {0}";
+  EXPECT_EQ(FormatShown(texts, pattern, 12),
+            ArabicFixer::Fix(texts.GetValueByKey("common_level") + " 12", false, texts.UseHindu()));
+
+  texts.SetLanguage("de");
+  EXPECT_EQ(WriteCounter(1'250, false, {"{0}{1}{2}", "K", "M"}, texts), "1,2K");
+}
+
+}  // namespace
+}  // namespace tessaly::presentation

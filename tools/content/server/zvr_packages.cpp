@@ -1,0 +1,97 @@
+#include "content/server/zvr_packages.h"
+
+#include <map>
+
+#include "base/json.h"
+#include "content/project/project.h"
+#include "storage/zvr/zvr_content.h"
+#include "storage/zvr/zvr_package_writer.h"
+
+namespace tessaly::content {
+namespace {
+
+constexpr std::string_view kPackageFolder = ".zvr/";
+/// Whatever the development packer writes.
+constexpr bool kCompress = true;
+
+struct PackageSource {
+  Source source;
+  /// Below the package's folder.
+  std::string path;
+};
+
+struct BuiltResource {
+  std::string name;
+  /// What the manifest names: the file as the development packer would have found it.
+  std::string file;
+  base::Bytes bytes;
+};
+
+BuiltResource BuildResource(const PackageSource& input, std::span<const RecordKind> kinds) {
+  const std::string& path = input.path;
+  if (path.ends_with(".record.yaml")) {
+    const std::string name = path.substr(0, path.size() - std::string_view(".record.yaml").size());
+    return {name, name, WriteRecord(input.source, kinds)};
+  }
+  if (path.ends_with(".json.yaml")) {
+    const std::string name = path.substr(0, path.size() - std::string_view(".json.yaml").size());
+    return {name, name + ".json", base::ToBytes(base::ToJson(input.source.ReadYaml()))};
+  }
+  const std::size_t fileStart = path.rfind('/') + 1;
+  const std::size_t dot = path.rfind('.');
+  const bool hasExtension = dot != std::string::npos && dot > fileStart;
+  return {hasExtension ? path.substr(0, dot) : path, path, base::ToBytes(input.source.Read())};
+}
+
+/// The manifest's folders, the root as "", with the number of files in each, not counting the manifest.
+std::vector<storage::ZvrContentCategory> CategoriesOf(const std::vector<BuiltResource>& resources) {
+  std::map<std::string, int> counts{{"", 0}};
+  for (const BuiltResource& resource : resources) {
+    const std::size_t slash = resource.file.rfind('/');
+    ++counts[slash == std::string::npos ? "" : resource.file.substr(0, slash)];
+    // A folder that holds only folders is a category too.
+    for (std::size_t at = resource.file.find('/'); at < slash; at = resource.file.find('/', at + 1)) {
+      counts.try_emplace(resource.file.substr(0, at), 0);
+    }
+  }
+  std::vector<storage::ZvrContentCategory> categories;
+  for (const auto& [folder, count] : counts) categories.push_back({folder, count});
+  return categories;
+}
+
+std::string BuildPackage(const std::string& package, const std::vector<PackageSource>& inputs,
+                         std::span<const RecordKind> kinds) {
+  std::vector<BuiltResource> built;
+  for (const PackageSource& input : inputs) built.push_back(BuildResource(input, kinds));
+
+  const std::string folderName = package.substr(package.rfind('/') + 1);
+  storage::ZvrContentData manifest{.package_name = folderName.substr(0, folderName.size() - 4), .compress = kCompress};
+  manifest.resources.push_back(
+      {storage::ZvrContentData::kResourceName, "/" + std::string(storage::ZvrContentData::kResourceName) + ".json"});
+  for (const BuiltResource& resource : built) manifest.resources.push_back({resource.name, "/" + resource.file});
+  manifest.categories = CategoriesOf(built);
+
+  std::vector<storage::ZvrResource> resources{
+      {storage::ZvrContentData::kResourceName, base::ToBytes(base::ToJson(base::ToValue(manifest)))}};
+  for (BuiltResource& resource : built) resources.push_back({resource.name, std::move(resource.bytes)});
+  return std::string(base::AsText(storage::WriteZvrPackage(resources, kCompress, manifest.categories)));
+}
+
+}  // namespace
+
+Step BuildZvrPackages(std::span<const RecordKind> kinds) {
+  return [kinds](Project& project) {
+    std::map<std::string, std::vector<PackageSource>> packages;
+    for (const Source& source : project.Claim("server/*" + std::string(kPackageFolder) + "*")) {
+      const std::size_t at = source.path.find(kPackageFolder);
+      const std::string package = source.path.substr(0, at + kPackageFolder.size() - 1);
+      packages[package].push_back({source, source.path.substr(at + kPackageFolder.size())});
+    }
+    for (const auto& [package, inputs] : packages) {
+      project.Try(inputs.front().source.Origin(),
+                  [&] { project.AddFile(package, BuildPackage(package, inputs, kinds)); });
+    }
+  };
+}
+
+}  // namespace tessaly::content
