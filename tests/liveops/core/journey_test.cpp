@@ -1,0 +1,78 @@
+#include <gmock/gmock.h>
+
+#include "base/files.h"
+#include "core/utils/application_utils.h"
+#include "liveops/core/live_ops_common_progress.h"
+#include "liveops/core/live_ops_config_controller.h"
+#include "liveops/packs/live_ops_resource_manager.h"
+#include "support/liveops/live_ops_test.h"
+#include "support/platform/analytics_events.h"
+
+namespace tessaly::test {
+namespace {
+
+using namespace liveops;
+using testing::Contains;
+using testing::Not;
+
+/// The backend's week of the test clock, 15 June 2026, is its 128th from 1 January 2024.
+constexpr std::int32_t kMapEvent = 10000 + 2 * 128;
+
+std::filesystem::path CachedFile(std::string_view name) {
+  return LiveOpsResourceManager::CacheRoot() / name;
+}
+
+using LiveOpsJourney = LiveOpsTest;
+
+TEST_F(LiveOpsJourney, AFreshStartDownloadsThePacksAndKeepsTheConfigWithItsTag) {
+  Launch();
+  Settle();
+
+  ASSERT_TRUE(Current());
+  EXPECT_EQ(Current()->Id(), kMapEvent);
+  EXPECT_EQ(Current()->State(), LiveOpsEventState::Started);
+  EXPECT_TRUE(Current()->CanShowFullUi());
+  for (const std::string_view file : {"Banner/31", "ResourcePack/11", "Localization/21", "LevelsPack/1.zvr"}) {
+    EXPECT_TRUE(base::FileExists(CachedFile(file))) << file;
+  }
+  const auto stored = Store()->GetValue<LiveOpsSubControllerConfigData>(LiveOpsSubControllerConfig::kDataKey);
+  EXPECT_FALSE(stored.ConfigHash.empty());
+  EXPECT_TRUE(stored.Config.Find(kMapEvent));
+  EXPECT_EQ(Controller().GetTotalLevelsCount(), 15);
+  int mapPacks = 0;
+  for (const AnalyticsEvent& event : AnalyticsEvents("liveops_package_download_success")) {
+    mapPacks += event["uid"] == std::to_string(kMapEvent);
+  }
+  EXPECT_EQ(mapPacks, 4);
+  EXPECT_EQ(uiAdapter->readyToShow, 1);
+}
+
+TEST_F(LiveOpsJourney, ASecondStartRestoresTheEventAndDownloadsNothing) {
+  Launch();
+  Settle();
+  Controller().CurrentEvent()->SetLevelComplete("m01");
+
+  Launch();
+  ClearAnalyticsEvents();
+  Settle();
+  ASSERT_TRUE(Current());
+  EXPECT_EQ(Current()->Id(), kMapEvent);
+  EXPECT_THAT(AnalyticsNames(), Not(Contains("liveops_package_download_success")));
+  EXPECT_EQ(Controller().GetLevelsCount(LiveOpsLevelState::Complete), 1);
+  EXPECT_EQ(Controller().GetLevel("m02")->State, LiveOpsLevelState::Unlocked);
+}
+
+TEST_F(LiveOpsJourney, WithTheFirstCdnFailingThePacksComeFromTheSecond) {
+  SetFailures("/liveops/cdn/a/* status 404\n");
+  Launch();
+  // One failed request, then the retry after 30 s on the next base.
+  Settle(45);
+
+  ASSERT_TRUE(Current());
+  EXPECT_TRUE(Current()->CanShowFullUi());
+  EXPECT_EQ(Store()->GetValue<ResourceManagerData>(LiveOpsResourceManager::kDataKey).CdnIndex, 1);
+  EXPECT_THAT(AnalyticsNames(), Contains("liveops_download_error"));
+}
+
+}  // namespace
+}  // namespace tessaly::test
