@@ -42,6 +42,8 @@
 #include "shell/boot/template_feature_listener.h"
 #include "shell/deeplinks/deeplink_handler.h"
 #include "shell/features/dummy_facades.h"
+#include "shell/features/live_ops/live_ops_facade.h"
+#include "shell/features/live_ops/live_ops_feature_config.h"
 #include "shell/modes/game_mode_controller.h"
 #include "shell/notifications/local_notification_scheduler.h"
 #include "shell/scenes/configurable_scene_settings_controller.h"
@@ -79,6 +81,7 @@ void TemplateProjectContext::Describe(base::Fields& fields) {
   fields.Required("tutorialBotConfig", _tutorialBotConfig);
   fields.Required("botConfigs", _botConfigs);
   fields.Required("cellConfig", _cellConfig);
+  fields.Optional("liveOpsFeatureConfig", _liveOpsFeatureConfig);
 }
 
 void TemplateProjectContext::InitContainer() {
@@ -126,7 +129,11 @@ void TemplateProjectContext::BindShellServices() {
 }
 
 void TemplateProjectContext::BindFeatures() {
-  Bind<ILiveOpsFacade>(make_shared<DummyLiveopsFacade>());
+  if (_liveOpsFeatureConfig) {
+    Bind<ILiveOpsFacade>(make_shared<LiveOpsFacade>(_liveOpsFeatureConfig));
+  } else {
+    Bind<ILiveOpsFacade>(make_shared<DummyLiveopsFacade>());
+  }
   Bind<ITournamentsFacade>(make_shared<DummyTournamentsFacade>());
   Bind<IDailyChallengeFacade>(make_shared<DummyDailyChallengeFacade>());
   Bind<IEventsCoreFacade>(make_shared<DummyEventsCoreFacade>());
