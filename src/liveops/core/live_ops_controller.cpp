@@ -222,8 +222,8 @@ void LiveOpsController::SetNewCurrentEvent(std::shared_ptr<LiveOpsEvent> next) {
     if (_currentEvent.get() == &event && event.State() == LiveOpsEventState::Started) {
       SetFinishTimer(event);
       if (const base::Ref<core::WallClockTimers> timers = core::WallClockTimers::Instance()) {
-        _timerUiFinish = timers->SetupTimer(AddSeconds(event.FinishDate(), ShowFinishUiTime), {this, "FinishUi"},
-                                            base::Guard(this, &LiveOpsController::OnFinishUiTime));
+        _timerUiFinish = timers->SetupTimer(AddSeconds(event.FinishDate(), ShowFinishUiTime),
+                                            core::TimerCallback::Of(this, &LiveOpsController::OnFinishUiTime));
       }
     }
   }

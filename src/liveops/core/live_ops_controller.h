@@ -187,6 +187,7 @@ class LiveOpsController final : public engine::Component, public ILiveOpsEventOw
   std::int32_t EventIdForBackend() const;
   void UpdateStartEventState(LiveOpsEventState state);
   void SetFinishTimer(LiveOpsEvent& event);
+  void OnFinishTime() { UpdateState(false); }
   void OnFinishUiTime();
 
   // Host notifications.
