@@ -235,8 +235,7 @@ void LiveOpsController::SetFinishTimer(LiveOpsEvent& event) {
   const base::Ref<core::WallClockTimers> timers = core::WallClockTimers::Instance();
   if (!timers) return;
   timers->StopTimer(_timer);
-  _timer =
-      timers->SetupTimer(event.FinishDate(), {this, "UpdateState"}, base::Guard(this, [this] { UpdateState(false); }));
+  _timer = timers->SetupTimer(event.FinishDate(), core::TimerCallback::Of(this, &LiveOpsController::OnFinishTime));
 }
 
 void LiveOpsController::OnFinishUiTime() {
