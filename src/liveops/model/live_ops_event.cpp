@@ -140,6 +140,7 @@ LevelsCheck LiveOpsEvent::ValidateSequence() {
   LevelPackCheck check = _implementation->TryValidateLevelPack(_progress.Segment);
   if (!check.ok) return {false, std::nullopt, check.error};
   if (check.segment != _progress.Segment) SetSegment(check.segment);
+  if (!_config.level_pack) return {false, std::nullopt, std::string(kSequenceError)};
   const LiveOpsConfigResource& pack = *_config.level_pack;
   const std::string key = std::to_string(pack.id) + pack.updated_at;
   std::optional<std::string> stored;

@@ -13,6 +13,7 @@
 #include "game/saving/game_profile_manager.h"
 #include "liveops/core/live_ops_controller.h"
 #include "net/http/engine_web_request_provider.h"
+#include "platform/analytics/zorvane_analytics.h"
 #include "platform/app/app_controller.h"
 #include "platform/config/ab_controller.h"
 #include "platform/utils/device_utils.h"
@@ -77,6 +78,25 @@ void LiveOpsFacade::OnInitialize() {
   const auto notifications = Require<LocalNotificationScheduler>("LocalNotificationScheduler");
   const auto deeplinks = ProjectContext::TryGetInstance<DeeplinkHandler>();
 
+  // The splash waits for this facade: a module that cannot start leaves the game without the feature, never stuck.
+  try {
+    Start(gameModes, appController, abController, dataProvider, json, listener, zorUtils, notifications, deeplinks);
+  } catch (const base::Error& error) {
+    platform::ZorvaneAnalytics::GameHandledException("LiveOpsFacade", platform::HandledExceptionReason::invalid_value,
+                                                     {}, error.what());
+  }
+  SetInitialized();
+}
+
+void LiveOpsFacade::Start(const std::shared_ptr<GameModeController>& gameModes,
+                          const std::shared_ptr<platform::IZorAppController>& appController,
+                          const std::shared_ptr<platform::IZorAbController>& abController,
+                          const std::shared_ptr<core::IDataProvider>& dataProvider,
+                          const std::shared_ptr<core::IJsonProvider>& json,
+                          const std::shared_ptr<core::ILocalizationListener>& listener,
+                          const std::shared_ptr<platform::IZorUtils>& zorUtils,
+                          const std::shared_ptr<LocalNotificationScheduler>& notifications,
+                          const std::shared_ptr<DeeplinkHandler>& deeplinks) {
   _liveOpsController = &engine::Instantiate(*_featureConfig->ControllerTemplate());
   _uiAdapter = std::make_shared<LiveOpsUiAdapter>(_liveOpsController);
   _appStateSender = std::make_shared<LiveOpsAppStateSender>(appController, gameModes, _uiAdapter, _gameProfileManager);
@@ -105,7 +125,6 @@ void LiveOpsFacade::OnInitialize() {
   // The tutorial's end reaches the module's tutorial condition; the profile tells when it ends.
   _wasTutorialComplete = _gameProfileManager->MainTutorialCompleted();
   _gameProfileManager->TutorialCompletionStateChanged.Subscribe(this, &LiveOpsFacade::OnTutorialStateChanged);
-  SetInitialized();
 }
 
 void LiveOpsFacade::OnTutorialStateChanged() {

@@ -8,16 +8,29 @@
 #include "liveops/model/live_ops_rewards.h"
 #include "shell/features/i_live_ops_facade.h"
 
+namespace tessaly::core {
+class IDataProvider;
+class IJsonProvider;
+class ILocalizationListener;
+}  // namespace tessaly::core
 namespace tessaly::game {
 class GameProfileManager;
 }
+namespace tessaly::platform {
+class IZorAbController;
+class IZorAppController;
+class IZorUtils;
+}  // namespace tessaly::platform
 namespace tessaly::liveops {
 class LiveOpsController;
 }
 
 namespace tessaly::shell {
 
+class DeeplinkHandler;
+class GameModeController;
 class LiveOpsAppStateSender;
+class LocalNotificationScheduler;
 class LiveOpsFeatureConfig;
 class LiveOpsUiAdapter;
 
@@ -42,6 +55,14 @@ class LiveOpsFacade final : public core::ZInitializeBase, public ILiveOpsFacade 
 
  private:
   void OnInitialize() override;
+  void Start(const std::shared_ptr<GameModeController>& gameModes,
+             const std::shared_ptr<platform::IZorAppController>& appController,
+             const std::shared_ptr<platform::IZorAbController>& abController,
+             const std::shared_ptr<core::IDataProvider>& dataProvider, const std::shared_ptr<core::IJsonProvider>& json,
+             const std::shared_ptr<core::ILocalizationListener>& listener,
+             const std::shared_ptr<platform::IZorUtils>& zorUtils,
+             const std::shared_ptr<LocalNotificationScheduler>& notifications,
+             const std::shared_ptr<DeeplinkHandler>& deeplinks);
   void OnTutorialStateChanged();
 
   base::Ref<LiveOpsFeatureConfig> _featureConfig;
