@@ -4,6 +4,8 @@
 
 #include "base/files.h"
 #include "core/utils/application_utils.h"
+#include "engine/device/device.h"
+#include "engine/device/system_defaults.h"
 #include "liveops/core/live_ops_common_progress.h"
 #include "liveops/core/live_ops_config_controller.h"
 #include "liveops/core/live_ops_events_prepare.h"
@@ -76,6 +78,46 @@ TEST_F(LiveOpsJourney, WithTheFirstCdnFailingThePacksComeFromTheSecond) {
   EXPECT_TRUE(Current()->CanShowFullUi());
   EXPECT_EQ(Store()->GetValue<ResourceManagerData>(LiveOpsResourceManager::kDataKey).CdnIndex, 1);
   EXPECT_THAT(AnalyticsNames(), Contains("liveops_download_error"));
+}
+
+TEST_F(LiveOpsJourney, ANewerPackWaitsBesideTheOldOneAndIsInstalledAtTheNextStart) {
+  Launch();
+  Settle();
+  const auto version = [&] {
+    return Controller().ResourceManager()->GetResourceVersion({LiveOpsResourceType::Banner, 31});
+  };
+  const std::optional<std::string> first = version();
+  ASSERT_TRUE(first);
+
+  // The backend serves a newer file of the same pack, with a later stamp.
+  const std::filesystem::path served = backend.DataFolder() / "liveops" / "map_banner.bundle";
+  std::filesystem::create_directories(served.parent_path());
+  std::filesystem::copy_file(engine::DefaultContentFolder() / "server/liveops/map_banner.bundle", served);
+  std::filesystem::last_write_time(served, std::filesystem::file_time_type::clock::now() + std::chrono::hours(1));
+  Launch();
+  Settle();
+  EXPECT_EQ(version(), first);
+  EXPECT_EQ(Controller().ResourceManager()->Cache().Data().PackToUpdates.size(), 1u);
+
+  Launch();
+  Settle();
+  EXPECT_NE(version(), first);
+  EXPECT_TRUE(Controller().ResourceManager()->Cache().Data().PackToUpdates.empty());
+  EXPECT_TRUE(Current()->CanShowFullUi());
+}
+
+TEST_F(LiveOpsJourney, OfflineAfterAnOnlineRunTheCachedEventStillPlays) {
+  Launch();
+  Settle();
+  engine::Device::SetReachability(engine::NetworkReachability::NotReachable);
+  backend.SetDown(true);
+  Launch();
+  Settle();
+  ASSERT_TRUE(Current());
+  EXPECT_EQ(Current()->Id(), kMapEvent);
+  EXPECT_TRUE(Current()->CanShowFullUi());
+  Current()->SetLevelComplete("m01");
+  EXPECT_EQ(Controller().GetLevelsCount(LiveOpsLevelState::Complete), 1);
 }
 
 TEST_F(LiveOpsJourney, ABrokenStoredConfigStillStartsAndReportsOnlyThoseEvents) {
