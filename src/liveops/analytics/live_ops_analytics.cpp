@@ -1,5 +1,6 @@
 #include "liveops/analytics/live_ops_analytics.h"
 
+#include "base/format.h"
 #include "liveops/model/live_ops_event.h"
 #include "platform/analytics/module_report.h"
 #include "platform/analytics/zorvane_analytics.h"
@@ -119,38 +120,15 @@ void LiveOpsAnalytics::OnBoarding(std::string_view analyticsId, std::int32_t eve
       .Send(false, "OnBoarding");
 }
 
-void LiveOpsAnalytics::LevelStart(std::string_view analyticsId, std::int32_t eventId, std::int32_t levelNum,
-                                  std::string_view levelId, std::int32_t difficulty, std::int32_t segment) {
-  Begin("liveops_level_start", analyticsId, eventId)
-      .AddParam("level_num", levelNum)
-      .AddParamWithValidation("level_id", levelId)
-      .AddParam("difficulty", difficulty)
-      .AddParam("segment", segment)
-      .Send(false, "LevelStart");
-}
-
-void LiveOpsAnalytics::LevelFinish(std::string_view analyticsId, std::int32_t eventId, std::int32_t levelNum,
-                                   std::string_view levelId, std::int32_t difficulty, std::int32_t time1S,
-                                   std::int32_t segment) {
-  Begin("liveops_level_finish", analyticsId, eventId)
-      .AddParam("level_num", levelNum)
-      .AddParamWithValidation("level_id", levelId)
-      .AddParam("difficulty", difficulty)
-      .AddParam("time", time1S)
-      .AddParam("segment", segment)
-      .Send(false, "LevelFinish");
-}
-
-void LiveOpsAnalytics::LevelLose(std::string_view analyticsId, std::int32_t eventId, std::int32_t levelNum,
-                                 std::string_view levelId, std::int32_t difficulty, std::int32_t time1S,
-                                 std::int32_t segment) {
-  Begin("liveops_level_lose", analyticsId, eventId)
-      .AddParam("level_num", levelNum)
-      .AddParamWithValidation("level_id", levelId)
-      .AddParam("difficulty", difficulty)
-      .AddParam("time", time1S)
-      .AddParam("segment", segment)
-      .Send(false, "LevelLose");
+void LiveOpsAnalytics::Level(std::string_view name, const LevelReport& report) {
+  Begin(name, report.analyticsId, report.eventId)
+      .AddParam("level_num", report.levelNum)
+      .AddParamWithValidation("level_id", report.levelId)
+      .AddParam("difficulty", report.difficulty)
+      .AddParam("location", base::Format("{0},{1}", report.location.first, report.location.second))
+      .AddOptionalParam("time", report.time1S >= 0, report.time1S)
+      .AddParam("segment", report.segment)
+      .Send(false, "Level");
 }
 
 void LiveOpsAnalytics::HandledException(std::string_view source, std::string_view message) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "base/enum_names.h"
 
@@ -18,6 +19,19 @@ TESSALY_ENUM_NAMES(FailReason, server, disk_space, config_error, content)
 /// Why an event ended.
 enum class FinishReason { win = 0, timeout = 1 };
 TESSALY_ENUM_NAMES(FinishReason, win, timeout)
+
+/// One level of an event, as its analytics names it.
+struct LevelReport {
+  std::string_view analyticsId;
+  std::int32_t eventId = 0;
+  std::int32_t levelNum = -1;
+  std::string_view levelId;
+  std::int32_t difficulty = -1;
+  /// Column and row on the event's screen.
+  std::pair<std::int32_t, std::int32_t> location;
+  std::int32_t segment = 0;
+  std::int32_t time1S = -1;
+};
 
 /// The module's reports. Each sends one analytics event; none throws.
 class LiveOpsAnalytics {
@@ -47,12 +61,8 @@ class LiveOpsAnalytics {
   static void Deeplink(std::string_view link, bool opened);
   static void OnBoarding(std::string_view analyticsId, std::int32_t eventId, std::string_view step,
                          std::int32_t segment);
-  static void LevelStart(std::string_view analyticsId, std::int32_t eventId, std::int32_t levelNum,
-                         std::string_view levelId, std::int32_t difficulty, std::int32_t segment);
-  static void LevelFinish(std::string_view analyticsId, std::int32_t eventId, std::int32_t levelNum,
-                          std::string_view levelId, std::int32_t difficulty, std::int32_t time1S, std::int32_t segment);
-  static void LevelLose(std::string_view analyticsId, std::int32_t eventId, std::int32_t levelNum,
-                        std::string_view levelId, std::int32_t difficulty, std::int32_t time1S, std::int32_t segment);
+  /// "liveops_level_start", "liveops_level_finish" or "liveops_level_lose"; a time below 0 is left out.
+  static void Level(std::string_view name, const struct LevelReport& report);
   /// "game_handled_exception" of the module.
   static void HandledException(std::string_view source, std::string_view message);
 };

@@ -24,6 +24,7 @@
 #include "liveops/model/stage_based_event.h"
 #include "liveops/packs/live_ops_pack_assets.h"
 #include "platform/utils/device_utils.h"
+#include "presentation/themes/theme_manager.h"
 #include "storage/zvr/zvr_package_parser.h"
 #include "ui/windows/i_windows_manager.h"
 #include "ui/windows/windows_manager.h"
@@ -76,10 +77,7 @@ void LiveOpsController::OnDestroy() {
 
 void LiveOpsController::Initialize(LiveOpsInitializationData data, std::string_view deeplink) {
   if (_initialization != ProcessState::None) return;
-  if (auto link = core::DeepLink::Parse(deeplink);
-      link && (link->Target() == "liveops" || link->Target() == "universal")) {
-    _deeplink = std::move(link);
-  }
+  if (auto link = LiveOpsDeeplink::Parse(deeplink); link && link->IsLiveOpsLink()) _deeplink = std::move(link);
   Initialize(std::move(data));
 }
 
@@ -143,12 +141,10 @@ void LiveOpsController::Initialize(LiveOpsInitializationData data) {
   if (_initializationData.UpdateSavedConfig) _configController->ClearSavedConfig();
   _resourceManager->ApplyUpdates();
 
-  if (_deeplink && _commonProgress->CurrentEventId() == -1) {
-    if (const auto id = _deeplink->Parameter("eventid")) {
-      if (const auto number = base::ParseInt(*id); number && !_commonProgress->IsEventFinished(*number)) {
-        _commonProgress->SetCurrentEventId(*number);
-      }
-    }
+  std::int32_t linkedEvent = 0;
+  if (_deeplink && _commonProgress->CurrentEventId() == -1 && _deeplink->IsEventIdParameter(linkedEvent) &&
+      !_commonProgress->IsEventFinished(linkedEvent)) {
+    _commonProgress->SetCurrentEventId(linkedEvent);
   }
 
   _appStateSender->LiveOpsLevelStarted.Subscribe(this, &LiveOpsController::OnLiveOpsLevelStarted);
@@ -300,16 +296,17 @@ bool LiveOpsController::OpenLiveOpsEventScreen(LiveOpsScreenPlacement placement)
 }
 
 bool LiveOpsController::OpenLiveOpsScreenFromDeeplink(std::string_view text) {
-  const std::optional<core::DeepLink> link = core::DeepLink::Parse(text);
-  if (!link || (link->Target() != "liveops" && link->Target() != "universal")) return false;
+  const std::optional<LiveOpsDeeplink> link = LiveOpsDeeplink::Parse(text);
+  if (!link || !link->IsLiveOpsLink()) return false;
   bool plain = true;
-  if (const auto type = link->Parameter("eventtype"); type && base::ParseEnum<LiveOpsDeeplinkType>(*type, true)) {
-    const LiveOpsDeeplinkType kind = *base::ParseEnum<LiveOpsDeeplinkType>(*type, true);
+  LiveOpsDeeplinkType type;
+  std::int32_t id = 0;
+  if (link->IsEventTypeParameter(type)) {
     plain = _currentEvent && !_currentEvent->IsStartEvent() &&
-            !(kind == LiveOpsDeeplinkType::universal && !_currentEvent->IsUniversal()) &&
-            !(kind == LiveOpsDeeplinkType::themed && _currentEvent->IsUniversal());
-  } else if (const auto id = link->Parameter("eventid"); id && base::ParseInt(*id)) {
-    plain = *base::ParseInt(*id) == CurrentEventId();
+            !(type == LiveOpsDeeplinkType::universal && !_currentEvent->IsUniversal()) &&
+            !(type == LiveOpsDeeplinkType::themed && _currentEvent->IsUniversal());
+  } else if (link->IsEventIdParameter(id)) {
+    plain = id == CurrentEventId();
   }
   const bool opened = plain && _currentEvent && _currentEvent->State() == LiveOpsEventState::Started &&
                       OpenLiveOpsEventScreen(LiveOpsScreenPlacement::Deeplink);
@@ -454,8 +451,9 @@ void LiveOpsController::OnLiveOpsLevelStarted(const std::string& levelId, int st
   _lastLevelId = levelId;
   _lastLevelNum = levelNum;
   const std::string analyticsLevel = stage == -1 ? levelId : base::Format("{0}_{1}", levelId, stage);
-  LiveOpsAnalytics::LevelStart(event.AnalyticsId(), event.Id(), levelNum, analyticsLevel, difficulty,
-                               event.SegmentId());
+  LiveOpsAnalytics::Level("liveops_level_start",
+                          {event.AnalyticsId(), event.Id(), levelNum, analyticsLevel, difficulty,
+                           GetLevelLocation(&event, event.GetLevel(levelId)), event.SegmentId()});
 }
 
 void LiveOpsController::OnLiveOpsLevelProgressChanged(const std::string& levelId, float progress) {
@@ -478,8 +476,9 @@ void LiveOpsController::OnLevelFinish(const std::string& levelId, float progress
   auto [levelNum, difficulty] = FindLevel(levelId);
   if (levelId == _lastLevelId) levelNum = _lastLevelNum;
   const std::string analyticsLevel = stage == -1 ? levelId : base::Format("{0}_{1}", levelId, stage);
-  LiveOpsAnalytics::LevelFinish(event->AnalyticsId(), event->Id(), levelNum, analyticsLevel, difficulty, time1S,
-                                event->SegmentId());
+  LiveOpsAnalytics::Level("liveops_level_finish",
+                          {event->AnalyticsId(), event->Id(), levelNum, analyticsLevel, difficulty,
+                           GetLevelLocation(event.get(), event->GetLevel(levelId)), event->SegmentId(), time1S});
 }
 
 void LiveOpsController::OnLevelFailed(const std::string& levelId, float progress, int time1S, int stage) {
@@ -489,8 +488,9 @@ void LiveOpsController::OnLevelFailed(const std::string& levelId, float progress
   auto [levelNum, difficulty] = FindLevel(levelId);
   if (levelId == _lastLevelId) levelNum = _lastLevelNum;
   const std::string analyticsLevel = stage == -1 ? levelId : base::Format("{0}_{1}", levelId, stage);
-  LiveOpsAnalytics::LevelLose(event->AnalyticsId(), event->Id(), levelNum, analyticsLevel, difficulty, time1S,
-                              event->SegmentId());
+  LiveOpsAnalytics::Level("liveops_level_lose",
+                          {event->AnalyticsId(), event->Id(), levelNum, analyticsLevel, difficulty,
+                           GetLevelLocation(event.get(), event->GetLevel(levelId)), event->SegmentId(), time1S});
   event->UpdateState(false);
 }
 
@@ -784,6 +784,36 @@ base::Ref<engine::Sprite> LiveOpsController::GetCustomAward(std::int32_t quality
     if (award.Quality == quality) return award.Sprite;
   }
   return nullptr;
+}
+
+bool LiveOpsController::TryGetEventGradientColor(engine::Color& top, engine::Color& bottom) const {
+  const auto first = presentation::ThemeManager::GetColorStatic("lo_in_gradient_top");
+  const auto second = presentation::ThemeManager::GetColorStatic("lo_in_gradient_bottom");
+  top = first.value_or(engine::Color::Clear());
+  bottom = second.value_or(engine::Color::Clear());
+  return first && second;
+}
+
+bool LiveOpsController::TryGetWinScreenShadowColor(engine::Color& color) const {
+  const auto shadow = presentation::ThemeManager::GetColorStatic("lo_in_winscreen_board_shadow");
+  color = shadow.value_or(engine::Color::Clear());
+  return shadow.has_value();
+}
+
+std::pair<std::int32_t, std::int32_t> LiveOpsController::GetLevelLocation(const LiveOpsEvent* event,
+                                                                          const LiveOpsLevel* level) {
+  if (!event || !level) return {0, 0};
+  if (event->EventType() == LiveOpsEventType::map) return {1, level->LevelNum};
+  const LiveOpsStageBasedEvent* stages = event->StageBased();
+  const LiveOpsStageBasedEvent::Stage* stage = stages ? stages->GetStage(level->Stage) : nullptr;
+  if (!stage) return {0, 0};
+  const auto found = std::ranges::find(stage->Levels, level);
+  if (found == stage->Levels.end()) return {0, 0};
+  const auto index = static_cast<std::int32_t>(found - stage->Levels.begin());
+  // The side of the square grid, with halves to even as the layout rounds them.
+  const auto side = static_cast<std::int32_t>(std::nearbyint(std::sqrt(static_cast<double>(stage->LevelsCount()))));
+  const std::int32_t row = side == 0 ? 0 : index / side;
+  return {index - row * side + 1, row + 1};
 }
 
 LiveOpsEventState LiveOpsController::GetStartEventState() const {

@@ -10,8 +10,9 @@
 
 #include "base/event.h"
 #include "base/ref.h"
-#include "core/links/deep_link.h"
+#include "engine/math/color.h"
 #include "engine/scene/component.h"
+#include "liveops/core/live_ops_deeplink.h"
 #include "liveops/core/live_ops_host.h"
 #include "liveops/core/live_ops_initialization_data.h"
 #include "liveops/core/live_ops_screen_placement.h"
@@ -163,6 +164,13 @@ class LiveOpsController final : public engine::Component, public ILiveOpsEventOw
   bool GetCustomValue(std::int32_t eventId, std::string_view key, std::optional<std::string>& value) const;
   bool SetCustomValue(std::int32_t eventId, std::string_view key, std::optional<std::string> value);
   base::Ref<engine::Sprite> GetCustomAward(std::int32_t quality) const;
+  /// The theme's "lo_in_gradient_top" and "lo_in_gradient_bottom"; false, with clear colours, unless both exist.
+  bool TryGetEventGradientColor(engine::Color& top, engine::Color& bottom) const;
+  /// The theme's "lo_in_winscreen_board_shadow".
+  bool TryGetWinScreenShadowColor(engine::Color& color) const;
+  /// Where a level lies, for analytics: (1, number) on the map, column and row from 1 on a postcard's square grid,
+  /// (0, 0) otherwise.
+  static std::pair<std::int32_t, std::int32_t> GetLevelLocation(const LiveOpsEvent* event, const LiveOpsLevel* level);
   LiveOpsEventState GetStartEventState() const;
   std::vector<std::int32_t> GetFinishedEvents() const;
   std::vector<struct LiveOpsFinishedEvent> GetFinishedEvents(LiveOpsEventState state) const;
@@ -223,7 +231,7 @@ class LiveOpsController final : public engine::Component, public ILiveOpsEventOw
   base::Ref<LiveOpsSettings> _settings;
   std::shared_ptr<LiveOpsEvent> _currentEvent;
   LiveOpsInitializationData _initializationData;
-  std::optional<core::DeepLink> _deeplink;
+  std::optional<LiveOpsDeeplink> _deeplink;
   LiveOpsEventInitializationData _eventInitializationData;
   ProcessState _initialization = ProcessState::None;
   bool _oldAssetsRemoved = false;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "liveops/core/live_ops_chain.h"
+#include "liveops/core/live_ops_deeplink.h"
 #include "liveops/core/live_ops_notifier.h"
 #include "liveops/model/live_ops_event.h"
 #include "support/liveops/live_ops_test.h"
@@ -112,6 +113,24 @@ TEST_F(LiveOpsController_, NotificationsOfAnEventFallOnTheirDaysAndShareNoTime) 
   Current()->SetCustomValue(progress_keys::HasDoneLevels);
   Current()->SetCustomValue(progress_keys::GeScreen);
   EXPECT_THAT(times(), ElementsAre("21 18:58 4", "16 18:58 3", "19 18:58 2", "17 18:58 1"));
+}
+
+TEST(LiveOpsDeeplinkTest, ParametersReadByNameOrNumberInAnyCase) {
+  const auto link = LiveOpsDeeplink::Parse("APP://LiveOps?eventid=12&eventtype=Themed");
+  ASSERT_TRUE(link);
+  EXPECT_TRUE(link->IsLiveOpsLink());
+  std::int32_t id = 0;
+  LiveOpsDeeplinkType type;
+  EXPECT_TRUE(link->IsEventIdParameter(id) && id == 12);
+  EXPECT_TRUE(link->IsEventTypeParameter(type) && type == LiveOpsDeeplinkType::themed);
+  EXPECT_FALSE(LiveOpsDeeplink::Parse("https://liveops?eventid=1"));
+  const auto bare = LiveOpsDeeplink::Parse("app://liveops?");
+  ASSERT_TRUE(bare);
+  EXPECT_FALSE(bare->IsEventIdParameter(id));
+  EXPECT_EQ(id, 0);
+  const auto numbered = LiveOpsDeeplink::Parse("app://universal?eventtype=2&eventid=x");
+  EXPECT_TRUE(numbered->IsEventTypeParameter(type) && type == LiveOpsDeeplinkType::universal);
+  EXPECT_FALSE(numbered->IsEventIdParameter(id));
 }
 
 TEST(LiveOpsChainTest, AStepThatFailsEndsTheChainWithItsError) {

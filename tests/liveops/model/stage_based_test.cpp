@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "base/bytes.h"
+#include "base/format.h"
 #include "core/data/player_prefs_data_provider.h"
 #include "core/json/json_provider.h"
+#include "liveops/core/live_ops_controller.h"
 #include "liveops/model/live_ops_event.h"
 #include "liveops/model/stage_based_event.h"
 #include "liveops/packs/live_ops_resource_manager.h"
@@ -122,6 +124,21 @@ TEST_F(StageBasedEvents, CompletingAnInsertedLevelLeavesTheNextLevelsCompletion)
   EXPECT_THAT(States(*event), testing::ElementsAre(Complete, Unlocked, Complete, Unlocked));
   event->SetLevelComplete("x");
   EXPECT_THAT(States(*event), testing::ElementsAre(Complete, Complete, Complete, Unlocked));
+}
+
+TEST_F(StageBasedEvents, LevelsAreLocatedOnTheMapByNumberAndOnPostcardsOnASquareGrid) {
+  std::string levels;
+  for (int i = 0; i < 15; ++i) {
+    levels += base::Format(R"({0}{{"S":{1},"Id":"l{2}"}})", i ? "," : "", i < 9 ? 0 : 1, i);
+  }
+  PutLevelPack("v1", R"({"Levels":[)" + levels + "]," + std::string(kRewards) + "}");
+  const auto postcard = Open(1);
+  const auto& all = *postcard->GetAllLevels();
+  EXPECT_EQ(LiveOpsController::GetLevelLocation(postcard.get(), &all[5]), std::pair(3, 2));
+  EXPECT_EQ(LiveOpsController::GetLevelLocation(postcard.get(), &all[9 + 5]), std::pair(2, 3));
+  EXPECT_EQ(LiveOpsController::GetLevelLocation(postcard.get(), nullptr), std::pair(0, 0));
+  const auto map = Open(0);
+  EXPECT_EQ(LiveOpsController::GetLevelLocation(map.get(), &(*map->GetAllLevels())[13]), std::pair(1, 14));
 }
 
 TEST_F(StageBasedEvents, AnEventWithoutLevelsIsNoPercentComplete) {
