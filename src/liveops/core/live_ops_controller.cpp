@@ -364,7 +364,8 @@ void LiveOpsController::OnConditionsReached(LiveOpsEvent& /*event*/) {
 }
 
 void LiveOpsController::InitializeEventBannerData(LiveOpsEvent& /*event*/) {
-  // The banner's texts and theme are taken by the banner itself, which the screens build.
+  // Nothing is registered yet: the banner's texts and theme settings wait in the event (`LocalizationFilesBanner`,
+  // `BannerData`) for the module's localization and themes, which come with its screens.
 }
 
 void LiveOpsController::InitializeEventResourcesData(LiveOpsEvent& event) {
@@ -374,7 +375,7 @@ void LiveOpsController::InitializeEventResourcesData(LiveOpsEvent& event) {
 }
 
 void LiveOpsController::InitializeEventLocalizationData(LiveOpsEvent& /*event*/) {
-  // The event's texts are registered by the screens' localization, which reads `LocalizationFiles`.
+  // Nothing is registered yet: the event's texts wait in `LocalizationFiles` for the module's localization.
 }
 
 std::int32_t LiveOpsController::GetContentSegment() {

@@ -155,6 +155,12 @@ class LiveOpsController final : public engine::Component, public ILiveOpsEventOw
   std::optional<std::string> GetLevelString(std::string_view levelId) const;
   std::optional<base::Bytes> GetLevelBytes(std::string_view levelId) const;
   std::unique_ptr<storage::ZVRPackageParser> GetCurrentLevelPackParser() const;
+  /// The current level pack's record of type `T`; the default without an event.
+  template <class T>
+  T GetFromLevelsPack() const {
+    if (!_currentEvent || !_currentEvent->Config().level_pack) return T{};
+    return _resourceManager->LoadFromLevelPack<T>(_currentEvent->Config().level_pack->id);
+  }
   /// Throws `ArgumentOutOfRangeError` named "resourceType" for the banner type.
   std::optional<std::filesystem::path> GetPackFileByEventId(std::int32_t eventId, LiveOpsResourceType type) const;
   std::optional<std::filesystem::path> GetPackByPackId(std::int32_t packId, LiveOpsResourceType type) const;

@@ -41,6 +41,8 @@ struct LiveOpsSequenceReward {
 inline constexpr std::string_view kAwardRewardType = "award";
 
 struct LiveOpsSequence {
+  static constexpr std::string_view kResourceName = kSequenceResourceName;
+
   std::vector<LiveOpsSequenceLevel> Levels;
   std::vector<LiveOpsSequenceReward> Rewards;
 

@@ -13,6 +13,7 @@
 #include "engine/device/device.h"
 #include "engine/drawing/sprite.h"
 #include "engine/scene/component.h"
+#include "engine/scene/entity.h"
 #include "engine/scene/template.h"
 #include "liveops/analytics/live_ops_analytics.h"
 #include "liveops/core/live_ops_backend_api.h"
@@ -508,6 +509,10 @@ bool LiveOpsResourceManager::UnloadResource(const base::Ref<engine::Sprite>& spr
   if (found == _sprites.end()) return false;
   _sprites.erase(found);
   return true;
+}
+
+void LiveOpsResourceManager::UnloadBundleResource(const base::Ref<engine::Asset>& asset) {
+  engine::Destroy(asset);
 }
 
 void LiveOpsResourceManager::UnloadResources(std::int32_t /*eventId*/) {

@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "base/bytes.h"
+#include "base/errors.h"
 #include "base/fields.h"
 #include "base/guard.h"
 #include "base/object.h"
 #include "base/ref.h"
+#include "core/json/json_provider.h"
 #include "core/utils/fallback_data.h"
 #include "engine/assets/bundle.h"
 #include "engine/scene/routine.h"
@@ -26,6 +28,7 @@ class IDataProvider;
 class IJsonProvider;
 }  // namespace tessaly::core
 namespace tessaly::engine {
+class Asset;
 class Component;
 class Sprite;
 class Template;
@@ -143,6 +146,17 @@ class LiveOpsResourceManager final : public base::Object {
   /// Empty when missing.
   std::string LoadZvrString(std::string_view name, std::int32_t id, LiveOpsResourceType type);
   std::optional<base::Bytes> LoadZvrBytes(std::string_view name, std::int32_t id, LiveOpsResourceType type);
+  /// The level pack's resource named like the record type (or `name`), read as JSON; the default for an empty text
+  /// or one that does not read.
+  template <class T>
+  T LoadFromLevelPack(std::int32_t id, std::string_view name = T::kResourceName) {
+    const std::string text = LoadZvrString(name, id, LiveOpsResourceType::LevelsPack);
+    try {
+      return text.empty() ? T{} : core::DotNetJsonProvider().FromJson<T>(text).value_or(T{});
+    } catch (const base::Error&) {
+      return T{};
+    }
+  }
   /// An open reader on the level pack, or null.
   std::unique_ptr<storage::ZVRPackageParser> GetLevelPackParser(std::int32_t id);
   /// Cached by name; throws `ArgumentOutOfRangeError` for an unknown texture type.
@@ -151,6 +165,8 @@ class LiveOpsResourceManager final : public base::Object {
   /// "preview/<levelId>" of the level pack.
   base::Ref<engine::Sprite> LoadLevelPreviewZvrSprite(std::string_view levelId, std::int32_t packId);
   bool UnloadResource(const base::Ref<engine::Sprite>& sprite);
+  /// Releases one asset that a load gave.
+  static void UnloadBundleResource(const base::Ref<engine::Asset>& asset);
   void UnloadResources(std::int32_t eventId);
   void Dispose();
 

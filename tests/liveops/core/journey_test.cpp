@@ -45,6 +45,9 @@ TEST_F(LiveOpsJourney, AFreshStartDownloadsThePacksAndKeepsTheConfigWithItsTag) 
   EXPECT_FALSE(stored.ConfigHash.empty());
   EXPECT_TRUE(stored.Config.Find(kMapEvent));
   EXPECT_EQ(Controller().GetTotalLevelsCount(), 15);
+  EXPECT_EQ(Controller().GetFromLevelsPack<LiveOpsSequence>().Levels.size(), 15u);
+  EXPECT_TRUE(Controller().GetLevelString("m07")->find("m07") != std::string::npos);
+  EXPECT_TRUE(Controller().ResourceManager()->LoadLevelPreviewZvrSprite("m07", 1));
   int mapPacks = 0;
   for (const AnalyticsEvent& event : AnalyticsEvents("liveops_package_download_success")) {
     mapPacks += event["uid"] == std::to_string(kMapEvent);
