@@ -46,6 +46,46 @@ TEST_F(LiveOpsController_, OnlyAClientWithoutATagAnnouncesItselfAndTheQueryNames
   EXPECT_FALSE(calls[0].headers.Find("etag"));
 }
 
+TEST_F(LiveOpsController_, AFailingConfigIsAskedFiveTimesASessionAndAgainAtTheNext) {
+  SetFailures("/liveops/api/v1/event status 500\n");
+  Launch();
+  Settle(1);
+  std::vector<std::size_t> counts{ConfigCalls(backend).size()};
+  for (const double wait : {30, 60, 120, 300, 600}) {
+    Settle(wait);
+    counts.push_back(ConfigCalls(backend).size());
+  }
+  EXPECT_THAT(counts, ElementsAre(1, 2, 3, 4, 5, 5));
+  // Only the first failure of the series is reported.
+  EXPECT_EQ(AnalyticsEvents("liveops_download_error").size(), 1u);
+  sender->SessionChanged.Raise();
+  Settle(1);
+  EXPECT_EQ(ConfigCalls(backend).size(), 6u);
+}
+
+TEST_F(LiveOpsController_, APackThatNeverComesIsTriedFiveTimesOnAlternateCdnsAndTheNextEventGoesOn) {
+  SetFailures("/liveops/cdn/* status 404\n");
+  Launch();
+  Settle(1);
+  const auto tries = [&] { return CountCalls("map_banner.bundle"); };
+  std::vector<int> counts{tries()};
+  for (const double wait : {30, 60, 120, 300}) {
+    Settle(wait);
+    counts.push_back(tries());
+  }
+  EXPECT_THAT(counts, ElementsAre(1, 2, 3, 4, 5));
+  // Each failure moved to the other base.
+  std::vector<std::string> bases;
+  for (std::size_t i = 0; i < backend.Http().Count(); ++i) {
+    const std::string& url = backend.Http().Call(i).url;
+    if (url.ends_with("map_banner.bundle")) bases.push_back(url.substr(url.find("/cdn/") + 5, 1));
+  }
+  EXPECT_THAT(bases, ElementsAre("a", "b", "a", "b", "a"));
+  // The map's entry has failed; the postcard's packs are asked for next.
+  EXPECT_GT(CountCalls("postcard_resources.bundle"), 0);
+  EXPECT_EQ(tries(), 5);
+}
+
 TEST_F(LiveOpsController_, WithoutAnEventNothingOpensAndTheLinkIsStillReported) {
   SetFailures("/liveops/api/v1/event status 500\n");
   Launch();
