@@ -44,8 +44,10 @@ class LiveOpsSubControllerBackendApi final : public base::Object, public LiveOps
   static constexpr int kWrongResponseData = 1001;
 
   /// A config of null means 304: keep the cached one.
-  using ConfigResult = std::function<void(std::optional<LiveOpsConfig> config, std::string hash)>;
-  using CdnResult = std::function<void(std::optional<std::vector<std::string>> urls, std::string hash)>;
+  using LiveOpsConfigRequestResult = std::function<void(std::optional<LiveOpsConfig> config, std::string hash)>;
+  using LiveOpsCdnRequestResult = std::function<void(std::optional<std::vector<std::string>> urls, std::string hash)>;
+  using ConfigResult = LiveOpsConfigRequestResult;
+  using CdnResult = LiveOpsCdnRequestResult;
   using ErrorResult = core::FallbackDelegate;
 
   explicit LiveOpsSubControllerBackendApi(LiveOpsController* controller) : LiveOpsSubControllerBase(controller) {}

@@ -47,7 +47,9 @@ class LiveOpsSubControllerConfig final : public base::Object, public LiveOpsSubC
   static constexpr std::int32_t kTriesDelays[] = {30, 60, 120, 300};
   static constexpr std::string_view kAbTest = "ab_liveops_event";
 
-  using OnLoaded = std::function<void(const LiveOpsConfig& config, bool fromCache, bool isChanged)>;
+  using LiveOpsSubControllerConfigOnLoaded =
+      std::function<void(const LiveOpsConfig& config, bool fromCache, bool isChanged)>;
+  using OnLoaded = LiveOpsSubControllerConfigOnLoaded;
 
   using LiveOpsSubControllerBase::LiveOpsSubControllerBase;
   ~LiveOpsSubControllerConfig() override;

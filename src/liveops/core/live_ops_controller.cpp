@@ -275,6 +275,11 @@ void LiveOpsController::UpdateStartEventState(LiveOpsEventState state) {
   _commonProgress->SaveCommonProgress();
 }
 
+LiveOpsConditionCheckers LiveOpsController::GetSelectionCheckers(const LiveOpsEventConfig& config) const {
+  return MakeConditionCheckers(config.GetConditionsMeta(), _appStateSender,
+                               LiveOpsTimeManager::FromLiveopsLong(_commonProgress->InstallDateLong()));
+}
+
 std::vector<LiveOpsRewardItem_v3> LiveOpsController::GetRewardsToShow(
     const std::vector<LiveOpsRewardItem_v3>& rewards) const {
   std::vector<LiveOpsRewardItem_v3> shown;

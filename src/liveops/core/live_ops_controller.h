@@ -102,6 +102,8 @@ class LiveOpsController final : public engine::Component, public ILiveOpsEventOw
   void SetEventFinished(std::int32_t eventId, LiveOpsEventProgress& progress, bool isStartEvent);
   void SetNewCurrentEvent(std::shared_ptr<LiveOpsEvent> next);
   void OnBannerClicked();
+  /// The start-condition checkers that an event's conditions ask for, over the host and the module's install date.
+  LiveOpsConditionCheckers GetSelectionCheckers(const LiveOpsEventConfig& config) const;
   std::vector<LiveOpsRewardItem_v3> GetRewardsToShow(const std::vector<LiveOpsRewardItem_v3>& rewards) const;
 
   // Properties.

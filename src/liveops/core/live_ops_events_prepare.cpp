@@ -130,9 +130,8 @@ void LiveOpsSubControllerEventsPrepare::TryAddSelectable(const LiveOpsEventConfi
   std::optional<LiveOpsEventProgress> progress = stored ? stored : LiveOpsEventProgress::GetStartProgress(entry.id);
   if (!IsEventSelectableByTime(entry, progress)) return;
   if (entry.start_event && !IsPossibleLaunchStartEvent(&entry, *progress)) return;
-  const std::shared_ptr<ILiveOpsAppStateSender> sender = Controller() ? Controller()->AppStateSender() : nullptr;
-  LiveOpsConditionCheckers checkers = MakeConditionCheckers(
-      entry.GetConditionsMeta(), sender, LiveOpsTimeManager::FromLiveopsLong(_commonProgress->InstallDateLong()));
+  LiveOpsConditionCheckers checkers =
+      Controller() ? Controller()->GetSelectionCheckers(entry) : LiveOpsConditionCheckers{};
   auto event = std::make_shared<LiveOpsEvent>(std::move(entry), std::move(*progress), std::move(checkers),
                                               *_eventInitializationData);
   downloads.push_back(&event->Config());
