@@ -19,7 +19,9 @@
 #include "liveops/core/live_ops_backend_api.h"
 #include "liveops/core/live_ops_settings.h"
 #include "liveops/core/live_ops_time.h"
+#include "liveops/packs/asset_bundles_resource_manager.h"
 #include "liveops/packs/live_ops_pack_assets.h"
+#include "liveops/packs/zvr_resource_manager.h"
 #include "net/packages/package_download.h"
 #include "platform/utils/device_utils.h"
 #include "storage/zvr/hash_value.h"
@@ -67,6 +69,8 @@ LiveOpsResourceManager::LiveOpsResourceManager(std::shared_ptr<core::IDataProvid
     _data.CdnIndex = 0;
   }
   _cacheManager = std::make_unique<CacheManager>(CacheRoot(), _store);
+  _bundles = std::make_unique<AssetBundlesResourceManager>(*_cacheManager);
+  _zvr = std::make_unique<ZvrResourceManager>(*_cacheManager);
 }
 
 LiveOpsResourceManager::~LiveOpsResourceManager() {
@@ -427,57 +431,26 @@ std::optional<std::filesystem::path> LiveOpsResourceManager::GetResourceFile(std
 
 std::shared_ptr<engine::Bundle> LiveOpsResourceManager::OpenBundle(std::int32_t packId, LiveOpsResourceType type) {
   if (type == LiveOpsResourceType::LevelsPack) throw base::ArgumentOutOfRangeError("resourceType");
-  const std::string name = GetResourceName(type, packId);
-  if (const auto open = _bundles.find(name); open != _bundles.end()) return open->second;
-  const auto path = _cacheManager->GetFilePath(name);
-  if (!path || !_cacheManager->IsResourceExists(name)) return nullptr;
-  std::shared_ptr<engine::Bundle> bundle = engine::Bundle::OpenFile(*path);
-  if (!bundle) {
-    core::EngineLog().LogWarning("[liveops][AssetBundlesResourceManager] error: cannot open " + path->string());
-    return nullptr;
-  }
-  _bundles[name] = bundle;
-  return bundle;
+  return _bundles->LoadAssetBundle(GetResourceName(type, packId));
 }
 
 std::pair<base::Ref<LiveOpsBannerData>, base::Ref<engine::Template>> LiveOpsResourceManager::LoadBannerDataAndView(
     std::int32_t packId, LiveOpsResourceType type) {
-  const std::shared_ptr<engine::Bundle> bundle = OpenBundle(packId, type);
-  if (!bundle) return {};
-  const base::Ref<LiveOpsBannerData> data = bundle->LoadFirst<LiveOpsBannerData>();
-  if (!data) return {};
-  return {data, bundle->Load<engine::Template>(data->GetBannerPath(core::ScreenUtils::IsTablet()))};
+  if (type == LiveOpsResourceType::LevelsPack) throw base::ArgumentOutOfRangeError("resourceType");
+  return _bundles->LoadBannerDataAndView(GetResourceName(type, packId));
 }
 
 std::optional<base::Bytes> LiveOpsResourceManager::LoadZvrBytes(std::string_view name, std::int32_t id,
                                                                 LiveOpsResourceType type) {
-  const std::string file = GetResourceName(type, id);
-  const auto path = _cacheManager->GetFilePath(file);
-  if (!path || !base::FileExists(*path)) {
-    core::EngineLog().LogWarning("[ZVRResourceManager] File not exists: " + file);
-    return std::nullopt;
-  }
-  storage::ZVRPackageParser parser;
-  if (!parser.Initialize(*path)) {
-    core::EngineLog().LogWarning("[ZVRResourceManager] Cant create parser for path: " + path->string());
-    return std::nullopt;
-  }
-  std::optional<base::Bytes> bytes = parser.ResourceBytes(storage::ZvrKey(name));
-  parser.Dispose();
-  return bytes;
+  return _zvr->GetResourceBytes(GetResourceName(type, id), name);
 }
 
 std::string LiveOpsResourceManager::LoadZvrString(std::string_view name, std::int32_t id, LiveOpsResourceType type) {
-  const std::optional<base::Bytes> bytes = LoadZvrBytes(name, id, type);
-  return bytes ? std::string(base::AsText(*bytes)) : std::string();
+  return _zvr->GetResourceString(GetResourceName(type, id), name);
 }
 
 std::unique_ptr<storage::ZVRPackageParser> LiveOpsResourceManager::GetLevelPackParser(std::int32_t id) {
-  const auto path = GetResourceFile(id, LiveOpsResourceType::LevelsPack);
-  if (!path || !base::FileExists(*path)) return nullptr;
-  auto parser = std::make_unique<storage::ZVRPackageParser>();
-  if (!parser->Initialize(*path)) return nullptr;
-  return parser;
+  return _zvr->GetPackageParser(GetResourceName(LiveOpsResourceType::LevelsPack, id));
 }
 
 base::Ref<engine::Sprite> LiveOpsResourceManager::LoadZvrSprite(std::string_view name, std::int32_t id,
@@ -517,8 +490,7 @@ void LiveOpsResourceManager::UnloadBundleResource(const base::Ref<engine::Asset>
 
 void LiveOpsResourceManager::UnloadResources(std::int32_t /*eventId*/) {
   _sprites.clear();
-  for (auto& [name, bundle] : _bundles) bundle->Unload(engine::Taken::Destroy);
-  _bundles.clear();
+  _bundles->UnloadAll();
 }
 
 void LiveOpsResourceManager::Dispose() {

@@ -47,8 +47,10 @@ class ZVRPackageParser;
 namespace tessaly::liveops {
 
 class LiveOpsBannerData;
+class AssetBundlesResourceManager;
 class LiveOpsSettings;
 class LiveOpsSubControllerBackendApi;
+class ZvrResourceManager;
 
 /// The record of a failed pack request.
 struct PackageFallbackData final : core::IFallbackData {
@@ -202,8 +204,9 @@ class LiveOpsResourceManager final : public base::Object {
   bool _isLoading = false;
   std::shared_ptr<net::PackageDownload> _download;
   engine::RoutineHandle _retry;
+  std::unique_ptr<AssetBundlesResourceManager> _bundles;
+  std::unique_ptr<ZvrResourceManager> _zvr;
   std::map<std::uint32_t, base::Ref<engine::Sprite>> _sprites;
-  std::map<std::string, std::shared_ptr<engine::Bundle>> _bundles;
 };
 
 }  // namespace tessaly::liveops
