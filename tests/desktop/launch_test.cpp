@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <csignal>
+
 #include "base/files.h"
 #include "desktop/launch/command_line.h"
 #include "desktop/launch/data_folder_lock.h"
@@ -93,6 +95,19 @@ TEST(DataFolderLock, SaysWhenTheFolderIsALinkToNothing) {
                                                      " points nowhere: " + (temp.Path() / "gone").string() +
                                                      " does not exist")));
   }
+}
+
+bool IsAtDefault(int signalNumber) {
+  struct sigaction action {};
+  sigaction(signalNumber, nullptr, &action);
+  return action.sa_handler == SIG_DFL;
+}
+
+TEST(RunProgram, TakesBackTheStopSignalsThatItsStarterIgnored) {
+  for (const int stopSignal : {SIGINT, SIGTERM}) std::signal(stopSignal, SIG_IGN);
+  bool atDefault = false;
+  EXPECT_EQ(RunProgram("tessaly", [&] { atDefault = IsAtDefault(SIGINT) && IsAtDefault(SIGTERM); }), EXIT_SUCCESS);
+  EXPECT_TRUE(atDefault);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "base/files.h"
+#include "engine/device/system_defaults.h"
+#include "engine/drawing/sprite.h"
 #include "events/core/network/sub_controller_master_config.h"
 #include "events/core/packages/sub_controller_packages.h"
 #include "events/core/paths/packages_utils.h"
 #include "events/core/records/master_config_ext.h"
 #include "events/core/records/serializers.h"
+#include "storage/zvr/zvr_package_writer.h"
 #include "support/events/events_framework_test.h"
 
 namespace tessaly::events {
@@ -151,6 +154,64 @@ TEST_F(EventsPackages, ANullPackageIsReportedAndRefused) {
   EXPECT_EQ(reports[0]["object"], "holiday_1");
   EXPECT_EQ(reports[1]["object"], "Try check null package");
   EXPECT_EQ(Packages().GetZvrResourceString(2, 99, "anything"), "");
+}
+
+TEST_F(EventsPackages, WithoutACdnListRequestsHearErrorAndWaitForTheNextSession) {
+  base::ReplaceFile(backend.DataFolder() / "events/failures.txt", "/events/api/v2/coord status 500\n");
+  const std::size_t size = ServePackage("holiday_resources.zvr", "resources!");
+  Start();
+  auto package = std::make_shared<MasterConfigEventPackage>(
+      MasterConfigEventPackage{2, 21, 1, static_cast<std::uint32_t>(size), "packages/holiday_resources.zvr"});
+  // Asked before the list has answered, it waits for the answer, which fails.
+  auto reasons = std::make_shared<std::vector<PackageCallbackReason>>();
+  Packages().RequestDownloadPackage(
+      package, [reasons](PackageCallbackReason reason) { reasons->push_back(reason); }, meta, false, false);
+  // A second one, which the first one's callback aborts while the failure is being told.
+  auto other = std::make_shared<MasterConfigEventPackage>(*package);
+  other->PackageId = 22;
+  int otherCalls = 0;
+  Packages().RequestDownloadPackage(
+      package, [this, other](PackageCallbackReason) { Packages().AbortDownloadPackage(other); }, meta, false, false);
+  Packages().RequestDownloadPackage(
+      other, [&](PackageCallbackReason) { ++otherCalls; }, meta, false, false);
+  RunUntil([&] { return !reasons->empty(); }, 60);
+  EXPECT_EQ(*reasons, std::vector{PackageCallbackReason::Error});
+  EXPECT_EQ(otherCalls, 0);
+  EXPECT_EQ(test::AnalyticsEvents("lo_download_error").at(0)["object"], "cdn");
+
+  base::RemoveFile(backend.DataFolder() / "events/failures.txt");
+  app->StartSession(2);
+  RunUntil([&] { return reasons->size() == 2; }, 60);
+  EXPECT_EQ(reasons->back(), PackageCallbackReason::Success);
+}
+
+TEST_F(EventsPackages, ASavedZvrPackageAnswersItsResourcesByName) {
+  const std::string_view level = "first level";
+  const std::vector<storage::ZvrResource> resources = {{"levels/1", base::Bytes(level.begin(), level.end())}};
+  base::ReplaceFile(FrameworkFile("packages-save/4_41"), storage::WriteZvrPackage(resources, true));
+  base::ReplaceFile(FrameworkFile("packages-save/4_42"), "no package");
+  Start();
+  EXPECT_EQ(Packages().GetZvrResourceString(4, 41, "levels/1"), "first level");
+  EXPECT_EQ(Packages().GetZvrResourceBytes(4, 41, "levels/2"), nullptr);
+  EXPECT_TRUE(test::HandledExceptions().empty());
+  EXPECT_EQ(Packages().GetZvrResourceBytes(4, 42, "levels/1"), nullptr);
+  ASSERT_EQ(test::HandledExceptions().size(), 1u);
+  EXPECT_EQ(test::HandledExceptions()[0]["object"], "package_4_42");
+  EXPECT_EQ(test::HandledExceptions()[0]["reason"], "read_exception");
+}
+
+TEST_F(EventsPackages, ASavedBundleGivesItsAssetsAndABrokenOneIsReported) {
+  base::ReplaceFile(FrameworkFile("packages-save/1_11"),
+                    base::ReadFile(engine::DefaultContentFolder() / "server/awards/cup_01_thumbnail.bundle"));
+  base::ReplaceFile(FrameworkFile("packages-save/1_12"), "no bundle");
+  Start();
+  EXPECT_TRUE(Packages().GetBundleResource<engine::Sprite>(1, 11, 3));
+  EXPECT_FALSE(Packages().GetBundleResource<engine::Sprite>(1, 11, 3, "no such sprite"));
+  EXPECT_FALSE(Packages().GetBundleResource<engine::Sprite>(1, 13, 3));
+  EXPECT_TRUE(test::HandledExceptions().empty());
+  EXPECT_FALSE(Packages().GetBundleResource<engine::Sprite>(1, 12, 3));
+  ASSERT_EQ(test::HandledExceptions().size(), 1u);
+  EXPECT_EQ(test::HandledExceptions()[0]["object"], "package_3_1_12");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "events/core/helpers/dictionary_ext.h"
 #include "events/core/paths/packages_utils.h"
 #include "events/core/paths/path_files_utils.h"
+#include "support/base/file_faults.h"
 #include "support/engine/engine_test.h"
 
 namespace tessaly::events {
@@ -42,6 +43,21 @@ TEST_F(EventsPaths, FilesAreSavedReadMovedAndRemovedBelowTheModuleRoot) {
   EXPECT_EQ(error, "File path is null");
 
   EXPECT_EQ(PackagesUtils::GetPackagePathUpdate(2, 7, 200), "packages-update/2_7_200");
+}
+
+TEST_F(EventsPaths, AWriteThatFailsHalfwayLeavesTheOldFileWhole) {
+  std::string error;
+  ASSERT_TRUE(PathFilesUtils::TrySaveFileDownloadable("packages", base::Bytes(100, 1), error));
+  for (int nth = 1; nth <= 4; ++nth) {
+    SCOPED_TRACE(nth);
+    test::FileFaults faults;
+    faults.FailAt(nth);
+    if (PathFilesUtils::TrySaveFileDownloadable("packages", base::Bytes(200, 2), error)) break;
+    EXPECT_FALSE(error.empty());
+    base::Bytes bytes;
+    ASSERT_TRUE(PathFilesUtils::TryGetFileBytesDownloadable("packages", bytes, error));
+    EXPECT_EQ(bytes, base::Bytes(100, 1));
+  }
 }
 
 TEST(EventsHelpers, UnixSecondsAndMapsAreWrittenAsTheFrameworkExpects) {

@@ -3,13 +3,11 @@
 
 #include <fmt/format.h>
 
-#include "base/files.h"
 #include "events/core/events_controller.h"
 #include "events/core/paths/packages_utils.h"
 #include "events/processing/analytics/events_core_analytics.h"
 #include "platform/app/app_controller.h"
 #include "storage/zvr/hash_value.h"
-#include "storage/zvr/zvr_package_parser.h"
 
 namespace tessaly::events {
 
@@ -84,19 +82,7 @@ bool SubControllerPackages::IsPackageUpdateDownloaded(const MasterConfigEventPac
 std::shared_ptr<const base::Bytes> SubControllerPackages::GetZvrResourceBytes(std::uint32_t packageType,
                                                                               std::uint32_t packageId,
                                                                               std::uint32_t nameHash) {
-  const auto path = PackagesUtils::GetPackagePathSaveFull(packageType, packageId);
-  if (!base::FileExists(path)) return nullptr;
-  storage::ZVRPackageParser parser;
-  if (!parser.Initialize(path)) {
-    Analytics::GameHandledExceptionInternal(path.string(), Analytics::ExceptionReason::read_exception,
-                                            fmt::format("{}_{}_{}", Analytics::PackageKey, packageType, packageId),
-                                            "can't initialize zvr parser to path");
-    return nullptr;
-  }
-  // The parser closes its file when it goes out of scope, also when reading throws.
-  auto bytes = parser.ResourceBytes(storage::ZvrKey(nameHash));
-  if (!bytes) return nullptr;
-  return std::make_shared<const base::Bytes>(std::move(*bytes));
+  return _zvrReader.GetBytes(packageType, packageId, nameHash);
 }
 
 std::shared_ptr<const base::Bytes> SubControllerPackages::GetZvrResourceBytes(std::uint32_t packageType,
@@ -107,29 +93,12 @@ std::shared_ptr<const base::Bytes> SubControllerPackages::GetZvrResourceBytes(st
 
 std::string SubControllerPackages::GetZvrResourceString(std::uint32_t packageType, std::uint32_t packageId,
                                                         std::uint32_t nameHash) {
-  const auto bytes = GetZvrResourceBytes(packageType, packageId, nameHash);
-  return bytes ? std::string(base::AsText(*bytes)) : std::string();
+  return _zvrReader.GetString(packageType, packageId, nameHash);
 }
 
 std::string SubControllerPackages::GetZvrResourceString(std::uint32_t packageType, std::uint32_t packageId,
                                                         std::string_view name) {
   return GetZvrResourceString(packageType, packageId, storage::HashValue::Hash(name));
-}
-
-std::shared_ptr<engine::Bundle> SubControllerPackages::OpenBundle(std::uint32_t packageType, std::uint32_t packageId,
-                                                                  std::uint32_t eventId) {
-  const auto path = PackagesUtils::GetPackagePathSaveFull(packageType, packageId);
-  if (!base::FileExists(path)) return nullptr;
-  try {
-    auto bundle = engine::Bundle::OpenFile(path);
-    if (bundle && bundle->IsOpen()) return bundle;
-    throw base::FormatError("the file is no bundle");
-  } catch (const std::exception& error) {
-    Analytics::GameHandledExceptionInternal(
-        path.string(), Analytics::ExceptionReason::read_exception,
-        fmt::format("{}_{}_{}_{}", Analytics::PackageKey, eventId, packageType, packageId), error.what());
-    return nullptr;
-  }
 }
 
 }  // namespace tessaly::events

@@ -8,7 +8,7 @@
 #include "base/bytes.h"
 #include "base/object.h"
 #include "base/ref.h"
-#include "engine/assets/bundle.h"
+#include "events/core/packages/package_readers.h"
 #include "events/core/packages/packages_caching_controller.h"
 
 #include "platform/app/app_controller.h"
@@ -46,25 +46,21 @@ class SubControllerPackages final : public base::Object {
   std::string GetZvrResourceString(std::uint32_t packageType, std::uint32_t packageId, std::uint32_t nameHash);
   std::string GetZvrResourceString(std::uint32_t packageType, std::uint32_t packageId, std::string_view name);
 
-  /// The first asset of kind `T`, or the one of that name, from the saved package read as a bundle; the bundle is
-  /// opened anew for each call and closed, keeping what was taken.
+  /// An asset of kind `T` from the saved package read as a bundle: the first one, or the one of that name.
   template <class T>
   base::Ref<T> GetBundleResource(std::uint32_t packageType, std::uint32_t packageId, std::uint32_t eventId,
                                  std::string_view name = {}) {
-    const auto bundle = OpenBundle(packageType, packageId, eventId);
-    if (!bundle) return {};
-    base::Ref<T> asset = name.empty() ? bundle->LoadFirst<T>() : bundle->Load<T>(name);
-    bundle->Unload(engine::Taken::Keep);
-    return asset;
+    return _bundleReader.GetResource<T>(packageType, packageId, eventId, name);
   }
 
   PackagesCachingController& Caching() { return _caching; }
 
  private:
-  std::shared_ptr<engine::Bundle> OpenBundle(std::uint32_t packageType, std::uint32_t packageId, std::uint32_t eventId);
   void OnSessionStateChanged(platform::ZorSessionState state);
 
   EventsController& _controller;
+  PackageBundleReader _bundleReader;
+  ZvrReader _zvrReader;
   PackagesCachingController _caching;
   std::shared_ptr<platform::IZorAppController> _appController;
 };

@@ -76,6 +76,7 @@ class IEventTypeProviderLevels {
 
 /// (eventType, eventId, segment).
 using EventInfoEvent = base::Event<std::uint32_t, std::uint32_t, std::uint32_t>;
+using EventInfoDelegate = EventInfoEvent::Handler;
 
 class IEventTypeProviderEventsStates {
  public:

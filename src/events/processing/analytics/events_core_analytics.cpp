@@ -35,7 +35,9 @@ std::string Items(const Map& map) {
   return text;
 }
 
-Analytics::EventScreenType ScreenOf(EventsAlertPopupType popup) {
+}  // namespace
+
+Analytics::EventScreenType Analytics::ScreenTypeOf(EventsAlertPopupType popup) {
   switch (popup) {
     case EventsAlertPopupType::NoInternet:
       return Analytics::EventScreenType::g_event_no_connection;
@@ -46,8 +48,6 @@ Analytics::EventScreenType ScreenOf(EventsAlertPopupType popup) {
   }
   return Analytics::EventScreenType::g_event_smth_wrong;
 }
-
-}  // namespace
 
 void Analytics::Screen(const Identity& event, Name screen, Name placement, std::uint32_t segment,
                        const Additions& additions) {
@@ -61,7 +61,7 @@ void Analytics::Screen(const Identity& event, Name screen, Name placement, std::
 
 void Analytics::Screen(const Identity& event, EventsAlertPopupType popup, Name placement, std::uint32_t segment,
                        const Additions& additions) {
-  Screen(event, ScreenOf(popup), std::move(placement), segment, additions);
+  Screen(event, ScreenTypeOf(popup), std::move(placement), segment, additions);
 }
 
 void Analytics::ScreenAction(const Identity& event, Name screen, Name action, std::uint32_t segment,
@@ -198,23 +198,27 @@ void Analytics::EventFinish(const Identity& event, Name reason, std::uint32_t st
 
 namespace {
 
-/// The identity of a level report: the event from the request, the type from the meta.
-Params LevelWho(const EventPlayRequest& request, const AnalyticsEventMeta& meta) {
-  return {{"id", request.EventAnalyticsId}, {"uid", request.EventId}, {"lo_type", meta.EventTypeName}};
+/// A level report: the event from the request, the type from the meta; a time and boosters where the event has them.
+Params LevelParams(const EventPlayRequest& request, const AnalyticsEventMeta& meta, std::uint32_t segment,
+                   std::uint32_t stage, std::optional<std::uint32_t> timeS, std::optional<std::string> boosters) {
+  Params params = {{"id", request.EventAnalyticsId}, {"uid", request.EventId}, {"lo_type", meta.EventTypeName}};
+  if (timeS) params["time_1s"] = *timeS;
+  params["level_num"] = request.LevelNum;
+  params["level_id"] = request.LevelId;
+  if (boosters) params["boosters"] = *boosters;
+  params["segment_id"] = segment;
+  params["stage"] = stage;
+  params["difficulty_level"] = request.Difficulty;
+  params["module_ver"] = meta.ModuleVersion;
+  return params;
 }
 
 }  // namespace
 
 void Analytics::LevelStart(const EventPlayRequest& request, const AnalyticsEventMeta& meta, std::uint32_t segment,
                            std::uint32_t stage, const Additions& additions) {
-  Params params = LevelWho(request, meta);
-  params["level_num"] = request.LevelNum;
-  params["level_id"] = request.LevelId;
-  params["segment_id"] = segment;
-  params["stage"] = stage;
-  params["difficulty_level"] = request.Difficulty;
-  params["module_ver"] = meta.ModuleVersion;
-  Send(Event::lo_level_start, std::move(params), additions, "LevelStart");
+  Send(Event::lo_level_start, LevelParams(request, meta, segment, stage, std::nullopt, std::nullopt), additions,
+       "LevelStart");
 }
 
 void Analytics::LevelFinish(const EventPlayRequest& request, const AnalyticsEventMeta& meta, std::uint32_t segment,
@@ -225,29 +229,13 @@ void Analytics::LevelFinish(const EventPlayRequest& request, const AnalyticsEven
 
 void Analytics::LevelFinish(const EventPlayRequest& request, const AnalyticsEventMeta& meta, std::uint32_t segment,
                             std::uint32_t stage, Name boosters, std::uint32_t timeS, const Additions& additions) {
-  Params params = LevelWho(request, meta);
-  params["time_1s"] = timeS;
-  params["level_num"] = request.LevelNum;
-  params["level_id"] = request.LevelId;
-  params["boosters"] = boosters.text;
-  params["segment_id"] = segment;
-  params["stage"] = stage;
-  params["difficulty_level"] = request.Difficulty;
-  params["module_ver"] = meta.ModuleVersion;
-  Send(Event::lo_level_finish, std::move(params), additions, "LevelFinish");
+  Send(Event::lo_level_finish, LevelParams(request, meta, segment, stage, timeS, std::move(boosters.text)), additions,
+       "LevelFinish");
 }
 
 void Analytics::LevelLose(const EventPlayRequest& request, const AnalyticsEventMeta& meta, std::uint32_t segment,
                           std::uint32_t stage, std::uint32_t timeS, const Additions& additions) {
-  Params params = LevelWho(request, meta);
-  params["time_1s"] = timeS;
-  params["level_num"] = request.LevelNum;
-  params["level_id"] = request.LevelId;
-  params["segment_id"] = segment;
-  params["stage"] = stage;
-  params["difficulty_level"] = request.Difficulty;
-  params["module_ver"] = meta.ModuleVersion;
-  Send(Event::lo_level_lose, std::move(params), additions, "LevelLose");
+  Send(Event::lo_level_lose, LevelParams(request, meta, segment, stage, timeS, std::nullopt), additions, "LevelLose");
 }
 
 void Analytics::StageFinish(const AnalyticsEventMeta& meta, std::uint32_t segment, std::uint32_t stage,

@@ -21,7 +21,9 @@ struct BannerRequestMeta {
 
 /// (eventType, eventId, startDate, view).
 using BannerShowRequestEvent = base::Event<std::uint32_t, std::uint32_t, std::uint32_t, base::Ref<EventBannerBase>>;
+using BannerShowRequestDelegate = BannerShowRequestEvent::Handler;
 /// (eventType, eventId).
 using BannerHideRequestEvent = base::Event<std::uint32_t, std::uint32_t>;
+using BannerHideRequestDelegate = BannerHideRequestEvent::Handler;
 
 }  // namespace tessaly::events

@@ -16,11 +16,13 @@
 #include "shell/adapters/awards_initializer.h"
 #include "shell/deeplinks/deeplink_handler.h"
 #include "shell/features/events/events_core_adapters.h"
+#include "shell/features/events/events_core_banners.h"
 #include "shell/features/events/events_core_feature_config.h"
 #include "shell/features/events/events_core_links.h"
 #include "shell/modes/game_mode_controller.h"
 #include "shell/modes/strategies/events_core_game_mode_strategy.h"
 #include "shell/notifications/local_notification_scheduler.h"
+#include "shell/windows/menu/banners_provider_controller.h"
 #include "shell/windows/popups/events_core_popup_providers.h"
 #include "shell/windows/win/widgets/feature_widget_adapters.h"
 #include "storage/local_storage/local_storage.h"
@@ -103,6 +105,8 @@ void EventsCoreFacade::OnInitialize() {
   // Switched off, the framework has no mode, reminder or link to offer, and the first provider of a mode is the one
   // that stays: the mode is left free.
   if (events::EventsController::IsEnabled()) {
+    ProjectContext::GetInstance<BannersProviderController>()->Register(
+        std::make_shared<EventsCoreBannersControllerProvider>(_featureConfig));
     gameModes->RegisterGameModeProvider(GameMode::EventsCoreBase, std::make_shared<EventsCoreGameModeProviderBase>());
     ProjectContext::GetInstance<LocalNotificationScheduler>()->Add(
         std::make_shared<EventsCoreNotificationAdapter>(api.Events));
