@@ -9,6 +9,7 @@
 #include "game/register_components.h"
 #include "game_screen/register_components.h"
 #include "level_tools/register_components.h"
+#include "liveops/register_components.h"
 #include "net/register_components.h"
 #include "platform/register_components.h"
 #include "presentation/register_components.h"
@@ -37,6 +38,7 @@ void RegisterAllComponents(engine::TypeRegistry& types) {
   tournaments::RegisterComponents(types);
   events::RegisterComponents(types);
   level_tools::RegisterComponents(types);
+  liveops::RegisterComponents(types);
   shell::RegisterComponents(types);
 }
 

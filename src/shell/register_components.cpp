@@ -2,6 +2,7 @@
 
 #include "engine/scene/type_registry.h"
 #include "shell/features/events/events_core_feature_config.h"
+#include "shell/features/live_ops/live_ops_feature_config.h"
 #include "shell/register_boot.h"
 #include "shell/windows/register_windows.h"
 
@@ -11,6 +12,7 @@ void RegisterComponents(engine::TypeRegistry& types) {
   RegisterBoot(types);
   RegisterWindows(types);
   types.Add<EventsCoreFeatureConfig>();
+  types.Add<LiveOpsFeatureConfig>();
 }
 
 }  // namespace tessaly::shell

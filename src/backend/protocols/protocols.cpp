@@ -14,6 +14,7 @@ void AddProtocols(Backend& backend) {
   TESSALY_PROTOCOL(AddUserAwards);
   TESSALY_PROTOCOL(AddDailyChallenge);
   TESSALY_PROTOCOL(AddTournaments);
+  TESSALY_PROTOCOL(AddLiveOpsApi);
 }
 
 }  // namespace tessaly::backend

@@ -44,6 +44,8 @@
 #include "shell/features/dummy_facades.h"
 #include "shell/features/events/events_core_facade.h"
 #include "shell/features/events/events_core_feature_config.h"
+#include "shell/features/live_ops/live_ops_facade.h"
+#include "shell/features/live_ops/live_ops_feature_config.h"
 #include "shell/modes/game_mode_controller.h"
 #include "shell/notifications/local_notification_scheduler.h"
 #include "shell/scenes/configurable_scene_settings_controller.h"
@@ -82,6 +84,7 @@ void TemplateProjectContext::Describe(base::Fields& fields) {
   fields.Required("tutorialBotConfig", _tutorialBotConfig);
   fields.Required("botConfigs", _botConfigs);
   fields.Required("cellConfig", _cellConfig);
+  fields.Optional("liveOpsFeatureConfig", _liveOpsFeatureConfig);
 }
 
 void TemplateProjectContext::InitContainer() {
@@ -129,7 +132,11 @@ void TemplateProjectContext::BindShellServices() {
 }
 
 void TemplateProjectContext::BindFeatures() {
-  Bind<ILiveOpsFacade>(make_shared<DummyLiveopsFacade>());
+  if (_liveOpsFeatureConfig) {
+    Bind<ILiveOpsFacade>(make_shared<LiveOpsFacade>(_liveOpsFeatureConfig));
+  } else {
+    Bind<ILiveOpsFacade>(make_shared<DummyLiveopsFacade>());
+  }
   Bind<ITournamentsFacade>(make_shared<DummyTournamentsFacade>());
   Bind<IDailyChallengeFacade>(make_shared<DummyDailyChallengeFacade>());
   if (_eventsCoreFeatureConfig) {

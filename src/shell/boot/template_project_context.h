@@ -49,6 +49,8 @@ class EventsCoreFeatureConfig;
 
 /// The composition root, on the template "ProjectContext". Services start in the order they are bound here, each as
 /// soon as what it depends on is ready; the scriptable contexts of the template follow.
+class LiveOpsFeatureConfig;
+
 class TemplateProjectContext final : public core::ProjectContext {
  public:
   void Describe(base::Fields& fields) override;
@@ -79,6 +81,8 @@ class TemplateProjectContext final : public core::ProjectContext {
   base::Ref<game::TutorialBotConfig> _tutorialBotConfig;
   std::vector<base::Ref<game::BotConfig>> _botConfigs;
   base::Ref<game::CellConfig> _cellConfig;
+  /// Unset, the live-ops feature is off.
+  base::Ref<LiveOpsFeatureConfig> _liveOpsFeatureConfig;
 };
 
 }  // namespace tessaly::shell
