@@ -14,7 +14,10 @@ class FileFaults {
  public:
   FileFaults() {
     base::SetFileFaultHook([this](base::FileOperation operation, const base::Path&) {
-      return operation == base::FileOperation::Read ? 0 : Next();
+      if (operation == base::FileOperation::Read) return 0;
+      const int code = Next();
+      // A full disk still lets a file go: removing one frees space rather than needing it.
+      return code == ENOSPC && operation == base::FileOperation::Remove ? 0 : code;
     });
   }
   ~FileFaults() { base::SetFileFaultHook({}); }
