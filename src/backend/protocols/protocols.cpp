@@ -11,6 +11,7 @@ void AddProtocols(Backend& backend) {
   TESSALY_PROTOCOL(AddAssetServer);
   TESSALY_PROTOCOL(AddAwardsApi);
   TESSALY_PROTOCOL(AddUserAwards);
+  TESSALY_PROTOCOL(AddTournaments);
 }
 
 }  // namespace tessaly::backend

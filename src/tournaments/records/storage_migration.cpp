@@ -114,7 +114,12 @@ std::optional<SavedGameResult> FromModel2(const TournamentsSavedGameResult& entr
 template <class T>
 std::optional<T> Take(core::IDataProvider& store, std::string_view key) {
   if (!store.HasKey(key)) return std::nullopt;
-  auto value = store.GetValue<std::optional<T>>(key);
+  std::optional<T> value;
+  if constexpr (core::IsSimpleType<T>) {
+    value = store.GetValue<T>(key);
+  } else {
+    value = store.GetValue<std::optional<T>>(key);
+  }
   store.Delete(key);
   return value;
 }
