@@ -2,11 +2,13 @@
 
 #include "engine/scene/type_registry.h"
 #include "tournaments/backend/tournaments_bundle_data.h"
+#include "tournaments/ui/banner/tournaments_banner.h"
 
 namespace tessaly::tournaments {
 
 void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<TournamentsBundleData>();
+  types.Add<TournamentsBanner, TournamentsBannerView, TournamentsBannerRoundView>();
 }
 
 }  // namespace tessaly::tournaments
