@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/event.h"
+#include "base/ref.h"
 #include "engine/math/rect.h"
 
 // What the host and the module exchange when the module starts.
@@ -52,7 +53,7 @@ class ITournamentsUiAdapter {
  public:
   virtual ~ITournamentsUiAdapter() = default;
   /// Null while no window can open.
-  virtual std::shared_ptr<ui::IWindowsManager> GetWindowsManager() = 0;
+  virtual base::Ref<ui::IWindowsManager> GetWindowsManager() = 0;
   /// A pop-up waits: the host calls `TournamentsController::TryShowPendingPopUp` as soon as its screen allows.
   virtual void RequestShowPopUp() = 0;
   virtual void CancelRequestShowPopup() = 0;

@@ -25,7 +25,7 @@ class FakeAppState final : public ITournamentsAppStateSender {
 
 class FakeUiAdapter final : public ITournamentsUiAdapter {
  public:
-  std::shared_ptr<ui::IWindowsManager> GetWindowsManager() override { return nullptr; }
+  base::Ref<ui::IWindowsManager> GetWindowsManager() override { return nullptr; }
   void RequestShowPopUp() override {}
   void CancelRequestShowPopup() override {}
   void OnLeaderboardsOpened() override {}

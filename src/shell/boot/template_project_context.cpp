@@ -42,6 +42,8 @@
 #include "shell/boot/template_feature_listener.h"
 #include "shell/deeplinks/deeplink_handler.h"
 #include "shell/features/dummy_facades.h"
+#include "shell/features/tournaments/tournaments_facade.h"
+#include "shell/features/tournaments/tournaments_feature_config.h"
 #include "shell/modes/game_mode_controller.h"
 #include "shell/notifications/local_notification_scheduler.h"
 #include "shell/scenes/configurable_scene_settings_controller.h"
@@ -78,6 +80,7 @@ void TemplateProjectContext::Describe(base::Fields& fields) {
   fields.Required("hintConfigConstantCaptured", _hintConfigConstantCaptured);
   fields.Required("tutorialBotConfig", _tutorialBotConfig);
   fields.Required("botConfigs", _botConfigs);
+  fields.Optional("tournamentsFeatureConfig", _tournamentsFeatureConfig);
   fields.Required("cellConfig", _cellConfig);
 }
 
@@ -127,7 +130,10 @@ void TemplateProjectContext::BindShellServices() {
 
 void TemplateProjectContext::BindFeatures() {
   Bind<ILiveOpsFacade>(make_shared<DummyLiveopsFacade>());
-  Bind<ITournamentsFacade>(make_shared<DummyTournamentsFacade>());
+  if (_tournamentsFeatureConfig)
+    Bind<ITournamentsFacade>(make_shared<TournamentsFacade>(_tournamentsFeatureConfig));
+  else
+    Bind<ITournamentsFacade>(make_shared<DummyTournamentsFacade>());
   Bind<IDailyChallengeFacade>(make_shared<DummyDailyChallengeFacade>());
   Bind<IEventsCoreFacade>(make_shared<DummyEventsCoreFacade>());
 }

@@ -45,6 +45,8 @@ class LocalStorageConfig;
 
 namespace tessaly::shell {
 
+class TournamentsFeatureConfig;
+
 /// The composition root, on the template "ProjectContext". Services start in the order they are bound here, each as
 /// soon as what it depends on is ready; the scriptable contexts of the template follow.
 class TemplateProjectContext final : public core::ProjectContext {
@@ -76,6 +78,8 @@ class TemplateProjectContext final : public core::ProjectContext {
   base::Ref<game::TutorialBotConfig> _tutorialBotConfig;
   std::vector<base::Ref<game::BotConfig>> _botConfigs;
   base::Ref<game::CellConfig> _cellConfig;
+  /// Unset: the tournaments stay off.
+  base::Ref<TournamentsFeatureConfig> _tournamentsFeatureConfig;
 };
 
 }  // namespace tessaly::shell

@@ -1,0 +1,73 @@
+#include "tournaments/ui/tournaments_windows.h"
+
+#include "engine/device/device.h"
+#include "tournaments/backend/tournaments_bundle_data.h"
+#include "tournaments/backend/tournaments_resource_loader.h"
+#include "tournaments/tournaments_controller.h"
+#include "tournaments/tournaments_event_controller.h"
+#include "ui/popups/loading_screens.h"
+#include "ui/popups/zor_popup_controller.h"
+#include "ui/windows/i_windows_manager.h"
+
+namespace tessaly::tournaments {
+
+base::Ref<ui::IWindowsManager> TournamentsWindows::Manager() const {
+  const auto& adapter = _root.Data().UiAdapter;
+  base::Ref<ui::IWindowsManager> manager = adapter ? adapter->GetWindowsManager() : nullptr;
+  if (!manager || !_root.IsEnabled()) return manager;
+  auto* loader = dynamic_cast<TournamentsResourceLoader*>(&_root.EventController().ResourcesLoader());
+  const TournamentsBundleData* bundle = loader ? loader->BundleData.CurrentBundleData() : nullptr;
+  const base::Ref<ui::UiSceneSettingsBase> screens =
+      bundle ? base::Ref<ui::UiSceneSettingsBase>(bundle->UiScreenSettings.Get()) : nullptr;
+  // A new scene brings a new manager, and a new bundle new screens: either is registered again.
+  if (screens && (_registeredIn.Get() != manager.Get() || _registered.Get() != screens.Get())) {
+    if (_registeredIn.Get() == manager.Get() && _registered) manager->RemoveSceneSettings(_registered);
+    manager->AddUiSceneSettings(screens);
+    _registeredIn = manager;
+    _registered = screens;
+  }
+  return manager;
+}
+
+std::string TournamentsWindows::TopScreenId() const {
+  const auto manager = Manager();
+  const ui::WindowRef top = manager ? manager->GetTop() : ui::WindowRef();
+  return top ? top->ScreenId() : std::string();
+}
+
+bool TournamentsWindows::IsLeaderboardsOpen() const {
+  // The leaderboards screens come with a later step of the screens; until then none is ever open.
+  return false;
+}
+
+ILeaderboardsView* TournamentsWindows::BackToLeaderboards() {
+  return nullptr;
+}
+
+void TournamentsWindows::OpenCalibration(TournamentUISettings, ui::TransitionPtr) {}
+
+void TournamentsWindows::OpenLeaderboards(TournamentUISettings, bool, ui::TransitionPtr) {}
+
+void TournamentsWindows::OpenLoading(base::Action onClosed) {
+  if (const auto manager = Manager()) manager->Open<ui::LoadingScreen>(std::move(onClosed), /*isPopup=*/true);
+}
+
+void TournamentsWindows::OpenFinishPopUp(FinishPopUpKind, const TournamentAwardPopUpSettings&) {}
+
+void TournamentsWindows::OpenAwardsPopUp(TournamentAwardsPopUpSettings) {}
+
+void TournamentsWindows::OpenTutorial(TournamentWithStepsSettings) {}
+
+void TournamentsWindows::OpenMessage(ui::ZorPopupData data) {
+  if (const auto manager = Manager()) manager->Open<ui::ZorPopupController>(std::move(data), /*isPopup=*/true);
+}
+
+void TournamentsWindows::Back() {
+  if (const auto manager = Manager()) manager->Back();
+}
+
+void TournamentsWindows::LockOrientation(bool locked) {
+  engine::Device::SetOrientationLock(locked ? std::optional(engine::Device::Orientation()) : std::nullopt);
+}
+
+}  // namespace tessaly::tournaments
