@@ -10,7 +10,7 @@ namespace tessaly::test {
 
 void AwardsTest::Start() {
   Awards.Create();
-  Awards.backend.Http().server = [this](const engine::HttpCall& call) {
+  Awards.backend.Http().server = [this](const engine::HttpCall& call) -> engine::HttpReply {
     for (const auto& [end, reply] : Staged) {
       if (call.url.ends_with(end)) return reply;
     }
