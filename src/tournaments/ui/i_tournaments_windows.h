@@ -32,10 +32,10 @@ class ITournamentsWindows {
   /// The open leaderboards screen, brought to the top when a window covers it; null when there is none.
   virtual ILeaderboardsView* BackToLeaderboards() = 0;
 
-  /// Without a transition, the window's own.
-  virtual void OpenCalibration(TournamentUISettings settings, ui::TransitionPtr transition) = 0;
-  /// Modal: as a pop-up on a tablet, as a sliding window on a phone.
-  virtual void OpenLeaderboards(TournamentUISettings settings, bool modal, ui::TransitionPtr transition) = 0;
+  /// Without a transition, the window's own. False when it did not open.
+  virtual bool OpenCalibration(TournamentUISettings settings, ui::TransitionPtr transition) = 0;
+  /// Modal: as a pop-up on a tablet, as a sliding window on a phone. False when it did not open.
+  virtual bool OpenLeaderboards(TournamentUISettings settings, bool modal, ui::TransitionPtr transition) = 0;
   /// The shared loading window as a pop-up; `onClosed` runs whatever closed it.
   virtual void OpenLoading(base::Action onClosed) = 0;
   virtual void OpenFinishPopUp(FinishPopUpKind kind, const TournamentAwardPopUpSettings& settings) = 0;

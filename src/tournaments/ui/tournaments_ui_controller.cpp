@@ -186,16 +186,16 @@ void TournamentsUiController::OnWidgetClicked() {
 void TournamentsUiController::OpenCalibrationScreen(TournamentEvent& tournament, const std::string& from,
                                                     ui::TransitionPtr transition) {
   if (_onTournamentsScreen || !_windows->IsAvailable()) return;
-  _onTournamentsScreen = true;
-  _windows->OpenCalibration({.Tournament = &tournament, .Placement = from}, std::move(transition));
+  // Cleared again when the screen hides, so only a screen that opened may hold it.
+  _onTournamentsScreen =
+      _windows->OpenCalibration({.Tournament = &tournament, .Placement = from}, std::move(transition));
 }
 
 void TournamentsUiController::OpenLeaderboardsScreen(TournamentEvent& tournament, const std::string& from,
                                                      bool sendRequest, bool modal, ui::TransitionPtr transition) {
   if (_onTournamentsScreen || !_windows->IsAvailable()) return;
-  _onTournamentsScreen = true;
-  _windows->OpenLeaderboards({.Tournament = &tournament, .Placement = from, .SendRequest = sendRequest}, modal,
-                             std::move(transition));
+  _onTournamentsScreen = _windows->OpenLeaderboards(
+      {.Tournament = &tournament, .Placement = from, .SendRequest = sendRequest}, modal, std::move(transition));
 }
 
 void TournamentsUiController::OpenLoadingScreen(const std::string& from) {

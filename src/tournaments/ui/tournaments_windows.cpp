@@ -36,7 +36,6 @@ std::string TournamentsWindows::TopScreenId() const {
 }
 
 bool TournamentsWindows::IsLeaderboardsOpen() const {
-  // The leaderboards screens come with a later step of the screens; until then none is ever open.
   return false;
 }
 
@@ -44,9 +43,14 @@ ILeaderboardsView* TournamentsWindows::BackToLeaderboards() {
   return nullptr;
 }
 
-void TournamentsWindows::OpenCalibration(TournamentUISettings, ui::TransitionPtr) {}
+// The calibration and leaderboards screens are not in the game yet: nothing opens, and the caller knows it.
+bool TournamentsWindows::OpenCalibration(TournamentUISettings, ui::TransitionPtr) {
+  return false;
+}
 
-void TournamentsWindows::OpenLeaderboards(TournamentUISettings, bool, ui::TransitionPtr) {}
+bool TournamentsWindows::OpenLeaderboards(TournamentUISettings, bool, ui::TransitionPtr) {
+  return false;
+}
 
 void TournamentsWindows::OpenLoading(base::Action onClosed) {
   if (const auto manager = Manager()) manager->Open<ui::LoadingScreen>(std::move(onClosed), /*isPopup=*/true);

@@ -25,8 +25,8 @@ class TournamentsWindows final : public ITournamentsWindows {
   std::string TopScreenId() const override;
   bool IsLeaderboardsOpen() const override;
   ILeaderboardsView* BackToLeaderboards() override;
-  void OpenCalibration(TournamentUISettings settings, ui::TransitionPtr transition) override;
-  void OpenLeaderboards(TournamentUISettings settings, bool modal, ui::TransitionPtr transition) override;
+  bool OpenCalibration(TournamentUISettings settings, ui::TransitionPtr transition) override;
+  bool OpenLeaderboards(TournamentUISettings settings, bool modal, ui::TransitionPtr transition) override;
   void OpenLoading(base::Action onClosed) override;
   void OpenFinishPopUp(FinishPopUpKind kind, const TournamentAwardPopUpSettings& settings) override;
   void OpenAwardsPopUp(TournamentAwardsPopUpSettings settings) override;

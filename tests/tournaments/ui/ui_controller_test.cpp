@@ -29,13 +29,15 @@ class RecordingWindows final : public ITournamentsWindows, public ILeaderboardsV
   std::string TopScreenId() const override { return "main_menu"; }
   bool IsLeaderboardsOpen() const override { return leaderboardsOpen; }
   ILeaderboardsView* BackToLeaderboards() override { return leaderboardsOpen ? this : nullptr; }
-  void OpenCalibration(TournamentUISettings settings, ui::TransitionPtr) override {
+  bool OpenCalibration(TournamentUISettings settings, ui::TransitionPtr) override {
     opened.push_back("calibration");
     last = std::move(settings);
+    return true;
   }
-  void OpenLeaderboards(TournamentUISettings settings, bool modal, ui::TransitionPtr) override {
+  bool OpenLeaderboards(TournamentUISettings settings, bool modal, ui::TransitionPtr) override {
     opened.push_back(modal ? "leaderboards_modal" : "leaderboards");
     last = std::move(settings);
+    return true;
   }
   void OpenLoading(base::Action) override { opened.push_back("loading"); }
   void OpenFinishPopUp(FinishPopUpKind kind, const TournamentAwardPopUpSettings& settings) override {

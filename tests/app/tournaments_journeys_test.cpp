@@ -1,0 +1,61 @@
+// The tournaments in the whole application, against the loopback backend, from a fresh data folder.
+
+#include <gmock/gmock.h>
+
+#include "base/json.h"
+#include "engine/text/label.h"
+#include "shell/features/i_tournaments_facade.h"
+#include "support/app/app_test.h"
+#include "tournaments/tournaments_controller.h"
+#include "tournaments/ui/banner/tournaments_banner.h"
+
+namespace tessaly::shell {
+namespace {
+
+using namespace test;
+
+class TournamentsJourneys : public AppTest {
+ protected:
+  static base::Ref<tournaments::TournamentsBanner> Banner() {
+    const auto node = TryFindNode("tournaments");
+    return node ? node->GetComponent<tournaments::TournamentsBanner>() : nullptr;
+  }
+  static std::string TimeLeft() { return FindComponent<engine::Label>("tournaments/timer/text").Text(); }
+};
+
+TEST_F(TournamentsJourneys, TheMenuShowsTheCurrentTournamentWithARunningCountdown) {
+  BootToMenu(12);
+  RunSeconds(3);
+  ASSERT_TRUE(Banner());
+  EXPECT_EQ(Banner()->State(), ui::BannerState::Active);
+  EXPECT_TRUE(IsShown("tournaments/timer/text"));
+  const std::string first = TimeLeft();
+  EXPECT_THAT(first, testing::MatchesRegex("[0-9]+[dhm] [0-9][0-9][hms]"));
+  RunSeconds(61);
+  EXPECT_NE(TimeLeft(), first) << "the countdown runs";
+  EXPECT_TRUE(Service<ITournamentsFacade>().HasActiveAndVisibleTournament());
+  EXPECT_GE(Backend().CountCalls("/tournaments/2.0"), 1);
+}
+
+TEST_F(TournamentsJourneys, RemoteConfigurationTurnsThemOffEverywhere) {
+  Options.plugins.remoteConfig = base::ParseJson(R"({"tournaments_enabled": 0})");
+  BootToMenu(12);
+  RunSeconds(3);
+  EXPECT_FALSE(Banner() && Banner()->State() != ui::BannerState::Hidden && Banner()->State() != ui::BannerState::None);
+  EXPECT_FALSE(IsShown("tournaments/timer/text"));
+  EXPECT_FALSE(Service<ITournamentsFacade>().HasActiveAndVisibleTournament());
+  EXPECT_EQ(Backend().CountCalls("/tournaments"), 0);
+}
+
+TEST_F(TournamentsJourneys, TheTournamentsLinkIsTakenAndReported) {
+  Options.plugins.link = "tessaly://tournaments";
+  BootToMenu(12);
+  RunSeconds(3);
+  const auto reported = AnalyticsEvents("tournaments_deeplink");
+  ASSERT_EQ(reported.size(), 1u);
+  EXPECT_EQ(reported[0]["url"], "tournaments");
+  EXPECT_EQ(AnalyticsEvents("tournaments_deeplink_opened").size(), 1u);
+}
+
+}  // namespace
+}  // namespace tessaly::shell
