@@ -3,12 +3,14 @@
 #include "engine/scene/type_registry.h"
 #include "tournaments/backend/tournaments_bundle_data.h"
 #include "tournaments/ui/banner/tournaments_banner.h"
+#include "tournaments/ui/tournaments_theme.h"
 
 namespace tessaly::tournaments {
 
 void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<TournamentsBundleData>();
   types.Add<TournamentsBanner, TournamentsBannerView, TournamentsBannerRoundView>();
+  types.Add<ThemeSettingTournaments, ThemedColorTournaments>();
 }
 
 }  // namespace tessaly::tournaments
