@@ -3,6 +3,7 @@
 #include "engine/scene/type_registry.h"
 #include "tournaments/backend/tournaments_bundle_data.h"
 #include "tournaments/ui/banner/tournaments_banner.h"
+#include "tournaments/ui/calibration/tournaments_calibration_screen_view.h"
 #include "tournaments/ui/tournaments_theme.h"
 
 namespace tessaly::tournaments {
@@ -10,7 +11,7 @@ namespace tessaly::tournaments {
 void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<TournamentsBundleData>();
   types.Add<TournamentsBanner, TournamentsBannerView, TournamentsBannerRoundView>();
-  types.Add<ThemeSettingTournaments, ThemedColorTournaments>();
+  types.Add<ThemeSettingTournaments, ThemedColorTournaments, TournamentsCalibrationScreenView>();
 }
 
 }  // namespace tessaly::tournaments

@@ -3,9 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "base/json.h"
+#include "desktop/plugins/plugins.h"
 #include "engine/text/label.h"
+#include "engine/widgets/button.h"
 #include "shell/features/i_tournaments_facade.h"
 #include "support/app/app_test.h"
+#include "tournaments/tournament_event.h"
 #include "tournaments/tournaments_controller.h"
 #include "tournaments/ui/banner/tournaments_banner.h"
 
@@ -47,14 +50,30 @@ TEST_F(TournamentsJourneys, RemoteConfigurationTurnsThemOffEverywhere) {
   EXPECT_EQ(Backend().CountCalls("/tournaments"), 0);
 }
 
-TEST_F(TournamentsJourneys, TheTournamentsLinkIsTakenAndReported) {
-  Options.plugins.link = "tessaly://tournaments";
+TEST_F(TournamentsJourneys, TheTournamentsLinkOpensTheTournamentAndIsReported) {
   BootToMenu(12);
   RunSeconds(3);
+  // As the platform resumes the application through a link.
+  desktop::InstallUtilsPlugin("tessaly://tournaments");
+  App().SetFocused(false);
+  RunFrames();
+  App().SetFocused(true);
+  AwaitScreen("tournaments_calibration");
   const auto reported = AnalyticsEvents("tournaments_deeplink");
   ASSERT_EQ(reported.size(), 1u);
   EXPECT_EQ(reported[0]["url"], "tournaments");
   EXPECT_EQ(AnalyticsEvents("tournaments_deeplink_opened").size(), 1u);
+}
+
+TEST_F(TournamentsJourneys, TheBannerOpensCalibrationWithThreeGamesLeft) {
+  BootToMenu(12);
+  RunSeconds(3);
+  FindComponent<engine::Button>("tournaments/default").Clicked.Raise();
+  AwaitScreen("tournaments_calibration");
+  EXPECT_THAT(FindComponent<engine::Label>("screen/body/description").Text(), testing::HasSubstr("3"));
+  const auto shown = AnalyticsEvents("tournaments_screen");
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.back()["number"], "3");
 }
 
 }  // namespace

@@ -9,4 +9,12 @@ GALLERY_SCENE(JourneyTest, tournaments_banner) {
   RunSeconds(3);
 }
 
+// A tap on the banner of a tournament that the player has not qualified for.
+GALLERY_SCENE(JourneyTest, tournaments_calibration) {
+  BootToMenu(12);
+  RunSeconds(3);
+  TapAndAwait("tournaments/card", "tournaments_calibration");
+  RunSeconds(1);
+}
+
 }  // namespace tessaly::test

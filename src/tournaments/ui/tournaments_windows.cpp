@@ -5,6 +5,7 @@
 #include "tournaments/backend/tournaments_resource_loader.h"
 #include "tournaments/tournaments_controller.h"
 #include "tournaments/tournaments_event_controller.h"
+#include "tournaments/ui/calibration/tournaments_calibration_screen_controller.h"
 #include "ui/popups/loading_screens.h"
 #include "ui/popups/zor_popup_controller.h"
 #include "ui/windows/i_windows_manager.h"
@@ -44,10 +45,13 @@ ILeaderboardsView* TournamentsWindows::BackToLeaderboards() {
 }
 
 // The calibration and leaderboards screens are not in the game yet: nothing opens, and the caller knows it.
-bool TournamentsWindows::OpenCalibration(TournamentUISettings, ui::TransitionPtr) {
-  return false;
+bool TournamentsWindows::OpenCalibration(TournamentUISettings settings, ui::TransitionPtr transition) {
+  const auto manager = Manager();
+  return manager && manager->Open<TournamentsCalibrationScreenController>(std::move(settings), std::move(transition),
+                                                                          /*isPopup=*/false);
 }
 
+// The leaderboards screens are not in the game yet: nothing opens, and the caller knows it.
 bool TournamentsWindows::OpenLeaderboards(TournamentUISettings, bool, ui::TransitionPtr) {
   return false;
 }
