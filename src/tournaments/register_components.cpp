@@ -4,6 +4,7 @@
 #include "tournaments/backend/tournaments_bundle_data.h"
 #include "tournaments/ui/banner/tournaments_banner.h"
 #include "tournaments/ui/calibration/tournaments_calibration_screen_view.h"
+#include "tournaments/ui/popups/finish_pop_ups.h"
 #include "tournaments/ui/tournaments_theme.h"
 
 namespace tessaly::tournaments {
@@ -12,6 +13,7 @@ void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<TournamentsBundleData>();
   types.Add<TournamentsBanner, TournamentsBannerView, TournamentsBannerRoundView>();
   types.Add<ThemeSettingTournaments, ThemedColorTournaments, TournamentsCalibrationScreenView>();
+  types.Add<TournamentsFinishedWithAward, TournamentsNextTimePopUpVc, TournamentsCalibrationFinishedPopUpVc>();
 }
 
 }  // namespace tessaly::tournaments

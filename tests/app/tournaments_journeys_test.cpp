@@ -7,7 +7,8 @@
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
 #include "shell/features/i_tournaments_facade.h"
-#include "support/app/app_test.h"
+#include "shell/windows/popups/tournaments_pop_up_provider.h"
+#include "support/app/journey_test.h"
 #include "tournaments/tournament_event.h"
 #include "tournaments/tournaments_controller.h"
 #include "tournaments/ui/banner/tournaments_banner.h"
@@ -17,7 +18,7 @@ namespace {
 
 using namespace test;
 
-class TournamentsJourneys : public AppTest {
+class TournamentsJourneys : public JourneyTest {
  protected:
   static base::Ref<tournaments::TournamentsBanner> Banner() {
     const auto node = TryFindNode("tournaments");
@@ -74,6 +75,25 @@ TEST_F(TournamentsJourneys, TheBannerOpensCalibrationWithThreeGamesLeft) {
   const auto shown = AnalyticsEvents("tournaments_screen");
   ASSERT_FALSE(shown.empty());
   EXPECT_EQ(shown.back()["number"], "3");
+}
+
+TEST_F(TournamentsJourneys, AfterThreeWinsTheCalibrationPassedPopUpShowsOverTheResult) {
+  // The rating prompt would come after the third win too.
+  Options.plugins.remoteConfig = base::ParseJson(R"({"rate_us_enabled": 0})");
+  BootToMenu(12);
+  RunSeconds(3);
+  for (int win = 0; win < 3; ++win) {
+    FinishLevel(game_screen::WinStatus::Win);
+    RunSeconds(1);
+  }
+  ASSERT_NE(tournaments::TournamentsController::Instance()->CurrentTournament(), nullptr);
+  EXPECT_EQ(tournaments::TournamentsController::Instance()->CurrentTournament()->CalibrationGamesLeft(), 0);
+  AwaitScreen("tournaments_calibration_finished_pop_up");
+  EXPECT_EQ(AnalyticsEvents("tournaments_screen").back()["screen"], "tr_event_calibration");
+  TapAndAwait("panel/buttons/ok", "win_screen");
+  EXPECT_FALSE(Service<ITournamentsFacade>().PopUpProvider()->IsNeedToShowPopup());
+  // Shown once: the menu has nothing more to show.
+  TapAndAwait("buttons/main", "main_screen");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "base/json.h"
 #include "gallery/gallery.h"
 #include "support/app/journey_test.h"
 
@@ -14,6 +15,16 @@ GALLERY_SCENE(JourneyTest, tournaments_calibration) {
   BootToMenu(12);
   RunSeconds(3);
   TapAndAwait("tournaments/card", "tournaments_calibration");
+  RunSeconds(1);
+}
+
+// The third win of calibration.
+GALLERY_SCENE(JourneyTest, tournaments_calibration_passed) {
+  Options.plugins.remoteConfig = base::ParseJson(R"({"rate_us_enabled": 0})");
+  BootToMenu(12);
+  RunSeconds(3);
+  for (int win = 0; win < 3; ++win) FinishLevel(game_screen::WinStatus::Win);
+  AwaitScreen("tournaments_calibration_finished_pop_up");
   RunSeconds(1);
 }
 

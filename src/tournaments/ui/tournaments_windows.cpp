@@ -6,6 +6,7 @@
 #include "tournaments/tournaments_controller.h"
 #include "tournaments/tournaments_event_controller.h"
 #include "tournaments/ui/calibration/tournaments_calibration_screen_controller.h"
+#include "tournaments/ui/popups/finish_pop_ups.h"
 #include "ui/popups/loading_screens.h"
 #include "ui/popups/zor_popup_controller.h"
 #include "ui/windows/i_windows_manager.h"
@@ -60,7 +61,24 @@ void TournamentsWindows::OpenLoading(base::Action onClosed) {
   if (const auto manager = Manager()) manager->Open<ui::LoadingScreen>(std::move(onClosed), /*isPopup=*/true);
 }
 
-void TournamentsWindows::OpenFinishPopUp(FinishPopUpKind, const TournamentAwardPopUpSettings&) {}
+void TournamentsWindows::OpenFinishPopUp(FinishPopUpKind kind, const TournamentAwardPopUpSettings& settings) {
+  const auto manager = Manager();
+  if (!manager) return;
+  const TournamentUISettings& plain = settings;
+  switch (kind) {
+    case FinishPopUpKind::WithAward:
+      manager->Open<TournamentsFinishedWithAward>(settings, /*isPopup=*/true);
+      return;
+    case FinishPopUpKind::NextTime:
+      manager->Open<TournamentsNextTimePopUpVc>(plain, /*isPopup=*/true);
+      return;
+    case FinishPopUpKind::CalibrationFinished:
+      manager->Open<TournamentsCalibrationFinishedPopUpVc>(plain, /*isPopup=*/true);
+      return;
+    case FinishPopUpKind::WithAwards:
+      return;
+  }
+}
 
 void TournamentsWindows::OpenAwardsPopUp(TournamentAwardsPopUpSettings) {}
 

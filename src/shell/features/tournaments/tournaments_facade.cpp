@@ -84,9 +84,12 @@ void TournamentsFacade::OnInitialize() {
       std::make_shared<TournamentsDeeplinkController>(*_controller));
   ProjectContext::GetInstance<BannersProviderController>()->Register(
       std::make_shared<TournamentsBannersControllerProvider>(_featureConfig));
-  ProjectContext::GetInstance<WinScreenWidgetsProvider>()->Register(
-      WinScreenWidgetType::Tournaments,
-      std::make_shared<TournamentsWinScreenWidgetProvider>(_featureConfig->_widgetProvider));
+  // Without a widget template the result screens show no tournaments widget.
+  if (_featureConfig->_widgetProvider) {
+    ProjectContext::GetInstance<WinScreenWidgetsProvider>()->Register(
+        WinScreenWidgetType::Tournaments,
+        std::make_shared<TournamentsWinScreenWidgetProvider>(_featureConfig->_widgetProvider));
+  }
   SetInitialized();
 }
 
