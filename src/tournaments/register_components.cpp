@@ -4,6 +4,8 @@
 #include "tournaments/backend/tournaments_bundle_data.h"
 #include "tournaments/ui/banner/tournaments_banner.h"
 #include "tournaments/ui/calibration/tournaments_calibration_screen_view.h"
+#include "tournaments/ui/leaderboards/leaderboard_view.h"
+#include "tournaments/ui/leaderboards/tournaments_leaderboards_screen.h"
 #include "tournaments/ui/popups/finish_pop_ups.h"
 #include "tournaments/ui/tournaments_theme.h"
 
@@ -14,6 +16,8 @@ void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<TournamentsBanner, TournamentsBannerView, TournamentsBannerRoundView>();
   types.Add<ThemeSettingTournaments, ThemedColorTournaments, TournamentsCalibrationScreenView>();
   types.Add<TournamentsFinishedWithAward, TournamentsNextTimePopUpVc, TournamentsCalibrationFinishedPopUpVc>();
+  types.Add<LeaderboardPlayerEntryView, LeaderboardView, TournamentsLeaderboardsScreenView,
+            TournamentsLeaderboardsModalScreenView>();
 }
 
 }  // namespace tessaly::tournaments

@@ -12,6 +12,7 @@
 #include "tournaments/tournament_event.h"
 #include "tournaments/tournaments_controller.h"
 #include "tournaments/ui/banner/tournaments_banner.h"
+#include "tournaments/ui/leaderboards/leaderboard_player_entry_view.h"
 
 namespace tessaly::shell {
 namespace {
@@ -94,6 +95,32 @@ TEST_F(TournamentsJourneys, AfterThreeWinsTheCalibrationPassedPopUpShowsOverTheR
   EXPECT_FALSE(Service<ITournamentsFacade>().PopUpProvider()->IsNeedToShowPopup());
   // Shown once: the menu has nothing more to show.
   TapAndAwait("buttons/main", "main_screen");
+}
+
+TEST_F(TournamentsJourneys, AfterCalibrationTheBannerOpensTheBoardAtThePlayersHighlightedRow) {
+  Options.plugins.remoteConfig = base::ParseJson(R"({"rate_us_enabled": 0})");
+  BootToMenu(12);
+  RunSeconds(3);
+  for (int win = 0; win < 3; ++win) FinishLevel(game_screen::WinStatus::Win);
+  AwaitScreen("tournaments_calibration_finished_pop_up");
+  TapAndAwait("panel/buttons/ok", "win_screen");
+  TapAndAwait("buttons/main", "main_screen");
+  RunSeconds(2);
+  TapAndAwait("tournaments/card", "tournaments_leaderboards");
+  RunSeconds(2);
+
+  const tournaments::TournamentEvent& tournament = *tournaments::TournamentsController::Instance()->CurrentTournament();
+  const int rank = tournament.GetPlayerRank(0);
+  ASSERT_GE(rank, 0);
+  int highlighted = 0;
+  for (const auto& row : FindNode("board/content").GetComponentsInChildren<tournaments::LeaderboardPlayerEntryView>()) {
+    if (!row->GetNode().IsActiveInHierarchy() || !row->ShowsPlayerHighlight()) continue;
+    ++highlighted;
+    EXPECT_EQ(row->UserName(), "You");
+  }
+  EXPECT_EQ(highlighted, 1) << "the player's row is in view, and only it is tinted";
+  EXPECT_EQ(tournament.Data().Progress().GetSeenPlayerRank(0), rank) << "the board counts as seen";
+  EscapeAndAwait("main_screen");
 }
 
 }  // namespace

@@ -28,4 +28,18 @@ GALLERY_SCENE(JourneyTest, tournaments_calibration_passed) {
   RunSeconds(1);
 }
 
+// After calibration the banner opens the board, scrolled to the player's highlighted row.
+GALLERY_SCENE(JourneyTest, tournaments_leaderboards) {
+  Options.plugins.remoteConfig = base::ParseJson(R"({"rate_us_enabled": 0})");
+  BootToMenu(12);
+  RunSeconds(3);
+  for (int win = 0; win < 3; ++win) FinishLevel(game_screen::WinStatus::Win);
+  AwaitScreen("tournaments_calibration_finished_pop_up");
+  TapAndAwait("panel/buttons/ok", "win_screen");
+  TapAndAwait("buttons/main", "main_screen");
+  RunSeconds(2);
+  TapAndAwait("tournaments/card", "tournaments_leaderboards");
+  RunSeconds(2);
+}
+
 }  // namespace tessaly::test

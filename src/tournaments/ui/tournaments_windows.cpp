@@ -6,6 +6,7 @@
 #include "tournaments/tournaments_controller.h"
 #include "tournaments/tournaments_event_controller.h"
 #include "tournaments/ui/calibration/tournaments_calibration_screen_controller.h"
+#include "tournaments/ui/leaderboards/tournaments_leaderboards_screen.h"
 #include "tournaments/ui/popups/finish_pop_ups.h"
 #include "ui/popups/loading_screens.h"
 #include "ui/popups/zor_popup_controller.h"
@@ -38,23 +39,38 @@ std::string TournamentsWindows::TopScreenId() const {
 }
 
 bool TournamentsWindows::IsLeaderboardsOpen() const {
-  return false;
+  const auto manager = Manager();
+  return manager && (manager->IsOpened<TournamentsLeaderboardsScreenController>() ||
+                     manager->IsOpened<TournamentsLeaderboardsModalScreenController>());
 }
 
 ILeaderboardsView* TournamentsWindows::BackToLeaderboards() {
-  return nullptr;
+  const auto manager = Manager();
+  if (!manager) return nullptr;
+  if (auto* top = dynamic_cast<ILeaderboardsView*>(manager->GetTop().Get())) return top;
+  const ui::WindowRef open =
+      manager->IsOpened<TournamentsLeaderboardsScreenController>()
+          ? ui::WindowRef(manager->BackToSelectWindow<TournamentsLeaderboardsScreenController>())
+          : ui::WindowRef(manager->BackToSelectWindow<TournamentsLeaderboardsModalScreenController>());
+  return dynamic_cast<ILeaderboardsView*>(open.Get());
 }
 
-// The calibration and leaderboards screens are not in the game yet: nothing opens, and the caller knows it.
 bool TournamentsWindows::OpenCalibration(TournamentUISettings settings, ui::TransitionPtr transition) {
   const auto manager = Manager();
   return manager && manager->Open<TournamentsCalibrationScreenController>(std::move(settings), std::move(transition),
                                                                           /*isPopup=*/false);
 }
 
-// The leaderboards screens are not in the game yet: nothing opens, and the caller knows it.
-bool TournamentsWindows::OpenLeaderboards(TournamentUISettings, bool, ui::TransitionPtr) {
-  return false;
+bool TournamentsWindows::OpenLeaderboards(TournamentUISettings settings, bool modal, ui::TransitionPtr transition) {
+  const auto manager = Manager();
+  if (!manager) return false;
+  if (!modal) {
+    return static_cast<bool>(
+        manager->Open<TournamentsLeaderboardsScreenController>(std::move(settings), std::move(transition), false));
+  }
+  // Over the result screen: a pop-up on a tablet, a window of its own on a phone.
+  return static_cast<bool>(manager->Open<TournamentsLeaderboardsModalScreenController>(
+      std::move(settings), std::move(transition), /*isPopup=*/manager->IsTablet()));
 }
 
 void TournamentsWindows::OpenLoading(base::Action onClosed) {

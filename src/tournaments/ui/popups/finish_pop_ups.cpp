@@ -5,7 +5,7 @@
 #include "core/utils/routine_manager.h"
 #include "engine/canvas/canvas.h"
 #include "engine/widgets/button.h"
-#include "presentation/labels/localized_label_field.h"
+#include "presentation/labels/localized_label_field_v2.h"
 #include "tournaments/tournament_event.h"
 #include "tournaments/tournaments_controller.h"
 
@@ -106,7 +106,7 @@ void TournamentsCalibrationFinishedPopUpVc::Describe(base::Fields& fields) {
 void TournamentsCalibrationFinishedPopUpVc::ShowLogic(base::Action onComplete) {
   const TournamentsController* root = TournamentsController::Instance();
   if (_description && root && !root->Settings().CalibrationFinishKey.empty())
-    _description->SetKeyProperty(root->Settings().CalibrationFinishKey);
+    _description->SetKey(root->Settings().CalibrationFinishKey);
   FinishPopUpBase::ShowLogic(std::move(onComplete));
 }
 

@@ -11,7 +11,7 @@ namespace tessaly::awards {
 class AwardPictureView;
 }
 namespace tessaly::presentation {
-class LocalizedLabelField;
+class LocalizedLabelFieldV2;
 }
 namespace tessaly::engine {
 class Button;
@@ -90,7 +90,7 @@ class TournamentsCalibrationFinishedPopUpVc final : public FinishPopUpBase<Tourn
   void ShowLogic(base::Action onComplete) override;
 
  private:
-  base::Ref<presentation::LocalizedLabelField> _description;
+  base::Ref<presentation::LocalizedLabelFieldV2> _description;
 };
 
 }  // namespace tessaly::tournaments
