@@ -7,6 +7,7 @@
 #include "tournaments/ui/leaderboards/leaderboard_view.h"
 #include "tournaments/ui/leaderboards/tournaments_leaderboards_screen.h"
 #include "tournaments/ui/popups/finish_pop_ups.h"
+#include "tournaments/ui/popups/tournaments_tutorial_pop_up.h"
 #include "tournaments/ui/tournaments_theme.h"
 
 namespace tessaly::tournaments {
@@ -16,6 +17,7 @@ void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<TournamentsBanner, TournamentsBannerView, TournamentsBannerRoundView>();
   types.Add<ThemeSettingTournaments, ThemedColorTournaments, TournamentsCalibrationScreenView>();
   types.Add<TournamentsFinishedWithAward, TournamentsNextTimePopUpVc, TournamentsCalibrationFinishedPopUpVc>();
+  types.Add<TournamentsTutorialPopUpVc, TutorialSlideTextConfigurator>();
   types.Add<LeaderboardPlayerEntryView, LeaderboardView, TournamentsLeaderboardsScreenView,
             TournamentsLeaderboardsModalScreenView>();
 }

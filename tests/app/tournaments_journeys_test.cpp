@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "base/json.h"
 #include "desktop/plugins/plugins.h"
 #include "engine/text/label.h"
@@ -26,6 +28,15 @@ class TournamentsJourneys : public JourneyTest {
     return node ? node->GetComponent<tournaments::TournamentsBanner>() : nullptr;
   }
   static std::string TimeLeft() { return FindComponent<engine::Label>("tournaments/timer/text").Text(); }
+  /// The tutorial comes over the first tournament screen: its button turns its three pages and then closes it.
+  void CloseTutorial(std::string_view beneath) {
+    AwaitScreen("tournaments_tutorial_popup");
+    for (int page = 0; page < 3; ++page) {
+      Tap(FindNode("panel/button"));
+      RunSeconds(0.6);
+    }
+    AwaitScreen(beneath);
+  }
 };
 
 TEST_F(TournamentsJourneys, TheMenuShowsTheCurrentTournamentWithARunningCountdown) {
@@ -60,7 +71,7 @@ TEST_F(TournamentsJourneys, TheTournamentsLinkOpensTheTournamentAndIsReported) {
   App().SetFocused(false);
   RunFrames();
   App().SetFocused(true);
-  AwaitScreen("tournaments_calibration");
+  CloseTutorial("tournaments_calibration");
   const auto reported = AnalyticsEvents("tournaments_deeplink");
   ASSERT_EQ(reported.size(), 1u);
   EXPECT_EQ(reported[0]["url"], "tournaments");
@@ -71,11 +82,15 @@ TEST_F(TournamentsJourneys, TheBannerOpensCalibrationWithThreeGamesLeft) {
   BootToMenu(12);
   RunSeconds(3);
   FindComponent<engine::Button>("tournaments/default").Clicked.Raise();
-  AwaitScreen("tournaments_calibration");
+  CloseTutorial("tournaments_calibration");
+  RunSeconds(1);
+  EXPECT_EQ(ActiveScreen(), "tournaments_calibration") << "the tutorial shows once";
   EXPECT_THAT(FindComponent<engine::Label>("screen/body/description").Text(), testing::HasSubstr("3"));
   const auto shown = AnalyticsEvents("tournaments_screen");
-  ASSERT_FALSE(shown.empty());
-  EXPECT_EQ(shown.back()["number"], "3");
+  const auto calibration =
+      std::ranges::find_if(shown, [](const auto& event) { return event["screen"] == "tr_calibration"; });
+  ASSERT_NE(calibration, shown.end());
+  EXPECT_EQ((*calibration)["number"], "3");
 }
 
 TEST_F(TournamentsJourneys, AfterThreeWinsTheCalibrationPassedPopUpShowsOverTheResult) {
@@ -106,7 +121,8 @@ TEST_F(TournamentsJourneys, AfterCalibrationTheBannerOpensTheBoardAtThePlayersHi
   TapAndAwait("panel/buttons/ok", "win_screen");
   TapAndAwait("buttons/main", "main_screen");
   RunSeconds(2);
-  TapAndAwait("tournaments/card", "tournaments_leaderboards");
+  Tap(FindNode("tournaments/card"));
+  CloseTutorial("tournaments_leaderboards");
   RunSeconds(2);
 
   const tournaments::TournamentEvent& tournament = *tournaments::TournamentsController::Instance()->CurrentTournament();

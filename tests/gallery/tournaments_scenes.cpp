@@ -10,11 +10,23 @@ GALLERY_SCENE(JourneyTest, tournaments_banner) {
   RunSeconds(3);
 }
 
-// A tap on the banner of a tournament that the player has not qualified for.
+// A tap on the banner of a tournament that the player has not qualified for: the tutorial comes first, once.
+GALLERY_SCENE(JourneyTest, tournaments_tutorial) {
+  BootToMenu(12);
+  RunSeconds(3);
+  TapAndAwait("tournaments/card", "tournaments_tutorial_popup");
+  RunSeconds(1);
+}
+
 GALLERY_SCENE(JourneyTest, tournaments_calibration) {
   BootToMenu(12);
   RunSeconds(3);
-  TapAndAwait("tournaments/card", "tournaments_calibration");
+  TapAndAwait("tournaments/card", "tournaments_tutorial_popup");
+  for (int page = 0; page < 3; ++page) {
+    Tap(FindNode("panel/button"));
+    RunSeconds(1);
+  }
+  AwaitScreen("tournaments_calibration");
   RunSeconds(1);
 }
 
@@ -38,7 +50,12 @@ GALLERY_SCENE(JourneyTest, tournaments_leaderboards) {
   TapAndAwait("panel/buttons/ok", "win_screen");
   TapAndAwait("buttons/main", "main_screen");
   RunSeconds(2);
-  TapAndAwait("tournaments/card", "tournaments_leaderboards");
+  TapAndAwait("tournaments/card", "tournaments_tutorial_popup");
+  for (int page = 0; page < 3; ++page) {
+    Tap(FindNode("panel/button"));
+    RunSeconds(0.6);
+  }
+  AwaitScreen("tournaments_leaderboards");
   RunSeconds(2);
 }
 

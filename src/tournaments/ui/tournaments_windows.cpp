@@ -8,6 +8,7 @@
 #include "tournaments/ui/calibration/tournaments_calibration_screen_controller.h"
 #include "tournaments/ui/leaderboards/tournaments_leaderboards_screen.h"
 #include "tournaments/ui/popups/finish_pop_ups.h"
+#include "tournaments/ui/popups/tournaments_tutorial_pop_up.h"
 #include "ui/popups/loading_screens.h"
 #include "ui/popups/zor_popup_controller.h"
 #include "ui/windows/i_windows_manager.h"
@@ -98,7 +99,9 @@ void TournamentsWindows::OpenFinishPopUp(FinishPopUpKind kind, const TournamentA
 
 void TournamentsWindows::OpenAwardsPopUp(TournamentAwardsPopUpSettings) {}
 
-void TournamentsWindows::OpenTutorial(TournamentWithStepsSettings) {}
+void TournamentsWindows::OpenTutorial(TournamentWithStepsSettings settings) {
+  if (const auto manager = Manager()) manager->Open<TournamentsTutorialPopUpVc>(std::move(settings), /*isPopup=*/true);
+}
 
 void TournamentsWindows::OpenMessage(ui::ZorPopupData data) {
   if (const auto manager = Manager()) manager->Open<ui::ZorPopupController>(std::move(data), /*isPopup=*/true);
