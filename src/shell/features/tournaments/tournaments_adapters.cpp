@@ -23,7 +23,11 @@ bool TournamentsScreenPopupProvider::TryShowPopup() {
 }
 
 void TournamentsScreenPopupProvider::RequestShowPopUp() {
-  if (RequestToShowPopup)
+  // A screen waits with its show action only while it takes input: under another pop-up, such as the rating prompt
+  // over the win screen, the request stays pending until the screen's pop-up queue asks again.
+  const auto windows = ProjectContext::TryGetInstance<ui::IWindowsManager>();
+  const ui::WindowRef top = windows ? windows->GetTop() : ui::WindowRef();
+  if (RequestToShowPopup && (!top || top->IsSubscribed()))
     RequestToShowPopup();
   else
     _hasPendingPopUp = true;
