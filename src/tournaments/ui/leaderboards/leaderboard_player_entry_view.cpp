@@ -4,6 +4,7 @@
 #include "engine/drawing/image.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
+#include "engine/text/plain_text.h"
 #include "presentation/localization/localization_controller.h"
 #include "presentation/themes/theme_manager.h"
 #include "tournaments/ui/tournaments_theme.h"
@@ -15,11 +16,13 @@ std::string PlayerEntryConfig::FormatScore(int score) const {
   return texts ? texts->NumberFormatter().FormatNumber(score, "N0") : std::to_string(score);
 }
 
-std::string PlayerEntryConfig::FormatName(const LeaderboardUserData& user) const {
+std::string PlayerEntryConfig::FormatName(const LeaderboardUserData& user, float maxWidth,
+                                          const CharacterAdvance& advance) const {
   const auto texts = presentation::LocalizationControllerBase::Instance();
-  if (!texts) return user.Name();
-  return texts->ForDisplay(user.IsPlayer() ? texts->GetValueByKey("tournaments_leaderboards_you_pointer")
-                                           : user.Name());
+  if (user.IsPlayer())
+    return texts ? texts->ForDisplay(texts->GetValueByKey("tournaments_leaderboards_you_pointer")) : "";
+  const std::string name = TrunkedText(user.Name(), Postfix, maxWidth, advance);
+  return texts ? texts->ForDisplay(name) : name;
 }
 
 void LeaderboardPlayerEntryView::Describe(base::Fields& fields) {
@@ -46,7 +49,9 @@ void LeaderboardPlayerEntryView::UpdateView() {
   const LeaderboardUserData& user = *_userInfo;
   SetRank(_index, user.IsPlayer());
   _score->SetText(_config->FormatScore(user.Score()));
-  _userName = _config->FormatName(user);
+  const engine::PlainText& nameText = *_username;
+  _userName = _config->FormatName(user, _username->GetNode().LocalRect().width,
+                                  [&nameText](char32_t character) { return nameText.Advance(character); });
   _username->SetText(_userName);
   // Names keep the reading direction of their language: right-aligned in Arabic, in the mirrored window.
   const bool arabic = presentation::IsApplicationArabic();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tournaments/records/leaderboard_data.h"
+#include "tournaments/ui/name_truncation.h"
 #include "tournaments/ui/ranks_info.h"
 #include "ui/recycler/recycler_cell.h"
 
@@ -12,6 +13,7 @@ namespace tessaly::engine {
 class Image;
 class Label;
 class Node;
+class PlainText;
 }  // namespace tessaly::engine
 
 namespace tessaly::tournaments {
@@ -25,8 +27,9 @@ struct PlayerEntryConfig {
   std::vector<RankInfo> RanksInfo;
 
   std::string FormatScore(int score) const;
-  /// The player's row reads "tournaments_leaderboards_you_pointer"; any row is shaped for Arabic.
-  std::string FormatName(const LeaderboardUserData& user) const;
+  /// The player's row reads "tournaments_leaderboards_you_pointer"; another name is cut to `maxWidth` with "...".
+  /// Either is then shaped for Arabic.
+  std::string FormatName(const LeaderboardUserData& user, float maxWidth, const CharacterAdvance& advance) const;
 };
 
 /// One place of a leaderboard: its number (in its trophy's colour on a rewarded place, with the trophy beside it), the
@@ -51,7 +54,7 @@ class LeaderboardPlayerEntryView final : public ui::RecyclerCell {
 
   base::Ref<engine::Image> _rankImage;
   base::Ref<engine::Label> _rank;
-  base::Ref<engine::Label> _username;
+  base::Ref<engine::PlainText> _username;
   base::Ref<engine::Label> _score;
   base::Ref<engine::Node> _highligher;
   base::Ref<engine::Node> _divider;
