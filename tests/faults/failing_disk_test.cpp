@@ -22,6 +22,8 @@ class FailingDisk : public FaultTest, public testing::WithParamInterface<DiskFau
     // These two report a failed write to the log. From anywhere else, it is an error that nobody caught.
     AllowError("settings.json");
     AllowError("zgas_cache");
+    // The stand-in tournaments server shares the failing disk in this process: it logs the write and answers 500.
+    AllowError("tournaments/players");
   }
 
   /// For every n: starts from `_start`, and does `act` with the n-th disk operation failing. The game must get as far
