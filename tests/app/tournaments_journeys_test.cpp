@@ -10,7 +10,7 @@
 #include "engine/widgets/button.h"
 #include "shell/features/i_tournaments_facade.h"
 #include "shell/windows/popups/tournaments_pop_up_provider.h"
-#include "support/app/journey_test.h"
+#include "support/app/tournaments_journey.h"
 #include "tournaments/tournament_event.h"
 #include "tournaments/tournaments_controller.h"
 #include "tournaments/ui/banner/tournaments_banner.h"
@@ -21,22 +21,13 @@ namespace {
 
 using namespace test;
 
-class TournamentsJourneys : public JourneyTest {
+class TournamentsJourneys : public TournamentsJourney {
  protected:
   static base::Ref<tournaments::TournamentsBanner> Banner() {
     const auto node = TryFindNode("tournaments");
     return node ? node->GetComponent<tournaments::TournamentsBanner>() : nullptr;
   }
   static std::string TimeLeft() { return FindComponent<engine::Label>("tournaments/timer/text").Text(); }
-  /// The tutorial comes over the first tournament screen: its button turns its three pages and then closes it.
-  void CloseTutorial(std::string_view beneath) {
-    AwaitScreen("tournaments_tutorial_popup");
-    for (int page = 0; page < 3; ++page) {
-      Tap(FindNode("panel/button"));
-      RunSeconds(0.6);
-    }
-    AwaitScreen(beneath);
-  }
 };
 
 TEST_F(TournamentsJourneys, TheMenuShowsTheCurrentTournamentWithARunningCountdown) {
@@ -94,17 +85,10 @@ TEST_F(TournamentsJourneys, TheBannerOpensCalibrationWithThreeGamesLeft) {
 }
 
 TEST_F(TournamentsJourneys, AfterThreeWinsTheCalibrationPassedPopUpShowsOverTheResult) {
-  // The rating prompt would come after the third win too.
-  Options.plugins.remoteConfig = base::ParseJson(R"({"rate_us_enabled": 0})");
-  BootToMenu(12);
-  RunSeconds(3);
-  for (int win = 0; win < 3; ++win) {
-    FinishLevel(game_screen::WinStatus::Win);
-    RunSeconds(1);
-  }
+  BootToTournaments();
+  Qualify();
   ASSERT_NE(tournaments::TournamentsController::Instance()->CurrentTournament(), nullptr);
   EXPECT_EQ(tournaments::TournamentsController::Instance()->CurrentTournament()->CalibrationGamesLeft(), 0);
-  AwaitScreen("tournaments_calibration_finished_pop_up");
   EXPECT_EQ(AnalyticsEvents("tournaments_screen").back()["screen"], "tr_event_calibration");
   TapAndAwait("panel/buttons/ok", "win_screen");
   EXPECT_FALSE(Service<ITournamentsFacade>().PopUpProvider()->IsNeedToShowPopup());
@@ -113,17 +97,9 @@ TEST_F(TournamentsJourneys, AfterThreeWinsTheCalibrationPassedPopUpShowsOverTheR
 }
 
 TEST_F(TournamentsJourneys, AfterCalibrationTheBannerOpensTheBoardAtThePlayersHighlightedRow) {
-  Options.plugins.remoteConfig = base::ParseJson(R"({"rate_us_enabled": 0})");
-  BootToMenu(12);
-  RunSeconds(3);
-  for (int win = 0; win < 3; ++win) FinishLevel(game_screen::WinStatus::Win);
-  AwaitScreen("tournaments_calibration_finished_pop_up");
-  TapAndAwait("panel/buttons/ok", "win_screen");
-  TapAndAwait("buttons/main", "main_screen");
-  RunSeconds(2);
-  Tap(FindNode("tournaments/card"));
-  CloseTutorial("tournaments_leaderboards");
-  RunSeconds(2);
+  BootToTournaments();
+  Qualify();
+  OpenBoardAfterQualifying();
 
   const tournaments::TournamentEvent& tournament = *tournaments::TournamentsController::Instance()->CurrentTournament();
   const int rank = tournament.GetPlayerRank(0);
