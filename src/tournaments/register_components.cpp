@@ -9,6 +9,7 @@
 #include "tournaments/ui/popups/finish_pop_ups.h"
 #include "tournaments/ui/popups/tournaments_tutorial_pop_up.h"
 #include "tournaments/ui/tournaments_theme.h"
+#include "tournaments/ui/widget/tournaments_widget_controller.h"
 
 namespace tessaly::tournaments {
 
@@ -18,6 +19,7 @@ void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<ThemeSettingTournaments, ThemedColorTournaments, TournamentsCalibrationScreenView>();
   types.Add<TournamentsFinishedWithAward, TournamentsNextTimePopUpVc, TournamentsCalibrationFinishedPopUpVc>();
   types.Add<TournamentsTutorialPopUpVc, TutorialSlideTextConfigurator>();
+  types.Add<TournamentsWidgetController, WidgetPositionIndicator>();
   types.Add<LeaderboardPlayerEntryView, LeaderboardView, TournamentsLeaderboardsScreenView,
             TournamentsLeaderboardsModalScreenView>();
 }

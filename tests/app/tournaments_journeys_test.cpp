@@ -15,6 +15,7 @@
 #include "tournaments/tournaments_controller.h"
 #include "tournaments/ui/banner/tournaments_banner.h"
 #include "tournaments/ui/leaderboards/leaderboard_player_entry_view.h"
+#include "tournaments/ui/widget/tournaments_widget_controller.h"
 
 namespace tessaly::shell {
 namespace {
@@ -113,6 +114,28 @@ TEST_F(TournamentsJourneys, AfterCalibrationTheBannerOpensTheBoardAtThePlayersHi
   EXPECT_EQ(highlighted, 1) << "the player's row is in view, and only it is tinted";
   EXPECT_EQ(tournament.Data().Progress().GetSeenPlayerRank(0), rank) << "the board counts as seen";
   EscapeAndAwait("main_screen");
+}
+
+TEST_F(TournamentsJourneys, TheResultScreenShowsTheGamesLeftThenTheNewPlace) {
+  BootToTournaments();
+  FinishLevel(game_screen::WinStatus::Win);
+  RunSeconds(2);
+  EXPECT_THAT(FindComponent<engine::Label>("calibration/text").Text(), testing::HasSubstr("2"));
+
+  FinishLevel(game_screen::WinStatus::Win);
+  FinishLevel(game_screen::WinStatus::Win);
+  AwaitScreen("tournaments_calibration_finished_pop_up");
+  TapAndAwait("panel/buttons/ok", "win_screen");
+  FinishLevel(game_screen::WinStatus::Win);
+  RunSeconds(2);
+  const tournaments::TournamentEvent& tournament = *tournaments::TournamentsController::Instance()->CurrentTournament();
+  ASSERT_FALSE(tournament.WaitingForUpdate()) << "the server has answered";
+  const auto& widget = FindComponent<tournaments::TournamentsWidgetController>("widget");
+  EXPECT_EQ(widget.PlaceText(), std::to_string(tournament.GetPlayerRank(0) + 1));
+  if (tournament.GetRankDelta(0) != 0) {
+    EXPECT_EQ(FindComponent<engine::Label>("delta/pill/text").Text(),
+              std::to_string(std::abs(tournament.GetRankDelta(0))));
+  }
 }
 
 }  // namespace

@@ -37,4 +37,20 @@ GALLERY_SCENE(TournamentsJourney, tournaments_leaderboards) {
   OpenBoardAfterQualifying();
 }
 
+// A level won while calibrating: the widget counts the games left.
+GALLERY_SCENE(TournamentsJourney, tournaments_widget_calibration) {
+  BootToTournaments();
+  FinishLevel(game_screen::WinStatus::Win);
+  RunSeconds(2);
+}
+
+// A level won on the leaderboard: the new place and its change.
+GALLERY_SCENE(TournamentsJourney, tournaments_widget_place) {
+  BootToTournaments();
+  Qualify();
+  TapAndAwait("panel/buttons/ok", "win_screen");
+  FinishLevel(game_screen::WinStatus::Win);
+  RunSeconds(2);
+}
+
 }  // namespace tessaly::test
