@@ -63,7 +63,9 @@ TEST_F(TournamentsJourneys, TheTournamentsLinkOpensTheTournamentAndIsReported) {
   App().SetFocused(false);
   RunFrames();
   App().SetFocused(true);
-  CloseTutorial("tournaments_calibration");
+  AwaitScreen("tournaments_tutorial_popup");
+  // On its first page the back key leaves the tutorial.
+  EscapeAndAwait("tournaments_calibration");
   const auto reported = AnalyticsEvents("tournaments_deeplink");
   ASSERT_EQ(reported.size(), 1u);
   EXPECT_EQ(reported[0]["url"], "tournaments");

@@ -14,17 +14,30 @@ constexpr auto kScreen = Analytics::PopupType::tr_onboarding;
 }  // namespace
 
 void TournamentsTutorialPopUpVc::OnOpen() {
+  _step = 1;
   if (IsSettingsValid())
     Analytics::TournamentScreenWithStep(Settings()->Tournament->Name(), kScreen, Settings()->Placement, 1);
 }
 
 void TournamentsTutorialPopUpVc::SendOnBoardingStep(int stepNumber, int fromPage) {
+  _step = stepNumber;
   if (!IsSettingsValid() || stepNumber == fromPage) return;
   const std::string& name = Settings()->Tournament->Name();
   Analytics::TournamentScreenActionWithStep(
       name, kScreen, fromPage < stepNumber ? Analytics::CloseAction::continue_ : Analytics::CloseAction::back,
       fromPage);
   Analytics::TournamentScreenWithStep(name, kScreen, Settings()->Placement, stepNumber);
+}
+
+void TournamentsTutorialPopUpVc::OnSubscribe() {
+  SlidedPopUpVc::OnSubscribe();
+  base::Action turnBack = _manager->OnEscape();
+  _manager->SetOnEscape(base::Guard(this, [this, turnBack] {
+    if (_step <= 1)
+      ClosePopUp();
+    else
+      base::Invoke(turnBack);
+  }));
 }
 
 void TournamentsTutorialPopUpVc::ClosePopUp() {

@@ -23,6 +23,11 @@ class TournamentsTutorialPopUpVc final : public ui::SlidedPopUpVc<TournamentWith
   void ClosePopUp() override;
   void RequestButtonSound() override;
   void SendOnBoardingStep(int stepNumber, int fromPage) override;
+  /// The back key turns back a page, and on the first page leaves the tutorial, as from any pop-up.
+  void OnSubscribe() override;
+
+ private:
+  int _step = 1;
 };
 
 /// Sets a tutorial page's text to the settings' key for its slide.
