@@ -7,6 +7,7 @@
 #include "tournaments/ui/leaderboards/leaderboard_view.h"
 #include "tournaments/ui/leaderboards/tournaments_leaderboards_screen.h"
 #include "tournaments/ui/popups/finish_pop_ups.h"
+#include "tournaments/ui/popups/tournaments_finished_with_awards.h"
 #include "tournaments/ui/popups/tournaments_tutorial_pop_up.h"
 #include "tournaments/ui/tournaments_theme.h"
 #include "tournaments/ui/widget/tournaments_widget_controller.h"
@@ -18,7 +19,7 @@ void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<TournamentsBanner, TournamentsBannerView, TournamentsBannerRoundView>();
   types.Add<ThemeSettingTournaments, ThemedColorTournaments, TournamentsCalibrationScreenView>();
   types.Add<TournamentsFinishedWithAward, TournamentsNextTimePopUpVc, TournamentsCalibrationFinishedPopUpVc>();
-  types.Add<TournamentsTutorialPopUpVc, TutorialSlideTextConfigurator>();
+  types.Add<TournamentsTutorialPopUpVc, TutorialSlideTextConfigurator, TournamentsFinishedWithAwards>();
   types.Add<TournamentsWidgetController, WidgetPositionIndicator>();
   types.Add<LeaderboardPlayerEntryView, LeaderboardView, TournamentsLeaderboardsScreenView,
             TournamentsLeaderboardsModalScreenView>();

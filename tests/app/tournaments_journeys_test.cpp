@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 
 #include "base/json.h"
 #include "desktop/plugins/plugins.h"
@@ -11,6 +12,7 @@
 #include "shell/features/i_tournaments_facade.h"
 #include "shell/windows/popups/tournaments_pop_up_provider.h"
 #include "support/app/tournaments_journey.h"
+#include "tournaments/backend/time_stamp_controller.h"
 #include "tournaments/tournament_event.h"
 #include "tournaments/tournaments_controller.h"
 #include "tournaments/ui/banner/tournaments_banner.h"
@@ -138,6 +140,30 @@ TEST_F(TournamentsJourneys, TheResultScreenShowsTheGamesLeftThenTheNewPlace) {
     EXPECT_EQ(FindComponent<engine::Label>("delta/pill/text").Text(),
               std::to_string(std::abs(tournament.GetRankDelta(0))));
   }
+}
+
+TEST_F(TournamentsJourneys, PastTheEndTheMenuShowsTheEndOfTheTournamentAndThenTheNextOne) {
+  BootToTournaments();
+  Qualify();
+  TapAndAwait("panel/buttons/ok", "win_screen");
+  TapAndAwait("buttons/main", "main_screen");
+  const std::string first = tournaments::TournamentsController::Instance()->CurrentTournament()->Id();
+  // Past the end of the tournament, which had half a day left, the device having slept; within the two days in which
+  // a player who scored still hears how it ended.
+  const tournaments::TournamentEvent& current = *tournaments::TournamentsController::Instance()->CurrentTournament();
+  Skip(static_cast<double>(current.FinishDate() -
+                           tournaments::TournamentsController::Instance()->Clock().ServerTimeStamp()) +
+       60);
+  RunSeconds(5);
+  static constexpr std::array kEnds = {"tournaments_tournament_next_time_pop_up", "tournaments_finish_award",
+                                       "tournaments_finish_awards"};
+  RunUntil([] { return std::ranges::find(kEnds, ActiveScreen()) != kEnds.end(); }, 30);
+  EscapeAndAwait("main_screen");
+  RunSeconds(5);
+  const tournaments::TournamentEvent* next = tournaments::TournamentsController::Instance()->CurrentTournament();
+  ASSERT_NE(next, nullptr);
+  EXPECT_NE(next->Id(), first);
+  EXPECT_EQ(Banner()->State(), ui::BannerState::Active) << "the next tournament, without a restart";
 }
 
 }  // namespace

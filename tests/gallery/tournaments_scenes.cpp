@@ -1,6 +1,9 @@
 #include "gallery/gallery.h"
 #include "support/app/tournaments_journey.h"
 #include "support/engine/pointer.h"
+#include "tournaments/backend/time_stamp_controller.h"
+#include "tournaments/tournament_event.h"
+#include "tournaments/tournaments_controller.h"
 
 namespace tessaly::test {
 
@@ -51,6 +54,18 @@ GALLERY_SCENE(TournamentsJourney, tournaments_widget_place) {
   TapAndAwait("panel/buttons/ok", "win_screen");
   FinishLevel(game_screen::WinStatus::Win);
   RunSeconds(2);
+}
+
+// Past the end of a tournament in which the player scored but won no medal.
+GALLERY_SCENE(TournamentsJourney, tournaments_next_time) {
+  BootToTournaments();
+  Qualify();
+  TapAndAwait("panel/buttons/ok", "win_screen");
+  TapAndAwait("buttons/main", "main_screen");
+  const tournaments::TournamentsController& root = *tournaments::TournamentsController::Instance();
+  Skip(static_cast<double>(root.CurrentTournament()->FinishDate() - root.Clock().ServerTimeStamp()) + 60);
+  AwaitScreen("tournaments_tournament_next_time_pop_up", 30);
+  RunSeconds(1);
 }
 
 }  // namespace tessaly::test

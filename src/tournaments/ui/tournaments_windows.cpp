@@ -8,6 +8,7 @@
 #include "tournaments/ui/calibration/tournaments_calibration_screen_controller.h"
 #include "tournaments/ui/leaderboards/tournaments_leaderboards_screen.h"
 #include "tournaments/ui/popups/finish_pop_ups.h"
+#include "tournaments/ui/popups/tournaments_finished_with_awards.h"
 #include "tournaments/ui/popups/tournaments_tutorial_pop_up.h"
 #include "ui/popups/loading_screens.h"
 #include "ui/popups/zor_popup_controller.h"
@@ -93,11 +94,15 @@ void TournamentsWindows::OpenFinishPopUp(FinishPopUpKind kind, const TournamentA
       manager->Open<TournamentsCalibrationFinishedPopUpVc>(plain, /*isPopup=*/true);
       return;
     case FinishPopUpKind::WithAwards:
+      // Several medals come with their pages, through `OpenAwardsPopUp`.
       return;
   }
 }
 
-void TournamentsWindows::OpenAwardsPopUp(TournamentAwardsPopUpSettings) {}
+void TournamentsWindows::OpenAwardsPopUp(TournamentAwardsPopUpSettings settings) {
+  if (const auto manager = Manager())
+    manager->Open<TournamentsFinishedWithAwards>(std::move(settings), /*isPopup=*/true);
+}
 
 void TournamentsWindows::OpenTutorial(TournamentWithStepsSettings settings) {
   if (const auto manager = Manager()) manager->Open<TournamentsTutorialPopUpVc>(std::move(settings), /*isPopup=*/true);
