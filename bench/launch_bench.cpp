@@ -47,6 +47,19 @@ MEASUREMENT(Launch) {
   Report("  of that, after the first frame", Ms(splashes.Median()), Beside("the splash animation", Ms(kSplashMs)));
 }
 
+MEASUREMENT(LaunchWithEvents) {
+  constexpr int kLaunches = 7;
+  const UsedDataFolder data;
+  Samples on;
+  Samples off;
+  for (int launch = 0; launch < kLaunches; ++launch) {
+    on.Add(Program(Program::kGame, {data.Path()}).Await("menu"));
+    off.Add(Program(Program::kGame, {data.Path(), "--events-off"}).Await("menu"));
+  }
+  Report("launch to the menu with the events framework on", Ms(on.Median()),
+         AtMostAbove(Ms(50), "switched off", Ms(off.Median())));
+}
+
 MEASUREMENT(StillMenu) {
   constexpr double kSettlingMs = 2000;
   constexpr double kWatchMs = 5000;

@@ -1,5 +1,20 @@
 # How folders become targets. A folder's sources are found by pattern, so a new file needs no entry anywhere.
 
+# With TESSALY_SHARED_LIBRARIES, as the sanitizer build sets it, each library is a shared one: the dozens of test
+# programs then share one copy of each layer's code instead of holding all of it, and a change relinks one library.
+# STATIC keeps a library static even then, as the test helpers are, so that GoogleTest is linked only into programs.
+option(TESSALY_SHARED_LIBRARIES "Build the libraries of the layers as shared libraries" OFF)
+if(TESSALY_SHARED_LIBRARIES)
+  # A program takes in a library's new code at its next start; it is linked again only when its own code changes.
+  set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
+  # A library names all that it needs, so that a missing one stops the build rather than a test. Its calls to its own
+  # functions go straight to them, not through the loader's tables, which wins back most of what those cost the tests.
+  # Only an inline function's address can then differ between two libraries.
+  string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,-z,defs -Wl,-Bsymbolic-functions")
+  # The precompiled headers serve libraries and programs alike, so all code is compiled the same way.
+  add_compile_options(-fPIC)
+endif()
+
 function(tessaly_precompiled_header name)
   file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/${name}.cpp CONTENT "")
   add_library(${name} OBJECT EXCLUDE_FROM_ALL ${CMAKE_BINARY_DIR}/${name}.cpp)
@@ -20,9 +35,10 @@ function(tessaly_sources result folder)
   set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
-# tessaly_library(name FOLDER dir [EXCEPT regex] [PCH target] [USES targets...] [LIBRARIES private libraries...])
+# tessaly_library(name FOLDER dir [STATIC] [EXCEPT regex] [PCH target] [USES targets...]
+#                 [LIBRARIES private libraries...])
 function(tessaly_library name)
-  cmake_parse_arguments(arg "" "FOLDER;EXCEPT;PCH" "USES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(arg "STATIC" "FOLDER;EXCEPT;PCH" "USES;LIBRARIES" ${ARGN})
   tessaly_sources(sources ${arg_FOLDER})
   if(arg_EXCEPT)
     list(FILTER sources EXCLUDE REGEX ${arg_EXCEPT})
@@ -35,7 +51,11 @@ function(tessaly_library name)
   if(NOT arg_PCH)
     set(arg_PCH standard_pch)
   endif()
-  add_library(${name} STATIC EXCLUDE_FROM_ALL ${sources})
+  set(type STATIC)
+  if(TESSALY_SHARED_LIBRARIES AND NOT arg_STATIC)
+    set(type SHARED)
+  endif()
+  add_library(${name} ${type} EXCLUDE_FROM_ALL ${sources})
   target_link_libraries(${name} PUBLIC ${arg_USES} PRIVATE ${arg_LIBRARIES})
   target_precompile_headers(${name} REUSE_FROM ${arg_PCH})
 endfunction()

@@ -3,10 +3,13 @@
 #include "awards/register_components.h"
 #include "banners/register_components.h"
 #include "core/register_components.h"
+#include "daily_challenge/register_components.h"
 #include "engine/register_components.h"
+#include "events/register_components.h"
 #include "game/register_components.h"
 #include "game_screen/register_components.h"
 #include "level_tools/register_components.h"
+#include "liveops/register_components.h"
 #include "net/register_components.h"
 #include "platform/register_components.h"
 #include "presentation/register_components.h"
@@ -31,8 +34,11 @@ void RegisterAllComponents(engine::TypeRegistry& types) {
   prompts::RegisterComponents(types);
   awards::RegisterComponents(types);
   game_screen::RegisterComponents(types);
+  daily_challenge::RegisterComponents(types);
   tournaments::RegisterComponents(types);
+  events::RegisterComponents(types);
   level_tools::RegisterComponents(types);
+  liveops::RegisterComponents(types);
   shell::RegisterComponents(types);
 }
 

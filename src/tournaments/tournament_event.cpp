@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "storage/local_storage/local_storage.h"
+#include "tournaments/backend/optimize.h"
 #include "tournaments/backend/time_stamp_controller.h"
 #include "tournaments/i_tournaments_ui_controller.h"
 #include "tournaments/records/tournaments_files.h"
@@ -12,15 +13,6 @@
 
 namespace tessaly::tournaments {
 namespace {
-
-// The server's claim time may be anything; a date-time cannot hold every int64.
-base::DateTime ClaimedDate(std::int64_t unixSeconds) {
-  static const std::int64_t first = base::DateTime::MinValue().ToUnixSeconds();
-  // A day short of the end, so that the shift to local time stays inside too.
-  static const std::int64_t last = base::DateTime::MaxValue().ToUnixSeconds() - 86400;
-  static const std::int64_t earliest = first + 86400;
-  return base::DateTime::FromUnixSeconds(std::clamp(unixSeconds, earliest, last)).ToLocalTime();
-}
 
 std::string RankText(const LeaderboardData* board) {
   if (!board) return "-1";
@@ -205,7 +197,7 @@ void TournamentEvent::ApplyAchievements(const AchievementList& achievements) {
   std::vector<AchievementInfo> list;
   for (const auto& achievement : achievements) {
     if (!achievement) continue;
-    list.push_back({.ClaimedDate = ClaimedDate(achievement->ClaimedAt),
+    list.push_back({.ClaimedDate = Optimize::ConvertFromUnixTimestamp(achievement->ClaimedAt),
                     .Medal = TournamentsHelper::ParseTrophyType(achievement->Medal),
                     .Type = TournamentsHelper::ParseLeaderboardType(achievement->Type),
                     .AwardResourceId = achievement->Award,

@@ -13,7 +13,7 @@ namespace tessaly::tournaments {
 
 TournamentsEventController::TournamentsEventController(TournamentsController& controller,
                                                        std::shared_ptr<ITournamentsResourceLoader> loader)
-    : _controller(controller),
+    : TournamentsSubControllerBase(controller),
       _loader(std::move(loader)),
       _stateController(std::make_unique<EventStateController>(controller.Clock())) {}
 
@@ -23,7 +23,7 @@ void TournamentsEventController::Initialize(std::function<void()> onTournamentUp
                                             std::function<void()> onUserChanged) {
   _onTournamentUpdated = std::move(onTournamentUpdated);
   _onUserChanged = std::move(onUserChanged);
-  TournamentsBackendController& backend = _controller.BackendController();
+  TournamentsBackendController& backend = Controller.BackendController();
   backend.OnUserLogIn.Subscribe(this, &TournamentsEventController::OnUserLogIn);
   backend.OnUserLogOut.Subscribe(this, &TournamentsEventController::OnUserLogOut);
 }
@@ -55,8 +55,8 @@ void TournamentsEventController::Subscribe(bool subscribe) {
   if (_isSubscribed == subscribe) return;
   _isSubscribed = subscribe;
   SubscribeBackend(subscribe);
-  TimeStampController& clock = _controller.Clock();
-  ITournamentsAppStateSender& appState = *_controller.Data().AppStateSender;
+  TimeStampController& clock = Controller.Clock();
+  ITournamentsAppStateSender& appState = *Data.AppStateSender;
   if (subscribe) {
     clock.OnTimestamp.Subscribe(this, &TournamentsEventController::OnServerTime);
     appState.OnLevelCompleted.Subscribe(this, &TournamentsEventController::OnLevelCompleted);
@@ -69,7 +69,7 @@ void TournamentsEventController::Subscribe(bool subscribe) {
 void TournamentsEventController::SubscribeBackend(bool subscribe) {
   if (_isBackendSubscribed == subscribe) return;
   _isBackendSubscribed = subscribe;
-  auto& updated = _controller.BackendController().OnResponseUpdated;
+  auto& updated = Controller.BackendController().OnResponseUpdated;
   if (subscribe) {
     updated.Subscribe(this, &TournamentsEventController::OnResponseUpdated);
   } else {
@@ -100,7 +100,7 @@ void TournamentsEventController::OnResponseUpdated(std::shared_ptr<TournamentsRe
   const TournamentRecord actual = response->GetActualTournamentResponse();
   if (!actual || !actual->Info()) {
     ClearCurrentTournament();
-    if (!response->IsUpdatedFromServer) _controller.BackendController().TrySendRequestToServer(RequestReason::session);
+    if (!response->IsUpdatedFromServer) Controller.BackendController().TrySendRequestToServer(RequestReason::session);
     return;
   }
   if (_currentTournament) return UpdateCurrentTournament(response);
@@ -116,7 +116,7 @@ void TournamentsEventController::OnResourcesDownloaded(const std::string& resour
     return;
   }
   const auto response = std::exchange(_lastResponse, nullptr);
-  _currentTournament = std::make_unique<TournamentEvent>(*response, _controller.ModelServices());
+  _currentTournament = std::make_unique<TournamentEvent>(*response, Controller.ModelServices());
   _currentTournament->OnTournamentUpdated.Subscribe(this, [this] {
     if (_onTournamentUpdated) _onTournamentUpdated();
   });
@@ -139,10 +139,10 @@ void TournamentsEventController::ApplyUpdate(const std::shared_ptr<TournamentsRe
   _currentTournament->UpdateWithResponse(record.get(), response->IsUpdatedFromServer);
   ScheduleStateChange();
   if (_currentTournament->IsCalibrated() && _currentTournament->Data().NeedShowCalibration()) {
-    _controller.UiController().RequestPopUp(TournamentsPopUpType::CalibrationPassed);
+    Controller.UiController().RequestPopUp(TournamentsPopUpType::CalibrationPassed);
   }
-  _controller.AwardsController().CacheTrophyPictures(*record);
-  _controller.BackendController().OnTournamentAssetsLoaded(response);
+  Controller.AwardsController().CacheTrophyPictures(*record);
+  Controller.BackendController().OnTournamentAssetsLoaded(response);
 }
 
 void TournamentsEventController::ScheduleStateChange() {
@@ -160,7 +160,7 @@ void TournamentsEventController::ChangeState(bool checkStartTime, std::function<
   TournamentEvent* tournament = _currentTournament.get();
   if (!tournament) return;
   // Nothing is shown before the start, so no bundle is needed yet.
-  const bool beforeStart = checkStartTime && _controller.Clock().ServerTimeStamp() < tournament->StartDate();
+  const bool beforeStart = checkStartTime && Controller.Clock().ServerTimeStamp() < tournament->StartDate();
   if (beforeStart || _loader->HasBundleData()) return next();
   tournament->LockState(true);
   _loader->LoadBundleData(tournament->Name(), base::Guard(this, [this, next] {
@@ -180,7 +180,7 @@ void TournamentsEventController::FinishWithResult(const std::shared_ptr<Tourname
                 const bool worthShowing = tournament.HasAchievements() || tournament.HasPoints() ||
                                           tournament.Data().VisitedLeaderboards() || tournament.ForceShowFinishPopUp;
                 if (!tournament.Silent() && tournament.IsCalibrated() && worthShowing) {
-                  _controller.UiController().ProceedEventFinish(tournament.ForceShowFinishPopUp);
+                  Controller.UiController().ProceedEventFinish(tournament.ForceShowFinishPopUp);
                 } else {
                   FinishEventAndClearFinishData();
                 }
@@ -188,31 +188,31 @@ void TournamentsEventController::FinishWithResult(const std::shared_ptr<Tourname
 }
 
 void TournamentsEventController::FinishEventAndClearFinishData() {
-  _controller.BackendController().ClearTournamentFinishData();
+  Controller.BackendController().ClearTournamentFinishData();
   FinishEvent();
 }
 
 void TournamentsEventController::FinishEvent() {
   const bool bannerWasActive = IsBannerActive;
-  _controller.BackendController().FinishCurrentTournament();
+  Controller.BackendController().FinishCurrentTournament();
   // A shown banner unloads the resources itself once it has hidden.
   if (!bannerWasActive) UnloadResources();
 }
 
 void TournamentsEventController::UnloadResources() {
   _loader->ClearAllData();
-  _controller.BackendController().PrepareNextTournament();
+  Controller.BackendController().PrepareNextTournament();
 }
 
 void TournamentsEventController::OnEventEndedPopUpShown() {
   if (_currentTournament) {
     if (!_currentTournament->Data().AchievementsApplied()) {
-      _controller.AwardsController().ApplyAchievements(*_currentTournament);
+      Controller.AwardsController().ApplyAchievements(*_currentTournament);
       _currentTournament->Data().SetAchievementsApplied();
     }
     _currentTournament->SkipTournamentUpdate = true;
   }
-  _controller.BackendController().ClearTournamentFinishData();
+  Controller.BackendController().ClearTournamentFinishData();
 }
 
 void TournamentsEventController::OnFinishPopUpClosed(TournamentEvent* tournament) {

@@ -8,6 +8,7 @@
 #include "base/object.h"
 #include "engine/scene/routine.h"
 #include "tournaments/tournament_event.h"
+#include "tournaments/tournaments_sub_controller_base.h"
 
 namespace tessaly::tournaments {
 
@@ -18,7 +19,7 @@ class EventStateController;
 /// Owns the one current tournament: creates, updates, finishes and clears it from each reply that the backend
 /// controller announces, loads its resources first, schedules its start and end, and drives its end through the
 /// finish pop-ups to the next tournament.
-class TournamentsEventController final : public base::Object {
+class TournamentsEventController final : public base::Object, private TournamentsSubControllerBase {
  public:
   TournamentsEventController(TournamentsController& controller, std::shared_ptr<ITournamentsResourceLoader> loader);
   ~TournamentsEventController() override;
@@ -64,7 +65,6 @@ class TournamentsEventController final : public base::Object {
   void ScheduleStateChange();
   void Subscribe(bool subscribe);
 
-  TournamentsController& _controller;
   std::shared_ptr<ITournamentsResourceLoader> _loader;
   std::unique_ptr<EventStateController> _stateController;
   std::string _token;

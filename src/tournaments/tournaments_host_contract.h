@@ -1,9 +1,10 @@
 #pragma once
 
-#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/event.h"
 #include "base/ref.h"
@@ -11,6 +12,9 @@
 
 // What the host and the module exchange when the module starts.
 
+namespace tessaly::base {
+class Fields;
+}
 namespace tessaly::core {
 class IDataProvider;
 }
@@ -80,12 +84,25 @@ class IPlayerAvatarController {
   virtual void UnloadUnusedAvatars() = 0;
 };
 
-/// Where the backend is. Exchanges go to `Link` + "/2.0", the server time to `Link` + "/timestamp".
+enum class TournamentsServerTarget { Develop = 0, Release = 1 };
+
+/// Where the backend is. Exchanges go to `GetLink()` + "/2.0", the server time to `GetLink()` + "/timestamp".
 struct TournamentsServerLink {
   static constexpr std::string_view kModuleName = "Tournaments";
+  static constexpr std::string_view kReleaseLink = "{backend}/tournaments";
 
+  TournamentsServerTarget Target = TournamentsServerTarget::Release;
   std::string Link;
+  /// A test backend's address; nothing uses it.
+  std::string DevelopLink;
   int RequestTimeOut = 5;
+
+  /// The release link, whatever the target.
+  const std::string& GetLink() const { return Link; }
+  int GetTimeout() const { return RequestTimeOut; }
+
+  /// The release link on the backend's address of this launch.
+  static TournamentsServerLink Release();
 };
 
 /// The host's services and adapters. The constructor checks the required ones.
@@ -107,14 +124,23 @@ struct TournamentsInitializationData {
   bool EnabledAutorotation = false;
   bool IsNeedRoundBanner = false;
   TournamentsServerLink ServerLink;
-  /// The application's version, read at every use.
+  /// The application's version, read at every use; the device's when unset.
   std::function<std::string()> AppVersion;
 
   /// Throws `ArgumentError` naming the first required service that is missing.
   void CheckRequired() const;
 };
 
-/// The settings asset of the module.
+/// An entry of the settings' custom award list, which nothing in the module reads.
+struct AwardInfo {
+  std::uint32_t resourceId = 0;
+  int type = 0;
+  int leaderboardType = 0;
+
+  void Describe(base::Fields& fields);
+};
+
+/// The settings asset of the module. The fonts of the rows' names and the particles' material belong to the screens.
 struct TournamentsSettings {
   bool IsTournamentsEnabled = true;
   bool UseSwipeForLeaderboards = false;
@@ -125,16 +151,22 @@ struct TournamentsSettings {
   std::string BannerDescKey = "tournaments_banner_score";
   std::string WidgetCalibrationSingleLevelKey = "tournaments_widget_calibration_1";
   std::string WidgetCalibrationLevelKey = "tournaments_widget_calibration";
-  std::array<std::string, 3> TutorialDescKey = {"tournaments_tutorial_description_1",
-                                                "tournaments_tutorial_description_2_vexalune",
-                                                "tournaments_tutorial_description_3"};
+  std::vector<std::string> TutorialDescKey = {"tournaments_tutorial_description_1",
+                                              "tournaments_tutorial_description_2_vexalune",
+                                              "tournaments_tutorial_description_3"};
   bool TutorialIsStars = true;
   bool UseSpecialIconOnPlayers = false;
   /// Below 0: no override.
   int PopUpSortingOrder = -1;
   int ScreenSortingOrder = -1;
+  std::vector<AwardInfo> CustomAwards;
+  /// Nothing in the module reads these two; the host may pass them to the widget.
   bool IsNewWidget = true;
   bool IsAnimatedWidget = true;
+
+  void SetNewWidgetActive(bool isActive) { IsNewWidget = isActive; }
+  void SetAnimatedWidgetActive(bool isActive) { IsAnimatedWidget = isActive; }
+  void Describe(base::Fields& fields);
 
   /// Remote configuration's "tournaments_enabled", whose default follows `IsTournamentsEnabled`, equals 1.
   bool GetTournamentsEnabled(const platform::IConfigController& config) const;

@@ -1,6 +1,10 @@
 // The request flow and the wire rules, on requests that the test answers by hand.
 
 #include "platform/app/app_controller.h"
+#include "platform/config/ab_controller.h"
+#include "support/tournaments/tournaments_test.h"
+#include "tournaments/backend/app_info_provider.h"
+#include "tournaments/backend/request_headers_builder.h"
 #include "tournaments/backend/single_response_builder.h"
 #include "tournaments/backend/time_stamp_controller.h"
 #include "tournaments/backend/tournaments_backend_controller.h"
@@ -8,7 +12,6 @@
 #include "tournaments/records/saved_games_provider.h"
 #include "tournaments/records/tournaments_files.h"
 #include "tournaments/tournament_event.h"
-#include "tournaments_test.h"
 
 namespace tessaly::tournaments::test {
 namespace {
@@ -210,6 +213,68 @@ TEST_F(TournamentsExchangeTest, AFirstReplyWithOnlyAResultIsDroppedByTheMerge) {
   EXPECT_EQ(Backend().StoredResponse()->Tournament(), nullptr);
   Backend().TrySendRequestToServer(RequestReason::click);
   EXPECT_EQ(SentHeader("X-Zor-State"), "s1") << "accepted for the last request all the same";
+}
+
+TEST_F(TournamentsExchangeTest, ARefreshDuringAnExchangeHearsThatExchangesOutcome) {
+  std::vector<bool> outcomes;
+  Backend().RequestTournamentInfo(RequestReason::click, [&](bool isUpdated) { outcomes.push_back(isUpdated); });
+  EXPECT_EQ(requests->sent.size(), 1u) << "no second request";
+  AcceptRunning();
+  EXPECT_EQ(outcomes, std::vector<bool>{true});
+  Backend().RequestTournamentInfo(RequestReason::click, [&](bool isUpdated) { outcomes.push_back(isUpdated); });
+  Fail(500);
+  EXPECT_EQ(outcomes, (std::vector<bool>{true, false})) << "each wait ends once";
+}
+
+TEST_F(TournamentsExchangeTest, NothingIsScheduledForAPastUpdateOrWhileAResultWaits) {
+  AcceptRunning({{"X-Zor-Update-Time", std::to_string(Now() - 5)}});
+  Skip(7 * 3600);
+  EXPECT_TRUE(requests->sent.empty());
+
+  Backend().TrySendRequestToServer(RequestReason::click);
+  auto result = MakeTournament("tn-1", Now() - 7200, Now() - 10);
+  result->Status = "finished";
+  result->Scores = {MakeRow("me", true, 3)};
+  requests->Reply(*ReplyWith(nullptr, result), {{"X-Zor-Update-Time", std::to_string(Now() + 60)}});
+  RunFrames();
+  ASSERT_TRUE(Backend().StoredResponse()->TournamentResult());
+  EXPECT_EQ(ui->finishes, 1);
+  Skip(3600);
+  EXPECT_TRUE(requests->sent.empty()) << "a finished result waits for its pop-up";
+}
+
+class TwoGroups final : public platform::IZorAbController {
+ public:
+  std::vector<std::string> ActualGroups() const override { return {"g1", "g2"}; }
+  base::OrderedMap<std::string, std::string> TestsAndGroups() const override { return {}; }
+  std::optional<std::string> TryGetGroup(std::string_view) const override { return std::nullopt; }
+};
+
+TEST_F(TournamentsExchangeTest, HeadersComeInTheBackendsOrderAndOnlyWhenSet) {
+  TournamentsInitializationData data = Root().Data();
+  data.AbController = std::make_shared<TwoGroups>();
+  const AppInfoProvider appInfo(Root().Settings(), data);
+  const net::HeaderMap all = RequestHeadersBuilder({.authToken = "u1",
+                                                    .lastState = "s",
+                                                    .reason = RequestReason::game,
+                                                    .tournamentId = "tn-3",
+                                                    .lastErrorCode = 404},
+                                                   appInfo)
+                                 .BuildHeaders();
+  std::vector<std::string> names;
+  for (const auto& [name, value] : all) names.push_back(name);
+  EXPECT_EQ(names, (std::vector<std::string>{"X-Zor-Zuid", "X-Zor-Zaid", "X-Zor-Version", "user-agent", "connection",
+                                             "keep-alive", "X-Zor-Ab", "X-Zor-State", "X-Zor-Action",
+                                             "X-Zor-Tournament", "X-Zor-Last-Error"}));
+  EXPECT_EQ(all.at("X-Zor-Ab"), "g1,g2");
+  EXPECT_EQ(all.at("X-Zor-Last-Error"), "404");
+  EXPECT_EQ(all.at("user-agent"), appInfo.Zaid() + "/1.0.0");
+
+  const net::HeaderMap least =
+      RequestHeadersBuilder({}, AppInfoProvider(Root().Settings(), Root().Data())).BuildHeaders();
+  EXPECT_FALSE(least.contains("X-Zor-Zuid"));
+  EXPECT_FALSE(least.contains("X-Zor-Action"));
+  EXPECT_FALSE(least.contains("X-Zor-Last-Error"));
 }
 
 class TournamentsUsersTest : public TournamentsTest {

@@ -3,12 +3,12 @@
 #include "backend/protocols/tournaments/tournament_schedule.h"
 #include "base/files.h"
 #include "storage/crypto/gzip_utils.h"
+#include "support/tournaments/tournaments_test.h"
 #include "tournaments/backend/time_stamp_controller.h"
 #include "tournaments/backend/tournaments_backend_controller.h"
 #include "tournaments/records/saved_games_provider.h"
 #include "tournaments/tournament_event.h"
 #include "tournaments/tournaments_event_controller.h"
-#include "tournaments_test.h"
 
 namespace tessaly::tournaments::test {
 namespace {
@@ -150,6 +150,26 @@ TEST_F(TournamentsJourneysTest, AFailureWithABodyIsReportedByTheNextRequest) {
   EXPECT_EQ(Exchanges()[0]->headers.Find("X-Zor-Last-Error"), std::nullopt);
   EXPECT_EQ(Exchanges()[1]->headers.Find("X-Zor-Last-Error"), "500,Bad x");
   EXPECT_NE(Current(), nullptr);
+}
+
+TEST_F(TournamentsJourneysTest, TheBackendRefusesWhatIsNoRequestAndKeepsUsersByDigest) {
+  const base::Bytes request = TournamentsSerializerFacade::Serialize(TournamentsRequestData{.TimeZone = 2});
+  EXPECT_EQ(backend.Post("/tournaments/2.0", base::ToBytes("nonsense"), {{"X-Zor-Zuid", "u"}}).status, 400);
+  EXPECT_EQ(backend.Post("/tournaments/2.0", request).status, 400) << "no user";
+  const auto reply = backend.Post("/tournaments/2.0", request, {{"X-Zor-Zuid", "../../escape"}});
+  ASSERT_EQ(reply.status, 200);
+  EXPECT_TRUE(reply.headers.Find("X-Zor-Time"));
+  EXPECT_TRUE(reply.headers.Find("X-Zor-Update-Time"));
+  std::shared_ptr<TournamentsResponseData> answer;
+  ASSERT_TRUE(TournamentsSerializerFacade::TryDeserialize(reply.body, answer));
+  ASSERT_TRUE(answer->Tournament());
+  EXPECT_TRUE(answer->Tournament()->IsValid());
+  EXPECT_EQ(answer->Tournament()->TimeZone, 2);
+  EXPECT_EQ(answer->Tournament()->GamesLeft, 3);
+  EXPECT_FALSE(base::FileExists(backend.DataFolder().parent_path() / "escape"));
+  // The same tournament, asked again in the same second, is the same bytes.
+  EXPECT_EQ(backend.Post("/tournaments/2.0", request, {{"X-Zor-Zuid", "../../escape"}}).body, reply.body);
+  EXPECT_EQ(backend.Get("/tournaments/timestamp").headers.Find("X-Zor-Time"), reply.headers.Find("X-Zor-Time"));
 }
 
 }  // namespace

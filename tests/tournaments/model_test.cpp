@@ -1,11 +1,11 @@
 // The tournament model as a function of its records and the server clock, without the module root.
 
 #include "platform/analytics/zorvane_analytics.h"
+#include "support/tournaments/tournaments_test.h"
 #include "tournaments/backend/time_stamp_controller.h"
 #include "tournaments/i_tournaments_ui_controller.h"
 #include "tournaments/tournament_event.h"
 #include "tournaments/tournaments_stats_events_controller.h"
-#include "tournaments_test.h"
 
 namespace tessaly::tournaments::test {
 namespace {

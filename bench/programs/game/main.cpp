@@ -1,5 +1,7 @@
-// The game as `tessaly` starts it, on the data folder that is its argument. It announces every frame that it has drawn,
-// and the moment at which the menu first takes input.
+// The game as `tessaly` starts it, on the data folder that is its argument (then, optionally, "--events-off"). It
+// announces every frame that it has drawn, and the moment at which the menu first takes input.
+
+#include <string_view>
 
 #include "core/di/project_context.h"
 #include "desktop/backend/backend_choice.h"
@@ -26,12 +28,15 @@ class MenuWatch final : public engine::Component {
   }
 };
 
-void Play(const char* dataFolder) {
+/// `eventsOff` switches the events framework off through the remote configuration, to measure what it adds.
+void Play(const char* dataFolder, bool eventsOff) {
   desktop::Options options;
   options.dataFolder = dataFolder;
   desktop::Host host("Tessaly", options);
   const auto embeddedBackend = desktop::BackendChoice().Connect();
-  desktop::StartGame({});
+  desktop::PluginOptions plugins;
+  if (eventsOff) plugins.plugins.remoteConfig.Set("events_core_enabled", 0);
+  desktop::StartGame(plugins);
 
   engine::System<engine::Painter>().Drawn.Subscribe([](const engine::DrawingPlan&) { Announce("drawn"); });
   engine::Node& watcher = engine::Node::Create("watcher");
@@ -44,6 +49,7 @@ void Play(const char* dataFolder) {
 }  // namespace tessaly::bench
 
 int main(int argc, char** argv) {
-  if (argc != 2) return 2;
-  return tessaly::desktop::RunProgram(argv[0], [&] { tessaly::bench::Play(argv[1]); });
+  if (argc != 2 && argc != 3) return 2;
+  const bool eventsOff = argc == 3 && std::string_view(argv[2]) == "--events-off";
+  return tessaly::desktop::RunProgram(argv[0], [&] { tessaly::bench::Play(argv[1], eventsOff); });
 }

@@ -11,7 +11,8 @@ struct LaunchError : base::Error {
   using Error::Error;
 };
 
-/// Runs the body of a `main`. An exception becomes one line on standard error and a failing exit status.
+/// Runs the body of a `main`, with SIGINT and SIGTERM at their default actions however the program was started. An
+/// exception becomes one line on standard error and a failing exit status.
 int RunProgram(std::string_view name, const std::function<void()>& body);
 
 }  // namespace tessaly::desktop

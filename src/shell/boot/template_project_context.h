@@ -45,10 +45,13 @@ class LocalStorageConfig;
 
 namespace tessaly::shell {
 
+class EventsCoreFeatureConfig;
 class TournamentsFeatureConfig;
 
 /// The composition root, on the template "ProjectContext". Services start in the order they are bound here, each as
 /// soon as what it depends on is ready; the scriptable contexts of the template follow.
+class LiveOpsFeatureConfig;
+
 class TemplateProjectContext final : public core::ProjectContext {
  public:
   void Describe(base::Fields& fields) override;
@@ -66,6 +69,7 @@ class TemplateProjectContext final : public core::ProjectContext {
 
   base::Ref<prompts::RewardedManagerSettings> _rewardedManagerSettings;
   base::Ref<awards::AwardsManagerSettings> _awardsSettings;
+  base::Ref<EventsCoreFeatureConfig> _eventsCoreFeatureConfig;
   base::Ref<storage::LocalStorageConfig> _config;
   base::Ref<net::ServerSettingsScrObj> _serverSettings;
   base::Ref<presentation::ThemesCatalog> _themesCatalog;
@@ -78,6 +82,8 @@ class TemplateProjectContext final : public core::ProjectContext {
   base::Ref<game::TutorialBotConfig> _tutorialBotConfig;
   std::vector<base::Ref<game::BotConfig>> _botConfigs;
   base::Ref<game::CellConfig> _cellConfig;
+  /// Unset, the live-ops feature is off.
+  base::Ref<LiveOpsFeatureConfig> _liveOpsFeatureConfig;
   /// Unset: the tournaments stay off.
   base::Ref<TournamentsFeatureConfig> _tournamentsFeatureConfig;
 };

@@ -21,6 +21,10 @@ class ILiveOpsLevelSender {
   virtual void OnLevelProgressChanged(const LiveOpsGameData& gameData, float progress) = 0;
   virtual void OnLevelCompleted(const LiveOpsGameData& gameData, float progress, float time1S) = 0;
   virtual void OnLevelFailed(const LiveOpsGameData& gameData, float progress, float time1S) = 0;
+  /// A level of another mode, once its counters are updated.
+  virtual void OnNonLiveOpsLevelCompleted() = 0;
+  /// The main tutorial has just ended.
+  virtual void OnMainTutorialCompleted() = 0;
 };
 
 /// The shell's door to the live-ops events. Without the feature, everything it hands out is empty.

@@ -1,5 +1,6 @@
 #include "tournaments/backend/app_info_provider.h"
 
+#include "engine/device/device.h"
 #include "platform/app/app_controller.h"
 #include "platform/config/ab_controller.h"
 #include "platform/config/config_controller.h"

@@ -30,7 +30,7 @@ std::int64_t BackendControllerBase::Request(const HeadersInfo& info, const Tourn
   base::Bytes bytes;
   if (!TournamentsRequestDataGeneratedContainer::SerializeContainerSafe(body, bytes)) return 0;
   const auto request = _data.RequestsProvider->Post(
-      Url(), _data.ServerLink.RequestTimeOut, RequestHeadersBuilder(info, _appInfo).BuildHeaders(), std::move(bytes),
+      Url(), _data.ServerLink.GetTimeout(), RequestHeadersBuilder(info, _appInfo).BuildHeaders(), std::move(bytes),
       base::Guard(this,
                   [this, callback = std::move(callback)](const net::WebRequestResponse& response) {
                     const base::ByteView reply = response.Bytes ? base::ByteView(*response.Bytes) : base::ByteView();
@@ -42,7 +42,7 @@ std::int64_t BackendControllerBase::Request(const HeadersInfo& info, const Tourn
 
 std::int64_t BackendControllerBase::RequestGet(const HeadersInfo& info) {
   const auto request = _data.RequestsProvider->Get(
-      Url(), _data.ServerLink.RequestTimeOut, RequestHeadersBuilder(info, _appInfo).BuildHeaders(),
+      Url(), _data.ServerLink.GetTimeout(), RequestHeadersBuilder(info, _appInfo).BuildHeaders(),
       base::Guard(this,
                   [this](const net::WebRequestResponse& response) {
                     ReadReply(response.Success, {}, response.Headers ? &*response.Headers : nullptr, nullptr);

@@ -19,7 +19,7 @@
 namespace tessaly::tournaments {
 
 TournamentsBackendController::TournamentsBackendController(TournamentsController& controller)
-    : _controller(controller) {
+    : TournamentsSubControllerBase(controller) {
   const TournamentsInitializationData& data = controller.Data();
   _apiMigration = std::make_shared<TournamentsApiMigration>(*data.LocalStorage);
   _data = std::make_shared<TournamentsManagerData>(*data.LocalStorage);
@@ -59,8 +59,8 @@ TournamentsBackendController::Reply TournamentsBackendController::StoredResponse
 void TournamentsBackendController::Initialize() {
   if (_isInitialized) return;
   _isInitialized = true;
-  _auth->OnAuth(_controller.AppInfo().Zuid());
-  const auto& app = _controller.Data().AppController;
+  _auth->OnAuth(Controller.AppInfo().Zuid());
+  const auto& app = Data.AppController;
   app->SessionStateChanged.Subscribe(this, &TournamentsBackendController::OnSessionState);
   app->AppStateChanged.Subscribe(this, &TournamentsBackendController::OnAppState);
 }
@@ -142,7 +142,7 @@ void TournamentsBackendController::UserLogOut() {
   }
   const std::string lastTournament = _data->SingleResponse()->GetLastTournamentUuid();
   if (!lastTournament.empty()) {
-    const auto progress = TournamentsEventProgressDataWrapper::Create(*_controller.Data().LocalStorage);
+    const auto progress = TournamentsEventProgressDataWrapper::Create(*Data.LocalStorage);
     if (progress->IsExistsOnDisk() && progress->Data()->TournamentId == lastTournament) progress->Delete();
   }
   _data->Clear();
@@ -159,8 +159,8 @@ void TournamentsBackendController::SendSavedGameResultsForPreviousUsers(const st
 }
 
 void TournamentsBackendController::CreateRequestManager(const std::string& token) {
-  _requestManager = std::make_shared<TournamentsRequestManager>(
-      token, _controller.Clock(), _data, _controller.Data().AppStateSender, _savedGames, _exchange);
+  _requestManager = std::make_shared<TournamentsRequestManager>(token, Controller.Clock(), _data, Data.AppStateSender,
+                                                                _savedGames, _exchange);
   _requestManager->OnResponseSuccess.Subscribe(this, &TournamentsBackendController::OnTournamentResponse);
   _requestManager->OnResponseRetry.Subscribe(this, &TournamentsBackendController::OnTournamentRetry);
   _requestManager->OnResponseFail.Subscribe(this, &TournamentsBackendController::OnTournamentFail);
@@ -218,13 +218,13 @@ void TournamentsBackendController::DropTournamentToMigrate() {
 
 void TournamentsBackendController::OnSessionState(platform::ZorSessionState state) {
   if (state != platform::ZorSessionState::started) return;
-  _controller.Clock().ResetTimeStamp();
-  _auth->OnAuth(_controller.AppInfo().Zuid());
+  Controller.Clock().ResetTimeStamp();
+  _auth->OnAuth(Controller.AppInfo().Zuid());
 }
 
 void TournamentsBackendController::OnAppState(platform::ZorAppState state) {
   if (state != platform::ZorAppState::foreground) return;
-  TimeStampController& clock = _controller.Clock();
+  TimeStampController& clock = Controller.Clock();
   clock.ResetTimeStamp();
   if (clock.HasServerTimeStamp() || !_requestManager || _requestManager->HasActiveRequest()) return;
   _time->RequestGet({.authToken = _data->UserTokenData().Value});

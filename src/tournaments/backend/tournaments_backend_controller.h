@@ -8,6 +8,7 @@
 #include "base/object.h"
 #include "tournaments/backend/request_reason.h"
 #include "tournaments/records/response_records.h"
+#include "tournaments/tournaments_sub_controller_base.h"
 
 namespace tessaly::platform {
 enum class ZorAppState;
@@ -27,7 +28,7 @@ class TournamentsRequestScheduler;
 
 /// The one gateway to the tournaments backend: who the user is, when an exchange goes out and why (at most one in
 /// flight), the saved results it carries, the merge of each accepted reply into the stored one, and the next exchange.
-class TournamentsBackendController final : public base::Object {
+class TournamentsBackendController final : public base::Object, private TournamentsSubControllerBase {
  public:
   using Reply = std::shared_ptr<TournamentsResponseData>;
 
@@ -76,7 +77,6 @@ class TournamentsBackendController final : public base::Object {
   void OnSessionState(platform::ZorSessionState state);
   void OnAppState(platform::ZorAppState state);
 
-  TournamentsController& _controller;
   std::shared_ptr<TournamentsApiMigration> _apiMigration;
   std::shared_ptr<TournamentsManagerData> _data;
   std::shared_ptr<TournamentsAuthManager> _auth;

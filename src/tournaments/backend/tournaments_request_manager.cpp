@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "base/guard.h"
-#include "core/utils/z_time.h"
 #include "net/http/header_validator.h"
 #include "tournaments/backend/backend_controller_base.h"
+#include "tournaments/backend/optimize.h"
 #include "tournaments/backend/tournaments_manager_data.h"
 #include "tournaments/records/local_records.h"
 #include "tournaments/records/saved_games_provider.h"
@@ -36,8 +36,7 @@ std::string StateToKeep(const net::HeaderMap* headers) {
 }  // namespace
 
 std::int32_t DeviceTimeZoneHours() {
-  const base::DateTime utc = core::ZTime::UtcNow();
-  const std::int64_t offsetTicks = utc.ToLocalTime().Ticks() - utc.Ticks();
+  const std::int64_t offsetTicks = Optimize::GetTimeZoneOffset().Ticks();
   const std::int64_t hours = offsetTicks / (base::TimeSpan::kTicksPerSecond * 3600);
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(hours, -12, 12));
 }

@@ -1,10 +1,10 @@
 // What the banner, the widget, a deep link and the pop-up queue open, against the loopback backend.
 
 #include "base/tasks.h"
+#include "support/tournaments/tournaments_test.h"
 #include "tournaments/backend/time_stamp_controller.h"
 #include "tournaments/tournament_event.h"
 #include "tournaments/tournaments_event_controller.h"
-#include "tournaments/tournaments_test.h"
 #include "tournaments/ui/i_tournaments_windows.h"
 #include "tournaments/ui/tournaments_deep_link_controller.h"
 #include "tournaments/ui/tournaments_ui_controller.h"

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "base/json.h"
+#include "content/pictures/filter_program.h"
 #include "content/project/project.h"
 #include "storage/zvr/zvr_content.h"
 #include "storage/zvr/zvr_package_writer.h"
@@ -36,6 +37,11 @@ BuiltResource BuildResource(const PackageSource& input, std::span<const RecordKi
   if (path.ends_with(".json.yaml")) {
     const std::string name = path.substr(0, path.size() - std::string_view(".json.yaml").size());
     return {name, name + ".json", base::ToBytes(base::ToJson(input.source.ReadYaml()))};
+  }
+  if (path.ends_with(".svg")) {
+    // Pictures inside a package are read as PNG by the game, as everywhere on the server.
+    const std::string name = path.substr(0, path.size() - std::string_view(".svg").size());
+    return {name, name + ".png", base::ToBytes(RunFilter({"rsvg-convert", "--format", "png"}, input.source.Read()))};
   }
   const std::size_t fileStart = path.rfind('/') + 1;
   const std::size_t dot = path.rfind('.');

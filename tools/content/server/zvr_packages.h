@@ -9,7 +9,8 @@ namespace tessaly::content {
 
 /// Makes each folder "server/.../NAME.zvr/" the ZVR package "server/.../NAME.zvr", with its manifest, as the
 /// development packer would. Each file is the resource named by its path in the folder without its extension: a
-/// "*.record.yaml" is the record's container (see `WriteRecord`), a "*.json.yaml" JSON, and any other file its bytes.
+/// "*.record.yaml" is the record's container (see `WriteRecord`), a "*.json.yaml" JSON, a
+/// "*.svg" its picture as PNG, and any other file its bytes.
 /// The same sources always give the same bytes.
 Step BuildZvrPackages(std::span<const RecordKind> kinds = GameRecordKinds());
 

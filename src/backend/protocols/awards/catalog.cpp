@@ -12,6 +12,7 @@ using enum awards::AwardBackendType;
 constexpr std::uint32_t kFirstYear = 2024;
 constexpr std::uint32_t kLastYear = 2035;
 constexpr std::uint32_t kExplorerSet = 2000;
+constexpr std::uint32_t kCollectorSet = 2100;
 
 std::vector<CatalogAward> ListAwards() {
   std::vector<CatalogAward> list;
@@ -33,6 +34,14 @@ std::vector<CatalogAward> ListAwards() {
        1},
       {2002, liveops, "explorer_silver", {"Silver Explorer", "Entdecker in Silber", "المستكشف الفضي"}, kExplorerSet, 2},
       {2003, liveops, "explorer_gold", {"Gold Explorer", "Entdecker in Gold", "المستكشف الذهبي"}, kExplorerSet, 3},
+      {2101,
+       liveops,
+       "collector_bronze",
+       {"Bronze Collector", "Sammler in Bronze", "الجامع البرونزي"},
+       kCollectorSet,
+       1},
+      {2102, liveops, "collector_silver", {"Silver Collector", "Sammler in Silber", "الجامع الفضي"}, kCollectorSet, 2},
+      {2103, liveops, "collector_gold", {"Gold Collector", "Sammler in Gold", "الجامع الذهبي"}, kCollectorSet, 3},
       {3001, liveops, "festival_lantern", {"First Lantern", "Erste Laterne", "الفانوس الأول"}},
       {3002, liveops, "festival_star", {"Festival Star", "Stern des Festes", "نجم المهرجان"}},
   };

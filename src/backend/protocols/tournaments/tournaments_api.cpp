@@ -23,7 +23,10 @@ using tournaments_players::PlayerFile;
 using Row = TournamentsResponseTournamentLeaderboardData;
 
 constexpr std::int32_t kUnchanged = TournamentsRequestData::kUnchanged;
-constexpr std::string_view kResultState = "R";
+/// The state of a reply that carries the result of tournament `index`: letters and digits only.
+std::string ResultState(std::int64_t index) {
+  return (index < 0 ? "RN" : "R") + std::to_string(index < 0 ? -index : index);
+}
 constexpr std::int64_t kUpdateEvery = 30 * 60;
 
 std::vector<PlayedGame> GamesIn(const PlayerFile& player, const Edition& edition) {
@@ -121,7 +124,7 @@ Reply Exchange(const Site& site, const Request& request) {
 
   // The result of the tournament that the player last had is owed until a request echoes the state of its reply.
   const std::string echoed = request.headers.Find("X-Zor-State").value_or("");
-  const std::string owedState = std::string(kResultState) + std::to_string(player.CurrentIndex);
+  const std::string owedState = ResultState(player.CurrentIndex);
   if (!player.HasCurrent || player.CurrentIndex >= edition.index || echoed == owedState) {
     player.HasCurrent = true;
     player.CurrentIndex = edition.index;

@@ -15,6 +15,7 @@
 #include "prompts/rate_us/rate_us_controller.h"
 #include "shell/constants.h"
 #include "shell/features/i_events_core_facade.h"
+#include "shell/features/i_live_ops_facade.h"
 #include "shell/features/i_tournaments_facade.h"
 #include "shell/windows/menu/main_menu_window_controller.h"
 #include "shell/windows/win/win_screen_controller.h"
@@ -81,6 +82,12 @@ void BaseGameModeStrategy::OnLevelCompleted(const GameDataPtr& gameData) {
   _gameProfileManager->AddLevelsFinished(gameData->GameMode, 1);
   _rateUsController->Controller()->RegisterEvent(prompts::RateEventType::Success);
   ProjectContext::GetInstance<ITournamentsFacade>()->OnLevelCompleted(/*score=*/1);
+  // Live-ops start conditions count the levels of the other modes, once the counters above hold them.
+  if (gameData->GameMode != game::GameMode::LiveOps) {
+    if (const auto liveOps = ProjectContext::GetInstance<ILiveOpsFacade>()->AppStateSender()) {
+      liveOps->OnNonLiveOpsLevelCompleted();
+    }
+  }
 }
 
 void BaseGameModeStrategy::OnLevelFailed(const GameDataPtr& gameData) {

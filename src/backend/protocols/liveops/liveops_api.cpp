@@ -1,0 +1,152 @@
+// The live-ops backend: the event config, its CDN list and the two CDNs of packs. liveops/core/live_ops_backend_api.h
+// has the client's side, liveops/model/live_ops_config.h the records.
+//
+// Every week brings a map event and a postcard event; the postcard starts a minute later, so the map is chosen first
+// and the postcard once the map is over. An event stays listed until two days after its finish.
+
+#include <optional>
+
+#include "backend/backend.h"
+#include "backend/calendar.h"
+#include "backend/failure_switches.h"
+#include "backend/served_files.h"
+#include "base/value.h"
+
+namespace tessaly::backend {
+namespace {
+
+using base::Value;
+
+constexpr std::string_view kFolder = "liveops";
+constexpr std::int64_t kDuration = 604800;
+constexpr std::int64_t kListedAfterFinish = 172800;
+constexpr std::string_view kStampForm = "yyyy-MM-ddTHH:mm:ssZ";
+
+const Calendar& Weeks() {
+  static const Calendar calendar =
+      Calendar::OfDays("lo", base::DateTime(2024, 1, 1, 0, 0, 0, base::DateTimeKind::Utc), 7);
+  return calendar;
+}
+
+struct PackKind {
+  const char* key;
+  std::int32_t id;
+  const char* file;
+};
+
+struct EventKind {
+  std::int32_t idOffset;
+  std::int32_t seasonalType;
+  const char* name;
+  std::int64_t startOffsetSeconds;
+  std::vector<PackKind> packs;
+  std::vector<std::uint32_t> awards;
+};
+
+const std::vector<EventKind>& EventKinds() {
+  static const std::vector<EventKind> kinds = {
+      {0,
+       0,
+       "map",
+       0,
+       {{"level_pack", 1, "map_levels.zvr"},
+        {"resource_pack", 11, "map_resources.bundle"},
+        {"localization", 21, "localization.bundle"},
+        {"banner_pack", 31, "map_banner.bundle"}},
+       {2001, 2002, 2003}},
+      {1,
+       1,
+       "postcard",
+       60,
+       {{"level_pack", 2, "postcard_levels.zvr"},
+        {"resource_pack", 12, "postcard_resources.bundle"},
+        {"localization", 21, "localization.bundle"}},
+       {2101, 2102, 2103}},
+  };
+  return kinds;
+}
+
+std::string Stamp(base::DateTime time) {
+  return time.ToString(kStampForm);
+}
+
+/// Nothing when a pack of the event is not served, so that a half-built folder lists no broken event.
+std::optional<Value> DescribeEvent(const Site& site, const Edition& edition, const EventKind& kind) {
+  Value::Map packs;
+  std::vector<base::DateTime> stamps;
+  for (const PackKind& pack : kind.packs) {
+    const std::optional<ServedFile> file = DescribeServedFile(site, kFolder, pack.file);
+    if (!file) return std::nullopt;
+    stamps.push_back(file->stamp);
+    packs.emplace_back(pack.key, Value::Map{{"id", pack.id},
+                                            {"updated_at", file->StampText()},
+                                            {"url", file->name},
+                                            {"size", static_cast<std::int64_t>(file->size)}});
+  }
+  const std::string updatedAt = Stamp(edition.UpdatedAt(stamps));
+  Value::List awards;
+  for (std::size_t value = 0; value < kind.awards.size(); ++value) {
+    awards.push_back(Value::Map{{"external_id", static_cast<std::int64_t>(kind.awards[value])},
+                                {"value", static_cast<std::int64_t>(value + 1)}});
+  }
+  const base::DateTime start = edition.start.AddSeconds(static_cast<double>(kind.startOffsetSeconds));
+  Value::Map event{
+      {"id", static_cast<std::int64_t>(10000 + 2 * edition.index + kind.idOffset)},
+      {"updated_at", updatedAt},
+      {"local_prefix", std::string("lo_") + kind.name},
+      {"analytics_id", std::string(kind.name) + "_" + edition.id},
+      {"start_event", false},
+      {"duration", kDuration},
+      {"duration_min", std::int64_t{86400}},
+      {"is_preview", false},
+      {"is_universal", false},
+      {"conditions", Value::Map{{"start_date", Stamp(start)}}},
+      {"seasonal_type", kind.seasonalType},
+      {"custom_awards", Value::Map{{"id", kind.idOffset + 1}, {"updated_at", updatedAt}, {"awards", awards}}},
+  };
+  event.insert(event.end(), packs.begin(), packs.end());
+  return Value(std::move(event));
+}
+
+Reply ServeConfig(const Site& site, const Request&) {
+  const base::DateTime now = site.utcNow();
+  const Edition current = Weeks().At(now);
+  Value::List content;
+  for (const Edition& edition : {Weeks().Nth(current.index - 1), current}) {
+    for (const EventKind& kind : EventKinds()) {
+      const base::DateTime finish =
+          edition.start.AddSeconds(static_cast<double>(kind.startOffsetSeconds + kDuration + kListedAfterFinish));
+      if (now >= finish) continue;
+      if (auto event = DescribeEvent(site, edition, kind)) content.push_back(std::move(*event));
+    }
+  }
+  Reply reply = JsonReply(Value::Map{{"content", content}});
+  reply.headers.Set("etag", site.ETagOf(reply.body));
+  return reply;
+}
+
+Reply ServeCdnList(const Site& site, const Request&) {
+  Reply reply = JsonReply(Value::Map{
+      {"success", true},
+      {"content", Value::Map{{"api", Value::List{site.address + "/liveops/cdn/a/", site.address + "/liveops/cdn/b/"}}}},
+      {"errors", Value::List{}}});
+  reply.headers.Set("etag", site.ETagOf(reply.body));
+  return reply;
+}
+
+Reply ServePack(const Site& site, const Request& request) {
+  std::optional<base::Bytes> bytes = site.ReadServedFile(kFolder, request.rest);
+  return bytes ? BytesReply(std::move(*bytes)) : StatusReply(404);
+}
+
+}  // namespace
+
+void AddLiveOpsApi(Backend& backend) {
+  const FailureSwitches switches{std::string(kFolder)};
+  backend.Get("/liveops/api/v1/event", switches.Guard(ServeConfig));
+  backend.Get("/liveops/api/coord", switches.Guard(ServeCdnList));
+  backend.Get("/liveops/cdn/a/*", switches.Guard(ServePack));
+  backend.Get("/liveops/cdn/b/*", switches.Guard(ServePack));
+}
+
+}  // namespace tessaly::backend

@@ -1,0 +1,840 @@
+#include "liveops/core/live_ops_controller.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/format.h"
+#include "base/guard.h"
+#include "base/numbers.h"
+#include "core/data/data_provider.h"
+#include "core/timers/wall_clock_timers.h"
+#include "core/utils/application_utils.h"
+#include "engine/scene/node.h"
+#include "liveops/analytics/live_ops_analytics.h"
+#include "liveops/core/live_ops_backend_api.h"
+#include "liveops/core/live_ops_common_progress.h"
+#include "liveops/core/live_ops_config_controller.h"
+#include "liveops/core/live_ops_context.h"
+#include "liveops/core/live_ops_deeplink.h"
+#include "liveops/core/live_ops_events_prepare.h"
+#include "liveops/core/live_ops_host.h"
+#include "liveops/core/live_ops_notifier.h"
+#include "liveops/core/live_ops_settings.h"
+#include "liveops/core/live_ops_time.h"
+#include "liveops/model/stage_based_event.h"
+#include "liveops/packs/live_ops_pack_assets.h"
+#include "platform/utils/device_utils.h"
+#include "presentation/themes/theme_manager.h"
+#include "storage/zvr/zvr_package_parser.h"
+#include "ui/windows/i_windows_manager.h"
+#include "ui/windows/windows_manager.h"
+
+namespace tessaly::liveops {
+namespace {
+
+constexpr std::int32_t kStateCompleted = 30;
+constexpr std::int32_t kStateFinished = 40;
+
+namespace onboarding {
+constexpr std::string_view Banner = "1";
+constexpr std::string_view GameStart = "4";
+constexpr std::string_view GameFinish = "5";
+}  // namespace onboarding
+
+base::DateTime AddSeconds(base::DateTime time, std::int64_t seconds) {
+  return time.AddSaturating(base::TimeSpan::FromSeconds(static_cast<double>(seconds)));
+}
+
+}  // namespace
+
+bool LiveOpsSubControllerBase::IsEnabled() const {
+  return !_controller || _controller->IsEnabled();
+}
+
+LiveOpsController::LiveOpsController() = default;
+
+LiveOpsController::~LiveOpsController() = default;
+
+void LiveOpsController::Describe(base::Fields& fields) {
+  fields.Required("settings", _settings);
+}
+
+void LiveOpsController::OnDestroy() {
+  if (const base::Ref<core::WallClockTimers> timers = core::WallClockTimers::Instance()) {
+    timers->StopTimer(_timer);
+    timers->StopTimer(_timerUiFinish);
+  }
+  if (_resourceManager) _resourceManager->Dispose();
+  if (_initialization != ProcessState::None) {
+    LiveOpsContext::Unbind<LiveOpsResourceManager>();
+    LiveOpsContext::Unbind<core::IDataProvider>();
+    LiveOpsContext::Unbind<ILiveOpsUiAdapter>();
+    LiveOpsContext::Unbind<ILiveOpsAppStateSender>();
+    LiveOpsContext::Unbind<ui::IWindowsManager>();
+    LiveOpsContext::Unbind<LiveOpsController>();
+  }
+}
+
+void LiveOpsController::Initialize(LiveOpsInitializationData data, std::string_view deeplink) {
+  if (_initialization != ProcessState::None) return;
+  if (auto link = LiveOpsDeeplink::Parse(deeplink); link && link->IsLiveOpsLink()) _deeplink = std::move(link);
+  Initialize(std::move(data));
+}
+
+void LiveOpsController::Initialize(LiveOpsInitializationData data) {
+  GetNode().KeepAcrossScenes();
+  _isEnabled = true;
+  if (_initialization != ProcessState::None) return;
+  data.Check();
+  _initialization = ProcessState::Progress;
+  _initializationData = std::move(data);
+  _uiAdapter = _initializationData.UiAdapter;
+  _appStateSender = _initializationData.AppStateSender;
+  if (_initializationData.AppId > 0) _settings->SetAppId(_initializationData.AppId);
+
+  _commonProgress = std::make_unique<LiveOpsSubControllerCommonProgress>(this);
+  _notifier = std::make_unique<LiveOpsSubControllerNotifier>(this);
+  _sounds = std::make_unique<LiveOpsSubControllerSounds>(this);
+  _backendApi = std::make_shared<LiveOpsSubControllerBackendApi>(this);
+  _configController = std::make_shared<LiveOpsSubControllerConfig>(this);
+  _eventsPrepare = std::make_unique<LiveOpsSubControllerEventsPrepare>(this);
+
+  _resourceManager = std::make_shared<LiveOpsResourceManager>(
+      _initializationData.DataProvider, _initializationData.JsonProvider, _backendApi, _settings,
+      _initializationData.ZorUtils, base::Ref<engine::Component>(this),
+      base::Guard(this, &LiveOpsController::OnDownloadEventDepsFailed),
+      base::Guard(this, &LiveOpsController::OnPackageDownloaded),
+      base::Guard(this, &LiveOpsController::OnDownloadEventDepsSuccess));
+
+  _eventInitializationData = {
+      .ProgressCollection = _initializationData.ProgressCollection,
+      .ResourceManager = _resourceManager.get(),
+      .StateChanged = base::Guard(this, &LiveOpsController::OnEventStateChanged),
+      .ProgressChanged = base::Guard(this, &LiveOpsController::OnEventProgressChanged),
+      .ApplyReward = base::Guard(this, &LiveOpsController::OnApplyEventRewards),
+      .CanShowBanner = base::Guard(this, &LiveOpsController::OnCanShowBanner),
+      .CanShowFullUi = base::Guard(this, &LiveOpsController::OnCanShowFullUi),
+      .Controller = this,
+      .JsonProvider = _initializationData.JsonProvider,
+  };
+
+  _sounds->Initialize(*_settings);
+  _backendApi->Initialize([settings = _settings] { return settings ? settings->AppId() : 0; },
+                          _settings->RequestTimeoutConfigs, _settings->RequestTimeoutContent,
+                          _initializationData.WebRequestProvider, _initializationData.JsonProvider);
+  _configController->Initialize(_initializationData.DataProvider, _initializationData.AbProvider, _backendApi,
+                                _settings, base::Ref<engine::Component>(this),
+                                base::Guard(this, &LiveOpsController::OnConfigLoaded));
+  _commonProgress->Initialize(_initializationData.DataProvider, _settings->AppVersion(), _appStateSender->InstallDate(),
+                              base::Guard(this, &LiveOpsController::UpgradeModule));
+  _eventsPrepare->Initialize(
+      base::Guard(this, &LiveOpsController::SetNewCurrentEvent), [this](std::int32_t id) { return GetProgress(id); },
+      _eventInitializationData, *_commonProgress, _resourceManager.get());
+
+  LiveOpsContext::Bind<LiveOpsResourceManager>(_resourceManager.get());
+  LiveOpsContext::Bind<core::IDataProvider>(_initializationData.DataProvider.get());
+  LiveOpsContext::Bind<ILiveOpsUiAdapter>(_uiAdapter.get());
+  LiveOpsContext::Bind<ILiveOpsAppStateSender>(_appStateSender.get());
+  LiveOpsContext::Bind<ui::IWindowsManager>(_initializationData.WindowsManager.Get());
+  LiveOpsContext::Bind<LiveOpsController>(this);
+
+  if (_initializationData.UpdateSavedConfig) _configController->ClearSavedConfig();
+  _resourceManager->ApplyUpdates();
+
+  std::int32_t linkedEvent = 0;
+  if (_deeplink && _commonProgress->CurrentEventId() == -1 && _deeplink->IsEventIdParameter(linkedEvent) &&
+      !_commonProgress->IsEventFinished(linkedEvent)) {
+    _commonProgress->SetCurrentEventId(linkedEvent);
+  }
+
+  _appStateSender->LiveOpsLevelStarted.Subscribe(this, &LiveOpsController::OnLiveOpsLevelStarted);
+  _appStateSender->LiveOpsLevelProgressChanged.Subscribe(this, &LiveOpsController::OnLiveOpsLevelProgressChanged);
+  _appStateSender->LiveOpsLevelComplete.Subscribe(this, &LiveOpsController::OnLevelFinish);
+  _appStateSender->LiveOpsLevelFailed.Subscribe(this, &LiveOpsController::OnLevelFailed);
+  _appStateSender->SessionChanged.Subscribe(this, &LiveOpsController::OnSessionChanged);
+  _uiAdapter->HideLiveOpsUi.Subscribe(this, &LiveOpsController::OnHideLiveOpsUi);
+
+  _configController->RequestCachedConfig();
+  _configController->RequestConfig(EventIdForBackend(), _appStateSender->GetBannerType(), _settings->AppVersion());
+}
+
+std::int32_t LiveOpsController::EventIdForBackend() const {
+  const std::int32_t id = _commonProgress->CurrentEventId();
+  if (id == -1) return -1;
+  const std::optional<LiveOpsEventProgress> progress = GetProgress(id);
+  if (!progress || !progress->IsCustomValue(progress_keys::BannerShown)) return -1;
+  if (progress->FinishTimeLong == 0) return id;
+  const base::DateTime finish = LiveOpsTimeManager::FromLiveopsLong(progress->FinishTimeLong);
+  return AddSeconds(finish, ShowFinishUiTime) < LiveOpsTimeManager::Now() ? -1 : id;
+}
+
+void LiveOpsController::OnConfigLoaded(const LiveOpsConfig& config, bool fromCache, bool isChanged) {
+  if (_initialization != ProcessState::Complete) {
+    _initialization = ProcessState::Complete;
+    if (_initializationData.InitializedCallback) _initializationData.InitializedCallback();
+  }
+  if (isChanged && !_oldAssetsRemoved) {
+    _oldAssetsRemoved = true;
+    _resourceManager->RemoveUnusedPackages(CurrentEventConfig(), config, _commonProgress->GetFinishedEventsIds());
+  }
+  (void)fromCache;
+  _eventsPrepare->WorkWithConfig(config, isChanged);
+}
+
+void LiveOpsController::UpgradeModule(const std::string& previousVersion) {
+  if (_configController) _configController->ClearSavedConfig();
+  // The comparison answers 1 when the first version is the lower one.
+  if (core::ApplicationUtils::CompareVersions(previousVersion, "3.0.0") == 1 && _resourceManager) {
+    _resourceManager->MoveCacheFolder();
+  }
+}
+
+// The current event.
+
+void LiveOpsController::SetNewCurrentEvent(std::shared_ptr<LiveOpsEvent> next) {
+  if (next == _currentEvent) return;
+  if (const std::shared_ptr<LiveOpsEvent> old = _currentEvent) {
+    if (const base::Ref<core::WallClockTimers> timers = core::WallClockTimers::Instance()) {
+      timers->StopTimer(_timer);
+      timers->StopTimer(_timerUiFinish);
+    }
+    _timer.reset();
+    _timerUiFinish.reset();
+    if (old->BundleData && old->BundleData->UiScreenSettings && WindowsManager()) {
+      WindowsManager()->RemoveSceneSettings(old->BundleData->UiScreenSettings);
+    }
+    if (WindowsManager()) WindowsManager()->Unload();
+    _eventsPrepare->RemoveSelectableById(old->Id());
+    old->StopChecking();
+    _currentEvent.reset();
+    _resourceManager->UnloadResources(old->Id());
+  }
+  _currentEvent = std::move(next);
+  if (_currentEvent) {
+    LiveOpsEvent& event = *_currentEvent;
+    _resourceManager->ApplyUpdates(event.PackagesValidation().GetAllowedToUpdatePacks());
+    event.InitializeEvent();
+    event.StartChecking();
+    if (_currentEvent.get() == &event && event.State() == LiveOpsEventState::Started) {
+      SetFinishTimer(event);
+      if (const base::Ref<core::WallClockTimers> timers = core::WallClockTimers::Instance()) {
+        _timerUiFinish = timers->SetupTimer(AddSeconds(event.FinishDate(), ShowFinishUiTime),
+                                            core::TimerCallback::Of(this, &LiveOpsController::OnFinishUiTime));
+      }
+    }
+  }
+  _commonProgress->SetCurrentEventId(_currentEvent ? _currentEvent->Id() : -1);
+  EventChanged.Raise();
+}
+
+void LiveOpsController::SetFinishTimer(LiveOpsEvent& event) {
+  const base::Ref<core::WallClockTimers> timers = core::WallClockTimers::Instance();
+  if (!timers) return;
+  timers->StopTimer(_timer);
+  _timer = timers->SetupTimer(event.FinishDate(), core::TimerCallback::Of(this, &LiveOpsController::OnFinishTime));
+}
+
+void LiveOpsController::OnFinishUiTime() {
+  _timerUiFinish.reset();
+  if (WindowsManager() && WindowsManager()->GetTop()) OpenStartScreen();
+}
+
+void LiveOpsController::UpdateState(bool allowFinish) {
+  if (_currentEvent) {
+    _currentEvent->UpdateState(allowFinish);
+  } else if (_eventsPrepare) {
+    _eventsPrepare->TryToSelectEvent();
+  }
+}
+
+void LiveOpsController::SetEventFinished(std::int32_t eventId) {
+  if (!_currentEvent || _currentEvent->Id() != eventId) return;
+  const bool bannerShown = _currentEvent->IsCustomValue(progress_keys::BannerShown);
+  LiveOpsAnalytics::State(_currentEvent->AnalyticsId(), eventId, kStateFinished, _currentEvent->SegmentId(),
+                          bannerShown ? "hidden" : "skipped");
+  const std::shared_ptr<LiveOpsEvent> event = _currentEvent;
+  SetEventFinished(eventId, event->Progress(), event->IsStartEvent());
+  SetNewCurrentEvent(nullptr);
+}
+
+void LiveOpsController::SetEventFinished(std::int32_t eventId, LiveOpsEventProgress& progress, bool isStartEvent) {
+  if (progress.SetCustomValue(progress_keys::Finished) && _initializationData.ProgressCollection) {
+    _initializationData.ProgressCollection->SetProgress(eventId, progress);
+  }
+  if (progress.IsCustomValue(progress_keys::BannerShown)) _commonProgress->SetIsOldUser(true);
+  _commonProgress->AddFinishedEvent(eventId, progress.State, progress.FinishTimeLong);
+  if (isStartEvent) UpdateStartEventState(progress.State);
+  _commonProgress->SaveCommonProgress();
+  EventFinished.Raise(eventId, progress.State);
+}
+
+void LiveOpsController::UpdateStartEventState(LiveOpsEventState state) {
+  const LiveOpsEventState stored = _commonProgress->StartEventState();
+  if (stored > LiveOpsEventState::Started || stored >= state) return;
+  _commonProgress->SetStartEventState(state);
+  _commonProgress->SaveCommonProgress();
+}
+
+LiveOpsConditionCheckers LiveOpsController::GetSelectionCheckers(const LiveOpsEventConfig& config) const {
+  return MakeConditionCheckers(config.GetConditionsMeta(), _appStateSender,
+                               LiveOpsTimeManager::FromLiveopsLong(_commonProgress->InstallDateLong()));
+}
+
+std::vector<LiveOpsRewardItem_v3> LiveOpsController::GetRewardsToShow(
+    const std::vector<LiveOpsRewardItem_v3>& rewards) const {
+  std::vector<LiveOpsRewardItem_v3> shown;
+  for (const LiveOpsRewardItem_v3& reward : rewards) {
+    if (_appStateSender && _appStateSender->CanShowReward(reward.Type)) shown.push_back(reward);
+  }
+  return shown;
+}
+
+// Opening.
+
+bool LiveOpsController::OpenLiveOpsEventScreen(LiveOpsScreenPlacement placement) {
+  if (!_currentEvent || !_currentEvent->IsEventInitialized() ||
+      !_currentEvent->PackagesValidation().IsPackagesValidAll()) {
+    return false;
+  }
+  const EventScreenSettings settings{-1, GetAnalytics(placement), placement};
+  return _eventScreenOpener ? _eventScreenOpener(settings) : false;
+}
+
+bool LiveOpsController::OpenLiveOpsScreenFromDeeplink(std::string_view text) {
+  const std::optional<LiveOpsDeeplink> link = LiveOpsDeeplink::Parse(text);
+  if (!link || !link->IsLiveOpsLink()) return false;
+  bool plain = true;
+  LiveOpsDeeplinkType type;
+  std::int32_t id = 0;
+  if (link->IsEventTypeParameter(type)) {
+    plain = _currentEvent && !_currentEvent->IsStartEvent() &&
+            !(type == LiveOpsDeeplinkType::universal && !_currentEvent->IsUniversal()) &&
+            !(type == LiveOpsDeeplinkType::themed && _currentEvent->IsUniversal());
+  } else if (link->IsEventIdParameter(id)) {
+    plain = id == CurrentEventId();
+  }
+  const bool opened = plain && _currentEvent && _currentEvent->State() == LiveOpsEventState::Started &&
+                      OpenLiveOpsEventScreen(LiveOpsScreenPlacement::Deeplink);
+  LiveOpsAnalytics::Deeplink(text, opened);
+  return opened;
+}
+
+void LiveOpsController::OpenStartScreen() {
+  HideAllLiveOpsUi();
+  if (_uiAdapter) _uiAdapter->OpenStartScreen();
+}
+
+void LiveOpsController::HideAllLiveOpsUi() {
+  if (auto* manager = dynamic_cast<ui::WindowsManager*>(WindowsManager().Get())) manager->CloseAll();
+}
+
+// Properties.
+
+const LiveOpsEventConfig* LiveOpsController::CurrentEventConfig() const {
+  return _currentEvent ? &_currentEvent->Config() : nullptr;
+}
+
+base::Ref<LiveOpsBundleData> LiveOpsController::CurrentEventBundleData() const {
+  return _currentEvent ? _currentEvent->BundleData : nullptr;
+}
+
+std::int32_t LiveOpsController::CurrentEventId() const {
+  return _currentEvent ? _currentEvent->Id() : -1;
+}
+
+std::string LiveOpsController::CurrentEventAnalyticsId() const {
+  return _currentEvent ? _currentEvent->AnalyticsId() : std::string();
+}
+
+std::int32_t LiveOpsController::CurrentSegment() const {
+  return _currentEvent ? _currentEvent->SegmentId() : 0;
+}
+
+bool LiveOpsController::IsUniversalEvent() const {
+  return _currentEvent && _currentEvent->IsUniversal();
+}
+
+const LiveOpsConfig* LiveOpsController::Config() const {
+  return _configController ? &_configController->Config() : nullptr;
+}
+
+const base::Ref<ui::IWindowsManager>& LiveOpsController::WindowsManager() const {
+  return _initializationData.WindowsManager;
+}
+
+// Events' callbacks.
+
+void LiveOpsController::OnConditionsReached(LiveOpsEvent& /*event*/) {
+  if (!_currentEvent && _eventsPrepare) _eventsPrepare->TryToSelectEvent();
+}
+
+void LiveOpsController::InitializeEventBannerData(LiveOpsEvent& /*event*/) {
+  // Nothing is registered yet: the banner's texts and theme settings wait in the event (`LocalizationFilesBanner`,
+  // `BannerData`) for the module's localization and themes, which come with its screens.
+}
+
+void LiveOpsController::InitializeEventResourcesData(LiveOpsEvent& event) {
+  if (event.BundleData && event.BundleData->UiScreenSettings && WindowsManager()) {
+    WindowsManager()->AddUiSceneSettings(event.BundleData->UiScreenSettings);
+  }
+}
+
+void LiveOpsController::InitializeEventLocalizationData(LiveOpsEvent& /*event*/) {
+  // Nothing is registered yet: the event's texts wait in `LocalizationFiles` for the module's localization.
+}
+
+std::int32_t LiveOpsController::GetContentSegment() {
+  return _appStateSender ? _appStateSender->GetContentSegment() : 0;
+}
+
+bool LiveOpsController::ValidateLevelPack(std::string& error) {
+  return _appStateSender && _appStateSender->ValidateLevelPack(error);
+}
+
+std::optional<std::string> LiveOpsController::GetBannerType() {
+  if (!_appStateSender) return std::nullopt;
+  return _appStateSender->GetBannerType();
+}
+
+void LiveOpsController::OnSequenceUpdated(LiveOpsStageBasedProgress& progress, const LiveOpsSequence& sequence) {
+  SequenceUpdated.Raise(progress, sequence);
+}
+
+void LiveOpsController::OnEventStateChanged(LiveOpsEvent& event, LiveOpsEventState state) {
+  switch (state) {
+    case LiveOpsEventState::Started:
+      if (&event == _currentEvent.get()) SetFinishTimer(event);
+      break;
+    case LiveOpsEventState::Lost:
+    case LiveOpsEventState::Missed:
+      LiveOpsAnalytics::State(event.AnalyticsId(), event.Id(), kStateCompleted, event.SegmentId(), "time");
+      break;
+    case LiveOpsEventState::Won:
+      LiveOpsAnalytics::State(event.AnalyticsId(), event.Id(), kStateCompleted, event.SegmentId(), "progress");
+      break;
+    case LiveOpsEventState::Idle:
+      break;
+  }
+  if (event.IsStartEvent()) UpdateStartEventState(state);
+  EventStateChanged.Raise(event, state);
+}
+
+void LiveOpsController::OnEventProgressChanged(LiveOpsEvent& event, const LiveOpsEventProgress& progress) {
+  if (_initializationData.ProgressCollection) _initializationData.ProgressCollection->SetProgress(event.Id(), progress);
+}
+
+void LiveOpsController::OnApplyEventRewards(std::int32_t eventId, const std::vector<LiveOpsRewardItem_v3>& rewards) {
+  ApplyReward.Raise(eventId, rewards);
+}
+
+void LiveOpsController::OnCanShowBanner(LiveOpsEvent& event) {
+  if (&event == _currentEvent.get()) EventInitializationStateChanged.Raise(event);
+}
+
+void LiveOpsController::OnCanShowFullUi(LiveOpsEvent& event) {
+  if (&event != _currentEvent.get()) return;
+  EventInitializationStateChanged.Raise(event);
+  if (_uiAdapter) _uiAdapter->ReadyToShowEvent();
+}
+
+// Host notifications.
+
+std::pair<std::int32_t, std::int32_t> LiveOpsController::FindLevel(std::string_view levelId) const {
+  const LiveOpsStageBasedEvent* stages = _currentEvent ? _currentEvent->StageBased() : nullptr;
+  const LiveOpsLevel* level =
+      stages && stages->LevelsProgress() ? stages->LevelsProgress()->GetLevel(levelId) : nullptr;
+  return level ? std::pair(level->LevelNum, level->Difficulty) : std::pair(-1, -1);
+}
+
+void LiveOpsController::OnLiveOpsLevelStarted(const std::string& levelId, int stage) {
+  if (!_currentEvent) return;
+  LiveOpsEvent& event = *_currentEvent;
+  if (event.Progress().CompleteOnBoardingStep(onboarding::GameStart)) {
+    LiveOpsAnalytics::OnBoarding(event.AnalyticsId(), event.Id(), onboarding::GameStart, event.SegmentId());
+    event.SaveProgress();
+  }
+  const auto [levelNum, difficulty] = FindLevel(levelId);
+  _lastLevelId = levelId;
+  _lastLevelNum = levelNum;
+  const std::string analyticsLevel = stage == -1 ? levelId : base::Format("{0}_{1}", levelId, stage);
+  LiveOpsAnalytics::Level("liveops_level_start",
+                          {event.AnalyticsId(), event.Id(), levelNum, analyticsLevel, difficulty,
+                           GetLevelLocation(&event, event.GetLevel(levelId)), event.SegmentId()});
+}
+
+void LiveOpsController::OnLiveOpsLevelProgressChanged(const std::string& levelId, float progress) {
+  if (_currentEvent) _currentEvent->SetLevelProgress(levelId, progress);
+}
+
+void LiveOpsController::OnLevelFinish(const std::string& levelId, float progress, int time1S,
+                                      const UsedBoosters& /*boosters*/, int stage) {
+  if (!_currentEvent) return;
+  const std::shared_ptr<LiveOpsEvent> event = _currentEvent;
+  if (event->Progress().CompleteOnBoardingStep(onboarding::GameFinish)) {
+    LiveOpsAnalytics::OnBoarding(event->AnalyticsId(), event->Id(), onboarding::GameFinish, event->SegmentId());
+    event->SaveProgress();
+  }
+  if (progress < 1) {
+    event->SetLevelProgress(levelId, progress);
+  } else {
+    event->SetLevelComplete(levelId);
+  }
+  auto [levelNum, difficulty] = FindLevel(levelId);
+  if (levelId == _lastLevelId) levelNum = _lastLevelNum;
+  const std::string analyticsLevel = stage == -1 ? levelId : base::Format("{0}_{1}", levelId, stage);
+  LiveOpsAnalytics::Level("liveops_level_finish",
+                          {event->AnalyticsId(), event->Id(), levelNum, analyticsLevel, difficulty,
+                           GetLevelLocation(event.get(), event->GetLevel(levelId)), event->SegmentId(), time1S});
+}
+
+void LiveOpsController::OnLevelFailed(const std::string& levelId, float progress, int time1S, int stage) {
+  if (!_currentEvent) return;
+  const std::shared_ptr<LiveOpsEvent> event = _currentEvent;
+  event->SetLevelProgress(levelId, progress);
+  auto [levelNum, difficulty] = FindLevel(levelId);
+  if (levelId == _lastLevelId) levelNum = _lastLevelNum;
+  const std::string analyticsLevel = stage == -1 ? levelId : base::Format("{0}_{1}", levelId, stage);
+  LiveOpsAnalytics::Level("liveops_level_lose",
+                          {event->AnalyticsId(), event->Id(), levelNum, analyticsLevel, difficulty,
+                           GetLevelLocation(event.get(), event->GetLevel(levelId)), event->SegmentId(), time1S});
+  event->UpdateState(false);
+}
+
+void LiveOpsController::OnBannerClicked() {
+  if (!_currentEvent) return;
+  if (_currentEvent->Progress().CompleteOnBoardingStep(onboarding::Banner)) {
+    LiveOpsAnalytics::OnBoarding(_currentEvent->AnalyticsId(), _currentEvent->Id(), onboarding::Banner,
+                                 _currentEvent->SegmentId());
+    _currentEvent->SaveProgress();
+  }
+}
+
+void LiveOpsController::OnSessionChanged() {
+  if (_initialization == ProcessState::Complete) _configController->OnSessionChanged();
+}
+
+void LiveOpsController::OnHideLiveOpsUi() {
+  if (auto* manager = dynamic_cast<ui::WindowsManager*>(WindowsManager().Get())) manager->CloseTopmost(false);
+}
+
+// Downloads.
+
+void LiveOpsController::OnDownloadEventDepsSuccess(EventToDownload& event) {
+  if (event.TotalPackagesCount <= 0 || event.IsUpdate) return;
+  LiveOpsAnalytics::DownloadSuccess(
+      event.AnalyticsId, event.Id, LiveOpsTimeManager::GetTime1s(event.StartDownloadTime),
+      _initializationData.ZorUtils ? _initializationData.ZorUtils->GetAvailableDiskMemoryBytes() : -1);
+}
+
+void LiveOpsController::OnPackageDownloaded(EventToDownload& event, LiveOpsResourceType type) {
+  if (const std::shared_ptr<LiveOpsEvent> selectable = _eventsPrepare->GetSelectableById(event.Id)) {
+    selectable->PackagesValidation().SetPackageDownloaded(type);
+  }
+}
+
+void LiveOpsController::OnDownloadEventDepsFailed(EventToDownload& event,
+                                                  std::shared_ptr<core::IFallbackData> failure) {
+  const bool fixable = failure && OnFallback(*failure, event.Id, event.AnalyticsId);
+  _resourceManager->Retry(fixable);
+}
+
+bool LiveOpsController::OnFallback(const core::IFallbackData& failure, std::int32_t eventId,
+                                   const std::string& analyticsId) {
+  if (const auto* exception = dynamic_cast<const core::ExceptionFallbackData*>(&failure)) {
+    if (eventId == -1 && exception->Exception) {
+      LiveOpsAnalytics::DownloadError(analyticsId, eventId, FailReason::config_error, exception->Message(), 0);
+    }
+    return false;
+  }
+  if (dynamic_cast<const core::NetworkFallbackData*>(&failure)) return true;
+  if (const auto* storage = dynamic_cast<const core::StorageFallbackData*>(&failure)) {
+    LiveOpsAnalytics::DownloadError(analyticsId, eventId, FailReason::disk_space,
+                                    std::to_string(storage->AvailableSpace / 1048576), 0);
+    return true;
+  }
+  if (const auto* server = dynamic_cast<const core::ServerFallbackData*>(&failure)) {
+    LiveOpsAnalytics::DownloadError(analyticsId, eventId, eventId == -1 ? FailReason::config_error : FailReason::server,
+                                    base::Format("{0} {1}", server->ServerCode, server->Message), server->Time1s);
+    return false;
+  }
+  if (const auto* package = dynamic_cast<const PackageFallbackData*>(&failure)) {
+    if (package->InternalFallBackData) {
+      LiveOpsAnalytics::DownloadError(
+          analyticsId, eventId, FailReason::server,
+          base::Format("{0} {1} {2}", package->Id, package->InternalFallBackData->ServerCode,
+                       package->InternalFallBackData->Message),
+          package->Time1s);
+    }
+    return false;
+  }
+  return false;
+}
+
+// Progress sync.
+
+void LiveOpsController::GetSyncData(core::IDataProvider& syncDataProvider,
+                                    ILiveOpsProgressCollection& syncProgressCollection) {
+  if (!_commonProgress || !_commonProgress->IsInitialized()) return;
+  _commonProgress->SetProgressForSync(syncDataProvider);
+  const std::int32_t id = _commonProgress->CurrentEventId();
+  if (id == -1) return;
+  if (std::optional<LiveOpsEventProgress> progress = GetProgress(id)) {
+    progress->EventId = std::to_string(id);
+    syncProgressCollection.SetProgress(id, *progress);
+  }
+  auto& collection = *_initializationData.ProgressCollection;
+  if (const auto postcard = collection.GetProgress<LiveOpsPostcardLevelsProgress>(id)) {
+    syncProgressCollection.SetProgress(id, *postcard);
+  } else if (const auto map = collection.GetProgress<MapProgress>(id)) {
+    syncProgressCollection.SetProgress(id, *map);
+  }
+}
+
+template <class T>
+bool LiveOpsController::SyncStageBasedProgressOf(ILiveOpsProgressCollection& sync, std::int32_t id) {
+  std::optional<T> theirs = sync.GetProgress<T>(id);
+  if (!theirs) return false;
+  if (!_settings->SyncLevelsInProgress()) theirs->ResetProgressForIncompleteLevels();
+  auto& collection = *_initializationData.ProgressCollection;
+  if (std::optional<T> mine = collection.GetProgress<T>(id)) {
+    if (mine->Merge(&*theirs)) collection.SetProgress(id, *mine);
+  } else {
+    collection.SetProgress(id, *theirs);
+  }
+  return true;
+}
+
+bool LiveOpsController::SyncStageBasedProgress(ILiveOpsProgressCollection& sync, std::int32_t id) {
+  return SyncStageBasedProgressOf<LiveOpsPostcardLevelsProgress>(sync, id) ||
+         SyncStageBasedProgressOf<MapProgress>(sync, id);
+}
+
+void LiveOpsController::MergeSyncData(core::IDataProvider& syncDataProvider,
+                                      ILiveOpsProgressCollection& syncProgressCollection) {
+  if (!_commonProgress || !_commonProgress->IsInitialized()) return;
+  std::int32_t syncEventId = -1;
+  bool needFinishCurrent = false;
+  if (!_commonProgress->MergeProgressFromSync(syncDataProvider, CurrentEventId(), syncEventId, needFinishCurrent)) {
+    return;
+  }
+  if (needFinishCurrent) _commonProgress->SetCurrentEventId(-1);
+  if (syncEventId < 1) return;
+  const std::optional<LiveOpsEventProgress> theirs =
+      syncProgressCollection.GetProgress<LiveOpsEventProgress>(syncEventId);
+  if (!theirs) return;
+  const bool levels = _settings->SyncLevelsInProgress();
+  std::shared_ptr<LiveOpsEvent> event = _currentEvent && _currentEvent->Id() == syncEventId
+                                            ? _currentEvent
+                                            : _eventsPrepare->GetSelectableById(syncEventId);
+  if (event) {
+    if (event->IsNeedToMerge(&*theirs)) event->Merge(syncProgressCollection, &*theirs, levels);
+    return;
+  }
+  if (std::optional<LiveOpsEventProgress> mine = GetProgress(syncEventId)) {
+    const bool needsMerge = mine->State == LiveOpsEventState::Idle || mine->Segment == theirs->Segment;
+    if (!needsMerge) return;
+    if (!mine->Merge(&*theirs)) {
+      SyncStageBasedProgress(syncProgressCollection, syncEventId);
+      return;
+    }
+    _initializationData.ProgressCollection->SetProgress(syncEventId, *mine);
+  } else {
+    _initializationData.ProgressCollection->SetProgress(syncEventId, *theirs);
+  }
+  SyncStageBasedProgress(syncProgressCollection, syncEventId);
+}
+
+void LiveOpsController::MigrateToZorLiveOps(core::IDataProvider& dataProvider,
+                                            ILiveOpsProgressCollection& progressCollection,
+                                            const LiveOpsCommonProgress& previousProgress,
+                                            const LiveOpsEventProgress* currentEventProgress,
+                                            const LiveOpsPostcardLevelsProgress* currentPostcardProgress,
+                                            const MapProgress* currentMapProgress) {
+  if (!LiveOpsSubControllerCommonProgress::MigrateToZorLiveOps(dataProvider, previousProgress)) return;
+  const std::int32_t id = previousProgress.CurrentEventId;
+  if (currentEventProgress) progressCollection.SetProgress(id, *currentEventProgress);
+  if (currentPostcardProgress) progressCollection.SetProgress(id, *currentPostcardProgress);
+  if (currentMapProgress) progressCollection.SetProgress(id, *currentMapProgress);
+}
+
+// Queries.
+
+const std::vector<LiveOpsLevel>* LiveOpsController::GetAllLevels() const {
+  return _currentEvent ? _currentEvent->GetAllLevels() : nullptr;
+}
+
+const LiveOpsLevel* LiveOpsController::GetLevel(std::string_view levelId) const {
+  const auto* levels = GetAllLevels();
+  if (!levels) return nullptr;
+  const auto found = std::ranges::find(*levels, levelId, &LiveOpsLevel::LevelId);
+  return found == levels->end() ? nullptr : &*found;
+}
+
+const LiveOpsLevel* LiveOpsController::GetLevel(std::int32_t levelNum) const {
+  const auto* levels = GetAllLevels();
+  if (!levels) return nullptr;
+  const auto found = std::ranges::find(*levels, levelNum, &LiveOpsLevel::LevelNum);
+  return found == levels->end() ? nullptr : &*found;
+}
+
+std::int32_t LiveOpsController::GetLevelNumber(std::string_view levelId) const {
+  return FindLevel(levelId).first;
+}
+
+std::int32_t LiveOpsController::GetLevelsCount(LiveOpsLevelState state) const {
+  const auto* levels = GetAllLevels();
+  if (!levels) return -1;
+  return static_cast<std::int32_t>(std::ranges::count(*levels, state, &LiveOpsLevel::State));
+}
+
+std::int32_t LiveOpsController::GetTotalLevelsCount() const {
+  const auto* levels = GetAllLevels();
+  return levels ? static_cast<std::int32_t>(levels->size()) : -1;
+}
+
+std::optional<std::vector<const LiveOpsLevel*>> LiveOpsController::GetLevels(LiveOpsLevelState state) const {
+  const auto* levels = GetAllLevels();
+  if (!levels) return std::nullopt;
+  std::vector<const LiveOpsLevel*> found;
+  for (const LiveOpsLevel& level : *levels) {
+    if (level.State == state) found.push_back(&level);
+  }
+  return found;
+}
+
+std::optional<std::vector<LiveOpsLevel*>> LiveOpsController::GetStageLevels(std::string_view levelId) const {
+  return _currentEvent ? _currentEvent->GetStageLevels(levelId) : std::nullopt;
+}
+
+std::int32_t LiveOpsController::GetCountOfLevelsToPlay() const {
+  if (!_currentEvent || _currentEvent->State() != LiveOpsEventState::Started) return -1;
+  const LiveOpsStageBasedEvent* stages = _currentEvent->StageBased();
+  return stages ? stages->IncompleteLevels() : -1;
+}
+
+std::optional<std::string> LiveOpsController::GetLevelString(std::string_view levelId) const {
+  if (!_currentEvent || levelId.empty() || !_currentEvent->Config().level_pack) return std::nullopt;
+  return _resourceManager->LoadZvrString(levelId, _currentEvent->Config().level_pack->id,
+                                         LiveOpsResourceType::LevelsPack);
+}
+
+std::optional<base::Bytes> LiveOpsController::GetLevelBytes(std::string_view levelId) const {
+  if (!_currentEvent || levelId.empty() || !_currentEvent->Config().level_pack) return std::nullopt;
+  return _resourceManager->LoadZvrBytes(levelId, _currentEvent->Config().level_pack->id,
+                                        LiveOpsResourceType::LevelsPack);
+}
+
+std::unique_ptr<storage::ZVRPackageParser> LiveOpsController::GetCurrentLevelPackParser() const {
+  if (!_currentEvent || !_currentEvent->Config().level_pack) return nullptr;
+  return _resourceManager->GetLevelPackParser(_currentEvent->Config().level_pack->id);
+}
+
+std::optional<std::filesystem::path> LiveOpsController::GetPackFileByEventId(std::int32_t eventId,
+                                                                             LiveOpsResourceType type) const {
+  if (type == LiveOpsResourceType::Banner || static_cast<int>(type) < 0 || static_cast<int>(type) > 3) {
+    throw base::ArgumentOutOfRangeError("resourceType");
+  }
+  const LiveOpsConfig* config = Config();
+  const LiveOpsEventConfig* event = config ? config->Find(eventId) : nullptr;
+  const LiveOpsConfigResource* pack = event ? event->GetPack(type) : nullptr;
+  return pack ? _resourceManager->GetResourceFile(pack->id, type) : std::nullopt;
+}
+
+std::optional<std::filesystem::path> LiveOpsController::GetPackByPackId(std::int32_t packId,
+                                                                        LiveOpsResourceType type) const {
+  return _resourceManager->GetResourceFile(packId, type);
+}
+
+base::Ref<engine::Sprite> LiveOpsController::GetSprite(std::string_view spritePath, std::int32_t packId,
+                                                       LiveOpsResourceType type, ZvrTextureType inPackType) const {
+  return _resourceManager->LoadZvrSprite(spritePath, packId, type, inPackType);
+}
+
+base::Ref<engine::Sprite> LiveOpsController::GetSpriteFromLevelsPack(std::string_view spritePath) const {
+  if (!_currentEvent || !_currentEvent->Config().level_pack) return nullptr;
+  return GetSprite(spritePath, _currentEvent->Config().level_pack->id, LiveOpsResourceType::LevelsPack,
+                   ZvrTextureType::Standard);
+}
+
+std::optional<LiveOpsEventProgress> LiveOpsController::GetProgress(std::int32_t eventId) const {
+  const auto& collection = _initializationData.ProgressCollection;
+  if (!collection) return std::nullopt;
+  try {
+    return collection->GetProgress<LiveOpsEventProgress>(eventId);
+  } catch (const base::Error&) {
+    // A damaged record counts as none: the event starts over rather than failing each launch.
+    return std::nullopt;
+  }
+}
+
+bool LiveOpsController::GetCustomValue(std::int32_t eventId, std::string_view key,
+                                       std::optional<std::string>& value) const {
+  if (_currentEvent && _currentEvent->Id() == eventId) return _currentEvent->GetCustomValue(key, value);
+  const std::optional<LiveOpsEventProgress> progress = GetProgress(eventId);
+  value.reset();
+  return progress && progress->GetCustomValue(key, value);
+}
+
+bool LiveOpsController::SetCustomValue(std::int32_t eventId, std::string_view key, std::optional<std::string> value) {
+  if (_currentEvent && _currentEvent->Id() == eventId) return _currentEvent->SetCustomValue(key, std::move(value));
+  LiveOpsEventProgress progress = GetProgress(eventId).value_or(LiveOpsEventProgress::GetStartProgress(eventId));
+  if (!progress.SetCustomValue(key, std::move(value))) return false;
+  if (_initializationData.ProgressCollection) _initializationData.ProgressCollection->SetProgress(eventId, progress);
+  return true;
+}
+
+base::Ref<engine::Sprite> LiveOpsController::GetCustomAward(std::int32_t quality) const {
+  const base::Ref<LiveOpsBundleData> bundle = CurrentEventBundleData();
+  if (!bundle) return nullptr;
+  for (const QualityAward& award : bundle->GetCustomAwards()) {
+    if (award.Quality == quality) return award.Sprite;
+  }
+  return nullptr;
+}
+
+bool LiveOpsController::TryGetEventGradientColor(engine::Color& top, engine::Color& bottom) const {
+  const auto first = presentation::ThemeManager::GetColorStatic("lo_in_gradient_top");
+  const auto second = presentation::ThemeManager::GetColorStatic("lo_in_gradient_bottom");
+  top = first.value_or(engine::Color::Clear());
+  bottom = second.value_or(engine::Color::Clear());
+  return first && second;
+}
+
+bool LiveOpsController::TryGetWinScreenShadowColor(engine::Color& color) const {
+  const auto shadow = presentation::ThemeManager::GetColorStatic("lo_in_winscreen_board_shadow");
+  color = shadow.value_or(engine::Color::Clear());
+  return shadow.has_value();
+}
+
+std::pair<std::int32_t, std::int32_t> LiveOpsController::GetLevelLocation(const LiveOpsEvent* event,
+                                                                          const LiveOpsLevel* level) {
+  if (!event || !level) return {0, 0};
+  if (event->EventType() == LiveOpsEventType::map) return {1, level->LevelNum};
+  const LiveOpsStageBasedEvent* stages = event->StageBased();
+  const LiveOpsStageBasedEvent::Stage* stage = stages ? stages->GetStage(level->Stage) : nullptr;
+  if (!stage) return {0, 0};
+  const auto found = std::ranges::find(stage->Levels, level);
+  if (found == stage->Levels.end()) return {0, 0};
+  const auto index = static_cast<std::int32_t>(found - stage->Levels.begin());
+  // The side of the square grid, with halves to even as the layout rounds them.
+  const auto side = static_cast<std::int32_t>(std::nearbyint(std::sqrt(static_cast<double>(stage->LevelsCount()))));
+  const std::int32_t row = side == 0 ? 0 : index / side;
+  return {index - row * side + 1, row + 1};
+}
+
+LiveOpsEventState LiveOpsController::GetStartEventState() const {
+  if (_initialization != ProcessState::Complete) throw LiveOpsException(LiveOpsException::NotInitialized);
+  return _commonProgress->StartEventState();
+}
+
+std::vector<std::int32_t> LiveOpsController::GetFinishedEvents() const {
+  if (!_commonProgress || !_commonProgress->IsInitialized()) throw LiveOpsException(LiveOpsException::NotInitialized);
+  return _commonProgress->GetFinishedEventsIds();
+}
+
+std::vector<LiveOpsFinishedEvent> LiveOpsController::GetFinishedEvents(LiveOpsEventState state) const {
+  if (!_commonProgress || !_commonProgress->IsInitialized()) throw LiveOpsException(LiveOpsException::NotInitialized);
+  return _commonProgress->GetFinishedEvents(state);
+}
+
+}  // namespace tessaly::liveops

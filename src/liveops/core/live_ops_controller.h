@@ -1,0 +1,264 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/event.h"
+#include "base/ref.h"
+#include "engine/math/color.h"
+#include "engine/scene/component.h"
+#include "liveops/core/live_ops_deeplink.h"
+#include "liveops/core/live_ops_host.h"
+#include "liveops/core/live_ops_initialization_data.h"
+#include "liveops/core/live_ops_screen_placement.h"
+#include "liveops/model/live_ops_event.h"
+#include "liveops/model/live_ops_level_progress.h"
+#include "liveops/packs/live_ops_resource_manager.h"
+
+namespace tessaly::core {
+struct TimerData;
+}
+namespace tessaly::storage {
+class ZVRPackageParser;
+}
+
+namespace tessaly::liveops {
+
+class LiveOpsSettings;
+class LiveOpsSubControllerBackendApi;
+class LiveOpsSubControllerCommonProgress;
+class LiveOpsSubControllerConfig;
+class LiveOpsSubControllerEventsPrepare;
+class LiveOpsSubControllerNotifier;
+class LiveOpsSubControllerSounds;
+
+/// Thrown by queries that need the module initialised.
+struct LiveOpsException : base::Error {
+  static constexpr const char* NotInitialized = "Module is not initialized completely";
+  using Error::Error;
+};
+
+enum class ProcessState { None = 0, Progress = 1, Complete = 2 };
+
+/// The live-ops module's facade: one component, kept across scene loads, that the host initialises once. It wires the
+/// sub-controllers, follows each config, keeps the one current event with its two timers, opens the event screen and
+/// raises the events that screens and the host listen to.
+class LiveOpsController final : public engine::Component, public ILiveOpsEventOwner {
+ public:
+  /// How long after its finish an event's finish UI is offered.
+  static constexpr std::int64_t ShowFinishUiTime = 172800;
+
+  /// The current event was replaced, also by none.
+  base::Event<> EventChanged;
+  base::Event<LiveOpsEvent&, LiveOpsEventState> EventStateChanged;
+  /// The current event may show its banner, or its full UI.
+  base::Event<LiveOpsEvent&> EventInitializationStateChanged;
+  /// An event hands out rewards; the host grants what it owns.
+  base::Event<std::int32_t /*eventId*/, const std::vector<LiveOpsRewardItem_v3>&> ApplyReward;
+  base::Event<std::int32_t /*eventId*/, LiveOpsEventState> EventFinished;
+  base::Event<LiveOpsStageBasedProgress&, const LiveOpsSequence&> SequenceUpdated;
+
+  LiveOpsController();
+  ~LiveOpsController() override;
+
+  void Describe(base::Fields& fields) override;
+  void OnDestroy() override;
+
+  // Lifecycle.
+
+  /// Ignored once initialisation has begun; keeps `deeplink` when it is a live-ops link.
+  void Initialize(LiveOpsInitializationData data, std::string_view deeplink);
+  void Initialize(LiveOpsInitializationData data);
+  bool IsEnabled() const { return _isEnabled; }
+  ProcessState InitializationState() const { return _initialization; }
+
+  // Opening the event screen. False unless a current event is initialised and all its packs are valid.
+
+  bool OpenLiveOpsEventScreen(LiveOpsScreenPlacement placement);
+  bool OpenLiveOpsScreenFromGame() { return OpenLiveOpsEventScreen(LiveOpsScreenPlacement::GameScreen); }
+  /// Nothing can drop the current event between a live-ops level's start and the menu after it.
+  void OpenLiveOpsScreenFromWinScreen() { OpenLiveOpsEventScreen(LiveOpsScreenPlacement::WinScreen); }
+  bool OpenLiveOpsFromBanner() { return OpenLiveOpsEventScreen(LiveOpsScreenPlacement::Banner); }
+  bool OpenLiveOpsScreenFromLoseScreen() { return OpenLiveOpsEventScreen(LiveOpsScreenPlacement::LoseScreen); }
+  bool OpenLiveOpsScreenFromDeeplink(std::string_view link);
+  /// How the event screen window opens; set by the screens. Without one nothing opens.
+  void SetEventScreenOpener(std::function<bool(const EventScreenSettings&)> opener) {
+    _eventScreenOpener = std::move(opener);
+  }
+  void OpenStartScreen();
+  void HideAllLiveOpsUi();
+
+  // The current event.
+
+  void UpdateState(bool allowFinish);
+  /// From the banner and the finish popup.
+  void SetEventFinished(std::int32_t eventId);
+  /// Also used by the selection.
+  void SetEventFinished(std::int32_t eventId, LiveOpsEventProgress& progress, bool isStartEvent);
+  void SetNewCurrentEvent(std::shared_ptr<LiveOpsEvent> next);
+  void OnBannerClicked();
+  /// The start-condition checkers that an event's conditions ask for, over the host and the module's install date.
+  LiveOpsConditionCheckers GetSelectionCheckers(const LiveOpsEventConfig& config) const;
+  std::vector<LiveOpsRewardItem_v3> GetRewardsToShow(const std::vector<LiveOpsRewardItem_v3>& rewards) const;
+
+  // Properties.
+
+  const base::Ref<LiveOpsSettings>& Settings() const { return _settings; }
+  LiveOpsResourceManager* ResourceManager() const { return _resourceManager.get(); }
+  LiveOpsEvent* CurrentEvent() const { return _currentEvent.get(); }
+  const std::shared_ptr<LiveOpsEvent>& CurrentEventShared() const { return _currentEvent; }
+  const LiveOpsEventConfig* CurrentEventConfig() const;
+  base::Ref<LiveOpsBundleData> CurrentEventBundleData() const;
+  std::int32_t CurrentEventId() const;
+  std::string CurrentEventAnalyticsId() const;
+  std::int32_t CurrentSegment() const;
+  bool IsUniversalEvent() const;
+  const LiveOpsConfig* Config() const;
+  const base::Ref<ui::IWindowsManager>& WindowsManager() const;
+  const std::shared_ptr<ILiveOpsUiAdapter>& UiAdapter() const { return _uiAdapter; }
+  const std::shared_ptr<ILiveOpsAppStateSender>& AppStateSender() const { return _appStateSender; }
+
+  LiveOpsSubControllerCommonProgress* CommonProgress() const { return _commonProgress.get(); }
+  LiveOpsSubControllerNotifier* Notifier() const { return _notifier.get(); }
+  LiveOpsSubControllerSounds* Sounds() const { return _sounds.get(); }
+  LiveOpsSubControllerBackendApi* BackendApi() const { return _backendApi.get(); }
+  LiveOpsSubControllerConfig* ConfigController() const { return _configController.get(); }
+  LiveOpsSubControllerEventsPrepare* EventsPrepare() const { return _eventsPrepare.get(); }
+
+  // Progress sync, for a host that synchronises saves between devices.
+
+  /// Copies the common record and the current event's records into the sync stores.
+  void GetSyncData(core::IDataProvider& syncDataProvider, ILiveOpsProgressCollection& syncProgressCollection);
+  /// Merges them back: finished events, tutorials, and the synced event's progress.
+  void MergeSyncData(core::IDataProvider& syncDataProvider, ILiveOpsProgressCollection& syncProgressCollection);
+  /// Imports the records of an older save layout, unless a common record exists.
+  void MigrateToZorLiveOps(core::IDataProvider& dataProvider, ILiveOpsProgressCollection& progressCollection,
+                           const struct LiveOpsCommonProgress& previousProgress,
+                           const LiveOpsEventProgress* currentEventProgress,
+                           const LiveOpsPostcardLevelsProgress* currentPostcardProgress,
+                           const MapProgress* currentMapProgress);
+
+  // Queries of the current event; none or -1 without one.
+
+  const std::vector<LiveOpsLevel>* GetAllLevels() const;
+  const LiveOpsLevel* GetLevel(std::string_view levelId) const;
+  const LiveOpsLevel* GetLevel(std::int32_t levelNum) const;
+  std::int32_t GetLevelNumber(std::string_view levelId) const;
+  std::int32_t GetLevelsCount(LiveOpsLevelState state) const;
+  std::int32_t GetTotalLevelsCount() const;
+  std::optional<std::vector<const LiveOpsLevel*>> GetLevels(LiveOpsLevelState state) const;
+  std::optional<std::vector<LiveOpsLevel*>> GetStageLevels(std::string_view levelId) const;
+  std::int32_t GetCountOfLevelsToPlay() const;
+  std::optional<std::string> GetLevelString(std::string_view levelId) const;
+  std::optional<base::Bytes> GetLevelBytes(std::string_view levelId) const;
+  std::unique_ptr<storage::ZVRPackageParser> GetCurrentLevelPackParser() const;
+  /// The current level pack's record of type `T`; the default without an event.
+  template <class T>
+  T GetFromLevelsPack() const {
+    if (!_currentEvent || !_currentEvent->Config().level_pack) return T{};
+    return _resourceManager->LoadFromLevelPack<T>(_currentEvent->Config().level_pack->id);
+  }
+  /// Throws `ArgumentOutOfRangeError` named "resourceType" for the banner type.
+  std::optional<std::filesystem::path> GetPackFileByEventId(std::int32_t eventId, LiveOpsResourceType type) const;
+  std::optional<std::filesystem::path> GetPackByPackId(std::int32_t packId, LiveOpsResourceType type) const;
+  base::Ref<engine::Sprite> GetSprite(std::string_view spritePath, std::int32_t packId, LiveOpsResourceType type,
+                                      ZvrTextureType inPackType) const;
+  base::Ref<engine::Sprite> GetSpriteFromLevelsPack(std::string_view spritePath) const;
+  bool GetCustomValue(std::int32_t eventId, std::string_view key, std::optional<std::string>& value) const;
+  bool SetCustomValue(std::int32_t eventId, std::string_view key, std::optional<std::string> value);
+  base::Ref<engine::Sprite> GetCustomAward(std::int32_t quality) const;
+  /// The theme's "lo_in_gradient_top" and "lo_in_gradient_bottom"; false, with clear colours, unless both exist.
+  bool TryGetEventGradientColor(engine::Color& top, engine::Color& bottom) const;
+  /// The theme's "lo_in_winscreen_board_shadow".
+  bool TryGetWinScreenShadowColor(engine::Color& color) const;
+  /// Where a level lies, for analytics: (1, number) on the map, column and row from 1 on a postcard's square grid,
+  /// (0, 0) otherwise.
+  static std::pair<std::int32_t, std::int32_t> GetLevelLocation(const LiveOpsEvent* event, const LiveOpsLevel* level);
+  LiveOpsEventState GetStartEventState() const;
+  std::vector<std::int32_t> GetFinishedEvents() const;
+  std::vector<struct LiveOpsFinishedEvent> GetFinishedEvents(LiveOpsEventState state) const;
+  std::optional<LiveOpsEventProgress> GetProgress(std::int32_t eventId) const;
+
+  // What events call back (ILiveOpsEventOwner).
+
+  void OnConditionsReached(LiveOpsEvent& event) override;
+  void InitializeEventBannerData(LiveOpsEvent& event) override;
+  void InitializeEventResourcesData(LiveOpsEvent& event) override;
+  void InitializeEventLocalizationData(LiveOpsEvent& event) override;
+  std::int32_t GetContentSegment() override;
+  bool ValidateLevelPack(std::string& error) override;
+  std::optional<std::string> GetBannerType() override;
+  void OnSequenceUpdated(LiveOpsStageBasedProgress& progress, const LiveOpsSequence& sequence) override;
+
+  const LiveOpsEventInitializationData& EventInitializationData() const { return _eventInitializationData; }
+
+ private:
+  void OnConfigLoaded(const LiveOpsConfig& config, bool fromCache, bool isChanged);
+  void UpgradeModule(const std::string& previousVersion);
+  std::int32_t EventIdForBackend() const;
+  void UpdateStartEventState(LiveOpsEventState state);
+  void SetFinishTimer(LiveOpsEvent& event);
+  void OnFinishTime() { UpdateState(false); }
+  void OnFinishUiTime();
+
+  // Host notifications.
+  void OnLiveOpsLevelStarted(const std::string& levelId, int stage);
+  void OnLiveOpsLevelProgressChanged(const std::string& levelId, float progress);
+  void OnLevelFinish(const std::string& levelId, float progress, int time1S, const UsedBoosters& boosters, int stage);
+  void OnLevelFailed(const std::string& levelId, float progress, int time1S, int stage);
+  void OnSessionChanged();
+  void OnHideLiveOpsUi();
+
+  // Downloads.
+  void OnDownloadEventDepsSuccess(EventToDownload& event);
+  void OnPackageDownloaded(EventToDownload& event, LiveOpsResourceType type);
+  void OnDownloadEventDepsFailed(EventToDownload& event, std::shared_ptr<core::IFallbackData> failure);
+  /// Reports the failure; answers whether it is worth waiting for.
+  bool OnFallback(const core::IFallbackData& failure, std::int32_t eventId, const std::string& analyticsId);
+
+  // Event callbacks.
+  void OnEventStateChanged(LiveOpsEvent& event, LiveOpsEventState state);
+  void OnEventProgressChanged(LiveOpsEvent& event, const LiveOpsEventProgress& progress);
+  void OnApplyEventRewards(std::int32_t eventId, const std::vector<LiveOpsRewardItem_v3>& rewards);
+  void OnCanShowBanner(LiveOpsEvent& event);
+  void OnCanShowFullUi(LiveOpsEvent& event);
+
+  /// The postcard record of `id` first, the map record otherwise; false when the sync store has neither.
+  bool SyncStageBasedProgress(ILiveOpsProgressCollection& sync, std::int32_t id);
+  template <class T>
+  bool SyncStageBasedProgressOf(ILiveOpsProgressCollection& sync, std::int32_t id);
+
+  /// Level number and difficulty of a level of the current event, -1 each when unknown.
+  std::pair<std::int32_t, std::int32_t> FindLevel(std::string_view levelId) const;
+
+  base::Ref<LiveOpsSettings> _settings;
+  std::shared_ptr<LiveOpsEvent> _currentEvent;
+  LiveOpsInitializationData _initializationData;
+  std::optional<LiveOpsDeeplink> _deeplink;
+  LiveOpsEventInitializationData _eventInitializationData;
+  ProcessState _initialization = ProcessState::None;
+  bool _oldAssetsRemoved = false;
+  bool _isEnabled = false;
+  std::shared_ptr<LiveOpsResourceManager> _resourceManager;
+  std::shared_ptr<core::TimerData> _timer;
+  std::shared_ptr<core::TimerData> _timerUiFinish;
+  std::shared_ptr<ILiveOpsUiAdapter> _uiAdapter;
+  std::shared_ptr<ILiveOpsAppStateSender> _appStateSender;
+  std::unique_ptr<LiveOpsSubControllerCommonProgress> _commonProgress;
+  std::unique_ptr<LiveOpsSubControllerNotifier> _notifier;
+  std::unique_ptr<LiveOpsSubControllerSounds> _sounds;
+  std::shared_ptr<LiveOpsSubControllerBackendApi> _backendApi;
+  std::shared_ptr<LiveOpsSubControllerConfig> _configController;
+  std::unique_ptr<LiveOpsSubControllerEventsPrepare> _eventsPrepare;
+  std::function<bool(const EventScreenSettings&)> _eventScreenOpener;
+  /// The last level start, for the level analytics.
+  std::string _lastLevelId;
+  std::int32_t _lastLevelNum = -1;
+};
+
+}  // namespace tessaly::liveops

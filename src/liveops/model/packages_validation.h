@@ -1,0 +1,97 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/ref.h"
+#include "liveops/model/live_ops_config.h"
+#include "liveops/model/live_ops_sequence.h"
+
+namespace tessaly::engine {
+class Template;
+}
+namespace tessaly::presentation {
+class LocalizationTextFiles;
+}
+
+namespace tessaly::liveops {
+
+class LiveOpsBannerData;
+class LiveOpsBundleData;
+class LiveOpsResourceManager;
+
+/// What the event's own check of its level pack answers.
+struct LevelsCheck {
+  bool ok = false;
+  std::optional<LiveOpsSequence> sequence;
+  std::string error;
+};
+
+/// Records which packs of an event are on disk and, once the event may validate, opens each and hands what it needs
+/// to the event. Flags only go from false to true; a failed check is reported once and not repeated by this object.
+class LiveOpsEventPackagesValidationManager {
+ public:
+  using ValidateLevels = std::function<LevelsCheck()>;
+  using ValidatedBanner = std::function<void(base::Ref<LiveOpsBannerData>, base::Ref<engine::Template>,
+                                             base::Ref<presentation::LocalizationTextFiles>)>;
+  using ValidatedResources =
+      std::function<void(base::Ref<LiveOpsBundleData>, base::Ref<LiveOpsBannerData>, base::Ref<engine::Template>)>;
+  using ValidatedLocalization = std::function<void(base::Ref<presentation::LocalizationTextFiles>)>;
+  using ValidatedLevels = std::function<void(const LiveOpsSequence&)>;
+
+  /// `config` and `resourceManager` must outlive it.
+  LiveOpsEventPackagesValidationManager(const LiveOpsEventConfig& config, LiveOpsResourceManager* resourceManager,
+                                        std::optional<std::string> bannerType, ValidateLevels validateLevels,
+                                        ValidatedBanner onBanner, ValidatedResources onResources,
+                                        ValidatedLocalization onLocalization, ValidatedLevels onLevels);
+
+  void AllowValidation();
+  void ValidateDownloaded();
+  /// Throws `ArgumentOutOfRangeError` named "resourceType" for an unknown type.
+  void SetPackageDownloaded(LiveOpsResourceType type);
+  bool CanShowBanner() const;
+  /// Null when every pack is valid; otherwise the packs not yet downloaded or valid, banner, resources, localization,
+  /// levels.
+  std::optional<std::vector<PackId>> GetAllowedToUpdatePacks() const;
+
+  bool IsPackageDownloadedBanner() const { return _downloaded[kBanner]; }
+  bool IsPackageDownloadedResources() const { return _downloaded[kResources]; }
+  bool IsPackageDownloadedLocalization() const { return _downloaded[kLocalization]; }
+  bool IsPackageDownloadedLevels() const { return _downloaded[kLevels]; }
+  bool IsPackagesDownloadedAll() const;
+  bool IsPackageValidBanner() const { return _valid[kBanner]; }
+  bool IsPackageValidResources() const { return _valid[kResources]; }
+  bool IsPackageValidLocalization() const { return _valid[kLocalization]; }
+  bool IsPackageValidLevels() const { return _valid[kLevels]; }
+  bool IsPackagesValidAll() const;
+
+ private:
+  enum Slot { kBanner, kResources, kLocalization, kLevels, kSlots };
+
+  /// Whether the config still names the banner pack this object was built for. A merge may drop it; the banner then
+  /// keeps the state it had and is neither checked nor offered for update, until a new event object reads the config.
+  bool HasOwnBannerPack() const;
+  void Validate(Slot slot);
+  void ValidateBanner();
+  void ValidateResources();
+  void ValidateLocalization();
+  void ValidateLevelsPack();
+  void ReportError(std::string_view text) const;
+
+  const LiveOpsEventConfig& _config;
+  LiveOpsResourceManager* _resourceManager;
+  bool _isInternalBanner;
+  std::optional<std::string> _bannerType;
+  ValidateLevels _validateLevels;
+  ValidatedBanner _onBanner;
+  ValidatedResources _onResources;
+  ValidatedLocalization _onLocalization;
+  ValidatedLevels _onLevels;
+  bool _isValidationAllowed = false;
+  bool _downloaded[kSlots] = {};
+  bool _valid[kSlots] = {};
+};
+
+}  // namespace tessaly::liveops

@@ -1,0 +1,502 @@
+#include "liveops/packs/live_ops_resource_manager.h"
+
+#include <algorithm>
+
+#include "awards/pictures/sprite_extensions.h"
+#include "base/errors.h"
+#include "base/files.h"
+#include "base/format.h"
+#include "core/data/data_provider.h"
+#include "core/logging/loggers.h"
+#include "core/screen/screen_utils.h"
+#include "core/utils/application_utils.h"
+#include "engine/device/device.h"
+#include "engine/drawing/sprite.h"
+#include "engine/scene/component.h"
+#include "engine/scene/entity.h"
+#include "engine/scene/template.h"
+#include "liveops/analytics/live_ops_analytics.h"
+#include "liveops/core/live_ops_backend_api.h"
+#include "liveops/core/live_ops_settings.h"
+#include "liveops/core/live_ops_time.h"
+#include "liveops/packs/asset_bundles_resource_manager.h"
+#include "liveops/packs/live_ops_pack_assets.h"
+#include "liveops/packs/zvr_resource_manager.h"
+#include "net/packages/package_download.h"
+#include "platform/utils/device_utils.h"
+#include "storage/zvr/hash_value.h"
+#include "storage/zvr/zvr_package_parser.h"
+
+namespace tessaly::liveops {
+
+bool LiveOpsResourceManager::IsNoDiskSpace = false;
+
+std::string PackageFallbackData::ToString() const {
+  return base::Format(R"({"Code":{0},"Time1s":{1},"Id":"{2}","InternalFallBackData":{3}})", kCode, Time1s, Id,
+                      InternalFallBackData ? InternalFallBackData->ToString() : std::string("null"));
+}
+
+void ResourceManagerData::Describe(base::Fields& fields) {
+  fields.Optional("CdnHash", CdnHash);
+  fields.Optional("Cdn", Cdn);
+  fields.Optional("CdnIndex", CdnIndex);
+}
+
+LiveOpsResourceManager::LiveOpsResourceManager(std::shared_ptr<core::IDataProvider> store,
+                                               std::shared_ptr<core::IJsonProvider> json,
+                                               std::shared_ptr<LiveOpsSubControllerBackendApi> backendApi,
+                                               base::Ref<LiveOpsSettings> settings,
+                                               std::shared_ptr<platform::IZorUtils> zorUtils,
+                                               base::Ref<engine::Component> host, DownloadError onDownloadError,
+                                               PackageAvailable onPackageAvailable, EventComplete onEventComplete)
+    : _store(std::move(store)),
+      _json(std::move(json)),
+      _backendApi(std::move(backendApi)),
+      _settings(std::move(settings)),
+      _zorUtils(std::move(zorUtils)),
+      _host(std::move(host)),
+      _onDownloadError(std::move(onDownloadError)),
+      _onPackageAvailable(std::move(onPackageAvailable)),
+      _onEventComplete(std::move(onEventComplete)) {
+  try {
+    _data = _store->GetValue<ResourceManagerData>(kDataKey);
+  } catch (const base::Error&) {
+    _data = {};
+  }
+  // A saved index outside the list would name no CDN at all.
+  const std::size_t count = _data.Cdn ? _data.Cdn->size() : 0;
+  if (_data.CdnIndex < 0 || static_cast<std::size_t>(_data.CdnIndex) >= std::max<std::size_t>(count, 1)) {
+    _data.CdnIndex = 0;
+  }
+  _cacheManager = std::make_unique<CacheManager>(CacheRoot(), _store);
+  _bundles = std::make_unique<AssetBundlesResourceManager>(*_cacheManager);
+  _zvr = std::make_unique<ZvrResourceManager>(*_cacheManager);
+}
+
+LiveOpsResourceManager::~LiveOpsResourceManager() {
+  _retry.Stop();
+}
+
+std::filesystem::path LiveOpsResourceManager::CacheRoot() {
+  return core::ApplicationUtils::OpsResources() / std::string(kCacheFolder);
+}
+
+std::string LiveOpsResourceManager::GetResourceName(LiveOpsResourceType type, std::int32_t id) {
+  return PackId{type, id}.ToString() + (type == LiveOpsResourceType::LevelsPack ? ".zvr" : "");
+}
+
+std::optional<std::string> LiveOpsResourceManager::CdnUrl() const {
+  if (!_data.Cdn || _data.Cdn->empty()) return std::nullopt;
+  return (*_data.Cdn)[static_cast<std::size_t>(_data.CdnIndex) % _data.Cdn->size()];
+}
+
+void LiveOpsResourceManager::SaveData() {
+  _store->SetValue(kDataKey, _data);
+}
+
+// Queue.
+
+void LiveOpsResourceManager::DownloadDependencies(const std::vector<const LiveOpsEventConfig*>& configs) {
+  bool isCurrent = true;
+  for (const LiveOpsEventConfig* config : configs) {
+    if (!config) throw base::ArgumentError("config");
+    DownloadDependencies(*config, std::exchange(isCurrent, false));
+  }
+}
+
+void LiveOpsResourceManager::DownloadDependencies(const LiveOpsEventConfig& config, bool isCurrent) {
+  std::deque<PackageData> packages;
+  std::vector<LiveOpsResourceType> upToDate;
+  for (const LiveOpsResourceType type : {LiveOpsResourceType::Banner, LiveOpsResourceType::ResourcePack,
+                                         LiveOpsResourceType::Localization, LiveOpsResourceType::LevelsPack}) {
+    const LiveOpsConfigResource* pack = config.GetPack(type);
+    if (!pack) {
+      upToDate.push_back(type);
+      continue;
+    }
+    std::optional<std::string> cached = _cacheManager->GetVersion(GetResourceName(type, pack->id));
+    // A stored version that does not read is none: comparing with it would fail at every launch.
+    if (cached && !ParseServerStamp(*cached)) cached.reset();
+    int newer = 0;
+    try {
+      newer = TimeVersionCompare(cached.value_or(""), pack->updated_at);
+    } catch (const base::ArgumentError& error) {
+      // `IsValid` keeps such stamps out; a pack that slipped through is neither fetched nor offered.
+      core::EngineLog().LogWarning(std::string(LiveOpsSettings::Tag) + " " + error.what());
+      continue;
+    }
+    if (newer != 1) {
+      upToDate.push_back(type);
+      continue;
+    }
+    packages.push_back({.ResourceType = type,
+                        .RequiredResource = *pack,
+                        .IsUpdate = cached.has_value(),
+                        .Size = std::int64_t{pack->size}});
+  }
+  auto entry = std::make_unique<EventToDownload>(config, std::move(packages), std::move(upToDate));
+  for (const LiveOpsResourceType type : entry->UpToDatePackages) {
+    if (_onPackageAvailable) _onPackageAvailable(*entry, type);
+  }
+  for (const PackageData& package : entry->Packages) {
+    if (package.IsUpdate && _onPackageAvailable) _onPackageAvailable(*entry, package.ResourceType);
+  }
+  switch (entry->State()) {
+    case DownloadState::Complete:
+      entry->StartDownload();
+      if (_onEventComplete) _onEventComplete(*entry);
+      return;
+    case DownloadState::Update:
+      entry->StartDownload();
+      if (_onEventComplete) _onEventComplete(*entry);
+      break;
+    case DownloadState::Progress:
+      break;
+  }
+  const auto same = std::ranges::find_if(_queue, [&](const auto& queued) { return queued->Id == entry->Id; });
+  if (same != _queue.end()) {
+    if (_currentEvent == same->get()) _currentEvent = nullptr;
+    _queue.erase(same);
+  }
+  if (isCurrent) {
+    _queue.insert(_queue.begin(), std::move(entry));
+  } else {
+    _queue.push_back(std::move(entry));
+  }
+  StartDownload(false);
+}
+
+void LiveOpsResourceManager::StartDownload(bool afterError) {
+  if (_isLoading) return;
+  _retry.Stop();
+  while (true) {
+    if (!_isCdnFetched) _currentEvent = nullptr;
+    if (!afterError) {
+      const auto first = std::ranges::find_if(_queue, [](const auto& entry) { return !entry->IsFailed; });
+      _currentEvent = first == _queue.end() ? nullptr : first->get();
+    }
+    if (!_currentEvent) return;
+    _currentEvent->StartDownload();
+    if (_currentEvent->Next()) break;
+    FinishCurrent();
+    afterError = false;
+  }
+  IsNoDiskSpace = false;
+  _isLoading = true;
+  RunChain();
+}
+
+void LiveOpsResourceManager::StartDownloadOnNewSession() {
+  for (const auto& entry : _queue) {
+    entry->IsFailed = false;
+    for (PackageData& package : entry->Packages) package.Tries = 0;
+  }
+  StartDownload(false);
+}
+
+void LiveOpsResourceManager::ClearDownloadQueue() {
+  if (_download) _download->Abort();
+  _download.reset();
+  _isLoading = false;
+  _queue.clear();
+  _currentEvent = nullptr;
+  _isCdnFetched = false;
+}
+
+void LiveOpsResourceManager::FinishCurrent() {
+  const auto found = std::ranges::find_if(_queue, [this](const auto& entry) { return entry.get() == _currentEvent; });
+  if (found == _queue.end()) return;
+  std::unique_ptr<EventToDownload> finished = std::move(*found);
+  _queue.erase(found);
+  _currentEvent = nullptr;
+  if (_onEventComplete) _onEventComplete(*finished);
+}
+
+void LiveOpsResourceManager::RunChain() {
+  if (!_backendApi || !_backendApi->IsInternetConnection()) {
+    return EndChain(std::make_shared<core::NetworkFallbackData>());
+  }
+  if (!_isCdnFetched) return RequestCdnList();
+  if (!CdnUrl()) {
+    try {
+      throw base::Error("[liveops] no cdn url");
+    } catch (const base::Error&) {
+      return EndChain(std::make_shared<core::ExceptionFallbackData>(std::current_exception()));
+    }
+  }
+  DownloadPackage();
+}
+
+void LiveOpsResourceManager::RequestCdnList() {
+  _backendApi->RequestCdn(
+      _settings ? _settings->CdnUrl() : std::string(), _data.CdnHash,
+      [self = base::Ref(this)](std::shared_ptr<core::IFallbackData> failure) {
+        if (self && self->_isLoading) self->EndChain(std::move(failure));
+      },
+      [self = base::Ref(this)](std::optional<std::vector<std::string>> urls, std::string hash) {
+        if (!self || !self->_isLoading) return;
+        ResourceManagerData& data = self->_data;
+        data.CdnHash = std::move(hash);
+        if (urls) {
+          // The CDN in use keeps its place when the new list still has it.
+          std::int32_t index = 0;
+          if (data.CdnIndex != 0) {
+            if (const auto current = self->CdnUrl()) {
+              const auto found = std::ranges::find(*urls, *current);
+              if (found != urls->end()) index = static_cast<std::int32_t>(found - urls->begin());
+            }
+          }
+          data.Cdn = std::move(urls);
+          data.CdnIndex = index;
+        }
+        self->SaveData();
+        self->_isCdnFetched = true;
+        self->RunChain();
+      });
+}
+
+struct PackageDownloadOutcome {
+  net::PackageDownloadResult result;
+  std::filesystem::path target;
+};
+
+void LiveOpsResourceManager::DownloadPackage() {
+  PackageData& package = *_currentEvent->Next();
+  const std::string name = GetResourceName(package.ResourceType, package.RequiredResource.id);
+  const auto target = _cacheManager->GetFilePath(name + ".download");
+  package.StartDownloadTime = LiveOpsTimeManager::Now();
+  net::PackageDownloadOrder order{
+      .bases = {*CdnUrl()},
+      .relativeUrl = package.RequiredResource.url,
+      .target = target.value_or(std::filesystem::path()),
+      .declaredSize = package.Size,
+      .checkSizeAfter = false,
+      .freeSpaceRule = net::FreeSpaceRule::MoreThanSize,
+      .freeSpace = [utils = _zorUtils] { return utils ? utils->GetAvailableDiskMemoryBytes() : -1; },
+      .timeoutSeconds = static_cast<double>(_backendApi->TimeoutContent()),
+  };
+  for (const auto& [key, value] : _backendApi->ContentHeaders()) order.headers.Set(key, value);
+  if (!target) {
+    auto failure = std::make_shared<PackageFallbackData>();
+    failure->Id = package.GetPackId().ToString();
+    return EndChain(failure);
+  }
+  _download = std::make_shared<net::PackageDownload>(std::move(order));
+  _download->Completed.Subscribe(this, [this, target = *target](const net::PackageDownloadResult& result) {
+    OnPackageDownloaded({result, target});
+  });
+  _download->Start();
+}
+
+void LiveOpsResourceManager::OnPackageDownloaded(const PackageDownloadOutcome& outcome) {
+  _download.reset();
+  if (!_currentEvent || !_currentEvent->Next()) {
+    _isLoading = false;
+    return StartDownload(false);
+  }
+  PackageData& package = *_currentEvent->Next();
+  const std::string name = GetResourceName(package.ResourceType, package.RequiredResource.id);
+  const net::PackageAttempt* attempt = outcome.result.attempts.empty() ? nullptr : &outcome.result.attempts.back();
+  if (!outcome.result.IsSuccess()) {
+    if (outcome.result.failure == net::PackageDownloadFailure::NoSpace) {
+      IsNoDiskSpace = true;
+      auto failure = std::make_shared<core::StorageFallbackData>();
+      failure->RequiredStorageSpace = package.Size;
+      failure->AvailableSpace = attempt ? attempt->freeSpace : 0;
+      return EndChain(failure);
+    }
+    auto failure = std::make_shared<PackageFallbackData>();
+    failure->Time1s = LiveOpsTimeManager::GetTime1s(package.StartDownloadTime);
+    failure->Id = package.GetPackId().ToString();
+    failure->InternalFallBackData = std::make_shared<core::ServerFallbackData>();
+    if (attempt) {
+      failure->InternalFallBackData->Url = attempt->url;
+      failure->InternalFallBackData->Message = attempt->error;
+      failure->InternalFallBackData->ServerCode =
+          attempt->failure == net::PackageDownloadFailure::Timeout ? -1 : attempt->status;
+    }
+    if (_backendApi->IsInternetConnection() && _data.Cdn && !_data.Cdn->empty()) {
+      _data.CdnIndex = static_cast<std::int32_t>((static_cast<std::size_t>(_data.CdnIndex) + 1) % _data.Cdn->size());
+      SaveData();
+    }
+    return EndChain(failure);
+  }
+  const std::string version = package.RequiredResource.updated_at;
+  bool stored = false;
+  if (const auto bytes = base::TryReadFile(outcome.target)) {
+    stored = package.IsUpdate ? _cacheManager->AddToUpdate(name, *bytes, version)
+                              : _cacheManager->SaveToCache(name, *bytes, version);
+  }
+  try {
+    base::RemoveFile(outcome.target);
+  } catch (const base::Error&) {
+  }
+  // A pack that could not be stored is not reported here: its check fails later.
+  (void)stored;
+  LiveOpsAnalytics::PackageDownloadSuccess(
+      _currentEvent->AnalyticsId, _currentEvent->Id, LiveOpsTimeManager::GetTime1s(package.StartDownloadTime),
+      _zorUtils ? _zorUtils->GetAvailableDiskMemoryBytes() : -1, attempt ? attempt->url : std::string(),
+      package.ResourceType, package.IsUpdate);
+  const LiveOpsResourceType type = package.ResourceType;
+  const bool isUpdate = package.IsUpdate;
+  _currentEvent->PackageLoaded();
+  if (!isUpdate && _onPackageAvailable) _onPackageAvailable(*_currentEvent, type);
+  if (_currentEvent && !_currentEvent->Next()) FinishCurrent();
+  _isLoading = false;
+  StartDownload(false);
+}
+
+void LiveOpsResourceManager::EndChain(std::shared_ptr<core::IFallbackData> failure) {
+  _isLoading = false;
+  if (_currentEvent && _onDownloadError) {
+    _onDownloadError(*_currentEvent, std::move(failure));
+  } else {
+    Retry(false);
+  }
+}
+
+void LiveOpsResourceManager::Retry(bool isFixableReason) {
+  if (_currentEvent && !_currentEvent->IsFailed) {
+    PackageData* next = _currentEvent->Next();
+    if (next && next->Tries < 4) {
+      const double delay = kTriesDelays[next->Tries];
+      if (!isFixableReason) ++next->Tries;
+      _retry.Stop();
+      if (_host) _retry = _host->StartRoutine(RetryAfter(delay));
+      return;
+    }
+    _currentEvent->IsFailed = true;
+    _currentEvent = nullptr;
+  }
+  StartDownload(false);
+}
+
+engine::Routine LiveOpsResourceManager::RetryAfter(double seconds) {
+  co_await engine::RealSeconds(seconds);
+  StartDownload(true);
+}
+
+// Cache maintenance.
+
+void LiveOpsResourceManager::ApplyUpdates() {
+  _cacheManager->ApplyUpdates();
+}
+
+void LiveOpsResourceManager::ApplyUpdates(const std::optional<std::vector<PackId>>& packIds) {
+  if (!packIds) return;
+  std::vector<std::string> names;
+  for (const PackId& id : *packIds) names.push_back(GetResourceName(id.Type, id.Id));
+  _cacheManager->ApplyUpdates(names);
+}
+
+void LiveOpsResourceManager::RemoveUnusedPackages(const LiveOpsEventConfig* currentEventConfig,
+                                                  const LiveOpsConfig& config,
+                                                  const std::vector<std::int32_t>& finished) {
+  std::vector<std::string> used;
+  const auto use = [&used](const LiveOpsEventConfig& event) {
+    for (const PackId& id : event.GetPackIds()) used.push_back(GetResourceName(id.Type, id.Id));
+  };
+  for (const LiveOpsEventConfig& event : config.content) {
+    if (std::ranges::find(finished, event.id) == finished.end()) use(event);
+  }
+  if (currentEventConfig) use(*currentEventConfig);
+  _cacheManager->RemoveUnusedCache(used);
+}
+
+void LiveOpsResourceManager::MoveCacheFolder() {
+  const std::filesystem::path old = engine::Device::PersistentDataPath() / "LiveOps";
+  const std::filesystem::path root = CacheRoot();
+  std::string step = "on check old directory. path: '" + old.string() + "'";
+  try {
+    if (!std::filesystem::exists(old)) return;
+    step = "on check/create ops directory: '" + core::ApplicationUtils::OpsResources().string() + "'";
+    std::filesystem::create_directories(core::ApplicationUtils::OpsResources());
+    step = "on move. from: '" + old.string() + "', to: '" + root.string() + "'";
+    std::filesystem::rename(old, root);
+  } catch (const std::exception& error) {
+    LiveOpsAnalytics::HandledException("MoveCacheFolder", step + ": " + error.what());
+  }
+}
+
+std::optional<std::string> LiveOpsResourceManager::GetResourceVersion(const PackId& packId) const {
+  return _cacheManager->GetVersion(GetResourceName(packId.Type, packId.Id));
+}
+
+std::optional<std::filesystem::path> LiveOpsResourceManager::GetResourceFile(std::int32_t id,
+                                                                             LiveOpsResourceType type) const {
+  return _cacheManager->GetFilePath(GetResourceName(type, id));
+}
+
+// Content.
+
+std::shared_ptr<engine::Bundle> LiveOpsResourceManager::OpenBundle(std::int32_t packId, LiveOpsResourceType type) {
+  if (type == LiveOpsResourceType::LevelsPack) throw base::ArgumentOutOfRangeError("resourceType");
+  return _bundles->LoadAssetBundle(GetResourceName(type, packId));
+}
+
+std::pair<base::Ref<LiveOpsBannerData>, base::Ref<engine::Template>> LiveOpsResourceManager::LoadBannerDataAndView(
+    std::int32_t packId, LiveOpsResourceType type) {
+  if (type == LiveOpsResourceType::LevelsPack) throw base::ArgumentOutOfRangeError("resourceType");
+  return _bundles->LoadBannerDataAndView(GetResourceName(type, packId));
+}
+
+std::optional<base::Bytes> LiveOpsResourceManager::LoadZvrBytes(std::string_view name, std::int32_t id,
+                                                                LiveOpsResourceType type) {
+  return _zvr->GetResourceBytes(GetResourceName(type, id), name);
+}
+
+std::string LiveOpsResourceManager::LoadZvrString(std::string_view name, std::int32_t id, LiveOpsResourceType type) {
+  return _zvr->GetResourceString(GetResourceName(type, id), name);
+}
+
+std::unique_ptr<storage::ZVRPackageParser> LiveOpsResourceManager::GetLevelPackParser(std::int32_t id) {
+  return _zvr->GetPackageParser(GetResourceName(LiveOpsResourceType::LevelsPack, id));
+}
+
+base::Ref<engine::Sprite> LiveOpsResourceManager::LoadZvrSprite(std::string_view name, std::int32_t id,
+                                                                LiveOpsResourceType type, ZvrTextureType textureType) {
+  const std::uint32_t key = storage::HashValue::Hash(base::Format("{0}/{1}/{2}", base::EnumName(type), id, name));
+  if (const auto cached = _sprites.find(key); cached != _sprites.end()) {
+    if (cached->second) return cached->second;
+    _sprites.erase(cached);
+  }
+  const std::optional<base::Bytes> bytes = LoadZvrBytes(name, id, type);
+  if (!bytes) return nullptr;
+  if (textureType != ZvrTextureType::Standard && textureType != ZvrTextureType::ETC) {
+    throw base::ArgumentOutOfRangeError("textureType: The type of texture obtained is unknown");
+  }
+  base::Ref<engine::Sprite> sprite = awards::ToSprite(*bytes, textureType == ZvrTextureType::ETC, 300);
+  if (sprite) _sprites[key] = sprite;
+  return sprite;
+}
+
+base::Ref<engine::Sprite> LiveOpsResourceManager::LoadLevelPreviewZvrSprite(std::string_view levelId,
+                                                                            std::int32_t packId) {
+  return LoadZvrSprite("preview/" + std::string(levelId), packId, LiveOpsResourceType::LevelsPack,
+                       ZvrTextureType::Standard);
+}
+
+bool LiveOpsResourceManager::UnloadResource(const base::Ref<engine::Sprite>& sprite) {
+  if (!sprite) return false;
+  const auto found = std::ranges::find_if(_sprites, [&](const auto& entry) { return entry.second == sprite; });
+  if (found == _sprites.end()) return false;
+  _sprites.erase(found);
+  return true;
+}
+
+void LiveOpsResourceManager::UnloadBundleResource(const base::Ref<engine::Asset>& asset) {
+  engine::Destroy(asset);
+}
+
+void LiveOpsResourceManager::UnloadResources(std::int32_t /*eventId*/) {
+  _sprites.clear();
+  _bundles->UnloadAll();
+}
+
+void LiveOpsResourceManager::Dispose() {
+  UnloadResources(-1);
+  ClearDownloadQueue();
+  if (_backendApi) _backendApi->Dispose();
+}
+
+}  // namespace tessaly::liveops

@@ -1,0 +1,212 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/bytes.h"
+#include "base/errors.h"
+#include "base/fields.h"
+#include "base/guard.h"
+#include "base/object.h"
+#include "base/ref.h"
+#include "core/json/json_provider.h"
+#include "core/utils/fallback_data.h"
+#include "engine/assets/bundle.h"
+#include "engine/scene/routine.h"
+#include "liveops/packs/cache_manager.h"
+#include "liveops/packs/event_to_download.h"
+
+namespace tessaly::core {
+class IDataProvider;
+class IJsonProvider;
+}  // namespace tessaly::core
+namespace tessaly::engine {
+class Asset;
+class Component;
+class Sprite;
+class Template;
+}  // namespace tessaly::engine
+namespace tessaly::net {
+class PackageDownload;
+}
+namespace tessaly::platform {
+class IZorAbProvider;
+class IZorUtils;
+}  // namespace tessaly::platform
+namespace tessaly::storage {
+class ZVRPackageParser;
+}
+
+namespace tessaly::liveops {
+
+class LiveOpsBannerData;
+class AssetBundlesResourceManager;
+class LiveOpsSettings;
+class LiveOpsSubControllerBackendApi;
+class ZvrResourceManager;
+
+/// The record of a failed pack request.
+struct PackageFallbackData final : core::IFallbackData {
+  static constexpr int kCode = 10101;
+
+  std::int32_t Time1s = 0;
+  std::shared_ptr<core::ServerFallbackData> InternalFallBackData;
+  /// The pack's "Type/id".
+  std::string Id;
+
+  core::FallbackReason Reason() const override { return static_cast<core::FallbackReason>(kCode); }
+  std::string ToString() const override;
+};
+
+/// Stored under `LiveOpsResourceManager::kDataKey`.
+struct ResourceManagerData {
+  std::string CdnHash;
+  std::optional<std::vector<std::string>> Cdn;
+  std::int32_t CdnIndex = 0;
+
+  void Describe(base::Fields& fields);
+};
+
+enum class ZvrTextureType { Standard = 0, ETC = 1 };
+
+/// Delivers event packs into the versioned cache under "com.zorvane.liveops" and reads their contents. One download at
+/// a time, from the CDN in use; a failed request moves to the next CDN, and the controller decides on retries.
+class LiveOpsResourceManager final : public base::Object {
+ public:
+  static constexpr std::string_view kDataKey = "LiveOpsResourceManager.Data";
+  static constexpr std::string_view kCacheFolder = "com.zorvane.liveops";
+  static constexpr std::int32_t kTriesDelays[] = {30, 60, 120, 300};
+
+  using DownloadError = std::function<void(EventToDownload&, std::shared_ptr<core::IFallbackData>)>;
+  using PackageAvailable = std::function<void(EventToDownload&, LiveOpsResourceType)>;
+  using EventComplete = std::function<void(EventToDownload&)>;
+
+  /// Set by the disk check, cleared when a download chain starts.
+  static bool IsNoDiskSpace;
+
+  /// `host` runs the delayed retries and must outlive this.
+  LiveOpsResourceManager(std::shared_ptr<core::IDataProvider> store, std::shared_ptr<core::IJsonProvider> json,
+                         std::shared_ptr<LiveOpsSubControllerBackendApi> backendApi,
+                         base::Ref<LiveOpsSettings> settings, std::shared_ptr<platform::IZorUtils> zorUtils,
+                         base::Ref<engine::Component> host, DownloadError onDownloadError,
+                         PackageAvailable onPackageAvailable, EventComplete onEventComplete);
+  ~LiveOpsResourceManager() override;
+
+  /// The folder of the cache: the feature-content folder joined with `kCacheFolder`.
+  static std::filesystem::path CacheRoot();
+
+  // Queue and download.
+
+  /// The first is the current event, which goes to the head of the queue.
+  void DownloadDependencies(const std::vector<const LiveOpsEventConfig*>& configs);
+  void DownloadDependencies(const LiveOpsEventConfig& config, bool isCurrent);
+  void StartDownload(bool afterError);
+  void StartDownloadOnNewSession();
+  void ClearDownloadQueue();
+  /// A fixable failure waits the same delay again without using up an attempt.
+  void Retry(bool isFixableReason);
+  EventToDownload* CurrentEvent() { return _currentEvent; }
+  std::optional<std::string> CdnUrl() const;
+  const ResourceManagerData& Data() const { return _data; }
+
+  // Cache maintenance.
+
+  void ApplyUpdates();
+  /// Only those of `packIds`; nothing for none.
+  void ApplyUpdates(const std::optional<std::vector<PackId>>& packIds);
+  void RemoveUnusedPackages(const LiveOpsEventConfig* currentEventConfig, const LiveOpsConfig& config,
+                            const std::vector<std::int32_t>& finished);
+  void MoveCacheFolder();
+  std::optional<std::string> GetResourceVersion(const PackId& packId) const;
+  std::optional<std::filesystem::path> GetResourceFile(std::int32_t id, LiveOpsResourceType type) const;
+  /// "Banner/12", and "LevelsPack/7.zvr" for level packs.
+  static std::string GetResourceName(LiveOpsResourceType type, std::int32_t id);
+
+  // Content access.
+
+  /// Both null on failure.
+  std::pair<base::Ref<LiveOpsBannerData>, base::Ref<engine::Template>> LoadBannerDataAndView(std::int32_t packId,
+                                                                                             LiveOpsResourceType type);
+  /// The first asset of `T` in a bundle pack. Throws `ArgumentOutOfRangeError` for the level pack, which is no bundle.
+  template <class T>
+  base::Ref<T> LoadResource(std::int32_t packId, LiveOpsResourceType type) {
+    const std::shared_ptr<engine::Bundle> bundle = OpenBundle(packId, type);
+    return bundle ? bundle->LoadFirst<T>() : nullptr;
+  }
+  template <class T>
+  base::Ref<T> LoadResource(std::string_view name, std::int32_t packId, LiveOpsResourceType type) {
+    const std::shared_ptr<engine::Bundle> bundle = OpenBundle(packId, type);
+    return bundle ? bundle->Load<T>(name) : nullptr;
+  }
+  /// Empty when missing.
+  std::string LoadZvrString(std::string_view name, std::int32_t id, LiveOpsResourceType type);
+  std::optional<base::Bytes> LoadZvrBytes(std::string_view name, std::int32_t id, LiveOpsResourceType type);
+  /// The level pack's resource named like the record type (or `name`), read as JSON; the default for an empty text
+  /// or one that does not read.
+  template <class T>
+  T LoadFromLevelPack(std::int32_t id, std::string_view name = T::kResourceName) {
+    const std::string text = LoadZvrString(name, id, LiveOpsResourceType::LevelsPack);
+    try {
+      return text.empty() ? T{} : core::DotNetJsonProvider().FromJson<T>(text).value_or(T{});
+    } catch (const base::Error&) {
+      return T{};
+    }
+  }
+  /// An open reader on the level pack, or null.
+  std::unique_ptr<storage::ZVRPackageParser> GetLevelPackParser(std::int32_t id);
+  /// Cached by name; throws `ArgumentOutOfRangeError` for an unknown texture type.
+  base::Ref<engine::Sprite> LoadZvrSprite(std::string_view name, std::int32_t id, LiveOpsResourceType type,
+                                          ZvrTextureType textureType);
+  /// "preview/<levelId>" of the level pack.
+  base::Ref<engine::Sprite> LoadLevelPreviewZvrSprite(std::string_view levelId, std::int32_t packId);
+  bool UnloadResource(const base::Ref<engine::Sprite>& sprite);
+  /// Releases one asset that a load gave.
+  static void UnloadBundleResource(const base::Ref<engine::Asset>& asset);
+  void UnloadResources(std::int32_t eventId);
+  void Dispose();
+
+  CacheManager& Cache() { return *_cacheManager; }
+
+ private:
+  std::shared_ptr<engine::Bundle> OpenBundle(std::int32_t packId, LiveOpsResourceType type);
+  void SaveData();
+  /// One step of the chain; each either goes on or ends it with a failure.
+  void RunChain();
+  void EndChain(std::shared_ptr<core::IFallbackData> failure);
+  void RequestCdnList();
+  void DownloadPackage();
+  void OnPackageDownloaded(const struct PackageDownloadOutcome& outcome);
+  void FinishCurrent();
+  engine::Routine RetryAfter(double seconds);
+
+  std::shared_ptr<core::IDataProvider> _store;
+  std::shared_ptr<core::IJsonProvider> _json;
+  std::shared_ptr<LiveOpsSubControllerBackendApi> _backendApi;
+  base::Ref<LiveOpsSettings> _settings;
+  std::shared_ptr<platform::IZorUtils> _zorUtils;
+  base::Ref<engine::Component> _host;
+  DownloadError _onDownloadError;
+  PackageAvailable _onPackageAvailable;
+  EventComplete _onEventComplete;
+
+  ResourceManagerData _data;
+  std::unique_ptr<CacheManager> _cacheManager;
+  std::vector<std::unique_ptr<EventToDownload>> _queue;
+  EventToDownload* _currentEvent = nullptr;
+  bool _isCdnFetched = false;
+  bool _isLoading = false;
+  std::shared_ptr<net::PackageDownload> _download;
+  engine::RoutineHandle _retry;
+  std::unique_ptr<AssetBundlesResourceManager> _bundles;
+  std::unique_ptr<ZvrResourceManager> _zvr;
+  std::map<std::uint32_t, base::Ref<engine::Sprite>> _sprites;
+};
+
+}  // namespace tessaly::liveops

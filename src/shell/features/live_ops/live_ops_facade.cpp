@@ -1,0 +1,154 @@
+#include "shell/features/live_ops/live_ops_facade.h"
+
+#include <limits>
+
+#include "awards/core/awards_manager.h"
+#include "base/errors.h"
+#include "core/data/data_provider.h"
+#include "core/di/project_context.h"
+#include "core/json/json_provider.h"
+#include "core/utils/localization_listener.h"
+#include "core/utils/routine_manager.h"
+#include "engine/scene/template.h"
+#include "game/saving/game_profile_manager.h"
+#include "liveops/core/live_ops_controller.h"
+#include "net/http/engine_web_request_provider.h"
+#include "platform/analytics/zorvane_analytics.h"
+#include "platform/app/app_controller.h"
+#include "platform/config/ab_controller.h"
+#include "platform/utils/device_utils.h"
+#include "shell/adapters/awards_initializer.h"
+#include "shell/deeplinks/deeplink_handler.h"
+#include "shell/features/live_ops/live_ops_app_state_sender.h"
+#include "shell/features/live_ops/live_ops_feature_config.h"
+#include "shell/features/live_ops/live_ops_progress_collection.h"
+#include "shell/features/live_ops/live_ops_shell_adapters.h"
+#include "shell/features/live_ops/live_ops_ui_adapter.h"
+#include "shell/modes/game_mode_controller.h"
+#include "shell/modes/strategies/live_ops_game_mode_strategy.h"
+#include "shell/notifications/local_notification_scheduler.h"
+#include "ui/windows/windows_manager.h"
+
+namespace tessaly::shell {
+namespace {
+
+using core::ProjectContext;
+
+/// The service, or an argument error naming it, as the module's record does.
+template <class T>
+auto Require(const char* name) {
+  auto service = ProjectContext::TryGetInstance<T>();
+  if (!service) throw base::ArgumentError(std::string("Value cannot be null: ") + name);
+  return service;
+}
+
+}  // namespace
+
+LiveOpsFacade::LiveOpsFacade(base::Ref<LiveOpsFeatureConfig> featureConfig) : _featureConfig(featureConfig) {
+  DependsOn<LocalNotificationScheduler, GameModeController, platform::IZorAppController, platform::IZorAbController,
+            core::IDataProvider, core::IJsonProvider, core::ILocalizationListener, platform::IZorUtils, DeeplinkHandler,
+            game::GameProfileManager, AwardsInitializer>();
+}
+
+LiveOpsFacade::~LiveOpsFacade() {
+  if (_gameProfileManager) _gameProfileManager->TutorialCompletionStateChanged.UnsubscribeAll(this);
+}
+
+base::Ref<engine::Node> LiveOpsFacade::BannerTemplate() const {
+  return _featureConfig ? _featureConfig->Banner() : nullptr;
+}
+
+std::shared_ptr<ILiveOpsLevelSender> LiveOpsFacade::AppStateSender() const {
+  return _appStateSender;
+}
+
+void LiveOpsFacade::OpenLiveOpsScreenFromWinScreen() {
+  if (_liveOpsController) _liveOpsController->OpenLiveOpsScreenFromWinScreen();
+}
+
+void LiveOpsFacade::OnInitialize() {
+  const auto gameModes = Require<GameModeController>("GameModeController");
+  const auto appController = Require<platform::IZorAppController>("IZorAppController");
+  _gameProfileManager = Require<game::GameProfileManager>("GameProfileManager");
+  const auto abController = Require<platform::IZorAbController>("IZorAbController");
+  const auto dataProvider = Require<core::IDataProvider>("IDataProvider");
+  const auto json = Require<core::IJsonProvider>("IJsonProvider");
+  const auto listener = Require<core::ILocalizationListener>("ILocalizationListener");
+  const auto zorUtils = Require<platform::IZorUtils>("ZorUtils");
+  const auto notifications = Require<LocalNotificationScheduler>("LocalNotificationScheduler");
+  const auto deeplinks = ProjectContext::TryGetInstance<DeeplinkHandler>();
+
+  // The splash waits for this facade: a module that cannot start leaves the game without the feature, never stuck.
+  try {
+    Start(gameModes, appController, abController, dataProvider, json, listener, zorUtils, notifications, deeplinks);
+  } catch (const base::Error& error) {
+    platform::ZorvaneAnalytics::GameHandledException("LiveOpsFacade", platform::HandledExceptionReason::invalid_value,
+                                                     {}, error.what());
+  }
+  SetInitialized();
+}
+
+void LiveOpsFacade::Start(const std::shared_ptr<GameModeController>& gameModes,
+                          const std::shared_ptr<platform::IZorAppController>& appController,
+                          const std::shared_ptr<platform::IZorAbController>& abController,
+                          const std::shared_ptr<core::IDataProvider>& dataProvider,
+                          const std::shared_ptr<core::IJsonProvider>& json,
+                          const std::shared_ptr<core::ILocalizationListener>& listener,
+                          const std::shared_ptr<platform::IZorUtils>& zorUtils,
+                          const std::shared_ptr<LocalNotificationScheduler>& notifications,
+                          const std::shared_ptr<DeeplinkHandler>& deeplinks) {
+  _liveOpsController = &engine::Instantiate(*_featureConfig->ControllerTemplate());
+  _uiAdapter = std::make_shared<LiveOpsUiAdapter>(_liveOpsController);
+  _appStateSender = std::make_shared<LiveOpsAppStateSender>(appController, gameModes, _uiAdapter, _gameProfileManager);
+  ui::WindowsManager& windows = engine::Instantiate(*_featureConfig->WindowsManagerTemplate());
+  windows.GetNode().KeepAcrossScenes();
+  windows.Initialize(listener);
+
+  _liveOpsController->Initialize({
+      .AbProvider = std::dynamic_pointer_cast<platform::IZorAbProvider>(abController),
+      .AppStateSender = _appStateSender,
+      .DataProvider = dataProvider,
+      .ZorUtils = zorUtils,
+      .JsonProvider = json,
+      .WebRequestProvider = std::make_shared<net::EngineWebRequestProvider>(
+          base::Ref<engine::Component>(core::RoutineManager::Instance().Get())),
+      .LocalizationListener = listener,
+      .ProgressCollection = std::make_shared<LiveOpsProgressCollection>(dataProvider),
+      .UiAdapter = _uiAdapter,
+      .WindowsManager = base::Ref<ui::IWindowsManager>(&windows),
+  });
+
+  notifications->Add(std::make_shared<LiveOpsNotificationAdapter>(_liveOpsController));
+  if (deeplinks) deeplinks->AddFeature(std::make_shared<LiveopsDeeplinkController>(_liveOpsController, _uiAdapter));
+  gameModes->RegisterGameModeProvider(game::GameMode::LiveOps, std::make_shared<LiveOpsGameModeProvider>());
+  _liveOpsController->ApplyReward.Subscribe(this, &LiveOpsFacade::OnRewardReceived);
+  // The tutorial's end reaches the module's tutorial condition; the profile tells when it ends.
+  _wasTutorialComplete = _gameProfileManager->MainTutorialCompleted();
+  _gameProfileManager->TutorialCompletionStateChanged.Subscribe(this, &LiveOpsFacade::OnTutorialStateChanged);
+}
+
+void LiveOpsFacade::OnTutorialStateChanged() {
+  const bool complete = _gameProfileManager->MainTutorialCompleted();
+  if (complete && !std::exchange(_wasTutorialComplete, true) && _appStateSender) {
+    _appStateSender->OnMainTutorialCompleted();
+  }
+  _wasTutorialComplete = complete;
+}
+
+int AddLiveOpsHints(int hints, const std::vector<liveops::LiveOpsRewardItem_v3>& rewards) {
+  // In 64 bits, then held at the counter's largest value: a huge amount must not wrap to a negative count.
+  std::int64_t total = hints;
+  for (const liveops::LiveOpsRewardItem_v3& reward : rewards) {
+    if (reward.Type == liveops::LiveOpsRewardType::Hint && reward.Data >= 1) total += reward.Data;
+  }
+  return static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<int>::max()));
+}
+
+void LiveOpsFacade::OnRewardReceived(std::int32_t /*eventId*/,
+                                     const std::vector<liveops::LiveOpsRewardItem_v3>& rewards) {
+  if (!_gameProfileManager) return;
+  const int hints = AddLiveOpsHints(_gameProfileManager->HintsCount(), rewards);
+  if (hints != _gameProfileManager->HintsCount()) _gameProfileManager->SetHintsCount(hints);
+}
+
+}  // namespace tessaly::shell

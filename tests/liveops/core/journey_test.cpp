@@ -1,0 +1,181 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "base/files.h"
+#include "core/utils/application_utils.h"
+#include "engine/device/device.h"
+#include "engine/device/system_defaults.h"
+#include "liveops/core/live_ops_common_progress.h"
+#include "liveops/core/live_ops_config_controller.h"
+#include "liveops/core/live_ops_events_prepare.h"
+#include "liveops/core/live_ops_time.h"
+#include "liveops/packs/live_ops_resource_manager.h"
+#include "support/liveops/live_ops_test.h"
+#include "support/platform/analytics_events.h"
+
+namespace tessaly::test {
+namespace {
+
+using namespace liveops;
+using testing::Contains;
+using testing::Not;
+
+/// The backend's week of the test clock, 15 June 2026, is its 128th from 1 January 2024.
+constexpr std::int32_t kMapEvent = 10000 + 2 * 128;
+
+std::filesystem::path CachedFile(std::string_view name) {
+  return LiveOpsResourceManager::CacheRoot() / name;
+}
+
+using LiveOpsJourney = LiveOpsTest;
+
+TEST_F(LiveOpsJourney, AFreshStartDownloadsThePacksAndKeepsTheConfigWithItsTag) {
+  Launch();
+  Settle();
+
+  ASSERT_TRUE(Current());
+  EXPECT_EQ(Current()->Id(), kMapEvent);
+  EXPECT_EQ(Current()->State(), LiveOpsEventState::Started);
+  EXPECT_TRUE(Current()->CanShowFullUi());
+  for (const std::string_view file : {"Banner/31", "ResourcePack/11", "Localization/21", "LevelsPack/1.zvr"}) {
+    EXPECT_TRUE(base::FileExists(CachedFile(file))) << file;
+  }
+  const auto stored = Store()->GetValue<LiveOpsSubControllerConfigData>(LiveOpsSubControllerConfig::kDataKey);
+  EXPECT_FALSE(stored.ConfigHash.empty());
+  EXPECT_TRUE(stored.Config.Find(kMapEvent));
+  EXPECT_EQ(Controller().GetTotalLevelsCount(), 15);
+  EXPECT_EQ(Controller().GetFromLevelsPack<LiveOpsSequence>().Levels.size(), 15u);
+  EXPECT_TRUE(Controller().GetLevelString("m07")->find("m07") != std::string::npos);
+  EXPECT_TRUE(Controller().ResourceManager()->LoadLevelPreviewZvrSprite("m07", 1));
+  int mapPacks = 0;
+  for (const AnalyticsEvent& event : AnalyticsEvents("liveops_package_download_success")) {
+    mapPacks += event["uid"] == std::to_string(kMapEvent);
+  }
+  EXPECT_EQ(mapPacks, 4);
+  EXPECT_EQ(uiAdapter->readyToShow, 1);
+}
+
+TEST_F(LiveOpsJourney, ASecondStartRestoresTheEventAndDownloadsNothing) {
+  Launch();
+  Settle();
+  Controller().CurrentEvent()->SetLevelComplete("m01");
+
+  Launch();
+  ClearAnalyticsEvents();
+  Settle();
+  ASSERT_TRUE(Current());
+  EXPECT_EQ(Current()->Id(), kMapEvent);
+  EXPECT_THAT(AnalyticsNames(), Not(Contains("liveops_package_download_success")));
+  EXPECT_EQ(Controller().GetLevelsCount(LiveOpsLevelState::Complete), 1);
+  EXPECT_EQ(Controller().GetLevel("m02")->State, LiveOpsLevelState::Unlocked);
+}
+
+TEST_F(LiveOpsJourney, WithTheFirstCdnFailingThePacksComeFromTheSecond) {
+  SetFailures("/liveops/cdn/a/* status 404\n");
+  Launch();
+  // One failed request, then the retry after 30 s on the next base.
+  Settle(45);
+
+  ASSERT_TRUE(Current());
+  EXPECT_TRUE(Current()->CanShowFullUi());
+  EXPECT_EQ(Store()->GetValue<ResourceManagerData>(LiveOpsResourceManager::kDataKey).CdnIndex, 1);
+  EXPECT_THAT(AnalyticsNames(), Contains("liveops_download_error"));
+}
+
+TEST_F(LiveOpsJourney, ANewerPackWaitsBesideTheOldOneAndIsInstalledAtTheNextStart) {
+  Launch();
+  Settle();
+  const auto version = [&] {
+    return Controller().ResourceManager()->GetResourceVersion({LiveOpsResourceType::Banner, 31});
+  };
+  const std::optional<std::string> first = version();
+  ASSERT_TRUE(first);
+
+  // The backend serves a newer file of the same pack, with a later stamp.
+  const std::filesystem::path served = backend.DataFolder() / "liveops" / "map_banner.bundle";
+  std::filesystem::create_directories(served.parent_path());
+  std::filesystem::copy_file(engine::DefaultContentFolder() / "server/liveops/map_banner.bundle", served);
+  std::filesystem::last_write_time(served, std::filesystem::file_time_type::clock::now() + std::chrono::hours(1));
+  Launch();
+  Settle();
+  EXPECT_EQ(version(), first);
+  EXPECT_EQ(Controller().ResourceManager()->Cache().Data().PackToUpdates.size(), 1u);
+
+  Launch();
+  Settle();
+  EXPECT_NE(version(), first);
+  EXPECT_TRUE(Controller().ResourceManager()->Cache().Data().PackToUpdates.empty());
+  EXPECT_TRUE(Current()->CanShowFullUi());
+}
+
+TEST_F(LiveOpsJourney, OfflineAfterAnOnlineRunTheCachedEventStillPlays) {
+  Launch();
+  Settle();
+  engine::Device::SetReachability(engine::NetworkReachability::NotReachable);
+  backend.SetDown(true);
+  Launch();
+  Settle();
+  ASSERT_TRUE(Current());
+  EXPECT_EQ(Current()->Id(), kMapEvent);
+  EXPECT_TRUE(Current()->CanShowFullUi());
+  Current()->SetLevelComplete("m01");
+  EXPECT_EQ(Controller().GetLevelsCount(LiveOpsLevelState::Complete), 1);
+}
+
+TEST_F(LiveOpsJourney, ABrokenStoredConfigStillStartsAndReportsOnlyThoseEvents) {
+  Launch();
+  Settle();
+  auto stored = Store()->GetValue<LiveOpsSubControllerConfigData>(LiveOpsSubControllerConfig::kDataKey);
+  for (LiveOpsEventConfig& event : stored.Config.content) {
+    if (event.seasonal_type == 0) (*event.conditions)["levels_need"] = "ten";
+    if (event.seasonal_type == 1) event.level_pack->updated_at = "yesterday";
+  }
+  Store()->SetValue(LiveOpsSubControllerConfig::kDataKey, stored);
+  SetFailures("/liveops/api/v1/event status 500\n");
+  ClearAnalyticsEvents();
+
+  Launch();
+  Settle();
+  EXPECT_EQ(Controller().InitializationState(), ProcessState::Complete);
+  EXPECT_FALSE(Current());
+  std::set<std::string> errors;
+  for (const AnalyticsEvent& event : AnalyticsEvents("liveops_validation_error")) errors.insert(event["error"]);
+  EXPECT_THAT(errors, testing::ElementsAre("level_pack", "levels_need"));
+}
+
+TEST_F(LiveOpsJourney, AnEventPastItsFinishIsRecordedAndTheNextOneChosen) {
+  Launch();
+  Settle();
+  ASSERT_EQ(Current()->Id(), kMapEvent);
+  Current()->SetLevelComplete("m01");
+
+  // Nine days on: this week's events have run out, and the next week's map is on.
+  Clock().SetWall(Clock().Wall() + std::chrono::hours(24 * 9));
+  Launch();
+  Settle();
+  ASSERT_TRUE(Current());
+  EXPECT_EQ(Current()->Id(), kMapEvent + 2);
+  const auto& finished = Controller().CommonProgress()->Record().FinishedEvents;
+  const auto state = [&](std::int32_t id) {
+    const auto found = std::ranges::find(finished, id, &LiveOpsFinishedEvent::Id);
+    return found == finished.end() ? LiveOpsEventState::Idle : found->State;
+  };
+  EXPECT_EQ(state(kMapEvent), LiveOpsEventState::Lost);
+  EXPECT_EQ(state(kMapEvent + 1), LiveOpsEventState::Missed);
+}
+
+TEST_F(LiveOpsJourney, LongDurationsAndTheTwoDaysAfterThemAddUpWithoutWrapping) {
+  Launch();
+  Settle();
+  LiveOpsEventConfig entry = Current()->Config();
+  entry.duration = std::numeric_limits<std::int32_t>::max();
+  std::optional<LiveOpsEventProgress> progress = LiveOpsEventProgress::GetStartProgress(entry.id);
+  progress->State = LiveOpsEventState::Started;
+  progress->SetCustomValue(progress_keys::BannerShown);
+  progress->StartTimeLong = LiveOpsTimeManager::ToLiveOpsLong(LiveOpsTimeManager::Now().AddDays(-30));
+  EXPECT_TRUE(Controller().EventsPrepare()->IsEventSelectableByTime(entry, progress));
+}
+
+}  // namespace
+}  // namespace tessaly::test

@@ -1,0 +1,88 @@
+#include "support/liveops/live_ops_test.h"
+
+#include "base/files.h"
+#include "core/data/player_prefs_data_provider.h"
+#include "core/di/project_context.h"
+#include "core/json/json_provider.h"
+#include "core/utils/routine_manager.h"
+#include "engine/assets/resources.h"
+#include "engine/scene/template.h"
+#include "engine/scene/type_registry.h"
+#include "liveops/register_components.h"
+#include "net/http/engine_web_request_provider.h"
+#include "platform/utils/device_utils.h"
+#include "support/net/test_network.h"
+#include "support/platform/analytics_events.h"
+#include "ui/catalogs/ui_scene_settings.h"
+
+namespace tessaly::test {
+
+std::optional<base::Value> StoreProgressCollection::GetValue(std::string_view typeName, std::string_view id) {
+  const std::string key = std::string(typeName) + "LiveOpsProgress_" + std::string(id);
+  if (!_store->HasKey(key)) return std::nullopt;
+  return _store->GetValue<base::Value>(key);
+}
+
+void StoreProgressCollection::SetValue(std::string_view typeName, std::string_view id, const base::Value& value) {
+  _store->SetValue(std::string(typeName) + "LiveOpsProgress_" + std::string(id), value);
+}
+
+bool StoreProgressCollection::DeleteValue(std::string_view typeName, std::string_view id) {
+  const std::string key = std::string(typeName) + "LiveOpsProgress_" + std::string(id);
+  if (!_store->HasKey(key)) return false;
+  _store->Delete(key);
+  return true;
+}
+
+LiveOpsTest::LiveOpsTest() {
+  liveops::RegisterComponents(engine::TypeRegistry::Instance());
+}
+
+LiveOpsTest::~LiveOpsTest() = default;
+
+void LiveOpsTest::Launch() {
+  // A new run of the module, over what the last one stored; the application goes on.
+  if (_controller) {
+    _controller->GetNode().DestroyNow();
+    _windows->GetNode().DestroyNow();
+    RunFrames(1);
+  }
+  ConnectTo(backend);
+  const auto json = std::make_shared<core::DotNetJsonProvider>();
+  _store = std::make_shared<core::PlayerPrefsDataProvider>(json);
+  sender = sender ? sender : std::make_shared<FakeAppStateSender>();
+  uiAdapter = std::make_shared<FakeUiAdapter>();
+
+  auto& windows = engine::Instantiate(engine::Resources::Require<ui::WindowsManager>("ui/windows/root"));
+  windows.Initialize(engine::CreateAsset<ui::UiSceneSettings>(), GetTexts().listener);
+  _windows = &windows;
+
+  _controller = &engine::Instantiate(engine::Resources::Require<liveops::LiveOpsController>("liveops/controller"));
+  _controller->Initialize({
+      .AbProvider = std::make_shared<NoAbGroups>(),
+      .AppStateSender = sender,
+      .DataProvider = _store,
+      .ZorUtils = core::ProjectContext::GetInstance<platform::IZorUtils>(),
+      .JsonProvider = json,
+      .WebRequestProvider = std::make_shared<net::EngineWebRequestProvider>(
+          base::Ref<engine::Component>(core::RoutineManager::Instance().Get())),
+      .LocalizationListener = GetTexts().listener,
+      .ProgressCollection = std::make_shared<StoreProgressCollection>(_store),
+      .UiAdapter = uiAdapter,
+      .WindowsManager = base::Ref<ui::IWindowsManager>(&windows),
+  });
+}
+
+void LiveOpsTest::SetFailures(std::string_view lines) {
+  base::ReplaceFile(backend.DataFolder() / "liveops" / "failures.txt", lines);
+}
+
+std::vector<std::string> LiveOpsTest::AnalyticsNames(std::string_view prefix) const {
+  std::vector<std::string> names;
+  for (const AnalyticsEvent& event : AnalyticsEvents()) {
+    if (event.name.starts_with(prefix)) names.push_back(event.name);
+  }
+  return names;
+}
+
+}  // namespace tessaly::test
