@@ -1,4 +1,5 @@
 #include "tournaments/ui/pop_up_handlers.h"
+#include "tournaments/ui/click_sound.h"
 
 #include "platform/support/support_desk.h"
 #include "tournaments/backend/time_stamp_controller.h"
@@ -13,9 +14,6 @@
 namespace tessaly::tournaments {
 
 namespace {
-void RequestClick(const TournamentsController& root) {
-  if (const auto& sounds = root.Data().SoundsAdapter) sounds->SoundRequested(TournamnetsSoundPlacement::click);
-}
 
 const TournamentsBundleData* InstalledBundle(const TournamentsController& root) {
   auto* loader = dynamic_cast<TournamentsResourceLoader*>(&root.EventController().ResourcesLoader());
@@ -141,8 +139,8 @@ bool MessagePopUpHandler::ProceedPopUp(TournamentEvent& /*currentTournament*/) {
                             .okKey = "tournaments_ok",
                             .contactKey = _texts.withSupport ? "tournaments_smth_wrong_popup_button" : ""};
   // The generic pop-up closes through its actions, which the UI controller's windows outlive.
-  ui::AlertPopupActions actions{.onOk = [&root, &windows] { RequestClick(root), windows.Back(); },
-                                .onContact = [&root, &windows] { RequestClick(root), windows.Back(); },
+  ui::AlertPopupActions actions{.onOk = [&root, &windows] { RequestClickSound(&root), windows.Back(); },
+                                .onContact = [&root, &windows] { RequestClickSound(&root), windows.Back(); },
                                 .openSupport =
                                     [&root] {
                                       if (const auto& support = root.Data().Zendesk) support->ShowHelpCenter(0);

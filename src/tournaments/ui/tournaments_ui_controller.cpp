@@ -1,4 +1,5 @@
 #include "tournaments/ui/tournaments_ui_controller.h"
+#include "tournaments/ui/click_sound.h"
 
 #include "engine/scene/node.h"
 #include "tournaments/backend/tournaments_backend_controller.h"
@@ -232,7 +233,7 @@ void TournamentsUiController::OnLoadingResponse(std::shared_ptr<TournamentsRespo
 
 void TournamentsUiController::OnLoadingClosed() {
   if (!_loadingAnswered) {
-    if (const auto& sounds = _root.Data().SoundsAdapter) sounds->SoundRequested(TournamnetsSoundPlacement::click);
+    RequestClickSound(&_root);
   }
   _isLoading = false;
   TournamentsBackendController& backend = _root.BackendController();

@@ -1,4 +1,5 @@
 #include "tournaments/ui/banner/tournaments_banner.h"
+#include "tournaments/ui/click_sound.h"
 
 #include "core/screen/screen_utils.h"
 #include "engine/scene/node.h"
@@ -141,7 +142,7 @@ void TournamentsBanner::DestroyView() {
 
 void TournamentsBanner::OnClick() {
   if (!_controller) return;
-  if (const auto& sounds = _controller->Data().SoundsAdapter) sounds->SoundRequested(TournamnetsSoundPlacement::click);
+  RequestClickSound(_controller);
   if (auto* ui = dynamic_cast<TournamentsUiController*>(&_controller->UiController())) ui->OnBannerClicked();
 }
 

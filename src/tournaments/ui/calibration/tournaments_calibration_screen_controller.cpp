@@ -1,4 +1,5 @@
 #include "tournaments/ui/calibration/tournaments_calibration_screen_controller.h"
+#include "tournaments/ui/click_sound.h"
 
 #include "core/utils/routine_manager.h"
 #include "presentation/localization/localization_controller.h"
@@ -26,10 +27,6 @@ engine::Routine ShowTutorialAtEndOfFrame(TournamentsController* root) {
   if (TournamentsUiController* ui = UiOf(root)) ui->ShowTutorialPopUp();
 }
 
-void RequestClick() {
-  const TournamentsController* root = TournamentsController::Instance();
-  if (root && root->Data().SoundsAdapter) root->Data().SoundsAdapter->SoundRequested(TournamnetsSoundPlacement::click);
-}
 }  // namespace
 
 std::string TournamentsCalibrationScreenController::GetLabelText(int count) {
@@ -102,19 +99,19 @@ void TournamentsCalibrationScreenController::SendAction(TournamentsAnalytics::Cl
 
 void TournamentsCalibrationScreenController::OnBackButton() {
   SendAction(Analytics::CloseAction::back);
-  RequestClick();
+  RequestClickSound();
   _manager->Back();
 }
 
 void TournamentsCalibrationScreenController::OnInfoButton() {
   SendAction(Analytics::CloseAction::info);
-  RequestClick();
+  RequestClickSound();
   if (TournamentsUiController* ui = UiOf(TournamentsController::Instance())) ui->ShowTutorialPopUp();
 }
 
 void TournamentsCalibrationScreenController::OnPlayButton(engine::Rect rect) {
   SendAction(Analytics::CloseAction::play);
-  RequestClick();
+  RequestClickSound();
   const TournamentsController* root = TournamentsController::Instance();
   if (root && root->Data().AppStateSender) root->Data().AppStateSender->PlayLevelRequested(rect);
 }

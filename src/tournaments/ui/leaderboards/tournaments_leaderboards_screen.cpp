@@ -1,4 +1,5 @@
 #include "tournaments/ui/leaderboards/tournaments_leaderboards_screen.h"
+#include "tournaments/ui/click_sound.h"
 
 #include "base/fields.h"
 #include "core/utils/routine_manager.h"
@@ -27,11 +28,6 @@ TournamentsController* Root() {
 TournamentsUiController* Ui() {
   TournamentsController* root = Root();
   return root ? dynamic_cast<TournamentsUiController*>(&root->UiController()) : nullptr;
-}
-
-void RequestClick() {
-  const TournamentsController* root = Root();
-  if (root && root->Data().SoundsAdapter) root->Data().SoundsAdapter->SoundRequested(TournamnetsSoundPlacement::click);
 }
 
 // The module root and the windows manager outlive a frame's wait; the window may not, so it is asked again.
@@ -206,7 +202,7 @@ void TournamentsLeaderboardsScreenControllerBase<TView>::ProceedTournamentFinish
 
 template <class TView>
 void TournamentsLeaderboardsScreenControllerBase<TView>::OnBackButton() {
-  RequestClick();
+  RequestClickSound(Root());
   OnBackButtonLogic();
 }
 
@@ -219,14 +215,14 @@ void TournamentsLeaderboardsScreenControllerBase<TView>::OnBackButtonLogic() {
 template <class TView>
 void TournamentsLeaderboardsScreenControllerBase<TView>::OnInfoButton() {
   SendAction(Analytics::CloseAction::info);
-  RequestClick();
+  RequestClickSound(Root());
   if (TournamentsUiController* ui = Ui()) ui->ShowTutorialPopUp();
 }
 
 template <class TView>
 void TournamentsLeaderboardsScreenControllerBase<TView>::OnPlayButton(engine::Rect rect) {
   SendAction(Analytics::CloseAction::play);
-  RequestClick();
+  RequestClickSound(Root());
   const TournamentsController* root = Root();
   if (root && root->Data().AppStateSender) root->Data().AppStateSender->PlayLevelRequested(rect);
 }

@@ -1,4 +1,5 @@
 #include "tournaments/ui/popups/finish_pop_ups.h"
+#include "tournaments/ui/click_sound.h"
 
 #include "awards/view/award_picture_view.h"
 #include "base/fields.h"
@@ -20,10 +21,6 @@ engine::Routine RunNextFrame(base::Action onClose) {
   base::Invoke(onClose);
 }
 
-void RequestClick() {
-  const TournamentsController* root = TournamentsController::Instance();
-  if (root && root->Data().SoundsAdapter) root->Data().SoundsAdapter->SoundRequested(TournamnetsSoundPlacement::click);
-}
 }  // namespace
 
 template <class TSettings>
@@ -64,7 +61,7 @@ template <class TSettings>
 void FinishPopUpBase<TSettings>::OnButton() {
   if (IsSettingsValid())
     Analytics::TournamentScreenAction(_settings->Tournament->Name(), AnalyticsPopUpType(), Analytics::CloseAction::ok);
-  RequestClick();
+  RequestClickSound();
   _manager->Back();
 }
 

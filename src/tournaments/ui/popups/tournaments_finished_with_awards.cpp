@@ -1,4 +1,5 @@
 #include "tournaments/ui/popups/tournaments_finished_with_awards.h"
+#include "tournaments/ui/click_sound.h"
 
 #include "awards/view/award_picture_view.h"
 #include "core/utils/routine_manager.h"
@@ -52,8 +53,7 @@ void TournamentsFinishedWithAwards::ClosePopUp() {
 }
 
 void TournamentsFinishedWithAwards::RequestButtonSound() {
-  const TournamentsController* root = TournamentsController::Instance();
-  if (root && root->Data().SoundsAdapter) root->Data().SoundsAdapter->SoundRequested(TournamnetsSoundPlacement::click);
+  RequestClickSound();
 }
 
 void TournamentsFinishedWithAwards::AfterHide() {

@@ -1,4 +1,5 @@
 #include "tournaments/ui/popups/tournaments_tutorial_pop_up.h"
+#include "tournaments/ui/click_sound.h"
 
 #include "base/fields.h"
 #include "presentation/labels/localized_label_field_v2.h"
@@ -50,8 +51,7 @@ void TournamentsTutorialPopUpVc::ClosePopUp() {
 }
 
 void TournamentsTutorialPopUpVc::RequestButtonSound() {
-  const TournamentsController* root = TournamentsController::Instance();
-  if (root && root->Data().SoundsAdapter) root->Data().SoundsAdapter->SoundRequested(TournamnetsSoundPlacement::click);
+  RequestClickSound();
 }
 
 void TutorialSlideTextConfigurator::Describe(base::Fields& fields) {

@@ -1,4 +1,5 @@
 #include "tournaments/ui/widget/tournaments_widget_controller.h"
+#include "tournaments/ui/click_sound.h"
 
 #include <cstdlib>
 
@@ -169,7 +170,7 @@ std::string TournamentsWidgetController::PlaceText() const {
 
 void TournamentsWidgetController::OnSeeAll() {
   if (!IsManagerEnabled()) return;
-  if (const auto& sounds = _controller->Data().SoundsAdapter) sounds->SoundRequested(TournamnetsSoundPlacement::click);
+  RequestClickSound(_controller);
   if (auto* ui = dynamic_cast<TournamentsUiController*>(&_controller->UiController())) ui->OnWidgetClicked();
 }
 
