@@ -9,6 +9,7 @@
 #include "shell/boot/contexts/zgas_context.h"
 #include "shell/boot/splash_window_view.h"
 #include "shell/boot/template_project_context.h"
+#include "shell/features/tournaments/tournaments_feature_config.h"
 #include "shell/scenes/game_scene_context.h"
 #include "shell/scenes/menu_scene_context.h"
 #include "shell/scenes/template_back_button_listener.h"
@@ -16,7 +17,7 @@
 namespace tessaly::shell {
 
 void RegisterBoot(engine::TypeRegistry& types) {
-  types.Add<BootstrapSceneController, SplashWindowView, TemplateProjectContext>();
+  types.Add<BootstrapSceneController, SplashWindowView, TemplateProjectContext, TournamentsFeatureConfig>();
   types.Add<LocalizationContext, RateUsContext, SoundEngineContext, ZgasContext>();
   types.Add<GameSceneContext, MenuSceneContext, TemplateBackButtonListener, BannerHeightHelper>();
 }

@@ -2,11 +2,27 @@
 
 #include "engine/scene/type_registry.h"
 #include "tournaments/backend/tournaments_bundle_data.h"
+#include "tournaments/ui/banner/tournaments_banner.h"
+#include "tournaments/ui/calibration/tournaments_calibration_screen_view.h"
+#include "tournaments/ui/leaderboards/leaderboard_view.h"
+#include "tournaments/ui/leaderboards/tournaments_leaderboards_screen.h"
+#include "tournaments/ui/popups/finish_pop_ups.h"
+#include "tournaments/ui/popups/tournaments_finished_with_awards.h"
+#include "tournaments/ui/popups/tournaments_tutorial_pop_up.h"
+#include "tournaments/ui/tournaments_theme.h"
+#include "tournaments/ui/widget/tournaments_widget_controller.h"
 
 namespace tessaly::tournaments {
 
 void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<TournamentsBundleData>();
+  types.Add<TournamentsBanner, TournamentsBannerView, TournamentsBannerRoundView>();
+  types.Add<ThemeSettingTournaments, ThemedColorTournaments, TournamentsCalibrationScreenView>();
+  types.Add<TournamentsFinishedWithAward, TournamentsNextTimePopUpVc, TournamentsCalibrationFinishedPopUpVc>();
+  types.Add<TournamentsTutorialPopUpVc, TutorialSlideTextConfigurator, TournamentsFinishedWithAwards>();
+  types.Add<TournamentsWidgetController, WidgetPositionIndicator>();
+  types.Add<LeaderboardPlayerEntryView, LeaderboardView, TournamentsLeaderboardsScreenView,
+            TournamentsLeaderboardsModalScreenView>();
 }
 
 }  // namespace tessaly::tournaments

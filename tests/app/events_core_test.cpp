@@ -33,9 +33,10 @@ TEST_F(EventsCoreHosting, TheShippedConfigBindsTheRealFacadeWhichStartsBeforeThe
   EXPECT_EQ(EventsCalls("/events/api/v2/event_core"), 0);
   EXPECT_FALSE(Service<DeeplinkHandler>().ProcessDeeplink("tessaly://preparation"));
   // The framework's banner host sits on the carousel's content, with nothing to show yet.
-  const auto host = TryFindNode("body/banners/viewport/content");
+  // Found by its component: the other features' banners in the carousel have "content" nodes of their own.
+  const auto host = TryFindNode("body/banners/viewport");
   ASSERT_TRUE(host);
-  const auto banners = host->GetComponent<events::ClientEventsBannersController>();
+  const auto banners = host->GetComponentInChildren<events::ClientEventsBannersController>();
   ASSERT_TRUE(banners);
   EXPECT_EQ(banners->BannersCount(), 0u);
 }

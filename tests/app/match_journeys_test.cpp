@@ -195,6 +195,8 @@ INSTANTIATE_TEST_SUITE_P(Rewards, WithoutHints, testing::Values(std::pair{5, 5},
 
 TEST_F(MatchJourneys, ADueRatingPromptShowsOnceOverTheWinScreenInPlaceOfTheAdvertisement) {
   Options.plugins.hasAds = true;
+  // The third win also ends the tournaments' calibration, whose pop-up would follow the prompt.
+  Options.plugins.remoteConfig.Set("tournaments_enabled", 0);
   BootToMenu();
   int interstitials = 0;
   Service<platform::IAdsManager>().InterstitialStateChanged.Subscribe(
@@ -234,6 +236,8 @@ TEST_F(MatchJourneys, AnAdvertisementInTheMatchHoldsTheOpponentAndGivesTheFieldB
 }
 
 TEST_F(MatchJourneys, LevelAfterLevelIsPlayedWithTheSameTiles) {
+  // The third win also ends the tournaments' calibration, whose pop-up would cover the win screen.
+  Options.plugins.remoteConfig.Set("tournaments_enabled", 0);
   BootToMenu();
   std::set<const game_screen::Cell*> tiles;
   std::vector<base::Ref<game_screen::Cell>> everyTile;

@@ -22,6 +22,9 @@ class FailingDisk : public FaultTest, public testing::WithParamInterface<DiskFau
     // These two report a failed write to the log. From anywhere else, it is an error that nobody caught.
     AllowError("settings.json");
     AllowError("zgas_cache");
+    // The stand-in tournaments server keeps its players' games outside the data folder that each run starts from, so
+    // over the many runs here calibration would end and its pop-up cover the win screen.
+    Options.plugins.remoteConfig.Set("tournaments_enabled", 0);
   }
 
   /// For every n: starts from `_start`, and does `act` with the n-th disk operation failing. The game must get as far

@@ -46,6 +46,8 @@
 #include "shell/features/events/events_core_feature_config.h"
 #include "shell/features/live_ops/live_ops_facade.h"
 #include "shell/features/live_ops/live_ops_feature_config.h"
+#include "shell/features/tournaments/tournaments_facade.h"
+#include "shell/features/tournaments/tournaments_feature_config.h"
 #include "shell/modes/game_mode_controller.h"
 #include "shell/notifications/local_notification_scheduler.h"
 #include "shell/scenes/configurable_scene_settings_controller.h"
@@ -83,6 +85,7 @@ void TemplateProjectContext::Describe(base::Fields& fields) {
   fields.Required("hintConfigConstantCaptured", _hintConfigConstantCaptured);
   fields.Required("tutorialBotConfig", _tutorialBotConfig);
   fields.Required("botConfigs", _botConfigs);
+  fields.Optional("tournamentsFeatureConfig", _tournamentsFeatureConfig);
   fields.Required("cellConfig", _cellConfig);
   fields.Optional("liveOpsFeatureConfig", _liveOpsFeatureConfig);
 }
@@ -137,7 +140,11 @@ void TemplateProjectContext::BindFeatures() {
   } else {
     Bind<ILiveOpsFacade>(make_shared<DummyLiveopsFacade>());
   }
-  Bind<ITournamentsFacade>(make_shared<DummyTournamentsFacade>());
+  if (_tournamentsFeatureConfig) {
+    Bind<ITournamentsFacade>(make_shared<TournamentsFacade>(_tournamentsFeatureConfig));
+  } else {
+    Bind<ITournamentsFacade>(make_shared<DummyTournamentsFacade>());
+  }
   Bind<IDailyChallengeFacade>(make_shared<DummyDailyChallengeFacade>());
   if (_eventsCoreFeatureConfig) {
     Bind<IEventsCoreFacade>(make_shared<EventsCoreFacade>(_eventsCoreFeatureConfig));

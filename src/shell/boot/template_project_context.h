@@ -46,6 +46,7 @@ class LocalStorageConfig;
 namespace tessaly::shell {
 
 class EventsCoreFeatureConfig;
+class TournamentsFeatureConfig;
 
 /// The composition root, on the template "ProjectContext". Services start in the order they are bound here, each as
 /// soon as what it depends on is ready; the scriptable contexts of the template follow.
@@ -83,6 +84,8 @@ class TemplateProjectContext final : public core::ProjectContext {
   base::Ref<game::CellConfig> _cellConfig;
   /// Unset, the live-ops feature is off.
   base::Ref<LiveOpsFeatureConfig> _liveOpsFeatureConfig;
+  /// Unset: the tournaments stay off.
+  base::Ref<TournamentsFeatureConfig> _tournamentsFeatureConfig;
 };
 
 }  // namespace tessaly::shell

@@ -1,0 +1,116 @@
+#include "tournaments/ui/banner/tournaments_banner_view.h"
+
+#include "base/fields.h"
+#include "core/utils/z_time.h"
+#include "engine/scene/node.h"
+#include "engine/text/label.h"
+#include "engine/widgets/button.h"
+#include "presentation/localization/localization_controller.h"
+#include "presentation/text_helpers/shown_format.h"
+#include "tournaments/backend/time_stamp_controller.h"
+#include "tournaments/tournament_event.h"
+#include "tournaments/tournaments_controller.h"
+#include "tournaments/ui/formatter_utils.h"
+#include "ui/countdown/countdown.h"
+
+namespace tessaly::tournaments {
+
+void TournamentsBannerView::Describe(base::Fields& fields) {
+  Component::Describe(fields);
+  fields.Optional("button", _button);
+  fields.Optional("descriptionAdditional", _descriptionAdditional);
+  fields.Optional("description", _description);
+  fields.Optional("timerTextContainer", _timerTextContainer);
+  fields.Optional("timerText", _timerText);
+  fields.Optional("timer", _timer);
+  fields.Optional("badgeContainer", _badgeContainer);
+  fields.Optional("activeState", _activeState);
+  fields.Optional("finishedState", _finishedState);
+}
+
+void TournamentsBannerView::Initialize(TournamentsController& root) {
+  if (_root) return;
+  _root = &root;
+  if (const auto texts = presentation::LocalizationControllerBase::Instance(); texts && _timer) {
+    // The bundle's unit texts, read again whenever the language changes.
+    _timer->SetFormatter(FormatterUtils(*texts).MakeCountdownFormatter());
+  }
+}
+
+void TournamentsBannerView::Subscribe(base::Action onClick) {
+  if (_button) _button->Clicked.Subscribe(this, std::move(onClick));
+}
+
+void TournamentsBannerView::Unsubscribe() {
+  if (_button) _button->Clicked.UnsubscribeAll(this);
+}
+
+void TournamentsBannerView::UpdateDescription() {
+  const TournamentEvent* tournament = _root ? _root->CurrentTournament() : nullptr;
+  if (!_description || !tournament) return;
+  const std::string& key = _root->Settings().BannerDescKey;
+  const auto texts = presentation::LocalizationControllerBase::Instance();
+  if (key.empty() || !texts) {
+    EnableAdditionalDescription(false);
+    _description->SetText({});
+    return;
+  }
+  const std::string score = texts->NumberFormatter().FormatNumber(tournament->TotalScore(), "N0");
+  _description->SetText(presentation::TranslateShown(*texts, key, score));
+  EnableAdditionalDescription(true);
+}
+
+void TournamentsBannerView::UpdateBadge() {
+  if (!_badgeContainer) return;
+  const TournamentEvent* tournament = _root ? _root->CurrentTournament() : nullptr;
+  _badgeContainer->SetActive(tournament && tournament->NeedShowBannerBadge());
+}
+
+void TournamentsBannerView::StartTimer() {
+  StopTimer();
+  const TournamentEvent* tournament = _root ? _root->CurrentTournament() : nullptr;
+  if (!tournament || !_timer) return;
+  if (_timerText) _timerText->GetNode().SetActive(true);
+  // The end is on the server's clock; the countdown reads the device's, so the offset is taken now.
+  const std::int64_t left = std::max<std::int64_t>(0, tournament->FinishDate() - _root->Clock().ServerTimeStamp());
+  _timer->RunUntil(core::ZTime::Now() + base::TimeSpan::FromSeconds(static_cast<double>(left)));
+  SetTimerSize();
+}
+
+void TournamentsBannerView::StopTimer() {
+  if (_timer) _timer->Stop();
+}
+
+void TournamentsBannerView::ResetTimer() {
+  StopTimer();
+  if (_timer) _timer->RunUntil(core::ZTime::Now());
+}
+
+bool TournamentsBannerView::IsTimerRunning() const {
+  return _timer && _timer->IsRunning();
+}
+
+void TournamentsBannerView::EnableActiveState(bool active) {
+  if (_activeState) _activeState->SetActive(active);
+  if (_finishedState) _finishedState->SetActive(!active);
+  if (_timerTextContainer) {
+    _timerTextContainer->SetActive(active);
+    if (_timerText) _timerText->GetNode().SetActive(active);
+  }
+}
+
+void TournamentsBannerView::EnableAdditionalDescription(bool enabled) {
+  if (_descriptionAdditional) _descriptionAdditional->SetActive(enabled);
+}
+
+void TournamentsBannerRoundView::Describe(base::Fields& fields) {
+  TournamentsBannerView::Describe(fields);
+  fields.Optional("maxSize", _maxSize);
+}
+
+void TournamentsBannerRoundView::SetTimerSize() {
+  // The round banner has no room for a long unit text: past its width the text shrinks to fit.
+  if (_timerText && _maxSize > 0) _timerText->SetAutoSized(_timerText->PreferredWidth() > _maxSize);
+}
+
+}  // namespace tessaly::tournaments

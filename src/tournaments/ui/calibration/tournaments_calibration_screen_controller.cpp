@@ -1,0 +1,119 @@
+#include "tournaments/ui/calibration/tournaments_calibration_screen_controller.h"
+#include "tournaments/ui/click_sound.h"
+
+#include "core/utils/routine_manager.h"
+#include "presentation/localization/localization_controller.h"
+#include "presentation/themes/theme_manager.h"
+#include "tournaments/tournament_event.h"
+#include "tournaments/tournaments_controller.h"
+#include "tournaments/tournaments_event_controller.h"
+#include "tournaments/ui/calibration_label.h"
+#include "tournaments/ui/tournaments_theme.h"
+#include "tournaments/ui/tournaments_ui_controller.h"
+#include "ui/windows/i_windows_manager.h"
+
+namespace tessaly::tournaments {
+
+namespace {
+using Analytics = TournamentsAnalytics;
+
+TournamentsUiController* UiOf(TournamentsController* root) {
+  return root && root->IsEnabled() ? dynamic_cast<TournamentsUiController*>(&root->UiController()) : nullptr;
+}
+
+// The module root lives for the whole run, so the wait needs no owner of its own.
+engine::Routine ShowTutorialAtEndOfFrame(TournamentsController* root) {
+  co_await engine::EndOfFrame();
+  if (TournamentsUiController* ui = UiOf(root)) ui->ShowTutorialPopUp();
+}
+
+}  // namespace
+
+std::string TournamentsCalibrationScreenController::GetLabelText(int count) {
+  const TournamentsController* root = TournamentsController::Instance();
+  const auto texts = presentation::LocalizationControllerBase::Instance();
+  if (!root || !texts) return {};
+  const TournamentsSettings& settings = root->Settings();
+  CalibrationLabelStyle style{
+      .highlight = presentation::ThemeManager::ColorOf(TournamentsThemeColorsKey::tn_title),
+      .descriptionAlpha = presentation::ThemeManager::ColorOf(TournamentsThemeColorsKey::tn_description).a,
+  };
+  if (texts->IsArabic()) {
+    style.rightToLeftShaper = [texts](std::string_view part) { return texts->ForDisplay(part); };
+  }
+  const std::string& key = count == 1 ? settings.CalibrationOneLevelLeftKey : settings.CalibrationManyLevelsLeftKey;
+  return CalibrationLabelText(texts->GetValueByKey(key), count, style);
+}
+
+void TournamentsCalibrationScreenController::Open(TournamentUISettings settings) {
+  _settings = std::move(settings);
+  if (!IsSettingsValid()) return;
+  const TournamentEvent& tournament = *_settings->Tournament;
+  Analytics::TournamentScreen(tournament.Name(), Analytics::PopupType::tr_calibration, _settings->Placement,
+                              tournament.CalibrationGamesLeft());
+}
+
+void TournamentsCalibrationScreenController::OnShow(bool playAnimation, base::Action onComplete) {
+  if (!IsSettingsValid()) {
+    _settings.reset();
+    AbstractWindowController::OnShow(playAnimation, std::move(onComplete));
+    return;
+  }
+  TournamentEvent& tournament = *_settings->Tournament;
+  tournament.Data().SetVisitedTournamentScreen(true);
+  _view->SetDescriptionText(GetLabelText(tournament.CalibrationGamesLeft()));
+  AbstractWindowController::OnShow(playAnimation, std::move(onComplete));
+  if (TournamentsController* root = TournamentsController::Instance())
+    root->TournamentUpdated.Subscribe(this, &TournamentsCalibrationScreenController::OnTournamentUpdated);
+}
+
+void TournamentsCalibrationScreenController::OnSubscribe() {
+  _view->Subscribe([this] { OnBackButton(); }, [this] { OnInfoButton(); },
+                   [this](engine::Rect rect) { OnPlayButton(rect); });
+  _manager->SetOnEscape(base::Guard(this, [this] { OnBackButton(); }));
+  TournamentsController* root = TournamentsController::Instance();
+  if (TournamentsUiController* ui = UiOf(root); ui && !ui->IsTutorialPopUpShown())
+    core::RoutineManager::StartCor(ShowTutorialAtEndOfFrame(root));
+}
+
+void TournamentsCalibrationScreenController::OnHide(bool playAnimation, base::Action onComplete) {
+  if (TournamentsController* root = TournamentsController::Instance()) root->TournamentUpdated.UnsubscribeAll(this);
+  _settings.reset();
+  AbstractWindowController::OnHide(playAnimation, std::move(onComplete));
+}
+
+void TournamentsCalibrationScreenController::OnTournamentUpdated() {
+  const TournamentsController* root = TournamentsController::Instance();
+  if (TournamentEvent* tournament = root ? root->CurrentTournament() : nullptr) {
+    _view->SetDescriptionText(GetLabelText(tournament->CalibrationGamesLeft()));
+    return;
+  }
+  SendAction(Analytics::CloseAction::close);
+  _manager->Back();
+}
+
+void TournamentsCalibrationScreenController::SendAction(TournamentsAnalytics::CloseAction action) const {
+  if (IsSettingsValid())
+    Analytics::TournamentScreenAction(_settings->Tournament->Name(), Analytics::PopupType::tr_calibration, action);
+}
+
+void TournamentsCalibrationScreenController::OnBackButton() {
+  SendAction(Analytics::CloseAction::back);
+  RequestClickSound();
+  _manager->Back();
+}
+
+void TournamentsCalibrationScreenController::OnInfoButton() {
+  SendAction(Analytics::CloseAction::info);
+  RequestClickSound();
+  if (TournamentsUiController* ui = UiOf(TournamentsController::Instance())) ui->ShowTutorialPopUp();
+}
+
+void TournamentsCalibrationScreenController::OnPlayButton(engine::Rect rect) {
+  SendAction(Analytics::CloseAction::play);
+  RequestClickSound();
+  const TournamentsController* root = TournamentsController::Instance();
+  if (root && root->Data().AppStateSender) root->Data().AppStateSender->PlayLevelRequested(rect);
+}
+
+}  // namespace tessaly::tournaments

@@ -1,0 +1,63 @@
+#include "tournaments/ui/calibration/tournaments_calibration_screen_view.h"
+
+#include "base/fields.h"
+#include "engine/canvas/canvas.h"
+#include "engine/scene/node.h"
+#include "engine/text/label.h"
+#include "engine/widgets/button.h"
+#include "tournaments/tournaments_controller.h"
+#include "tournaments/ui/tournaments_ui_controller.h"
+
+namespace tessaly::tournaments {
+
+void TournamentsCalibrationScreenView::Describe(base::Fields& fields) {
+  AbstractWindowView::Describe(fields);
+  fields.Optional("windowCanvas", _windowCanvas);
+  fields.Required("backBtn", _backBtn);
+  fields.Required("helpBtn", _helpBtn);
+  fields.Optional("description", _description);
+  fields.Optional("actionBtn", _actionBtn);
+}
+
+void TournamentsCalibrationScreenView::Init() {
+  AbstractWindowView::Init();
+  _controller = TournamentsController::Instance();
+}
+
+void TournamentsCalibrationScreenView::ShowLogic(base::Action onComplete) {
+  if (_windowCanvas && _controller) {
+    const int order = _controller->Settings().ScreenSortingOrder;
+    _windowCanvas->SetOverrideSorting(order >= 0);
+    if (order >= 0) _windowCanvas->SetSortingOrder(order);
+  }
+  AbstractWindowView::ShowLogic(std::move(onComplete));
+}
+
+void TournamentsCalibrationScreenView::HideLogic(base::Action onComplete) {
+  AbstractWindowView::HideLogic(std::move(onComplete));
+  if (!_controller || !_controller->IsEnabled()) return;
+  if (auto* ui = dynamic_cast<TournamentsUiController*>(&_controller->UiController())) ui->CloseTournamentsScreen();
+}
+
+void TournamentsCalibrationScreenView::Subscribe(base::Action onBack, base::Action onInfo,
+                                                 std::function<void(engine::Rect)> onPlay) {
+  _backBtn->Clicked.Subscribe(this, std::move(onBack));
+  _helpBtn->Clicked.Subscribe(this, std::move(onInfo));
+  if (_actionBtn) {
+    _actionBtn->Clicked.Subscribe(this, [this, onPlay = std::move(onPlay)] {
+      if (onPlay) onPlay(_actionBtn->GetNode().LocalRect());
+    });
+  }
+}
+
+void TournamentsCalibrationScreenView::OnUnsubscribe() {
+  _backBtn->Clicked.UnsubscribeAll(this);
+  _helpBtn->Clicked.UnsubscribeAll(this);
+  if (_actionBtn) _actionBtn->Clicked.UnsubscribeAll(this);
+}
+
+void TournamentsCalibrationScreenView::SetDescriptionText(const std::string& text) {
+  if (_description) _description->SetText(text);
+}
+
+}  // namespace tessaly::tournaments

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "base/guard.h"
+#include "engine/math/rect.h"
+#include "ui/windows/abstract_window_view.h"
+
+namespace tessaly::engine {
+class Button;
+class Canvas;
+class Label;
+}  // namespace tessaly::engine
+
+namespace tessaly::tournaments {
+
+class TournamentsController;
+
+/// The calibration screen's look: back, help and play buttons and the description. The leaderboards screens build on
+/// it. Hiding it lets the next tournament screen open.
+class TournamentsCalibrationScreenView : public ui::AbstractWindowView {
+ public:
+  void Describe(base::Fields& fields) override;
+  void Init() override;
+
+  using AbstractWindowView::Subscribe;
+  /// `onPlay` is told where the play button is, in world units.
+  virtual void Subscribe(base::Action onBack, base::Action onInfo, std::function<void(engine::Rect)> onPlay);
+  void SetDescriptionText(const std::string& text);
+
+ protected:
+  void OnUnsubscribe() override;
+  void ShowLogic(base::Action onComplete) override;
+  void HideLogic(base::Action onComplete) override;
+
+  base::Ref<engine::Canvas> _windowCanvas;
+  base::Ref<engine::Button> _backBtn;
+  base::Ref<engine::Button> _helpBtn;
+  base::Ref<engine::Label> _description;
+  base::Ref<engine::Button> _actionBtn;
+  TournamentsController* _controller = nullptr;
+};
+
+}  // namespace tessaly::tournaments

@@ -1,0 +1,59 @@
+#include "tournaments/ui/formatter_utils.h"
+
+#include <tuple>
+
+#include "presentation/localization/localization_controller.h"
+#include "ui/countdown/time_left_text.h"
+
+namespace tessaly::tournaments {
+
+namespace {
+ui::CountdownTexts TextsOf(presentation::ILocalizationController* texts) {
+  return {[texts](const std::string& key) { return texts->ForDisplay(texts->GetValueByKey(key)); },
+          [texts] {
+            return ui::TimeLeftScript{texts->IsArabic(), texts->IsArabic() && texts->UseHindu()};
+          }};
+}
+}  // namespace
+
+FormatterUtils::FormatterUtils(presentation::ILocalizationController& texts)
+    : _localization(&texts), _texts(TextsOf(&texts)) {
+  // The controller outlives the module, and the token is given back when this one goes.
+  _languageChange = _localization->OnLanguageChange.Subscribe([this] { Update(); });
+  Update();
+}
+
+FormatterUtils::FormatterUtils(ui::CountdownTexts texts) : _texts(std::move(texts)) {
+  Update();
+}
+
+FormatterUtils::~FormatterUtils() {
+  if (_localization) _localization->OnLanguageChange.Unsubscribe(_languageChange);
+}
+
+ui::CountdownUnitKeys FormatterUtils::UnitKeys() {
+  return {TournamentTimeFormatD, TournamentTimeFormatH, TournamentTimeFormatM, TournamentTimeFormatS};
+}
+
+void FormatterUtils::Update() {
+  const auto shown = [this](const std::string& key) { return _texts.shown ? _texts.shown(key) : std::string(); };
+  const ui::CountdownUnitKeys keys = UnitKeys();
+  _units = {shown(keys.days), shown(keys.hours), shown(keys.minutes), shown(keys.seconds)};
+  _script = _texts.script ? _texts.script() : ui::TimeLeftScript{};
+}
+
+std::string FormatterUtils::FormatTime(base::TimeSpan left) const {
+  const std::optional<ui::TwoUnitTimeLeft> parts = ui::SplitTimeLeft(left);
+  if (!parts) return {};
+  using enum ui::TimeLeftPeriod;
+  const auto& [bigUnit, smallUnit] = parts->period == Days    ? std::tie(_units.days, _units.hours)
+                                     : parts->period == Hours ? std::tie(_units.hours, _units.minutes)
+                                                              : std::tie(_units.minutes, _units.seconds);
+  return ui::WriteTwoUnits(parts->big, bigUnit, parts->small, smallUnit, _script);
+}
+
+std::shared_ptr<ui::ICountdownFormatter> FormatterUtils::MakeCountdownFormatter() const {
+  return std::make_shared<ui::TwoUnitCountdownFormatter>(UnitKeys(), _texts);
+}
+
+}  // namespace tessaly::tournaments

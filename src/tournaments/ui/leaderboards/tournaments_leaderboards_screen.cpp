@@ -1,0 +1,238 @@
+#include "tournaments/ui/leaderboards/tournaments_leaderboards_screen.h"
+#include "tournaments/ui/click_sound.h"
+
+#include "base/fields.h"
+#include "core/utils/routine_manager.h"
+#include "core/utils/z_time.h"
+#include "presentation/localization/localization_controller.h"
+#include "tournaments/backend/time_stamp_controller.h"
+#include "tournaments/backend/tournaments_backend_controller.h"
+#include "tournaments/tournament_event.h"
+#include "tournaments/tournaments_controller.h"
+#include "tournaments/ui/formatter_utils.h"
+#include "tournaments/ui/leaderboards/leaderboard_view.h"
+#include "tournaments/ui/tournaments_ui_controller.h"
+#include "ui/countdown/countdown.h"
+#include "ui/windows/i_windows_manager.h"
+
+namespace tessaly::tournaments {
+
+namespace {
+using Analytics = TournamentsAnalytics;
+
+TournamentsController* Root() {
+  TournamentsController* root = TournamentsController::Instance();
+  return root && root->IsEnabled() ? root : nullptr;
+}
+
+TournamentsUiController* Ui() {
+  TournamentsController* root = Root();
+  return root ? dynamic_cast<TournamentsUiController*>(&root->UiController()) : nullptr;
+}
+
+// The module root and the windows manager outlive a frame's wait; the window may not, so it is asked again.
+engine::Routine AtEndOfFrame(base::Action action) {
+  co_await engine::EndOfFrame();
+  base::Invoke(action);
+}
+}  // namespace
+
+void TournamentsLeaderboardsScreenView::Describe(base::Fields& fields) {
+  TournamentsCalibrationScreenView::Describe(fields);
+  fields.Optional("timer", _timer);
+  fields.Required("leaderboard", _leaderboard);
+  fields.Optional("ranksInfo", _ranksInfo);
+}
+
+bool TournamentsLeaderboardsScreenView::HasLeaderboards() const {
+  return _currentTournament && _currentTournament->HasLeaderboards();
+}
+
+void TournamentsLeaderboardsScreenView::ConfigureView(TournamentEvent* tournament) {
+  if (_timer) _timer->Stop();
+  _currentTournament = tournament;
+  if (!tournament) return;
+  const TournamentsController* root = Root();
+  if (_timer && root) {
+    if (const auto texts = presentation::LocalizationControllerBase::Instance())
+      _timer->SetFormatter(FormatterUtils(*texts).MakeCountdownFormatter());
+    const std::int64_t left = std::max<std::int64_t>(0, tournament->FinishDate() - root->Clock().ServerTimeStamp());
+    _timer->RunUntil(core::ZTime::Now() + base::TimeSpan::FromSeconds(static_cast<double>(left)));
+  }
+  if (!tournament->HasLeaderboards()) return;
+  const LeaderboardData& board = tournament->Leaderboards()[0];
+  const auto trophies = tournament->AvailableTrophies().find(board.type);
+  PlayerEntryConfig config{.RanksInfo = trophies == tournament->AvailableTrophies().end()
+                                            ? std::vector<RankInfo>()
+                                            : CreateRanksInfo(trophies->second, _ranksInfo)};
+  const int seen = tournament->Data().Progress().GetSeenPlayerRank(0);
+  _leaderboard->Init(std::move(config), seen, tournament->GetPlayerRank(0), board);
+  OpenTab(0);
+}
+
+void TournamentsLeaderboardsScreenView::OpenTab(int index) {
+  if (!HasLeaderboards()) return;
+  _leaderboard->ShowLeaderboard(LeaderboardsOpenData::For(*_currentTournament, index),
+                                _currentTournament->Leaderboards()[index]);
+  _currentTournament->OnLeaderboardVisited(index);
+}
+
+void TournamentsLeaderboardsScreenView::UpdateLeaderboards() {
+  if (!HasLeaderboards()) return;
+  _leaderboard->OnLeaderboardUpdated(_currentTournament->Data().Progress().GetSeenPlayerRank(0),
+                                     _currentTournament->GetPlayerRank(0), _currentTournament->Leaderboards()[0]);
+  _currentTournament->OnLeaderboardVisited(0);
+}
+
+void TournamentsLeaderboardsScreenView::FinishTournament(base::Action callback) {
+  if (!HasLeaderboards()) return;
+  Unsubscribe();
+  _leaderboard->ForceScrollToRank(_currentTournament->GetPlayerRank(0));
+  base::Invoke(callback);
+}
+
+void TournamentsLeaderboardsScreenView::HideLogic(base::Action onComplete) {
+  TournamentsCalibrationScreenView::HideLogic(std::move(onComplete));
+  if (_timer) _timer->Stop();
+  _leaderboard->HideLeaderboard();
+  _currentTournament = nullptr;
+}
+
+template <class TView>
+bool TournamentsLeaderboardsScreenControllerBase<TView>::IsSettingsValid() const {
+  return _settings && _settings->Tournament && _settings->Tournament->HasLeaderboards();
+}
+
+template <class TView>
+void TournamentsLeaderboardsScreenControllerBase<TView>::SendAction(Analytics::CloseAction action) const {
+  if (IsSettingsValid()) Analytics::TournamentScreenAction(_settings->Tournament->Name(), _leaderboardsType, action);
+}
+
+template <class TView>
+void TournamentsLeaderboardsScreenControllerBase<TView>::OnShow(bool playAnimation, base::Action onComplete) {
+  TournamentsController* root = Root();
+  if (!IsSettingsValid() || !root) {
+    _settings.reset();
+    ui::AbstractWindowController<TView>::OnShow(playAnimation, std::move(onComplete));
+    return;
+  }
+  TournamentEvent& tournament = *_settings->Tournament;
+  if (const auto& adapter = root->Data().UiAdapter) adapter->OnLeaderboardsOpened();
+  tournament.Data().SetVisitedTournamentScreen(true);
+  ui::AbstractWindowController<TView>::OnShow(playAnimation, std::move(onComplete));
+  tournament.Data().SetVisitedLeaderboards(true, tournament.Leaderboards().size());
+  this->_view->ConfigureView(&tournament);
+  _leaderboardsType =
+      tournament.Leaderboards().size() == 1 ? Analytics::PopupType::tr_screen : Analytics::PopupType::tr_screen_sum_tab;
+  Analytics::TournamentScreen(tournament.Name(), _leaderboardsType, _settings->Placement, -1);
+  if (_settings->SendRequest) {
+    root->BackendController().RequestTournamentInfo(RequestReason::click,
+                                                    base::Guard(this, [this](bool success) { OnRefreshed(success); }));
+  }
+  root->TournamentUpdated.Subscribe(this, &TournamentsLeaderboardsScreenControllerBase::OnTournamentUpdated);
+}
+
+template <class TView>
+void TournamentsLeaderboardsScreenControllerBase<TView>::OnRefreshed(bool success) {
+  if (success || !this->IsShown()) return;
+  if (this->IsSubscribed()) {
+    _action = ActionAfterRequest::Close;
+    if (TournamentsUiController* ui = Ui()) ui->ShowPopUp_Internal(PopUpType::LeaderboardUpdateFail);
+  } else {
+    _action = ActionAfterRequest::ShowFailPopUp;
+  }
+}
+
+template <class TView>
+void TournamentsLeaderboardsScreenControllerBase<TView>::OnSubscribe() {
+  this->_view->Subscribe([this] { OnBackButton(); }, [this] { OnInfoButton(); },
+                         [this](engine::Rect rect) { OnPlayButton(rect); });
+  this->_manager->SetOnEscape(base::Guard(this, [this] { OnBackButton(); }));
+  const base::Ref<ui::IWindowsManager> manager = this->_manager;
+  if (_action == ActionAfterRequest::Close) {
+    _action = ActionAfterRequest::None;
+    core::RoutineManager::StartCor(AtEndOfFrame([manager] {
+      if (manager) manager->Back();
+    }));
+  } else if (_action == ActionAfterRequest::ShowFailPopUp) {
+    _action = ActionAfterRequest::Close;
+    core::RoutineManager::StartCor(AtEndOfFrame([] {
+      if (TournamentsUiController* ui = Ui()) ui->ShowPopUp_Internal(PopUpType::LeaderboardUpdateFail);
+    }));
+  }
+  TryShowTutorial();
+}
+
+template <class TView>
+void TournamentsLeaderboardsScreenControllerBase<TView>::TryShowTutorial() {
+  TournamentsUiController* ui = Ui();
+  if (ui && !ui->IsTutorialPopUpShown())
+    core::RoutineManager::StartCor(AtEndOfFrame([] {
+      if (TournamentsUiController* later = Ui()) later->ShowTutorialPopUp();
+    }));
+}
+
+template <class TView>
+void TournamentsLeaderboardsScreenControllerBase<TView>::OnHide(bool playAnimation, base::Action onComplete) {
+  if (TournamentsController* root = Root()) {
+    if (const auto& adapter = root->Data().UiAdapter) adapter->OnLeaderboardsClosed();
+    root->TournamentUpdated.UnsubscribeAll(this);
+  }
+  _settings.reset();
+  _action = ActionAfterRequest::None;
+  ui::AbstractWindowController<TView>::OnHide(playAnimation, std::move(onComplete));
+}
+
+template <class TView>
+void TournamentsLeaderboardsScreenControllerBase<TView>::OnTournamentUpdated() {
+  const TournamentsController* root = Root();
+  if (root && root->CurrentTournament()) {
+    this->_view->UpdateLeaderboards();
+    return;
+  }
+  SendAction(Analytics::CloseAction::close);
+  this->_manager->Back();
+}
+
+template <class TView>
+void TournamentsLeaderboardsScreenControllerBase<TView>::ProceedTournamentFinished(base::Action onDone) {
+  _action = ActionAfterRequest::None;
+  this->_view->FinishTournament(std::move(onDone));
+}
+
+template <class TView>
+void TournamentsLeaderboardsScreenControllerBase<TView>::OnBackButton() {
+  RequestClickSound(Root());
+  OnBackButtonLogic();
+}
+
+template <class TView>
+void TournamentsLeaderboardsScreenControllerBase<TView>::OnBackButtonLogic() {
+  SendAction(Analytics::CloseAction::back);
+  this->_manager->Back();
+}
+
+template <class TView>
+void TournamentsLeaderboardsScreenControllerBase<TView>::OnInfoButton() {
+  SendAction(Analytics::CloseAction::info);
+  RequestClickSound(Root());
+  if (TournamentsUiController* ui = Ui()) ui->ShowTutorialPopUp();
+}
+
+template <class TView>
+void TournamentsLeaderboardsScreenControllerBase<TView>::OnPlayButton(engine::Rect rect) {
+  SendAction(Analytics::CloseAction::play);
+  RequestClickSound(Root());
+  const TournamentsController* root = Root();
+  if (root && root->Data().AppStateSender) root->Data().AppStateSender->PlayLevelRequested(rect);
+}
+
+void TournamentsLeaderboardsModalScreenController::OnBackButtonLogic() {
+  SendAction(Analytics::CloseAction::done);
+  _manager->Back();
+}
+
+template class TournamentsLeaderboardsScreenControllerBase<TournamentsLeaderboardsScreenView>;
+template class TournamentsLeaderboardsScreenControllerBase<TournamentsLeaderboardsModalScreenView>;
+
+}  // namespace tessaly::tournaments

@@ -1,0 +1,110 @@
+#include "tournaments/ui/popups/finish_pop_ups.h"
+#include "tournaments/ui/click_sound.h"
+
+#include "awards/view/award_picture_view.h"
+#include "base/fields.h"
+#include "core/utils/routine_manager.h"
+#include "engine/canvas/canvas.h"
+#include "engine/widgets/button.h"
+#include "presentation/labels/localized_label_field_v2.h"
+#include "tournaments/tournament_event.h"
+#include "tournaments/tournaments_controller.h"
+
+namespace tessaly::tournaments {
+
+namespace {
+using Analytics = TournamentsAnalytics;
+
+// Runs `onClose` one frame later, when the window beneath has its input back.
+engine::Routine RunNextFrame(base::Action onClose) {
+  co_await engine::NextFrame();
+  base::Invoke(onClose);
+}
+
+}  // namespace
+
+template <class TSettings>
+void FinishPopUpBase<TSettings>::Describe(base::Fields& fields) {
+  AbstractWindowViewController::Describe(fields);
+  fields.Required("actionButton", _actionButton);
+  fields.Optional("windowCanvas", _windowCanvas);
+}
+
+template <class TSettings>
+void FinishPopUpBase<TSettings>::Open(TSettings settings) {
+  _settings = std::move(settings);
+  if (IsSettingsValid())
+    Analytics::TournamentScreen(_settings->Tournament->Name(), AnalyticsPopUpType(), _settings->Placement, -1);
+}
+
+template <class TSettings>
+void FinishPopUpBase<TSettings>::ShowLogic(base::Action onComplete) {
+  if (_windowCanvas && _settings) {
+    _windowCanvas->SetOverrideSorting(_settings->OverrideSorting);
+    if (_settings->OverrideSorting) _windowCanvas->SetSortingOrder(_settings->SortingOrder);
+  }
+  AbstractWindowViewController::ShowLogic(std::move(onComplete));
+}
+
+template <class TSettings>
+void FinishPopUpBase<TSettings>::OnSubscribe() {
+  _actionButton->Clicked.Subscribe(this, &FinishPopUpBase::OnButton);
+  _manager->SetOnEscape(base::Guard(this, [this] { OnButton(); }));
+}
+
+template <class TSettings>
+void FinishPopUpBase<TSettings>::OnUnsubscribe() {
+  _actionButton->Clicked.UnsubscribeAll(this);
+}
+
+template <class TSettings>
+void FinishPopUpBase<TSettings>::OnButton() {
+  if (IsSettingsValid())
+    Analytics::TournamentScreenAction(_settings->Tournament->Name(), AnalyticsPopUpType(), Analytics::CloseAction::ok);
+  RequestClickSound();
+  _manager->Back();
+}
+
+template <class TSettings>
+void FinishPopUpBase<TSettings>::AfterHide() {
+  base::Action onClose = _settings ? std::move(_settings->OnClose) : base::Action();
+  _settings.reset();
+  if (onClose) core::RoutineManager::StartCor(RunNextFrame(std::move(onClose)));
+}
+
+template class FinishPopUpBase<TournamentAwardPopUpSettings>;
+template class FinishPopUpBase<TournamentUISettings>;
+
+void TournamentsFinishedWithAward::Describe(base::Fields& fields) {
+  FinishPopUpBase::Describe(fields);
+  fields.Optional("awardPageView", _awardPageView);
+}
+
+bool TournamentsFinishedWithAward::IsSettingsValid() const {
+  return FinishPopUpBase::IsSettingsValid() && _settings->Tournament->HasAchievements() && _settings->MedalId != 0;
+}
+
+void TournamentsFinishedWithAward::ShowLogic(base::Action onComplete) {
+  FinishPopUpBase::ShowLogic(std::move(onComplete));
+  // The picture view shows its placeholder until the thumbnail comes, and gives it back when it hides.
+  if (IsSettingsValid() && _awardPageView) _awardPageView->Show(_settings->MedalId);
+}
+
+void TournamentsFinishedWithAward::AfterHide() {
+  if (_awardPageView) _awardPageView->Hide();
+  FinishPopUpBase::AfterHide();
+}
+
+void TournamentsCalibrationFinishedPopUpVc::Describe(base::Fields& fields) {
+  FinishPopUpBase::Describe(fields);
+  fields.Optional("description", _description);
+}
+
+void TournamentsCalibrationFinishedPopUpVc::ShowLogic(base::Action onComplete) {
+  const TournamentsController* root = TournamentsController::Instance();
+  if (_description && root && !root->Settings().CalibrationFinishKey.empty())
+    _description->SetKey(root->Settings().CalibrationFinishKey);
+  FinishPopUpBase::ShowLogic(std::move(onComplete));
+}
+
+}  // namespace tessaly::tournaments

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "tournaments/ui/tournament_ui_settings.h"
+#include "ui/slides/slided_pop_up_vc.h"
+
+namespace tessaly::tournaments {
+
+/// The end of a tournament with several medals: one page a medal, turned by its button; collecting closes it.
+class TournamentsFinishedWithAwards final : public ui::SlidedPopUpVc<TournamentAwardsPopUpSettings> {
+ public:
+  std::string ScreenId() const override { return "tournaments_finish_awards"; }
+  bool IsSettingsValid() const override;
+
+ protected:
+  void OnOpen() override;
+  void ShowLogic(base::Action onComplete) override;
+  void ClosePopUp() override;
+  void RequestButtonSound() override;
+  void SendOnBoardingStep(int stepNumber, int fromPage) override;
+  void AfterHide() override;
+};
+
+}  // namespace tessaly::tournaments

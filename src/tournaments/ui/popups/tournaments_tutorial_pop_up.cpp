@@ -1,0 +1,71 @@
+#include "tournaments/ui/popups/tournaments_tutorial_pop_up.h"
+#include "tournaments/ui/click_sound.h"
+
+#include "base/fields.h"
+#include "presentation/labels/localized_label_field_v2.h"
+#include "tournaments/tournament_event.h"
+#include "tournaments/tournaments_analytics.h"
+#include "tournaments/tournaments_controller.h"
+
+namespace tessaly::tournaments {
+
+namespace {
+using Analytics = TournamentsAnalytics;
+constexpr auto kScreen = Analytics::PopupType::tr_onboarding;
+}  // namespace
+
+void TournamentsTutorialPopUpVc::OnOpen() {
+  _step = 1;
+  if (IsSettingsValid())
+    Analytics::TournamentScreenWithStep(Settings()->Tournament->Name(), kScreen, Settings()->Placement, 1);
+}
+
+void TournamentsTutorialPopUpVc::SendOnBoardingStep(int stepNumber, int fromPage) {
+  _step = stepNumber;
+  if (!IsSettingsValid() || stepNumber == fromPage) return;
+  const std::string& name = Settings()->Tournament->Name();
+  Analytics::TournamentScreenActionWithStep(
+      name, kScreen, fromPage < stepNumber ? Analytics::CloseAction::continue_ : Analytics::CloseAction::back,
+      fromPage);
+  Analytics::TournamentScreenWithStep(name, kScreen, Settings()->Placement, stepNumber);
+}
+
+void TournamentsTutorialPopUpVc::OnSubscribe() {
+  SlidedPopUpVc::OnSubscribe();
+  base::Action turnBack = _manager->OnEscape();
+  _manager->SetOnEscape(base::Guard(this, [this, turnBack] {
+    if (_step <= 1)
+      ClosePopUp();
+    else
+      base::Invoke(turnBack);
+  }));
+}
+
+void TournamentsTutorialPopUpVc::ClosePopUp() {
+  if (IsSettingsValid()) {
+    const int pages = Settings()->Pages ? static_cast<int>(Settings()->Pages->Pages.size()) : 0;
+    Analytics::TournamentScreenActionWithStep(Settings()->Tournament->Name(), kScreen, Analytics::CloseAction::ok,
+                                              pages);
+  }
+  SlidedPopUpVc::ClosePopUp();
+}
+
+void TournamentsTutorialPopUpVc::RequestButtonSound() {
+  RequestClickSound();
+}
+
+void TutorialSlideTextConfigurator::Describe(base::Fields& fields) {
+  Component::Describe(fields);
+  fields.Optional("textField", _textField);
+  fields.Optional("slideIndex", _slideIndex);
+}
+
+void TutorialSlideTextConfigurator::Start() {
+  const TournamentsController* root = TournamentsController::Instance();
+  if (!root || !_textField) return;
+  const auto& keys = root->Settings().TutorialDescKey;
+  if (_slideIndex >= 0 && _slideIndex < static_cast<int>(keys.size()) && !keys[_slideIndex].empty())
+    _textField->SetKey(keys[_slideIndex]);
+}
+
+}  // namespace tessaly::tournaments

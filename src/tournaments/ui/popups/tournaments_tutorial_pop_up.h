@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "tournaments/ui/tournament_ui_settings.h"
+#include "ui/slides/slided_pop_up_vc.h"
+
+namespace tessaly::presentation {
+class LocalizedLabelFieldV2;
+}
+
+namespace tessaly::tournaments {
+
+/// How tournaments work, in the pages of the tournament's bundle; the calibration and leaderboards screens open it the
+/// first time and from their help button.
+class TournamentsTutorialPopUpVc final : public ui::SlidedPopUpVc<TournamentWithStepsSettings> {
+ public:
+  std::string ScreenId() const override { return "tournaments_tutorial_popup"; }
+  bool IsSettingsValid() const override { return Settings() && Settings()->Tournament; }
+
+ protected:
+  void OnOpen() override;
+  void ClosePopUp() override;
+  void RequestButtonSound() override;
+  void SendOnBoardingStep(int stepNumber, int fromPage) override;
+  /// The back key turns back a page, and on the first page leaves the tutorial, as from any pop-up.
+  void OnSubscribe() override;
+
+ private:
+  int _step = 1;
+};
+
+/// Sets a tutorial page's text to the settings' key for its slide.
+class TutorialSlideTextConfigurator final : public engine::Component {
+ public:
+  void Describe(base::Fields& fields) override;
+
+ private:
+  void Start() override;
+
+  base::Ref<presentation::LocalizedLabelFieldV2> _textField;
+  int _slideIndex = 0;
+};
+
+}  // namespace tessaly::tournaments

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/guard.h"
+#include "ui/slides/slided_pages.h"
+
+namespace tessaly::tournaments {
+
+class TournamentEvent;
+
+/// What a tournament screen or pop-up is opened with. The tournament is the lifecycle's current one, which outlives
+/// the window's settings: they are dropped when it hides.
+struct TournamentUISettings {
+  TournamentEvent* Tournament = nullptr;
+  /// The screen id of the window on top when it was asked for, or a fixed word such as "deeplink".
+  std::string Placement;
+  /// The leaderboards ask the backend for fresh boards when they open.
+  bool SendRequest = false;
+  /// Runs one frame after the pop-up closed.
+  base::Action OnClose;
+  bool OverrideSorting = false;
+  int SortingOrder = -1;
+};
+
+struct TournamentAwardPopUpSettings : TournamentUISettings {
+  std::uint32_t MedalId = 0;
+};
+
+struct TournamentWithStepsSettings : ui::PagesSettings {
+  TournamentEvent* Tournament = nullptr;
+  std::string Placement;
+  bool OverrideSorting = false;
+  int SortingOrder = -1;
+};
+
+struct TournamentAwardsPopUpSettings : TournamentWithStepsSettings {
+  std::vector<std::uint32_t> Medals;
+  base::Action OnClose;
+};
+
+}  // namespace tessaly::tournaments

@@ -1,0 +1,191 @@
+#include "tournaments/ui/widget/tournaments_widget_controller.h"
+#include "tournaments/ui/click_sound.h"
+
+#include <cstdlib>
+
+#include "base/fields.h"
+#include "engine/canvas/canvas_group.h"
+#include "engine/drawing/image.h"
+#include "engine/scene/node.h"
+#include "engine/text/label.h"
+#include "engine/widgets/button.h"
+#include "presentation/localization/localization_controller.h"
+#include "presentation/text_helpers/highlight_markup.h"
+#include "presentation/text_helpers/shown_format.h"
+#include "presentation/themes/theme_manager.h"
+#include "tournaments/tournament_event.h"
+#include "tournaments/tournaments_controller.h"
+#include "tournaments/tournaments_event_controller.h"
+#include "tournaments/ui/tournaments_theme.h"
+#include "tournaments/ui/tournaments_ui_controller.h"
+
+namespace tessaly::tournaments {
+
+namespace {
+std::shared_ptr<presentation::LocalizationControllerBase> Texts() {
+  return presentation::LocalizationControllerBase::Instance();
+}
+
+std::string Shown(std::string_view key) {
+  const auto texts = Texts();
+  return texts ? texts->ForDisplay(texts->GetValueByKey(key)) : std::string();
+}
+}  // namespace
+
+void WidgetPositionIndicator::Describe(base::Fields& fields) {
+  Component::Describe(fields);
+  fields.Required("container", _container);
+  fields.Required("delta", _delta);
+  fields.Optional("up", _up);
+  fields.Optional("down", _down);
+}
+
+void WidgetPositionIndicator::SetDelta(int delta) {
+  if (delta == 0 || _isWaitingForResults) {
+    _container->GetNode().SetActive(false);
+    return;
+  }
+  _container->GetNode().SetActive(true);
+  _delta->SetText(std::to_string(std::abs(delta)));
+  if (_up) _up->SetActive(delta > 0);
+  if (_down) _down->SetActive(delta < 0);
+  using enum TournamentsThemeColorsKey;
+  _container->SetColor(presentation::ThemeManager::ColorOf(delta > 0 ? tn_widget_asc : tn_widget_desc));
+}
+
+void WidgetPositionIndicator::SetWaitingForUpdate(bool waiting) {
+  _isWaitingForResults = waiting;
+  _container->GetNode().SetActive(!waiting);
+}
+
+void TournamentsWidgetController::Describe(base::Fields& fields) {
+  AbstractWidgetController::Describe(fields);
+  fields.Required("rootBannerCanvasGroup", _rootBannerCanvasGroup);
+  fields.Required("rootBannerRectTransform", _rootBannerRectTransform);
+  fields.Optional("seeAllButton", _seeAllButton);
+  fields.Optional("titleText", _titleText);
+  fields.Required("calibrationStateContainer", _calibrationStateContainer);
+  fields.Required("calibrationText", _calibrationText);
+  fields.Required("activeStateContainer", _activeStateContainer);
+  fields.Required("row1Name", _row1Name);
+  fields.Required("row1Position", _row1Position);
+  fields.Optional("row1NoInternetContainer", _row1NoInternetContainer);
+  fields.Required("row1PositionIndicator", _row1PositionIndicator);
+  fields.Optional("rowScoreText", _rowScoreText);
+}
+
+void TournamentsWidgetController::Init() {
+  _controller = TournamentsController::Instance();
+}
+
+bool TournamentsWidgetController::IsManagerEnabled() const {
+  return _controller && _controller->IsEnabled();
+}
+
+int TournamentsWidgetController::GetWidgetStateOnShow() const {
+  return IsManagerEnabled() && _controller->EventController().HasActiveAndVisibleTournament() ? 1 : 0;
+}
+
+void TournamentsWidgetController::Subscribe() {
+  if (IsManagerEnabled() && _seeAllButton)
+    _seeAllButton->Clicked.Subscribe(this, &TournamentsWidgetController::OnSeeAll);
+}
+
+void TournamentsWidgetController::Unsubscribe() {
+  if (_seeAllButton) _seeAllButton->Clicked.UnsubscribeAll(this);
+}
+
+void TournamentsWidgetController::Show() {
+  if (!GetWidgetStateOnShow()) {
+    GetNode().SetActive(false);
+    OnHide.Raise();
+    return;
+  }
+  GetNode().SetActive(true);
+  UpdateStats();
+  if (!_isFollowing) {
+    _isFollowing = true;
+    _controller->TournamentUpdated.Subscribe(this, &TournamentsWidgetController::UpdateStats);
+  }
+  OnShow.Raise();
+}
+
+void TournamentsWidgetController::UpdateStats() {
+  if (!IsManagerEnabled()) return;
+  const TournamentEvent* tournament = _controller->CurrentTournament();
+  if (!tournament) {
+    if (_seeAllButton) _seeAllButton->GetNode().SetActive(false);
+    StopFollowing();
+    return;
+  }
+  if (_titleText) {
+    _titleText->SetText(
+        Shown(tournament->Leaderboards().size() > 1 ? "tournaments_widget_title_1" : "tournaments_widget_title"));
+  }
+  const bool calibrating = !tournament->IsCalibrated();
+  _calibrationStateContainer->SetActive(calibrating);
+  _activeStateContainer->SetActive(!calibrating);
+  if (calibrating)
+    ShowCalibration(*tournament);
+  else
+    ShowPlaces(*tournament);
+  if (_seeAllButton) _seeAllButton->GetNode().SetActive(tournament->State() == TournamentState::Active);
+}
+
+void TournamentsWidgetController::ShowCalibration(const TournamentEvent& tournament) {
+  const auto texts = Texts();
+  if (!texts) return;
+  if (tournament.WaitingForUpdate()) {
+    _calibrationText->SetText(Shown("tournaments_widget_calibration_no_internet"));
+    return;
+  }
+  const int count = tournament.CalibrationGamesLeft();
+  const TournamentsSettings& settings = _controller->Settings();
+  const std::string& key = count == 1 ? settings.WidgetCalibrationSingleLevelKey : settings.WidgetCalibrationLevelKey;
+  const std::string plain = presentation::ReplaceMarkers(texts->GetValueByKey(key), "c_desc_h", "", "");
+  _calibrationText->SetText(count == 1 ? texts->ForDisplay(plain) : presentation::FormatShown(*texts, plain, count));
+}
+
+void TournamentsWidgetController::ShowPlaces(const TournamentEvent& tournament) {
+  const bool waiting = tournament.WaitingForUpdate();
+  const int rank = tournament.GetPlayerRank(0);
+  _row1Name->SetText(Shown("tournaments_widget_position"));
+  _row1Position->GetNode().SetActive(!waiting && rank >= 0);
+  if (_row1NoInternetContainer) _row1NoInternetContainer->SetActive(waiting);
+  if (rank >= 0) _row1Position->SetText(std::to_string(rank + 1));
+  _row1PositionIndicator->SetWaitingForUpdate(waiting);
+  _row1PositionIndicator->SetDelta(tournament.GetRankDelta(0));
+  if (_rowScoreText) {
+    const auto texts = Texts();
+    const std::string score = texts ? texts->NumberFormatter().FormatNumber(tournament.LocalTotalScore(), "N0")
+                                    : std::to_string(tournament.LocalTotalScore());
+    _rowScoreText->SetText(texts ? presentation::TranslateShown(*texts, _controller->Settings().BannerDescKey, score)
+                                 : score);
+  }
+}
+
+std::string TournamentsWidgetController::PlaceText() const {
+  return _activeStateContainer->IsActive() && _row1Position->GetNode().IsActive() ? _row1Position->Text() : "";
+}
+
+void TournamentsWidgetController::OnSeeAll() {
+  if (!IsManagerEnabled()) return;
+  RequestClickSound(_controller);
+  if (auto* ui = dynamic_cast<TournamentsUiController*>(&_controller->UiController())) ui->OnWidgetClicked();
+}
+
+void TournamentsWidgetController::StopFollowing() {
+  if (_isFollowing && _controller) _controller->TournamentUpdated.UnsubscribeAll(this);
+  _isFollowing = false;
+}
+
+void TournamentsWidgetController::Hide() {
+  StopFollowing();
+  OnHide.Raise();
+}
+
+void TournamentsWidgetController::OnDestroy() {
+  StopFollowing();
+}
+
+}  // namespace tessaly::tournaments

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string>
+
+#include "ui/widgets/abstract_widget_controller.h"
+
+namespace tessaly::engine {
+class Button;
+class Image;
+class Label;
+class Node;
+}  // namespace tessaly::engine
+
+namespace tessaly::tournaments {
+
+class TournamentEvent;
+class TournamentsController;
+
+/// The change of a place since the leaderboard was last seen: the number of places, an arrow, and the theme's colour
+/// for a rise or a fall. Hidden for no change and while the result waits for the server.
+class WidgetPositionIndicator final : public engine::Component {
+ public:
+  void Describe(base::Fields& fields) override;
+  /// Positive: the player climbed.
+  void SetDelta(int delta);
+  void SetWaitingForUpdate(bool waiting);
+
+ private:
+  base::Ref<engine::Image> _container;
+  base::Ref<engine::Label> _delta;
+  base::Ref<engine::Node> _up;
+  base::Ref<engine::Node> _down;
+  bool _isWaitingForResults = false;
+};
+
+/// The tournaments on the result screen while a tournament runs: the calibration games still to play, or the
+/// player's place with its change; "see all" opens the leaderboards. It follows every update of the tournament, by
+/// which the level just won reaches it once the server has answered.
+class TournamentsWidgetController final : public ui::AbstractWidgetController {
+ public:
+  void Describe(base::Fields& fields) override;
+
+  base::Ref<engine::CanvasGroup> Group() const override { return _rootBannerCanvasGroup; }
+  base::Ref<engine::Node> ContentParent() const override { return _rootBannerRectTransform; }
+  void Init() override;
+  int GetWidgetStateOnShow() const override;
+  void Subscribe() override;
+  void Unsubscribe() override;
+  void Show() override;
+  void Hide() override;
+
+  /// The place shown, as the widget wrote it; empty in calibration and while waiting.
+  std::string PlaceText() const;
+
+ private:
+  void OnDestroy() override;
+  bool IsManagerEnabled() const;
+  void UpdateStats();
+  void ShowCalibration(const TournamentEvent& tournament);
+  void ShowPlaces(const TournamentEvent& tournament);
+  void OnSeeAll();
+  void StopFollowing();
+
+  base::Ref<engine::CanvasGroup> _rootBannerCanvasGroup;
+  base::Ref<engine::Node> _rootBannerRectTransform;
+  base::Ref<engine::Button> _seeAllButton;
+  base::Ref<engine::Label> _titleText;
+  base::Ref<engine::Node> _calibrationStateContainer;
+  base::Ref<engine::Label> _calibrationText;
+  base::Ref<engine::Node> _activeStateContainer;
+  base::Ref<engine::Label> _row1Name;
+  base::Ref<engine::Label> _row1Position;
+  base::Ref<engine::Node> _row1NoInternetContainer;
+  base::Ref<WidgetPositionIndicator> _row1PositionIndicator;
+  base::Ref<engine::Label> _rowScoreText;
+  TournamentsController* _controller = nullptr;
+  bool _isFollowing = false;
+};
+
+}  // namespace tessaly::tournaments

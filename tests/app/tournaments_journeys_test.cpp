@@ -1,0 +1,170 @@
+// The tournaments in the whole application, against the loopback backend, from a fresh data folder.
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <array>
+
+#include "base/json.h"
+#include "desktop/plugins/plugins.h"
+#include "engine/text/label.h"
+#include "engine/widgets/button.h"
+#include "shell/features/i_tournaments_facade.h"
+#include "shell/windows/popups/tournaments_pop_up_provider.h"
+#include "support/app/tournaments_journey.h"
+#include "tournaments/backend/time_stamp_controller.h"
+#include "tournaments/tournament_event.h"
+#include "tournaments/tournaments_controller.h"
+#include "tournaments/ui/banner/tournaments_banner.h"
+#include "tournaments/ui/leaderboards/leaderboard_player_entry_view.h"
+#include "tournaments/ui/widget/tournaments_widget_controller.h"
+
+namespace tessaly::shell {
+namespace {
+
+using namespace test;
+
+class TournamentsJourneys : public TournamentsJourney {
+ protected:
+  static base::Ref<tournaments::TournamentsBanner> Banner() {
+    const auto node = TryFindNode("tournaments");
+    return node ? node->GetComponent<tournaments::TournamentsBanner>() : nullptr;
+  }
+  static std::string TimeLeft() { return FindComponent<engine::Label>("tournaments/timer/text").Text(); }
+};
+
+TEST_F(TournamentsJourneys, TheMenuShowsTheCurrentTournamentWithARunningCountdown) {
+  BootToMenu(12);
+  RunSeconds(3);
+  ASSERT_TRUE(Banner());
+  EXPECT_EQ(Banner()->State(), ui::BannerState::Active);
+  EXPECT_TRUE(IsShown("tournaments/timer/text"));
+  const std::string first = TimeLeft();
+  EXPECT_THAT(first, testing::MatchesRegex("[0-9]+[dhm] [0-9][0-9][hms]"));
+  RunSeconds(61);
+  EXPECT_NE(TimeLeft(), first) << "the countdown runs";
+  EXPECT_TRUE(Service<ITournamentsFacade>().HasActiveAndVisibleTournament());
+  EXPECT_GE(Backend().CountCalls("/tournaments/2.0"), 1);
+}
+
+TEST_F(TournamentsJourneys, RemoteConfigurationTurnsThemOffEverywhere) {
+  Options.plugins.remoteConfig = base::ParseJson(R"({"tournaments_enabled": 0})");
+  BootToMenu(12);
+  RunSeconds(3);
+  EXPECT_FALSE(Banner() && Banner()->State() != ui::BannerState::Hidden && Banner()->State() != ui::BannerState::None);
+  EXPECT_FALSE(IsShown("tournaments/timer/text"));
+  EXPECT_FALSE(Service<ITournamentsFacade>().HasActiveAndVisibleTournament());
+  EXPECT_EQ(Backend().CountCalls("/tournaments"), 0);
+}
+
+TEST_F(TournamentsJourneys, TheTournamentsLinkOpensTheTournamentAndIsReported) {
+  BootToMenu(12);
+  RunSeconds(3);
+  // As the platform resumes the application through a link.
+  desktop::InstallUtilsPlugin("tessaly://tournaments");
+  App().SetFocused(false);
+  RunFrames();
+  App().SetFocused(true);
+  AwaitScreen("tournaments_tutorial_popup");
+  // On its first page the back key leaves the tutorial.
+  EscapeAndAwait("tournaments_calibration");
+  const auto reported = AnalyticsEvents("tournaments_deeplink");
+  ASSERT_EQ(reported.size(), 1u);
+  EXPECT_EQ(reported[0]["url"], "tournaments");
+  EXPECT_EQ(AnalyticsEvents("tournaments_deeplink_opened").size(), 1u);
+}
+
+TEST_F(TournamentsJourneys, TheBannerOpensCalibrationWithThreeGamesLeft) {
+  BootToMenu(12);
+  RunSeconds(3);
+  FindComponent<engine::Button>("tournaments/default").Clicked.Raise();
+  CloseTutorial("tournaments_calibration");
+  RunSeconds(1);
+  EXPECT_EQ(ActiveScreen(), "tournaments_calibration") << "the tutorial shows once";
+  EXPECT_THAT(FindComponent<engine::Label>("screen/body/description").Text(), testing::HasSubstr("3"));
+  const auto shown = AnalyticsEvents("tournaments_screen");
+  const auto calibration =
+      std::ranges::find_if(shown, [](const auto& event) { return event["screen"] == "tr_calibration"; });
+  ASSERT_NE(calibration, shown.end());
+  EXPECT_EQ((*calibration)["number"], "3");
+}
+
+TEST_F(TournamentsJourneys, AfterThreeWinsTheCalibrationPassedPopUpShowsOverTheResult) {
+  BootToTournaments();
+  Qualify();
+  ASSERT_NE(tournaments::TournamentsController::Instance()->CurrentTournament(), nullptr);
+  EXPECT_EQ(tournaments::TournamentsController::Instance()->CurrentTournament()->CalibrationGamesLeft(), 0);
+  EXPECT_EQ(AnalyticsEvents("tournaments_screen").back()["screen"], "tr_event_calibration");
+  TapAndAwait("panel/buttons/ok", "win_screen");
+  EXPECT_FALSE(Service<ITournamentsFacade>().PopUpProvider()->IsNeedToShowPopup());
+  // Shown once: the menu has nothing more to show.
+  TapAndAwait("buttons/main", "main_screen");
+}
+
+TEST_F(TournamentsJourneys, AfterCalibrationTheBannerOpensTheBoardAtThePlayersHighlightedRow) {
+  BootToTournaments();
+  Qualify();
+  OpenBoardAfterQualifying();
+
+  const tournaments::TournamentEvent& tournament = *tournaments::TournamentsController::Instance()->CurrentTournament();
+  const int rank = tournament.GetPlayerRank(0);
+  ASSERT_GE(rank, 0);
+  int highlighted = 0;
+  for (const auto& row : FindNode("board/content").GetComponentsInChildren<tournaments::LeaderboardPlayerEntryView>()) {
+    if (!row->GetNode().IsActiveInHierarchy() || !row->ShowsPlayerHighlight()) continue;
+    ++highlighted;
+    EXPECT_EQ(row->UserName(), "You");
+  }
+  EXPECT_EQ(highlighted, 1) << "the player's row is in view, and only it is tinted";
+  EXPECT_EQ(tournament.Data().Progress().GetSeenPlayerRank(0), rank) << "the board counts as seen";
+  EscapeAndAwait("main_screen");
+}
+
+TEST_F(TournamentsJourneys, TheResultScreenShowsTheGamesLeftThenTheNewPlace) {
+  BootToTournaments();
+  FinishLevel(game_screen::WinStatus::Win);
+  RunSeconds(2);
+  EXPECT_THAT(FindComponent<engine::Label>("calibration/text").Text(), testing::HasSubstr("2"));
+
+  FinishLevel(game_screen::WinStatus::Win);
+  FinishLevel(game_screen::WinStatus::Win);
+  AwaitScreen("tournaments_calibration_finished_pop_up");
+  TapAndAwait("panel/buttons/ok", "win_screen");
+  FinishLevel(game_screen::WinStatus::Win);
+  RunSeconds(2);
+  const tournaments::TournamentEvent& tournament = *tournaments::TournamentsController::Instance()->CurrentTournament();
+  ASSERT_FALSE(tournament.WaitingForUpdate()) << "the server has answered";
+  const auto& widget = FindComponent<tournaments::TournamentsWidgetController>("widget");
+  EXPECT_EQ(widget.PlaceText(), std::to_string(tournament.GetPlayerRank(0) + 1));
+  if (tournament.GetRankDelta(0) != 0) {
+    EXPECT_EQ(FindComponent<engine::Label>("delta/pill/text").Text(),
+              std::to_string(std::abs(tournament.GetRankDelta(0))));
+  }
+}
+
+TEST_F(TournamentsJourneys, PastTheEndTheMenuShowsTheEndOfTheTournamentAndThenTheNextOne) {
+  BootToTournaments();
+  Qualify();
+  TapAndAwait("panel/buttons/ok", "win_screen");
+  TapAndAwait("buttons/main", "main_screen");
+  const std::string first = tournaments::TournamentsController::Instance()->CurrentTournament()->Id();
+  // Past the end of the tournament, which had half a day left, the device having slept; within the two days in which
+  // a player who scored still hears how it ended.
+  const tournaments::TournamentEvent& current = *tournaments::TournamentsController::Instance()->CurrentTournament();
+  Skip(static_cast<double>(current.FinishDate() -
+                           tournaments::TournamentsController::Instance()->Clock().ServerTimeStamp()) +
+       60);
+  RunSeconds(5);
+  static constexpr std::array kEnds = {"tournaments_tournament_next_time_pop_up", "tournaments_finish_award",
+                                       "tournaments_finish_awards"};
+  RunUntil([] { return std::ranges::find(kEnds, ActiveScreen()) != kEnds.end(); }, 30);
+  EscapeAndAwait("main_screen");
+  RunSeconds(5);
+  const tournaments::TournamentEvent* next = tournaments::TournamentsController::Instance()->CurrentTournament();
+  ASSERT_NE(next, nullptr);
+  EXPECT_NE(next->Id(), first);
+  EXPECT_EQ(Banner()->State(), ui::BannerState::Active) << "the next tournament, without a restart";
+}
+
+}  // namespace
+}  // namespace tessaly::shell

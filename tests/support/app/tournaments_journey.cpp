@@ -1,0 +1,37 @@
+#include "support/app/tournaments_journey.h"
+
+#include "base/json.h"
+#include "support/engine/pointer.h"
+
+namespace tessaly::test {
+
+void TournamentsJourney::BootToTournaments() {
+  Options.plugins.remoteConfig.Set("rate_us_enabled", 0);
+  BootToMenu(12);
+  RunSeconds(3);
+}
+
+void TournamentsJourney::Qualify() {
+  for (int win = 0; win < 3; ++win) FinishLevel(game_screen::WinStatus::Win);
+  AwaitScreen("tournaments_calibration_finished_pop_up");
+}
+
+void TournamentsJourney::CloseTutorial(std::string_view beneath) {
+  AwaitScreen("tournaments_tutorial_popup");
+  for (int page = 0; page < 3; ++page) {
+    Tap(FindNode("panel/button"));
+    RunSeconds(0.6);
+  }
+  AwaitScreen(beneath);
+}
+
+void TournamentsJourney::OpenBoardAfterQualifying() {
+  TapAndAwait("panel/buttons/ok", "win_screen");
+  TapAndAwait("buttons/main", "main_screen");
+  RunSeconds(2);
+  Tap(FindNode("tournaments/card"));
+  CloseTutorial("tournaments_leaderboards");
+  RunSeconds(2);
+}
+
+}  // namespace tessaly::test
