@@ -15,6 +15,7 @@
 #include "prompts/register_components.h"
 #include "shell/register_components.h"
 #include "storage/register_components.h"
+#include "tournaments/register_components.h"
 #include "ui/register_components.h"
 
 namespace tessaly::shell {
@@ -34,6 +35,7 @@ void RegisterAllComponents(engine::TypeRegistry& types) {
   game_screen::RegisterComponents(types);
   daily_challenge::RegisterComponents(types);
   events::RegisterComponents(types);
+  tournaments::RegisterComponents(types);
   level_tools::RegisterComponents(types);
   shell::RegisterComponents(types);
 }

@@ -13,6 +13,7 @@ void AddProtocols(Backend& backend) {
   TESSALY_PROTOCOL(AddEventsApi);
   TESSALY_PROTOCOL(AddUserAwards);
   TESSALY_PROTOCOL(AddDailyChallenge);
+  TESSALY_PROTOCOL(AddTournaments);
 }
 
 }  // namespace tessaly::backend
