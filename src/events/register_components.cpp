@@ -4,7 +4,6 @@
 #include "events/core/settings/event_core_settings.h"
 #include "events/core/settings/event_core_settings_network.h"
 #include "events/core/settings/event_core_settings_scene.h"
-#include "events/core/settings/theme_settings_events_core.h"
 #include "events/toolkit/banners/client_events_banners_controller.h"
 #include "events/toolkit/banners/simple_banner_holder.h"
 #include "events/ui/register_ui.h"
@@ -13,7 +12,7 @@ namespace tessaly::events {
 
 void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<EventCoreSettingsScriptable, EventCoreSettingsNetworkScriptable, EventCoreSettingsSceneScriptable,
-            EventCoreSettingsUiScriptable, ThemeSettingsEventsCore>();
+            EventCoreSettingsUiScriptable>();
   types.Add<ClientEventsBannersController, SimpleBannerHolder>();
   RegisterUi(types);
 }
