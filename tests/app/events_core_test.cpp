@@ -24,10 +24,17 @@ TEST_F(EventsCoreHosting, TheShippedConfigBindsTheRealFacadeWhichStartsBeforeThe
   EXPECT_TRUE(events::EventsController::IsInitialized());
   EXPECT_NE(Facade().PublicApi(), nullptr);
   EXPECT_NE(Facade().TryCreatePopUpProvider({}), nullptr);
-  // The CDN list is asked at once; with no event type plugged in, no master config is.
+  // The CDN list is asked at once, and the master config for the preparation event.
   EXPECT_EQ(EventsCalls("/events/api/v2/coord"), 1);
-  EXPECT_EQ(EventsCalls("/events/api/v2/event_core"), 0);
+  EXPECT_GE(EventsCalls("/events/api/v2/event_core"), 1);
   EXPECT_FALSE(Service<DeeplinkHandler>().ProcessDeeplink("tessaly://preparation"));
+}
+
+TEST_F(EventsCoreHosting, WithThePreparationEventSwitchedOffNoMasterConfigIsAsked) {
+  Options.plugins.remoteConfig = base::ParseJson(R"({"events_preparation_enabled": 0})");
+  BootToMenu();
+  EXPECT_TRUE(Facade().IsEnabled());
+  EXPECT_EQ(EventsCalls("/events/api/v2/event_core"), 0);
 }
 
 TEST_F(EventsCoreHosting, SwitchedOffRemotelyItAsksNothingAndRefusesLinks) {

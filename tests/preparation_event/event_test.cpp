@@ -155,6 +155,14 @@ class PreparationEventTest : public test::StorageTest {
   }
 };
 
+TEST_F(PreparationEventTest, AFirstInstallAsksOnceToClearTheCachedConfig) {
+  EXPECT_TRUE(processor->IsNewModuleVersion()) << "the saved version reads 1.0.0";
+  processor->SetEvents(std::nullopt);
+  EXPECT_FALSE(processor->IsNewModuleVersion());
+  Restart();
+  EXPECT_FALSE(processor->IsNewModuleVersion());
+}
+
 TEST_F(PreparationEventTest, ANewEventWaitsThenRunsWithItsBalance) {
   processor->SetEvents(std::vector{Config(7)});
   const auto event = processor->GetEvent(7);
