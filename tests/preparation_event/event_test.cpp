@@ -4,7 +4,9 @@
 
 #include "core/extensions/date_times.h"
 #include "core/utils/z_time.h"
+#include "events/toolkit/event_deeplink.h"
 #include "events/toolkit/packages/common_event_packages_service.h"
+#include "preparation_event/controller/sub_controller_deep_link.h"
 #include "preparation_event/data/preparation_data_files.h"
 #include "preparation_event/event/preparation_event.h"
 #include "preparation_event/packages/packages_controller.h"
@@ -304,6 +306,26 @@ TEST_F(PreparationEventTest, ACorruptBalanceIsReportedAndFetchedAgain) {
   }
   EXPECT_TRUE(found);
   EXPECT_EQ(States(7).back(), "wait:download_levels");
+}
+
+TEST_F(PreparationEventTest, ALinkOpensALiveEventBeforeItsFinish) {
+  processor->SetEvents(std::vector{Config(7), Config(8)});
+  std::vector<std::uint32_t> opened;
+  SubControllerDeepLink links([this] { return processor->Events(); },
+                              [&](std::uint32_t eventId) {
+                                opened.push_back(eventId);
+                                return true;
+                              });
+  EXPECT_TRUE(links.TryOpenByDeeplink(events::EventDeeplink("tessaly://preparation?eventid=8")));
+  EXPECT_TRUE(links.TryOpenByDeeplink(events::EventDeeplink("tessaly://preparation")));
+  EXPECT_FALSE(links.TryOpenByDeeplink(events::EventDeeplink("tessaly://preparation?eventid=12")));
+  EXPECT_FALSE(links.TryOpenByDeeplink(events::EventDeeplink("tessaly://tournament")));
+  EXPECT_EQ(opened, (std::vector<std::uint32_t>{8, 7}));
+  const auto reports = test::AnalyticsEvents("lo_deeplink");
+  ASSERT_EQ(reports.size(), 3u) << "another target is not reported";
+  EXPECT_EQ(reports[0]["uid"], "8");
+  EXPECT_EQ(reports[2]["uid"], "0");
+  EXPECT_EQ(reports[2]["result"], "0");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/config/config_controller.h"
 #include "preparation_event/analytics/preparation_event_identity.h"
 #include "preparation_event/controller/sub_controller_banner.h"
+#include "preparation_event/controller/sub_controller_deep_link.h"
 #include "preparation_event/controller/sub_controller_levels.h"
 #include "preparation_event/data/preparation_data_files.h"
 #include "preparation_event/event/preparation_event.h"
@@ -90,6 +91,9 @@ bool EventPreparationController::CheckIsEnabled() {
 }
 
 void EventPreparationController::OnInitialize(bool& needClearConfig) {
+  AddFeature<events::IEventTypeFeatureDeeplink>(std::make_shared<SubControllerDeepLink>(
+      [this] { return _processor->Events(); },
+      [this](std::uint32_t eventId) { return _ui->OpenEventScreen(eventId, "g_event_reminder"); }));
   AddFeature<events::IEventTypeFeatureAnyLevels>(
       std::make_shared<PreparationEventFeatureAnyLevels>([this] { return _processor->Events(); }, _gameModes));
 
