@@ -6,6 +6,7 @@
 #include "core/utils/z_time.h"
 #include "events/toolkit/event_deeplink.h"
 #include "events/toolkit/packages/common_event_packages_service.h"
+#include "preparation_event/controller/preparation_event_feature_notifications.h"
 #include "preparation_event/controller/sub_controller_deep_link.h"
 #include "preparation_event/data/preparation_data_files.h"
 #include "preparation_event/event/preparation_event.h"
@@ -326,6 +327,23 @@ TEST_F(PreparationEventTest, ALinkOpensALiveEventBeforeItsFinish) {
   EXPECT_EQ(reports[0]["uid"], "8");
   EXPECT_EQ(reports[2]["uid"], "0");
   EXPECT_EQ(reports[2]["result"], "0");
+}
+
+TEST_F(PreparationEventTest, OnlyRunningEventsWithTheirContentGetReminders) {
+  PreparationEventFeatureNotifications feature([this] { return processor->Events(); },
+                                               [](std::string_view key, std::uint32_t) { return std::string(key); });
+  EXPECT_TRUE(feature.GetNotifications().empty());
+  processor->SetEvents(std::vector{Config(7, 10 * 86'400)});
+  const auto reminders = feature.GetNotifications();
+  ASSERT_FALSE(reminders.empty());
+  for (const auto& reminder : reminders) {
+    EXPECT_EQ(reminder.EventId, 7u);
+    EXPECT_EQ(reminder.EventType, 101u);
+    EXPECT_GE(reminder.TimeUnixSec, Now());
+    EXPECT_TRUE(reminder.Title.starts_with("um_holiday_notiffication_"));
+  }
+  processor->GetEvent(7)->EventData().SetFlag(PreparationEventFlags::IsWin, true);
+  EXPECT_TRUE(feature.GetNotifications().empty()) << "a won event gets none";
 }
 
 }  // namespace

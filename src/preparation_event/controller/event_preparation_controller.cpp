@@ -6,12 +6,14 @@
 #include "events/core/packages/sub_controller_packages.h"
 #include "events/processing/conditions/sub_controller_start_conditions.h"
 #include "events/processing/sub_controllers/sub_controller_awards.h"
+#include "events/processing/sub_controllers/sub_controller_localization.h"
 #include "events/processing/sub_controllers/sub_controller_rewards.h"
 #include "events/processing/ui/sub_controller_ui.h"
 #include "events/toolkit/packages/common_event_packages_service.h"
 #include "platform/app/app_controller.h"
 #include "platform/config/config_controller.h"
 #include "preparation_event/analytics/preparation_event_identity.h"
+#include "preparation_event/controller/preparation_event_feature_notifications.h"
 #include "preparation_event/controller/sub_controller_banner.h"
 #include "preparation_event/controller/sub_controller_deep_link.h"
 #include "preparation_event/controller/sub_controller_levels.h"
@@ -91,6 +93,13 @@ bool EventPreparationController::CheckIsEnabled() {
 }
 
 void EventPreparationController::OnInitialize(bool& needClearConfig) {
+  const std::shared_ptr<events::SubControllerLocalization> localization = CoreInitializationData().Localization;
+  AddFeature<events::IEventTypeFeatureNotifications>(std::make_shared<PreparationEventFeatureNotifications>(
+      [this] { return _processor->Events(); },
+      [localization](std::string_view key, std::uint32_t eventId) -> std::optional<std::string> {
+        if (!localization) return std::nullopt;
+        return localization->GetTranslation(key, kEventTypeId, eventId, false, false);
+      }));
   AddFeature<events::IEventTypeFeatureDeeplink>(std::make_shared<SubControllerDeepLink>(
       [this] { return _processor->Events(); },
       [this](std::uint32_t eventId) { return _ui->OpenEventScreen(eventId, "g_event_reminder"); }));
