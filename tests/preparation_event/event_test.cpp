@@ -10,6 +10,7 @@
 #include "preparation_event/controller/sub_controller_deep_link.h"
 #include "preparation_event/data/preparation_data_files.h"
 #include "preparation_event/event/preparation_event.h"
+#include "preparation_event/packages/event_preparation_package_data.h"
 #include "preparation_event/packages/packages_controller.h"
 #include "preparation_event/processor/sub_controller_processor.h"
 #include "preparation_event/records/containers.h"
@@ -72,6 +73,7 @@ class PreparationEventTest : public test::StorageTest {
   std::shared_ptr<FakePackages> packages = std::make_shared<FakePackages>();
   std::vector<std::uint32_t> claimed;
   base::Bytes balanceBytes;
+  base::Ref<engine::Asset> resourcesData;
   test::FakeAppController app;
   std::unique_ptr<PreparationDataFiles> files;
   std::shared_ptr<SubControllerProcessor> processor;
@@ -88,6 +90,9 @@ class PreparationEventTest : public test::StorageTest {
     services.packages = packages;
     services.readZvrResource = [this](const MasterConfigEventPackage&, std::string_view name) {
       return name == "balance" && !balanceBytes.empty() ? std::make_shared<const base::Bytes>(balanceBytes) : nullptr;
+    };
+    services.loadBundleAsset = [this](const MasterConfigEventPackage&, std::uint32_t, std::string_view name) {
+      return name == "EventPreparationData" ? resourcesData : base::Ref<engine::Asset>{};
     };
     services.claimAward = [this](std::uint32_t id) { claimed.push_back(id); };
     services.segment = [] { return 0u; };
@@ -344,6 +349,24 @@ TEST_F(PreparationEventTest, OnlyRunningEventsWithTheirContentGetReminders) {
   }
   processor->GetEvent(7)->EventData().SetFlag(PreparationEventFlags::IsWin, true);
   EXPECT_TRUE(feature.GetNotifications().empty()) << "a won event gets none";
+}
+
+TEST_F(PreparationEventTest, AMissingOrInvalidSettingsAssetDropsItsPackage) {
+  processor->SetEvents(std::vector{Config(7)});
+  PackagesController& packages = processor->GetEvent(7)->Packages();
+  EXPECT_FALSE(packages.GetResourcesData()) << "no asset";
+  EXPECT_FALSE(packages.IsPackageDownloaded(events::EventPackageType::Resources));
+  processor->SetEvents(std::vector{Config(7)});
+  resourcesData = engine::CreateAsset<EventPreparationData>();
+  EXPECT_FALSE(packages.GetResourcesData()) << "an empty one is invalid";
+  std::vector<std::string> messages;
+  for (const auto& report : test::HandledExceptions()) {
+    if (report["object"] == "EventPreparationData") messages.push_back(report["reason"] + " " + report["message"]);
+  }
+  EXPECT_EQ(messages, (std::vector<std::string>{
+                          "no_data event_id:7",
+                          "invalid_value event_id:7. error: scene_settings_null,tutorial_pages_null,finish_win_null,"
+                          "finish_lose_null,field_settings_null,localization_null,themes_null,sounds_null"}));
 }
 
 }  // namespace

@@ -114,6 +114,11 @@ void EventPreparationController::OnInitialize(bool& needClearConfig) {
   services.readZvrResource = [packages](const events::MasterConfigEventPackage& package, std::string_view name) {
     return packages ? packages->GetZvrResourceBytes(package.PackageType, package.PackageId, name) : nullptr;
   };
+  services.loadBundleAsset = [packages](const events::MasterConfigEventPackage& package, std::uint32_t eventId,
+                                        std::string_view name) {
+    return packages ? packages->GetBundleResource<engine::Asset>(package.PackageType, package.PackageId, eventId, name)
+                    : base::Ref<engine::Asset>{};
+  };
   const std::shared_ptr<events::SubControllerStartConditions> conditions = data.StartConditions;
   services.startConditions = [conditions](const events::StartConditionsMap& map, std::uint32_t eventId) {
     std::vector<std::shared_ptr<events::IEventStartCondition>> known;

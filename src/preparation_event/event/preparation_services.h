@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/bytes.h"
+#include "base/ref.h"
 #include "events/core/records/master_config.h"
 #include "events/processing/public_api/event_play_records.h"
 
@@ -14,6 +15,10 @@ namespace tessaly::events {
 class ICommonEventPackagesService;
 class IEventStartCondition;
 }  // namespace tessaly::events
+
+namespace tessaly::engine {
+class Asset;
+}
 
 namespace tessaly::preparation_event {
 
@@ -30,6 +35,10 @@ struct PreparationServices {
   /// The bytes of a named resource of a saved ZVR package; null when there is none.
   std::function<std::shared_ptr<const base::Bytes>(const events::MasterConfigEventPackage&, std::string_view)>
       readZvrResource;
+  /// The asset of that name in a saved package read as a bundle for the event; null when there is none.
+  std::function<base::Ref<engine::Asset>(const events::MasterConfigEventPackage&, std::uint32_t eventId,
+                                         std::string_view name)>
+      loadBundleAsset;
   /// The start conditions the framework knows of a configuration; others are dropped.
   std::function<std::vector<std::shared_ptr<events::IEventStartCondition>>(const events::StartConditionsMap&,
                                                                            std::uint32_t eventId)>

@@ -8,9 +8,11 @@
 #include "preparation_event/controller/i_event_preparation_adapter.h"
 #include "preparation_event/data/preparation_data_files.h"
 #include "preparation_event/event/preparation_event.h"
+#include "preparation_event/packages/event_preparation_package_data.h"
 #include "preparation_event/packages/packages_validator.h"
 #include "preparation_event/records/containers.h"
 #include "preparation_event/rules/balance_update.h"
+#include "preparation_event/view/event_preparation_banner.h"
 #include "storage/serializer/generated.h"
 
 namespace tessaly::preparation_event {
@@ -269,6 +271,56 @@ bool PackagesController::TryUpdateBalance(const ItemSettingsList& fieldItems, co
   }
   AcceptBalance(balance);
   return true;
+}
+
+events::MasterConfigEventPackagePtr PackagesController::GetDownloadedPackage(EventPackageType type) const {
+  const events::MasterConfigEventPackagePtr package = CurrentPackage(type);
+  return package && _packages.IsPackageDownloaded(package, true) ? package : nullptr;
+}
+
+base::Ref<engine::Asset> PackagesController::LoadAsset(const events::MasterConfigEventPackage& package,
+                                                       std::string_view name) {
+  const auto& load = _event.Services().loadBundleAsset;
+  return load ? load(package, _event.EventId(), name) : base::Ref<engine::Asset>{};
+}
+
+void PackagesController::ReportAsset(const events::MasterConfigEventPackage& package,
+                                     platform::HandledExceptionReason reason, std::string_view name,
+                                     std::string_view error) {
+  const std::string message = error.empty() ? base::Format("event_id:{0}", _event.EventId())
+                                            : base::Format("event_id:{0}. error: {1}", _event.EventId(), error);
+  EventPreparationAnalytics::GameHandledException(package, reason, name, message);
+}
+
+base::Ref<EventPreparationData> PackagesController::GetResourcesData() {
+  if (!_data->IsBalanceReady()) return {};
+  events::MasterConfigEventPackagePtr package;
+  const base::Ref<EventPreparationData> data =
+      GetSettings<EventPreparationData>(EventPackageType::Resources, "EventPreparationData", package);
+  if (!data) return {};
+  // The VIP popups are checked with the VIP screens, which this host does not offer.
+  if (_data->Flag(PreparationEventPackagesFlags::NeedCustomActionSheet) != data->NeedCustomActionSheet()) {
+    _data->SetFlag(PreparationEventPackagesFlags::NeedCustomActionSheet, data->NeedCustomActionSheet());
+  }
+  return data;
+}
+
+base::Ref<EventPreparationBannerData> PackagesController::GetBannerData(bool isTablet) {
+  const EventBalancePtr balance = _data->Balance();
+  if (!balance || !balance->IsReady()) return {};
+  events::MasterConfigEventPackagePtr package;
+  const base::Ref<EventPreparationBannerData> data =
+      GetSettings<EventPreparationBannerData>(EventPackageType::Banner, "EventPreparationBannerData", package);
+  if (!data) return {};
+  std::string error;
+  const base::Ref<EventPreparationBanner> banner = data->GetBanner(isTablet);
+  if (!banner || !banner->IsDataValid(*balance, error)) {
+    EventPreparationAnalytics::GameHandledException(*package, platform::HandledExceptionReason::invalid_value,
+                                                    "EventPreparationBanner",
+                                                    base::Format("event_id:{0} error:{1}", _event.EventId(), error));
+    return {};
+  }
+  return data;
 }
 
 void PackagesController::RemovePackage(const events::MasterConfigEventPackagePtr& package) {

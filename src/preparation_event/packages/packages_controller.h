@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "base/event.h"
+#include "base/ref.h"
+#include "engine/scene/asset.h"
 #include "events/core/records/master_config.h"
 #include "events/toolkit/packages/common_event_packages_service.h"
 #include "preparation_event/data/event_packages_data_controller.h"
@@ -11,6 +13,8 @@
 namespace tessaly::preparation_event {
 
 class PreparationEvent;
+class EventPreparationBannerData;
+class EventPreparationData;
 class EventPreparationSpritesSettings;
 
 /// Fetches one event's banner, resources and levels packages in a fixed chain, keeps its packages record, accepts the
@@ -49,6 +53,38 @@ class PackagesController {
   void RemovePackage(const events::MasterConfigEventPackagePtr& package);
   void Clear();
 
+  /// The current package of that type when exactly its version is on disk.
+  events::MasterConfigEventPackagePtr GetDownloadedPackage(events::EventPackageType type) const;
+  /// A checked settings asset of a downloaded package. A missing or invalid one is reported, and the package's file
+  /// is deleted so that the next chain fetches it again.
+  template <class T>
+  base::Ref<T> GetSettings(events::EventPackageType type, std::string_view name,
+                           events::MasterConfigEventPackagePtr& package) {
+    base::Ref<T> asset = GetPackageAsset<T>(type, name, package);
+    if (!package) return {};
+    std::string error;
+    if (asset && !asset->IsDataValid(error)) {
+      ReportAsset(*package, platform::HandledExceptionReason::invalid_value, name, error);
+      asset = {};
+    }
+    if (!asset) RemovePackage(package);
+    return asset;
+  }
+  /// An asset of a downloaded package, unchecked; a missing one is reported.
+  template <class T>
+  base::Ref<T> GetPackageAsset(events::EventPackageType type, std::string_view name,
+                               events::MasterConfigEventPackagePtr& package) {
+    package = GetDownloadedPackage(type);
+    if (!package) return {};
+    base::Ref<T> asset = dynamic_cast<T*>(LoadAsset(*package, name).Get());
+    if (!asset) ReportAsset(*package, platform::HandledExceptionReason::no_data, name, {});
+    return asset;
+  }
+  /// The resources package's data, once the balance is ready.
+  base::Ref<EventPreparationData> GetResourcesData();
+  /// The banner package's data, once the balance is ready and its banner suits the balance.
+  base::Ref<EventPreparationBannerData> GetBannerData(bool isTablet);
+
  private:
   void OnBannerDownloaded(Reason reason);
   void OnResourcesDownloaded(Reason reason);
@@ -65,6 +101,10 @@ class PackagesController {
   void AcceptBalance(EventBalancePtr balance);
   void ReportBalance(const events::MasterConfigEventPackage& package, platform::HandledExceptionReason reason,
                      std::string_view message);
+  /// "event_id:{0}", or "event_id:{0}. error: {1}" with an error.
+  void ReportAsset(const events::MasterConfigEventPackage& package, platform::HandledExceptionReason reason,
+                   std::string_view name, std::string_view error);
+  base::Ref<engine::Asset> LoadAsset(const events::MasterConfigEventPackage& package, std::string_view name);
 
   PreparationEvent& _event;
   events::ICommonEventPackagesService& _packages;
