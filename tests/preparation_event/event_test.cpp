@@ -14,6 +14,7 @@
 #include "preparation_event/packages/packages_controller.h"
 #include "preparation_event/processor/sub_controller_processor.h"
 #include "preparation_event/records/containers.h"
+#include "presentation/sound/sound_engine_settings.h"
 #include "storage/serializer/generated.h"
 #include "support/events/fake_hosts.h"
 #include "support/platform/analytics_events.h"
@@ -74,6 +75,7 @@ class PreparationEventTest : public test::StorageTest {
   std::vector<std::uint32_t> claimed;
   base::Bytes balanceBytes;
   base::Ref<engine::Asset> resourcesData;
+  std::vector<std::string> soundCalls;
   test::FakeAppController app;
   std::unique_ptr<PreparationDataFiles> files;
   std::shared_ptr<SubControllerProcessor> processor;
@@ -93,6 +95,12 @@ class PreparationEventTest : public test::StorageTest {
     };
     services.loadBundleAsset = [this](const MasterConfigEventPackage&, std::uint32_t, std::string_view name) {
       return name == "EventPreparationData" ? resourcesData : base::Ref<engine::Asset>{};
+    };
+    services.addSounds = [this](std::uint32_t, std::uint32_t part, presentation::ISoundEngineSettings&) {
+      soundCalls.push_back("add " + std::to_string(part));
+    };
+    services.removeSounds = [this](std::uint32_t, std::uint32_t part) {
+      soundCalls.push_back("remove " + std::to_string(part));
     };
     services.claimAward = [this](std::uint32_t id) { claimed.push_back(id); };
     services.segment = [] { return 0u; };
@@ -367,6 +375,23 @@ TEST_F(PreparationEventTest, AMissingOrInvalidSettingsAssetDropsItsPackage) {
                           "no_data event_id:7",
                           "invalid_value event_id:7. error: scene_settings_null,tutorial_pages_null,finish_win_null,"
                           "finish_lose_null,field_settings_null,localization_null,themes_null,sounds_null"}));
+}
+
+TEST_F(PreparationEventTest, ASourcesSettingsRegisterOnceAndGoWithTheEvent) {
+  processor->SetEvents(std::vector{Config(7)});
+  const auto event = processor->GetEvent(7);
+  presentation::SoundEngineSettingsDynamic sounds({}, {}, 127);
+  using enum events::EventPackageType;
+  event->AddSoundSettings(sounds, Resources);
+  event->AddSoundSettings(sounds, Resources);
+  EXPECT_TRUE(event->HasSettings(PreparationEvent::SettingsType::Sound, Resources));
+  event->RemoveSoundSettings(Banner);
+  EXPECT_TRUE(event->HasSettings(PreparationEvent::SettingsType::Sound, Resources));
+  EXPECT_EQ(soundCalls, (std::vector<std::string>{"add 2", "remove 1"}));
+  // Removing the event's data removes the registrations of both packages.
+  processor->SetEvents(std::nullopt);
+  EXPECT_EQ(soundCalls, (std::vector<std::string>{"add 2", "remove 1", "remove 1", "remove 2"}));
+  EXPECT_FALSE(event->HasSettings(PreparationEvent::SettingsType::Sound, Resources));
 }
 
 }  // namespace

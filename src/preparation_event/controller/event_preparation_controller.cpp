@@ -8,8 +8,10 @@
 #include "events/processing/sub_controllers/sub_controller_awards.h"
 #include "events/processing/sub_controllers/sub_controller_localization.h"
 #include "events/processing/sub_controllers/sub_controller_rewards.h"
+#include "events/processing/sub_controllers/sub_controller_themes.h"
 #include "events/processing/ui/sub_controller_ui.h"
 #include "events/toolkit/packages/common_event_packages_service.h"
+#include "events/toolkit/themes/common_event_themes_controller.h"
 #include "platform/app/app_controller.h"
 #include "platform/config/config_controller.h"
 #include "preparation_event/analytics/preparation_event_identity.h"
@@ -22,6 +24,9 @@
 #include "preparation_event/processor/sub_controller_processor.h"
 #include "preparation_event/sub_controllers/event_preparation_sounds_settings.h"
 #include "preparation_event/sub_controllers/sub_controller_sounds.h"
+#include "presentation/localization/files/authored_files.h"
+#include "presentation/sound/sound_engine_settings.h"
+#include "ui/feature_data/feature_themes.h"
 
 namespace tessaly::preparation_event {
 
@@ -60,6 +65,7 @@ EventPreparationController::EventPreparationController(
   services.requestLevel = [this](events::EventPlayRequestPtr request) { _levels->RequestLevel(std::move(request)); };
   _processor = std::make_shared<SubControllerProcessor>(std::move(services));
   _sounds = std::make_unique<SubControllerSounds>();
+  _themes = std::make_shared<events::CommonEventThemesController>(kEventTypeId);
 }
 
 EventPreparationController::~EventPreparationController() = default;
@@ -129,6 +135,25 @@ void EventPreparationController::OnInitialize(bool& needClearConfig) {
     }
     return known;
   };
+  services.addThemes = [this](std::uint32_t eventId, std::uint32_t part, base::Ref<ui::FeatureThemes> themes) {
+    _themes->AddThemesProvider(eventId, part, std::make_shared<events::FeatureThemesEventProvider>(std::move(themes)));
+  };
+  services.removeThemes = [this](std::uint32_t eventId, std::uint32_t part) {
+    _themes->RemoveThemesProvider(eventId, part);
+  };
+  services.addTexts = [localization](std::uint32_t eventId, std::string_view part,
+                                     const presentation::LocalizationTextFiles& files) {
+    if (!localization) return;
+    localization->TryAddLocalizationEvent(
+        localization->CreateAdditionalProvider(kEventTypeId, eventId, files, part, 0, true));
+  };
+  services.removeTexts = [localization](std::uint32_t eventId, std::string_view part) {
+    if (localization) localization->TryRemoveLocalizationEvent(kEventTypeId, eventId, part);
+  };
+  services.addSounds = [this](std::uint32_t eventId, std::uint32_t part, presentation::ISoundEngineSettings& sounds) {
+    _sounds->AddSettings(eventId, part, sounds);
+  };
+  services.removeSounds = [this](std::uint32_t eventId, std::uint32_t part) { _sounds->RemoveSettings(eventId, part); };
   const std::shared_ptr<events::SubControllerAwards> awards = data.Awards;
   services.claimAward = [awards](std::uint32_t awardId) {
     if (awards) awards->ClaimAward(awardId, true);
@@ -145,6 +170,7 @@ void EventPreparationController::OnInitialize(bool& needClearConfig) {
   _processor = std::make_shared<SubControllerProcessor>(std::move(services));
   _processor->Initialize(_appController.get());
   _sounds->Initialize(_soundsSettings);
+  _themes->Initialize(data.Themes);
   needClearConfig = _processor->IsNewModuleVersion();
 }
 

@@ -19,6 +19,10 @@ namespace tessaly::storage {
 class LocalStorage;
 }
 
+namespace tessaly::events {
+class CommonEventThemesController;
+}
+
 namespace tessaly::preparation_event {
 
 class EventPreparationSoundsSettings;
@@ -72,6 +76,7 @@ class EventPreparationController final : public events::EventTypeControllerBase 
   SubControllerBanner& Banner() const { return *_banner; }
   SubControllerLevels& Levels() const { return *_levels; }
   SubControllerSounds& Sounds() const { return *_sounds; }
+  events::CommonEventThemesController& Themes() const { return *_themes; }
   PreparationDataFiles& Files() const { return *_files; }
   IEventPreparationAdapter& Adapter() const { return *_adapter; }
 
@@ -94,6 +99,7 @@ class EventPreparationController final : public events::EventTypeControllerBase 
   std::shared_ptr<SubControllerLevels> _levels;
   std::shared_ptr<SubControllerProcessor> _processor;
   std::unique_ptr<SubControllerSounds> _sounds;
+  std::shared_ptr<events::CommonEventThemesController> _themes;
 };
 
 }  // namespace tessaly::preparation_event

@@ -13,6 +13,11 @@
 #include "preparation_event/processor/finish_tracker.h"
 #include "preparation_event/records/master_config_event_ext.h"
 #include "preparation_event/rules/event_rules.h"
+#include "presentation/localization/files/authored_files.h"
+#include "presentation/sound/sound_engine_settings.h"
+#include "ui/feature_data/feature_themes.h"
+
+#include <algorithm>
 
 namespace tessaly::preparation_event {
 
@@ -323,6 +328,65 @@ void PreparationEvent::FinishWinPopupOpened() {
 void PreparationEvent::FinishLosePopupOpened() {
   _eventData->SetNeedSkipFinishPopup(true);
   _finishEventStrategy->FinishLosePopupOpened();
+}
+
+void PreparationEvent::AddThemeLocalizationAndSoundSettings(const base::Ref<ui::FeatureThemes>& themes,
+                                                            const presentation::LocalizationTextFiles* texts,
+                                                            presentation::ISoundEngineSettings* sounds,
+                                                            EventPackageType source) {
+  if (themes) AddThemeSettings(themes, source);
+  if (texts) AddLocalizationSettings(*texts, source);
+  if (sounds) AddSoundSettings(*sounds, source);
+}
+
+void PreparationEvent::AddThemeSettings(const base::Ref<ui::FeatureThemes>& themes, EventPackageType source) {
+  if (HasSettings(SettingsType::Theme, source)) return;
+  if (_services.addThemes) _services.addThemes(EventId(), static_cast<std::uint32_t>(source), themes);
+  _addedSettings.emplace_back(SettingsType::Theme, source);
+}
+
+void PreparationEvent::AddLocalizationSettings(const presentation::LocalizationTextFiles& texts,
+                                               EventPackageType source) {
+  if (HasSettings(SettingsType::Localization, source)) return;
+  if (_services.addTexts) _services.addTexts(EventId(), base::EnumName(source), texts);
+  _addedSettings.emplace_back(SettingsType::Localization, source);
+}
+
+void PreparationEvent::AddSoundSettings(presentation::ISoundEngineSettings& sounds, EventPackageType source) {
+  if (HasSettings(SettingsType::Sound, source)) return;
+  if (_services.addSounds) _services.addSounds(EventId(), static_cast<std::uint32_t>(source), sounds);
+  _addedSettings.emplace_back(SettingsType::Sound, source);
+}
+
+void PreparationEvent::RemoveThemeLocalizationAndSoundSettings(EventPackageType source) {
+  RemoveThemeSettings(source);
+  RemoveLocalizationSettings(source);
+  RemoveSoundSettings(source);
+}
+
+void PreparationEvent::RemoveThemeSettings(EventPackageType source) {
+  if (_services.removeThemes) _services.removeThemes(EventId(), static_cast<std::uint32_t>(source));
+  ForgetSettings(SettingsType::Theme, source);
+}
+
+void PreparationEvent::RemoveLocalizationSettings(EventPackageType source) {
+  if (_services.removeTexts) _services.removeTexts(EventId(), base::EnumName(source));
+  ForgetSettings(SettingsType::Localization, source);
+}
+
+void PreparationEvent::RemoveSoundSettings(EventPackageType source) {
+  if (_services.removeSounds) _services.removeSounds(EventId(), static_cast<std::uint32_t>(source));
+  ForgetSettings(SettingsType::Sound, source);
+}
+
+bool PreparationEvent::HasSettings(SettingsType type, EventPackageType source) const {
+  return std::ranges::find(_addedSettings, std::pair(type, source)) != _addedSettings.end();
+}
+
+void PreparationEvent::ForgetSettings(SettingsType type, EventPackageType source) {
+  if (const auto found = std::ranges::find(_addedSettings, std::pair(type, source)); found != _addedSettings.end()) {
+    _addedSettings.erase(found);
+  }
 }
 
 void PreparationEvent::ReportState(bool isDisappearedBecauseAutoFinishedByTime) const {

@@ -95,6 +95,22 @@ class PreparationEvent final : public base::Object {
   void FinishWinPopupClosed() { _finishEventStrategy->FinishWinPopupClosed(); }
   void FinishLosePopupClosed() { _finishEventStrategy->FinishLosePopupClosed(); }
 
+  enum class SettingsType { Theme = 0, Localization = 1, Sound = 2 };
+  /// Registers a package's colours, texts and sounds for the event, each once per source; absent ones are skipped.
+  void AddThemeLocalizationAndSoundSettings(const base::Ref<ui::FeatureThemes>& themes,
+                                            const presentation::LocalizationTextFiles* texts,
+                                            presentation::ISoundEngineSettings* sounds,
+                                            events::EventPackageType source);
+  void AddThemeSettings(const base::Ref<ui::FeatureThemes>& themes, events::EventPackageType source);
+  void AddLocalizationSettings(const presentation::LocalizationTextFiles& texts, events::EventPackageType source);
+  void AddSoundSettings(presentation::ISoundEngineSettings& sounds, events::EventPackageType source);
+  /// Removes them whether or not they were registered.
+  void RemoveThemeLocalizationAndSoundSettings(events::EventPackageType source);
+  void RemoveThemeSettings(events::EventPackageType source);
+  void RemoveLocalizationSettings(events::EventPackageType source);
+  void RemoveSoundSettings(events::EventPackageType source);
+  bool HasSettings(SettingsType type, events::EventPackageType source) const;
+
   /// Reports the saved state as "lo_state".
   void ReportState(bool isDisappearedBecauseAutoFinishedByTime) const;
   /// Arms the finish timer at `FinishTime`.
@@ -116,6 +132,9 @@ class PreparationEvent final : public base::Object {
   base::EventToken _startConditionsToken{};
   std::unique_ptr<BaseLevelsStrategy> _levelsStrategy;
   std::unique_ptr<BaseFinishEventStrategy> _finishEventStrategy;
+  void ForgetSettings(SettingsType type, events::EventPackageType source);
+
+  std::vector<std::pair<SettingsType, events::EventPackageType>> _addedSettings;
   bool _isRemoved = false;
   bool _isSkipped = false;
 };

@@ -20,6 +20,15 @@ namespace tessaly::engine {
 class Asset;
 }
 
+namespace tessaly::presentation {
+class LocalizationTextFiles;
+class ISoundEngineSettings;
+}  // namespace tessaly::presentation
+
+namespace tessaly::ui {
+class FeatureThemes;
+}
+
 namespace tessaly::preparation_event {
 
 class FinishTracker;
@@ -43,6 +52,14 @@ struct PreparationServices {
   std::function<std::vector<std::shared_ptr<events::IEventStartCondition>>(const events::StartConditionsMap&,
                                                                            std::uint32_t eventId)>
       startConditions;
+  /// Registering and removing a package's colours, texts and sounds for an event; the part is the package type.
+  std::function<void(std::uint32_t eventId, std::uint32_t part, base::Ref<ui::FeatureThemes>)> addThemes;
+  std::function<void(std::uint32_t eventId, std::uint32_t part)> removeThemes;
+  std::function<void(std::uint32_t eventId, std::string_view part, const presentation::LocalizationTextFiles&)>
+      addTexts;
+  std::function<void(std::uint32_t eventId, std::string_view part)> removeTexts;
+  std::function<void(std::uint32_t eventId, std::uint32_t part, presentation::ISoundEngineSettings&)> addSounds;
+  std::function<void(std::uint32_t eventId, std::uint32_t part)> removeSounds;
   std::function<void(std::uint32_t awardId)> claimAward;
   std::function<void(std::uint32_t awardId)> cacheAward;
   std::function<std::uint32_t()> segment;

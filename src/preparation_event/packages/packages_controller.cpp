@@ -13,7 +13,10 @@
 #include "preparation_event/records/containers.h"
 #include "preparation_event/rules/balance_update.h"
 #include "preparation_event/view/event_preparation_banner.h"
+#include "presentation/localization/files/authored_files.h"
+#include "presentation/sound/sound_engine_settings.h"
 #include "storage/serializer/generated.h"
+#include "ui/feature_data/feature_themes.h"
 
 namespace tessaly::preparation_event {
 
@@ -320,7 +323,38 @@ base::Ref<EventPreparationBannerData> PackagesController::GetBannerData(bool isT
                                                     base::Format("event_id:{0} error:{1}", _event.EventId(), error));
     return {};
   }
+  _event.AddThemeLocalizationAndSoundSettings(data->ThemesProvider(), data->LocalizationTextFiles().Get(),
+                                              data->SoundEngineSettings().Get(), EventPackageType::Banner);
   return data;
+}
+
+bool PackagesController::TryAddLocalizationSettings(EventPackageType source) {
+  if (_event.HasSettings(PreparationEvent::SettingsType::Localization, source)) return true;
+  events::MasterConfigEventPackagePtr package;
+  const auto texts =
+      GetPackageAsset<presentation::LocalizationTextFiles>(source, "EventPreparation_LocalizationFiles", package);
+  if (!texts) return false;
+  _event.AddLocalizationSettings(*texts, source);
+  return true;
+}
+
+bool PackagesController::TryAddThemesSettings(EventPackageType source) {
+  if (_event.HasSettings(PreparationEvent::SettingsType::Theme, source)) return true;
+  events::MasterConfigEventPackagePtr package;
+  const auto themes = GetPackageAsset<ui::FeatureThemes>(source, "EventPreparation_ThemesProvider", package);
+  if (!themes) return false;
+  _event.AddThemeSettings(themes, source);
+  return true;
+}
+
+bool PackagesController::TryAddSoundSettings(EventPackageType source) {
+  if (_event.HasSettings(PreparationEvent::SettingsType::Sound, source)) return true;
+  events::MasterConfigEventPackagePtr package;
+  const auto sounds = GetPackageAsset<presentation::SoundEngineSettingsScriptable>(
+      source, "EventPreparation_SoundEngineSettingsScriptable", package);
+  if (!sounds) return false;
+  _event.AddSoundSettings(*sounds, source);
+  return true;
 }
 
 void PackagesController::RemovePackage(const events::MasterConfigEventPackagePtr& package) {
@@ -328,6 +362,11 @@ void PackagesController::RemovePackage(const events::MasterConfigEventPackagePtr
 }
 
 void PackagesController::Clear() {
+  for (const auto remove : {&PreparationEvent::RemoveThemeSettings, &PreparationEvent::RemoveLocalizationSettings,
+                            &PreparationEvent::RemoveSoundSettings}) {
+    (_event.*remove)(EventPackageType::Banner);
+    (_event.*remove)(EventPackageType::Resources);
+  }
   for (const auto& package : _data->Packages()) {
     _packages.RemovePackage(package);
     _packages.RemovePackageUpdate(package);

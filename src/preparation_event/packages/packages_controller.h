@@ -82,6 +82,10 @@ class PackagesController {
   }
   /// The resources package's data, once the balance is ready.
   base::Ref<EventPreparationData> GetResourcesData();
+  /// Registers the source package's texts, colours or sounds for the event; true when they are registered.
+  bool TryAddLocalizationSettings(events::EventPackageType source);
+  bool TryAddThemesSettings(events::EventPackageType source);
+  bool TryAddSoundSettings(events::EventPackageType source);
   /// The banner package's data, once the balance is ready and its banner suits the balance.
   base::Ref<EventPreparationBannerData> GetBannerData(bool isTablet);
 
