@@ -31,9 +31,9 @@ struct MapProvider final : IEventThemesProvider {
 const engine::Color kRed{1, 0, 0, 1};
 const engine::Color kBlue{0, 0, 1, 1};
 
-using EventThemes = test::EngineTest;
+using EventThemesStore = test::EngineTest;
 
-TEST_F(EventThemes, PartsFallBackToTheWholeEventOnlyWhenAskedAndEveryProviderFollowsTheTheme) {
+TEST_F(EventThemesStore, PartsFallBackToTheWholeEventOnlyWhenAskedAndEveryProviderFollowsTheTheme) {
   SubControllerThemes themes;
   themes.Initialize();
   const auto self = std::make_shared<MapProvider>(std::map<std::string, engine::Color>{{"bg", kRed}});
