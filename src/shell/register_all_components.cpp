@@ -12,6 +12,7 @@
 #include "liveops/register_components.h"
 #include "net/register_components.h"
 #include "platform/register_components.h"
+#include "preparation_event/register_components.h"
 #include "presentation/register_components.h"
 #include "prompts/register_components.h"
 #include "shell/register_components.h"
@@ -37,6 +38,7 @@ void RegisterAllComponents(engine::TypeRegistry& types) {
   daily_challenge::RegisterComponents(types);
   tournaments::RegisterComponents(types);
   events::RegisterComponents(types);
+  preparation_event::RegisterComponents(types);
   level_tools::RegisterComponents(types);
   liveops::RegisterComponents(types);
   shell::RegisterComponents(types);

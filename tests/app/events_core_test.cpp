@@ -28,9 +28,9 @@ TEST_F(EventsCoreHosting, TheShippedConfigBindsTheRealFacadeWhichStartsBeforeThe
   EXPECT_TRUE(events::EventsController::IsInitialized());
   EXPECT_NE(Facade().PublicApi(), nullptr);
   EXPECT_NE(Facade().TryCreatePopUpProvider({}), nullptr);
-  // The CDN list is asked at once; with no event type plugged in, no master config is.
+  // The CDN list is asked at once, and the master config for the preparation event.
   EXPECT_EQ(EventsCalls("/events/api/v2/coord"), 1);
-  EXPECT_EQ(EventsCalls("/events/api/v2/event_core"), 0);
+  EXPECT_GE(EventsCalls("/events/api/v2/event_core"), 1);
   EXPECT_FALSE(Service<DeeplinkHandler>().ProcessDeeplink("tessaly://preparation"));
   // The framework's banner host sits on the carousel's content, with nothing to show yet.
   // Found by its component: the other features' banners in the carousel have "content" nodes of their own.
@@ -73,6 +73,13 @@ TEST_F(EventsCoreHosting, TheProjectsWindowsFindTheFrameworksCommonPopups) {
   RunSeconds(1);
   EXPECT_TRUE(Windows().IsOpened<events::CommonFinishPopupVc>());
   EXPECT_TRUE(Facade().EventsController()->Ui()->CloseCommon<events::CommonFinishPopupVc>(true));
+}
+
+TEST_F(EventsCoreHosting, WithThePreparationEventSwitchedOffNoMasterConfigIsAsked) {
+  Options.plugins.remoteConfig = base::ParseJson(R"({"events_preparation_enabled": 0})");
+  BootToMenu();
+  EXPECT_TRUE(Facade().IsEnabled());
+  EXPECT_EQ(EventsCalls("/events/api/v2/event_core"), 0);
 }
 
 TEST_F(EventsCoreHosting, SwitchedOffRemotelyItAsksNothingAndRefusesLinks) {

@@ -44,6 +44,8 @@ TEST(EventsProtocol, TheCurrentAndTheNextEditionRunWithTheServedPackages) {
   EXPECT_NE(current.Packages[1]->PackageId, next.Packages[1]->PackageId);
   EXPECT_EQ(current.Awards.at(0)->AwardId, 3001u);
   EXPECT_EQ(current.Awards.at(1)->AwardId, 3002u);
+  EXPECT_EQ(current.Awards.at(0)->Value, 1u);
+  EXPECT_EQ(current.Awards.at(1)->Value, 2u);
 
   // Within an edition the reply is the same bytes; the package is served from either base.
   EXPECT_EQ(server.Get(kConfig, kHoliday).body, reply.body);

@@ -77,7 +77,8 @@ TEST_F(ServerContent, ARecordThatDoesNotReadStopsTheBuildAtItsFileAndLine) {
                                                  {"server/p.zvr/d.record.yaml", unknownField}},
                                                 ServerSteps());
   EXPECT_THAT(errors, ElementsAre(StartsWith("server/a.record.yaml:7: error: "),
-                                  "server/b.record.yaml:2: error: unknown record 'Balance' (known: LocalizationData)",
+                                  "server/b.record.yaml:2: error: unknown record 'Balance' (known: LocalizationData, "
+                                  "EventBalance, PreparationEventSpecificConfig)",
                                   "server/c.record.yaml:1: error: a record names its kind with the key \"record\"",
                                   StartsWith("server/p.zvr/d.record.yaml:7: error: ")));
   EXPECT_THAT(errors.front(), testing::HasSubstr("Colour"));

@@ -1,5 +1,9 @@
 #include "shell/features/events/events_core_facade.h"
 
+#include "preparation_event/controller/event_preparation_controller.h"
+#include "shell/features/events/event_preparation_adapter.h"
+#include "shell/features/events/event_preparation_feature_config.h"
+
 #include "awards/core/awards_manager.h"
 #include "core/di/project_context.h"
 #include "events/core/events_controller.h"
@@ -81,8 +85,11 @@ void EventsCoreFacade::OnInitialize() {
   _adapterLevels = std::make_shared<EventsAdapterLevels>(std::make_shared<LevelsCounter>(gameProfile), gameModes);
 
   auto managers = std::make_shared<events::EventsControllerInitializationManagers>();
-  // The preparation event plugs in here once it is built; without a type no master config is asked for.
+  // Without a type no master config is asked for.
   managers->EventTypeControllers = std::vector<std::shared_ptr<events::IEventTypeController>>{};
+  if (_featureConfig->PreparationEvent()) {
+    managers->EventTypeControllers->push_back(CreatePreparationController(*_featureConfig->PreparationEvent()));
+  }
   managers->Settings = _featureConfig->EventsCoreSettings();
   managers->AdapterUi = std::make_shared<EventsAdapterUi>();
   managers->AdapterLevels = _adapterLevels;
@@ -132,6 +139,16 @@ void EventsCoreFacade::AddSceneSettings() {
 bool EventsCoreFacade::OpenEventScreen(const EventPlayRequestPtr& request, std::string_view placement) {
   auto* api = PublicApi();
   return request && IsEnabled() && api && api->Ui.OpenEventScreen(*request, placement);
+}
+
+std::shared_ptr<events::IEventTypeController> EventsCoreFacade::CreatePreparationController(
+    const EventPreparationFeatureConfig& subConfig) {
+  using core::ProjectContext;
+  return std::make_shared<preparation_event::EventPreparationController>(
+      std::make_shared<EventPreparationAdapter>(), ProjectContext::GetInstance<platform::IZorAppController>(),
+      ProjectContext::GetInstance<platform::IConfigController>(), ProjectContext::GetInstance<storage::LocalStorage>(),
+      subConfig.SoundsSettings(), subConfig.GameModesAffectingProgress(), subConfig.GameModesForDefaultWidget(),
+      subConfig.GameModesForPromoWidget(), true);
 }
 
 std::shared_ptr<IPopUpProvider> EventsCoreFacade::TryCreatePopUpProvider(base::Action onComplete) {

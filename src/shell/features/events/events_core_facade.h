@@ -7,7 +7,13 @@
 #include "core/di/z_initialize_base.h"
 #include "shell/features/i_events_core_facade.h"
 
+namespace tessaly::events {
+class IEventTypeController;
+}
+
 namespace tessaly::shell {
+
+class EventPreparationFeatureConfig;
 
 class EventsAdapterLevels;
 class EventsCoreAppStateSender;
@@ -44,6 +50,9 @@ class EventsCoreFacade final : public core::ZInitializeBase, public IEventsCoreF
   class PopupApi;
 
   void AddSceneSettings();
+  /// The preparation event's type controller, with this game's adapter and the feature's settings.
+  std::shared_ptr<events::IEventTypeController> CreatePreparationController(
+      const EventPreparationFeatureConfig& subConfig);
 
   base::Ref<EventsCoreFeatureConfig> _featureConfig;
   std::shared_ptr<events::EventsController> _eventsController;

@@ -12,6 +12,8 @@ class Template;
 
 namespace tessaly::shell {
 
+class EventPreparationFeatureConfig;
+
 /// What the shell needs to run the events framework. When the project names it, the real facade is bound.
 ///
 ///     type: EventsCoreFeatureConfig
@@ -23,10 +25,13 @@ class EventsCoreFeatureConfig final : public engine::DataAsset {
   const base::Ref<events::EventCoreSettingsScriptable>& EventsCoreSettings() const { return _eventsCoreSettings; }
   /// The main menu's container of event banners; may be empty.
   const base::Ref<engine::Template>& BannersContainerTemplate() const { return _bannersContainerTemplate; }
+  /// The preparation event's settings; without them the type is not plugged in.
+  const base::Ref<EventPreparationFeatureConfig>& PreparationEvent() const { return _preparationEvent; }
 
  private:
   base::Ref<events::EventCoreSettingsScriptable> _eventsCoreSettings;
   base::Ref<engine::Template> _bannersContainerTemplate;
+  base::Ref<EventPreparationFeatureConfig> _preparationEvent;
 };
 
 }  // namespace tessaly::shell

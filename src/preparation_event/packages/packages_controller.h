@@ -1,0 +1,120 @@
+#pragma once
+
+#include <memory>
+
+#include "base/event.h"
+#include "base/ref.h"
+#include "engine/scene/asset.h"
+#include "events/core/records/master_config.h"
+#include "events/toolkit/packages/common_event_packages_service.h"
+#include "preparation_event/data/event_packages_data_controller.h"
+#include "preparation_event/settings/items_settings.h"
+
+namespace tessaly::preparation_event {
+
+class PreparationEvent;
+class EventPreparationBannerData;
+class EventPreparationData;
+class EventPreparationSpritesSettings;
+
+/// Fetches one event's banner, resources and levels packages in a fixed chain, keeps its packages record, accepts the
+/// balance of the levels package and applies newer ones, keeps pending updates, and deletes it all when the event goes.
+class PackagesController {
+ public:
+  using Reason = events::PackageCallbackReason;
+
+  /// Each time a balance is accepted or replaced.
+  base::Event<> LevelsValidated;
+  /// At the end of a resources-and-levels load that somebody waits for.
+  base::Event<Reason> ResourcesLoaded;
+
+  explicit PackagesController(PreparationEvent& event);
+
+  EventPackagesDataController& Data() const { return *_data; }
+  bool IsLevelsValidated() const { return _isLevelsValidated; }
+  /// The current package of that type is on disk in exactly its version.
+  bool IsPackageDownloaded(events::EventPackageType type) const;
+  bool AreResourcesAndLevelsLoaded() const {
+    return IsPackageDownloaded(events::EventPackageType::Resources) &&
+           IsPackageDownloaded(events::EventPackageType::Levels);
+  }
+  events::MasterConfigEventPackagePtr CurrentPackage(events::EventPackageType type) const;
+
+  void DownloadBanner();
+  void DownloadResources();
+  /// Brings the pending banner, resources and localization updates in line with the configuration.
+  void DownloadUpdates();
+  bool TrySetBalance();
+  /// Applies a levels update that arrived after the balance was set; once, when the event screen opens.
+  bool TryUpdateBalance(const ItemSettingsList& fieldItems, const LightingSettingsList* fieldLighting,
+                        const EventPreparationItemsSettings* vipItems, const EventPreparationSpritesSettings* icons);
+  /// The decoded and checked balance of a levels package; a failure is reported and deletes the package's file.
+  EventBalancePtr GetBalance(const events::MasterConfigEventPackagePtr& package);
+  void RemovePackage(const events::MasterConfigEventPackagePtr& package);
+  void Clear();
+
+  /// The current package of that type when exactly its version is on disk.
+  events::MasterConfigEventPackagePtr GetDownloadedPackage(events::EventPackageType type) const;
+  /// A checked settings asset of a downloaded package. A missing or invalid one is reported, and the package's file
+  /// is deleted so that the next chain fetches it again.
+  template <class T>
+  base::Ref<T> GetSettings(events::EventPackageType type, std::string_view name,
+                           events::MasterConfigEventPackagePtr& package) {
+    base::Ref<T> asset = GetPackageAsset<T>(type, name, package);
+    if (!package) return {};
+    std::string error;
+    if (asset && !asset->IsDataValid(error)) {
+      ReportAsset(*package, platform::HandledExceptionReason::invalid_value, name, error);
+      asset = {};
+    }
+    if (!asset) RemovePackage(package);
+    return asset;
+  }
+  /// An asset of a downloaded package, unchecked; a missing one is reported.
+  template <class T>
+  base::Ref<T> GetPackageAsset(events::EventPackageType type, std::string_view name,
+                               events::MasterConfigEventPackagePtr& package) {
+    package = GetDownloadedPackage(type);
+    if (!package) return {};
+    base::Ref<T> asset = dynamic_cast<T*>(LoadAsset(*package, name).Get());
+    if (!asset) ReportAsset(*package, platform::HandledExceptionReason::no_data, name, {});
+    return asset;
+  }
+  /// The resources package's data, once the balance is ready.
+  base::Ref<EventPreparationData> GetResourcesData();
+  /// Registers the source package's texts, colours or sounds for the event; true when they are registered.
+  bool TryAddLocalizationSettings(events::EventPackageType source);
+  bool TryAddThemesSettings(events::EventPackageType source);
+  bool TryAddSoundSettings(events::EventPackageType source);
+  /// The banner package's data, once the balance is ready and its banner suits the balance.
+  base::Ref<EventPreparationBannerData> GetBannerData(bool isTablet);
+
+ private:
+  void OnBannerDownloaded(Reason reason);
+  void OnResourcesDownloaded(Reason reason);
+  void DownloadLevels();
+  void OnLevelsDownloaded(Reason reason);
+  /// Requests the package unless that exact version is on disk; true when it is.
+  bool Request(const events::MasterConfigEventPackagePtr& package, void (PackagesController::*onDone)(Reason),
+               bool coldUpdateWhenOtherVersion);
+  /// Sets the flag once while the event waits or runs, and reports the state again.
+  void MarkLoaded(PreparationEventPackagesFlags flag);
+  bool DownloadUpdate(events::EventPackageType type);
+  bool TryUpdateBalance(const EventBalancePtr& balance, const events::MasterConfigEventPackagePtr& package,
+                        bool& isEventCompleted);
+  void AcceptBalance(EventBalancePtr balance);
+  void ReportBalance(const events::MasterConfigEventPackage& package, platform::HandledExceptionReason reason,
+                     std::string_view message);
+  /// "event_id:{0}", or "event_id:{0}. error: {1}" with an error.
+  void ReportAsset(const events::MasterConfigEventPackage& package, platform::HandledExceptionReason reason,
+                   std::string_view name, std::string_view error);
+  base::Ref<engine::Asset> LoadAsset(const events::MasterConfigEventPackage& package, std::string_view name);
+
+  PreparationEvent& _event;
+  events::ICommonEventPackagesService& _packages;
+  std::shared_ptr<EventPackagesDataController> _data;
+  bool _isLevelsValidated = false;
+  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+}  // namespace tessaly::preparation_event
