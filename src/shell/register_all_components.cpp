@@ -34,8 +34,8 @@ void RegisterAllComponents(engine::TypeRegistry& types) {
   awards::RegisterComponents(types);
   game_screen::RegisterComponents(types);
   daily_challenge::RegisterComponents(types);
-  tournaments::RegisterComponents(types);
   events::RegisterComponents(types);
+  tournaments::RegisterComponents(types);
   level_tools::RegisterComponents(types);
   shell::RegisterComponents(types);
 }

@@ -94,7 +94,13 @@ TEST_F(EventsUi, WithoutAWindowsManagerNothingOpensAndNothingIsReported) {
 
 TEST_F(EventsUi, AlertsAndTheLoadingScreenOpenAndReport) {
   Make(true);
-  EXPECT_FALSE(Ui().ShowAlertPopup(EventsAlertPopupType::NoInternet, {}, {}, "ge_screen", meta, 0));
+  // The kit's alerts by default.
+  EXPECT_TRUE(Ui().ShowAlertPopup(EventsAlertPopupType::NoDiskSpace, {}, {}, "ge_screen", meta, 0, {}, false, 0, true));
+  EXPECT_EQ(test::AnalyticsEvents("lo_screen").at(0)["type"], "g_event_full_storage");
+  Settle();
+  Windows().Back();
+  Settle();
+
   EventsAlertPopupType asked = EventsAlertPopupType::SomethingWrong;
   Ui().SetAlertPopupDataBuilder([&](const EventsAlertRequest& request) {
     asked = request.popupType;
@@ -103,7 +109,7 @@ TEST_F(EventsUi, AlertsAndTheLoadingScreenOpenAndReport) {
   EXPECT_TRUE(Ui().ShowAlertPopup(EventsAlertPopupType::NoInternet, {}, {}, "ge_screen", meta, 3));
   EXPECT_EQ(asked, EventsAlertPopupType::NoInternet);
   EXPECT_TRUE(adapter->windows->IsOpened<ui::ZorPopupController>());
-  const auto screen = test::AnalyticsEvents("lo_screen").at(0);
+  const auto screen = test::AnalyticsEvents("lo_screen").at(1);
   EXPECT_EQ(screen["type"], "g_event_no_connection");
   EXPECT_EQ(screen["placement"], "ge_screen");
   EXPECT_EQ(screen["segment_id"], "3");

@@ -35,7 +35,9 @@ std::string Items(const Map& map) {
   return text;
 }
 
-Analytics::EventScreenType ScreenOf(EventsAlertPopupType popup) {
+}  // namespace
+
+Analytics::EventScreenType Analytics::ScreenTypeOf(EventsAlertPopupType popup) {
   switch (popup) {
     case EventsAlertPopupType::NoInternet:
       return Analytics::EventScreenType::g_event_no_connection;
@@ -46,8 +48,6 @@ Analytics::EventScreenType ScreenOf(EventsAlertPopupType popup) {
   }
   return Analytics::EventScreenType::g_event_smth_wrong;
 }
-
-}  // namespace
 
 void Analytics::Screen(const Identity& event, Name screen, Name placement, std::uint32_t segment,
                        const Additions& additions) {
@@ -61,7 +61,7 @@ void Analytics::Screen(const Identity& event, Name screen, Name placement, std::
 
 void Analytics::Screen(const Identity& event, EventsAlertPopupType popup, Name placement, std::uint32_t segment,
                        const Additions& additions) {
-  Screen(event, ScreenOf(popup), std::move(placement), segment, additions);
+  Screen(event, ScreenTypeOf(popup), std::move(placement), segment, additions);
 }
 
 void Analytics::ScreenAction(const Identity& event, Name screen, Name action, std::uint32_t segment,

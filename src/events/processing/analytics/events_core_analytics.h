@@ -126,6 +126,9 @@ class EventsCoreAnalytics {
     std::string version;
   };
 
+  /// g_event_smth_wrong, g_event_no_connection or g_event_full_storage.
+  static EventScreenType ScreenTypeOf(EventsAlertPopupType popup);
+
   static void Screen(const Identity& event, Name screen, Name placement, std::uint32_t segment,
                      const Additions& additions = {});
   /// The alert's screen: g_event_smth_wrong, g_event_no_connection or g_event_full_storage.
