@@ -11,6 +11,7 @@
 #include "level_tools/register_components.h"
 #include "net/register_components.h"
 #include "platform/register_components.h"
+#include "preparation_event/register_components.h"
 #include "presentation/register_components.h"
 #include "prompts/register_components.h"
 #include "shell/register_components.h"
@@ -37,6 +38,7 @@ void RegisterAllComponents(engine::TypeRegistry& types) {
   events::RegisterComponents(types);
   tournaments::RegisterComponents(types);
   level_tools::RegisterComponents(types);
+  preparation_event::RegisterComponents(types);
   shell::RegisterComponents(types);
 }
 
