@@ -4,12 +4,16 @@
 #include "preparation_event/settings/field_settings.h"
 #include "preparation_event/settings/items_settings.h"
 #include "preparation_event/settings/sprites_settings.h"
+#include "preparation_event/ui/scene/event_preparation_field.h"
+#include "preparation_event/ui/scene/event_preparation_item.h"
+#include "preparation_event/ui/scene/event_preparation_items_container.h"
 
 namespace tessaly::preparation_event {
 
 void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<EventPreparationFieldSettings, EventPreparationFieldTabletSettings, EventPreparationItemsSettings,
             EventPreparationSpritesSettings, EventPreparationSpritesGroupsSettings>();
+  types.Add<EventPreparationField, EventPreparationItem, EventPreparationItemsContainer>();
 }
 
 }  // namespace tessaly::preparation_event
