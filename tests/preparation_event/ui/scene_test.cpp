@@ -1,11 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/assets/bundle.h"
-#include "engine/device/device.h"
 #include "engine/drawing/color_grade.h"
 #include "engine/scene/node.h"
-#include "engine/scene/type_registry.h"
-#include "preparation_event/register_components.h"
 #include "preparation_event/settings/field_settings.h"
 #include "preparation_event/settings/items_settings.h"
 #include "preparation_event/ui/scene/effects_helper.h"
@@ -13,57 +9,20 @@
 #include "preparation_event/ui/scene/event_preparation_item.h"
 #include "preparation_event/ui/scene/event_preparation_items_container.h"
 #include "preparation_event/ui/scene/item_animations.h"
-#include "support/engine/json_template.h"
-#include "support/ui/ui_test.h"
+#include "support/preparation_event/preparation_scene_test.h"
 
 namespace tessaly::preparation_event {
 namespace {
 
 using Ids = EventPreparationItemsContainer::Ids;
 
-/// The scene of a phone screen, with the festival square of the Resources bundle.
-class PreparationScene : public test::UiTest {
+/// The scene of a phone screen with the background's aspect.
+class PreparationScene : public test::PreparationSceneTest {
  protected:
-  PreparationScene() { RegisterComponents(engine::TypeRegistry::Instance()); }
-
   void SetUp() override {
-    UiTest::SetUp();
-    bundle = engine::Bundle::OpenFile(engine::Device::ContentFolder() / "server/events/preparation/resources.bundle");
-    ASSERT_TRUE(bundle);
-    field = bundle->Load<EventPreparationFieldSettings>("field");
-    ASSERT_TRUE(field);
-    engine::Node& scene = test::InstantiateJson(R"({"name": "scene", "rect": {"size": [360, 780]},
-        "components": [{"EventPreparationField": {"rect": ".", "centerImage": "center", "leftSideImage": "left",
-          "rightSideImage": "right", "centerRect": "center", "leftSideRect": "left", "rightSideRect": "right"}}],
-        "children": [
-          {"name": "left", "components": ["Image"]}, {"name": "right", "components": ["Image"]},
-          {"name": "center", "components": ["Image"], "children": [{"name": "items", "rect": "stretch",
-            "components": [{"EventPreparationItemsContainer": {"field": "../..", "itemTemplate": "template"}}]}]},
-          {"name": "template", "active": false, "components": [{"EventPreparationItem": {"image": "picture",
-            "imageRect": "picture"}}], "children": [{"name": "picture", "components": ["Image"]}]}]})",
-                                                ShowOnBlankWindow("ui/card"));
-    sceneField = scene.GetComponent<EventPreparationField>().Get();
-    container = scene.Find("center/items")->GetComponent<EventPreparationItemsContainer>().Get();
-    sceneField->Init(field->Background(), nullptr, nullptr, field->LandscapeSize());
+    PreparationSceneTest::SetUp();
+    BuildScene(engine::Vec2{360, 780});
   }
-
-  void Configure(const Ids& ids) {
-    const EventPreparationItemsSettings& items = *field->ItemsSettings();
-    container->Configure(*items.Items(), items.Lighting().value_or(LightingSettingsList()), {}, ids);
-  }
-
-  std::vector<std::string> ShownIds() const {
-    std::vector<std::string> ids;
-    for (const auto& item : container->Items()) {
-      if (item->GetNode().IsActive()) ids.push_back(item->Settings().Id());
-    }
-    return ids;
-  }
-
-  std::shared_ptr<engine::Bundle> bundle;
-  base::Ref<EventPreparationFieldSettings> field;
-  EventPreparationField* sceneField = nullptr;
-  EventPreparationItemsContainer* container = nullptr;
 };
 
 TEST_F(PreparationScene, PlacesTheOpenItemsOnTheBackgroundsPixelsInTheirDrawingOrder) {
@@ -173,6 +132,37 @@ TEST_F(PreparationScene, AnObjectsShowTweenPopsWithAHighlightAndGivesBackTheMate
   stage.Animation()->GetOldShowTween();
   RunSeconds(2.1);
   EXPECT_EQ(stage.Image().GetColor().a, 1);
+}
+
+}  // namespace
+}  // namespace tessaly::preparation_event
+
+namespace tessaly::preparation_event {
+namespace {
+
+/// The whole screen of a tablet, with the side pictures.
+class PreparationTabletScene : public test::PreparationSceneTest {};
+
+TEST_F(PreparationTabletScene, CoversTheScreenWithTheLandscapeAreaAndMeetsTheSidesAtTheCentrePicture) {
+  UseTablet();
+  BuildScene(std::nullopt, true);
+  const auto expectCovered = [&] {
+    const engine::Vec2 area = sceneField->Rect().Size();
+    const float scale = sceneField->BgScaleFactor();
+    const engine::Vec2 landscape = field->LandscapeSize() * scale;
+    EXPECT_GE(landscape.x + 0.01f, area.x) << area.x << " x " << area.y;
+    EXPECT_GE(landscape.y + 0.01f, area.y) << area.x << " x " << area.y;
+    const engine::Node& center = sceneField->CenterRect();
+    const engine::Node& left = *sceneField->GetNode().Find("left");
+    const engine::Node& right = *sceneField->GetNode().Find("right");
+    EXPECT_NEAR(center.Size().x, 720 * scale, 0.01f);
+    EXPECT_NEAR(left.Size().x, 290 * scale, 0.01f);
+    EXPECT_NEAR(right.AnchoredPosition().x - left.AnchoredPosition().x, center.Size().x, 2.0f);
+  };
+  expectCovered();
+  Rotate(engine::ScreenOrientation::Landscape);
+  sceneField->ConfigureFieldLayout();
+  expectCovered();
 }
 
 }  // namespace

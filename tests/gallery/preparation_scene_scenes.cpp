@@ -1,0 +1,53 @@
+#include "gallery/gallery.h"
+#include "preparation_event/ui/scene/event_preparation_item.h"
+#include "preparation_event/ui/scene/item_animations.h"
+#include "support/preparation_event/preparation_scene_test.h"
+
+namespace tessaly::test {
+namespace {
+
+using preparation_event::EventPreparationItem;
+
+/// The festival square over a whole screen, with the tablet's sides on a tablet.
+class PreparationSceneGallery : public PreparationSceneTest {
+ protected:
+  void Show(const std::vector<std::string>& ids) {
+    BuildScene(std::nullopt, Windows().IsTablet());
+    Configure(ids);
+    RunFrames(2);
+  }
+};
+
+// The first evening: nothing put up but a scaffold and the delivery's crates.
+GALLERY_SCENE(PreparationSceneGallery, preparation_scene_empty) {
+  Show(kStartIds);
+}
+
+// Half way: lanterns, two stalls and the stage where the scaffold stood.
+GALLERY_SCENE(PreparationSceneGallery, preparation_scene_half) {
+  Show(kHalfIds);
+}
+
+// The finished festival, in the evening light, the crates cleared away.
+GALLERY_SCENE(PreparationSceneGallery, preparation_scene_finished) {
+  Show(kFinishedIds);
+}
+
+// A reward arriving: the bunting and the lamps pop in with their highlight, the evening falls.
+GALLERY_SCENE(PreparationSceneGallery, preparation_scene_reward) {
+  Show(kHalfIds);
+  const Ids reward{{"bunting", "lamp_left", "lamp_right"}};
+  float delay = 0;
+  for (const auto& item : container->ShowItems(reward)) {
+    item->Animation()->GetShowTween(engine::CreateAsset<engine::Material>(),
+                                    engine::Shader::Find(engine::Shader::kMultiplyThenOverlay), delay, nullptr);
+    delay += 0.2f;
+  }
+  container->FixSortingOrder();
+  container->GetShowLightingTween(Ids{{"evening"}}, false);
+  gallery::SnapStrip(*this, 6, 0.3);
+  RunSeconds(2);
+}
+
+}  // namespace
+}  // namespace tessaly::test
