@@ -1,6 +1,9 @@
 #include "preparation_event/ui/scene/event_preparation_field.h"
 
+#include <algorithm>
+
 #include "core/screen/screen_utils.h"
+#include "engine/device/device.h"
 #include "engine/scene/node.h"
 
 namespace tessaly::preparation_event {
@@ -39,7 +42,8 @@ void EventPreparationField::Init(const base::Ref<engine::Sprite>& centerSprite,
 void EventPreparationField::ConfigureFieldLayout() {
   const engine::Vec2 area = _rect->Size();
   const engine::Vec2 sprite = PixelSize(*_centerImage);
-  const float screenAspect = core::ScreenUtils::ScreenAspect();
+  const float screenAspect = static_cast<float>(engine::Device::ScreenWidth()) /
+                             static_cast<float>(std::max(engine::Device::ScreenHeight(), 1));
   const auto ratio = [](engine::Vec2 size) { return size.y > 0 ? size.x / size.y : 0.0f; };
 
   // Both ways cover the area: the side that would leave a gap decides.
