@@ -39,6 +39,8 @@ GALLERY_SCENE(PreparationSceneGallery, preparation_scene_reward) {
   const Ids reward{{"bunting", "lamp_left", "lamp_right"}};
   float delay = 0;
   for (const auto& item : container->ShowItems(reward)) {
+    // As the screen's animation does, the new items wait unseen for their turn.
+    item->SetAlpha(0);
     item->Animation()->GetShowTween(engine::CreateAsset<engine::Material>(),
                                     engine::Shader::Find(engine::Shader::kMultiplyThenOverlay), delay, nullptr);
     delay += 0.2f;
