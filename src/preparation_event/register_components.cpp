@@ -4,16 +4,19 @@
 #include "preparation_event/settings/field_settings.h"
 #include "preparation_event/settings/items_settings.h"
 #include "preparation_event/settings/sprites_settings.h"
+#include "preparation_event/ui/scene/complex_particle_system.h"
 #include "preparation_event/ui/scene/event_preparation_field.h"
 #include "preparation_event/ui/scene/event_preparation_item.h"
 #include "preparation_event/ui/scene/event_preparation_items_container.h"
+#include "preparation_event/ui/scene/particle_systems_container.h"
 
 namespace tessaly::preparation_event {
 
 void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<EventPreparationFieldSettings, EventPreparationFieldTabletSettings, EventPreparationItemsSettings,
             EventPreparationSpritesSettings, EventPreparationSpritesGroupsSettings>();
-  types.Add<EventPreparationField, EventPreparationItem, EventPreparationItemsContainer>();
+  types.Add<EventPreparationField, EventPreparationItem, EventPreparationItemsContainer,
+            EventPreparationComplexParticleSystem, EventPreparationParticleSystemsContainer>();
 }
 
 }  // namespace tessaly::preparation_event
