@@ -8,6 +8,7 @@
 #include "preparation_event/ui/scene/event_preparation_field.h"
 #include "preparation_event/ui/scene/event_preparation_item.h"
 #include "preparation_event/ui/scene/event_preparation_items_container.h"
+#include "preparation_event/ui/scene/gift_box_animation.h"
 #include "preparation_event/ui/scene/particle_systems_container.h"
 
 namespace tessaly::preparation_event {
@@ -16,7 +17,8 @@ void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<EventPreparationFieldSettings, EventPreparationFieldTabletSettings, EventPreparationItemsSettings,
             EventPreparationSpritesSettings, EventPreparationSpritesGroupsSettings>();
   types.Add<EventPreparationField, EventPreparationItem, EventPreparationItemsContainer,
-            EventPreparationComplexParticleSystem, EventPreparationParticleSystemsContainer>();
+            EventPreparationComplexParticleSystem, EventPreparationParticleSystemsContainer,
+            EventPreparationGiftBoxAnimation>();
 }
 
 }  // namespace tessaly::preparation_event
