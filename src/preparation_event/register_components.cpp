@@ -10,6 +10,7 @@
 #include "preparation_event/ui/scene/event_preparation_items_container.h"
 #include "preparation_event/ui/scene/gift_box_animation.h"
 #include "preparation_event/ui/scene/particle_systems_container.h"
+#include "preparation_event/ui/widgets/button_with_themed_selection_states.h"
 
 namespace tessaly::preparation_event {
 
@@ -18,7 +19,7 @@ void RegisterComponents(engine::TypeRegistry& types) {
             EventPreparationSpritesSettings, EventPreparationSpritesGroupsSettings>();
   types.Add<EventPreparationField, EventPreparationItem, EventPreparationItemsContainer,
             EventPreparationComplexParticleSystem, EventPreparationParticleSystemsContainer,
-            EventPreparationGiftBoxAnimation>();
+            EventPreparationGiftBoxAnimation, ThemedColorListForSelectionState, ButtonWithThemedSelectionStates>();
 }
 
 }  // namespace tessaly::preparation_event
