@@ -4,6 +4,7 @@
 #include "preparation_event/settings/field_settings.h"
 #include "preparation_event/settings/items_settings.h"
 #include "preparation_event/settings/sprites_settings.h"
+#include "preparation_event/sub_controllers/event_preparation_sounds_settings.h"
 #include "preparation_event/ui/scene/complex_particle_system.h"
 #include "preparation_event/ui/scene/event_preparation_field.h"
 #include "preparation_event/ui/scene/event_preparation_item.h"
@@ -16,7 +17,7 @@ namespace tessaly::preparation_event {
 
 void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<EventPreparationFieldSettings, EventPreparationFieldTabletSettings, EventPreparationItemsSettings,
-            EventPreparationSpritesSettings, EventPreparationSpritesGroupsSettings>();
+            EventPreparationSpritesSettings, EventPreparationSpritesGroupsSettings, EventPreparationSoundsSettings>();
   types.Add<EventPreparationField, EventPreparationItem, EventPreparationItemsContainer,
             EventPreparationComplexParticleSystem, EventPreparationParticleSystemsContainer,
             EventPreparationGiftBoxAnimation, ThemedColorListForSelectionState, ButtonWithThemedSelectionStates>();
