@@ -5,6 +5,8 @@
 #include "preparation_event/settings/items_settings.h"
 #include "preparation_event/settings/sprites_settings.h"
 #include "preparation_event/sub_controllers/event_preparation_sounds_settings.h"
+#include "preparation_event/ui/levels/event_preparation_level_item.h"
+#include "preparation_event/ui/levels/radial_progress_bar.h"
 #include "preparation_event/ui/scene/complex_particle_system.h"
 #include "preparation_event/ui/scene/event_preparation_field.h"
 #include "preparation_event/ui/scene/event_preparation_item.h"
@@ -21,6 +23,7 @@ void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<EventPreparationField, EventPreparationItem, EventPreparationItemsContainer,
             EventPreparationComplexParticleSystem, EventPreparationParticleSystemsContainer,
             EventPreparationGiftBoxAnimation, ThemedColorListForSelectionState, ButtonWithThemedSelectionStates>();
+  types.Add<RadialProgressBar, EventPreparationLevelItem>();
 }
 
 }  // namespace tessaly::preparation_event
