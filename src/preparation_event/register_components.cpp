@@ -12,6 +12,7 @@
 #include "preparation_event/ui/scene/event_preparation_item.h"
 #include "preparation_event/ui/scene/event_preparation_items_container.h"
 #include "preparation_event/ui/scene/gift_box_animation.h"
+#include "preparation_event/ui/scene/item_shine.h"
 #include "preparation_event/ui/scene/particle_systems_container.h"
 #include "preparation_event/ui/widgets/button_with_themed_selection_states.h"
 
@@ -23,7 +24,7 @@ void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<EventPreparationField, EventPreparationItem, EventPreparationItemsContainer,
             EventPreparationComplexParticleSystem, EventPreparationParticleSystemsContainer,
             EventPreparationGiftBoxAnimation, ThemedColorListForSelectionState, ButtonWithThemedSelectionStates>();
-  types.Add<RadialProgressBar, EventPreparationLevelItem>();
+  types.Add<RadialProgressBar, EventPreparationLevelItem, EventPreparationItemShine>();
 }
 
 }  // namespace tessaly::preparation_event
