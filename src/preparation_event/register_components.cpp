@@ -6,6 +6,7 @@
 #include "preparation_event/settings/sprites_settings.h"
 #include "preparation_event/sub_controllers/event_preparation_sounds_settings.h"
 #include "preparation_event/ui/levels/event_preparation_level_item.h"
+#include "preparation_event/ui/levels/level_item_transition.h"
 #include "preparation_event/ui/levels/radial_progress_bar.h"
 #include "preparation_event/ui/scene/complex_particle_system.h"
 #include "preparation_event/ui/scene/event_preparation_field.h"
@@ -24,7 +25,8 @@ void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<EventPreparationField, EventPreparationItem, EventPreparationItemsContainer,
             EventPreparationComplexParticleSystem, EventPreparationParticleSystemsContainer,
             EventPreparationGiftBoxAnimation, ThemedColorListForSelectionState, ButtonWithThemedSelectionStates>();
-  types.Add<RadialProgressBar, EventPreparationLevelItem, EventPreparationItemShine>();
+  types.Add<RadialProgressBar, EventPreparationLevelItem, EventPreparationLevelItemTransition,
+            EventPreparationItemShine>();
 }
 
 }  // namespace tessaly::preparation_event

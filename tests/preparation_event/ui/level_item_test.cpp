@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/type_registry.h"
 #include "preparation_event/register_components.h"
+#include "preparation_event/ui/levels/level_item_transition.h"
 #include "preparation_event/ui/levels/radial_progress_bar.h"
 #include "support/engine/json_template.h"
 #include "support/engine/pointer.h"
@@ -125,6 +126,68 @@ TEST_F(LevelItem, ATapReachesTheFirstHandlerOnly) {
   test::Tap(item->GetNode());
   EXPECT_EQ(first, 1);
   EXPECT_EQ(second, 0);
+}
+
+}  // namespace
+}  // namespace tessaly::preparation_event
+
+namespace tessaly::preparation_event {
+namespace {
+
+/// The parts that a transition moves, of the sizes of a big and a small frame.
+class LevelItemTransition : public LevelItem {
+ protected:
+  void SetUp() override {
+    LevelItem::SetUp();
+    engine::Node& node = test::InstantiateJson(R"({"components": [{"EventPreparationLevelItemTransition": {
+        "bigBackground": "big", "smallBackground": "small", "bigIcon": "bigIcon", "smallIcon": "smallIcon",
+        "bigCrown": "bigCrown", "smallCrown": "smallCrown", "giftBox": "gift", "lockedGiftBox": "locked",
+        "progressGroup": "progress", "text": "text"}}], "children": [
+          {"name": "big", "rect": {"size": [80, 80]}, "active": false}, {"name": "small", "rect": {"size": [40, 40]}},
+          {"name": "bigIcon", "rect": {"size": [60, 60]}}, {"name": "smallIcon", "rect": {"size": [30, 30]}},
+          {"name": "bigCrown", "rect": {"size": [20, 20], "position": [0, 40]}},
+          {"name": "smallCrown", "rect": {"size": [10, 10], "position": [0, 20]}},
+          {"name": "gift"}, {"name": "locked", "components": ["Image"]},
+          {"name": "progress", "components": ["CanvasGroup"]}, {"name": "text"}]})",
+                                               ShowOnBlankWindow("ui/card"));
+    transition = node.GetComponent<EventPreparationLevelItemTransition>().Get();
+    parts = &node;
+  }
+
+  EventPreparationLevelItemTransition* transition = nullptr;
+  engine::Node* parts = nullptr;
+};
+
+TEST_F(LevelItemTransition, OpensALockedRewardAndBouncesTheCurrentOnesTextAndGiftIn) {
+  int updates = 0;
+  int completions = 0;
+  const auto opening = transition->GetSequence(
+      State::Locked, State::CurrentEmpty, [&] { ++updates; }, [&] { ++completions; });
+  ASSERT_TRUE(opening);
+  engine::Node& big = *parts->Find("big");
+  EXPECT_TRUE(big.IsActive());
+  EXPECT_FALSE(parts->Find("small")->IsActive());
+  EXPECT_EQ(big.SizeDelta(), (engine::Vec2{40, 40}));
+  RunSeconds(0.5);
+  EXPECT_EQ(big.SizeDelta(), (engine::Vec2{80, 80}));
+  EXPECT_FALSE(parts->Find("locked")->IsActive());
+  EXPECT_EQ(updates, 0);
+  EXPECT_EQ(completions, 1);
+
+  const auto filling = transition->GetSequence(
+      State::CurrentEmpty, State::Current, [&] { ++updates; }, [&] { ++completions; });
+  ASSERT_TRUE(filling);
+  EXPECT_EQ(updates, 1);
+  EXPECT_EQ(parts->Find("gift")->Scale(), (engine::Vec2{0, 0}));
+  EXPECT_NEAR(filling->Length(), 0.2 + 0.1 + 2 / 12.0, 1e-4);
+  // Cut short, it still ends on its end state.
+  filling->Kill(true);
+  EXPECT_EQ(parts->Find("gift")->Scale(), (engine::Vec2{1, 1}));
+  EXPECT_EQ(parts->Find("progress")->GetComponent<engine::CanvasGroup>()->Alpha(), 1);
+  EXPECT_EQ(completions, 2);
+
+  EXPECT_FALSE(transition->GetSequence(State::Current, State::Completed, nullptr, nullptr));
+  EXPECT_FALSE(transition->GetSequence(State::CurrentIcon, State::Locked, nullptr, nullptr));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/tween/tweens.h"
 #include "events/ui/common_events_animations.h"
 #include "events/ui/common_events_themed_lists.h"
+#include "preparation_event/ui/levels/level_item_transition.h"
 #include "preparation_event/ui/levels/radial_progress_bar.h"
 
 namespace tessaly::preparation_event {
@@ -13,6 +14,7 @@ namespace {
 
 namespace Tweens = engine::Tweens;
 using Graphics = std::vector<base::Ref<engine::Graphic>>;
+using State = EventPreparationLevelState;
 
 constexpr std::uint32_t kEventType = 101;
 constexpr float kShowSeconds = 0.4f;
@@ -39,6 +41,7 @@ void EventPreparationLevelItem::Describe(base::Fields& fields) {
   fields.Optional("bigBackgroundRect", _bigBackgroundRect);
   fields.Optional("smallBackgroundRect", _smallBackgroundRect);
   fields.Optional("statesData", _statesData);
+  fields.Optional("additionalTransition", _additionalTransition);
   fields.Required("button", _button);
 }
 
@@ -107,7 +110,18 @@ void EventPreparationLevelItem::UpdateViewWithAnimation() {
   SetTextAndIcons();
   if (_lastLevelData && _lastLevelData->State == _levelData->State) return;
   StopAnimation();
-  _lastLevelData = _levelData;
+  const Data last = std::exchange(_lastLevelData, _levelData);
+
+  if (_additionalTransition) {
+    const State from = last ? last->State : State::Locked;
+    // An ended sequence reads as no running animation, so the completion has nothing to clear.
+    std::optional<engine::Sequence> transition = _additionalTransition->GetSequence(
+        from, _levelData->State, [this] { UpdateViewForce(); }, nullptr);
+    if (transition) {
+      _sequence = *transition;
+      return;
+    }
+  }
 
   Graphics toShow;
   for (const EventPreparationLevelItemStateData& entry : _statesData) {

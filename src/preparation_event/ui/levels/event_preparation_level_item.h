@@ -21,6 +21,7 @@ class CommonEventsThemedColorList;
 
 namespace tessaly::preparation_event {
 
+class EventPreparationLevelItemTransition;
 class RadialProgressBar;
 
 /// The graphics that make up a levels-panel item's look in one state; a graphic may serve several states.
@@ -83,6 +84,7 @@ class EventPreparationLevelItem final : public engine::Component {
   base::Ref<engine::Node> _bigBackgroundRect;
   base::Ref<engine::Node> _smallBackgroundRect;
   std::vector<EventPreparationLevelItemStateData> _statesData;
+  base::Ref<EventPreparationLevelItemTransition> _additionalTransition;
   base::Ref<engine::Button> _button;
 
   bool _isStarted = false;
