@@ -61,6 +61,38 @@ bool IsIcon(const EventPreparationSpritesSettings* icons, const std::string& id)
 
 }  // namespace
 
+void VipItems::Describe(base::Fields& fields) {
+  fields.Optional("itemIds", itemIds);
+  fields.Optional("iconId", iconId);
+}
+
+void LevelBalance::Describe(base::Fields& fields) {
+  fields.Optional("levelId", levelId);
+  fields.Optional("difficulty", difficulty);
+  fields.Optional("hideItemIds", hideItemIds);
+  fields.Optional("showItemIds", showItemIds);
+  fields.Optional("finalHideItemIds", finalHideItemIds);
+  fields.Optional("iconId", iconId);
+  fields.Optional("showItemsVip", showItemsVip);
+}
+
+void SegmentBalance::Describe(base::Fields& fields) {
+  fields.Optional("balance", balance);
+  fields.Optional("startItemIds", startItemIds);
+}
+
+void VipSettings::Describe(base::Fields& fields) {
+  fields.Optional("mode", mode);
+  fields.Optional("benefits", benefits);
+}
+
+void EventBalance::Describe(base::Fields& fields) {
+  fields.Optional("segmentsBalance", segmentsBalance);
+  fields.Optional("levelsMode", levelsMode);
+  fields.Optional("finishEventMode", finishEventMode);
+  fields.Optional("vipSettings", vipSettings);
+}
+
 bool VipItems::IsDataValid(std::string& error) const {
   ErrorList errors;
   if (!itemIds) {

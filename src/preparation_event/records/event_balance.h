@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/fields.h"
 #include "base/ordered_map.h"
 #include "events/core/records/master_config.h"
 #include "preparation_event/records/preparation_event_enums.h"
@@ -34,6 +35,8 @@ struct VipItems {
   IdList itemIds;
   std::optional<std::string> iconId;
 
+  /// For records written from YAML.
+  void Describe(base::Fields& fields);
   bool IsDataValid(std::string& error) const;
   bool IsDataValid(const EventPreparationItemsSettings* vipItemsSettings,
                    const EventPreparationSpritesSettings* iconsSettings, std::string& error) const;
@@ -55,6 +58,7 @@ struct LevelBalance {
   std::optional<std::string> iconId;
   std::optional<std::vector<VipItemsPtr>> showItemsVip;
 
+  void Describe(base::Fields& fields);
   /// One of the three item lists is present and not empty.
   bool HasReward() const;
   /// Variant 0 is the regular items, k the k-th VIP variant; a variant the level lacks gives the regular ones.
@@ -101,6 +105,7 @@ struct SegmentBalance {
   std::optional<std::vector<RewardInfo>> RewardsInfo;
   std::optional<std::vector<std::string>> StartItemIds;
 
+  void Describe(base::Fields& fields);
   bool IsDataValid(bool canLevelIdBeNullOrEmpty, bool hasVip, std::string& error) const;
   bool IsDataValid(const ItemSettingsList& itemSettings, const LightingSettingsList* lightingSettings,
                    const EventPreparationItemsSettings* vipItemsSettings,
@@ -131,6 +136,7 @@ struct VipSettings {
   /// Benefits 0, 1 and 2 must be present.
   std::optional<VipBenefits> benefits;
 
+  void Describe(base::Fields& fields);
   VipMode Mode() const { return mode; }
   bool IsDataValid(std::string& error) const;
 
@@ -146,6 +152,7 @@ struct EventBalance {
   preparation_event::FinishEventMode finishEventMode = preparation_event::FinishEventMode::Default;
   std::shared_ptr<VipSettings> vipSettings;
 
+  void Describe(base::Fields& fields);
   bool IsReady() const { return _isReady; }
   void SetIsReady(bool ready) { _isReady = ready; }
 

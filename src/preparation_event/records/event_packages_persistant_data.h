@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/fields.h"
 #include "events/core/records/master_config.h"
 #include "preparation_event/records/event_balance.h"
 #include "storage/serializer/schema.h"
@@ -65,6 +66,7 @@ struct PreparationEventSpecificConfig {
   /// Seconds added to the event's duration in VIP mode.
   std::uint32_t VipExtraTime = 0;
 
+  void Describe(base::Fields& fields) { fields.Optional("VipExtraTime", VipExtraTime); }
   bool IsValid(std::string& error) const {
     error.clear();
     return true;

@@ -28,7 +28,8 @@ enum class FinishEventMode : std::uint8_t { Default = 0, ByTime = 1 };
 TESSALY_ENUM_NAMES(FinishEventMode, Default, ByTime)
 
 /// Any value but `Disabled` switches VIP mode on, so the byte is kept as it was read.
-enum class VipMode : std::uint8_t { Disabled = 0 };
+enum class VipMode : std::uint8_t { Disabled = 0, Enabled = 1 };
+TESSALY_ENUM_NAMES(VipMode, Disabled, Enabled)
 
 /// Bits of `EventPersistantData::additionalFlags`.
 enum class PreparationEventFlags : std::uint64_t {
