@@ -18,25 +18,25 @@ class PreparationSceneGallery : public PreparationSceneTest {
   }
 };
 
-// The first evening: nothing put up but a scaffold and the delivery's crates.
+// The first evening: nothing put up but a scaffold where the stage will stand.
 GALLERY_SCENE(PreparationSceneGallery, preparation_scene_empty) {
   Show(kStartIds);
 }
 
-// Half way: lanterns, two stalls and the stage where the scaffold stood.
+// After three rewards: lanterns and a lit tree, the stage where the scaffold stood, two stalls and the crates.
 GALLERY_SCENE(PreparationSceneGallery, preparation_scene_half) {
   Show(kHalfIds);
 }
 
-// The finished festival, in the evening light, the crates cleared away.
+// The finished festival in the evening light, the crates cleared away.
 GALLERY_SCENE(PreparationSceneGallery, preparation_scene_finished) {
   Show(kFinishedIds);
 }
 
-// A reward arriving: the bunting and the lamps pop in with their highlight, the evening falls.
+// The fourth reward arriving: the lamps pop in with their highlight, and the evening falls.
 GALLERY_SCENE(PreparationSceneGallery, preparation_scene_reward) {
   Show(kHalfIds);
-  const Ids reward{{"bunting", "lamp_left", "lamp_right"}};
+  const Ids reward{{"lamp_left", "lamp_right"}};
   float delay = 0;
   for (const auto& item : container->ShowItems(reward)) {
     // As the screen's animation does, the new items wait unseen for their turn.
