@@ -16,12 +16,12 @@ namespace tessaly::test {
 
 using namespace preparation_event;
 
-const std::vector<std::string> PreparationSceneTest::kStartIds = {"scaffold", "crates"};
+const std::vector<std::string> PreparationSceneTest::kStartIds = {"scaffold"};
 const std::vector<std::string> PreparationSceneTest::kHalfIds = {
-    "crates", "lanterns_left", "lanterns_right", "stall_bread", "stall_flowers", "stage", "garland"};
+    "lanterns_left", "lanterns_right", "tree", "stage", "garland", "stall_bread", "stall_flowers", "crates"};
 const std::vector<std::string> PreparationSceneTest::kFinishedIds = {
-    "lanterns_left", "lanterns_right", "stall_bread",  "stall_flowers", "stage",      "garland",   "bunting",
-    "lamp_left",     "lamp_right",     "stall_sweets", "tree",          "warm_light", "fireworks", "evening"};
+    "lanterns_left", "lanterns_right", "tree",    "stage",   "garland",      "stall_bread", "stall_flowers",
+    "lamp_left",     "lamp_right",     "evening", "bunting", "stall_sweets", "fireworks"};
 
 PreparationSceneTest::PreparationSceneTest() {
   RegisterComponents(engine::TypeRegistry::Instance());
