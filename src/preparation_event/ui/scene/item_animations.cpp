@@ -71,6 +71,30 @@ base::Ref<engine::Material> EventPreparationItemAnimationObject::Highlight(const
   return copy;
 }
 
+Sequence EventPreparationItemAnimationObject::PopIn(const base::Ref<engine::Material>& highlight, float delay) {
+  EventPreparationItem* item = Item;
+  engine::Image& image = item->Image();
+  Sequence sequence(image);
+  sequence.Wait(delay);
+  sequence.Call([item, highlight] {
+    item->SetMaterial(highlight);
+    item->SetAlpha(0);
+  });
+  sequence.Append(Tweens::Recolor(image, item->Settings().Color(), kThird));
+  sequence.Join(Tweens::Scale(image.GetNode(), item->GetScalesForAnimations().first, kThird));
+  JoinOverlay(sequence, highlight, _overlayColor, kThird);
+  return sequence;
+}
+
+void EventPreparationItemAnimationObject::GiveBack(Sequence& sequence, const base::Ref<engine::Material>& before,
+                                                   const base::Ref<engine::Material>& highlight) {
+  EventPreparationItem* item = Item;
+  sequence.Call([item, before, highlight] {
+    item->SetMaterial(before);
+    engine::Destroy(highlight);
+  });
+}
+
 Tween EventPreparationItemAnimationObject::GetSimpleShowTween() {
   EventPreparationItem* item = Item;
   return Tweens::Recolor(item->Image(), item->Settings().Color(), 0.4f)
@@ -103,22 +127,12 @@ Tween EventPreparationItemAnimationObject::GetOldHideTween() {
 Tween EventPreparationItemAnimationObject::GetShowTween(const base::Ref<engine::Material>& material,
                                                         const engine::Shader* shader, float delay,
                                                         base::Action playEffect) {
-  EventPreparationItem* item = Item;
-  engine::Image& image = item->Image();
-  engine::Node& picture = image.GetNode();
-  const base::Ref<engine::Material> before = item->Material();
+  engine::Node& picture = Item->Image().GetNode();
+  const base::Ref<engine::Material> before = Item->Material();
   const base::Ref<engine::Material> highlight = Highlight(material, shader);
-  const auto [grow, shrink] = item->GetScalesForAnimations();
+  const auto shrink = Item->GetScalesForAnimations().second;
 
-  Sequence sequence(image);
-  sequence.Wait(delay);
-  sequence.Call([item, highlight] {
-    item->SetMaterial(highlight);
-    item->SetAlpha(0);
-  });
-  sequence.Append(Tweens::Recolor(image, item->Settings().Color(), kThird));
-  sequence.Join(Tweens::Scale(picture, grow, kThird));
-  JoinOverlay(sequence, highlight, _overlayColor, kThird);
+  Sequence sequence = PopIn(highlight, delay);
   sequence.Append(Tweens::Scale(picture, shrink, kThird));
   JoinOverlay(sequence, highlight, kMidGray, kThird);
   if (playEffect) sequence.Call(std::move(playEffect));
@@ -126,10 +140,7 @@ Tween EventPreparationItemAnimationObject::GetShowTween(const base::Ref<engine::
   JoinOverlay(sequence, highlight, _overlayColor, kThird);
   sequence.Wait(kThird);
   JoinOverlay(sequence, highlight, kMidGray, kThird);
-  sequence.Call([item, before, highlight] {
-    item->SetMaterial(before);
-    engine::Destroy(highlight);
-  });
+  GiveBack(sequence, before, highlight);
   return sequence;
 }
 
@@ -157,29 +168,14 @@ Tween EventPreparationItemAnimationObject::GetHideTween(float delay, base::Actio
 Tween EventPreparationItemAnimationObject::GetReplaceTween(const base::Ref<engine::Material>& material,
                                                            const engine::Shader* shader, float delay,
                                                            base::Action playEffect) {
-  EventPreparationItem* item = Item;
-  engine::Image& image = item->Image();
-  engine::Node& picture = image.GetNode();
-  const base::Ref<engine::Material> before = item->Material();
+  const base::Ref<engine::Material> before = Item->Material();
   const base::Ref<engine::Material> highlight = Highlight(material, shader);
-  const auto grow = item->GetScalesForAnimations().first;
 
-  Sequence sequence(image);
-  sequence.Wait(delay);
-  sequence.Call([item, highlight] {
-    item->SetMaterial(highlight);
-    item->SetAlpha(0);
-  });
-  sequence.Append(Tweens::Recolor(image, item->Settings().Color(), kThird));
-  sequence.Join(Tweens::Scale(picture, grow, kThird));
-  JoinOverlay(sequence, highlight, _overlayColor, kThird);
+  Sequence sequence = PopIn(highlight, delay);
   if (playEffect) sequence.Call(std::move(playEffect));
-  sequence.Append(Tweens::Scale(picture, engine::Vec2{1, 1}, kThird));
+  sequence.Append(Tweens::Scale(Item->Image().GetNode(), engine::Vec2{1, 1}, kThird));
   JoinOverlay(sequence, highlight, kMidGray, kSevenTwelfths);
-  sequence.Call([item, before, highlight] {
-    item->SetMaterial(before);
-    engine::Destroy(highlight);
-  });
+  GiveBack(sequence, before, highlight);
   return sequence;
 }
 

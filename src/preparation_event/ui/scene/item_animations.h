@@ -64,6 +64,11 @@ class EventPreparationItemAnimationObject final : public EventPreparationItemAni
 
  private:
   engine::Tween Blink(bool isShowing);
+  /// After `delay`: the highlight on, and the item fading in while it grows.
+  engine::Sequence PopIn(const base::Ref<engine::Material>& highlight, float delay);
+  /// The material the item had before, back at the end.
+  void GiveBack(engine::Sequence& sequence, const base::Ref<engine::Material>& before,
+                const base::Ref<engine::Material>& highlight);
   /// The highlight copy, or null without a template.
   static base::Ref<engine::Material> Highlight(const base::Ref<engine::Material>& material,
                                                const engine::Shader* shader);
