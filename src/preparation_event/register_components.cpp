@@ -8,6 +8,17 @@
 #include "preparation_event/sub_controllers/event_preparation_sounds_settings.h"
 #include "preparation_event/view/event_preparation_banner.h"
 #include "preparation_event/view/event_preparation_screen_view.h"
+#include "preparation_event/ui/levels/event_preparation_level_item.h"
+#include "preparation_event/ui/levels/level_item_transition.h"
+#include "preparation_event/ui/levels/radial_progress_bar.h"
+#include "preparation_event/ui/scene/complex_particle_system.h"
+#include "preparation_event/ui/scene/event_preparation_field.h"
+#include "preparation_event/ui/scene/event_preparation_item.h"
+#include "preparation_event/ui/scene/event_preparation_items_container.h"
+#include "preparation_event/ui/scene/gift_box_animation.h"
+#include "preparation_event/ui/scene/item_shine.h"
+#include "preparation_event/ui/scene/particle_systems_container.h"
+#include "preparation_event/ui/widgets/button_with_themed_selection_states.h"
 
 namespace tessaly::preparation_event {
 
@@ -15,6 +26,11 @@ void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<EventPreparationFieldSettings, EventPreparationFieldTabletSettings, EventPreparationItemsSettings,
             EventPreparationSpritesSettings, EventPreparationSpritesGroupsSettings, EventPreparationSoundsSettings>();
   types.Add<EventPreparationBannerData, EventPreparationData, EventPreparationBanner, EventPreparationScreenView>();
+  types.Add<EventPreparationField, EventPreparationItem, EventPreparationItemsContainer,
+            EventPreparationComplexParticleSystem, EventPreparationParticleSystemsContainer,
+            EventPreparationGiftBoxAnimation, ThemedColorListForSelectionState, ButtonWithThemedSelectionStates>();
+  types.Add<RadialProgressBar, EventPreparationLevelItem, EventPreparationLevelItemTransition,
+            EventPreparationItemShine>();
 }
 
 }  // namespace tessaly::preparation_event

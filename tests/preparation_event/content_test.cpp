@@ -45,7 +45,7 @@ TEST_F(PreparationContent, TheShippedBalanceRunsTwelveLevelsWithRewards) {
     EXPECT_TRUE(shown == 2 || shown == 3) << reward.Index;
   }
   // The one start item is hidden by a later reward.
-  EXPECT_EQ(*segment->StartItemIds, (std::vector<std::string>{"old_fence"}));
+  EXPECT_EQ(*segment->StartItemIds, (std::vector<std::string>{"scaffold"}));
 
   const auto specific = base::ReadFile(Served("preparation_config"));
   config.SpecificConfigData = std::make_shared<base::Bytes>(specific);

@@ -5,7 +5,11 @@
 namespace tessaly::engine {
 
 const Shader* Shader::Find(std::string_view name) {
-  static constexpr Shader kShaders[] = {{kDefault, false}, {kAdditive, true}, {kText, false}};
+  static constexpr Shader kShaders[] = {{kDefault, false},
+                                        {kAdditive, true},
+                                        {kText, false},
+                                        {kMultiplyThenOverlay, false, true},
+                                        {kParticlesAdditive, true}};
   for (const Shader& shader : kShaders) {
     if (shader.name == name) return &shader;
   }

@@ -14,9 +14,14 @@ struct Shader {
   static constexpr std::string_view kDefault = "default";
   static constexpr std::string_view kAdditive = "additive";
   static constexpr std::string_view kText = "text";
+  /// Changes the picture by the material's `ColorGrade` before its tint.
+  static constexpr std::string_view kMultiplyThenOverlay = "UI/DefaultMultiplyThenOverlay";
+  /// The particles' own name for additive.
+  static constexpr std::string_view kParticlesAdditive = "Mobile/Particles/Additive";
 
   std::string_view name;
   bool isAdditive;
+  bool isGraded = false;
 
   /// Null when the name is unknown.
   static const Shader* Find(std::string_view name);

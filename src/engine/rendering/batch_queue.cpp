@@ -11,8 +11,10 @@ namespace {
 /// more than the draw call which it saves.
 constexpr float kLargestPairedShare = 0.04f;
 
-bool HasRoomFor(const DrawingPlan::Batch& batch, const Texture* texture, int mask) {
-  return batch.mask == mask && (!batch.secondTexture || texture == batch.texture || texture == batch.secondTexture);
+bool HasRoomFor(const DrawingPlan::Batch& batch, const Texture* texture, int mask,
+                const std::optional<ColorGrade>& grade) {
+  return batch.mask == mask && batch.grade == grade &&
+         (!batch.secondTexture || texture == batch.texture || texture == batch.secondTexture);
 }
 
 void Append(DrawingPlan& plan, DrawingPlan::Batch& batch, Texture* texture, std::span<const std::uint32_t> indices) {
@@ -26,13 +28,15 @@ void Append(DrawingPlan& plan, DrawingPlan::Batch& batch, Texture* texture, std:
 
 }  // namespace
 
-std::vector<std::uint32_t>& BatchQueue::IndicesFor(Texture* texture, int mask, const Rect& bounds) {
-  Open* batch = FindJoinable(texture, mask, bounds);
+std::vector<std::uint32_t>& BatchQueue::IndicesFor(Texture* texture, int mask, const std::optional<ColorGrade>& grade,
+                                                   const Rect& bounds) {
+  Open* batch = FindJoinable(texture, mask, grade, bounds);
   if (!batch) {
     if (_count == _batches.size()) _batches.emplace_back();
     batch = &_batches[_count++];
     batch->texture = texture;
     batch->mask = mask;
+    batch->grade = grade;
   }
   batch->covered.push_back(bounds);
   return batch->indices;
@@ -44,8 +48,9 @@ void BatchQueue::Flush(DrawingPlan& plan, std::vector<DrawingPlan::Batch>& batch
   for (Open& open : std::span(_batches).first(std::exchange(_count, 0))) {
     if (!open.indices.empty()) {
       const bool isWorthPairing = open.IsWorthPairing(plan.size);
-      if (!canExtendLast || !isWorthPairing || !HasRoomFor(batches.back(), open.texture, open.mask)) {
+      if (!canExtendLast || !isWorthPairing || !HasRoomFor(batches.back(), open.texture, open.mask, open.grade)) {
         batches.push_back({open.texture, open.mask, static_cast<std::uint32_t>(plan.indices.size()), 0});
+        batches.back().grade = open.grade;
       }
       canExtendLast = isWorthPairing;
       Append(plan, batches.back(), open.texture, open.indices);
@@ -62,10 +67,11 @@ bool BatchQueue::Open::IsWorthPairing(Vec2 pictureSize) const {
   return area <= kLargestPairedShare * pictureSize.x * pictureSize.y;
 }
 
-BatchQueue::Open* BatchQueue::FindJoinable(const Texture* texture, int mask, const Rect& bounds) {
+BatchQueue::Open* BatchQueue::FindJoinable(const Texture* texture, int mask, const std::optional<ColorGrade>& grade,
+                                           const Rect& bounds) {
   for (std::size_t index = _count; index-- > 0;) {
     Open& batch = _batches[index];
-    if (batch.texture == texture && batch.mask == mask) return &batch;
+    if (batch.texture == texture && batch.mask == mask && batch.grade == grade) return &batch;
     if (std::ranges::any_of(batch.covered, [&](const Rect& other) { return other.Overlaps(bounds); })) break;
   }
   return nullptr;

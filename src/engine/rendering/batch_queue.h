@@ -10,7 +10,8 @@ namespace tessaly::engine {
 class BatchQueue {
  public:
   /// Where to put the indices of triangles that lie within `bounds`. It holds until the next call.
-  std::vector<std::uint32_t>& IndicesFor(Texture* texture, int mask, const Rect& bounds);
+  std::vector<std::uint32_t>& IndicesFor(Texture* texture, int mask, const std::optional<ColorGrade>& grade,
+                                         const Rect& bounds);
 
   /// Moves everything gathered to the end of the plan's indices and of `batches`, which is one of its lists.
   void Flush(DrawingPlan& plan, std::vector<DrawingPlan::Batch>& batches);
@@ -19,13 +20,14 @@ class BatchQueue {
   struct Open {
     Texture* texture = nullptr;
     int mask = kNoMask;
+    std::optional<ColorGrade> grade;
     std::vector<Rect> covered;
     std::vector<std::uint32_t> indices;
 
     bool IsWorthPairing(Vec2 pictureSize) const;
   };
 
-  Open* FindJoinable(const Texture* texture, int mask, const Rect& bounds);
+  Open* FindJoinable(const Texture* texture, int mask, const std::optional<ColorGrade>& grade, const Rect& bounds);
 
   /// Those from `_count` on are spare, and kept for their memory.
   std::vector<Open> _batches;

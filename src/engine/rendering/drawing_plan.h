@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <vector>
 
+#include <optional>
+
 #include "engine/canvas/draw_list.h"
+#include "engine/drawing/color_grade.h"
 #include "engine/drawing/mesh.h"
 
 namespace tessaly::engine {
@@ -21,6 +24,8 @@ struct DrawingPlan {
     std::uint32_t indexCount;
     /// For the vertices that `takesSecondTexture` marks. Where there is one, neither texture is null or compressed.
     Texture* secondTexture = nullptr;
+    /// Changes the textures' pixels before the vertices' colours multiply them.
+    std::optional<ColorGrade> grade;
   };
 
   /// A shape whose alpha scales the batches that name it. It may itself be masked, by an earlier one.

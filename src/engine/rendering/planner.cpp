@@ -97,7 +97,10 @@ void Planner::AddItem(const DrawItem& item) {
   const Mesh& mesh = Place(*item.graphic, item.toWorld);
   Premultiply(_placed, tint, material && material->GetShader().isAdditive);
   const bool isVisible = std::ranges::any_of(_placed, [](const Vertex& vertex) { return vertex.color != Color32{}; });
-  if (isVisible) Queue(mesh, opening, _queue);
+  if (!isVisible) return;
+  std::optional<ColorGrade> grade;
+  if (material && material->GetShader().isGraded) grade = ColorGrade::Of(*material);
+  Queue(mesh, opening, grade, _queue);
 }
 
 Planner::Opening Planner::OpeningOf(int listMask) {
@@ -110,7 +113,7 @@ Planner::Opening Planner::OpeningOf(int listMask) {
   Opening opening{Intersection(outer.clip, BoundsOf(_placed, mesh.indices))};
   if (!IsEmpty(opening.clip)) {
     for (Vertex& vertex : _placed) vertex.color = {255, 255, 255, 255};
-    Queue(mesh, outer, _maskQueue);
+    Queue(mesh, outer, std::nullopt, _maskQueue);
     opening.mask = static_cast<int>(_plan.masks.size());
     _plan.masks.push_back({ToWholePixels(opening.clip)});
     _maskQueue.Flush(_plan, _plan.masks.back().batches);
@@ -132,21 +135,24 @@ const Mesh& Planner::Place(Graphic& graphic, const Affine& toWorld) {
   return *mesh;
 }
 
-void Planner::Queue(const Mesh& mesh, const Opening& opening, BatchQueue& queue) {
+void Planner::Queue(const Mesh& mesh, const Opening& opening, const std::optional<ColorGrade>& grade,
+                    BatchQueue& queue) {
   for (std::size_t index = 0; index < mesh.runs.size(); ++index) {
     const Mesh::Run& run = mesh.runs[index];
     const bool hasLostTexture = !run.texture && run.texture != base::Ref<Texture>();
     if (hasLostTexture) continue;
     const std::size_t end = index + 1 < mesh.runs.size() ? mesh.runs[index + 1].firstIndex : mesh.indices.size();
-    QueueRun(std::span(mesh.indices).subspan(run.firstIndex, end - run.firstIndex), run.texture.Get(), opening, queue);
+    QueueRun(std::span(mesh.indices).subspan(run.firstIndex, end - run.firstIndex), run.texture.Get(), opening, grade,
+             queue);
   }
 }
 
 void Planner::QueueRun(std::span<const std::uint32_t> run, Texture* texture, const Opening& opening,
-                       BatchQueue& queue) {
+                       const std::optional<ColorGrade>& grade, BatchQueue& queue) {
   const Rect bounds = BoundsOf(_placed, run);
   if (IsEmpty(bounds) || !bounds.Overlaps(opening.clip)) return;
-  std::vector<std::uint32_t>& indices = queue.IndicesFor(texture, opening.mask, Intersection(bounds, opening.clip));
+  std::vector<std::uint32_t>& indices =
+      queue.IndicesFor(texture, opening.mask, grade, Intersection(bounds, opening.clip));
 
   if (Encloses(opening.clip, bounds)) {
     const auto [first, last] = std::ranges::minmax(run);

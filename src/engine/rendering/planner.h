@@ -37,8 +37,10 @@ class Planner {
   Opening OpeningOf(int listMask);
   /// Fills `_placed` with the graphic's vertices in pixels.
   const Mesh& Place(Graphic& graphic, const Affine& toWorld);
-  void Queue(const Mesh& mesh, const Opening& opening, BatchQueue& queue);
-  void QueueRun(std::span<const std::uint32_t> run, Texture* texture, const Opening& opening, BatchQueue& queue);
+  /// `grade` is the material's, for a graded shader; masks take none.
+  void Queue(const Mesh& mesh, const Opening& opening, const std::optional<ColorGrade>& grade, BatchQueue& queue);
+  void QueueRun(std::span<const std::uint32_t> run, Texture* texture, const Opening& opening,
+                const std::optional<ColorGrade>& grade, BatchQueue& queue);
 
   const DrawList* _list = nullptr;
   View _view;

@@ -171,8 +171,8 @@ std::vector<ScreenDamage::Triangle> ScreenDamage::TrianglesOf(const DrawingPlan&
     const std::uint64_t revisions[2] = {batch.texture ? revisionOf(*batch.texture) : 0,
                                         batch.secondTexture ? revisionOf(*batch.secondTexture) : 0};
     for (std::uint32_t index = batch.firstIndex; index + 3 <= batch.firstIndex + batch.indexCount; index += 3) {
-      Triangle& triangle =
-          triangles.emplace_back(Triangle{batch.texture, batch.secondTexture, {revisions[0], revisions[1]}, {}, {}});
+      Triangle& triangle = triangles.emplace_back(
+          Triangle{batch.texture, batch.secondTexture, {revisions[0], revisions[1]}, {}, {}, batch.grade});
       for (int corner = 0; corner < 3; ++corner) {
         const std::uint32_t vertex = plan.indices[index + corner];
         triangle.corners[corner] = plan.vertices[vertex];

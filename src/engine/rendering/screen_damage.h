@@ -33,6 +33,7 @@ class ScreenDamage {
     std::uint64_t revisions[2];
     Vertex corners[3];
     std::uint8_t takesSecondTexture[3];
+    std::optional<ColorGrade> grade;
 
     bool operator==(const Triangle&) const = default;
   };

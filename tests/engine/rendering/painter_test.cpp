@@ -128,6 +128,30 @@ TEST_F(PainterTest, BlendsGroupsTintsAndAdditiveMaterials) {
   ExpectPixels({{{-100, 0}, {0.75f, 0, 0.25f}}, {{0, 0}, {0.5f, 0.5f, 0}}, {{100, 0}, {1, 0, 1}}, {{0, 60}, {}}});
 }
 
+TEST_F(PainterTest, GradesThePicturesOfAMultiplyThenOverlayMaterialAndRedrawsWhenItsColoursChange) {
+  painter.SetScreenArea(Rect{0, 0, 375, 667});
+  const Color face{0.8f, 0.4f, 0.2f, 1};
+  const base::Ref<Sprite> sprite = Sprite::Create(CreateAsset<Texture>(Picture::Filled(4, 4, Color32::From(face))));
+  const auto addGraded = [&](Vec2 position) -> Material& {
+    Image& image = AddImage(canvas, Color::White(), position);
+    image.SetSprite(sprite);
+    Material& material = image.OwnMaterial();
+    material.SetShader(Shader::Find(Shader::kMultiplyThenOverlay));
+    return material;
+  };
+  Material& neutral = addGraded({-120, 0});
+  neutral.SetColor(ColorGrade::kOverlayColor, {0.5f, 0.5f, 0.5f, 1});
+  Material& darkened = addGraded({0, 0});
+  darkened.SetColor(ColorGrade::kMultiplyColor, {0, 0, 0, 0.5f});
+  Material& plain = addGraded({120, 0});
+  RunFrames();
+  ExpectPixels({{{-120, 0}, face}, {{0, 0}, {0.4f, 0.2f, 0.1f}}, {{120, 0}, face}});
+
+  plain.SetColor(ColorGrade::kOverlayColor, {1, 1, 1, 1});
+  RunFrames();
+  ExpectPixels({{{120, 0}, {1, 0.8f, 0.4f}}, {{0, 0}, {0.4f, 0.2f, 0.1f}}});
+}
+
 TEST_F(PainterTest, MirrorsAndClipsASprite) {
   Node& window = Node::Create("window", &canvas);
   window.SetSize({60, 60});

@@ -33,11 +33,28 @@ precision highp float;
 uniform highp sampler2D picture;
 uniform highp sampler2D secondPicture;
 uniform highp sampler2D mask;
+uniform vec4 gradeMultiply;
+uniform vec4 gradeOverlay;
+uniform vec4 gradeAdd;
 in vec2 pictureUv;
 in vec2 maskUv;
 in vec4 tint;
 flat in float secondShare;
 out vec4 result;
+
+#ifdef GRADED
+// As ColorGrade::Apply, on straight colours.
+vec4 Grade(vec4 premultiplied) {
+  if (premultiplied.a <= 0.0) return premultiplied;
+  vec3 color = premultiplied.rgb / premultiplied.a;
+  color = mix(color, color * gradeMultiply.rgb, gradeMultiply.a);
+  vec3 overlaid = mix(2.0 * color * gradeOverlay.rgb, 1.0 - 2.0 * (1.0 - color) * (1.0 - gradeOverlay.rgb),
+                      step(0.5, color));
+  color = mix(color, overlaid, gradeOverlay.a);
+  color = clamp(color + gradeAdd.rgb * gradeAdd.a, 0.0, 1.0);
+  return vec4(color * premultiplied.a, premultiplied.a);
+}
+#endif
 
 // Leans to the larger of two mip levels: shrinking one stays sharp, where enlarging one blurs.
 const float kMipBias = -0.4;
@@ -53,6 +70,9 @@ void main() {
   texel.rgb *= texel.a;
 #endif
   result *= texel;
+#endif
+#ifdef GRADED
+  result = Grade(result);
 #endif
 #ifdef MASKED
   result *= texture(mask, maskUv).a;
@@ -77,6 +97,7 @@ Program::Program(Variant variant) : _name(glCreateProgram()) {
   if (variant.sampling == Sampling::Straight) header += "#define STRAIGHT\n";
   if (variant.sampling == Sampling::Paired) header += "#define PAIRED\n";
   if (variant.isMasked) header += "#define MASKED\n";
+  if (variant.isGraded) header += "#define GRADED\n";
   Attach(_name, GL_VERTEX_SHADER, header + kVertexShader);
   Attach(_name, GL_FRAGMENT_SHADER, header + kFragmentShader);
   glLinkProgram(_name);
@@ -92,6 +113,9 @@ Program::Program(Variant variant) : _name(glCreateProgram()) {
 
   _view = glGetUniformLocation(_name, "view");
   _maskArea = glGetUniformLocation(_name, "maskArea");
+  _grade[0] = glGetUniformLocation(_name, "gradeMultiply");
+  _grade[1] = glGetUniformLocation(_name, "gradeOverlay");
+  _grade[2] = glGetUniformLocation(_name, "gradeAdd");
   glUseProgram(_name);
   glUniform1i(glGetUniformLocation(_name, "picture"), kPictureUnit);
   glUniform1i(glGetUniformLocation(_name, "secondPicture"), kSecondPictureUnit);
@@ -106,6 +130,13 @@ void Program::Use(const Rect& view, const Rect& maskArea) const {
   glUseProgram(_name);
   glUniform4f(_view, view.x, view.y, view.width, view.height);
   glUniform4f(_maskArea, maskArea.x, maskArea.y, maskArea.width, maskArea.height);
+}
+
+void Program::SetGrade(const ColorGrade& grade) const {
+  const Color colors[] = {grade.multiply, grade.overlay, grade.add};
+  for (int index = 0; index < 3; ++index) {
+    glUniform4f(_grade[index], colors[index].r, colors[index].g, colors[index].b, colors[index].a);
+  }
 }
 
 }  // namespace tessaly::engine::gl

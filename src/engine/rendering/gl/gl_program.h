@@ -4,6 +4,7 @@
 
 #include <compare>
 
+#include "engine/drawing/color_grade.h"
 #include "engine/math/rect.h"
 
 namespace tessaly::engine::gl {
@@ -19,6 +20,7 @@ class Program {
   struct Variant {
     Sampling sampling;
     bool isMasked;
+    bool isGraded = false;
 
     auto operator<=>(const Variant&) const = default;
   };
@@ -31,11 +33,14 @@ class Program {
 
   /// `view` is what the target shows and `maskArea` what the mask's texture covers, both in the vertices' pixels.
   void Use(const Rect& view, const Rect& maskArea) const;
+  /// For a graded variant, after `Use`.
+  void SetGrade(const ColorGrade& grade) const;
 
  private:
   GLuint _name;
   GLint _view;
   GLint _maskArea;
+  GLint _grade[3];
 };
 
 }  // namespace tessaly::engine::gl

@@ -153,8 +153,10 @@ class GlRenderer final : public Renderer {
     for (const DrawingPlan::Batch& batch : batches) {
       const std::optional<Program::Sampling> sampling = BindTextures(batch);
       if (!sampling) continue;
-      const Program::Variant variant{*sampling, batch.mask != kNoMask};
-      ProgramFor(variant).Use(view, variant.isMasked ? BindMask(plan, batch.mask) : view);
+      const Program::Variant variant{*sampling, batch.mask != kNoMask, batch.grade.has_value()};
+      const Program& program = ProgramFor(variant);
+      program.Use(view, variant.isMasked ? BindMask(plan, batch.mask) : view);
+      if (batch.grade) program.SetGrade(*batch.grade);
       glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
                      reinterpret_cast<void*>(batch.firstIndex * sizeof(std::uint32_t)));
     }

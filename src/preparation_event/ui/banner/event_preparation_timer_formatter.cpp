@@ -1,0 +1,36 @@
+#include "preparation_event/ui/banner/event_preparation_timer_formatter.h"
+
+#include "events/toolkit/localization/event_translations.h"
+
+namespace tessaly::preparation_event {
+
+EventPreparationTimerFormatter::EventPreparationTimerFormatter(
+    std::string mask, std::shared_ptr<const events::IEventTranslations> translations)
+    : _mask(std::move(mask)),
+      _localization(translations ? std::move(translations) : events::IEventTranslations::Framework()) {}
+
+void EventPreparationTimerFormatter::Initialize(std::uint32_t eventType, std::uint32_t eventId, std::string,
+                                                std::string keyHours, std::string keyMinutes, std::string keySeconds) {
+  // Looked up at each `Reset`, so that a language switch reads the units anew.
+  const std::shared_ptr<const events::IEventTranslations> texts = _localization;
+  ui::CountdownTexts source{[texts, eventType, eventId](const std::string& key) {
+                              return texts->GetTranslation(key, eventType, eventId, true, true).value_or(std::string());
+                            },
+                            [texts] {
+                              return ui::TimeLeftScript{texts->IsArabic(), texts->IsArabic() && texts->UseHindu()};
+                            }};
+  _formatter.emplace(_mask,
+                     ui::CountdownUnitKeys{{}, std::move(keyHours), std::move(keyMinutes), std::move(keySeconds)},
+                     std::move(source), ui::ExactHour::InMinutes);
+}
+
+void EventPreparationTimerFormatter::Reset() {
+  if (_formatter) _formatter->Reset();
+}
+
+bool EventPreparationTimerFormatter::Format(base::TimeSpan left, std::string& result) {
+  result.clear();
+  return _formatter && _formatter->Format(left, result);
+}
+
+}  // namespace tessaly::preparation_event
