@@ -3,7 +3,9 @@
 #include "base/format.h"
 #include "game/saving/game_profile_manager.h"
 #include "game/saving/match_profile_manager.h"
+#include "liveops/core/live_ops_controller.h"
 #include "shell/features/dummy_facades.h"
+#include "shell/features/live_ops/live_ops_facade.h"
 #include "shell/modes/game_mode_controller.h"
 #include "shell/modes/strategies/daily_challenge_game_mode_strategy.h"
 #include "shell/modes/strategies/events_core_game_mode_strategy.h"
@@ -67,20 +69,6 @@ struct FakeDaily final : DummyDailyChallengeFacade, IDailyLevelSender, IDailyCha
     Note(std::move(name));
     shown = std::move(screen);
   }
-};
-
-struct FakeLiveOps final : DummyLiveopsFacade, ILiveOpsLevelSender, Recorder {
-  using Level = const LiveOpsGameData&;
-  std::weak_ptr<FakeLiveOps> self;
-
-  std::shared_ptr<ILiveOpsLevelSender> AppStateSender() const override { return self.lock(); }
-  void OpenLiveOpsScreenFromWinScreen() override { Note("screen"); }
-  void OnLevelStarted(Level level) override { Note("started " + level.LevelId); }
-  void OnLevelProgressChanged(Level, float) override { Note("progress"); }
-  void OnLevelCompleted(Level, float, float time) override {
-    Note(base::Format("completed {0}", static_cast<int>(time)));
-  }
-  void OnLevelFailed(Level, float, float) override { Note("failed"); }
 };
 
 struct FakeEvents final : DummyEventsCoreFacade, IEventsLevelSender, Recorder {
@@ -188,15 +176,34 @@ TEST_F(FeatureModes, LeavingADailyLevelLeadsBackToWhereItWasStarted) {
   EXPECT_EQ(ActiveScreen(), "main_screen");
 }
 
-TEST_F(FeatureModes, ALiveOpsLevelReportsToItsEventAndReturnsThere) {
-  auto& liveOps = Play<LiveOpsGameModeStrategy, FakeLiveOps>(std::make_shared<LiveOpsGameData>("4", GameMode::LiveOps));
+/// The shipped live-ops feature, as its module hears the game.
+struct LiveOpsEar final : Recorder {
+  explicit LiveOpsEar(liveops::ILiveOpsAppStateSender& sender) {
+    sender.LiveOpsLevelStarted.Subscribe([this](const std::string& id, int) { Note("started " + id); });
+    sender.LiveOpsLevelComplete.Subscribe(
+        [this](const std::string&, float, int time, const auto&, int) { Note(base::Format("completed {0}", time)); });
+    sender.LiveOpsLevelProgressChanged.Subscribe([this](const std::string&, float) { Note("progress"); });
+    sender.NotLiveOpsLevelComplete.Subscribe([this] { Note("other level"); });
+  }
+};
+
+TEST_F(FeatureModes, ALiveOpsLevelReportsToItsEventAndOtherLevelsCountForIt) {
+  BootToMenu();
+  const auto facade = std::dynamic_pointer_cast<LiveOpsFacade>(core::ProjectContext::GetInstance<ILiveOpsFacade>());
+  ASSERT_TRUE(facade && facade->Controller());
+  LiveOpsEar liveOps(*facade->Controller()->AppStateSender());
+  Modes().RequestGameStart(level = std::make_shared<LiveOpsGameData>("4", GameMode::LiveOps), /*clearData=*/false);
+  AwaitScreen("game_screen");
   EXPECT_EQ(Modes().GetLevelTitle(), "4");
   EXPECT_EQ(Modes().GetWinScreenConfig({}, {}).ButtonsConfig.at(0).LocalizationKey, "win_screen_continue");
   Stored().SetTime1S(42);
   Modes().OnLevelCompleted(level);
-  Modes().OnLevelFailed(std::make_shared<DefaultGameData>(GameStartSource::None));
   LeaveToMenu();
-  EXPECT_THAT(liveOps.Take(), ElementsAre("started 4", "completed 42", "progress", "screen"));
+  EXPECT_THAT(liveOps.Take(), ElementsAre("started 4", "completed 42", "progress"));
+
+  // Counted once the mode's counters hold the level.
+  Modes().OnLevelCompleted(std::make_shared<DefaultGameData>(GameStartSource::None));
+  EXPECT_THAT(liveOps.Take(), ElementsAre("other level"));
 }
 
 TEST_F(FeatureModes, AnEventThatHasEndedIsAskedForItsScreenOnlyOnce) {

@@ -71,10 +71,10 @@ TEST_F(GameModes, WithoutLevelsTheRequestIsReportedAndThePlayerKeepsTheirPlace) 
 TEST_F(GameModes, AModeWhoseFeatureIsOffIsRefusedEveryTime) {
   BootToMenu();
   const auto request = [] {
-    Modes().RequestGameStart(std::make_shared<LiveOpsGameData>("1", GameMode::LiveOps), false);
+    Modes().RequestGameStart(std::make_shared<DailyChallengeGameData>("1", GameMode::DailyChallenge), false);
   };
   for (int attempt = 0; attempt < 2; ++attempt)
-    EXPECT_THAT(request, testing::ThrowsMessage<base::ArgumentError>("GameMode - LiveOps not found"));
+    EXPECT_THAT(request, testing::ThrowsMessage<base::ArgumentError>("GameMode - DailyChallenge not found"));
   EXPECT_EQ(Modes().ActualGameMode(), GameMode::Default);
 }
 

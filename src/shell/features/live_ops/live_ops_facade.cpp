@@ -116,16 +116,20 @@ void LiveOpsFacade::OnTutorialStateChanged() {
   _wasTutorialComplete = complete;
 }
 
+int AddLiveOpsHints(int hints, const std::vector<liveops::LiveOpsRewardItem_v3>& rewards) {
+  // In 64 bits, then held at the counter's largest value: a huge amount must not wrap to a negative count.
+  std::int64_t total = hints;
+  for (const liveops::LiveOpsRewardItem_v3& reward : rewards) {
+    if (reward.Type == liveops::LiveOpsRewardType::Hint && reward.Data >= 1) total += reward.Data;
+  }
+  return static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<int>::max()));
+}
+
 void LiveOpsFacade::OnRewardReceived(std::int32_t /*eventId*/,
                                      const std::vector<liveops::LiveOpsRewardItem_v3>& rewards) {
   if (!_gameProfileManager) return;
-  for (const liveops::LiveOpsRewardItem_v3& reward : rewards) {
-    if (reward.Type != liveops::LiveOpsRewardType::Hint || reward.Data < 1) continue;
-    // In 64 bits, then held at the counter's largest value: a huge amount must not wrap to a negative count.
-    const std::int64_t hints = std::int64_t{_gameProfileManager->HintsCount()} + reward.Data;
-    _gameProfileManager->SetHintsCount(
-        static_cast<int>(std::min<std::int64_t>(hints, std::numeric_limits<int>::max())));
-  }
+  const int hints = AddLiveOpsHints(_gameProfileManager->HintsCount(), rewards);
+  if (hints != _gameProfileManager->HintsCount()) _gameProfileManager->SetHintsCount(hints);
 }
 
 }  // namespace tessaly::shell

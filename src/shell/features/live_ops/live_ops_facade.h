@@ -21,6 +21,10 @@ class LiveOpsAppStateSender;
 class LiveOpsFeatureConfig;
 class LiveOpsUiAdapter;
 
+/// The hint count after the Hint rewards among `rewards`: amounts below 1 add nothing, and the sum stops at the
+/// largest count rather than wrapping.
+int AddLiveOpsHints(int hints, const std::vector<liveops::LiveOpsRewardItem_v3>& rewards);
+
 /// The live-ops feature in the shell: a copy of the module's controller, started with the project's services and the
 /// shell's adapters, and registered for notifications, links, its game mode and rewards.
 class LiveOpsFacade final : public core::ZInitializeBase, public ILiveOpsFacade {

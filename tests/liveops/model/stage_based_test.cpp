@@ -1,0 +1,135 @@
+#include <gmock/gmock.h>
+
+#include "base/bytes.h"
+#include "core/data/player_prefs_data_provider.h"
+#include "core/json/json_provider.h"
+#include "liveops/model/live_ops_event.h"
+#include "liveops/model/stage_based_event.h"
+#include "liveops/packs/live_ops_resource_manager.h"
+#include "storage/zvr/zvr_package_writer.h"
+#include "support/liveops/live_ops_test.h"
+
+namespace tessaly::test {
+namespace {
+
+using namespace liveops;
+
+constexpr std::int32_t kLevelPack = 7;
+
+LiveOpsEventConfig Config(std::int32_t seasonalType = 0) {
+  LiveOpsEventConfig config;
+  config.id = 5;
+  config.analytics_id = "test";
+  config.duration = 86400;
+  config.seasonal_type = seasonalType;
+  config.level_pack = LiveOpsConfigResource{.id = kLevelPack, .updated_at = "2026-06-01T00:00:00Z"};
+  return config;
+}
+
+/// An event over level packs put straight into the cache, without the controller.
+class StageBasedEvents : public LiveOpsTest {
+ protected:
+  StageBasedEvents()
+      : store(std::make_shared<core::PlayerPrefsDataProvider>(std::make_shared<core::DotNetJsonProvider>())),
+        resources(store, nullptr, nullptr, nullptr, nullptr, nullptr, {}, {}, {}) {
+    data.ProgressCollection = std::make_shared<StoreProgressCollection>(store);
+    data.ResourceManager = &resources;
+  }
+
+  void PutLevelPack(std::string_view version, std::string_view sequence) {
+    const base::Bytes pack = storage::WriteZvrPackage({{"LiveOpsSequence", base::ToBytes(sequence)}}, true);
+    resources.Cache().SaveToCache(LiveOpsResourceManager::GetResourceName(LiveOpsResourceType::LevelsPack, kLevelPack),
+                                  pack, version);
+  }
+
+  /// A map event whose levels are read and built, as after its packs were checked.
+  std::unique_ptr<LiveOpsEvent> Open(std::int32_t seasonalType = 0) {
+    auto event = std::make_unique<LiveOpsEvent>(Config(seasonalType), LiveOpsEventProgress::GetStartProgress(5),
+                                                LiveOpsConditionCheckers{}, data);
+    LevelPackCheck check = event->Implementation().TryValidateLevelPack(0);
+    EXPECT_TRUE(check.ok) << check.error;
+    if (check.sequence) event->Implementation().Initialize(*check.sequence);
+    return event;
+  }
+
+  std::vector<LiveOpsLevelState> States(const LiveOpsEvent& event) {
+    std::vector<LiveOpsLevelState> states;
+    for (const LiveOpsLevel& level : *event.GetAllLevels()) states.push_back(level.State);
+    return states;
+  }
+
+  std::shared_ptr<core::IDataProvider> store;
+  LiveOpsResourceManager resources;
+  LiveOpsEventInitializationData data;
+};
+
+constexpr std::string_view kRewards =
+    R"("Rewards":[{"type":"Hint","level":2,"value":3},{"type":"award","level":3,"value":1}])";
+
+TEST_F(StageBasedEvents, ASequenceWithAStageOutsideItsLevelsIsRefused) {
+  for (const std::string_view stage : {"2147483647", "3", "-1"}) {
+    PutLevelPack("v1", std::string(R"({"Levels":[{"S":0,"Id":"a"},{"S":1,"Id":"b"},{"S":)") + std::string(stage) +
+                           R"(,"Id":"c"}],)" + std::string(kRewards) + "}");
+    LiveOpsEvent event(Config(), LiveOpsEventProgress::GetStartProgress(5), {}, data);
+    const LevelPackCheck check = event.Implementation().TryValidateLevelPack(0);
+    EXPECT_FALSE(check.ok) << stage;
+    EXPECT_EQ(check.error, "LiveOpsSequence") << stage;
+  }
+  for (const auto& [text, error] : {std::pair(R"({"Levels":[],"Rewards":[]})", "LiveOpsSequence"),
+                                    std::pair("not json", "LiveOpsSequence_parsing")}) {
+    PutLevelPack("v1", text);
+    LiveOpsEvent event(Config(), LiveOpsEventProgress::GetStartProgress(5), {}, data);
+    EXPECT_EQ(event.Implementation().TryValidateLevelPack(2).error, error) << text;
+  }
+}
+
+TEST_F(StageBasedEvents, TheMapOpensOneLevelAtATimeAndGrantsRewardsAtTheirCounts) {
+  PutLevelPack("v1", std::string(R"({"Levels":[{"S":0,"Id":"a"},{"S":0,"Id":"b"},{"S":1,"Id":"c"}],)") +
+                         std::string(kRewards) + "}");
+  const auto event = Open();
+  std::vector<std::vector<LiveOpsRewardItem_v3>> granted;
+  data.ApplyReward = [&](std::int32_t, const auto& rewards) { granted.push_back(rewards); };
+  using enum LiveOpsLevelState;
+  EXPECT_THAT(States(*event), testing::ElementsAre(Unlocked, Locked, Locked));
+  EXPECT_EQ(event->CompletePercent(), 0);
+
+  event->SetLevelProgress("a", 0.5f);
+  event->SetLevelComplete("a");
+  event->SetLevelComplete("b");
+  EXPECT_THAT(States(*event), testing::ElementsAre(Complete, Complete, Unlocked));
+  EXPECT_EQ(event->Progress().EventStage, 1);
+  EXPECT_EQ(event->CompletePercent(), 66);
+  ASSERT_EQ(granted.size(), 1u);
+  EXPECT_EQ(granted[0], (std::vector<LiveOpsRewardItem_v3>{{0, LiveOpsRewardType::Hint, 3}}));
+  // The award's value names no award of the config: nothing is granted.
+  event->SetLevelComplete("c");
+  EXPECT_TRUE(granted.size() == 2u && granted[1].empty());
+}
+
+TEST_F(StageBasedEvents, CompletingAnInsertedLevelLeavesTheNextLevelsCompletion) {
+  PutLevelPack("v1", std::string(R"({"Levels":[{"S":0,"Id":"a"},{"S":0,"Id":"b"},{"S":0,"Id":"c"}],)") +
+                         std::string(kRewards) + "}");
+  {
+    const auto event = Open();
+    event->SetLevelComplete("a");
+    event->SetLevelComplete("b");
+  }
+  PutLevelPack("v2",
+               std::string(R"({"Levels":[{"S":0,"Id":"a"},{"S":0,"Id":"x"},{"S":0,"Id":"b"},{"S":0,"Id":"c"}],)") +
+                   std::string(kRewards) + "}");
+  const auto event = Open();
+  using enum LiveOpsLevelState;
+  EXPECT_THAT(States(*event), testing::ElementsAre(Complete, Unlocked, Complete, Unlocked));
+  event->SetLevelComplete("x");
+  EXPECT_THAT(States(*event), testing::ElementsAre(Complete, Complete, Complete, Unlocked));
+}
+
+TEST_F(StageBasedEvents, AnEventWithoutLevelsIsNoPercentComplete) {
+  LiveOpsEvent event(Config(1), LiveOpsEventProgress::GetStartProgress(5), {}, data);
+  EXPECT_EQ(event.CompletePercent(), 0);
+  EXPECT_FALSE(event.GetAllLevels());
+  EXPECT_THROW(LiveOpsEvent(Config(2), {}, {}, data), base::ArgumentOutOfRangeError);
+}
+
+}  // namespace
+}  // namespace tessaly::test
