@@ -1,4 +1,6 @@
 #include "liveops/core/live_ops_controller.h"
+#include "liveops/ui/localization/live_ops_localization.h"
+#include "presentation/localization/files/authored_files.h"
 
 #include <algorithm>
 #include <cmath>
@@ -139,6 +141,7 @@ void LiveOpsController::Initialize(LiveOpsInitializationData data) {
   LiveOpsContext::Bind<ILiveOpsAppStateSender>(_appStateSender.get());
   LiveOpsContext::Bind<ui::IWindowsManager>(_initializationData.WindowsManager.Get());
   LiveOpsContext::Bind<LiveOpsController>(this);
+  LiveOpsLocalization::Initialize();
 
   if (_initializationData.UpdateSavedConfig) _configController->ClearSavedConfig();
   _resourceManager->ApplyUpdates();
@@ -208,6 +211,8 @@ void LiveOpsController::SetNewCurrentEvent(std::shared_ptr<LiveOpsEvent> next) {
       WindowsManager()->RemoveSceneSettings(old->BundleData->UiScreenSettings);
     }
     if (WindowsManager()) WindowsManager()->Unload();
+    LiveOpsLocalization::RemoveBannerLocalizationIfExists();
+    LiveOpsLocalization::RemoveEventLocalizationIfExists();
     _eventsPrepare->RemoveSelectableById(old->Id());
     old->StopChecking();
     _currentEvent.reset();
@@ -246,7 +251,9 @@ void LiveOpsController::OnFinishUiTime() {
 
 void LiveOpsController::UpdateState(bool allowFinish) {
   if (_currentEvent) {
-    _currentEvent->UpdateState(allowFinish);
+    // Pinned: a listener of the state change (the banner's finish popup check) may retire the event meanwhile.
+    const std::shared_ptr<LiveOpsEvent> event = _currentEvent;
+    event->UpdateState(allowFinish);
   } else if (_eventsPrepare) {
     _eventsPrepare->TryToSelectEvent();
   }
@@ -367,8 +374,8 @@ void LiveOpsController::OnConditionsReached(LiveOpsEvent& /*event*/) {
   if (!_currentEvent && _eventsPrepare) _eventsPrepare->TryToSelectEvent();
 }
 
-void LiveOpsController::InitializeEventBannerData(LiveOpsEvent& /*event*/) {
-  // The banner's texts and theme are taken by the banner itself, which the screens build.
+void LiveOpsController::InitializeEventBannerData(LiveOpsEvent& event) {
+  LiveOpsLocalization::AddBannerLocalization(event.LocalizationFilesBanner.Get());
 }
 
 void LiveOpsController::InitializeEventResourcesData(LiveOpsEvent& event) {
@@ -377,8 +384,8 @@ void LiveOpsController::InitializeEventResourcesData(LiveOpsEvent& event) {
   }
 }
 
-void LiveOpsController::InitializeEventLocalizationData(LiveOpsEvent& /*event*/) {
-  // The event's texts are registered by the screens' localization, which reads `LocalizationFiles`.
+void LiveOpsController::InitializeEventLocalizationData(LiveOpsEvent& event) {
+  LiveOpsLocalization::AddEventLocalization(event.LocalizationFiles.Get());
 }
 
 std::int32_t LiveOpsController::GetContentSegment() {
