@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <mutex>
 
@@ -66,17 +67,19 @@ struct ScopedDescriptor {
   ~ScopedDescriptor() { close(value); }
 };
 
+/// Stops once it holds more than `limit` bytes, so that an endless file such as a device ends too.
 template <class Buffer>
-Buffer ReadAll(const Path& path) {
+Buffer ReadAll(const Path& path, std::size_t limit = std::numeric_limits<std::size_t>::max() - 1) {
   const ScopedDescriptor file{
       Checked(FileOperation::Read, "read", path, [&] { return open(path.c_str(), O_RDONLY | O_CLOEXEC); })};
   // One byte more than expected, so that the end is seen without growing.
-  Buffer buffer(static_cast<std::size_t>(FileSize(path)) + 1, 0);
+  Buffer buffer(std::min(static_cast<std::size_t>(FileSize(path)), limit) + 1, 0);
   std::size_t size = 0;
   const auto readMore = [&] { return read(file.value, buffer.data() + size, buffer.size() - size); };
   while (const auto count = Checked("read", path, readMore)) {
     size += count;
-    if (size == buffer.size()) buffer.resize(2 * size + 4096);
+    if (size > limit) break;
+    if (size == buffer.size()) buffer.resize(std::min(2 * size + 4096, limit + 1));
   }
   buffer.resize(size);
   return buffer;
@@ -150,6 +153,16 @@ std::optional<Bytes> TryReadFile(const Path& path) {
   } catch (const FileError&) {
     return {};
   }
+}
+
+std::optional<Bytes> TryReadFile(const Path& path, std::size_t maxBytes) {
+  try {
+    Bytes bytes = ReadAll<Bytes>(path, maxBytes);
+    if (bytes.size() <= maxBytes) return bytes;
+  } catch (const FileError&) {
+    // As much nothing as a file that is too long.
+  }
+  return {};
 }
 
 std::vector<Path> ListFiles(const Path& folder, Depth depth) {

@@ -44,6 +44,8 @@ Bytes ReadFile(const Path& path);
 std::string ReadTextFile(const Path& path);
 /// Nothing when the file is missing or unreadable.
 std::optional<Bytes> TryReadFile(const Path& path);
+/// Also nothing when it holds more than `maxBytes`, of which it reads no more than one byte past.
+std::optional<Bytes> TryReadFile(const Path& path, std::size_t maxBytes);
 
 enum class Depth { TopOnly, Recursive };
 

@@ -3,7 +3,9 @@
 #include "awards/register_components.h"
 #include "banners/register_components.h"
 #include "core/register_components.h"
+#include "daily_challenge/register_components.h"
 #include "engine/register_components.h"
+#include "events/register_components.h"
 #include "game/register_components.h"
 #include "game_screen/register_components.h"
 #include "level_tools/register_components.h"
@@ -14,6 +16,7 @@
 #include "prompts/register_components.h"
 #include "shell/register_components.h"
 #include "storage/register_components.h"
+#include "tournaments/register_components.h"
 #include "ui/register_components.h"
 
 namespace tessaly::shell {
@@ -31,6 +34,9 @@ void RegisterAllComponents(engine::TypeRegistry& types) {
   prompts::RegisterComponents(types);
   awards::RegisterComponents(types);
   game_screen::RegisterComponents(types);
+  daily_challenge::RegisterComponents(types);
+  tournaments::RegisterComponents(types);
+  events::RegisterComponents(types);
   level_tools::RegisterComponents(types);
   liveops::RegisterComponents(types);
   shell::RegisterComponents(types);

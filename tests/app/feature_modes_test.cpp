@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/format.h"
+#include "base/json.h"
 #include "game/saving/game_profile_manager.h"
 #include "game/saving/match_profile_manager.h"
 #include "liveops/core/live_ops_controller.h"
@@ -210,6 +211,8 @@ TEST_F(FeatureModes, AnEventThatHasEndedIsAskedForItsScreenOnlyOnce) {
   // The shell only hands the request on, so any address will do.
   const EventPlayRequestPtr request =
       std::static_pointer_cast<const events::EventPlayRequest>(std::shared_ptr<void>(std::make_shared<int>()));
+  // The shipped framework would register the mode first; switched off, it leaves the mode to the fake.
+  Options.plugins.remoteConfig = base::ParseJson(R"({"events_core_enabled": 0})");
   auto& events = Play<EventsCoreGameModeStrategy, FakeEvents>(
       std::make_shared<EventsCoreGameData>(GameMode::EventsCoreBase, request));
   Stored().SetTime1S(9.9f);

@@ -43,7 +43,7 @@ TEST_F(AwardsPictures, EveryAwardHasItsTwoPictures) {
     EXPECT_GT(_sprites[1]->NativeSize().x, 2 * _sprites[0]->NativeSize().x) << entry->res;
     for (const auto& sprite : std::exchange(_sprites, {})) Manager().ReleaseSprite(sprite);
   }
-  EXPECT_EQ(paths.size(), 12u + 9u);
+  EXPECT_EQ(paths.size(), 12u + 12u);
 }
 
 TEST_F(AwardsPictures, OneDownloadIsSharedUntilItsLastUserGivesItBack) {

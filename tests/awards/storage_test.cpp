@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "awards/constants.h"
 #include "awards/data/award_time.h"
 #include "awards/data/awards_serializer.h"
@@ -23,6 +25,41 @@ TEST_F(AwardsStorage, ADamagedCollectionIsReportedAndRestoredFromTheServer) {
     EXPECT_THAT(TakeReports(), ElementsAre(report));
     EXPECT_THAT(IdsOf(Data().EventModels), ElementsAre(1001));
     EXPECT_EQ(Manager().GetOptions(), 3);
+  }
+}
+
+// A collection that decodes but holds a value out of its range is as damaged as one that does not decode.
+TEST_F(AwardsStorage, ACollectionWithAnImpossibleValueIsReportedAndRestoredFromTheServer) {
+  PostAwards(Awards.backend, Zuid(), {{1001, 5}});
+  Launch();
+  const auto medal = [](auto change) {
+    // The copy of the collection shares its awards.
+    return [=](AwardsDataModel& data) {
+      auto& award = data.EventModels.at(0);
+      award = std::make_shared<AwardEventModel>(*award);
+      change(*award);
+    };
+  };
+  const auto cup = [](auto change) {
+    return [=](AwardsDataModel& data) {
+      data.ChallengeModels.push_back(std::make_shared<AwardChallengeModel>());
+      change(*data.ChallengeModels.back());
+    };
+  };
+  const std::pair<std::string_view, std::function<void(AwardsDataModel&)>> cases[] = {
+      {"type", medal([](AbstractAwardModel& award) { award.Type = static_cast<AwardType>(3); })},
+      {"state", medal([](AbstractAwardModel& award) { award.State = static_cast<AwardState>(-1); })},
+      {"days to win", cup([](AwardChallengeModel& award) { award.RequiredValue = -1; })},
+      {"days won", cup([](AwardChallengeModel& award) { award.CurrentValue = -31; })},
+  };
+  for (const auto& [name, damage] : cases) {
+    SCOPED_TRACE(name);
+    AwardsDataModel damaged = Data();
+    damage(damaged);
+    base::WriteFile(ModuleFolder() / kModuleSaveFileName, AwardsSerializer::Serialize(damaged));
+    Launch();
+    EXPECT_THAT(TakeReports(), ElementsAre("ModuleData parse_error"));
+    EXPECT_THAT(IdsOf(Data().EventModels), ElementsAre(1001));
   }
 }
 

@@ -31,7 +31,7 @@ TEST(AwardsProtocol, TheCatalogAndItsEtagFollowTheLanguage) {
   const backend::Reply english = AskForCatalog(server, {{"accept-language", "en"}});
   const auto catalog = ReadContainer<AwardsCatalogResponseModel>(english.body);
   EXPECT_THAT(catalog.cdn, ElementsAre("http://backend.test/awards-catalog/cdn/"));
-  EXPECT_EQ(catalog.content.size(), 144u + 9u);
+  EXPECT_EQ(catalog.content.size(), 144u + 12u);
   EXPECT_THAT(EntryOf(english, 203503).meta->uiParams,
               ElementsAre(testing::Pair("dc_month", "3"), testing::Pair("dc_year", "2035")));
 

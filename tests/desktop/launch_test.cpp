@@ -59,6 +59,13 @@ TEST(Options, TheRemoteConfigurationMustBeAFileWithAnObject) {
     EXPECT_THAT(parse, ThrowsMessage<LaunchError>(HasSubstr("JSON object")));
   }
 
+  // Refused before it is read whole, so an endless one ends too.
+  base::WriteFile(file, R"({"text": ")" + std::string(5'000'000, 'a') + R"("})");
+  EXPECT_THAT(parse, ThrowsMessage<LaunchError>(HasSubstr("at most 4 MiB")));
+  EXPECT_THAT([] { Parse({"--remote-config", "/dev/zero"}); }, ThrowsMessage<LaunchError>(HasSubstr("at most 4 MiB")));
+  base::WriteFile(file, R"({"text": ")" + std::string(4'000'000, 'a') + R"("})");
+  EXPECT_EQ(parse().plugins.remoteConfig.At("text").AsText().size(), 4'000'000);
+
   base::WriteFile(file, R"({"hints": 5})");
   const PluginOptions options = parse();
   EXPECT_EQ(options.plugins.remoteConfig.At("hints").AsInteger(), 5);
@@ -75,6 +82,17 @@ TEST(DataFolderLock, KeepsASecondCopyOutUntilTheFirstEnds) {
     EXPECT_THAT([&] { DataFolderLock{folder}; }, ThrowsMessage<LaunchError>(HasSubstr("another copy")));
   }
   EXPECT_NO_THROW(DataFolderLock{folder});
+}
+
+TEST(DataFolderLock, SaysWhenTheFolderIsALinkToNothing) {
+  const test::TempFolder temp;
+  std::filesystem::create_symlink(temp.Path() / "gone", temp.Path() / "data");
+  for (const auto& folder : {temp.Path() / "data", temp.Path() / "data/tessaly"}) {
+    EXPECT_THAT([&] { DataFolderLock{folder}; },
+                ThrowsMessage<LaunchError>(HasSubstr("the link " + (temp.Path() / "data").string() +
+                                                     " points nowhere: " + (temp.Path() / "gone").string() +
+                                                     " does not exist")));
+  }
 }
 
 }  // namespace

@@ -50,30 +50,51 @@ class DamagedFiles : public FaultTest {
     PlayUntil([&] { return Standing::Read().round >= start.round + 2 || Standing::Read().finished != start.finished; });
   }
 
+  /// `pickSizes` gives the lengths to cut the file to, from its whole length.
+  void ExpectCutsGiveWay(const std::function<std::vector<std::size_t>(std::size_t)>& pickSizes) {
+    for (const base::Path& file : Files()) {
+      const Standing fromBackup = BootWith(file, std::nullopt);
+      const base::Bytes whole = base::ReadFile(_used / file);
+      const Standing intact = BootWith(file, whole);
+      for (const std::size_t size : pickSizes(whole.size())) {
+        SCOPED_TRACE(base::Format("{0} cut to {1} of {2} bytes", file.string(), size, whole.size()));
+        const Standing found = BootWith(file, base::Bytes(whole.begin(), whole.begin() + std::min(size, whole.size())));
+        // Never a mixture of the two, and never nothing.
+        EXPECT_TRUE(found == fromBackup || found == intact) << found << '\n' << fromBackup << '\n' << intact;
+        // No one file holds the only copy of these.
+        EXPECT_GE(found.won, 1);
+        EXPECT_GT(found.round, 0);
+        PlayOn();
+        ReportCount("files truncated or emptied", 1);
+      }
+    }
+    ReportCount("files in the used data folder", Files().size());
+  }
+
   TempFolder _used;
 };
 
 TEST_F(DamagedFiles, AFileThatIsCutShortOrEmptyGivesWayToItsBackup) {
-  for (const base::Path& file : Files()) {
-    const Standing fromBackup = BootWith(file, std::nullopt);
-    const base::Bytes whole = base::ReadFile(_used / file);
-    const Standing intact = BootWith(file, whole);
-    std::vector<std::size_t> sizes = {whole.size() / 2};
-    if (IsFullRun()) sizes.insert(sizes.end(), {0, 1, whole.size() / 4, whole.size() - 1});
-    for (const std::size_t size : sizes) {
-      SCOPED_TRACE(base::Format("{0} cut to {1} of {2} bytes", file.string(), size, whole.size()));
-      const Standing found = BootWith(file, base::Bytes(whole.begin(), whole.begin() + std::min(size, whole.size())));
-      // Never a mixture of the two, and never nothing.
-      EXPECT_TRUE(found == fromBackup || found == intact) << found << '\n' << fromBackup << '\n' << intact;
-      // No one file holds the only copy of these.
-      EXPECT_GE(found.won, 1);
-      EXPECT_GT(found.round, 0);
-      PlayOn();
-      ReportCount("files truncated or emptied", 1);
-    }
-  }
-  ReportCount("files in the used data folder", Files().size());
+  ExpectCutsGiveWay([](std::size_t whole) {
+    std::vector<std::size_t> sizes = {whole / 2};
+    if (IsFullRun()) sizes.insert(sizes.end(), {0, 1, whole / 4, whole - 1});
+    return sizes;
+  });
 }
+
+/// The parameter seeds the lengths.
+class CutFiles : public DamagedFiles, public testing::WithParamInterface<int> {};
+
+TEST_P(CutFiles, GiveWayToTheirBackupsAtAnyLength) {
+  base::Random dice(GetParam());
+  ExpectCutsGiveWay([&](std::size_t whole) {
+    std::vector<std::size_t> sizes(IsFullRun() ? 3 : 1);
+    for (std::size_t& size : sizes) size = whole == 0 ? 0 : dice.Next(static_cast<int>(whole));
+    return sizes;
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, CutFiles, Seeds(IsFullRun() ? 6 : 1));
 
 /// The parameter seeds the choice of bits.
 class FlippedBits : public DamagedFiles, public testing::WithParamInterface<int> {};
@@ -98,7 +119,7 @@ TEST_P(FlippedBits, TheGameStartsAndPlaysOn) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, FlippedBits, testing::Range(0, IsFullRun() ? 6 : 1));
+INSTANTIATE_TEST_SUITE_P(Seeds, FlippedBits, Seeds(IsFullRun() ? 6 : 1));
 
 }  // namespace
 }  // namespace tessaly::test

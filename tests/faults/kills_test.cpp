@@ -127,7 +127,7 @@ TEST(KillsJudge, AcceptsEachHintCountAndAwardThatWasBeingSavedAndNoOther) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Installation, Kills, testing::Range(0, IsFullRun() ? kInstallations : 1));
+INSTANTIATE_TEST_SUITE_P(Installation, Kills, Seeds(IsFullRun() ? kInstallations : 1));
 
 }  // namespace
 }  // namespace tessaly::test

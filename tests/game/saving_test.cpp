@@ -1,4 +1,9 @@
+#include <cmath>
+#include <functional>
+
+#include "base/format.h"
 #include "base/strings.h"
+#include "core/utils/application_utils.h"
 #include "engine/device/device.h"
 #include "game/rules/first_play_rules.h"
 #include "game/rules/new_features_provider.h"
@@ -66,8 +71,9 @@ TEST_F(Saves, EachModeKeepsItsOwnMatch) {
 }
 
 TEST_F(Saves, AnOldInstallPlaysTheOldRulesAndHasItsScoresMigratedOnce) {
-  MatchProfileManager(Storage()).SaveData(
-      {.ActivePlayer = 1, .Board = {{u'q', 1, 2}, {u'a', 1, 1}, {u'b', 2, 1}, {u'z'}}, .PointsEnabled = true});
+  std::vector<CellData> board = {{u'q', 1, 2}, {u'a', 1, 1}, {u'b', 2, 1}};
+  board.resize(20, {u'z'});
+  MatchProfileManager(Storage()).SaveData({.ActivePlayer = 1, .Board = board, .PointsEnabled = true});
   Launch("1.1.9");
   EXPECT_FALSE(Service<NewFeaturesProvider>().Enabled());
   EXPECT_FALSE(Service<GameProfileManager>().ExtraPointsAnimationShown());
@@ -125,6 +131,114 @@ TEST_F(Saves, ProgressIsCountedAnnouncedAndKept) {
   EXPECT_EQ(again.TotalCompletedLevels(), 9);
   EXPECT_EQ(again.GetUserDisplayLevel(GameMode::Default), 3);
   EXPECT_TRUE(again.MainTutorialCompleted()) << "whoever has won a level needs no tutorial";
+}
+
+/// Writes `good` alone, then `good` changed by `damage`, and answers what the next run reads.
+template <class Wrapper, class Record, class Damage>
+Record WriteAndReadBack(const std::function<std::shared_ptr<Wrapper>()>& open, const Record& good, Damage damage) {
+  base::RemoveFolder(core::ApplicationUtils::SaveDirectory());
+  const auto wrapper = open();
+  *wrapper->Data() = good;
+  wrapper->Write();
+  damage(*wrapper->Data());
+  wrapper->Write();
+  return *open()->Data();
+}
+
+// Every value that the game relies on, set out of its range, makes the copy as damaged as one that does not decode.
+TEST_F(Saves, ACopyWithAnImpossibleValueGivesWayToTheOneBefore) {
+  using Match = MatchProfileData;
+  using Scores = base::OrderedMap<PlayerId, std::int32_t>;
+  using Damage = std::function<void(Match&)>;
+  const auto cell = [](std::size_t index, auto change) { return [=](Match& match) { change(match.Board.at(index)); }; };
+  const std::pair<std::string_view, Damage> matchCases[] = {
+      {"active player", [](Match& match) { match.ActivePlayer = 3; }},
+      {"board size", [](Match& match) { match.Board.pop_back(); }},
+      {"no board", [](Match& match) { match.Board.clear(); }},
+      {"tile letter", cell(4, [](CellData& tile) { tile.Character = u'7'; })},
+      {"tile owner", cell(0, [](CellData& tile) { tile.OwnerPlayerId = 3; })},
+      {"tile protection", cell(0, [](CellData& tile) { tile.ProtectionLevel = 3; })},
+      {"protection without owner", cell(5, [](CellData& tile) { tile.ProtectionLevel = 1; })},
+      {"tile type", cell(1, [](CellData& tile) { tile.Type = static_cast<CellType>(3); })},
+      {"locked without owner", cell(5, [](CellData& tile) { tile.Type = CellType::Captured; })},
+      {"negative time", [](Match& match) { match.Time1S = -1; }},
+      {"time not a number", [](Match& match) { match.Time1S = std::nanf(""); }},
+      {"progress above 1", [](Match& match) { match.Progress = 1.5f; }},
+      {"progress not a number", [](Match& match) { match.Progress = std::nanf(""); }},
+      {"bot of player 3", [](Match& match) { match.BotProfilesData[3] = {}; }},
+      {"bot type", [](Match& match) { match.BotProfilesData[2].BotType = static_cast<BotType>(6); }},
+      // A copy of a match shares its scores.
+      {"score of nobody",
+       [](Match& match) {
+         match.Scores = std::make_shared<Scores>(Scores{{kNobody, 1}});
+       }},
+      {"negative number", [](Match& match) { match.Number = -1; }},
+  };
+  std::vector<CellData> board(25, CellData{u'e'});
+  board[0] = {u'q', 1, 2, 0, CellType::Captured};
+  board[1] = {u'x', 0, 0, 3, CellType::LetterReveal};
+  Match good{.ActivePlayer = 2, .Board = board, .Round = 3, .BotProfilesData = {{2, {BotType::Tight}}}};
+  good.FillAbsentParts();
+  good.SetScore(1, 4);
+  good.SetScore(2, 0);
+  const auto openMatch = [&] { return MatchProfileDataWrapper::CreateWrapper(*Storage(), "default", "default"); };
+
+  using Game = GameProfileData;
+  const std::pair<std::string_view, std::function<void(Game&)>> gameCases[] = {
+      {"mode of a count", [](Game& game) { game.LevelsCompleted[static_cast<GameMode>(4)] = 1; }},
+      {"levels won", [](Game& game) { game.LevelsCompleted[GameMode::Default] = -1; }},
+      {"levels started", [](Game& game) { game.LevelsAttempts[GameMode::LiveOps] = -2; }},
+      {"levels finished", [](Game& game) { game.LevelsFinished[static_cast<GameMode>(-1)] = 0; }},
+      {"submits", [](Game& game) { game.Submits = -1; }},
+  };
+  const Game progress{.LevelsCompleted = {{GameMode::Default, 2}}, .HintsCount = 5, .Submits = 9};
+  const auto openGame = [&] { return GameProfileDataWrapper::CreateWrapper(*Storage()); };
+
+  using User = UserProfileData;
+  const std::pair<std::string_view, std::function<void(User&)>> userCases[] = {
+      {"install date that is no number", [](User& user) { user.InstallData = "yesterday"; }},
+      {"install date beyond the last day", [](User& user) { user.InstallData = "4611686018427387903"; }},
+  };
+  const User settings{.IsSound = false, .InstallData = std::to_string(base::DateTime(1).ToBinary())};
+  const auto openUser = [&] { return UserProfileDataWrapper::CreateWrapper(*Storage()); };
+
+  std::vector<std::string> expected;
+  const auto expectFallBack = [&](std::string_view file, std::string_view name) {
+    SCOPED_TRACE(name);
+    for (const char* reason : {"deserialization_failure", "restore_backup_success"})
+      expected.push_back(base::Format("local_data_storage {0} {1} ", file, reason));
+  };
+  for (const auto& [name, damage] : matchCases) {
+    const Match found = WriteAndReadBack<MatchProfileDataWrapper>(openMatch, good, damage);
+    EXPECT_EQ(found.ToString(), good.ToString()) << name;
+    expectFallBack("save/matchprofile/default/match_profile_data_default", name);
+  }
+  for (const auto& [name, damage] : gameCases) {
+    const Game found = WriteAndReadBack<GameProfileDataWrapper>(openGame, progress, damage);
+    EXPECT_EQ(found.Submits, 9) << name;
+    EXPECT_EQ(found.LevelsCompleted, progress.LevelsCompleted) << name;
+    expectFallBack("save/gameprofile/game_profile_data", name);
+  }
+  for (const auto& [name, damage] : userCases) {
+    const User found = WriteAndReadBack<UserProfileDataWrapper>(openUser, settings, damage);
+    EXPECT_EQ(found.InstallData, settings.InstallData) << name;
+    expectFallBack("save/userprofile/user_profile_data", name);
+  }
+  EXPECT_EQ(base::Join(Problems(), "\n"), base::Join(expected, "\n"));
+
+  // A match that is over, or none at all, may keep what the rules never read again.
+  Match finished = good;
+  finished.Progress = 1;
+  EXPECT_EQ(
+      WriteAndReadBack<MatchProfileDataWrapper>(openMatch, good, [&](Match& match) { match = finished; }).Progress, 1);
+  EXPECT_EQ(WriteAndReadBack<MatchProfileDataWrapper>(openMatch, good,
+                                                      [](Match& match) {
+                                                        match = {};
+                                                        match.FillAbsentParts();
+                                                      })
+                .ActivePlayer,
+            kNobody);
+  EXPECT_EQ(base::Join(Problems(), "\n"), base::Join(expected, "\n"));
 }
 
 TEST_F(Saves, NeitherSideBeginsThreeTimesRunningAfterTheFirstLevels) {

@@ -142,5 +142,42 @@ TEST_F(StoredContainer, ACutCopyGivesTheSaveBeforeIt) {
   EXPECT_THAT(Reasons(), ElementsAre("serialize_error", "deserialization_failure", "restore_backup_success"));
 }
 
+class CheckedSaveWrapper final
+    : public ContainerDataWrapper<LazyDataWrapper, GeneratedContainerV2<sample::CheckedSave>> {};
+
+// A record that decodes but fails its check, itself or in a nested record, is as damaged as one that does not decode.
+TEST_F(StoredContainer, ARecordThatFailsItsCheckGivesTheSaveBeforeIt) {
+  const auto open = [&] { return Storage().CreateDataWrapper<CheckedSaveWrapper>(SaveFolder(), "checked"); };
+  const struct {
+    sample::CheckedSave damaged;
+    std::string_view error;
+  } cases[] = {
+      {{.round = -1}, "The stored CheckedSave holds an impossible round"},
+      {{.round = 3, .moves = {{1}, {3}}}, "The stored Move holds an impossible side"},
+  };
+  for (const auto& [damaged, error] : cases) {
+    SCOPED_TRACE(error);
+    base::RemoveFolder(SaveFolder());
+    const std::size_t reportsBefore = Reasons().size();
+    const auto wrapper = open();
+    *wrapper->Data() = {.round = 2, .moves = {{2}}};
+    wrapper->Write();
+    *wrapper->Data() = damaged;
+    wrapper->Write();
+
+    std::shared_ptr<sample::CheckedSave> decoded;
+    std::exception_ptr caught;
+    EXPECT_FALSE(GeneratedContainerV2<sample::CheckedSave>::DeserializeContainerSafe(
+        base::ReadFile(SaveFolder() / "checked_back01"), decoded, &caught));
+    EXPECT_THAT([&] { std::rethrow_exception(caught); },
+                testing::ThrowsMessage<DamagedRecordError>(testing::HasSubstr(error)));
+
+    EXPECT_EQ(open()->Data()->round, 2);
+    const std::vector<std::string> reasons = Reasons();
+    EXPECT_THAT(std::vector(reasons.begin() + reportsBefore, reasons.end()),
+                ElementsAre("deserialization_failure", "restore_backup_success"));
+  }
+}
+
 }  // namespace
 }  // namespace tessaly::storage

@@ -24,6 +24,24 @@ struct Table {
   using Schema = RecordSchema<ZorSerializerContainerAttribute<1, 1>, Field<1, &Table::pairs>>;
 };
 
+/// A move of a side, 1 or 2.
+struct Move {
+  std::uint8_t side = 1;
+
+  using Schema = RecordSchema<ZorSerializerClassAttribute<3>, Field<1, &Move::side>>;
+  void Check(const RecordCheck& check) const { check.OneOf<std::uint8_t>(side, {1, 2}, "side"); }
+};
+
+/// A save that says which of its values it cannot use.
+struct CheckedSave {
+  std::int32_t round = 0;
+  std::vector<Move> moves;
+
+  using Schema = RecordSchema<ZorSerializerContainerAttribute<24, 25>, Field<1, &CheckedSave::round>,
+                              Field<2, &CheckedSave::moves>>;
+  void Check(const RecordCheck& check) const { check.NotNegative(round, "round"); }
+};
+
 /// The first version of a save.
 struct OldSave {
   std::int32_t round = 0;

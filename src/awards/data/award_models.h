@@ -28,6 +28,8 @@ struct AbstractAwardModel {
   bool IsAccepted() const { return State == AwardState::Accepted; }
   bool IsUnwatched() const { return IsAccepted() && !IsWatched; }
 
+  void Check(const storage::RecordCheck& check) const;
+
  protected:
   template <std::uint8_t ClassId, class... OwnFields>
   using AwardSchema = storage::RecordSchema<
@@ -43,6 +45,8 @@ struct AwardChallengeModel final : AbstractAwardModel {
   int CurrentValue = 0;
 
   bool IsWon() const { return RequiredValue > 0 && CurrentValue == RequiredValue; }
+
+  void Check(const storage::RecordCheck& check) const;
 
   using Schema = AwardSchema<20, storage::Field<7, &AwardChallengeModel::RequiredValue>,
                              storage::Field<8, &AwardChallengeModel::CurrentValue>>;

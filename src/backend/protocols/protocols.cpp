@@ -10,7 +10,10 @@ namespace tessaly::backend {
 void AddProtocols(Backend& backend) {
   TESSALY_PROTOCOL(AddAssetServer);
   TESSALY_PROTOCOL(AddAwardsApi);
+  TESSALY_PROTOCOL(AddEventsApi);
   TESSALY_PROTOCOL(AddUserAwards);
+  TESSALY_PROTOCOL(AddDailyChallenge);
+  TESSALY_PROTOCOL(AddTournaments);
   TESSALY_PROTOCOL(AddLiveOpsApi);
 }
 

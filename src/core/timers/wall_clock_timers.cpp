@@ -4,6 +4,7 @@
 
 #include "core/utils/persistent_component.h"
 #include "core/utils/z_time.h"
+#include "engine/scene/node.h"
 
 namespace tessaly::core {
 
@@ -11,63 +12,73 @@ base::Ref<WallClockTimers> WallClockTimers::Instance() {
   return PersistentComponent<WallClockTimers>();
 }
 
-base::DateTime WallClockTimers::NowFor(base::DateTime target) {
-  return target.Kind() == base::DateTimeKind::Utc ? ZTime::UtcNow() : ZTime::Now();
+void WallClockTimers::OnCreate() {
+  // One service only: a second one would fire each timer twice.
+  const base::Ref<WallClockTimers>& existing = ExistingComponent<WallClockTimers>();
+  if (existing && existing.Get() != this) Destroy();
 }
 
-std::shared_ptr<TimerData> WallClockTimers::SetupTimer(base::DateTime targetTime, TimerKey key,
-                                                       std::function<void()> callback) {
-  for (const auto& timer : _timers) {
-    if (timer->TargetTime == targetTime && timer->Key == key) return timer;
-  }
-  if (targetTime <= NowFor(targetTime)) {
-    if (callback) callback();
+TimerHandle WallClockTimers::SetupTimer(base::DateTime targetTime, TimerCallback callback) {
+  const auto same = std::find_if(_timers.begin(), _timers.end(), [&](const TimerHandle& timer) {
+    return timer->TargetTime == targetTime && timer->Callback.IsSameAs(callback);
+  });
+  if (same != _timers.end()) return *same;
+  if (targetTime <= ZTime::Now()) {
+    base::Invoke(callback.action);
     return nullptr;
   }
-  auto timer = std::make_shared<TimerData>(TimerData{targetTime, std::move(key), std::move(callback), {}});
+  auto timer = std::make_shared<TimerData>();
+  timer->TargetTime = targetTime;
+  timer->Callback = std::move(callback);
+  StartWait(timer);
   _timers.push_back(timer);
-  Arm(timer);
   return timer;
 }
 
-void WallClockTimers::StopTimer(const std::shared_ptr<TimerData>& timer) {
-  if (!timer) return;
-  timer->TimerRoutine.Stop();
-  std::erase(_timers, timer);
+void WallClockTimers::StopTimer(const TimerHandle& data) {
+  if (!data) return;
+  Remove(_timers, data);
+  if (_isUpdating) Remove(_updateTimers, data);
+  data->TimerRoutine.Stop();
 }
 
-void WallClockTimers::Arm(const std::shared_ptr<TimerData>& timer) {
-  const double seconds = (timer->TargetTime - NowFor(timer->TargetTime)).TotalSeconds();
-  timer->TimerRoutine = StartRoutine(Wait(timer, seconds));
-}
-
-engine::Routine WallClockTimers::Wait(std::weak_ptr<TimerData> timer, double seconds) {
-  co_await engine::RealSeconds(seconds);
-  if (const auto due = timer.lock()) Fire(due);
-}
-
-void WallClockTimers::Fire(const std::shared_ptr<TimerData>& timer) {
-  // Out of the list before the callback runs, which may set up the same timer anew.
-  std::erase(_timers, timer);
-  if (timer->Callback) timer->Callback();
+void WallClockTimers::UpdateAllTimers() {
+  const base::DateTime now = ZTime::Now();
+  _isUpdating = true;
+  _updateTimers = _timers;
+  while (!_updateTimers.empty()) {
+    const TimerHandle timer = _updateTimers.front();
+    _updateTimers.erase(_updateTimers.begin());
+    if (!timer) continue;
+    timer->TimerRoutine.Stop();
+    if (now >= timer->TargetTime) {
+      Remove(_timers, timer);
+      base::Invoke(timer->Callback.action);
+    } else {
+      StartWait(timer);
+    }
+  }
+  _isUpdating = false;
 }
 
 void WallClockTimers::OnApplicationFocus(bool /*isFocused*/) {
-  // The due ones leave the list before any callback runs: a callback may add or stop timers.
-  std::vector<std::shared_ptr<TimerData>> due;
-  const std::vector<std::shared_ptr<TimerData>> timers = _timers;
-  for (auto timer = timers.rbegin(); timer != timers.rend(); ++timer) {
-    (*timer)->TimerRoutine.Stop();
-    if ((*timer)->TargetTime <= NowFor((*timer)->TargetTime)) {
-      std::erase(_timers, *timer);
-      due.push_back(*timer);
-    } else {
-      Arm(*timer);
-    }
-  }
-  for (const auto& timer : due) {
-    if (timer->Callback) timer->Callback();
-  }
+  UpdateAllTimers();
+}
+
+void WallClockTimers::StartWait(const TimerHandle& timer) {
+  // The delay is taken once; a clock that moves later is caught by the next re-check pass.
+  const double seconds = (timer->TargetTime - ZTime::Now()).TotalSeconds();
+  timer->TimerRoutine = StartRoutine(Wait(timer, seconds));
+}
+
+engine::Routine WallClockTimers::Wait(TimerHandle timer, double seconds) {
+  co_await engine::RealSeconds(seconds);
+  base::Invoke(timer->Callback.action);
+  Remove(_timers, timer);
+}
+
+void WallClockTimers::Remove(std::vector<TimerHandle>& timers, const TimerHandle& timer) {
+  std::erase(timers, timer);
 }
 
 }  // namespace tessaly::core

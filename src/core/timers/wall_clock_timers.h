@@ -1,59 +1,86 @@
 #pragma once
 
-#include <functional>
+#include <array>
+#include <concepts>
+#include <cstring>
 #include <memory>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "base/date_time.h"
+#include "base/guard.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 
 namespace tessaly::core {
 
-/// Says which callback a timer runs, for telling a repeated request from a new one: the object that asked and the
-/// name of its operation.
-struct TimerKey {
+/// What a wall-clock timer runs. Two callbacks are the same when they name the same owner and method; one made from a
+/// bare action is the same as no other.
+struct TimerCallback {
+  base::Action action;
   const void* owner = nullptr;
-  std::string operation;
+  std::array<unsigned char, 2 * sizeof(void*)> method{};
 
-  bool operator==(const TimerKey&) const = default;
+  TimerCallback() = default;
+  template <class Callback>
+  requires(std::invocable<Callback&> && !std::same_as<std::decay_t<Callback>, TimerCallback>)
+      TimerCallback(Callback callback)
+      : action(std::move(callback)) {}
+
+  /// Does nothing once `owner` is gone.
+  template <class Owner>
+  static TimerCallback Of(Owner* owner, void (Owner::*callback)()) {
+    static_assert(sizeof(callback) == sizeof(TimerCallback::method));
+    TimerCallback result(base::Guard(owner, callback));
+    result.owner = owner;
+    std::memcpy(result.method.data(), &callback, sizeof callback);
+    return result;
+  }
+
+  bool IsSameAs(const TimerCallback& other) const { return owner && owner == other.owner && method == other.method; }
 };
 
-/// One waiting timer; the caller may keep it to stop it.
+/// One pending timer, as its caller holds it. Inert once it has fired or been stopped.
 struct TimerData {
-  base::DateTime TargetTime;
-  TimerKey Key;
-  std::function<void()> Callback;
   engine::RoutineHandle TimerRoutine;
+  /// The local wall-clock time at which it is due.
+  base::DateTime TargetTime;
+  TimerCallback Callback;
 };
+using TimerHandle = std::shared_ptr<TimerData>;
 
-/// Timers at wall-clock times, waiting in real seconds on one object that survives scene loads. A clock moved while the
-/// application was away is honoured at the next focus change, when every timer is measured again. A target of kind
-/// UTC is measured against the UTC clock, any other against local time.
+/// The one wall-clock timer service of the timed features: a callback at a local date-time (an event's start or end, a
+/// countdown's end), on a root object that survives scene loads. It waits in real seconds and checks every pending
+/// timer against the wall clock again whenever the application gains or loses focus, and whenever a feature calls
+/// `UpdateAllTimers` (as at a new session), so that a timer that fell due while the device slept, or after the clock
+/// moved, fires at the next such moment. Nothing polls: a pending timer costs one wait.
 class WallClockTimers final : public engine::Component {
  public:
   /// Made at the first call; empty while no application runs.
   static base::Ref<WallClockTimers> Instance();
 
-  /// The timer already waiting for the same time and key, if any. A time that has come runs `callback` at once and
-  /// gives null.
-  std::shared_ptr<TimerData> SetupTimer(base::DateTime targetTime, TimerKey key, std::function<void()> callback);
-  /// Its callback does not run. Null and a timer that has fired are ignored.
-  void StopTimer(const std::shared_ptr<TimerData>& timer);
+  /// The pending timer of the same target and callback when there is one. A target at or before now runs the callback
+  /// at once and gives none.
+  TimerHandle SetupTimer(base::DateTime targetTime, TimerCallback callback);
+  /// None is ignored; a stopped timer never runs, not even from a re-check pass under way.
+  void StopTimer(const TimerHandle& data);
+  /// Runs what is due and waits anew for the rest, in the order the timers were set up. Callbacks may stop other
+  /// timers, which then do not run in this pass, or set up new ones, which keep their own wait.
+  void UpdateAllTimers();
 
-  std::size_t Count() const { return _timers.size(); }
+  std::size_t PendingCount() const { return _timers.size(); }
 
+ protected:
+  void OnCreate() override;
   void OnApplicationFocus(bool isFocused) override;
 
  private:
-  static base::DateTime NowFor(base::DateTime target);
-  void Arm(const std::shared_ptr<TimerData>& timer);
-  engine::Routine Wait(std::weak_ptr<TimerData> timer, double seconds);
-  void Fire(const std::shared_ptr<TimerData>& timer);
+  void StartWait(const TimerHandle& timer);
+  engine::Routine Wait(TimerHandle timer, double seconds);
+  void Remove(std::vector<TimerHandle>& timers, const TimerHandle& timer);
 
-  std::vector<std::shared_ptr<TimerData>> _timers;
+  std::vector<TimerHandle> _timers;
+  bool _isUpdating = false;
+  std::vector<TimerHandle> _updateTimers;
 };
 
 }  // namespace tessaly::core

@@ -10,10 +10,33 @@
 #include "desktop/launch/launch_error.h"
 
 namespace tessaly::desktop {
+namespace {
+
+/// What a folder that cannot be made should say when the reason is a symbolic link to nothing among its parts, which
+/// the system reports as "File exists".
+std::string DescribeDanglingLink(const std::filesystem::path& folder) {
+  std::error_code error;
+  for (std::filesystem::path part = folder; !part.empty(); part = part.parent_path()) {
+    if (std::filesystem::is_symlink(part, error) && !std::filesystem::exists(part, error)) {
+      return "the link " + part.string() + " points nowhere: " + std::filesystem::read_symlink(part, error).string() +
+             " does not exist";
+    }
+    if (part == part.parent_path()) break;
+  }
+  return {};
+}
+
+}  // namespace
 
 DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
+  if (error) {
+    if (const std::string link = DescribeDanglingLink(folder); !link.empty()) {
+      throw LaunchError("cannot make the data folder " + folder.string() + " (" + link +
+                        "); make the link's target, or choose another folder with --data-dir");
+    }
+  }
   if (!error) {
     // The lock file may be left from a time when the folder could be written, so opening it proves too little.
     if (access(folder.c_str(), W_OK) == 0)

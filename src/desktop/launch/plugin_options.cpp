@@ -7,10 +7,17 @@
 
 namespace tessaly::desktop {
 
+namespace {
+
+/// Far more than any configuration, and little enough to parse at once. The limit also ends an endless file.
+constexpr std::size_t kMaxRemoteConfigBytes = 4 << 20;
+
+}  // namespace
+
 void PluginOptions::AddTo(CommandLine& commandLine) {
   commandLine.AddOption("--remote-config", "FILE", "Serve this JSON object as the remote configuration",
-                        "a readable file that holds a JSON object", [this](const std::string& file) {
-                          const auto bytes = base::TryReadFile(file);
+                        "a readable file of at most 4 MiB that holds a JSON object", [this](const std::string& file) {
+                          const auto bytes = base::TryReadFile(file, kMaxRemoteConfigBytes);
                           const auto config = bytes ? base::TryParseJson(base::AsText(*bytes)) : std::nullopt;
                           if (!config || !config->IsMap()) return false;
                           plugins.remoteConfig = *config;

@@ -12,7 +12,6 @@ namespace tessaly::game {
 namespace {
 
 constexpr std::size_t kExpectedDataCount = 6;
-constexpr std::size_t kAllowedCellCounts[] = {20, 25, 30, 36};
 
 std::optional<std::uint8_t> ParseByte(std::string_view text, std::size_t max = 255) {
   const std::optional<std::uint32_t> number = base::ParseUInt(text);
@@ -32,7 +31,7 @@ std::optional<std::vector<std::uint8_t>> ParseBytes(std::string_view field, std:
 }
 
 bool IsBoard(std::u16string_view letters) {
-  return std::ranges::count(kAllowedCellCounts, letters.size()) > 0 &&
+  return std::ranges::count(GameConstants::BoardSizes, letters.size()) > 0 &&
          std::ranges::all_of(letters, [](char16_t letter) { return base::IsLetter(letter); });
 }
 

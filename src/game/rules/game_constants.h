@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "game/rules/player_id.h"
 #include "game/rules/win_condition.h"
 
@@ -12,6 +14,8 @@ inline constexpr PlayerId Player2Id = 2;
 inline constexpr int InitialHints = 3;
 inline constexpr int MaxWordLetters = 15;
 inline constexpr int MinWordLength = 2;
+/// The tiles of a board: 5 by 4, 5 by 5, 6 by 5 or 6 by 6.
+inline constexpr std::size_t BoardSizes[] = {20, 25, 30, 36};
 /// Where the ladder resumes after its last level.
 inline constexpr int LoopLevelId = 99;
 inline constexpr int Player1ExtraPoints = 0;

@@ -1,5 +1,7 @@
 #include "game/saving/match_profile_data.h"
 
+#include <algorithm>
+
 #include "base/format.h"
 #include "base/numbers.h"
 #include "base/strings.h"
@@ -10,6 +12,21 @@ namespace tessaly::game {
 std::string MatchProfileAnalyticsData::ToString() const {
   return base::Format("Hints = {0}, Shuffle = {1}, Recall = {2}, StartingLockedCells = {3}, Letters = {4}", Hints,
                       Shuffle, Recall, StartingLockedCells, Letters);
+}
+
+void MatchProfileData::Check(const storage::RecordCheck& check) const {
+  const auto isSide = [](PlayerId player) {
+    return player == GameConstants::Player1Id || player == GameConstants::Player2Id;
+  };
+  check.Require(ActivePlayer == kNobody || isSide(ActivePlayer), "ActivePlayer");
+  // A record without a match in progress may have no board at all.
+  check.Require((Board.empty() && !IsValid()) || std::ranges::count(GameConstants::BoardSizes, Board.size()) != 0,
+                "Board");
+  check.NotNegative(Time1S, "Time1S");
+  check.Within(Progress, 0.0f, 1.0f, "Progress");
+  check.Keys(BotProfilesData, isSide, "BotProfilesData");
+  if (Scores) check.Keys(*Scores, isSide, "Scores");
+  check.NotNegative(Number, "Number");
 }
 
 int MatchProfileData::ScoreOf(PlayerId player) const {

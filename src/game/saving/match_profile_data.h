@@ -12,6 +12,8 @@ namespace tessaly::game {
 struct BotProfileData {
   game::BotType BotType = game::BotType::Human;
 
+  void Check(const storage::RecordCheck& check) const { check.Known(BotType, "BotType"); }
+
   using Schema = storage::RecordSchema<storage::ZorSerializerContainerAttribute<6, 7>,
                                        storage::Field<1, &BotProfileData::BotType>>;
 };
@@ -72,6 +74,9 @@ struct MatchProfileData {
       storage::Field<8, &Self::ScoreToWin>, storage::Field<9, &Self::AnalyticsData>,
       storage::Field<10, &Self::HintUsedForRound>, storage::Field<11, &Self::WinCondition>,
       storage::Field<12, &Self::PointsEnabled>, storage::Field<13, &Self::Scores>, storage::Field<14, &Self::Number>>;
+
+  /// The tiles are checked on their own.
+  void Check(const storage::RecordCheck& check) const;
 
   bool IsValid() const { return ActivePlayer != kNobody; }
   bool IsCompleted() const { return !(Progress < 1); }

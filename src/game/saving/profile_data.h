@@ -19,6 +19,9 @@ struct UserProfileData {
   std::string InstallVersion;
   bool HasAnyZendeskTickets = false;
 
+  /// The install date is absent or a date.
+  void Check(const storage::RecordCheck& check) const;
+
   using Self = UserProfileData;
   using Schema =
       storage::RecordSchema<storage::ZorSerializerContainerAttribute<1, 1>, storage::Field<1, &Self::IsSound>,
@@ -46,6 +49,9 @@ struct GameProfileData {
   bool NeutralTilesTutorialCompleted = false;
   bool ExtraPointsAnimationShown = false;
   bool IsDefaultConstantCapturedTutorialCompleted = false;
+
+  /// Counts by the game modes that there are, none below 0.
+  void Check(const storage::RecordCheck& check) const;
 
   using Self = GameProfileData;
   using Schema =

@@ -227,8 +227,8 @@ void LiveOpsController::SetNewCurrentEvent(std::shared_ptr<LiveOpsEvent> next) {
     if (_currentEvent.get() == &event && event.State() == LiveOpsEventState::Started) {
       SetFinishTimer(event);
       if (const base::Ref<core::WallClockTimers> timers = core::WallClockTimers::Instance()) {
-        _timerUiFinish = timers->SetupTimer(AddSeconds(event.FinishDate(), ShowFinishUiTime), {this, "FinishUi"},
-                                            base::Guard(this, &LiveOpsController::OnFinishUiTime));
+        _timerUiFinish = timers->SetupTimer(AddSeconds(event.FinishDate(), ShowFinishUiTime),
+                                            core::TimerCallback::Of(this, &LiveOpsController::OnFinishUiTime));
       }
     }
   }
@@ -240,8 +240,7 @@ void LiveOpsController::SetFinishTimer(LiveOpsEvent& event) {
   const base::Ref<core::WallClockTimers> timers = core::WallClockTimers::Instance();
   if (!timers) return;
   timers->StopTimer(_timer);
-  _timer =
-      timers->SetupTimer(event.FinishDate(), {this, "UpdateState"}, base::Guard(this, [this] { UpdateState(false); }));
+  _timer = timers->SetupTimer(event.FinishDate(), core::TimerCallback::Of(this, &LiveOpsController::OnFinishTime));
 }
 
 void LiveOpsController::OnFinishUiTime() {
@@ -570,6 +569,93 @@ bool LiveOpsController::OnFallback(const core::IFallbackData& failure, std::int3
     return false;
   }
   return false;
+}
+
+// Progress sync.
+
+void LiveOpsController::GetSyncData(core::IDataProvider& syncDataProvider,
+                                    ILiveOpsProgressCollection& syncProgressCollection) {
+  if (!_commonProgress || !_commonProgress->IsInitialized()) return;
+  _commonProgress->SetProgressForSync(syncDataProvider);
+  const std::int32_t id = _commonProgress->CurrentEventId();
+  if (id == -1) return;
+  if (std::optional<LiveOpsEventProgress> progress = GetProgress(id)) {
+    progress->EventId = std::to_string(id);
+    syncProgressCollection.SetProgress(id, *progress);
+  }
+  auto& collection = *_initializationData.ProgressCollection;
+  if (const auto postcard = collection.GetProgress<LiveOpsPostcardLevelsProgress>(id)) {
+    syncProgressCollection.SetProgress(id, *postcard);
+  } else if (const auto map = collection.GetProgress<MapProgress>(id)) {
+    syncProgressCollection.SetProgress(id, *map);
+  }
+}
+
+template <class T>
+bool LiveOpsController::SyncStageBasedProgressOf(ILiveOpsProgressCollection& sync, std::int32_t id) {
+  std::optional<T> theirs = sync.GetProgress<T>(id);
+  if (!theirs) return false;
+  if (!_settings->SyncLevelsInProgress()) theirs->ResetProgressForIncompleteLevels();
+  auto& collection = *_initializationData.ProgressCollection;
+  if (std::optional<T> mine = collection.GetProgress<T>(id)) {
+    if (mine->Merge(&*theirs)) collection.SetProgress(id, *mine);
+  } else {
+    collection.SetProgress(id, *theirs);
+  }
+  return true;
+}
+
+bool LiveOpsController::SyncStageBasedProgress(ILiveOpsProgressCollection& sync, std::int32_t id) {
+  return SyncStageBasedProgressOf<LiveOpsPostcardLevelsProgress>(sync, id) ||
+         SyncStageBasedProgressOf<MapProgress>(sync, id);
+}
+
+void LiveOpsController::MergeSyncData(core::IDataProvider& syncDataProvider,
+                                      ILiveOpsProgressCollection& syncProgressCollection) {
+  if (!_commonProgress || !_commonProgress->IsInitialized()) return;
+  std::int32_t syncEventId = -1;
+  bool needFinishCurrent = false;
+  if (!_commonProgress->MergeProgressFromSync(syncDataProvider, CurrentEventId(), syncEventId, needFinishCurrent)) {
+    return;
+  }
+  if (needFinishCurrent) _commonProgress->SetCurrentEventId(-1);
+  if (syncEventId < 1) return;
+  const std::optional<LiveOpsEventProgress> theirs =
+      syncProgressCollection.GetProgress<LiveOpsEventProgress>(syncEventId);
+  if (!theirs) return;
+  const bool levels = _settings->SyncLevelsInProgress();
+  std::shared_ptr<LiveOpsEvent> event = _currentEvent && _currentEvent->Id() == syncEventId
+                                            ? _currentEvent
+                                            : _eventsPrepare->GetSelectableById(syncEventId);
+  if (event) {
+    if (event->IsNeedToMerge(&*theirs)) event->Merge(syncProgressCollection, &*theirs, levels);
+    return;
+  }
+  if (std::optional<LiveOpsEventProgress> mine = GetProgress(syncEventId)) {
+    const bool needsMerge = mine->State == LiveOpsEventState::Idle || mine->Segment == theirs->Segment;
+    if (!needsMerge) return;
+    if (!mine->Merge(&*theirs)) {
+      SyncStageBasedProgress(syncProgressCollection, syncEventId);
+      return;
+    }
+    _initializationData.ProgressCollection->SetProgress(syncEventId, *mine);
+  } else {
+    _initializationData.ProgressCollection->SetProgress(syncEventId, *theirs);
+  }
+  SyncStageBasedProgress(syncProgressCollection, syncEventId);
+}
+
+void LiveOpsController::MigrateToZorLiveOps(core::IDataProvider& dataProvider,
+                                            ILiveOpsProgressCollection& progressCollection,
+                                            const LiveOpsCommonProgress& previousProgress,
+                                            const LiveOpsEventProgress* currentEventProgress,
+                                            const LiveOpsPostcardLevelsProgress* currentPostcardProgress,
+                                            const MapProgress* currentMapProgress) {
+  if (!LiveOpsSubControllerCommonProgress::MigrateToZorLiveOps(dataProvider, previousProgress)) return;
+  const std::int32_t id = previousProgress.CurrentEventId;
+  if (currentEventProgress) progressCollection.SetProgress(id, *currentEventProgress);
+  if (currentPostcardProgress) progressCollection.SetProgress(id, *currentPostcardProgress);
+  if (currentMapProgress) progressCollection.SetProgress(id, *currentMapProgress);
 }
 
 // Queries.

@@ -127,6 +127,19 @@ class LiveOpsController final : public engine::Component, public ILiveOpsEventOw
   LiveOpsSubControllerConfig* ConfigController() const { return _configController.get(); }
   LiveOpsSubControllerEventsPrepare* EventsPrepare() const { return _eventsPrepare.get(); }
 
+  // Progress sync, for a host that synchronises saves between devices.
+
+  /// Copies the common record and the current event's records into the sync stores.
+  void GetSyncData(core::IDataProvider& syncDataProvider, ILiveOpsProgressCollection& syncProgressCollection);
+  /// Merges them back: finished events, tutorials, and the synced event's progress.
+  void MergeSyncData(core::IDataProvider& syncDataProvider, ILiveOpsProgressCollection& syncProgressCollection);
+  /// Imports the records of an older save layout, unless a common record exists.
+  void MigrateToZorLiveOps(core::IDataProvider& dataProvider, ILiveOpsProgressCollection& progressCollection,
+                           const struct LiveOpsCommonProgress& previousProgress,
+                           const LiveOpsEventProgress* currentEventProgress,
+                           const LiveOpsPostcardLevelsProgress* currentPostcardProgress,
+                           const MapProgress* currentMapProgress);
+
   // Queries of the current event; none or -1 without one.
 
   const std::vector<LiveOpsLevel>* GetAllLevels() const;
@@ -174,6 +187,7 @@ class LiveOpsController final : public engine::Component, public ILiveOpsEventOw
   std::int32_t EventIdForBackend() const;
   void UpdateStartEventState(LiveOpsEventState state);
   void SetFinishTimer(LiveOpsEvent& event);
+  void OnFinishTime() { UpdateState(false); }
   void OnFinishUiTime();
 
   // Host notifications.
@@ -197,6 +211,11 @@ class LiveOpsController final : public engine::Component, public ILiveOpsEventOw
   void OnApplyEventRewards(std::int32_t eventId, const std::vector<LiveOpsRewardItem_v3>& rewards);
   void OnCanShowBanner(LiveOpsEvent& event);
   void OnCanShowFullUi(LiveOpsEvent& event);
+
+  /// The postcard record of `id` first, the map record otherwise; false when the sync store has neither.
+  bool SyncStageBasedProgress(ILiveOpsProgressCollection& sync, std::int32_t id);
+  template <class T>
+  bool SyncStageBasedProgressOf(ILiveOpsProgressCollection& sync, std::int32_t id);
 
   /// Level number and difficulty of a level of the current event, -1 each when unknown.
   std::pair<std::int32_t, std::int32_t> FindLevel(std::string_view levelId) const;

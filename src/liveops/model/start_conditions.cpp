@@ -10,10 +10,10 @@ namespace {
 /// The hour of the day at which day-after-install events start.
 constexpr int kEventStartHour = 7;
 
-std::shared_ptr<core::TimerData> SetTimer(base::Object* owner, base::DateTime target, std::function<void()> callback) {
+std::shared_ptr<core::TimerData> SetTimer(base::DateTime target, core::TimerCallback callback) {
   const base::Ref<core::WallClockTimers> timers = core::WallClockTimers::Instance();
   if (!timers) return nullptr;
-  return timers->SetupTimer(target, {owner, "reach"}, std::move(callback));
+  return timers->SetupTimer(target.WithKind(base::DateTimeKind::Local), std::move(callback));
 }
 
 void StopTimer(std::shared_ptr<core::TimerData>& timer) {
@@ -57,7 +57,7 @@ void LiveOpsTimeConditionChecker::OnStartChecking(const LiveopsEventConditionsMe
                                                   LiveopsEventConditionsMeta&) {
   base::DateTime start;
   if (!conditions.GetStartDate(start)) return Reach();
-  _timer = SetTimer(this, start, base::Guard(this, &LiveOpsTimeConditionChecker::Reach));
+  _timer = SetTimer(start, core::TimerCallback::Of(this, &LiveOpsTimeConditionChecker::OnTimer));
 }
 
 void LiveOpsTimeConditionChecker::OnStopChecking() {
@@ -88,7 +88,7 @@ void LiveOpsDayAfterInstallConditionChecker::OnStartChecking(const LiveopsEventC
   if (conditions.days_since_install < 1) return Reach();
   const base::DateTime target =
       _installDate.Date().AddSeconds(3600.0 * _startHour).AddDays(conditions.days_since_install);
-  _timer = SetTimer(this, target, base::Guard(this, &LiveOpsDayAfterInstallConditionChecker::Reach));
+  _timer = SetTimer(target, core::TimerCallback::Of(this, &LiveOpsDayAfterInstallConditionChecker::OnTimer));
 }
 
 void LiveOpsDayAfterInstallConditionChecker::OnStopChecking() {

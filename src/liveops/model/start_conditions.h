@@ -51,6 +51,8 @@ class LiveOpsTimeConditionChecker final : public LiveOpsConditionCheckerBase {
   void OnStopChecking() override;
 
  private:
+  void OnTimer() { Reach(); }
+
   std::shared_ptr<core::TimerData> _timer;
 };
 
@@ -82,6 +84,8 @@ class LiveOpsDayAfterInstallConditionChecker final : public LiveOpsConditionChec
   void OnStopChecking() override;
 
  private:
+  void OnTimer() { Reach(); }
+
   base::DateTime _installDate;
   int _startHour;
   std::shared_ptr<core::TimerData> _timer;

@@ -42,6 +42,8 @@
 #include "shell/boot/template_feature_listener.h"
 #include "shell/deeplinks/deeplink_handler.h"
 #include "shell/features/dummy_facades.h"
+#include "shell/features/events/events_core_facade.h"
+#include "shell/features/events/events_core_feature_config.h"
 #include "shell/features/live_ops/live_ops_facade.h"
 #include "shell/features/live_ops/live_ops_feature_config.h"
 #include "shell/modes/game_mode_controller.h"
@@ -69,6 +71,7 @@ void TemplateProjectContext::Describe(base::Fields& fields) {
   ProjectContext::Describe(fields);
   fields.Required("rewardedManagerSettings", _rewardedManagerSettings);
   fields.Required("awardsSettings", _awardsSettings);
+  fields.Optional("eventsCoreFeatureConfig", _eventsCoreFeatureConfig);
   fields.Required("config", _config);
   fields.Required("serverSettings", _serverSettings);
   fields.Required("themesCatalog", _themesCatalog);
@@ -136,7 +139,11 @@ void TemplateProjectContext::BindFeatures() {
   }
   Bind<ITournamentsFacade>(make_shared<DummyTournamentsFacade>());
   Bind<IDailyChallengeFacade>(make_shared<DummyDailyChallengeFacade>());
-  Bind<IEventsCoreFacade>(make_shared<DummyEventsCoreFacade>());
+  if (_eventsCoreFeatureConfig) {
+    Bind<IEventsCoreFacade>(make_shared<EventsCoreFacade>(_eventsCoreFeatureConfig));
+  } else {
+    Bind<IEventsCoreFacade>(make_shared<DummyEventsCoreFacade>());
+  }
 }
 
 void TemplateProjectContext::BindGameServices() {

@@ -45,6 +45,8 @@ class LocalStorageConfig;
 
 namespace tessaly::shell {
 
+class EventsCoreFeatureConfig;
+
 /// The composition root, on the template "ProjectContext". Services start in the order they are bound here, each as
 /// soon as what it depends on is ready; the scriptable contexts of the template follow.
 class LiveOpsFeatureConfig;
@@ -66,6 +68,7 @@ class TemplateProjectContext final : public core::ProjectContext {
 
   base::Ref<prompts::RewardedManagerSettings> _rewardedManagerSettings;
   base::Ref<awards::AwardsManagerSettings> _awardsSettings;
+  base::Ref<EventsCoreFeatureConfig> _eventsCoreFeatureConfig;
   base::Ref<storage::LocalStorageConfig> _config;
   base::Ref<net::ServerSettingsScrObj> _serverSettings;
   base::Ref<presentation::ThemesCatalog> _themesCatalog;

@@ -46,7 +46,7 @@ class DummyEventsCoreFacade : public base::Object, public IEventsCoreFacade {
  public:
   bool IsEnabled() const override { return false; }
 
-  events::EventsPublicApi* PublicApi() const override { return nullptr; }
+  events::SubControllerPublicApi* PublicApi() const override { return nullptr; }
   base::Ref<EventsCoreFeatureConfig> FeatureConfig() const override { return {}; }
   std::shared_ptr<events::EventsController> EventsController() const override { return {}; }
   std::shared_ptr<IEventsLevelSender> AppStateSender() const override { return {}; }

@@ -10,7 +10,7 @@
 
 namespace tessaly::events {
 class EventsController;
-class EventsPublicApi;
+class SubControllerPublicApi;
 }  // namespace tessaly::events
 
 namespace tessaly::shell {
@@ -49,7 +49,7 @@ class IEventsCoreFacade : public IWidgetAdaptersProvider {
  public:
   virtual bool IsEnabled() const = 0;
 
-  virtual events::EventsPublicApi* PublicApi() const = 0;
+  virtual events::SubControllerPublicApi* PublicApi() const = 0;
   virtual base::Ref<EventsCoreFeatureConfig> FeatureConfig() const = 0;
   virtual std::shared_ptr<events::EventsController> EventsController() const = 0;
   virtual std::shared_ptr<IEventsLevelSender> AppStateSender() const = 0;

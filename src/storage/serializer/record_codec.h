@@ -44,11 +44,13 @@ struct RecordCodec<Record, RecordSchema<Attribute, Declared...>> {
     (FieldCodec<Record, Declared>::Write(out, record.*Declared::Member), ...);
   }
 
-  /// `record` holds its defaults, which stay wherever the container has no value.
+  /// `record` holds its defaults, which stay wherever the container has no value. A record that fails its own check
+  /// raises `DamagedRecordError`.
   static bool Read(ReadCursor& in, [[maybe_unused]] Record& record) {
     const ReadCursor::Nested nested(in);
     if (!in.Description()) {
       (FieldCodec<Record, Declared>::Read(in, record.*Declared::Member), ...);
+      CheckRecord(record);
       return true;
     }
     const SerializationDescriptionClass* stored = in.Description()->GetClass(Attribute::ClassId);
@@ -60,6 +62,7 @@ struct RecordCodec<Record, RecordSchema<Attribute, Declared...>> {
       const bool isKnown = (false || ... || TryReadField<Declared>(in, record, field.Index));
       if (!isKnown) ZorSerializer::SkipData(in, field);
     }
+    CheckRecord(record);
     return true;
   }
 

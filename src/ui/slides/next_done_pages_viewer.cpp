@@ -86,6 +86,7 @@ void NextDonePagesViewer::ReturnToCurrentSlide() {
 }
 
 void NextDonePagesViewer::OnButtonPressed() {
+  ButtonPressed.Raise(IsOnLastPage());
   if (IsOnLastPage()) return Finished.Raise();
   MoveToNextSlide();
 }

@@ -39,6 +39,8 @@ class NextDonePagesViewer : public engine::Component {
   base::Event<int> PageTurned;
   /// The button was pressed on the last page, or with no page at all.
   base::Event<> Finished;
+  /// The button was pressed, before it moves or finishes: true on the last page (or with no page).
+  base::Event<bool> ButtonPressed;
 
   void Describe(base::Fields& fields) override;
 

@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "base/files.h"
 #include "core/utils/application_utils.h"
 #include "liveops/core/live_ops_common_progress.h"
 #include "liveops/core/live_ops_config_controller.h"
+#include "liveops/core/live_ops_events_prepare.h"
+#include "liveops/core/live_ops_time.h"
 #include "liveops/packs/live_ops_resource_manager.h"
 #include "support/liveops/live_ops_test.h"
 #include "support/platform/analytics_events.h"
@@ -72,6 +76,60 @@ TEST_F(LiveOpsJourney, WithTheFirstCdnFailingThePacksComeFromTheSecond) {
   EXPECT_TRUE(Current()->CanShowFullUi());
   EXPECT_EQ(Store()->GetValue<ResourceManagerData>(LiveOpsResourceManager::kDataKey).CdnIndex, 1);
   EXPECT_THAT(AnalyticsNames(), Contains("liveops_download_error"));
+}
+
+TEST_F(LiveOpsJourney, ABrokenStoredConfigStillStartsAndReportsOnlyThoseEvents) {
+  Launch();
+  Settle();
+  auto stored = Store()->GetValue<LiveOpsSubControllerConfigData>(LiveOpsSubControllerConfig::kDataKey);
+  for (LiveOpsEventConfig& event : stored.Config.content) {
+    if (event.seasonal_type == 0) (*event.conditions)["levels_need"] = "ten";
+    if (event.seasonal_type == 1) event.level_pack->updated_at = "yesterday";
+  }
+  Store()->SetValue(LiveOpsSubControllerConfig::kDataKey, stored);
+  SetFailures("/liveops/api/v1/event status 500\n");
+  ClearAnalyticsEvents();
+
+  Launch();
+  Settle();
+  EXPECT_EQ(Controller().InitializationState(), ProcessState::Complete);
+  EXPECT_FALSE(Current());
+  std::set<std::string> errors;
+  for (const AnalyticsEvent& event : AnalyticsEvents("liveops_validation_error")) errors.insert(event["error"]);
+  EXPECT_THAT(errors, testing::ElementsAre("level_pack", "levels_need"));
+}
+
+TEST_F(LiveOpsJourney, AnEventPastItsFinishIsRecordedAndTheNextOneChosen) {
+  Launch();
+  Settle();
+  ASSERT_EQ(Current()->Id(), kMapEvent);
+  Current()->SetLevelComplete("m01");
+
+  // Nine days on: this week's events have run out, and the next week's map is on.
+  Clock().SetWall(Clock().Wall() + std::chrono::hours(24 * 9));
+  Launch();
+  Settle();
+  ASSERT_TRUE(Current());
+  EXPECT_EQ(Current()->Id(), kMapEvent + 2);
+  const auto& finished = Controller().CommonProgress()->Record().FinishedEvents;
+  const auto state = [&](std::int32_t id) {
+    const auto found = std::ranges::find(finished, id, &LiveOpsFinishedEvent::Id);
+    return found == finished.end() ? LiveOpsEventState::Idle : found->State;
+  };
+  EXPECT_EQ(state(kMapEvent), LiveOpsEventState::Lost);
+  EXPECT_EQ(state(kMapEvent + 1), LiveOpsEventState::Missed);
+}
+
+TEST_F(LiveOpsJourney, LongDurationsAndTheTwoDaysAfterThemAddUpWithoutWrapping) {
+  Launch();
+  Settle();
+  LiveOpsEventConfig entry = Current()->Config();
+  entry.duration = std::numeric_limits<std::int32_t>::max();
+  std::optional<LiveOpsEventProgress> progress = LiveOpsEventProgress::GetStartProgress(entry.id);
+  progress->State = LiveOpsEventState::Started;
+  progress->SetCustomValue(progress_keys::BannerShown);
+  progress->StartTimeLong = LiveOpsTimeManager::ToLiveOpsLong(LiveOpsTimeManager::Now().AddDays(-30));
+  EXPECT_TRUE(Controller().EventsPrepare()->IsEventSelectableByTime(entry, progress));
 }
 
 }  // namespace

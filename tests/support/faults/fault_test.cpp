@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "base/numbers.h"
 #include "base/tasks.h"
 #include "engine/canvas/screen_camera.h"
 #include "engine/scene/main_thread.h"
@@ -14,6 +15,17 @@ namespace tessaly::test {
 
 bool IsFullRun() {
   return std::getenv("TESSALY_ALL_FAULTS") != nullptr;
+}
+
+testing::internal::ParamGenerator<int> Seeds(int usual) {
+  const auto setting = [](const char* name, int fallback) {
+    const char* text = std::getenv(name);
+    const std::optional<int> value = text ? base::ParseInt(text) : std::nullopt;
+    if (text && (!value || *value < 0)) throw base::ArgumentError(std::string(name) + " is no whole number from 0 up");
+    return value.value_or(fallback);
+  };
+  const int first = setting("TESSALY_SEED_BASE", 0);
+  return testing::Range(first, first + setting("TESSALY_SEED_COUNT", usual));
 }
 
 void ReportCount(std::string_view name, int count) {

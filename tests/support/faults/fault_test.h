@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 
 #include "support/app/journey_test.h"
@@ -9,6 +11,9 @@ namespace tessaly::test {
 
 /// scripts/faults asks for every case. Otherwise each proof tries a small, fixed sample.
 bool IsFullRun();
+/// The seeds of a proof that is run with many: `usual` of them from 0, or the TESSALY_SEED_COUNT of them from
+/// TESSALY_SEED_BASE on where those are set, so that a run can try seeds that the sample never sees.
+testing::internal::ParamGenerator<int> Seeds(int usual);
 /// Prints a figure for scripts/faults to add up.
 void ReportCount(std::string_view name, int count);
 

@@ -1,0 +1,137 @@
+// The daily challenge's content service and its two CDNs.
+//
+//   GET /dc/api/v1/coord          -> {"success":true,"content":{"cdn":[A,B]},"errors":[]}, "x-zor-etag", or 304
+//   GET /dc/api/v1/dc-content     "x-zor-from", "x-zor-to" (month keys M_YYYY) -> [{date, dc_path, updated_at,
+//                                 award_id}, ...] for the months of that range that have begun and have a package and
+//                                 a cup, or 304
+//   GET /dc/api/v1/current-date   -> {"month":M,"year":YYYY} of the present UTC month
+//   GET /dc-cdn/a/*, /dc-cdn/b/*  the package that `dc_path` names
+//
+// A month's package is the served file "dc/packages/M_YYYY.zvr". Its `dc_path` and `updated_at` are made of its etag,
+// so that both change with its bytes and nothing else. Besides the kit's failures, "dc/failures.txt" plays:
+//   no_cdn       a CDN list without `content`, with two `errors`
+//   bad_entry    a catalogue whose first entry fails the client's validation (month 13)
+//   other_month  a current date one month after the true one
+
+#include <algorithm>
+
+#include "backend/backend.h"
+#include "backend/calendar.h"
+#include "backend/failure_switches.h"
+#include "backend/protocols/awards/catalog.h"
+#include "backend/served_files.h"
+#include "base/json.h"
+#include "base/numbers.h"
+#include "base/strings.h"
+
+namespace tessaly::backend {
+namespace {
+
+constexpr std::string_view kPackageFolder = "dc/packages";
+/// The months follow one another from here; the calendar says which one is the present.
+const Calendar& Months() {
+  static const Calendar calendar =
+      Calendar::OfMonths("dc", base::DateTime(2024, 1, 1, 0, 0, 0, base::DateTimeKind::Utc));
+  return calendar;
+}
+
+struct MonthKey {
+  int month = 0;
+  int year = 0;
+
+  std::string Text() const { return std::to_string(month) + "_" + std::to_string(year); }
+  int Index() const { return year * 12 + month - 1; }
+  static MonthKey FromIndex(int index) { return {index % 12 + 1, index / 12}; }
+};
+
+std::optional<MonthKey> ParseMonthKey(std::string_view text) {
+  const auto parts = base::Split(text, '_');
+  if (parts.size() != 2) return std::nullopt;
+  const auto month = base::ParseInt(parts[0]);
+  const auto year = base::ParseInt(parts[1]);
+  if (!month || !year || *month < 1 || *month > 12 || *year < 1 || *year > 9999) return std::nullopt;
+  return MonthKey{*month, *year};
+}
+
+std::string PackageName(const MonthKey& key) {
+  return key.Text() + ".zvr";
+}
+
+/// The part of the etag that names a version.
+std::string VersionOf(const ServedFile& file) {
+  return file.etag.substr(0, 16);
+}
+
+Reply Tagged(const Site& site, const Request& request, base::Value value) {
+  const std::string body = base::ToJson(value);
+  const std::string etag = site.ETagOf(base::AsBytes(body));
+  Reply reply = request.headers.Find("If-None-Match") == etag ? StatusReply(304) : JsonReply(value);
+  reply.headers.Set("x-zor-etag", etag);
+  return reply;
+}
+
+Reply ServeCoord(const Site& site, const Request& request) {
+  if (request.failure == "no_cdn") {
+    return JsonReply(
+        base::Value::Map{{"success", false}, {"errors", base::Value::List{"maintenance", "try again later"}}});
+  }
+  base::Value::Map content{{"cdn", base::Value::List{site.address + "/dc-cdn/a/", site.address + "/dc-cdn/b/"}}};
+  return Tagged(site, request,
+                base::Value::Map{{"success", true}, {"content", std::move(content)}, {"errors", base::Value::List{}}});
+}
+
+Reply ServeContent(const Site& site, const Request& request) {
+  const auto from = ParseMonthKey(request.headers.Find("x-zor-from").value_or(""));
+  const auto to = ParseMonthKey(request.headers.Find("x-zor-to").value_or(""));
+  if (!from || !to) return StatusReply(400);
+  base::Value::List entries;
+  if (request.failure == "bad_entry") {
+    entries.push_back(
+        base::Value::Map{{"date", "13_2024"}, {"dc_path", "13_2024/0.zvr"}, {"updated_at", "0"}, {"award_id", 202413}});
+  }
+  // A month is published when it begins, whatever the client asks beyond it.
+  const base::DateTime present = Months().Current(site).start;
+  const int last = std::min(to->Index(), MonthKey{present.Month(), present.Year()}.Index());
+  for (int index = from->Index(); index <= last; ++index) {
+    const MonthKey key = MonthKey::FromIndex(index);
+    const std::uint32_t awardId = static_cast<std::uint32_t>(key.year * 100 + key.month);
+    const auto file = DescribeServedFile(site, kPackageFolder, PackageName(key));
+    if (!file || !FindCatalogAward(awardId)) continue;
+    entries.push_back(base::Value::Map{{"date", key.Text()},
+                                       {"dc_path", key.Text() + "/" + VersionOf(*file) + ".zvr"},
+                                       {"updated_at", VersionOf(*file)},
+                                       {"award_id", static_cast<std::int64_t>(awardId)}});
+  }
+  return Tagged(site, request, std::move(entries));
+}
+
+Reply ServeCurrentDate(const Site& site, const Request& request) {
+  base::DateTime month = Months().Current(site).start;
+  if (request.failure == "other_month") month = month.AddMonths(1);
+  return JsonReply(base::Value::Map{{"month", month.Month()}, {"year", month.Year()}});
+}
+
+/// "M_YYYY/VERSION.zvr": the package of that month while it is that version.
+Reply ServePackage(const Site& site, const Request& request) {
+  const std::size_t slash = request.rest.find('/');
+  if (slash == std::string::npos) return StatusReply(404);
+  const auto key = ParseMonthKey(request.rest.substr(0, slash));
+  if (!key) return StatusReply(404);
+  const auto file = DescribeServedFile(site, kPackageFolder, PackageName(*key));
+  if (!file || request.rest.substr(slash + 1) != VersionOf(*file) + ".zvr") return StatusReply(404);
+  auto bytes = site.ReadServedFile(kPackageFolder, PackageName(*key));
+  return bytes ? BytesReply(std::move(*bytes)) : StatusReply(404);
+}
+
+}  // namespace
+
+void AddDailyChallenge(Backend& backend) {
+  const FailureSwitches switches("dc", {"no_cdn", "bad_entry", "other_month"});
+  backend.Get("/dc/api/v1/coord", switches.Guard(ServeCoord));
+  backend.Get("/dc/api/v1/dc-content", switches.Guard(ServeContent));
+  backend.Get("/dc/api/v1/current-date", switches.Guard(ServeCurrentDate));
+  backend.Get("/dc-cdn/a/*", switches.Guard(ServePackage));
+  backend.Get("/dc-cdn/b/*", switches.Guard(ServePackage));
+}
+
+}  // namespace tessaly::backend

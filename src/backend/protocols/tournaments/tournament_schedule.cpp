@@ -1,0 +1,102 @@
+#include "backend/protocols/tournaments/tournament_schedule.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/random.h"
+
+namespace tessaly::backend::tournaments_schedule {
+namespace {
+
+// Given names and an initial from many countries; no real persons.
+constexpr const char* kNames[] = {
+    "Aiko T.",   "Mateo R.",  "Amara N.",  "Lukas W.",   "Priya S.",  "Tomás G.",    "Yara H.",   "Kenji M.",
+    "Ingrid L.", "Chidi O.",  "Sofia P.",  "Omar K.",    "Freya J.",  "Diego A.",    "Mei L.",    "Emeka U.",
+    "Anika B.",  "Rafael C.", "Leila F.",  "Nikolai V.", "Zanele D.", "Haruto I.",   "Camila E.", "Jonas Q.",
+    "Fatima Z.", "Sione T.",  "Elif Y.",   "Arjun D.",   "Noa S.",    "Bjorn K.",    "Lucia M.",  "Kwame A.",
+    "Hana C.",   "Pedro L.",  "Astrid N.", "Tariq B.",   "Malia F.",  "Viktor H.",   "Ayasha W.", "Lin J.",
+    "Nadia R.",  "Oskar P.",  "Adaeze G.", "Kai O.",     "Mira V.",   "Santiago E.", "Yuki N.",   "Farah S.",
+    "Teodor I.", "Ama K.",    "Rosa T.",   "Idris M.",   "Keira L.",  "Dmitri A.",   "Selin B.",  "Tane H.",
+};
+
+constexpr const char* kSeasons[] = {"Winter", "Winter", "Spring", "Spring", "Spring", "Summer",
+                                    "Summer", "Summer", "Autumn", "Autumn", "Autumn", "Winter"};
+constexpr const char* kKinds[] = {"Cup", "Trophy", "Open", "Challenge"};
+
+}  // namespace
+
+const Calendar& TournamentCalendar() {
+  static const Calendar calendar =
+      Calendar::OfDays("tn", base::DateTime(2024, 1, 1, 0, 0, 0, base::DateTimeKind::Utc), 3);
+  return calendar;
+}
+
+std::string NameOf(const Edition& edition) {
+  const std::string season = kSeasons[edition.start.Month() - 1];
+  const std::size_t kind =
+      static_cast<std::size_t>(edition.index % std::size(kKinds) + std::size(kKinds)) % std::size(kKinds);
+  return season + " " + kKinds[kind] + " " + std::to_string(edition.index);
+}
+
+bool HasMaxScore(const Edition& edition) {
+  return edition.index % 2 != 0;
+}
+
+std::shared_ptr<TournamentsResponseTournamentInfoData> InfoOf(const Edition& edition) {
+  auto info = std::make_shared<TournamentsResponseTournamentInfoData>();
+  info->Name = NameOf(edition);
+  info->Zgas = "tournaments_default";
+  info->StartTime = edition.start.ToUnixSeconds();
+  info->EndTime = edition.end.ToUnixSeconds();
+  info->HasMaxScore = HasMaxScore(edition);
+  for (const char* board : {"total_score", "max_score"}) {
+    if (std::string_view(board) == "max_score" && !info->HasMaxScore) continue;
+    for (const Medal& medal : kMedals) {
+      info->Trophies.push_back(
+          std::make_shared<TournamentsResponseTournamentTrophyData>(TournamentsResponseTournamentTrophyData{
+              .AwardResourceId = medal.awardId, .Type = board, .Medal = medal.name, .MaxPlace = medal.maxPlace}));
+    }
+  }
+  return info;
+}
+
+std::vector<Rival> RivalsOf(const Edition& edition) {
+  base::Random random(edition.Seed());
+  std::vector<std::string> names(std::begin(kNames), std::end(kNames));
+  random.Shuffle(names);
+  std::vector<Rival> rivals;
+  for (int i = 0; i < kRivals; ++i) {
+    // Most rivals win a handful of levels; a few play a lot.
+    const double strength = random.NextDouble();
+    rivals.push_back({.name = names[i],
+                      .finalScore = static_cast<int>(std::lround(40 * strength * strength)),
+                      .pace = 0.6 + random.NextDouble() * 0.8});
+  }
+  return rivals;
+}
+
+TournamentsResponseTournamentLeaderboardData RowOf(const Rival& rival, const Edition& edition, std::int64_t now) {
+  const std::int64_t start = edition.start.ToUnixSeconds();
+  const std::int64_t length = edition.end.ToUnixSeconds() - start;
+  const double elapsed = std::clamp(static_cast<double>(now - start) / static_cast<double>(length), 0.0, 1.0);
+  const int score = static_cast<int>(rival.finalScore * std::pow(elapsed, rival.pace));
+  TournamentsResponseTournamentLeaderboardData row{.U = rival.name, .Ts = score};
+  if (score > 0) {
+    // The moment the current total was reached, from the same curve.
+    const double reached = std::pow(static_cast<double>(score) / rival.finalScore, 1 / rival.pace);
+    row.Tt = start + static_cast<std::int64_t>(reached * static_cast<double>(length));
+    row.Ms = 1;
+    row.Mt = start +
+             static_cast<std::int64_t>(std::pow(1.0 / rival.finalScore, 1 / rival.pace) * static_cast<double>(length));
+  }
+  return row;
+}
+
+const Medal* MedalOfPlace(int place) {
+  for (const Medal& medal : kMedals) {
+    if (place >= 1 && place <= medal.maxPlace) return &medal;
+  }
+  return nullptr;
+}
+
+}  // namespace tessaly::backend::tournaments_schedule

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backend/calendar.h"
+#include "tournaments/records/response_records.h"
+
+// The tournaments as the backend runs them: back to back, three days each, from the calendar. Everything here follows
+// from the edition alone.
+
+namespace tessaly::backend::tournaments_schedule {
+
+using namespace tessaly::tournaments;
+
+inline constexpr int kCalibrationGames = 3;
+inline constexpr int kRivals = 49;
+
+const Calendar& TournamentCalendar();
+
+/// "Spring Cup 42": the season of the edition's start, then its index.
+std::string NameOf(const Edition& edition);
+/// Every second edition ranks best single scores too.
+bool HasMaxScore(const Edition& edition);
+std::shared_ptr<TournamentsResponseTournamentInfoData> InfoOf(const Edition& edition);
+
+/// A rival's row at `now`: scores grow with the time the tournament has run, up to 40 at its end.
+struct Rival {
+  std::string name;
+  /// Its total at the end, and how its wins spread over the tournament.
+  int finalScore = 0;
+  double pace = 1;
+};
+std::vector<Rival> RivalsOf(const Edition& edition);
+TournamentsResponseTournamentLeaderboardData RowOf(const Rival& rival, const Edition& edition, std::int64_t now);
+
+/// The places that earn a medal, best first, with the award ids of the awards catalog.
+struct Medal {
+  const char* name;
+  int maxPlace;
+  std::uint32_t awardId;
+};
+inline constexpr Medal kMedals[] = {{"gold", 1, 1001}, {"silver", 3, 1002}, {"bronze", 10, 1003}, {"copper", 25, 1004}};
+/// The medal of a 1-based place, or null.
+const Medal* MedalOfPlace(int place);
+
+}  // namespace tessaly::backend::tournaments_schedule

@@ -1,0 +1,116 @@
+#include "daily_challenge/content/daily_challenge_zvr_resource_manager.h"
+
+#include "base/errors.h"
+#include "base/files.h"
+#include "base/format.h"
+#include "daily_challenge/content/daily_challenge_cache_manager.h"
+#include "storage/zvr/hash_value.h"
+#include "storage/zvr/zvr_package_parser.h"
+
+namespace tessaly::daily_challenge {
+namespace {
+
+std::string AsText(const std::optional<base::Bytes>& bytes) {
+  return bytes ? std::string(base::AsText(*bytes)) : std::string();
+}
+
+/// Closes the parser however the read ends.
+std::optional<base::Bytes> ReadAndClose(storage::ZVRPackageParser& parser, std::uint32_t hash) {
+  try {
+    auto bytes = parser.ResourceBytes(storage::ZvrKey{hash});
+    parser.Dispose();
+    return bytes;
+  } catch (...) {
+    parser.Dispose();
+    throw;
+  }
+}
+
+}  // namespace
+
+std::string MonthTitlesResourceName(int month, int year) {
+  return base::Format("dc{0:D2}_{1}", month, year);
+}
+
+DailyChallengeZvrResourceManager::DailyChallengeZvrResourceManager(
+    std::shared_ptr<DailyChallengeCacheManager> cacheManager)
+    : _cacheManager(std::move(cacheManager)) {}
+
+std::optional<base::Bytes> DailyChallengeZvrResourceManager::GetResourceBytes(std::string_view filePathName,
+                                                                              std::uint32_t assetHash) const {
+  const auto path = DailyChallengeCacheManager::GetPath(filePathName);
+  if (!base::FileExists(path)) return std::nullopt;
+  storage::ZVRPackageParser parser;
+  if (!parser.Initialize(path)) return std::nullopt;
+  return ReadAndClose(parser, assetHash);
+}
+
+std::optional<base::Bytes> DailyChallengeZvrResourceManager::GetResourceBytes(std::string_view filePathName,
+                                                                              std::string_view assetName) const {
+  return GetResourceBytes(filePathName, storage::HashValue::Hash(assetName));
+}
+
+std::string DailyChallengeZvrResourceManager::GetResourceString(std::string_view filePathName,
+                                                                std::uint32_t assetHash) const {
+  return AsText(GetResourceBytes(filePathName, assetHash));
+}
+
+std::string DailyChallengeZvrResourceManager::GetResourceString(std::string_view filePathName,
+                                                                std::string_view assetName) const {
+  return AsText(GetResourceBytes(filePathName, assetName));
+}
+
+std::optional<base::Bytes> DailyChallengeZvrResourceManager::GetResourceBytesFromPackage(base::Bytes zvr,
+                                                                                         std::string_view assetName) {
+  storage::ZVRPackageParser parser;
+  if (!parser.Initialize(std::move(zvr))) return std::nullopt;
+  return ReadAndClose(parser, storage::HashValue::Hash(assetName));
+}
+
+std::string DailyChallengeZvrResourceManager::GetResourceStringFromPackage(base::Bytes zvr,
+                                                                           std::string_view assetName) {
+  return AsText(GetResourceBytesFromPackage(std::move(zvr), assetName));
+}
+
+ZvrResourceManager::ZvrResourceManager(std::shared_ptr<DailyChallengeCacheManager> dailyChallengeCacheManager)
+    : _dailyChallengeCacheManager(std::move(dailyChallengeCacheManager)) {}
+
+ZvrResourceManager::~ZvrResourceManager() = default;
+
+storage::ZVRPackageParser& ZvrResourceManager::InitParser(const std::string& filePathName) {
+  const auto path = DailyChallengeCacheManager::GetPath(filePathName);
+  auto parser = std::make_unique<storage::ZVRPackageParser>();
+  if (!parser->Initialize(path)) {
+    throw base::IoError("[ZVRResourceManager] Cant create parser for path: " + path.string());
+  }
+  return *(_parsers[filePathName] = std::move(parser));
+}
+
+std::optional<base::Bytes> ZvrResourceManager::GetResourceBytes(const std::string& filePathName,
+                                                                std::uint32_t assetHash) {
+  const auto found = _parsers.find(filePathName);
+  storage::ZVRPackageParser& parser = found == _parsers.end() ? InitParser(filePathName) : *found->second;
+  return parser.ResourceBytes(storage::ZvrKey{assetHash});
+}
+
+std::optional<base::Bytes> ZvrResourceManager::GetResourceBytes(const std::string& filePathName,
+                                                                std::string_view assetName) {
+  return GetResourceBytes(filePathName, storage::HashValue::Hash(assetName));
+}
+
+std::string ZvrResourceManager::GetResourceString(const std::string& filePathName, std::uint32_t assetHash) {
+  return AsText(GetResourceBytes(filePathName, assetHash));
+}
+
+std::string ZvrResourceManager::GetResourceString(const std::string& filePathName, std::string_view assetName) {
+  return AsText(GetResourceBytes(filePathName, assetName));
+}
+
+void ZvrResourceManager::ReleaseResource(const std::string& fileName) {
+  const auto found = _parsers.find(fileName);
+  if (found == _parsers.end()) return;
+  found->second->Dispose();
+  _parsers.erase(found);
+}
+
+}  // namespace tessaly::daily_challenge

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "base/bytes.h"
+
+namespace tessaly::storage {
+class ZVRPackageParser;
+}
+
+namespace tessaly::daily_challenge {
+
+class DailyChallengeCacheManager;
+
+/// The resource of a month's package that holds its level titles, as "dc05_2024".
+std::string MonthTitlesResourceName(int month, int year);
+
+/// Reads one named resource out of a month package. Each read opens the package and closes it again, so a pending
+/// update may replace the file between reads. A missing package, one that does not open and an unknown name give
+/// none, or the empty text.
+class DailyChallengeZvrResourceManager {
+ public:
+  explicit DailyChallengeZvrResourceManager(std::shared_ptr<DailyChallengeCacheManager> cacheManager);
+
+  /// `filePathName` is a file of the package folder, such as a month key, or a full path.
+  std::optional<base::Bytes> GetResourceBytes(std::string_view filePathName, std::uint32_t assetHash) const;
+  std::optional<base::Bytes> GetResourceBytes(std::string_view filePathName, std::string_view assetName) const;
+  std::string GetResourceString(std::string_view filePathName, std::uint32_t assetHash) const;
+  std::string GetResourceString(std::string_view filePathName, std::string_view assetName) const;
+  /// From a package held in memory.
+  static std::optional<base::Bytes> GetResourceBytesFromPackage(base::Bytes zvr, std::string_view assetName);
+  static std::string GetResourceStringFromPackage(base::Bytes zvr, std::string_view assetName);
+
+ private:
+  std::shared_ptr<DailyChallengeCacheManager> _cacheManager;
+};
+
+/// The other reader: it keeps one open parser a package file until that file is released. The module's start-up does
+/// not make one.
+class ZvrResourceManager {
+ public:
+  explicit ZvrResourceManager(std::shared_ptr<DailyChallengeCacheManager> dailyChallengeCacheManager);
+  ~ZvrResourceManager();
+
+  /// Throws `IoError` for a package that does not open.
+  std::optional<base::Bytes> GetResourceBytes(const std::string& filePathName, std::uint32_t assetHash);
+  std::optional<base::Bytes> GetResourceBytes(const std::string& filePathName, std::string_view assetName);
+  std::string GetResourceString(const std::string& filePathName, std::uint32_t assetHash);
+  std::string GetResourceString(const std::string& filePathName, std::string_view assetName);
+  /// The next read opens the file again.
+  void ReleaseResource(const std::string& fileName);
+
+ private:
+  storage::ZVRPackageParser& InitParser(const std::string& filePathName);
+
+  std::shared_ptr<DailyChallengeCacheManager> _dailyChallengeCacheManager;
+  std::map<std::string, std::unique_ptr<storage::ZVRPackageParser>> _parsers;
+};
+
+}  // namespace tessaly::daily_challenge

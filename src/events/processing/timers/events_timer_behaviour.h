@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/timers/wall_clock_timers.h"
+#include "platform/app/app_controller.h"
+
+namespace tessaly::events {
+
+/// The framework's wall-clock timers are the timed features' one service.
+using EventsTimerBehaviour = core::WallClockTimers;
+using TimerData = core::TimerData;
+using TimerHandle = core::TimerHandle;
+
+/// Due timers are checked again when a session starts or merges; the app controller's other states change nothing.
+inline void EventsTimersOnSessionStateChanged(platform::ZorSessionState state) {
+  if (state != platform::ZorSessionState::started && state != platform::ZorSessionState::merged) return;
+  if (const auto timers = EventsTimerBehaviour::Instance()) timers->UpdateAllTimers();
+}
+
+}  // namespace tessaly::events

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tessaly::events {
+
+class SubControllerLocalization;
+
+/// The texts of one event as the framework's localization gives them: the event's own translations first, then,
+/// when asked, the application's. Widgets and formatters of the toolkit read every text through this.
+class IEventTranslations {
+ public:
+  virtual ~IEventTranslations() = default;
+
+  /// None when nobody has the key or its text is empty. With `withFix` the text is ready for a label (shaped in a
+  /// right-to-left language).
+  virtual std::optional<std::string> GetTranslation(std::string_view key, std::uint32_t eventType,
+                                                    std::uint32_t eventId, bool withFix,
+                                                    bool useGeneralAsFallback) const = 0;
+  virtual bool IsArabic() const = 0;
+  virtual bool UseHindu() const = 0;
+
+  /// The application's main texts alone.
+  static std::shared_ptr<const IEventTranslations> Main();
+  /// The framework's localization sub-controller, as the framework's root holds it; the main texts without a root.
+  /// What widgets use that were given no texts of their own.
+  static std::shared_ptr<const IEventTranslations> Framework();
+  static std::shared_ptr<const IEventTranslations> Of(std::shared_ptr<SubControllerLocalization> localization);
+};
+
+}  // namespace tessaly::events

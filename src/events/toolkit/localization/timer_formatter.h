@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "ui/countdown/countdown_formatter.h"
+
+namespace tessaly::events {
+
+class IEventTranslations;
+
+/// A countdown formatter bound to one event's texts: the unit labels are the event's translations of four keys.
+class ITimerFormatter : public ui::ICountdownFormatter {
+ public:
+  virtual void Initialize(std::uint32_t eventType, std::uint32_t eventId, std::string keyDays, std::string keyHours,
+                          std::string keyMinutes, std::string keySeconds) = 0;
+};
+
+/// The default formatter of event countdowns: two units (days and hours, hours and minutes, minutes and seconds)
+/// with the event's unit labels, the small unit first right to left, and "unchanged" while the numbers stay. It is
+/// the kit's two-unit formatter over the event's texts, so exactly 24 hours read "1d 00h" and 60 minutes "1h 00m".
+class TimerFormatter : public ITimerFormatter {
+ public:
+  /// Null reads the framework's localization (the main texts without a framework root).
+  explicit TimerFormatter(std::shared_ptr<const IEventTranslations> translations = nullptr);
+
+  /// Translates nothing yet: `Reset` does, before the first `Format` and after every language change.
+  void Initialize(std::uint32_t eventType, std::uint32_t eventId, std::string keyDays, std::string keyHours,
+                  std::string keyMinutes, std::string keySeconds) override;
+  void Reset() override;
+  /// Before `Initialize`: false with an empty text.
+  bool Format(base::TimeSpan left, std::string& result) override;
+
+ private:
+  std::shared_ptr<const IEventTranslations> _localization;
+  std::optional<ui::TwoUnitCountdownFormatter> _formatter;
+};
+
+}  // namespace tessaly::events

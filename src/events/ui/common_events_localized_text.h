@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "base/event.h"
+#include "engine/scene/component.h"
+#include "engine/scene/routine.h"
+
+namespace tessaly::engine {
+class TextGraphic;
+}
+
+namespace tessaly::events {
+
+class IEventTranslations;
+
+/// A label that shows one key in an event's own texts (falling back to the application's), Arabic-shaped, and
+/// follows the language while active.
+///
+///     - CommonEventsLocalizedText: {key: ev_title, needFixLinesOrder: true}
+class CommonEventsLocalizedText final : public engine::Component {
+ public:
+  /// After every text update.
+  base::Event<> Changed;
+
+  void Describe(base::Fields& fields) override;
+
+  bool IsPreInitialized() const { return _isPreInitialized; }
+  bool IsInitialized() const { return _isInitialized; }
+  std::uint32_t EventType() const { return _eventType; }
+  std::uint32_t EventId() const { return _eventId; }
+
+  /// Once; later calls change nothing. Null texts are the framework's.
+  void Initialize(std::uint32_t eventType, std::uint32_t eventId,
+                  std::shared_ptr<const IEventTranslations> translations = nullptr);
+  /// Updates only for another key, once initialised.
+  void SetNewKey(std::string key);
+  void ManualUpdateLocalization();
+  void InvokeChanged() { Changed.Raise(); }
+
+ protected:
+  void OnCreate() override { PreInitialize(); }
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override { _frameDelayedRoutine.Stop(); }
+
+ private:
+  void PreInitialize();
+  void UpdateLocalization();
+  void FixLinesOrder();
+
+  base::Ref<engine::TextGraphic> _textField;
+  std::string _key;
+  bool _needFixLinesOrder = false;
+  bool _useFrameDelayToFixLinesOrder = false;
+
+  std::string _lastLanguage;
+  std::shared_ptr<const IEventTranslations> _eventsLocalization;
+  engine::RoutineHandle _frameDelayedRoutine;
+  bool _isPreInitialized = false;
+  bool _isInitialized = false;
+  std::uint32_t _eventType = 0;
+  std::uint32_t _eventId = 0;
+  std::optional<base::EventToken> _languageToken;
+};
+
+}  // namespace tessaly::events

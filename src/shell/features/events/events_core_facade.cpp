@@ -1,0 +1,155 @@
+#include "shell/features/events/events_core_facade.h"
+
+#include "awards/core/awards_manager.h"
+#include "core/di/project_context.h"
+#include "events/core/events_controller.h"
+#include "events/core/settings/event_core_settings.h"
+#include "events/core/settings/event_core_settings_scene.h"
+#include "events/processing/public_api/sub_controller_public_api.h"
+#include "game/saving/game_profile_manager.h"
+#include "net/queue/z_network.h"
+#include "platform/app/app_controller.h"
+#include "platform/config/ab_controller.h"
+#include "platform/config/config_controller.h"
+#include "platform/support/support_desk.h"
+#include "platform/utils/device_utils.h"
+#include "shell/adapters/awards_initializer.h"
+#include "shell/deeplinks/deeplink_handler.h"
+#include "shell/features/events/events_core_adapters.h"
+#include "shell/features/events/events_core_feature_config.h"
+#include "shell/features/events/events_core_links.h"
+#include "shell/modes/game_mode_controller.h"
+#include "shell/modes/strategies/events_core_game_mode_strategy.h"
+#include "shell/notifications/local_notification_scheduler.h"
+#include "shell/windows/popups/events_core_popup_providers.h"
+#include "shell/windows/win/widgets/feature_widget_adapters.h"
+#include "storage/local_storage/local_storage.h"
+#include "ui/windows/i_windows_manager.h"
+
+namespace tessaly::shell {
+
+/// The framework's popups as the shell's popup providers see them.
+class EventsCoreFacade::PopupApi final : public base::Object, public IEventsPopupApi {
+ public:
+  explicit PopupApi(events::EventsPublicApiUi& api) : _api(api) {
+    _api.ShowPopupRequest.Subscribe(this, [this] { ShowPopupRequest.Raise(); });
+  }
+
+  bool TryShowPopup(base::Action onPopupClosed) override { return _api.TryShowPopup(std::move(onPopupClosed)); }
+  bool TryShowPopupOnWinScreen(base::Action onPopupClosed) override {
+    return _api.TryShowPopupOnWinScreen(std::move(onPopupClosed));
+  }
+
+ private:
+  events::EventsPublicApiUi& _api;
+};
+
+EventsCoreFacade::EventsCoreFacade(base::Ref<EventsCoreFeatureConfig> featureConfig)
+    : _featureConfig(std::move(featureConfig)) {
+  if (_featureConfig) _eventsController = std::make_shared<events::EventsController>();
+  DependsOn<awards::AwardsManager, platform::IZorAppController, platform::IConfigController, AwardsInitializer,
+            platform::IZorUtils, net::ZNetwork, platform::IZorZendesk, GameModeController, storage::LocalStorage,
+            LocalNotificationScheduler, platform::IZorAbController, game::GameProfileManager>();
+}
+
+EventsCoreFacade::~EventsCoreFacade() = default;
+
+bool EventsCoreFacade::IsEnabled() const {
+  return events::EventsController::IsEnabled() && events::EventsController::IsInitialized();
+}
+
+events::SubControllerPublicApi* EventsCoreFacade::PublicApi() const {
+  return _eventsController ? _eventsController->PublicApi().get() : nullptr;
+}
+
+std::shared_ptr<IEventsLevelSender> EventsCoreFacade::AppStateSender() const {
+  return _appStateSender;
+}
+
+EventPlayRequestPtr EventsCoreFacade::LastPlayRequest() const {
+  return _adapterLevels ? _adapterLevels->LastRequest() : nullptr;
+}
+
+void EventsCoreFacade::OnInitialize() {
+  using core::ProjectContext;
+  if (!_featureConfig || !_eventsController) return SetInitialized();
+
+  const auto gameProfile = ProjectContext::GetInstance<game::GameProfileManager>();
+  const auto gameModes = ProjectContext::GetInstance<GameModeController>();
+  _adapterLevels = std::make_shared<EventsAdapterLevels>(std::make_shared<LevelsCounter>(gameProfile), gameModes);
+
+  auto managers = std::make_shared<events::EventsControllerInitializationManagers>();
+  // The preparation event plugs in here once it is built; without a type no master config is asked for.
+  managers->EventTypeControllers = std::vector<std::shared_ptr<events::IEventTypeController>>{};
+  managers->Settings = _featureConfig->EventsCoreSettings();
+  managers->AdapterUi = std::make_shared<EventsAdapterUi>();
+  managers->AdapterLevels = _adapterLevels;
+  managers->AdapterTutorial = std::make_shared<EventsAdapterTutorial>(gameProfile);
+  managers->AdapterBanner = std::make_shared<EventsAdapterBannerType>();
+  managers->AdapterRewards = std::make_shared<EventsAdapterRewards>();
+  managers->AppController = ProjectContext::GetInstance<platform::IZorAppController>();
+  managers->ConfigController = ProjectContext::GetInstance<platform::IConfigController>();
+  managers->AbController = ProjectContext::GetInstance<platform::IZorAbController>();
+  managers->ZorUtils = ProjectContext::GetInstance<platform::IZorUtils>();
+  managers->ZNetwork = ProjectContext::GetInstance<net::ZNetwork>();
+  managers->Zendesk = ProjectContext::GetInstance<platform::IZorZendesk>();
+  managers->Awards = ProjectContext::GetInstance<awards::AwardsManager>();
+  _eventsController->Initialize(managers);
+
+  auto& api = *_eventsController->PublicApi();
+  _appStateSender = std::make_shared<EventsCoreAppStateSender>(api.Levels);
+  _popupApi = std::make_shared<PopupApi>(api.Ui);
+
+  // Switched off, the framework has no mode, reminder or link to offer, and the first provider of a mode is the one
+  // that stays: the mode is left free.
+  if (events::EventsController::IsEnabled()) {
+    gameModes->RegisterGameModeProvider(GameMode::EventsCoreBase, std::make_shared<EventsCoreGameModeProviderBase>());
+    ProjectContext::GetInstance<LocalNotificationScheduler>()->Add(
+        std::make_shared<EventsCoreNotificationAdapter>(api.Events));
+    ProjectContext::GetInstance<DeeplinkHandler>()->AddFeature(
+        std::make_shared<EventsCoreDeeplinkController>(api.Events));
+    AddSceneSettings();
+  }
+  SetInitialized();
+}
+
+void EventsCoreFacade::AddSceneSettings() {
+  // No one else adds the framework's window templates, and without them the common popups find none.
+  const auto& settings = _featureConfig->EventsCoreSettings();
+  if (!settings || !settings->Scene) return;
+  core::ProjectContext::AddCallback<ui::IWindowsManager>(
+      this,
+      [scene = base::Ref<ui::UiSceneSettingsBase>(settings->Scene)](const base::Ref<ui::IWindowsManager>& windows) {
+        if (windows && scene) windows->AddUiSceneSettings(scene);
+      },
+      true);
+}
+
+bool EventsCoreFacade::OpenEventScreen(const EventPlayRequestPtr& request, std::string_view placement) {
+  auto* api = PublicApi();
+  return request && IsEnabled() && api && api->Ui.OpenEventScreen(*request, placement);
+}
+
+std::shared_ptr<IPopUpProvider> EventsCoreFacade::TryCreatePopUpProvider(base::Action onComplete) {
+  if (!IsEnabled() || !_popupApi) return nullptr;
+  return std::make_shared<EventsCorePopupProviderMainScreen>(_popupApi, std::move(onComplete));
+}
+
+std::shared_ptr<IPopUpProvider> EventsCoreFacade::TryCreateWinScreenPopUpProvider(base::Action onComplete) {
+  if (!IsEnabled() || !_popupApi) return nullptr;
+  return std::make_shared<EventsCorePopupProviderWinScreen>(_popupApi, std::move(onComplete));
+}
+
+void EventsCoreFacade::GetWidgetsAdapters(GameMode gameMode,
+                                          std::vector<std::shared_ptr<IWinScreenWidgetAdapter>>& targetList) {
+  auto* api = PublicApi();
+  if (!api) return;
+  const auto widgets = api->Ui.GetWinScreenWidgets(static_cast<int>(gameMode));
+  if (!widgets) return;
+  for (const events::WinScreenWidgetPair& pair : *widgets) {
+    targetList.push_back(
+        std::make_shared<EventsWinScreenWidgetAdapter>(pair.WidgetTemplate, WidgetAdapterData{0}, pair.Data));
+  }
+}
+
+}  // namespace tessaly::shell

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "base/ref.h"
+#include "core/di/z_initialize_base.h"
+#include "shell/features/i_events_core_facade.h"
+
+namespace tessaly::shell {
+
+class EventsAdapterLevels;
+class EventsCoreAppStateSender;
+class EventsCoreFeatureConfig;
+
+/// The shell's door to the events framework: it builds the controller with the host's adapters, adds the framework's
+/// window templates to the project's windows manager, and registers the events game mode, the event reminders and
+/// the event links. The splash does not wait for it; until the framework is enabled and initialised, `IsEnabled` is
+/// false, no event popup is made and event links are refused.
+class EventsCoreFacade final : public core::ZInitializeBase, public IEventsCoreFacade {
+ public:
+  explicit EventsCoreFacade(base::Ref<EventsCoreFeatureConfig> featureConfig);
+  ~EventsCoreFacade() override;
+
+  bool IsEnabled() const override;
+  events::SubControllerPublicApi* PublicApi() const override;
+  base::Ref<EventsCoreFeatureConfig> FeatureConfig() const override { return _featureConfig; }
+  std::shared_ptr<events::EventsController> EventsController() const override { return _eventsController; }
+  std::shared_ptr<IEventsLevelSender> AppStateSender() const override;
+
+  bool OpenEventScreen(const EventPlayRequestPtr& request, std::string_view placement) override;
+  std::shared_ptr<IPopUpProvider> TryCreatePopUpProvider(base::Action onComplete) override;
+  std::shared_ptr<IPopUpProvider> TryCreateWinScreenPopUpProvider(base::Action onComplete) override;
+  void GetWidgetsAdapters(GameMode gameMode,
+                          std::vector<std::shared_ptr<IWinScreenWidgetAdapter>>& targetList) override;
+
+  /// The last play request the framework asked to start.
+  EventPlayRequestPtr LastPlayRequest() const;
+
+ protected:
+  void OnInitialize() override;
+
+ private:
+  class PopupApi;
+
+  void AddSceneSettings();
+
+  base::Ref<EventsCoreFeatureConfig> _featureConfig;
+  std::shared_ptr<events::EventsController> _eventsController;
+  std::shared_ptr<EventsCoreAppStateSender> _appStateSender;
+  std::shared_ptr<PopupApi> _popupApi;
+  std::shared_ptr<EventsAdapterLevels> _adapterLevels;
+};
+
+}  // namespace tessaly::shell

@@ -1,0 +1,14 @@
+#include "shell/features/events/events_core_feature_config.h"
+
+#include "base/fields.h"
+#include "engine/scene/template.h"
+#include "events/core/settings/event_core_settings.h"
+
+namespace tessaly::shell {
+
+void EventsCoreFeatureConfig::Describe(base::Fields& fields) {
+  fields.Required("eventsCoreSettings", _eventsCoreSettings);
+  fields.Optional("bannersContainerTemplate", _bannersContainerTemplate);
+}
+
+}  // namespace tessaly::shell

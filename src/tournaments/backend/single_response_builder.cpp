@@ -1,0 +1,31 @@
+#include "tournaments/backend/single_response_builder.h"
+
+#include "tournaments/backend/tournaments_manager_data.h"
+#include "tournaments/records/tournaments_containers.h"
+
+namespace tessaly::tournaments {
+
+std::shared_ptr<TournamentsResponseData> SingleResponseBuilder::BuildResponseData(base::ByteView bytes) const {
+  if (bytes.empty()) return nullptr;
+  std::shared_ptr<TournamentsResponseData> reply;
+  if (!TournamentsSerializerFacade::TryDeserialize(bytes, reply)) return nullptr;
+  const auto stored = _data->HasSavedBackendSingleResponse() ? _data->SingleResponse() : nullptr;
+  return IsAcceptable(*reply, stored.get()) ? reply : nullptr;
+}
+
+bool SingleResponseBuilder::IsAcceptable(const TournamentsResponseData& reply, const TournamentsResponseData* stored) {
+  const TournamentRecord tournament = reply.Tournament();
+  const TournamentRecord result = reply.TournamentResult();
+  if (!stored) return (!tournament || tournament->IsValid()) && (!result || result->IsValid());
+
+  const TournamentRecord storedTournament = stored->Tournament();
+  // A withdrawn tournament is accepted whatever is stored.
+  if (result && !reply.IsForceKill()) {
+    if (!storedTournament || storedTournament->Uuid != result->Uuid || !result->IsValid()) return false;
+  }
+  if (!tournament) return true;
+  if (!result && storedTournament && storedTournament->Uuid != tournament->Uuid) return false;
+  return tournament->IsValid();
+}
+
+}  // namespace tessaly::tournaments

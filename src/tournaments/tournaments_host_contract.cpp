@@ -1,0 +1,58 @@
+#include "tournaments/tournaments_host_contract.h"
+
+#include "base/errors.h"
+#include "base/fields.h"
+#include "net/http/backend_address.h"
+#include "platform/config/config_controller.h"
+
+namespace tessaly::tournaments {
+
+void TournamentsInitializationData::CheckRequired() const {
+  const std::pair<bool, const char*> required[] = {
+      {AppStateSender != nullptr, "appStateSender"},     {UiAdapter != nullptr, "uiAdapter"},
+      {AbController != nullptr, "abController"},         {SoundsAdapter != nullptr, "soundsAdapter"},
+      {DataProvider != nullptr, "dataProvider"},         {LocalStorage != nullptr, "localStorage"},
+      {RequestsProvider != nullptr, "requestsProvider"}, {ResourcesProvider != nullptr, "resourcesProvider"},
+      {AwardsManager != nullptr, "awardsManager"},       {AppController != nullptr, "appController"},
+      {ConfigController != nullptr, "configController"}, {Zendesk != nullptr, "zendesk"},
+  };
+  for (const auto& [isSet, name] : required) {
+    if (!isSet) throw base::ArgumentError(std::string(name) + " is null");
+  }
+}
+
+TournamentsServerLink TournamentsServerLink::Release() {
+  return {.Link = net::BackendAddress::Resolve(kReleaseLink)};
+}
+
+void AwardInfo::Describe(base::Fields& fields) {
+  fields.Optional("resourceId", resourceId);
+  fields.Optional("type", type);
+  fields.Optional("leaderboardType", leaderboardType);
+}
+
+void TournamentsSettings::Describe(base::Fields& fields) {
+  fields.Optional("isTournamentsEnabled", IsTournamentsEnabled);
+  fields.Optional("leaderboardsSwipeAndroid", UseSwipeForLeaderboards);
+  fields.Optional("defaultBundleDataName", DefaultBundleDataName);
+  fields.Optional("calibrationFinishKey", CalibrationFinishKey);
+  fields.Optional("calibrationOneLevelLeftKey", CalibrationOneLevelLeftKey);
+  fields.Optional("calibrationManyLevelsLeftKey", CalibrationManyLevelsLeftKey);
+  fields.Optional("bannerDescKey", BannerDescKey);
+  fields.Optional("widgetCalibrationSingleLevelKey", WidgetCalibrationSingleLevelKey);
+  fields.Optional("widgetCalibrationLevelKey", WidgetCalibrationLevelKey);
+  fields.Optional("tutorialDescKey", TutorialDescKey);
+  fields.Optional("tutorialIsStars", TutorialIsStars);
+  fields.Optional("useSpecialIconOnPlayers", UseSpecialIconOnPlayers);
+  fields.Optional("popUpSortingOrder", PopUpSortingOrder);
+  fields.Optional("screenSortingOrder", ScreenSortingOrder);
+  fields.Optional("customAwards", CustomAwards);
+  fields.Optional("isNewWidget", IsNewWidget);
+  fields.Optional("isAnimatedWidget", IsAnimatedWidget);
+}
+
+bool TournamentsSettings::GetTournamentsEnabled(const platform::IConfigController& config) const {
+  return config.GetConfigValue("tournaments_enabled", IsTournamentsEnabled ? 1 : 0) == 1;
+}
+
+}  // namespace tessaly::tournaments

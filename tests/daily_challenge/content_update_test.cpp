@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "base/files.h"
+#include "core/data/data_provider.h"
+#include "daily_challenge/content/daily_challenge_backend_api.h"
+#include "daily_challenge/content/daily_challenge_cache_manager.h"
+#include "daily_challenge/content/daily_challenge_resource_manager.h"
+#include "daily_challenge/data/daily_challenge_data_controller.h"
+#include "engine/device/device.h"
+#include "support/daily_challenge/daily_challenge_module_test.h"
+
+namespace tessaly::daily_challenge {
+namespace {
+
+using base::DateTime;
+
+class ContentUpdateTest : public test::DailyChallengeModuleTest {
+ public:
+  ContentUpdateTest() { SetNow("2024-05-31T14:00:00"); }
+  ~ContentUpdateTest() override { base::SetFileFaultHook({}); }
+
+  /// Every write into the package folder fails, as on a disk that refuses.
+  static void RefusePackageWrites() {
+    base::SetFileFaultHook([](base::FileOperation operation, const base::Path& path) {
+      const bool inFolder = path.string().find(DailyChallengeCacheManager::kFolderName) != std::string::npos;
+      return inFolder && operation != base::FileOperation::Read ? ENOSPC : 0;
+    });
+  }
+
+  /// "screen id: fallback code" of each `OnDownloadError`.
+  std::vector<std::string> WatchErrors() {
+    Module().ResourceManager()->OnDownloadError.Subscribe(
+        [this](const DailyChallengeZorPopupData& popup, std::shared_ptr<core::IFallbackData> fallback) {
+          errors.push_back(popup.ScreenId + ": " + std::to_string(fallback->Code()));
+        });
+    return errors;
+  }
+
+  std::vector<std::string> errors;
+};
+
+TEST(ContentRulesTest, TheCatalogueReachesIntoNextMonthFromThe20th) {
+  EXPECT_EQ(CatalogueRangeFor(DateTime(2024, 2, 29), DateTime(2024, 5, 19)).to, "5_2024");
+  EXPECT_EQ(CatalogueRangeFor(DateTime(2024, 2, 29), DateTime(2024, 5, 20)).to, "6_2024");
+  EXPECT_EQ(CatalogueRangeFor(DateTime(2024, 10, 1), DateTime(2024, 12, 25)).to, "1_2025");
+  EXPECT_EQ(CatalogueRangeFor(DateTime(2024, 2, 29), DateTime(2024, 5, 20)).from, "2_2024");
+}
+
+// The month texts sort "9" before "12" before "10" before "1"; today's month then swaps places with the first.
+TEST(ContentRulesTest, DownloadOrderSortsByTextThenPutsTodayFirst) {
+  std::vector<DailyChallengeContent> content;
+  for (const char* date : {"1_2024", "12_2023", "9_2024", "10_2024", "12_2024"}) content.push_back({.date = date});
+  SortForDownload(content, DateTime(2024, 10, 5));
+  std::vector<std::string> order;
+  for (const auto& entry : content) order.push_back(entry.date);
+  EXPECT_EQ(order, (std::vector<std::string>{"10_2024", "12_2024", "9_2024", "1_2024", "12_2023"}));
+}
+
+TEST(ContentRulesTest, RetriesAndServerMonthAttemptsFollowTheDelayTable) {
+  const std::vector<double> retries{RetryDelay(0), RetryDelay(1), RetryDelay(2), RetryDelay(3), RetryDelay(4)};
+  EXPECT_EQ(retries, (std::vector<double>{30, 60, 120, 300, 300}));
+  const std::vector<double> attempts{ServerMonthDelay(0), ServerMonthDelay(1), ServerMonthDelay(2),
+                                     ServerMonthDelay(3), ServerMonthDelay(4), ServerMonthDelay(5)};
+  EXPECT_EQ(attempts, (std::vector<double>{0, 30, 60, 120, 300, 300}));
+}
+
+TEST_F(ContentUpdateTest, AMonthThatCannotBeWrittenIsReportedAndNotAnnounced) {
+  RefusePackageWrites();
+  Start();
+  WatchErrors();
+  std::vector<std::string> downloaded;
+  Module().ResourceManager()->OnZvrDownloaded.Subscribe([&](const std::string& key) { downloaded.push_back(key); });
+  Settle();
+  EXPECT_TRUE(downloaded.empty());
+  ASSERT_EQ(errors.size(), 4u);
+  EXPECT_EQ(errors[0], "dc_download_error: 0");
+  EXPECT_FALSE(Module().CacheManager()->IsPackExist("5_2024"));
+  EXPECT_EQ(test::AnalyticsEvents("dc_error").at(0)["message"].substr(0, 2), "2:");
+
+  // The failure schedules one retry, 30 s later, instead of asking again at once.
+  test::ClearAnalyticsEvents();
+  RunSeconds(20);
+  EXPECT_TRUE(test::AnalyticsEvents("dc_download_pack_start").empty());
+  base::SetFileFaultHook({});
+  RunSeconds(11);
+  Settle();
+  EXPECT_EQ(downloaded, (std::vector<std::string>{"5_2024", "4_2024", "3_2024", "2_2024"}));
+}
+
+TEST_F(ContentUpdateTest, AnUpdateWhoseVersionLeavesTheFolderIsRefusedLikeAFailedWrite) {
+  Start();
+  Settle();
+  auto& cache = *Module().CacheManager();
+  for (const char* version : {"../../escaped", "a/../../../escaped", "2024/05/31"}) {
+    const DailyChallengeContent update{"5_2024", "5_2024/new.zvr", version, 202405};
+    EXPECT_FALSE(cache.AddToUpdate(base::AsBytes(std::string_view("bytes")), update)) << version;
+    EXPECT_FALSE(cache.Data().PacksToUpdates.contains("5_2024")) << version;
+  }
+  EXPECT_FALSE(base::FileExists(DailyChallengeCacheManager::SavePath().parent_path() / "escaped"));
+  const auto reports = test::AnalyticsEvents("dc_error");
+  ASSERT_FALSE(reports.empty());
+  EXPECT_EQ(reports.back()["message"].substr(0, 2), "2:");
+  EXPECT_EQ(reports.back()["type"], "os");
+
+  // A version of the usual form goes in beside the month, and replaces it at the next run.
+  const DailyChallengeContent update{"5_2024", "5_2024/new.zvr", "2024-06-01T10:00:00Z", 202405};
+  ASSERT_TRUE(cache.AddToUpdate(base::AsBytes(std::string_view("new bytes")), update));
+  EXPECT_TRUE(base::FileExists(DailyChallengeCacheManager::GetPath("5_2024_2024-06-01T10_00_00Z")));
+  cache.ApplyPackagesUpdate();
+  EXPECT_EQ(base::ReadTextFile(DailyChallengeCacheManager::GetPath("5_2024")), "new bytes");
+  EXPECT_EQ(cache.GetVersion("5_2024"), "2024-06-01T10:00:00Z");
+  EXPECT_EQ(cache.Data().DailyChallengeContents.at("5_2024").dc_path, "5_2024/new.zvr");
+}
+
+TEST_F(ContentUpdateTest, DamagedIndexAndCatalogueRecordsStartAfreshWithAReport) {
+  Store->SetValue(DailyChallengeCacheManager::kDataKey, std::string("{\"DailyChallengeContents\":[1,2"));
+  Store->SetValue(DailyChallengeResourceManager::kDataKey, std::string("{\"Content\":{\"date\":3}}"));
+  Store->SetValue(DailyChallengeDataController::kDailyChallengeDataKey, std::string("garbage"));
+  test::ClearAnalyticsEvents();
+  Start();
+  EXPECT_TRUE(Module().IsInitialized());
+  Settle();
+  EXPECT_TRUE(Module().CacheManager()->IsPackExist("5_2024"));
+  std::vector<std::string> objects;
+  for (const auto& report : test::HandledExceptions()) {
+    if (report["source"].find("Damaged record") != std::string::npos) objects.push_back(report["object"]);
+  }
+  EXPECT_EQ(objects, (std::vector<std::string>{"DailyChallenge_Data", "DailyChallengeCacheManager.Data",
+                                               "DailyChallengeResourceManager.Data"}));
+}
+
+TEST_F(ContentUpdateTest, TheEndOfAnUpdateIsAnnouncedAlsoWhenItFails) {
+  Start();
+  int ended = 0;
+  Module().ResourceManager()->OnUpdateSequenceEnded.Subscribe([&] { ++ended; });
+  Settle();
+  EXPECT_EQ(ended, 1);
+
+  SetFailures("/dc/api/v1/dc-content status 500\n");
+  WatchErrors();
+  RunSeconds(31);  // the retry of the first run's end does not come: that run succeeded
+  Module().ResourceManager()->DownloadContent();
+  Settle();
+  EXPECT_EQ(ended, 2);
+  EXPECT_EQ(errors, (std::vector<std::string>{"dc_download_error: 10005"}));
+}
+
+TEST_F(ContentUpdateTest, AnotherMonthAtTheServiceTurnsFailuresIntoTheTimePopup) {
+  SetFailures("/dc/api/v1/current-date other_month\n/dc/api/v1/dc-content status 500\n");
+  Start();
+  WatchErrors();
+  Settle();
+  EXPECT_EQ(errors, (std::vector<std::string>{"dc_wrong_time: 10005"}));
+}
+
+TEST_F(ContentUpdateTest, ACdnListWithoutAddressesNamesTheServiceErrors) {
+  SetFailures("/dc/api/v1/coord no_cdn\n");
+  Start();
+  std::string message;
+  Module().ResourceManager()->OnDownloadError.Subscribe(
+      [&](const DailyChallengeZorPopupData&, std::shared_ptr<core::IFallbackData> fallback) {
+        auto* server = dynamic_cast<core::ServerFallbackData*>(fallback.get());
+        if (server) message = std::to_string(server->ServerCode) + " " + server->Message;
+      });
+  Settle();
+  EXPECT_EQ(message, "1001 maintenance\ntry again later");
+  EXPECT_FALSE(Module().CacheManager()->IsPackExist("5_2024"));
+}
+
+TEST_F(ContentUpdateTest, InvalidEntriesAreDroppedAndTheRestDelivered) {
+  SetFailures("/dc/api/v1/dc-content bad_entry\n");
+  Start();
+  Settle();
+  EXPECT_FALSE(Module().ResourceManager()->ContentExists("13_2024"));
+  EXPECT_TRUE(Module().ResourceManager()->ContentExists("5_2024"));
+  std::vector<std::string> messages;
+  for (const auto& event : test::AnalyticsEvents("dc_error")) messages.push_back(event["message"]);
+  EXPECT_EQ(messages, std::vector<std::string>{"5:month=13"});
+}
+
+TEST_F(ContentUpdateTest, RepliesThatAreNotJsonAreReportedWithTheirBody) {
+  struct Case {
+    const char* failures;
+    const char* message;
+    const char* popup;
+  };
+  for (const Case& c : {Case{"/dc/api/v1/coord garbage\n", "7:", "dc_download_error: 10003"},
+                        Case{"/dc/api/v1/dc-content garbage\n", "6:", "dc_download_error: 10003"},
+                        Case{"/dc/api/v1/current-date garbage\n", "1:", ""}}) {
+    SetFailures(c.failures);
+    test::ClearAnalyticsEvents();
+    Start();
+    errors.clear();
+    WatchErrors();
+    Settle();
+    const auto reports = test::AnalyticsEvents("dc_error");
+    ASSERT_EQ(reports.size(), 1u) << c.failures;
+    EXPECT_EQ(reports[0]["message"].substr(0, 2), c.message) << c.failures;
+    EXPECT_EQ(errors.empty() ? "" : errors[0], std::string(c.popup)) << c.failures;
+  }
+}
+
+TEST_F(ContentUpdateTest, OnceARetryWasScheduledNoMonthIsForcedForTheRestOfTheRun) {
+  SetFailures("/dc/api/v1/dc-content status 500 times 1\n");
+  Start();
+  Settle();
+  RunSeconds(31);
+  Settle();
+  ASSERT_TRUE(Module().CacheManager()->IsPackExist("5_2024"));
+  TakePackageCalls();
+  Module().ForceUpdateContentForMonth(DateTime(2024, 5, 1));
+  EXPECT_FALSE(Module().ResourceManager()->IsDownloadingContent());
+  RunFrames(5);
+  EXPECT_TRUE(TakePackageCalls().empty());
+}
+
+TEST_F(ContentUpdateTest, DisposeAbortsWhatIsInFlight) {
+  DailyChallengeBackendApi api(Settings, Json, nullptr, nullptr, "2.7.3");
+  int answers = 0;
+  api.RequestServerTime(Settings->Url(), "1.0", [&](std::optional<ServerTime>) { ++answers; });
+  api.RequestCdn(
+      Settings->Url(), "", "1.0", [&](auto) { ++answers; }, [&](auto, auto) { ++answers; });
+  EXPECT_EQ(api.RequestsInFlight(), 2u);
+  api.Dispose();
+  EXPECT_EQ(api.RequestsInFlight(), 0u);
+  RunFrames(3);
+  EXPECT_EQ(answers, 0);
+  api.RequestServerTime(Settings->Url(), "1.0", [&](std::optional<ServerTime> time) { answers += time ? 10 : 1; });
+  RunFrames(3);
+  EXPECT_EQ(answers, 10);
+  EXPECT_EQ(api.RequestsInFlight(), 0u);
+}
+
+TEST_F(ContentUpdateTest, OfflineTheUpdateShowsTheNoInternetPopupAndRetries) {
+  engine::Device::SetReachability(engine::NetworkReachability::NotReachable);
+  Start();
+  WatchErrors();
+  Settle();
+  EXPECT_EQ(errors, (std::vector<std::string>{"dc_no_internet: 10002"}));
+  EXPECT_EQ(test::AnalyticsEvents("dc_download_catalog_finish").at(0)["error"], "no internet");
+  engine::Device::SetReachability(engine::NetworkReachability::LocalNetwork);
+  RunSeconds(31);
+  Settle();
+  EXPECT_TRUE(Module().CacheManager()->IsPackExist("5_2024"));
+}
+
+}  // namespace
+}  // namespace tessaly::daily_challenge

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "daily_challenge/data/daily_challenge_data_controller.h"
+#include "daily_challenge/data/daily_dates.h"
+#include "support/daily_challenge/daily_challenge_test.h"
+#include "support/platform/analytics_events.h"
+
+namespace tessaly::daily_challenge {
+namespace {
+
+using base::DateTime;
+
+class ProgressStoreTest : public test::DailyChallengeTest {
+ public:
+  ProgressStoreTest() { SetNow("2024-05-31T14:00:00"); }
+
+  std::shared_ptr<DailyChallengeDataController> Open() {
+    return std::make_shared<DailyChallengeDataController>(Settings, Store);
+  }
+  /// The events of `store`, in order, as "name day".
+  std::vector<std::string> Watch(DailyChallengeDataController& store) {
+    store.CompletedMonth.Subscribe([this](DateTime month) { events.push_back("month " + month.ToString("MM-dd")); });
+    store.LevelComplete.Subscribe([this](DateTime day, float) { events.push_back("level " + day.ToString("MM-dd")); });
+    store.ProgressChanged.Subscribe([this](const DailyChallengeMonthData&, DateTime day) {
+      events.push_back("progress " + day.ToString("MM-dd"));
+    });
+    return events;
+  }
+
+  std::vector<std::string> events;
+};
+
+TEST_F(ProgressStoreTest, FirstStartOffersThreeMonthsBackAndWritesNothingYet) {
+  auto store = Open();
+  EXPECT_EQ(store->FirstMonthData().ToString("yyyy-MM-dd HH:mm"), "2024-02-29 14:00");
+  EXPECT_FALSE(Store->HasKey(DailyChallengeDataController::kDailyChallengeDataKey));
+  EXPECT_FALSE(store->Data().Months);
+}
+
+TEST_F(ProgressStoreTest, StaticFirstMonthLaterThanTodayBecomesToday) {
+  Configure(R"({"useStaticData":true,"installDateYear":2025,"installDateMonth":2})");
+  EXPECT_EQ(Open()->FirstMonthData().Date(), DateTime(2024, 5, 31));
+  Configure(R"({"useStaticData":true,"installDateYear":2023,"installDateMonth":7})");
+  Store->DeleteAll();
+  EXPECT_EQ(Open()->FirstMonthData(), DateTime(2023, 7, 1));
+}
+
+TEST_F(ProgressStoreTest, ReportsAreClampedAndFutureOrSolvedDaysTakeNothing) {
+  auto store = Open();
+  const DateTime today(2024, 5, 31);
+  store->GetProgressForMonth(today);
+  Watch(*store);
+
+  store->UpdateProgressForDay(today.AddDays(1), 1);
+  store->UpdateProgressForDay(DateTime(2024, 5, 3), -0.2f);
+  EXPECT_TRUE(events.empty());
+
+  store->UpdateProgressForDay(DateTime(2024, 5, 4), 0.6f);
+  store->UpdateProgressForDay(DateTime(2024, 5, 4), 0.4f);
+  EXPECT_FLOAT_EQ(store->GetProgressForDay(DateTime(2024, 5, 4)), 0.4f);
+
+  store->UpdateProgressForDay(DateTime(2024, 5, 5), 1.3f);
+  EXPECT_FLOAT_EQ(store->GetProgressForDay(DateTime(2024, 5, 5)), 1.0f);
+  events.clear();
+  store->UpdateProgressForDay(DateTime(2024, 5, 5), 0.2f);
+  EXPECT_TRUE(events.empty());
+  EXPECT_FLOAT_EQ(store->GetProgressForDay(DateTime(2024, 5, 5)), 1.0f);
+}
+
+TEST_F(ProgressStoreTest, SolvingTheLastOpenDayCompletesTheMonthOnce) {
+  auto store = Open();
+  store->GetProgressForMonth(DateTime(2024, 4, 1));
+  for (int day = 1; day < 30; ++day) store->UpdateProgressForDay(DateTime(2024, 4, day), 1);
+  Watch(*store);
+  store->UpdateProgressForDay(DateTime(2024, 4, 30), 0.5f);
+  EXPECT_EQ(events, (std::vector<std::string>{"level 04-30", "progress 04-30"}));
+  events.clear();
+  store->UpdateProgressForDay(DateTime(2024, 4, 30), 1);
+  EXPECT_EQ(events, (std::vector<std::string>{"month 04-01", "level 04-30", "progress 04-30"}));
+  EXPECT_EQ(store->GetCompletedMonthsDates(), std::vector<DateTime>{DateTime(2024, 4, 1)});
+  EXPECT_EQ(store->GetAllMonthProgress()[DateTime(2024, 4, 1)], 30);
+
+  // A new run reads back what was written.
+  auto again = Open();
+  EXPECT_TRUE(again->GetProgressForMonth(DateTime(2024, 4, 1)).IsCompletedMonth);
+  EXPECT_EQ(again->GetCompletedDaysForMonth(DateTime(2024, 4, 1)), 30);
+}
+
+TEST_F(ProgressStoreTest, AvailableDaysCountTheCurrentMonthOnlyUpToToday) {
+  SetNow("2024-05-10T08:00:00");
+  auto store = Open();
+  store->GetProgressForMonth(DateTime(2024, 4, 1));
+  store->GetProgressForMonth(DateTime(2024, 5, 1));
+  for (int day = 1; day <= 9; ++day) store->UpdateProgressForDay(DateTime(2024, 5, day), 1);
+  for (int day = 1; day <= 25; ++day) store->UpdateProgressForDay(DateTime(2024, 4, day), 1);
+  EXPECT_EQ(store->GetAvailableDays(), 1 + 5);
+  EXPECT_EQ(store->GetCompletedDaysForMonth(DateTime(2023, 1, 1)), 0);
+}
+
+TEST_F(ProgressStoreTest, AMonthWithTheWrongDayCountIsRebuiltOnItsFirstQuery) {
+  Store->SetValue(DailyChallengeDataController::kDailyChallengeDataKey,
+                  std::string(R"({"FirstMonthRaw":"0","Months":{"5_2024":{"Key":"5_2024","IsAwardReceived":true,)"
+                              R"("_days":[1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1]}}})"));
+  auto store = Open();
+  const auto& month = store->GetProgressForMonth(DateTime(2024, 5, 1));
+  EXPECT_EQ(month.Count(), 31);
+  EXPECT_EQ(CountCompletedDays(month), 0);
+  EXPECT_TRUE(month.IsAwardReceived);
+}
+
+TEST_F(ProgressStoreTest, ADamagedRecordIsReportedAndStartsAfresh) {
+  test::ClearAnalyticsEvents();
+  for (const char* damaged : {"{not json", R"({"Months":{"5_2024":{"_days":"many"}}})", "[1,2]"}) {
+    Store->SetValue(DailyChallengeDataController::kDailyChallengeDataKey, std::string(damaged));
+    auto store = Open();
+    EXPECT_FALSE(store->Data().Months) << damaged;
+    EXPECT_EQ(store->FirstMonthData().Date(), DateTime(2024, 2, 29)) << damaged;
+    store->UpdateProgressForDay(DateTime(2024, 5, 31), 1);
+    EXPECT_EQ(Open()->GetCompletedDaysForMonth(DateTime(2024, 5, 1)), 1) << damaged;
+  }
+  const auto reports = test::HandledExceptions();
+  ASSERT_EQ(reports.size(), 3u);
+  EXPECT_EQ(reports[0]["module"], "dailychallenge");
+  EXPECT_EQ(reports[0]["object"], "DailyChallenge_Data") << reports[0];
+}
+
+TEST_F(ProgressStoreTest, AwardStateAndTutorialFlagAreWrittenAtOnce) {
+  auto store = Open();
+  store->GetProgressForMonth(DateTime(2024, 3, 1));
+  int raised = 0;
+  store->UpdateAwardState.Subscribe(
+      [&](const DailyChallengeMonthData& month, DateTime) { raised += month.IsAwardReceived ? 1 : 0; });
+  store->UpdateAwardStateForMonth(DateTime(2024, 3, 1), true);
+  store->SetIsTutorialShown(true);
+  EXPECT_EQ(raised, 1);
+  auto again = Open();
+  EXPECT_EQ(again->GetCompletedCupsCount(), 1);
+  EXPECT_TRUE(again->IsTutorialShown());
+}
+
+}  // namespace
+}  // namespace tessaly::daily_challenge

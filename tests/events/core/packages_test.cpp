@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include "base/files.h"
+#include "events/core/network/sub_controller_master_config.h"
+#include "events/core/packages/sub_controller_packages.h"
+#include "events/core/paths/packages_utils.h"
+#include "events/core/records/master_config_ext.h"
+#include "events/core/records/serializers.h"
+#include "support/events/events_framework_test.h"
+
+namespace tessaly::events {
+namespace {
+
+class EventsPackages : public test::EventsFrameworkTest {
+ public:
+  /// Starts the framework and answers the CDN list and the config.
+  void StartWithPackages() {
+    ServePackage("holiday_banner.bundle", "banner");
+    ServePackage("holiday_resources.zvr", "resources!");
+    ServePackage("holiday_levels.zvr", "levels");
+    Start();
+    Settle();
+  }
+
+  SubControllerPackages& Packages() { return *controller->Packages(); }
+
+  /// The resources package of the running edition.
+  MasterConfigEventPackagePtr Resources() const {
+    const auto& event = controller->MasterConfig()->CurrentMasterConfig()->Content.at(0);
+    return MasterConfigEventPackageExt::GetPackage(event->Packages, EventPackageType::Resources);
+  }
+
+  std::vector<PackageCallbackReason> Download(const MasterConfigEventPackagePtr& package, bool cold = false) {
+    auto reasons = std::make_shared<std::vector<PackageCallbackReason>>();
+    Packages().RequestDownloadPackage(
+        package, [reasons](PackageCallbackReason reason) { reasons->push_back(reason); }, meta, cold, false);
+    Settle();
+    return *reasons;
+  }
+
+  PackagesCachingControllerData Registry() const {
+    base::Bytes bytes = base::ReadFile(FrameworkFile("packages"));
+    std::shared_ptr<PackagesCachingControllerData> data;
+    PackagesCachingSerializer::TryDeserialize(bytes, data);
+    return data ? *data : PackagesCachingControllerData{};
+  }
+
+  AnalyticsEventMeta meta{"holiday-1", 1, "holiday", "2.0.0"};
+};
+
+TEST_F(EventsPackages, APackageIsSavedUnderItsTypeAndIdAndListedOnce) {
+  StartWithPackages();
+  const auto package = Resources();
+  ASSERT_TRUE(package);
+  EXPECT_EQ(Download(package), std::vector{PackageCallbackReason::Success});
+  const auto saved = PackagesUtils::GetPackagePathSaveFull(package->PackageType, package->PackageId);
+  EXPECT_EQ(base::ReadTextFile(saved), "resources!");
+  EXPECT_EQ(base::FileSize(saved), package->SizeBytes);
+  EXPECT_EQ(Registry().Registry, (std::vector<CachedPackageMeta>{{2, package->PackageId, package->UpdatedAtUnix}}));
+  const auto success = test::AnalyticsEvents("lo_package_download_success").at(0);
+  EXPECT_EQ(success["category"], "resources");
+  EXPECT_EQ(success["update"], "false");
+  EXPECT_EQ(success["url"], std::string(test::TestBackend::kAddress) + "/events/cdn/a/packages/holiday_resources.zvr");
+
+  // The saved version answers at once; a file deleted outside the game heals the registry at the next test.
+  EXPECT_EQ(Download(package), std::vector{PackageCallbackReason::Success});
+  EXPECT_EQ(backend.CountCalls("/events/cdn/"), 1);
+  base::RemoveFile(saved);
+  EXPECT_FALSE(Packages().IsPackageDownloaded(package, true));
+  EXPECT_TRUE(Registry().Registry.empty());
+}
+
+TEST_F(EventsPackages, AFailingBaseIsReportedAndTheNextOneServes) {
+  base::ReplaceFile(backend.DataFolder() / "events/failures.txt", "/events/cdn/a/* status 404\n");
+  StartWithPackages();
+  EXPECT_EQ(Download(Resources()), std::vector{PackageCallbackReason::Success});
+  const auto errors = test::AnalyticsEvents("lo_download_error");
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0]["object"], "package_2_" + std::to_string(Resources()->PackageId));
+  EXPECT_EQ(errors[0]["reason"], "ResponseCode");
+  EXPECT_EQ(errors[0]["message"], "404");
+}
+
+TEST_F(EventsPackages, AShortFileIsBadAndLeavesNothingBehind) {
+  base::ReplaceFile(backend.DataFolder() / "events/failures.txt", "/events/cdn/* short 1\n");
+  StartWithPackages();
+  const auto package = Resources();
+  EXPECT_EQ(Download(package), std::vector{PackageCallbackReason::BadFile});
+  EXPECT_EQ(test::AnalyticsEvents("lo_download_error").at(0)["message"],
+            "File has wrong size after download. has: 9. need 10. remove");
+  EXPECT_EQ(test::AnalyticsEvents("lo_download_error").at(0)["reason"], "Bad File");
+  EXPECT_TRUE(base::ListFiles(FrameworkFile("packages-update")).empty());
+  EXPECT_FALSE(base::FileExists(PackagesUtils::GetPackagePathSaveFull(2, package->PackageId)));
+
+  // A failed request stays queued: a second wish joins it and waits, and the next session starts it again.
+  base::RemoveFile(backend.DataFolder() / "events/failures.txt");
+  auto reasons = std::make_shared<std::vector<PackageCallbackReason>>();
+  Packages().RequestDownloadPackage(
+      package, [reasons](PackageCallbackReason reason) { reasons->push_back(reason); }, meta, false, false);
+  Settle();
+  EXPECT_TRUE(reasons->empty());
+  app->StartSession(2);
+  Settle();
+  EXPECT_EQ(*reasons, std::vector{PackageCallbackReason::Success});
+  EXPECT_EQ(base::ReadTextFile(PackagesUtils::GetPackagePathSaveFull(2, package->PackageId)), "resources!");
+}
+
+TEST_F(EventsPackages, AColdUpdateWaitsForTheNextStartAndReplacesTheEntry) {
+  StartWithPackages();
+  const auto old = Resources();
+  ASSERT_EQ(Download(old), std::vector{PackageCallbackReason::Success});
+  auto newer = std::make_shared<MasterConfigEventPackage>(*old);
+  newer->UpdatedAtUnix = old->UpdatedAtUnix + 100;
+
+  EXPECT_EQ(Download(newer, true), std::vector{PackageCallbackReason::Success});
+  EXPECT_TRUE(base::FileExists(PackagesUtils::GetPackagePathUpdateFull(2, old->PackageId, newer->UpdatedAtUnix)));
+  EXPECT_TRUE(Packages().IsPackageDownloaded(old, true));
+  EXPECT_TRUE(Packages().IsPackageUpdateDownloaded(newer));
+  EXPECT_EQ(test::AnalyticsEvents("lo_package_download_success").back()["update"], "true");
+
+  // A second version downloaded outright takes the one entry of its type and id.
+  auto third = std::make_shared<MasterConfigEventPackage>(*old);
+  third->UpdatedAtUnix = old->UpdatedAtUnix + 200;
+  EXPECT_EQ(Download(third), std::vector{PackageCallbackReason::Success});
+  EXPECT_EQ(Registry().Registry, (std::vector<CachedPackageMeta>{{2, old->PackageId, third->UpdatedAtUnix}}));
+  EXPECT_FALSE(Packages().IsPackageDownloaded(old, true));
+  Packages().RemovePackage(old);
+  EXPECT_TRUE(Packages().IsPackageDownloaded(third, true));
+}
+
+TEST_F(EventsPackages, PendingUpdatesBecomeTheSavedCopyAtStart) {
+  base::ReplaceFile(FrameworkFile("packages-save/2_7"), "old");
+  base::ReplaceFile(FrameworkFile("packages-update/2_7_200"), "new");
+  PackagesCachingControllerData data;
+  data.Registry = {{2, 7, 100}};
+  data.ToUpdate = {{2, 7, 200}, {2, 8, 300}};
+  base::ReplaceFile(FrameworkFile("packages"), PackagesCachingSerializer::Serialize(data));
+  Start();
+  EXPECT_EQ(base::ReadTextFile(FrameworkFile("packages-save/2_7")), "new");
+  EXPECT_FALSE(base::FileExists(FrameworkFile("packages-update/2_7_200")));
+  EXPECT_EQ(Registry().Registry, (std::vector<CachedPackageMeta>{{2, 7, 200}}));
+  EXPECT_TRUE(Registry().ToUpdate.empty());
+}
+
+TEST_F(EventsPackages, ANullPackageIsReportedAndRefused) {
+  Start();
+  EXPECT_EQ(Download(nullptr), std::vector{PackageCallbackReason::Error});
+  EXPECT_FALSE(Packages().IsPackageDownloaded(nullptr, false));
+  const auto reports = test::HandledExceptions();
+  ASSERT_EQ(reports.size(), 2u);
+  EXPECT_EQ(reports[0]["object"], "holiday_1");
+  EXPECT_EQ(reports[1]["object"], "Try check null package");
+  EXPECT_EQ(Packages().GetZvrResourceString(2, 99, "anything"), "");
+}
+
+}  // namespace
+}  // namespace tessaly::events

@@ -1,0 +1,135 @@
+#include <gmock/gmock.h>
+
+#include "liveops/core/live_ops_chain.h"
+#include "liveops/core/live_ops_notifier.h"
+#include "liveops/model/live_ops_event.h"
+#include "support/liveops/live_ops_test.h"
+#include "support/platform/analytics_events.h"
+
+namespace tessaly::test {
+namespace {
+
+using namespace liveops;
+using testing::ElementsAre;
+
+using LiveOpsController_ = LiveOpsTest;
+
+/// The config requests of this run, in order.
+std::vector<engine::HttpCall> ConfigCalls(TestBackend& backend) {
+  std::vector<engine::HttpCall> calls;
+  for (std::size_t i = 0; i < backend.Http().Count(); ++i) {
+    if (backend.Http().Call(i).url.find("/liveops/api/v1/event") != std::string::npos) {
+      calls.push_back(backend.Http().Call(i));
+    }
+  }
+  return calls;
+}
+
+TEST_F(LiveOpsController_, OnlyAClientWithoutATagAnnouncesItselfAndTheQueryNamesTheShownEvent) {
+  Launch();
+  Settle();
+  auto calls = ConfigCalls(backend);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].url, std::string(TestBackend::kAddress) + "/liveops/api/v1/event?banner_type=standard");
+  EXPECT_EQ(calls[0].headers.Find("etag"), "new");
+  EXPECT_EQ(calls[0].headers.Find("x-zor-zaid"), "100100");
+  EXPECT_EQ(calls[0].headers.Find("x-zor-module-version"), "3.0.5");
+
+  Current()->SetCustomValue(progress_keys::BannerShown, "1");
+  Launch();
+  Settle();
+  calls = ConfigCalls(backend);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].url, std::string(TestBackend::kAddress) + "/liveops/api/v1/event?cached=" +
+                              std::to_string(Current()->Id()) + "&banner_type=standard");
+  EXPECT_FALSE(calls[0].headers.Find("etag"));
+}
+
+TEST_F(LiveOpsController_, WithoutAnEventNothingOpensAndTheLinkIsStillReported) {
+  SetFailures("/liveops/api/v1/event status 500\n");
+  Launch();
+  Settle();
+  ASSERT_FALSE(Current());
+  EXPECT_FALSE(Controller().OpenLiveOpsFromBanner());
+  EXPECT_FALSE(Controller().OpenLiveOpsScreenFromDeeplink("tessaly://liveops?eventid=12"));
+  // A '?' before the target's start: the link is no live-ops link, and nothing fails.
+  EXPECT_FALSE(Controller().OpenLiveOpsScreenFromDeeplink("te?ssaly://liveops"));
+  const auto reports = AnalyticsEvents("liveops_deeplink");
+  ASSERT_EQ(reports.size(), 2u);
+  EXPECT_EQ(reports[0]["result"] + reports[1]["result"], "00");
+  EXPECT_EQ(Controller().GetTotalLevelsCount(), -1);
+  std::optional<std::string> value;
+  EXPECT_FALSE(Controller().GetCustomValue(77, "GeScreen", value));
+  EXPECT_TRUE(Controller().SetCustomValue(77, "GeScreen", std::nullopt));
+  EXPECT_FALSE(Controller().SetCustomValue(77, "GeScreen", std::nullopt));
+  EXPECT_TRUE(Controller().GetCustomValue(77, "GeScreen", value));
+  EXPECT_THROW(Controller().GetPackFileByEventId(1, LiveOpsResourceType::Banner), base::ArgumentOutOfRangeError);
+}
+
+TEST_F(LiveOpsController_, AStartedEventsScreenOpensThroughTheScreensOpener) {
+  Launch();
+  Settle();
+  std::vector<LiveOpsScreenPlacement> opened;
+  Controller().SetEventScreenOpener([&](const EventScreenSettings& settings) {
+    opened.push_back(settings.OpenPlacement);
+    return true;
+  });
+  EXPECT_TRUE(
+      Controller().OpenLiveOpsScreenFromDeeplink("tessaly://liveops?eventid=" + std::to_string(Current()->Id())));
+  EXPECT_FALSE(Controller().OpenLiveOpsScreenFromDeeplink("tessaly://liveops?eventid=1"));
+  EXPECT_FALSE(Controller().OpenLiveOpsScreenFromDeeplink("tessaly://liveops?eventtype=universal"));
+  EXPECT_TRUE(Controller().OpenLiveOpsScreenFromDeeplink("tessaly://liveops?eventtype=themed"));
+  Controller().OpenLiveOpsScreenFromWinScreen();
+  EXPECT_THAT(opened, ElementsAre(LiveOpsScreenPlacement::Deeplink, LiveOpsScreenPlacement::Deeplink,
+                                  LiveOpsScreenPlacement::WinScreen));
+}
+
+TEST_F(LiveOpsController_, ARewardOfTheMapGoesToTheHostAndAnAwardToTheAwards) {
+  Launch();
+  Settle();
+  std::vector<LiveOpsRewardItem_v3> granted;
+  Controller().ApplyReward.Subscribe(
+      [&](std::int32_t, const auto& rewards) { granted.insert(granted.end(), rewards.begin(), rewards.end()); });
+  for (const std::string_view level : {"m01", "m02", "m03", "m04"}) Current()->SetLevelComplete(level);
+  EXPECT_THAT(granted, ElementsAre(LiveOpsRewardItem_v3{0, LiveOpsRewardType::Hint, 1},
+                                   LiveOpsRewardItem_v3{2001, LiveOpsRewardType::Medal, 1}));
+}
+
+TEST_F(LiveOpsController_, NotificationsOfAnEventFallOnTheirDaysAndShareNoTime) {
+  Launch();
+  Settle();
+  ASSERT_TRUE(Current());
+  // The test clock is noon on the map's first day, which began at midnight.
+  const auto times = [&] {
+    std::vector<std::string> list;
+    const auto notifications = Controller().Notifier()->GetNotifications();
+    for (const NotificationData& data : notifications.value()) {
+      list.push_back(data.TimeToShow.ToString("dd HH:mm") + " " + std::to_string(data.Priority));
+    }
+    return list;
+  };
+  EXPECT_THAT(times(), ElementsAre("15 18:58 5", "16 18:58 3", "19 18:58 2", "17 18:58 1"));
+  Current()->SetCustomValue(progress_keys::HasDoneLevels);
+  Current()->SetCustomValue(progress_keys::GeScreen);
+  EXPECT_THAT(times(), ElementsAre("21 18:58 4", "16 18:58 3", "19 18:58 2", "17 18:58 1"));
+}
+
+TEST(LiveOpsChainTest, AStepThatFailsEndsTheChainWithItsError) {
+  LiveOpsChain chain;
+  std::vector<int> ran;
+  for (int step = 1; step <= 3; ++step) {
+    chain.Add([&ran, step](LiveOpsChain::Result done) {
+      ran.push_back(step);
+      done(step == 2 ? std::make_shared<core::MessageFallbackData>("second") : nullptr);
+    });
+  }
+  std::shared_ptr<core::IFallbackData> result;
+  chain.Start([&](std::shared_ptr<core::IFallbackData> error) { result = std::move(error); });
+  EXPECT_THAT(ran, ElementsAre(1, 2));
+  ASSERT_TRUE(result);
+  EXPECT_EQ(dynamic_cast<core::MessageFallbackData&>(*result).Message, "second");
+  EXPECT_FALSE(chain.IsRunning());
+}
+
+}  // namespace
+}  // namespace tessaly::test

@@ -1,0 +1,317 @@
+// The request flow and the wire rules, on requests that the test answers by hand.
+
+#include "platform/app/app_controller.h"
+#include "platform/config/ab_controller.h"
+#include "support/tournaments/tournaments_test.h"
+#include "tournaments/backend/app_info_provider.h"
+#include "tournaments/backend/request_headers_builder.h"
+#include "tournaments/backend/single_response_builder.h"
+#include "tournaments/backend/time_stamp_controller.h"
+#include "tournaments/backend/tournaments_backend_controller.h"
+#include "tournaments/backend/tournaments_request_manager.h"
+#include "tournaments/records/saved_games_provider.h"
+#include "tournaments/records/tournaments_files.h"
+#include "tournaments/tournament_event.h"
+
+namespace tessaly::tournaments::test {
+namespace {
+
+constexpr std::int64_t kMinute = 60;
+
+class TournamentsExchangeTest : public TournamentsTest {
+ protected:
+  TournamentsExchangeTest() {
+    Start(true);
+    RunFrames();
+  }
+
+  static std::int64_t Now() { return TimeStampController::DeviceNow(); }
+  TournamentsBackendController& Backend() { return Root().BackendController(); }
+  TimeStampController& Clock() { return Root().Clock(); }
+  const SavedGamesProvider& Saved() { return Backend().SavedGames(); }
+
+  std::shared_ptr<TournamentsResponseData> Running() {
+    return ReplyWith(MakeTournament("tn-1", Now() - 3600, Now() + 3600));
+  }
+  /// Answers the open exchange with a running tournament, and the server's time.
+  void AcceptRunning(net::HeaderMap headers = {}) {
+    headers.try_emplace("X-Zor-Time", std::to_string(Now()));
+    requests->Reply(*Running(), std::move(headers));
+    RunFrames();
+  }
+  std::optional<std::string> SentHeader(std::string_view name, std::size_t index = 0) {
+    const auto& headers = requests->Headers(index);
+    const auto found = headers.find(std::string(name));
+    return found == headers.end() ? std::nullopt : std::optional<std::string>(found->second);
+  }
+  void Fail(int status, std::string body = {}, net::HeaderMap headers = {}) {
+    requests->Answer(status, base::ToBytes(body), std::move(headers));
+    RunFrames();
+  }
+  std::int64_t DelayMinutes() { return Clock().GetNextRequestDelay() / kMinute; }
+};
+
+TEST_F(TournamentsExchangeTest, TheFirstExchangeSignsInWithTheDocumentedHeaders) {
+  ASSERT_EQ(requests->sent.size(), 1u);
+  EXPECT_TRUE(requests->sent[0].parameters.Url.ends_with("/tournaments/2.0"));
+  EXPECT_EQ(SentHeader("X-Zor-Action"), "session");
+  EXPECT_EQ(SentHeader("X-Zor-Zuid"), Service<platform::IZorAppController>().Zuid());
+  EXPECT_EQ(SentHeader("connection"), "keep-alive");
+  EXPECT_EQ(SentHeader("keep-alive"), "timeout=600, max=1000");
+  EXPECT_EQ(SentHeader("X-Zor-State"), std::nullopt);
+  EXPECT_EQ(SentHeader("X-Zor-Last-Error"), std::nullopt);
+  // The device is at UTC+0, as the stored zone starts; the host has no score group.
+  EXPECT_EQ(requests->Body().TimeZone, -100);
+  EXPECT_EQ(requests->Body().ScoreGroup, -100);
+  EXPECT_TRUE(requests->Body().Games.empty());
+}
+
+// A state that a header cannot carry would make every later request refused, for good.
+TEST_F(TournamentsExchangeTest, OnlyAStateThatAHeaderCanCarryIsEchoed) {
+  for (const std::string state : {"abc123", "bad\"(state)", "caf\xc3\xa9", "ok9"}) {
+    SCOPED_TRACE(state);
+    AcceptRunning({{"X-Zor-State", state}});
+    Backend().TrySendRequestToServer(RequestReason::click);
+    ASSERT_EQ(requests->sent.size(), 1u);
+    const bool isCarried = state == "abc123" || state == "ok9";
+    EXPECT_EQ(SentHeader("X-Zor-State"), isCarried ? std::optional(state) : std::nullopt);
+  }
+  EXPECT_EQ(requests->refused, 0);
+}
+
+TEST_F(TournamentsExchangeTest, FailuresScheduleTheNextAttemptByTheirKind) {
+  AcceptRunning();
+  // A gateway error, then the scheduled attempts fail too, until none is scheduled.
+  Backend().TrySendRequestToServer(RequestReason::click);
+  Fail(502);
+  const std::pair<int, int> expected[] = {{3, 5}, {10, 15}, {300, 359}};
+  for (const auto& [low, high] : expected) {
+    EXPECT_GE(DelayMinutes(), low);
+    EXPECT_LE(DelayMinutes(), high);
+    Skip(static_cast<double>(high + 1) * kMinute);
+    ASSERT_EQ(requests->sent.size(), 1u) << "the scheduled attempt";
+    EXPECT_EQ(SentHeader("X-Zor-Action"), std::nullopt);
+    Fail(502);
+  }
+  Skip(24 * 3600);
+  EXPECT_TRUE(requests->sent.empty()) << "after three failed attempts in a row nothing is scheduled";
+
+  // A client error that names the next update is retried then.
+  Backend().TrySendRequestToServer(RequestReason::click);
+  Fail(404, {}, {{"X-Zor-Update-Time", std::to_string(Now() + 42 * kMinute)}});
+  EXPECT_EQ(DelayMinutes(), 42);
+  // Any other status without the header waits hours.
+  Backend().TrySendRequestToServer(RequestReason::click);
+  Fail(418);
+  EXPECT_GE(DelayMinutes(), 300);
+  EXPECT_LE(DelayMinutes(), 359);
+}
+
+TEST_F(TournamentsExchangeTest, TheLastErrorTravelsCleanedUntilASuccess) {
+  Fail(500, "Bad: x!");
+  Backend().TrySendRequestToServer(RequestReason::click);
+  EXPECT_EQ(SentHeader("X-Zor-Last-Error"), "500,Bad x");
+  Fail(503);
+  Backend().TrySendRequestToServer(RequestReason::click);
+  EXPECT_EQ(SentHeader("X-Zor-Last-Error"), "503,Bad x") << "a failure without a body keeps the message";
+  Fail(0);
+  Backend().TrySendRequestToServer(RequestReason::click);
+  EXPECT_EQ(SentHeader("X-Zor-Last-Error"), std::nullopt) << "a time-out has code 0";
+  AcceptRunning();
+  Backend().TrySendRequestToServer(RequestReason::click);
+  EXPECT_EQ(SentHeader("X-Zor-Last-Error"), std::nullopt);
+}
+
+// Without "X-Zor-Update-Time" the next update counts from the server's time, on which the wait is measured.
+TEST_F(TournamentsExchangeTest, WithoutAnUpdateTimeTheNextUpdateIsHoursAfterTheServersTime) {
+  requests->Reply(*Running(), {{"X-Zor-Time", std::to_string(Now() - 7 * 3600)}});
+  RunFrames();
+  EXPECT_EQ(Clock().GetNextRequestDelay(), 6 * 3600);
+}
+
+TEST_F(TournamentsExchangeTest, AServerTimeThatNoDateCanHoldIsIgnored) {
+  requests->Reply(*Running(), {{"X-Zor-Time", "99999999999999"}, {"X-Zor-Timestamp", "-99999999999999"}});
+  RunFrames();
+  EXPECT_FALSE(Clock().HasServerTimeStamp());
+}
+
+// After a return to the foreground no server time is known; a game saved then keeps the device's time and is shifted
+// once, by the offset that the next server time brings.
+TEST_F(TournamentsExchangeTest, AGameSavedWithoutAServerTimeIsShiftedExactlyOnce) {
+  appState->OnLevelCompleted.Raise(1);
+  const std::int64_t firstEnd = Now();
+  ASSERT_EQ(Saved().Stored().size(), 1u);
+  EXPECT_FALSE(Saved().Stored()[0]->Result->HasServerTimeStamp);
+  AcceptRunning({{"X-Zor-Time", std::to_string(Now() - 1000)}});
+  EXPECT_EQ(Saved().Stored()[0]->Game()->Time, firstEnd - 1000);
+
+  Service<platform::IZorAppController>().AppStateChanged.Raise(platform::ZorAppState::foreground);
+  ASSERT_EQ(requests->sent.size(), 1u);
+  EXPECT_TRUE(requests->sent[0].parameters.Url.ends_with("/tournaments/timestamp"));
+  Skip(30);
+  appState->OnLevelCompleted.Raise(1);
+  const std::int64_t secondEnd = Now();
+  requests->Answer(200, {}, {{"X-Zor-Time", std::to_string(Now() - 1000)}});
+  RunFrames();
+  ASSERT_GE(Saved().Stored().size(), 2u);
+  EXPECT_EQ(Saved().Stored()[1]->Game()->Time, secondEnd - 1000);
+  EXPECT_TRUE(Saved().Stored()[1]->Result->HasServerTimeStamp);
+}
+
+TEST_F(TournamentsExchangeTest, OneExchangeAtATimeAndResultsLeaveOnAnyHttpSuccess) {
+  AcceptRunning();
+  appState->OnLevelCompleted.Raise(1);
+  Skip(5);
+  appState->OnLevelCompleted.Raise(1);
+  ASSERT_EQ(requests->sent.size(), 1u) << "the second game's exchange is dropped";
+  EXPECT_EQ(requests->Body().Games.size(), 1u);
+  // The reply is garbage, yet the backend has the game.
+  requests->Answer(200, base::ToBytes("garbage"), {});
+  RunFrames();
+  EXPECT_EQ(Saved().Stored().size(), 1u);
+  Backend().TrySendRequestToServer(RequestReason::click);
+  EXPECT_EQ(requests->Body().Games.size(), 1u) << "the second game goes with the next exchange";
+  Fail(0);
+  EXPECT_EQ(Saved().Stored().size(), 1u) << "a transport failure keeps it";
+}
+
+TEST_F(TournamentsExchangeTest, RepliesAreAcceptedByTheStoredTournament) {
+  const auto a = MakeTournament("A", 10, 20);
+  const auto b = MakeTournament("B", 20, 30);
+  auto finishedA = MakeTournament("A", 10, 20);
+  finishedA->Status = "finished";
+  auto withdrawn = MakeTournament("X", 10, 20);
+  withdrawn->Status = "not.found";
+  const auto stored = ReplyWith(a);
+  const auto none = ReplyWith(nullptr);
+  struct Case {
+    const char* name;
+    std::shared_ptr<TournamentsResponseData> reply;
+    const TournamentsResponseData* stored;
+    bool isAccepted;
+  };
+  const Case cases[] = {
+      {"another tournament", ReplyWith(b), stored.get(), false},
+      {"the result and the next", ReplyWith(b, finishedA), stored.get(), true},
+      {"the same tournament", ReplyWith(MakeTournament("A", 10, 20)), stored.get(), true},
+      {"withdrawn with nothing stored", ReplyWith(nullptr, withdrawn), none.get(), true},
+      {"a result never stored, first reply", ReplyWith(nullptr, finishedA), nullptr, true},
+      {"a result without a stored tournament", ReplyWith(nullptr, finishedA), none.get(), false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(SingleResponseBuilder::IsAcceptable(*c.reply, c.stored), c.isAccepted) << c.name;
+}
+
+TEST_F(TournamentsExchangeTest, AFirstReplyWithOnlyAResultIsDroppedByTheMerge) {
+  int updates = 0;
+  Backend().OnResponseUpdated.Subscribe([&](const auto&) { ++updates; });
+  auto result = MakeTournament("A", 10, 20);
+  result->Status = "finished";
+  requests->Reply(*ReplyWith(MakeTournament("B", Now(), Now() + 100), result), {{"X-Zor-State", "s1"}});
+  RunFrames();
+  EXPECT_EQ(updates, 0);
+  EXPECT_EQ(Backend().StoredResponse()->Tournament(), nullptr);
+  Backend().TrySendRequestToServer(RequestReason::click);
+  EXPECT_EQ(SentHeader("X-Zor-State"), "s1") << "accepted for the last request all the same";
+}
+
+TEST_F(TournamentsExchangeTest, ARefreshDuringAnExchangeHearsThatExchangesOutcome) {
+  std::vector<bool> outcomes;
+  Backend().RequestTournamentInfo(RequestReason::click, [&](bool isUpdated) { outcomes.push_back(isUpdated); });
+  EXPECT_EQ(requests->sent.size(), 1u) << "no second request";
+  AcceptRunning();
+  EXPECT_EQ(outcomes, std::vector<bool>{true});
+  Backend().RequestTournamentInfo(RequestReason::click, [&](bool isUpdated) { outcomes.push_back(isUpdated); });
+  Fail(500);
+  EXPECT_EQ(outcomes, (std::vector<bool>{true, false})) << "each wait ends once";
+}
+
+TEST_F(TournamentsExchangeTest, NothingIsScheduledForAPastUpdateOrWhileAResultWaits) {
+  AcceptRunning({{"X-Zor-Update-Time", std::to_string(Now() - 5)}});
+  Skip(7 * 3600);
+  EXPECT_TRUE(requests->sent.empty());
+
+  Backend().TrySendRequestToServer(RequestReason::click);
+  auto result = MakeTournament("tn-1", Now() - 7200, Now() - 10);
+  result->Status = "finished";
+  result->Scores = {MakeRow("me", true, 3)};
+  requests->Reply(*ReplyWith(nullptr, result), {{"X-Zor-Update-Time", std::to_string(Now() + 60)}});
+  RunFrames();
+  ASSERT_TRUE(Backend().StoredResponse()->TournamentResult());
+  EXPECT_EQ(ui->finishes, 1);
+  Skip(3600);
+  EXPECT_TRUE(requests->sent.empty()) << "a finished result waits for its pop-up";
+}
+
+class TwoGroups final : public platform::IZorAbController {
+ public:
+  std::vector<std::string> ActualGroups() const override { return {"g1", "g2"}; }
+  base::OrderedMap<std::string, std::string> TestsAndGroups() const override { return {}; }
+  std::optional<std::string> TryGetGroup(std::string_view) const override { return std::nullopt; }
+};
+
+TEST_F(TournamentsExchangeTest, HeadersComeInTheBackendsOrderAndOnlyWhenSet) {
+  TournamentsInitializationData data = Root().Data();
+  data.AbController = std::make_shared<TwoGroups>();
+  const AppInfoProvider appInfo(Root().Settings(), data);
+  const net::HeaderMap all = RequestHeadersBuilder({.authToken = "u1",
+                                                    .lastState = "s",
+                                                    .reason = RequestReason::game,
+                                                    .tournamentId = "tn-3",
+                                                    .lastErrorCode = 404},
+                                                   appInfo)
+                                 .BuildHeaders();
+  std::vector<std::string> names;
+  for (const auto& [name, value] : all) names.push_back(name);
+  EXPECT_EQ(names, (std::vector<std::string>{"X-Zor-Zuid", "X-Zor-Zaid", "X-Zor-Version", "user-agent", "connection",
+                                             "keep-alive", "X-Zor-Ab", "X-Zor-State", "X-Zor-Action",
+                                             "X-Zor-Tournament", "X-Zor-Last-Error"}));
+  EXPECT_EQ(all.at("X-Zor-Ab"), "g1,g2");
+  EXPECT_EQ(all.at("X-Zor-Last-Error"), "404");
+  EXPECT_EQ(all.at("user-agent"), appInfo.Zaid() + "/1.0.0");
+
+  const net::HeaderMap least =
+      RequestHeadersBuilder({}, AppInfoProvider(Root().Settings(), Root().Data())).BuildHeaders();
+  EXPECT_FALSE(least.contains("X-Zor-Zuid"));
+  EXPECT_FALSE(least.contains("X-Zor-Action"));
+  EXPECT_FALSE(least.contains("X-Zor-Last-Error"));
+}
+
+class TournamentsUsersTest : public TournamentsTest {
+ protected:
+  std::optional<std::string> SentHeader(std::string_view name, std::size_t index) {
+    const auto& headers = requests->Headers(index);
+    const auto found = headers.find(std::string(name));
+    return found == headers.end() ? std::nullopt : std::optional<std::string>(found->second);
+  }
+};
+
+TEST_F(TournamentsUsersTest, AnotherUsersGamesGoUnderTheirOwnTokenAndTheOldUserIsSignedOut) {
+  const auto token = UserTokenDataWrapper::Create(Storage());
+  token->Data()->Value = "previous-user";
+  token->Write();
+  const auto response = TournamentsResponseDataWrapper::Create(Storage());
+  response->Write();
+  const auto saved = TournamentsSavedGameResultsDataWrapper::Create(Storage());
+  auto game = std::make_shared<SavedGameInfoData>();
+  game->GameInfo = std::make_shared<TournamentsRequestGameData>(TournamentsRequestGameData{.Time = 1000, .Score = 1});
+  game->HasServerTimeStamp = true;
+  saved->Data()->GameResults.push_back(std::make_shared<TournamentsSavedGameResultData>(
+      TournamentsSavedGameResultData{.ResultId = 7, .Token = "previous-user", .Result = game}));
+  saved->Write();
+
+  Start(true);
+  ASSERT_EQ(requests->sent.size(), 2u);
+  EXPECT_EQ(SentHeader("X-Zor-Zuid", 0), "previous-user");
+  EXPECT_EQ(SentHeader("X-Zor-Action", 0), "game");
+  EXPECT_EQ(requests->Body(0).Games.size(), 1u);
+  EXPECT_EQ(SentHeader("X-Zor-Zuid", 1), Service<platform::IZorAppController>().Zuid());
+  EXPECT_EQ(SentHeader("X-Zor-Action", 1), "session");
+  EXPECT_FALSE(response->IsExistsOnDisk()) << "the old user's reply is gone";
+  requests->Answer(200, {});
+  RunFrames();
+  EXPECT_TRUE(Root().BackendController().SavedGames().Stored().empty());
+}
+
+}  // namespace
+}  // namespace tessaly::tournaments::test
