@@ -3,6 +3,12 @@
 #include "engine/scene/type_registry.h"
 #include "liveops/core/live_ops_controller.h"
 #include "liveops/core/live_ops_settings.h"
+#include "liveops/map/live_ops_map_screen_vc.h"
+#include "liveops/map/map_controller.h"
+#include "liveops/map/map_elements.h"
+#include "liveops/map/map_level.h"
+#include "liveops/map/map_stage_bridge.h"
+#include "liveops/map/map_visual_settings.h"
 #include "liveops/packs/live_ops_pack_assets.h"
 #include "liveops/ui/banner/live_ops_banner.h"
 #include "liveops/ui/banner/live_ops_banner_button.h"
@@ -10,6 +16,7 @@
 #include "liveops/ui/banner/live_ops_banner_vc.h"
 #include "liveops/ui/finish/event_finished_pop_up_vc.h"
 #include "liveops/ui/finish/live_ops_finish_layout.h"
+#include "liveops/ui/popups/live_ops_reward_pop_up_vc.h"
 #include "liveops/ui/widgets/live_ops_multi_text_button.h"
 
 namespace tessaly::liveops {
@@ -18,7 +25,9 @@ void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<LiveOpsController, LiveOpsSettings, LiveOpsBannerData, LiveOpsBundleData>();
   types.Add<LiveOpsBanner, LiveOpsBannerVcDefault, LiveOpsBannerButtonDefault, LiveOpsBannerTimer,
             LiveOpsMultiTextButton>();
-  types.Add<EventFinishedPopUpVc, LiveOpsFinishLayoutEventIcon>();
+  types.Add<EventFinishedPopUpVc, LiveOpsFinishLayoutEventIcon, LiveOpsRewardPopUpVc, LiveOpsRewardPage>();
+  types.Add<LiveOpsMapScreenVc, MapController, MapVisualSettings, MapElementWithBackground, MapNode, MapLevel,
+            MapStageBridge>();
 }
 
 }  // namespace tessaly::liveops

@@ -1,5 +1,6 @@
 #include "liveops/core/live_ops_controller.h"
 #include "liveops/ui/localization/live_ops_localization.h"
+#include "liveops/ui/screen/event_screen_opener.h"
 #include "presentation/localization/files/authored_files.h"
 
 #include <algorithm>
@@ -142,6 +143,7 @@ void LiveOpsController::Initialize(LiveOpsInitializationData data) {
   LiveOpsContext::Bind<ui::IWindowsManager>(_initializationData.WindowsManager.Get());
   LiveOpsContext::Bind<LiveOpsController>(this);
   LiveOpsLocalization::Initialize();
+  if (!_eventScreenOpener) InstallEventScreenOpener(*this);
 
   if (_initializationData.UpdateSavedConfig) _configController->ClearSavedConfig();
   _resourceManager->ApplyUpdates();

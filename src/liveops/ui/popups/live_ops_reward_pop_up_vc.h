@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/guard.h"
+#include "engine/scene/routine.h"
+#include "liveops/core/live_ops_screen_placement.h"
+#include "liveops/model/live_ops_rewards.h"
+#include "ui/windows/abstract_window_view_controller.h"
+#include "ui/windows/window_contracts.h"
+
+namespace tessaly::engine {
+class Button;
+class Label;
+}  // namespace tessaly::engine
+namespace tessaly::ui {
+class IWindowsManager;
+}
+
+namespace tessaly::liveops {
+
+class LiveOpsController;
+
+struct LiveOpsRewardPopUpSettings {
+  std::int32_t EventId = -1;
+  std::string EventName;
+  std::vector<LiveOpsRewardItem_v3> Rewards;
+  std::int32_t SegmentId = 0;
+  OpenPlacement Placement = OpenPlacement::ge_screen;
+  /// Run after the popup closed itself.
+  base::Action CloseCallback;
+};
+
+/// One page of the reward popup: a counted reward (hints) or a medal with the awards catalog's picture.
+class LiveOpsRewardPage final : public engine::Component {
+ public:
+  void Describe(base::Fields& fields) override;
+  void Show(const LiveOpsRewardItem_v3& reward);
+
+ private:
+  base::Ref<engine::Label> _counter;
+  base::Ref<engine::Node> _award;
+};
+
+/// Shows what the player has just won, one row a reward, and hands it over on "Claim": the rewards are marked seen
+/// and the caller goes on.
+class LiveOpsRewardPopUpVc final : public ui::AbstractWindowViewController,
+                                   public ui::IOpen<LiveOpsRewardPopUpSettings> {
+ public:
+  void Describe(base::Fields& fields) override;
+
+  std::string ScreenId() const override { return "liveops_reward_popup"; }
+  void Open(LiveOpsRewardPopUpSettings settings) override;
+  void Claim();
+
+ private:
+  void OnInit() override;
+  void OnSubscribe() override;
+  void OnUnsubscribe() override;
+  void ShowLogic(base::Action onComplete) override;
+
+  base::Ref<engine::Button> _claimButton;
+  base::Ref<engine::Node> _pagesParent;
+  base::Ref<LiveOpsRewardPage> _countedPage;
+  base::Ref<LiveOpsRewardPage> _medalPage;
+  base::Ref<LiveOpsController> _controller;
+  LiveOpsRewardPopUpSettings _settings;
+  std::vector<base::Ref<engine::Node>> _pages;
+};
+
+/// Opens the popup one frame later, as the screens do after they have shown.
+engine::Routine OpenRewardPopupNextFrame(base::Ref<ui::IWindowsManager> windows, LiveOpsRewardPopUpSettings settings);
+
+}  // namespace tessaly::liveops
