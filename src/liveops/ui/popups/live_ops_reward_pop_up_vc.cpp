@@ -29,6 +29,8 @@ void LiveOpsRewardPage::Show(const LiveOpsRewardItem_v3& reward) {
 void LiveOpsRewardPopUpVc::Describe(base::Fields& fields) {
   AbstractWindowViewController::Describe(fields);
   fields.Required("claimButton", _claimButton);
+  fields.Optional("title", _title);
+  fields.Optional("claimText", _claimText);
   fields.Required("pagesParent", _pagesParent);
   fields.Required("countedPage", _countedPage);
   fields.Required("medalPage", _medalPage);
@@ -45,6 +47,8 @@ void LiveOpsRewardPopUpVc::Open(LiveOpsRewardPopUpSettings settings) {
 }
 
 void LiveOpsRewardPopUpVc::ShowLogic(base::Action onComplete) {
+  if (_title) _title->SetText(LiveOpsLocalization::GetTranslationWithFix("liveops_reward_title"));
+  if (_claimText) _claimText->SetText(LiveOpsLocalization::GetTranslationWithFix("liveops_reward_claim"));
   for (const auto& page : _pages) {
     if (page) page->Destroy();
   }

@@ -62,6 +62,8 @@ class LiveOpsRewardPopUpVc final : public ui::AbstractWindowViewController,
   void ShowLogic(base::Action onComplete) override;
 
   base::Ref<engine::Button> _claimButton;
+  base::Ref<engine::Label> _title;
+  base::Ref<engine::Label> _claimText;
   base::Ref<engine::Node> _pagesParent;
   base::Ref<LiveOpsRewardPage> _countedPage;
   base::Ref<LiveOpsRewardPage> _medalPage;

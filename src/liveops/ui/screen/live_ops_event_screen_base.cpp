@@ -4,6 +4,7 @@
 
 #include "core/utils/routine_manager.h"
 #include "engine/scene/node.h"
+#include "engine/text/label.h"
 #include "engine/widgets/button.h"
 #include "liveops/core/live_ops_context.h"
 #include "liveops/core/live_ops_controller.h"
@@ -11,6 +12,7 @@
 #include "liveops/core/live_ops_time.h"
 #include "liveops/ui/banner/live_ops_banner_timer.h"
 #include "liveops/ui/finish/live_ops_finish_time.h"
+#include "liveops/ui/localization/live_ops_localization.h"
 #include "ui/windows/i_windows_manager.h"
 
 namespace tessaly::liveops {
@@ -26,6 +28,7 @@ void LiveOpsEventScreenBase::Describe(base::Fields& fields) {
   AbstractWindowViewController::Describe(fields);
   fields.Required("backButton", _backButton);
   fields.Optional("infoButton", _infoButton);
+  fields.Optional("title", _title);
   fields.Optional("timer", _timer);
 }
 
@@ -45,6 +48,7 @@ void LiveOpsEventScreenBase::Open(EventScreenSettings settings) {
   IsAwaitHide = false;
   EventId = EventsController ? EventsController->CurrentEventId() : -1;
   EventAnalyticsId = EventsController ? EventsController->CurrentEventAnalyticsId() : std::string();
+  if (_title) _title->SetText(LiveOpsLocalization::GetEventTitle(true));
   OnBoardingAnalytics();
 }
 

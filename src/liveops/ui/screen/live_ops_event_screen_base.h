@@ -11,7 +11,8 @@
 
 namespace tessaly::engine {
 class Button;
-}
+class Label;
+}  // namespace tessaly::engine
 
 namespace tessaly::liveops {
 
@@ -67,6 +68,7 @@ class LiveOpsEventScreenBase : public ui::AbstractWindowViewController, public u
 
   base::Ref<engine::Button> _backButton;
   base::Ref<engine::Button> _infoButton;
+  base::Ref<engine::Label> _title;
   EventScreenSettings _screenSettings;
   bool _isLost = false;
   bool _wasSubscribed = false;
