@@ -76,6 +76,16 @@ std::vector<PlannedMapNode> PlanStageNodes(std::int32_t levels, const MapNodeCap
   return nodes;
 }
 
+std::string MapSettingsError(const MapNodeCapacities& capacities, std::int32_t medalPictures) {
+  if (capacities.Start < 2) return "the start node needs at least 2 level slots";
+  if (capacities.Middle < 1) return "the middle node needs a level slot";
+  const bool finishTakesMiddle = std::any_of(capacities.Finish.begin(), capacities.Finish.end(),
+                                             [&](std::int32_t finish) { return finish >= capacities.Middle; });
+  if (!finishTakesMiddle) return "no finish node holds as many levels as the middle node";
+  if (medalPictures < 1) return "the map needs a medal picture";
+  return {};
+}
+
 std::int64_t CheckLevelsByStage(const std::vector<std::int32_t>& levelsByStage) {
   std::int64_t total = 0;
   for (const std::int32_t levels : levelsByStage) total += levels;

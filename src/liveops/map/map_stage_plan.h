@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 // How the map's stack is planned before anything is created: which path nodes a stage gets, with how many level
@@ -37,6 +38,11 @@ std::int32_t ChooseFinishTemplate(std::int32_t levels, const MapNodeCapacities& 
 /// `levels`.
 std::vector<PlannedMapNode> PlanStageNodes(std::int32_t levels, const MapNodeCapacities& capacities,
                                            std::int32_t finishTemplate);
+
+/// What keeps a map's node templates from building every stage, or the empty text: a start node of at least 2 levels
+/// (one of 1 never advances on a one-level stage), a middle node of at least 1, a finish node that takes a whole
+/// middle node, and a medal picture.
+std::string MapSettingsError(const MapNodeCapacities& capacities, std::int32_t medalPictures);
 
 /// The total of the stages; an argument error "LevelsByStage<=0" when the list is empty or the total is not above 0.
 std::int64_t CheckLevelsByStage(const std::vector<std::int32_t>& levelsByStage);

@@ -21,6 +21,8 @@ class MapStageBridge;
 class MapVisualSettings final : public engine::DataAsset {
  public:
   void Describe(base::Fields& fields) override;
+  /// Throws `base::FormatError` for templates that cannot build every stage, so that a broken pack stops the build.
+  void OnLoaded() override;
 
   base::Ref<MapElementWithBackground> BottomObject;
   base::Ref<MapNode> StartNode;

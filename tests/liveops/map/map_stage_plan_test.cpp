@@ -61,6 +61,14 @@ TEST(MapStagePlanTest, ACapacityOfOneStartNodeStillEndsAOneLevelStage) {
   EXPECT_EQ(PlanFor(4, capacities), (std::vector<std::int32_t>{1, 1, 1, 1}));
 }
 
+TEST(MapStagePlanTest, SettingsThatCannotBuildEveryStageAreNamed) {
+  EXPECT_EQ(MapSettingsError({.Start = 3, .Middle = 3, .Finish = {2, 3}}, 3), "");
+  EXPECT_NE(MapSettingsError({.Start = 1, .Middle = 3, .Finish = {3}}, 3), "");
+  EXPECT_NE(MapSettingsError({.Start = 3, .Middle = 3, .Finish = {2}}, 3), "");
+  EXPECT_NE(MapSettingsError({.Start = 3, .Middle = 0, .Finish = {2}}, 3), "");
+  EXPECT_NE(MapSettingsError({.Start = 3, .Middle = 3, .Finish = {3}}, 0), "");
+}
+
 TEST(MapStagePlanTest, EmptyOrZeroStagesAreRefused) {
   EXPECT_THROW(CheckLevelsByStage({}), base::ArgumentError);
   EXPECT_THROW(CheckLevelsByStage({0, 0}), base::ArgumentError);

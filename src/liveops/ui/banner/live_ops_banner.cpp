@@ -263,8 +263,10 @@ void LiveOpsBanner::OnBannerClick() {
   if (event->CanShowFullUi()) {
     // Pinned: closing the start screen may take this banner with it.
     const base::Ref<LiveOpsController> controller = _liveOpsController;
-    if (_adapter) _adapter->CloseStartScreen();
-    controller->OpenLiveOpsFromBanner();
+    ILiveOpsUiAdapter* adapter = _adapter;
+    if (adapter) adapter->CloseStartScreen();
+    // An event without a screen of its kind must not leave the player on an empty screen.
+    if (!controller->OpenLiveOpsFromBanner() && adapter) adapter->OpenStartScreen();
     return;
   }
   PopupType popup;

@@ -1,7 +1,9 @@
 #include "shell/features/live_ops/live_ops_banners_controller.h"
 
 #include "banners/view/banner_activity_adapter.h"
+#include "banners/view/banner_meta_data.h"
 #include "banners/view/banner_view.h"
+#include "banners/view/simple_banner_view.h"
 #include "engine/scene/node.h"
 #include "liveops/ui/banner/live_ops_banner.h"
 #include "liveops/ui/finish/live_ops_start_screen_popup_provider.h"
@@ -47,10 +49,13 @@ class StartScreenPopupAdapter final : public IStartScreenPopupProvider {
 }  // namespace
 
 void LiveOpsBannersController::Init(engine::Node& view) {
-  const auto bannerView = view.GetComponent<banners::IBannerView>();
+  const auto bannerView = view.GetComponent<banners::SimpleBannerView>();
   _banner = view.GetComponentInChildren<liveops::LiveOpsBanner>();
   if (!bannerView || !_banner) return;
-  auto adapter = std::make_shared<banners::BannerActivityAdapter>(bannerView);
+  // The carousel orders its banners by this, and shows the slot itself.
+  bannerView->Initialize(std::make_shared<banners::SimpleBannerMetaData>(_orderPriority, false));
+  view.SetActive(false);
+  auto adapter = std::make_shared<banners::SimpleBannerActivityAdapter>(bannerView);
   _adapter = adapter;
   RegisterAdapter(adapter);
   _banner->Initialize(std::make_shared<CarouselBannerAnimation>(adapter));

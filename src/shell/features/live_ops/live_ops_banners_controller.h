@@ -19,7 +19,8 @@ namespace tessaly::shell {
 /// to the menu's popup queue.
 class LiveOpsBannersController final : public BannersControllerBase, public ILiveOpsBannersController {
  public:
-  using BannersControllerBase::BannersControllerBase;
+  LiveOpsBannersController(base::Ref<engine::Node> bannerTemplate, int orderPriority)
+      : BannersControllerBase(std::move(bannerTemplate)), _orderPriority(orderPriority) {}
 
   void Subscribe() override;
   void Unsubscribe() override;
@@ -30,6 +31,7 @@ class LiveOpsBannersController final : public BannersControllerBase, public ILiv
  private:
   void Init(engine::Node& view) override;
 
+  int _orderPriority;
   base::Ref<liveops::LiveOpsBanner> _banner;
   std::shared_ptr<banners::IBannerActivityAdapter> _adapter;
   std::shared_ptr<IStartScreenPopupProvider> _popupProvider;
@@ -38,14 +40,15 @@ class LiveOpsBannersController final : public BannersControllerBase, public ILiv
 /// Makes one live-ops banner for each menu.
 class LiveOpsBannersControllerProvider final : public IBannersControllerProvider {
  public:
-  explicit LiveOpsBannersControllerProvider(base::Ref<engine::Node> bannerTemplate)
-      : _bannerTemplate(std::move(bannerTemplate)) {}
+  LiveOpsBannersControllerProvider(base::Ref<engine::Node> bannerTemplate, int orderPriority)
+      : _bannerTemplate(std::move(bannerTemplate)), _orderPriority(orderPriority) {}
   std::shared_ptr<BannersControllerBase> ProvideBannersController() override {
-    return std::make_shared<LiveOpsBannersController>(_bannerTemplate);
+    return std::make_shared<LiveOpsBannersController>(_bannerTemplate, _orderPriority);
   }
 
  private:
   base::Ref<engine::Node> _bannerTemplate;
+  int _orderPriority;
 };
 
 }  // namespace tessaly::shell

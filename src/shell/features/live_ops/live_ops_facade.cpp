@@ -101,7 +101,8 @@ void LiveOpsFacade::OnInitialize() {
 
   notifications->Add(std::make_shared<LiveOpsNotificationAdapter>(_liveOpsController));
   if (const auto banners = ProjectContext::TryGetInstance<BannersProviderController>(); banners && BannerTemplate()) {
-    banners->Register(std::make_shared<LiveOpsBannersControllerProvider>(BannerTemplate()));
+    banners->Register(
+        std::make_shared<LiveOpsBannersControllerProvider>(BannerTemplate(), _featureConfig->BannersOrderPriority()));
   }
   if (deeplinks) deeplinks->AddFeature(std::make_shared<LiveopsDeeplinkController>(_liveOpsController, _uiAdapter));
   gameModes->RegisterGameModeProvider(game::GameMode::LiveOps, std::make_shared<LiveOpsGameModeProvider>());
