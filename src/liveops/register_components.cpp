@@ -10,6 +10,8 @@
 #include "liveops/map/map_stage_bridge.h"
 #include "liveops/map/map_visual_settings.h"
 #include "liveops/packs/live_ops_pack_assets.h"
+#include "liveops/postcard/postcard_card.h"
+#include "liveops/postcard/postcard_screen_vc.h"
 #include "liveops/ui/banner/live_ops_banner.h"
 #include "liveops/ui/banner/live_ops_banner_button.h"
 #include "liveops/ui/banner/live_ops_banner_timer.h"
@@ -28,6 +30,7 @@ void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<EventFinishedPopUpVc, LiveOpsFinishLayoutEventIcon, LiveOpsRewardPopUpVc, LiveOpsRewardPage>();
   types.Add<LiveOpsMapScreenVc, MapController, MapVisualSettings, MapElementWithBackground, MapNode, MapLevel,
             MapStageBridge>();
+  types.Add<PostcardScreenVc, PostcardCard, PostcardLevelView>();
 }
 
 }  // namespace tessaly::liveops

@@ -2,6 +2,7 @@
 
 #include "liveops/core/live_ops_controller.h"
 #include "liveops/map/live_ops_map_screen_vc.h"
+#include "liveops/postcard/postcard_screen_vc.h"
 #include "ui/windows/i_windows_manager.h"
 
 namespace tessaly::liveops {
@@ -12,7 +13,9 @@ void InstallEventScreenOpener(LiveOpsController& controller) {
         const LiveOpsEvent* event = controller ? controller->CurrentEvent() : nullptr;
         const auto windows = controller ? controller->WindowsManager() : nullptr;
         if (!event || !windows) return false;
-        if (event->EventType() != LiveOpsEventType::map) return false;
+        if (event->EventType() == LiveOpsEventType::postcard) {
+          return static_cast<bool>(windows->Open<PostcardScreenVc>(settings, false));
+        }
         return static_cast<bool>(windows->Open<LiveOpsMapScreenVc>(settings, false));
       });
 }
