@@ -66,5 +66,17 @@ GALLERY_SCENE(LiveOpsScene, liveops_finish_popup) {
   RunSeconds(1);
 }
 
+/// The postcard event, current once the map is retired, with its first card half revealed.
+GALLERY_SCENE(LiveOpsScene, liveops_postcards) {
+  Start();
+  Controller().SetEventFinished(Current()->Id());
+  Controller().UpdateState(true);
+  Settle();
+  for (const char* level : {"p01", "p02", "p03", "p04"}) Current()->SetLevelComplete(level);
+  Current()->VisitReward();
+  Controller().OpenLiveOpsFromBanner();
+  RunSeconds(2);
+}
+
 }  // namespace
 }  // namespace tessaly::test
