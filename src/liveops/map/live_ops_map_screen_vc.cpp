@@ -29,12 +29,7 @@ const std::vector<LiveOpsLevel>* LiveOpsMapScreenVc::Levels() const {
 }
 
 const LiveOpsLevel* LiveOpsMapScreenVc::CurrentLevel() const {
-  if (const auto* levels = Levels()) {
-    for (const LiveOpsLevel& level : *levels) {
-      if (!level.IsComplete()) return &level;
-    }
-  }
-  return nullptr;
+  return FirstIncompleteLevel();
 }
 
 void LiveOpsMapScreenVc::ShowLogic(base::Action onComplete) {
@@ -43,15 +38,7 @@ void LiveOpsMapScreenVc::ShowLogic(base::Action onComplete) {
   LiveOpsEvent* event = Event();
   if (event && !CheckEventLost(true)) {
     ListenToAppPopups();
-    if (_timer) {
-      if (event->State() == LiveOpsEventState::Won) {
-        _timer->StopTimer();
-        _timer->HideTimer();
-      } else {
-        _timer->Subscribe(base::Guard(this, &LiveOpsMapScreenVc::OnFinishTimer));
-        _timer->StartTimer(event->FinishDate());
-      }
-    }
+    StartCountdown(base::Guard(this, &LiveOpsMapScreenVc::OnFinishTimer));
     MapBuildSettings build;
     if (const auto* levels = Levels()) {
       for (const LiveOpsLevel& level : *levels) {
@@ -163,16 +150,7 @@ void LiveOpsMapScreenVc::OnCellClick(std::int32_t levelIndex, engine::Node& butt
   const auto* levels = Levels();
   if (!event || !levels || event->State() != LiveOpsEventState::Started) return;
   if (levelIndex < 0 || levelIndex >= std::int32_t(levels->size())) return;
-  const LiveOpsLevel& level = (*levels)[std::size_t(levelIndex)];
-  auto request = std::make_shared<PlayRequestData>();
-  request->LevelPackId = event->Config().level_pack ? event->Config().level_pack->id : 0;
-  request->LevelId = level.LevelId;
-  request->LevelNum = level.LevelNum;
-  request->Difficulty = level.Difficulty;
-  request->LevelProgress = level.Progress;
-  request->PlayButton = &button;
-  _playRequestData = request;
-  if (const auto& sender = EventsController->AppStateSender()) sender->RequestLevelStart(request);
+  _playRequestData = RequestLevelStart((*levels)[std::size_t(levelIndex)], button);
 }
 
 }  // namespace tessaly::liveops

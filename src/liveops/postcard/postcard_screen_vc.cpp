@@ -34,12 +34,7 @@ std::int32_t PostcardScreenVc::ShownCard() const {
 }
 
 const LiveOpsLevel* PostcardScreenVc::CurrentLevel() const {
-  if (const LiveOpsEvent* event = Event(); event && event->GetAllLevels()) {
-    for (const LiveOpsLevel& level : *event->GetAllLevels()) {
-      if (!level.IsComplete()) return &level;
-    }
-  }
-  return nullptr;
+  return FirstIncompleteLevel();
 }
 
 void PostcardScreenVc::ShowLogic(base::Action onComplete) {
@@ -48,14 +43,7 @@ void PostcardScreenVc::ShowLogic(base::Action onComplete) {
   LiveOpsEvent* event = Event();
   if (event && !CheckEventLost(true)) {
     ListenToAppPopups();
-    if (_timer) {
-      if (event->State() == LiveOpsEventState::Won) {
-        _timer->StopTimer();
-        _timer->HideTimer();
-      } else {
-        _timer->StartTimer(event->FinishDate());
-      }
-    }
+    StartCountdown(nullptr);
     if (ScreenSettings().Placement != OpenPlacement::none || _cards.empty()) Build();
   }
   if (onComplete) onComplete();
@@ -176,18 +164,10 @@ void PostcardScreenVc::OnLevelClick(PostcardLevelView& view) {
 }
 
 void PostcardScreenVc::TryRun(const LiveOpsLevel& level, engine::Node& button) {
-  LiveOpsEvent* event = Event();
+  const LiveOpsEvent* event = Event();
   if (!event || event->State() != LiveOpsEventState::Started) return;
   AnalyticsClosePopup(CloseAction::play);
-  auto request = std::make_shared<PlayRequestData>();
-  request->LevelPackId = event->Config().level_pack ? event->Config().level_pack->id : 0;
-  request->LevelId = level.LevelId;
-  request->LevelNum = level.LevelNum;
-  request->Difficulty = level.Difficulty;
-  request->LevelProgress = level.Progress;
-  request->PlayButton = &button;
-  _playRequestData = request;
-  if (const auto& sender = EventsController->AppStateSender()) sender->RequestLevelStart(request);
+  _playRequestData = RequestLevelStart(level, button);
 }
 
 }  // namespace tessaly::liveops

@@ -111,6 +111,42 @@ void LiveOpsEventScreenBase::OnAppPopupStateChanged(bool opened) {
   }
 }
 
+const LiveOpsLevel* LiveOpsEventScreenBase::FirstIncompleteLevel() const {
+  if (const LiveOpsEvent* event = Event(); event && event->GetAllLevels()) {
+    for (const LiveOpsLevel& level : *event->GetAllLevels()) {
+      if (!level.IsComplete()) return &level;
+    }
+  }
+  return nullptr;
+}
+
+void LiveOpsEventScreenBase::StartCountdown(base::Action onFinished) {
+  const LiveOpsEvent* event = Event();
+  if (!_timer || !event) return;
+  if (event->State() == LiveOpsEventState::Won) {
+    _timer->StopTimer();
+    _timer->HideTimer();
+    return;
+  }
+  _timer->Subscribe(std::move(onFinished));
+  _timer->StartTimer(event->FinishDate());
+}
+
+std::shared_ptr<PlayRequestData> LiveOpsEventScreenBase::RequestLevelStart(const LiveOpsLevel& level,
+                                                                           engine::Node& button) {
+  const LiveOpsEvent* event = Event();
+  if (!event || event->State() != LiveOpsEventState::Started) return nullptr;
+  auto request = std::make_shared<PlayRequestData>();
+  request->LevelPackId = event->Config().level_pack ? event->Config().level_pack->id : 0;
+  request->LevelId = level.LevelId;
+  request->LevelNum = level.LevelNum;
+  request->Difficulty = level.Difficulty;
+  request->LevelProgress = level.Progress;
+  request->PlayButton = &button;
+  if (const auto& sender = EventsController->AppStateSender()) sender->RequestLevelStart(request);
+  return request;
+}
+
 void LiveOpsEventScreenBase::SoundClick() {
   if (EventsController && EventsController->Sounds()) {
     EventsController->Sounds()->PlaySound(SoundPlacement::ButtonClick);

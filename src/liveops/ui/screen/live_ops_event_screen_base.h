@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/scene/routine.h"
@@ -21,6 +22,7 @@ class LiveOpsBannerTimer;
 class LiveOpsController;
 class LiveOpsEvent;
 struct LiveOpsLevel;
+struct PlayRequestData;
 enum class LiveOpsEventState;
 
 /// What the map and postcard screens share: the back and info buttons, the countdown, the onboarding steps and
@@ -34,6 +36,8 @@ class LiveOpsEventScreenBase : public ui::AbstractWindowViewController, public u
   virtual const LiveOpsLevel* CurrentLevel() const = 0;
 
   bool IsLost() const { return _isLost; }
+  /// The first level of the event that is not complete; none when all are.
+  const LiveOpsLevel* FirstIncompleteLevel() const;
   const EventScreenSettings& ScreenSettings() const { return _screenSettings; }
 
  protected:
@@ -50,6 +54,10 @@ class LiveOpsEventScreenBase : public ui::AbstractWindowViewController, public u
   bool CheckEventLost(bool showMethod);
   void AnalyticsClosePopup(CloseAction action);
   void ListenToAppPopups();
+  /// Hidden for a won event, else counting to its end, then `onFinished`.
+  void StartCountdown(base::Action onFinished);
+  /// Asks the host to start `level` of a started event, tapped on `button`; the request, or none.
+  std::shared_ptr<PlayRequestData> RequestLevelStart(const LiveOpsLevel& level, engine::Node& button);
   void SoundClick();
 
   base::Ref<LiveOpsController> EventsController;
