@@ -18,7 +18,7 @@
 #include "liveops/ui/banner/live_ops_banner_vc.h"
 #include "liveops/ui/finish/event_finished_pop_up_vc.h"
 #include "liveops/ui/finish/live_ops_finish_layout.h"
-#include "liveops/ui/popups/live_ops_reward_pop_up_vc.h"
+#include "liveops/ui/popups/event_reward_pop_up_vc.h"
 #include "liveops/ui/widgets/live_ops_multi_text_button.h"
 
 namespace tessaly::liveops {
@@ -27,7 +27,7 @@ void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<LiveOpsController, LiveOpsSettings, LiveOpsBannerData, LiveOpsBundleData>();
   types.Add<LiveOpsBanner, LiveOpsBannerVcDefault, LiveOpsBannerButtonDefault, LiveOpsBannerTimer,
             LiveOpsMultiTextButton>();
-  types.Add<EventFinishedPopUpVc, LiveOpsFinishLayoutEventIcon, LiveOpsRewardPopUpVc, LiveOpsRewardPage>();
+  types.Add<EventFinishedPopUpVc, LiveOpsFinishLayoutEventIcon, EventRewardPopUpVc, LiveOpsRewardPage>();
   types.Add<LiveOpsMapScreenVc, MapController, MapVisualSettings, MapElementWithBackground, MapNode, MapLevel,
             MapStageBridge>();
   types.Add<PostcardScreenVc, PostcardCard, PostcardLevelView>();

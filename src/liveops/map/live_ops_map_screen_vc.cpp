@@ -9,7 +9,7 @@
 #include "liveops/map/map_stage_bridge.h"
 #include "liveops/model/stage_based_event.h"
 #include "liveops/ui/banner/live_ops_banner_timer.h"
-#include "liveops/ui/popups/live_ops_reward_pop_up_vc.h"
+#include "liveops/ui/popups/event_reward_pop_up_vc.h"
 #include "ui/windows/i_windows_manager.h"
 
 namespace tessaly::liveops {
@@ -71,9 +71,12 @@ void LiveOpsMapScreenVc::TryShowReward() {
     return;
   }
   _isReward = true;
-  LiveOpsRewardPopUpSettings settings{
-      event->Id(),        event->AnalyticsId(),     rewards,
-      event->SegmentId(), OpenPlacement::ge_screen, base::Guard(this, &LiveOpsMapScreenVc::OnRewardPopupClosed)};
+  EventRewardPopupSettings settings{.Rewards = rewards,
+                                    .EventId = event->Id(),
+                                    .EventName = event->AnalyticsId(),
+                                    .SegmentId = event->SegmentId(),
+                                    .Placement = OpenPlacement::ge_screen,
+                                    .OnCloseCallback = base::Guard(this, &LiveOpsMapScreenVc::OnRewardPopupClosed)};
   core::RoutineManager::StartCor(OpenRewardPopupNextFrame(_manager, std::move(settings)));
 }
 

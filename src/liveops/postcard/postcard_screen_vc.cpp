@@ -14,7 +14,7 @@
 #include "liveops/postcard/postcard_row_rules.h"
 #include "liveops/ui/banner/live_ops_banner_timer.h"
 #include "liveops/ui/localization/live_ops_localization.h"
-#include "liveops/ui/popups/live_ops_reward_pop_up_vc.h"
+#include "liveops/ui/popups/event_reward_pop_up_vc.h"
 #include "ui/slides/page_snap.h"
 
 namespace tessaly::liveops {
@@ -99,9 +99,12 @@ bool PostcardScreenVc::TryShowRewardPopup() {
   }
   if (hasMedal) _pageSnap->ChangePage(PostcardFinishedCard(_playableCard), false);
   const bool moveOn = hasMedal && event->State() != LiveOpsEventState::Won;
-  LiveOpsRewardPopUpSettings settings{
-      event->Id(),        event->AnalyticsId(),     rewards,
-      event->SegmentId(), OpenPlacement::ge_screen, base::Guard(this, [this, moveOn] { OnRewardClosed(moveOn); })};
+  EventRewardPopupSettings settings{.Rewards = rewards,
+                                    .EventId = event->Id(),
+                                    .EventName = event->AnalyticsId(),
+                                    .SegmentId = event->SegmentId(),
+                                    .Placement = OpenPlacement::ge_screen,
+                                    .OnCloseCallback = base::Guard(this, [this, moveOn] { OnRewardClosed(moveOn); })};
   if (EventsController->Sounds()) EventsController->Sounds()->PlaySound(SoundPlacement::WinSound);
   core::RoutineManager::StartCor(OpenRewardPopupNextFrame(_manager, std::move(settings)));
   return hasMedal;

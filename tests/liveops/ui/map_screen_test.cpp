@@ -6,7 +6,7 @@
 #include "liveops/map/map_controller.h"
 #include "liveops/map/map_level.h"
 #include "liveops/map/map_stage_bridge.h"
-#include "liveops/ui/popups/live_ops_reward_pop_up_vc.h"
+#include "liveops/ui/popups/event_reward_pop_up_vc.h"
 #include "support/liveops/live_ops_test.h"
 #include "support/platform/analytics_events.h"
 #include "ui/windows/windows_manager.h"
@@ -71,7 +71,7 @@ TEST_F(LiveOpsMapScreenTest, WinningTheLastLevelOfAStageShowsTheRewardAndUnlocks
   Complete({"m01", "m02", "m03", "m04"});
   LiveOpsMapScreenVc& screen = OpenMap();
   EXPECT_TRUE(screen.IsReward());
-  const auto popup = Top<LiveOpsRewardPopUpVc>();
+  const auto popup = Top<EventRewardPopUpVc>();
   ASSERT_TRUE(popup);
   // Before the claim the won level still looks current and the bridge is locked.
   EXPECT_EQ(States(screen)[3], MapLevelState::Current);

@@ -6,7 +6,7 @@
 #include "liveops/model/packages_validation.h"
 #include "liveops/postcard/postcard_card.h"
 #include "liveops/postcard/postcard_screen_vc.h"
-#include "liveops/ui/popups/live_ops_reward_pop_up_vc.h"
+#include "liveops/ui/popups/event_reward_pop_up_vc.h"
 #include "support/liveops/live_ops_test.h"
 #include "ui/windows/i_windows_manager.h"
 
@@ -64,7 +64,7 @@ TEST_F(PostcardScreenTest, AFinishedCardShowsItsRewardThenTheRowSlidesOn) {
   PostcardScreenVc& screen = Open();
   EXPECT_EQ(screen.ShownCard(), 0) << "the finished card first";
   EXPECT_EQ(screen.Cards()[0]->CompleteCount(), 9);
-  const auto popup = Controller().WindowsManager()->GetTop().As<LiveOpsRewardPopUpVc>();
+  const auto popup = Controller().WindowsManager()->GetTop().As<EventRewardPopUpVc>();
   ASSERT_TRUE(popup);
   popup->Claim();
   Settle(1);

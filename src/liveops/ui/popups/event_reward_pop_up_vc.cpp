@@ -1,4 +1,4 @@
-#include "liveops/ui/popups/live_ops_reward_pop_up_vc.h"
+#include "liveops/ui/popups/event_reward_pop_up_vc.h"
 
 #include "awards/view/award_picture_view.h"
 #include "engine/scene/node.h"
@@ -26,7 +26,7 @@ void LiveOpsRewardPage::Show(const LiveOpsRewardItem_v3& reward) {
   }
 }
 
-void LiveOpsRewardPopUpVc::Describe(base::Fields& fields) {
+void EventRewardPopUpVc::Describe(base::Fields& fields) {
   AbstractWindowViewController::Describe(fields);
   fields.Required("claimButton", _claimButton);
   fields.Optional("title", _title);
@@ -36,17 +36,17 @@ void LiveOpsRewardPopUpVc::Describe(base::Fields& fields) {
   fields.Required("medalPage", _medalPage);
 }
 
-void LiveOpsRewardPopUpVc::OnInit() {
+void EventRewardPopUpVc::OnInit() {
   _controller = LiveOpsContext::GetInstance<LiveOpsController>();
 }
 
-void LiveOpsRewardPopUpVc::Open(LiveOpsRewardPopUpSettings settings) {
+void EventRewardPopUpVc::Open(EventRewardPopupSettings settings) {
   _settings = std::move(settings);
   LiveOpsAnalytics::PopupOpen(_settings.EventName, _settings.EventId, PopupType::g_event_reward, _settings.Placement,
                               _settings.SegmentId);
 }
 
-void LiveOpsRewardPopUpVc::ShowLogic(base::Action onComplete) {
+void EventRewardPopUpVc::ShowLogic(base::Action onComplete) {
   if (_title) _title->SetText(LiveOpsLocalization::GetTranslationWithFix("liveops_reward_title"));
   if (_claimText) _claimText->SetText(LiveOpsLocalization::GetTranslationWithFix("liveops_reward_claim"));
   for (const auto& page : _pages) {
@@ -63,32 +63,32 @@ void LiveOpsRewardPopUpVc::ShowLogic(base::Action onComplete) {
   AbstractWindowViewController::ShowLogic(std::move(onComplete));
 }
 
-void LiveOpsRewardPopUpVc::OnSubscribe() {
-  _claimButton->Clicked.Subscribe(this, &LiveOpsRewardPopUpVc::Claim);
-  if (_manager) _manager->SetOnEscape(base::Guard(this, &LiveOpsRewardPopUpVc::Claim));
+void EventRewardPopUpVc::OnSubscribe() {
+  _claimButton->Clicked.Subscribe(this, &EventRewardPopUpVc::Claim);
+  if (_manager) _manager->SetOnEscape(base::Guard(this, &EventRewardPopUpVc::Claim));
 }
 
-void LiveOpsRewardPopUpVc::OnUnsubscribe() {
+void EventRewardPopUpVc::OnUnsubscribe() {
   _claimButton->Clicked.UnsubscribeAll(this);
   if (_manager) _manager->SetOnEscape(nullptr);
 }
 
-void LiveOpsRewardPopUpVc::Claim() {
+void EventRewardPopUpVc::Claim() {
   if (!IsSubscribed()) return;
   LiveOpsAnalytics::PopupClose(_settings.EventName, _settings.EventId, PopupType::g_event_reward, CloseAction::claim,
                                _settings.SegmentId);
   const base::Ref<LiveOpsController> controller = _controller;
   if (controller && controller->Sounds()) controller->Sounds()->PlaySound(SoundPlacement::TrophySound);
   if (controller && controller->CurrentEvent()) controller->CurrentEvent()->VisitReward();
-  const base::Action callback = _settings.CloseCallback;
+  const base::Action callback = _settings.OnCloseCallback;
   const base::Ref<ui::IWindowsManager> manager = _manager;
-  if (manager) manager->Close<LiveOpsRewardPopUpVc>();
+  if (manager) manager->Close<EventRewardPopUpVc>();
   if (callback) callback();
 }
 
-engine::Routine OpenRewardPopupNextFrame(base::Ref<ui::IWindowsManager> windows, LiveOpsRewardPopUpSettings settings) {
+engine::Routine OpenRewardPopupNextFrame(base::Ref<ui::IWindowsManager> windows, EventRewardPopupSettings settings) {
   co_await engine::NextFrame();
-  if (windows) windows->Open<LiveOpsRewardPopUpVc>(std::move(settings), true);
+  if (windows) windows->Open<EventRewardPopUpVc>(std::move(settings), true);
 }
 
 }  // namespace tessaly::liveops

@@ -23,14 +23,16 @@ namespace tessaly::liveops {
 
 class LiveOpsController;
 
-struct LiveOpsRewardPopUpSettings {
+struct EventRewardPopupSettings {
+  std::vector<LiveOpsRewardItem_v3> Rewards;
   std::int32_t EventId = -1;
   std::string EventName;
-  std::vector<LiveOpsRewardItem_v3> Rewards;
-  std::int32_t SegmentId = 0;
+  std::int32_t SegmentId = -1;
   OpenPlacement Placement = OpenPlacement::ge_screen;
   /// Run after the popup closed itself.
-  base::Action CloseCallback;
+  base::Action OnCloseCallback;
+  /// The page shown first.
+  std::int32_t TargetRewardPage = 0;
 };
 
 /// One page of the reward popup: a counted reward (hints) or a medal with the awards catalog's picture.
@@ -46,13 +48,12 @@ class LiveOpsRewardPage final : public engine::Component {
 
 /// Shows what the player has just won, one row a reward, and hands it over on "Claim": the rewards are marked seen
 /// and the caller goes on.
-class LiveOpsRewardPopUpVc final : public ui::AbstractWindowViewController,
-                                   public ui::IOpen<LiveOpsRewardPopUpSettings> {
+class EventRewardPopUpVc final : public ui::AbstractWindowViewController, public ui::IOpen<EventRewardPopupSettings> {
  public:
   void Describe(base::Fields& fields) override;
 
-  std::string ScreenId() const override { return "liveops_reward_popup"; }
-  void Open(LiveOpsRewardPopUpSettings settings) override;
+  std::string ScreenId() const override { return "event_reward_popup"; }
+  void Open(EventRewardPopupSettings settings) override;
   void Claim();
 
  private:
@@ -68,11 +69,11 @@ class LiveOpsRewardPopUpVc final : public ui::AbstractWindowViewController,
   base::Ref<LiveOpsRewardPage> _countedPage;
   base::Ref<LiveOpsRewardPage> _medalPage;
   base::Ref<LiveOpsController> _controller;
-  LiveOpsRewardPopUpSettings _settings;
+  EventRewardPopupSettings _settings;
   std::vector<base::Ref<engine::Node>> _pages;
 };
 
 /// Opens the popup one frame later, as the screens do after they have shown.
-engine::Routine OpenRewardPopupNextFrame(base::Ref<ui::IWindowsManager> windows, LiveOpsRewardPopUpSettings settings);
+engine::Routine OpenRewardPopupNextFrame(base::Ref<ui::IWindowsManager> windows, EventRewardPopupSettings settings);
 
 }  // namespace tessaly::liveops
