@@ -19,6 +19,8 @@
 #include "liveops/ui/finish/event_finished_pop_up_vc.h"
 #include "liveops/ui/finish/live_ops_finish_layout.h"
 #include "liveops/ui/popups/event_reward_pop_up_vc.h"
+#include "liveops/ui/popups/live_ops_event_tutorial_pop_up_vc.h"
+#include "liveops/ui/widgets/live_ops_localized_text.h"
 #include "liveops/ui/widgets/live_ops_multi_text_button.h"
 
 namespace tessaly::liveops {
@@ -31,6 +33,7 @@ void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<LiveOpsMapScreenVc, MapController, MapVisualSettings, MapElementWithBackground, MapNode, MapLevel,
             MapStageBridge>();
   types.Add<PostcardScreenVc, PostcardCard, PostcardLevelView>();
+  types.Add<LiveOpsEventTutorialPopUpVc, LiveOpsTutorialPages, LiveOpsLocalizedText>();
 }
 
 }  // namespace tessaly::liveops

@@ -40,6 +40,10 @@ struct EventScreenSettings {
   std::int32_t CurrentPage = -1;
   liveops::OpenPlacement Placement = liveops::OpenPlacement::none;
   LiveOpsScreenPlacement OpenPlacement = LiveOpsScreenPlacement::Banner;
+  /// The tutorial opens by itself, on the first visit.
+  bool IsOnBoarding = false;
+  /// The tutorial page shown first.
+  std::int32_t TargetTutorialPage = 0;
 };
 
 }  // namespace tessaly::liveops

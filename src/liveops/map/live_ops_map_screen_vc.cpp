@@ -55,6 +55,7 @@ void LiveOpsMapScreenVc::ShowLogic(base::Action onComplete) {
       TryShowReward();
       FillProgress(!_isReward);
       MoveToLast(!_isReward);
+      if (!_isReward) TryShowTutorial();
     }
   }
   if (onComplete) onComplete();

@@ -78,7 +78,9 @@ void PostcardScreenVc::Build() {
   _pageSnap->Moved.Subscribe(this, &PostcardScreenVc::OnMoved);
   _pageSnap->LayOutPages();
   _pageSnap->Configure(stageCount);
-  if (!TryShowRewardPopup()) {
+  const bool rewardMoves = TryShowRewardPopup();
+  if (!event->Progress().NotVisitedRewards) TryShowTutorial();
+  if (!rewardMoves) {
     const std::int32_t page = ScreenSettings().CurrentPage;
     _pageSnap->ChangePage(page != -1 ? page : std::min(_playableCard, stageCount - 1), false);
   }

@@ -2,11 +2,13 @@
 
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
+#include "liveops/core/live_ops_common_progress.h"
 #include "liveops/map/live_ops_map_screen_vc.h"
 #include "liveops/map/map_controller.h"
 #include "liveops/map/map_level.h"
 #include "liveops/map/map_stage_bridge.h"
 #include "liveops/ui/popups/event_reward_pop_up_vc.h"
+#include "liveops/ui/popups/live_ops_event_tutorial_pop_up_vc.h"
 #include "support/liveops/live_ops_test.h"
 #include "support/platform/analytics_events.h"
 #include "ui/windows/windows_manager.h"
@@ -56,18 +58,30 @@ TEST_F(LiveOpsMapScreenTest, AFreshMapShowsLevelOneCurrentAndLockedBridges) {
   EXPECT_FALSE(map.Bridges[0]->IsUnlocked());
   EXPECT_FALSE(map.Bridges[1]->IsUnlocked());
   EXPECT_EQ(screen.Map().ScrollPosition(), 0) << "level 1 at the bottom is in view";
+
+  // The first visit opens the tutorial over the map; its pages are onboarding steps, once each.
+  const auto tutorial = Top<LiveOpsEventTutorialPopUpVc>();
+  ASSERT_TRUE(tutorial);
+  EXPECT_FALSE(screen.IsSubscribed());
+  for (int page = 0; page < tutorial->PageCount(); ++page) {
+    tutorial->OnButton();
+    Settle(1);
+  }
   EXPECT_TRUE(screen.IsSubscribed());
+  std::vector<std::string> steps;
+  for (const AnalyticsEvent& event : AnalyticsEvents("liveops_onboarding")) steps.push_back(event["step"]);
+  EXPECT_EQ(steps, (std::vector<std::string>{"2", "3", "3.1", "3.2", "3.3"}));
 
   // A tap on the current level asks the host to start it; a locked one does nothing.
   map.Levels[1]->GetNode().GetComponent<engine::Button>()->Clicked.Raise();
   map.Levels[0]->GetNode().GetComponent<engine::Button>()->Clicked.Raise();
   EXPECT_EQ(sender->requestedLevels, std::vector<std::string>{"m01"});
-  EXPECT_THAT(AnalyticsEvents("liveops_onboarding"), testing::SizeIs(1)) << "step 2, on opening";
 }
 
 TEST_F(LiveOpsMapScreenTest, WinningTheLastLevelOfAStageShowsTheRewardAndUnlocksTheBridge) {
   Launch();
   Settle();
+  Controller().CommonProgress()->CompleteTutorial(LiveOpsEventType::map);
   Complete({"m01", "m02", "m03", "m04"});
   LiveOpsMapScreenVc& screen = OpenMap();
   EXPECT_TRUE(screen.IsReward());
@@ -91,6 +105,7 @@ TEST_F(LiveOpsMapScreenTest, WinningTheLastLevelOfAStageShowsTheRewardAndUnlocks
 TEST_F(LiveOpsMapScreenTest, AnUnlockOfAnOpenBridgeStillEnds) {
   Launch();
   Settle();
+  Controller().CommonProgress()->CompleteTutorial(LiveOpsEventType::map);
   LiveOpsMapScreenVc& screen = OpenMap();
   MapController& map = screen.Map();
   map.Map().Bridges[0]->SetState(true, false, nullptr);

@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
+#include "liveops/core/live_ops_common_progress.h"
 #include "liveops/model/packages_validation.h"
 #include "liveops/postcard/postcard_card.h"
 #include "liveops/postcard/postcard_screen_vc.h"
@@ -29,6 +30,7 @@ class PostcardScreenTest : public LiveOpsTest {
     ASSERT_TRUE(Current()->IsEventInitialized());
     ASSERT_TRUE(Current()->CanShowFullUi()) << testing::PrintToString(AnalyticsNames());
     ASSERT_TRUE(Current()->PackagesValidation().IsPackagesValidAll());
+    Controller().CommonProgress()->CompleteTutorial(LiveOpsEventType::postcard);
   }
 
   PostcardScreenVc& Open() {

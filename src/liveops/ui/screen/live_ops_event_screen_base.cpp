@@ -6,6 +6,7 @@
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
+#include "liveops/core/live_ops_common_progress.h"
 #include "liveops/core/live_ops_context.h"
 #include "liveops/core/live_ops_controller.h"
 #include "liveops/core/live_ops_notifier.h"
@@ -13,6 +14,7 @@
 #include "liveops/ui/banner/live_ops_banner_timer.h"
 #include "liveops/ui/finish/live_ops_finish_time.h"
 #include "liveops/ui/localization/live_ops_localization.h"
+#include "liveops/ui/popups/live_ops_event_tutorial_pop_up_vc.h"
 #include "ui/windows/i_windows_manager.h"
 
 namespace tessaly::liveops {
@@ -155,6 +157,20 @@ void LiveOpsEventScreenBase::SoundClick() {
 
 void LiveOpsEventScreenBase::OnInfoButtonPressed() {
   SoundClick();
+  if (_manager) _manager->Open<LiveOpsEventTutorialPopUpVc>(EventScreenSettings{.CurrentPage = 0}, true);
+}
+
+bool LiveOpsEventScreenBase::TryShowTutorial() {
+  const LiveOpsEvent* event = Event();
+  const auto* common = EventsController ? EventsController->CommonProgress() : nullptr;
+  if (!event || !common || common->IsTutorialCompleted(event->EventType())) return false;
+  core::RoutineManager::StartCor(OpenTutorialNextFrame(_manager));
+  return true;
+}
+
+engine::Routine LiveOpsEventScreenBase::OpenTutorialNextFrame(base::Ref<ui::IWindowsManager> windows) {
+  co_await engine::NextFrame();
+  if (windows) windows->Open<LiveOpsEventTutorialPopUpVc>(EventScreenSettings{.IsOnBoarding = true}, true);
 }
 
 void LiveOpsEventScreenBase::OnBackButton() {

@@ -54,6 +54,8 @@ class LiveOpsEventScreenBase : public ui::AbstractWindowViewController, public u
   bool CheckEventLost(bool showMethod);
   void AnalyticsClosePopup(CloseAction action);
   void ListenToAppPopups();
+  /// Opens the tutorial a frame later on the first visit of an event of this kind; true when it does.
+  bool TryShowTutorial();
   /// Hidden for a won event, else counting to its end, then `onFinished`.
   void StartCountdown(base::Action onFinished);
   /// Asks the host to start `level` of a started event, tapped on `button`; the request, or none.
@@ -73,6 +75,7 @@ class LiveOpsEventScreenBase : public ui::AbstractWindowViewController, public u
   void OnAppPopupStateChanged(bool opened);
   void CloseAfterTimeEnd();
   static engine::Routine CloseAtEndOfFrame(base::Ref<LiveOpsEventScreenBase> screen);
+  static engine::Routine OpenTutorialNextFrame(base::Ref<ui::IWindowsManager> windows);
 
   base::Ref<engine::Button> _backButton;
   base::Ref<engine::Button> _infoButton;
