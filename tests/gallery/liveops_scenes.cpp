@@ -1,5 +1,6 @@
 #include "engine/scene/node.h"
 #include "gallery/gallery.h"
+#include "liveops/core/live_ops_common_progress.h"
 #include "liveops/map/live_ops_map_screen_vc.h"
 #include "liveops/ui/banner/live_ops_banner.h"
 #include "liveops/ui/finish/event_finished_pop_up_vc.h"
@@ -18,6 +19,10 @@ class LiveOpsScene : public LiveOpsTest {
     Launch();
     Settle();
   }
+  void SkipTutorials() {
+    Controller().CommonProgress()->CompleteTutorial(LiveOpsEventType::map);
+    Controller().CommonProgress()->CompleteTutorial(LiveOpsEventType::postcard);
+  }
 };
 
 // The map event's banner in a carousel-sized slot, counting down.
@@ -35,6 +40,7 @@ GALLERY_SCENE(LiveOpsScene, liveops_banner) {
 // A fresh map: level 1 pulses at the bottom of the trail.
 GALLERY_SCENE(LiveOpsScene, liveops_map) {
   Start();
+  SkipTutorials();
   Controller().OpenLiveOpsFromBanner();
   RunSeconds(2);
 }
@@ -42,6 +48,7 @@ GALLERY_SCENE(LiveOpsScene, liveops_map) {
 // The first stage won: the bridge to stage 2 has opened and its clouds part.
 GALLERY_SCENE(LiveOpsScene, liveops_map_stage_two) {
   Start();
+  SkipTutorials();
   for (const char* level : {"m01", "m02", "m03", "m04", "m05"}) Current()->SetLevelComplete(level);
   Current()->VisitReward();
   Controller().OpenLiveOpsFromBanner();
@@ -72,8 +79,16 @@ GALLERY_SCENE(LiveOpsScene, liveops_postcards) {
   Controller().SetEventFinished(Current()->Id());
   Controller().UpdateState(true);
   Settle();
+  SkipTutorials();
   for (const char* level : {"p01", "p02", "p03", "p04"}) Current()->SetLevelComplete(level);
   Current()->VisitReward();
+  Controller().OpenLiveOpsFromBanner();
+  RunSeconds(2);
+}
+
+// The map's tutorial on the first visit.
+GALLERY_SCENE(LiveOpsScene, liveops_tutorial_popup) {
+  Start();
   Controller().OpenLiveOpsFromBanner();
   RunSeconds(2);
 }
