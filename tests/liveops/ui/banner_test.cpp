@@ -1,13 +1,17 @@
 #include <gmock/gmock.h>
 
+#include "base/format.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
+#include "engine/widgets/button.h"
 #include "liveops/ui/banner/live_ops_banner.h"
 #include "liveops/ui/banner/live_ops_banner_timer.h"
 #include "liveops/ui/banner/live_ops_banner_vc.h"
+#include "liveops/ui/finish/event_finished_pop_up_vc.h"
 #include "liveops/ui/finish/live_ops_start_screen_popup_provider.h"
 #include "support/liveops/live_ops_test.h"
 #include "support/platform/analytics_events.h"
+#include "ui/windows/i_windows_manager.h"
 
 namespace tessaly::test {
 namespace {
@@ -102,6 +106,31 @@ TEST_F(LiveOpsBannerTest, TwoDaysAfterTheEndTheEventIsRetiredWithoutAPopup) {
   EXPECT_FALSE(Current() && Current()->Id() == id);
   EXPECT_FALSE(banner.StartScreenPopupProvider()->IsNeedToShowPopup());
   EXPECT_THAT(Controller().GetFinishedEvents(), testing::Contains(id));
+}
+
+TEST_F(LiveOpsBannerTest, AWonMapShowsItsCompletedPopupOnceAndThePostcardsFollow) {
+  LiveOpsBanner& banner = StartBanner();
+  const std::int32_t mapId = Current()->Id();
+  bool closed = false;
+  banner.StartScreenPopupProvider()->RequestToShowPopup = [&](IStartScreenPopupProvider& provider) {
+    provider.ShowPopup([&] { closed = true; });
+  };
+  for (int level = 1; level <= 15; ++level) Current()->SetLevelComplete(base::Format("m{0:00}", level));
+  RunSeconds(1);
+  ASSERT_EQ(Current()->State(), LiveOpsEventState::Won);
+  const auto popup = Controller().WindowsManager()->GetTop().As<EventFinishedPopUpVc>();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->ScreenId(), "all_finished_event_popup");
+  EXPECT_EQ(popup->WindowType(), PopupType::g_event_win);
+
+  // OK retires the event; the banner hides, and the next event is chosen and fetched.
+  popup->GetNode().Find("panel/ok")->GetComponent<engine::Button>()->Clicked.Raise();
+  Settle();
+  EXPECT_TRUE(closed);
+  EXPECT_THAT(Controller().GetFinishedEvents(), testing::Contains(mapId));
+  ASSERT_TRUE(Current());
+  EXPECT_EQ(Current()->EventType(), LiveOpsEventType::postcard);
+  EXPECT_EQ(AnalyticsEvents("liveops_popup_close").size(), 1u);
 }
 
 }  // namespace

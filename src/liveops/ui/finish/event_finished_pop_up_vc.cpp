@@ -119,9 +119,11 @@ void EventFinishedPopUpVc::OnUnsubscribe() {
 void EventFinishedPopUpVc::OnActiveButtonPressed() {
   LiveOpsAnalytics::PopupClose(_eventName, _eventId, _windowType, CloseAction::ok, _segmentId);
   if (_controller && _controller->Sounds()) _controller->Sounds()->PlaySound(SoundPlacement::ButtonClick);
-  // Copied first: closing retires the event, and with it this window and its settings may go.
+  // Copied first: retiring the event unloads the event's windows, this one and its settings included (freed after
+  // the frame). It is retired before the callback, so that the banner, told of the close, finds it over.
   const base::Action callback = _settings.Callback;
   const base::Ref<ui::IWindowsManager> manager = _manager;
+  Finish();
   if (manager) manager->Close<EventFinishedPopUpVc>();
   if (callback) callback();
 }
