@@ -29,7 +29,8 @@ void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<LiveOpsController, LiveOpsSettings, LiveOpsBannerData, LiveOpsBundleData>();
   types.Add<LiveOpsBanner, LiveOpsBannerVcDefault, LiveOpsBannerButtonDefault, LiveOpsBannerTimer,
             LiveOpsMultiTextButton>();
-  types.Add<EventFinishedPopUpVc, LiveOpsFinishLayoutEventIcon, EventRewardPopUpVc, LiveOpsRewardPage>();
+  types.Add<EventFinishedPopUpVc, LiveOpsFinishLayoutEventIcon, LiveOpsFinishLayoutMedals, EventRewardPopUpVc,
+            LiveOpsRewardPage>();
   types.Add<LiveOpsMapScreenVc, MapController, MapVisualSettings, MapElementWithBackground, MapNode, MapLevel,
             MapStageBridge>();
   types.Add<PostcardScreenVc, PostcardCard, PostcardLevelView>();
