@@ -3,12 +3,38 @@
 #include "engine/scene/type_registry.h"
 #include "liveops/core/live_ops_controller.h"
 #include "liveops/core/live_ops_settings.h"
+#include "liveops/map/live_ops_map_screen_vc.h"
+#include "liveops/map/map_controller.h"
+#include "liveops/map/map_elements.h"
+#include "liveops/map/map_level.h"
+#include "liveops/map/map_stage_bridge.h"
+#include "liveops/map/map_visual_settings.h"
 #include "liveops/packs/live_ops_pack_assets.h"
+#include "liveops/postcard/postcard_card.h"
+#include "liveops/postcard/postcard_screen_vc.h"
+#include "liveops/ui/banner/live_ops_banner.h"
+#include "liveops/ui/banner/live_ops_banner_button.h"
+#include "liveops/ui/banner/live_ops_banner_timer.h"
+#include "liveops/ui/banner/live_ops_banner_vc.h"
+#include "liveops/ui/finish/event_finished_pop_up_vc.h"
+#include "liveops/ui/finish/live_ops_finish_layout.h"
+#include "liveops/ui/popups/event_reward_pop_up_vc.h"
+#include "liveops/ui/popups/live_ops_event_tutorial_pop_up_vc.h"
+#include "liveops/ui/widgets/live_ops_localized_text.h"
+#include "liveops/ui/widgets/live_ops_multi_text_button.h"
 
 namespace tessaly::liveops {
 
 void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<LiveOpsController, LiveOpsSettings, LiveOpsBannerData, LiveOpsBundleData>();
+  types.Add<LiveOpsBanner, LiveOpsBannerVcDefault, LiveOpsBannerButtonDefault, LiveOpsBannerTimer,
+            LiveOpsMultiTextButton>();
+  types.Add<EventFinishedPopUpVc, LiveOpsFinishLayoutEventIcon, LiveOpsFinishLayoutMedals, EventRewardPopUpVc,
+            LiveOpsRewardPage>();
+  types.Add<LiveOpsMapScreenVc, MapController, MapVisualSettings, MapElementWithBackground, MapNode, MapLevel,
+            MapStageBridge>();
+  types.Add<PostcardScreenVc, PostcardCard, PostcardLevelView>();
+  types.Add<LiveOpsEventTutorialPopUpVc, LiveOpsTutorialPages, LiveOpsLocalizedText>();
 }
 
 }  // namespace tessaly::liveops

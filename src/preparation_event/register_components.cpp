@@ -6,8 +6,6 @@
 #include "preparation_event/settings/items_settings.h"
 #include "preparation_event/settings/sprites_settings.h"
 #include "preparation_event/sub_controllers/event_preparation_sounds_settings.h"
-#include "preparation_event/view/event_preparation_banner.h"
-#include "preparation_event/view/event_preparation_screen_view.h"
 #include "preparation_event/ui/levels/event_preparation_level_item.h"
 #include "preparation_event/ui/levels/level_item_transition.h"
 #include "preparation_event/ui/levels/radial_progress_bar.h"
@@ -19,6 +17,8 @@
 #include "preparation_event/ui/scene/item_shine.h"
 #include "preparation_event/ui/scene/particle_systems_container.h"
 #include "preparation_event/ui/widgets/button_with_themed_selection_states.h"
+#include "preparation_event/view/event_preparation_banner.h"
+#include "preparation_event/view/event_preparation_screen_view.h"
 
 namespace tessaly::preparation_event {
 

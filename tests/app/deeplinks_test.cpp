@@ -11,7 +11,6 @@ namespace tessaly::shell {
 namespace {
 
 using namespace test;
-using Constants::Deeplinks::DeepLinkLiveops;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -48,7 +47,9 @@ class Deeplinks : public AppTest {
 };
 
 TEST_F(Deeplinks, TheLaunchLinkSurvivesAFocusGainOnTheSplashAndStopsAtTheFirstTaker) {
-  Options.plugins.link = DeepLinkLiveops;
+  // A link of no real feature: the live-ops one now opens its event's screen before these features are asked.
+  constexpr const char* kSampleLink = "tessaly://sample?id=1";
+  Options.plugins.link = kSampleLink;
   Launch();
   RunSeconds(0.4);
   const Feature& refuser = AddFeature(false);
@@ -59,8 +60,8 @@ TEST_F(Deeplinks, TheLaunchLinkSurvivesAFocusGainOnTheSplashAndStopsAtTheFirstTa
 
   AwaitMenuAt(2);
   LeaveAndReturn();
-  EXPECT_THAT(refuser.offered, ElementsAre(DeepLinkLiveops));
-  EXPECT_THAT(taker.offered, ElementsAre(DeepLinkLiveops));
+  EXPECT_THAT(refuser.offered, ElementsAre(kSampleLink));
+  EXPECT_THAT(taker.offered, ElementsAre(kSampleLink));
   EXPECT_THAT(last.offered, IsEmpty());
 }
 

@@ -111,6 +111,41 @@ void LiveOpsAnalytics::Deeplink(std::string_view link, bool opened) {
       .Send(false, "Deeplink");
 }
 
+std::string CloseActionName(CloseAction action) {
+  return action == CloseAction::continue_ ? std::string("continue") : base::EnumName(action);
+}
+
+void LiveOpsAnalytics::PopupOpen(std::string_view analyticsId, std::int32_t eventId, PopupType type,
+                                 OpenPlacement placement, std::int32_t segment) {
+  Begin("liveops_popup_open", analyticsId, eventId)
+      .AddParam("type", base::EnumName(type))
+      .AddParam("placement", base::EnumName(placement))
+      .AddParam("segment_id", segment)
+      .Send(false, "PopupOpen");
+}
+
+void LiveOpsAnalytics::PopupClose(std::string_view analyticsId, std::int32_t eventId, PopupType type,
+                                  CloseAction action, std::int32_t segment) {
+  Begin("liveops_popup_close", analyticsId, eventId)
+      .AddParam("type", base::EnumName(type))
+      .AddParam("action", CloseActionName(action))
+      .AddParam("segment_id", segment)
+      .Send(false, "PopupClose");
+}
+
+void LiveOpsAnalytics::ShowBanner(std::string_view analyticsId, std::int32_t eventId, std::int32_t segment, bool ready,
+                                  std::string_view bannerType) {
+  Begin("liveops_show_banner", analyticsId, eventId)
+      .AddParam("segment_id", segment)
+      .AddParam("state", ready ? "ready" : "loading")
+      .AddParam("type", bannerType)
+      .Send(false, "ShowBanner");
+}
+
+void LiveOpsAnalytics::ShowLoading(const LiveOpsEvent& event) {
+  Begin("liveops_show_loading", event.AnalyticsId(), event.Id()).Send(false, "ShowLoading");
+}
+
 void LiveOpsAnalytics::OnBoarding(std::string_view analyticsId, std::int32_t eventId, std::string_view step,
                                   std::int32_t segment) {
   Begin("liveops_onboarding", analyticsId, eventId)

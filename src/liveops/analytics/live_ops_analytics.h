@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/enum_names.h"
+#include "liveops/core/live_ops_screen_placement.h"
 
 namespace tessaly::liveops {
 
@@ -32,6 +33,35 @@ struct LevelReport {
   std::int32_t segment = 0;
   std::int32_t time1S = -1;
 };
+
+/// The live-ops window a popup report is about.
+enum class PopupType {
+  g_event_win = 0,
+  g_event_time_over = 1,
+  ge_screen = 2,
+  g_event_reward = 3,
+  g_event_no_connection = 4,
+  g_event_smth_wrong = 5,
+  g_event_full_storage = 6,
+};
+TESSALY_ENUM_NAMES(PopupType, g_event_win, g_event_time_over, ge_screen, g_event_reward, g_event_no_connection,
+                   g_event_smth_wrong, g_event_full_storage)
+
+/// How a live-ops window was closed.
+enum class CloseAction {
+  play = 0,
+  claim = 1,
+  continue_ = 2,
+  ok = 3,
+  go_to_the_postcard = 4,
+  back = 5,
+  time_end = 6,
+  contact_us = 7
+};
+TESSALY_ENUM_NAMES(CloseAction, play, claim, continue_, ok, go_to_the_postcard, back, time_end, contact_us)
+
+/// The name analytics gives a close action ("continue" is a keyword here).
+std::string CloseActionName(CloseAction action);
 
 /// The module's reports. Each sends one analytics event; none throws.
 class LiveOpsAnalytics {
@@ -63,6 +93,14 @@ class LiveOpsAnalytics {
                          std::int32_t segment);
   /// "liveops_level_start", "liveops_level_finish" or "liveops_level_lose"; a time below 0 is left out.
   static void Level(std::string_view name, const struct LevelReport& report);
+  static void PopupOpen(std::string_view analyticsId, std::int32_t eventId, PopupType type, OpenPlacement placement,
+                        std::int32_t segment);
+  static void PopupClose(std::string_view analyticsId, std::int32_t eventId, PopupType type, CloseAction action,
+                         std::int32_t segment);
+  /// `ready` when all the event's packs are there; `bannerType` is the host's.
+  static void ShowBanner(std::string_view analyticsId, std::int32_t eventId, std::int32_t segment, bool ready,
+                         std::string_view bannerType);
+  static void ShowLoading(const LiveOpsEvent& event);
   /// "game_handled_exception" of the module.
   static void HandledException(std::string_view source, std::string_view message);
 };

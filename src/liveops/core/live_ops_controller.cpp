@@ -1,4 +1,7 @@
 #include "liveops/core/live_ops_controller.h"
+#include "liveops/ui/localization/live_ops_localization.h"
+#include "liveops/ui/screen/event_screen_opener.h"
+#include "presentation/localization/files/authored_files.h"
 
 #include <algorithm>
 #include <cmath>
@@ -137,6 +140,8 @@ void LiveOpsController::Initialize(LiveOpsInitializationData data) {
   LiveOpsContext::Bind<ILiveOpsAppStateSender>(_appStateSender.get());
   LiveOpsContext::Bind<ui::IWindowsManager>(_initializationData.WindowsManager.Get());
   LiveOpsContext::Bind<LiveOpsController>(this);
+  LiveOpsLocalization::Initialize();
+  if (!_eventScreenOpener) InstallEventScreenOpener(*this);
 
   if (_initializationData.UpdateSavedConfig) _configController->ClearSavedConfig();
   _resourceManager->ApplyUpdates();
@@ -204,6 +209,8 @@ void LiveOpsController::SetNewCurrentEvent(std::shared_ptr<LiveOpsEvent> next) {
       WindowsManager()->RemoveSceneSettings(old->BundleData->UiScreenSettings);
     }
     if (WindowsManager()) WindowsManager()->Unload();
+    LiveOpsLocalization::RemoveBannerLocalizationIfExists();
+    LiveOpsLocalization::RemoveEventLocalizationIfExists();
     _eventsPrepare->RemoveSelectableById(old->Id());
     old->StopChecking();
     _currentEvent.reset();
@@ -241,7 +248,9 @@ void LiveOpsController::OnFinishUiTime() {
 
 void LiveOpsController::UpdateState(bool allowFinish) {
   if (_currentEvent) {
-    _currentEvent->UpdateState(allowFinish);
+    // Pinned: a listener of the state change (the banner's finish popup check) may retire the event meanwhile.
+    const std::shared_ptr<LiveOpsEvent> event = _currentEvent;
+    event->UpdateState(allowFinish);
   } else if (_eventsPrepare) {
     _eventsPrepare->TryToSelectEvent();
   }
@@ -368,9 +377,8 @@ void LiveOpsController::OnConditionsReached(LiveOpsEvent& /*event*/) {
   if (!_currentEvent && _eventsPrepare) _eventsPrepare->TryToSelectEvent();
 }
 
-void LiveOpsController::InitializeEventBannerData(LiveOpsEvent& /*event*/) {
-  // Nothing is registered yet: the banner's texts and theme settings wait in the event (`LocalizationFilesBanner`,
-  // `BannerData`) for the module's localization and themes, which come with its screens.
+void LiveOpsController::InitializeEventBannerData(LiveOpsEvent& event) {
+  LiveOpsLocalization::AddBannerLocalization(event.LocalizationFilesBanner.Get());
 }
 
 void LiveOpsController::InitializeEventResourcesData(LiveOpsEvent& event) {
@@ -379,8 +387,8 @@ void LiveOpsController::InitializeEventResourcesData(LiveOpsEvent& event) {
   }
 }
 
-void LiveOpsController::InitializeEventLocalizationData(LiveOpsEvent& /*event*/) {
-  // Nothing is registered yet: the event's texts wait in `LocalizationFiles` for the module's localization.
+void LiveOpsController::InitializeEventLocalizationData(LiveOpsEvent& event) {
+  LiveOpsLocalization::AddEventLocalization(event.LocalizationFiles.Get());
 }
 
 std::int32_t LiveOpsController::GetContentSegment() {

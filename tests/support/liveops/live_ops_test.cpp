@@ -1,5 +1,6 @@
 #include "support/liveops/live_ops_test.h"
 
+#include "awards/register_components.h"
 #include "base/files.h"
 #include "core/data/player_prefs_data_provider.h"
 #include "core/di/project_context.h"
@@ -35,6 +36,8 @@ bool StoreProgressCollection::DeleteValue(std::string_view typeName, std::string
 }
 
 LiveOpsTest::LiveOpsTest() {
+  // The module's popups show award pictures.
+  awards::RegisterComponents(engine::TypeRegistry::Instance());
   liveops::RegisterComponents(engine::TypeRegistry::Instance());
 }
 

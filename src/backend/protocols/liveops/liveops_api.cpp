@@ -60,7 +60,7 @@ const std::vector<EventKind>& EventKinds() {
        60,
        {{"level_pack", 2, "postcard_levels.zvr"},
         {"resource_pack", 12, "postcard_resources.bundle"},
-        {"localization", 21, "localization.bundle"}},
+        {"localization", 22, "postcard_localization.bundle"}},
        {2101, 2102, 2103}},
   };
   return kinds;

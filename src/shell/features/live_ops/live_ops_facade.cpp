@@ -20,6 +20,7 @@
 #include "shell/adapters/awards_initializer.h"
 #include "shell/deeplinks/deeplink_handler.h"
 #include "shell/features/live_ops/live_ops_app_state_sender.h"
+#include "shell/features/live_ops/live_ops_banners_controller.h"
 #include "shell/features/live_ops/live_ops_feature_config.h"
 #include "shell/features/live_ops/live_ops_progress_collection.h"
 #include "shell/features/live_ops/live_ops_shell_adapters.h"
@@ -119,6 +120,10 @@ void LiveOpsFacade::Start(const std::shared_ptr<GameModeController>& gameModes,
   });
 
   notifications->Add(std::make_shared<LiveOpsNotificationAdapter>(_liveOpsController));
+  if (const auto banners = ProjectContext::TryGetInstance<BannersProviderController>(); banners && BannerTemplate()) {
+    banners->Register(
+        std::make_shared<LiveOpsBannersControllerProvider>(BannerTemplate(), _featureConfig->BannersOrderPriority()));
+  }
   if (deeplinks) deeplinks->AddFeature(std::make_shared<LiveopsDeeplinkController>(_liveOpsController, _uiAdapter));
   gameModes->RegisterGameModeProvider(game::GameMode::LiveOps, std::make_shared<LiveOpsGameModeProvider>());
   _liveOpsController->ApplyReward.Subscribe(this, &LiveOpsFacade::OnRewardReceived);

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "base/date_time.h"
+#include "base/guard.h"
+#include "base/time_span.h"
+#include "engine/scene/component.h"
+#include "engine/scene/routine.h"
+
+namespace tessaly::engine {
+class Label;
+}
+
+namespace tessaly::liveops {
+
+/// The banner's countdown plate: the time left until the event's end in the live-ops timer format, refreshed once a
+/// second of real time, with the plate as wide as its text plus `additionalWidth`. It runs on the shared routine host,
+/// so a banner that is hidden and shown again does not restart it.
+///
+///     - LiveOpsBannerTimer: {timerText: plate/text, rootRt: plate, textRt: plate/text, additionalWidth: 40}
+class LiveOpsBannerTimer final : public engine::Component {
+ public:
+  void Describe(base::Fields& fields) override;
+  void OnDestroy() override;
+
+  /// Run once when the time left reaches 0 or less.
+  void Subscribe(base::Action onFinished) { _finishTimerCallback = std::move(onFinished); }
+  void Unsubscribe() { _finishTimerCallback = nullptr; }
+  void StartTimer(base::DateTime finishDate);
+  void StopTimer();
+  void HideTimer();
+  bool IsRunning() const { return _timer.IsRunning(); }
+
+  /// False without a text.
+  bool UpdateTexts(base::TimeSpan left);
+  /// False without both rectangles.
+  bool UpdateWidth();
+
+ private:
+  friend engine::Routine RunBannerTimer(base::Ref<LiveOpsBannerTimer> timer);
+  void OnLanguageChanged();
+  void Forget();
+
+  base::Ref<engine::Label> _timerText;
+  base::Ref<engine::Node> _rootRt;
+  base::Ref<engine::Node> _textRt;
+  float _additionalWidth = 0;
+  base::DateTime _finishTime;
+  engine::RoutineHandle _timer;
+  base::Action _finishTimerCallback;
+  bool _languageSubscribed = false;
+};
+
+}  // namespace tessaly::liveops

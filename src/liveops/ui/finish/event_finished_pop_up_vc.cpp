@@ -1,0 +1,131 @@
+#include "liveops/ui/finish/event_finished_pop_up_vc.h"
+
+#include "base/errors.h"
+#include "base/format.h"
+#include "engine/scene/node.h"
+#include "engine/scene/template.h"
+#include "engine/text/label.h"
+#include "engine/widgets/button.h"
+#include "liveops/core/live_ops_context.h"
+#include "liveops/core/live_ops_controller.h"
+#include "liveops/core/live_ops_notifier.h"
+#include "liveops/ui/finish/live_ops_finish_layout.h"
+#include "liveops/ui/localization/live_ops_localization.h"
+#include "ui/windows/i_windows_manager.h"
+
+namespace tessaly::liveops {
+namespace {
+
+struct FinishTexts {
+  LiveOpsLKeys title, message, button;
+};
+
+FinishTexts TextsOf(EventFinishStatus status) {
+  switch (status) {
+    case EventFinishStatus::All:
+      return {LiveOpsLKeys::liveops_completed_title, LiveOpsLKeys::liveops_completed_text,
+              LiveOpsLKeys::liveops_completed_button_ok};
+    case EventFinishStatus::Partially:
+    case EventFinishStatus::Nothing:
+      return {LiveOpsLKeys::liveops_end_nexttime_title, LiveOpsLKeys::liveops_end_nexttime_text2,
+              LiveOpsLKeys::liveops_end_nexttime_button};
+  }
+  throw base::ArgumentOutOfRangeError("FinishStatus: " + std::to_string(int(status)));
+}
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+}  // namespace
+
+void EventFinishedPopUpVc::Describe(base::Fields& fields) {
+  AbstractWindowViewController::Describe(fields);
+  fields.Required("activeButton", _activeButton);
+  fields.Required("titleText", _titleText);
+  fields.Required("messageText", _messageText);
+  fields.Optional("buttonText", _buttonText);
+  fields.Optional("eventIconTemplate", _eventIconTemplate);
+  fields.Optional("medalsTemplate", _medalsTemplate);
+  fields.Optional("timerTemplate", _timerTemplate);
+  fields.Required("templatesParent", _templatesParent);
+}
+
+void EventFinishedPopUpVc::OnInit() {
+  _controller = LiveOpsContext::GetInstance<LiveOpsController>();
+}
+
+void EventFinishedPopUpVc::Open(EventFinishedPopUpSettings settings) {
+  const FinishTexts texts = TextsOf(settings.FinishStatus);
+  if (!_controller) _controller = LiveOpsContext::GetInstance<LiveOpsController>();
+  _eventId = _controller ? _controller->CurrentEventId() : -1;
+  _eventName = _controller ? _controller->CurrentEventAnalyticsId() : std::string();
+  _segmentId = _controller && _controller->CurrentEvent() ? _controller->CurrentSegment() : 0;
+  _windowType = settings.FinishStatus == EventFinishStatus::All ? PopupType::g_event_win : PopupType::g_event_time_over;
+  LiveOpsAnalytics::PopupOpen(_eventName, _eventId, _windowType, OpenPlacement::g_startscreen, _segmentId);
+  _screenId = Lower(base::EnumName(settings.FinishStatus)) + "_finished_event_popup";
+  _settings = std::move(settings);
+  _titleText->SetText(LiveOpsLocalization::GetTranslationWithFix(texts.title));
+  _messageText->SetText(LiveOpsLocalization::GetTranslationWithFix(texts.message));
+  if (_buttonText) _buttonText->SetText(LiveOpsLocalization::GetTranslationWithFix(texts.button));
+}
+
+void EventFinishedPopUpVc::ShowLogic(base::Action onComplete) {
+  _isFinished = false;
+  AbstractWindowViewController::ShowLogic(std::move(onComplete));
+  BuildLayout();
+  if (_finishLayoutInstance && _controller) _finishLayoutInstance->Show(*_controller);
+}
+
+void EventFinishedPopUpVc::BuildLayout() {
+  if (_finishLayoutInstance) _finishLayoutInstance->GetNode().Destroy();
+  if (_timerInstance) _timerInstance->Destroy();
+  _finishLayoutInstance = nullptr;
+  _timerInstance = nullptr;
+  // The medals only for a won postcard event; the event's icon in every other case.
+  const bool medals =
+      _settings.FinishStatus == EventFinishStatus::All && _settings.EventType == LiveOpsEventType::postcard;
+  const base::Ref<LiveOpsFinishLayoutBase>& layout = medals && _medalsTemplate ? _medalsTemplate : _eventIconTemplate;
+  if (layout) _finishLayoutInstance = &engine::Instantiate(*layout, _templatesParent);
+  if (_settings.FinishStatus != EventFinishStatus::All && _timerTemplate) {
+    _timerInstance = &engine::Instantiate(*_timerTemplate, _templatesParent);
+    _timerInstance->SetActive(true);
+  }
+}
+
+void EventFinishedPopUpVc::HideLogic(base::Action onComplete) {
+  AbstractWindowViewController::HideLogic(std::move(onComplete));
+  if (_finishLayoutInstance) _finishLayoutInstance->Hide();
+  Finish();
+}
+
+void EventFinishedPopUpVc::Finish() {
+  if (std::exchange(_isFinished, true)) return;
+  // Last: retiring the event may unload this window's bundle.
+  if (const base::Ref<LiveOpsController> controller = _controller) controller->SetEventFinished(_eventId);
+}
+
+void EventFinishedPopUpVc::OnSubscribe() {
+  _activeButton->Clicked.Subscribe(this, &EventFinishedPopUpVc::OnActiveButtonPressed);
+  if (_manager) _manager->SetOnEscape(base::Guard(this, &EventFinishedPopUpVc::OnActiveButtonPressed));
+}
+
+void EventFinishedPopUpVc::OnUnsubscribe() {
+  _activeButton->Clicked.UnsubscribeAll(this);
+  if (_manager) _manager->SetOnEscape(nullptr);
+}
+
+void EventFinishedPopUpVc::OnActiveButtonPressed() {
+  LiveOpsAnalytics::PopupClose(_eventName, _eventId, _windowType, CloseAction::ok, _segmentId);
+  if (_controller && _controller->Sounds()) _controller->Sounds()->PlaySound(SoundPlacement::ButtonClick);
+  // Copied first: retiring the event unloads the event's windows, this one and its settings included (freed after
+  // the frame). It is retired before the callback, so that the banner, told of the close, finds it over.
+  const base::Action callback = _settings.Callback;
+  const base::Ref<ui::IWindowsManager> manager = _manager;
+  Finish();
+  if (manager) manager->Close<EventFinishedPopUpVc>();
+  if (callback) callback();
+}
+
+}  // namespace tessaly::liveops

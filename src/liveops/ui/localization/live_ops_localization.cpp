@@ -1,0 +1,174 @@
+#include "liveops/ui/localization/live_ops_localization.h"
+
+#include <memory>
+
+#include "base/format.h"
+#include "presentation/localization/localization_controller.h"
+#include "presentation/localization/providers/additional_text_file_provider.h"
+#include "presentation/text_helpers/counter_text.h"
+#include "ui/countdown/time_left_text.h"
+
+namespace tessaly::liveops {
+namespace {
+
+constexpr std::string_view kProviderType = "liveops";
+constexpr std::string_view kBanner = "banner";
+constexpr std::string_view kFull = "full";
+
+/// What the refreshers read, so that a tick only formats.
+struct CachedTexts {
+  std::string timeD, timeH, timeM, timeS;
+  std::string counterMask, counterK, counterM;
+  std::string mapStageMask;
+  ui::TimeLeftScript script;
+  bool subscribed = false;
+};
+
+CachedTexts& Cache() {
+  static CachedTexts cache;
+  return cache;
+}
+
+std::shared_ptr<presentation::LocalizationControllerBase> Main() {
+  return presentation::LocalizationControllerBase::Instance();
+}
+
+/// A unit as a right-to-left label shows it: shaped once here.
+std::string Shown(LiveOpsLKeys key) {
+  const std::string text = LiveOpsLocalization::GetTranslation(key);
+  return LiveOpsLocalization::IsArabic() ? LiveOpsLocalization::FixArabic(text) : text;
+}
+
+}  // namespace
+
+base::Event<>& LiveOpsLocalization::LanguageChanged() {
+  static base::Event<> event;
+  return event;
+}
+
+void LiveOpsLocalization::Initialize() {
+  const auto main = Main();
+  if (main && !std::exchange(Cache().subscribed, true)) {
+    main->OnLanguageChange.Subscribe([] { UpdateTranslationsWithCheck(); });
+  }
+  UpdateTranslationsWithCheck();
+}
+
+bool LiveOpsLocalization::AddProvider(std::string_view name, const presentation::ILocalizationFiles* files) {
+  const auto main = Main();
+  if (!main || !files) return false;
+  auto provider = std::make_shared<presentation::AdditionalLocalizationTextFileProvider>(std::string(kProviderType),
+                                                                                         std::string(name), *files, 0);
+  provider->Initialize(main->GetActual());
+  return main->TryAddAdditionalProvider(provider);
+}
+
+void LiveOpsLocalization::AddBannerLocalization(const presentation::ILocalizationFiles* files) {
+  AddProvider(kBanner, files);
+  UpdateTranslationsBanner();
+  LanguageChanged().Raise();
+}
+
+void LiveOpsLocalization::AddEventLocalization(const presentation::ILocalizationFiles* files) {
+  RemoveBannerLocalizationIfExists();
+  RemoveEventLocalizationIfExists();
+  AddProvider(kFull, files);
+  UpdateTranslationsEvent();
+  LanguageChanged().Raise();
+}
+
+void LiveOpsLocalization::RemoveBannerLocalizationIfExists() {
+  if (const auto main = Main()) main->TryRemoveProvider(kProviderType, kBanner);
+}
+
+void LiveOpsLocalization::RemoveEventLocalizationIfExists() {
+  if (const auto main = Main()) main->TryRemoveProvider(kProviderType, kFull);
+}
+
+std::string LiveOpsLocalization::GetTranslation(std::string_view key) {
+  const auto main = Main();
+  return main ? main->GetValueByKey(key, kProviderType, true) : std::string();
+}
+
+std::string LiveOpsLocalization::GetTranslation(LiveOpsLKeys key) {
+  return GetTranslation(base::EnumName(key));
+}
+
+std::string LiveOpsLocalization::GetTranslationWithFix(std::string_view key) {
+  const std::string text = GetTranslation(key);
+  return IsArabic() ? FixArabic(text) : text;
+}
+
+std::string LiveOpsLocalization::GetTranslationWithFix(LiveOpsLKeys key) {
+  return GetTranslationWithFix(base::EnumName(key));
+}
+
+std::string LiveOpsLocalization::GetEventTitle(bool withFix) {
+  return withFix ? GetTranslationWithFix(LiveOpsLKeys::liveops_title) : GetTranslation(LiveOpsLKeys::liveops_title);
+}
+
+std::string LiveOpsLocalization::FixArabic(std::string_view text) {
+  const auto main = Main();
+  return main ? main->ForDisplay(text) : std::string(text);
+}
+
+bool LiveOpsLocalization::IsArabic() {
+  const auto main = Main();
+  return main && main->IsArabic();
+}
+
+std::string LiveOpsLocalization::FormatTimer(base::TimeSpan remaining) {
+  const std::optional<ui::TwoUnitTimeLeft> parts = ui::SplitTimeLeft(remaining);
+  if (!parts) return {};
+  const CachedTexts& cache = Cache();
+  switch (parts->period) {
+    case ui::TimeLeftPeriod::Days:
+      return ui::WriteTwoUnits(parts->big, cache.timeD, parts->small, cache.timeH, cache.script);
+    case ui::TimeLeftPeriod::Hours:
+      return ui::WriteTwoUnits(parts->big, cache.timeH, parts->small, cache.timeM, cache.script);
+    case ui::TimeLeftPeriod::Minutes:
+      break;
+  }
+  return ui::WriteTwoUnits(parts->big, cache.timeM, parts->small, cache.timeS, cache.script);
+}
+
+std::string LiveOpsLocalization::FormatMapStageLocker(int stage, int stageCount) {
+  const std::string& mask = Cache().mapStageMask;
+  return base::Format(mask.empty() ? "{0}/{1}" : mask, stage, stageCount);
+}
+
+std::string LiveOpsLocalization::FormatCounterWithFix(bool withPlus, int value) {
+  const CachedTexts& cache = Cache();
+  const presentation::CounterTexts texts{cache.counterMask.empty() ? "{0}{1}{2}" : cache.counterMask, cache.counterK,
+                                         cache.counterM};
+  const auto main = Main();
+  return main ? presentation::WriteCounter(value, withPlus, texts, *main)
+              : presentation::WriteCounter(value, withPlus, texts, ".");
+}
+
+void LiveOpsLocalization::UpdateTranslationsWithCheck() {
+  const auto main = Main();
+  if (main && main->HasProvider(kProviderType)) UpdateTranslationsEvent();
+  LanguageChanged().Raise();
+}
+
+void LiveOpsLocalization::UpdateTranslationsBanner() {
+  CachedTexts& cache = Cache();
+  const auto main = Main();
+  cache.script = main ? ui::TimeLeftScript{main->IsArabic(), main->UseHindu()} : ui::TimeLeftScript{};
+  cache.timeD = Shown(LiveOpsLKeys::liveops_active_timer_d);
+  cache.timeH = Shown(LiveOpsLKeys::liveops_active_timer_h);
+  cache.timeM = Shown(LiveOpsLKeys::liveops_active_timer_m);
+  cache.timeS = Shown(LiveOpsLKeys::liveops_active_timer_s);
+}
+
+void LiveOpsLocalization::UpdateTranslationsEvent() {
+  UpdateTranslationsBanner();
+  CachedTexts& cache = Cache();
+  cache.counterMask = GetTranslation(LiveOpsLKeys::liveops_counter_mask);
+  cache.counterK = Shown(LiveOpsLKeys::liveops_counter_k);
+  cache.counterM = Shown(LiveOpsLKeys::liveops_counter_m);
+  cache.mapStageMask = GetTranslation(LiveOpsLKeys::liveops_map_stage_mask);
+}
+
+}  // namespace tessaly::liveops

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/enum_names.h"
+#include "base/event.h"
+#include "base/time_span.h"
+
+namespace tessaly::presentation {
+class ILocalizationFiles;
+class LocalizationControllerBase;
+}  // namespace tessaly::presentation
+
+namespace tessaly::liveops {
+
+/// The module's fixed text keys; the key looked up is the member's name.
+enum class LiveOpsLKeys {
+  liveops_completed_button_ok = 0,
+  liveops_completed_title = 1,
+  liveops_completed_text = 2,
+  liveops_end_nexttime_title = 3,
+  liveops_end_nexttime_text1 = 4,
+  liveops_end_nexttime_text2 = 5,
+  liveops_end_nexttime_button = 6,
+  liveops_notiffication_start_body = 7,
+  liveops_notiffication_day_2_body = 8,
+  liveops_notiffication_5daysleft_title = 9,
+  liveops_notiffication_5daysleft_body = 10,
+  liveops_notiffication_3daysleft_title = 11,
+  liveops_notiffication_3daysleft_body = 12,
+  liveops_notiffication_1dayleft_title = 13,
+  liveops_notiffication_1dayleft_body = 14,
+  liveops_active_timer_d = 15,
+  liveops_active_timer_h = 16,
+  liveops_active_timer_m = 17,
+  liveops_active_timer_s = 18,
+  liveops_postcard_progress = 19,
+  liveops_notiffication_start_title = 20,
+  liveops_notiffication_day_2_title = 21,
+  liveops_counter_mask = 22,
+  liveops_counter_k = 23,
+  liveops_counter_m = 24,
+  liveops_map_stage_mask = 25,
+  liveops_title = 26,
+};
+TESSALY_ENUM_NAMES(LiveOpsLKeys, liveops_completed_button_ok, liveops_completed_title, liveops_completed_text,
+                   liveops_end_nexttime_title, liveops_end_nexttime_text1, liveops_end_nexttime_text2,
+                   liveops_end_nexttime_button, liveops_notiffication_start_body, liveops_notiffication_day_2_body,
+                   liveops_notiffication_5daysleft_title, liveops_notiffication_5daysleft_body,
+                   liveops_notiffication_3daysleft_title, liveops_notiffication_3daysleft_body,
+                   liveops_notiffication_1dayleft_title, liveops_notiffication_1dayleft_body, liveops_active_timer_d,
+                   liveops_active_timer_h, liveops_active_timer_m, liveops_active_timer_s, liveops_postcard_progress,
+                   liveops_notiffication_start_title, liveops_notiffication_day_2_title, liveops_counter_mask,
+                   liveops_counter_k, liveops_counter_m, liveops_map_stage_mask, liveops_title)
+
+/// The texts of the current event: its banner pack's and then its localization pack's files, registered with the main
+/// localization as the "liveops" providers "banner" and "full", with the main files as the last resort. It caches the
+/// unit and counter texts that timers and counters format on every tick. Main thread only.
+class LiveOpsLocalization {
+ public:
+  /// Raised after the texts were read again: a language switch, or an event's files arriving.
+  static base::Event<>& LanguageChanged();
+
+  /// Once, at the module's start: follows the main localization's language from then on.
+  static void Initialize();
+  /// The banner pack's files; nothing is registered for files without any language.
+  static void AddBannerLocalization(const presentation::ILocalizationFiles* files);
+  /// The localization pack's files, in place of the banner's.
+  static void AddEventLocalization(const presentation::ILocalizationFiles* files);
+  static void RemoveBannerLocalizationIfExists();
+  static void RemoveEventLocalizationIfExists();
+
+  /// The empty text when no source has the key.
+  static std::string GetTranslation(LiveOpsLKeys key);
+  static std::string GetTranslation(std::string_view key);
+  /// Shaped for display in Arabic.
+  static std::string GetTranslationWithFix(LiveOpsLKeys key);
+  static std::string GetTranslationWithFix(std::string_view key);
+  static std::string GetEventTitle(bool withFix);
+  static std::string FixArabic(std::string_view text);
+  static bool IsArabic();
+
+  /// "2d 05h", "3h 07m", "12m 09s" in the cached units, the small unit first right to left; empty for a negative
+  /// span. Days from exactly 24 hours left, hours from exactly 60 minutes.
+  static std::string FormatTimer(base::TimeSpan remaining);
+  /// The stage mask with the stage a bridge leads to and the stage count; "{0}/{1}" without a mask.
+  static std::string FormatMapStageLocker(int stage, int stageCount);
+  /// The counter mask with "+" or nothing, the amount in K or M with one truncated decimal, and the unit.
+  static std::string FormatCounterWithFix(bool withPlus, int value);
+
+  /// The refreshers of the cached texts.
+  static void UpdateTranslationsWithCheck();
+  static void UpdateTranslationsBanner();
+  static void UpdateTranslationsEvent();
+
+ private:
+  static bool AddProvider(std::string_view name, const presentation::ILocalizationFiles* files);
+};
+
+}  // namespace tessaly::liveops

@@ -1,0 +1,231 @@
+#include "liveops/ui/screen/live_ops_event_screen_base.h"
+
+#include <algorithm>
+
+#include "core/utils/routine_manager.h"
+#include "engine/scene/node.h"
+#include "engine/text/label.h"
+#include "engine/widgets/button.h"
+#include "liveops/core/live_ops_common_progress.h"
+#include "liveops/core/live_ops_context.h"
+#include "liveops/core/live_ops_controller.h"
+#include "liveops/core/live_ops_notifier.h"
+#include "liveops/core/live_ops_time.h"
+#include "liveops/ui/banner/live_ops_banner_timer.h"
+#include "liveops/ui/finish/live_ops_finish_time.h"
+#include "liveops/ui/localization/live_ops_localization.h"
+#include "liveops/ui/popups/live_ops_event_tutorial_pop_up_vc.h"
+#include "ui/windows/i_windows_manager.h"
+
+namespace tessaly::liveops {
+namespace {
+
+/// Placements from which an ended event closes the screen at once: a game, its end, or a reward.
+constexpr int kLosePlacements = int(LiveOpsScreenPlacement::RewardPopup) | int(LiveOpsScreenPlacement::GameScreen) |
+                                int(LiveOpsScreenPlacement::WinScreen) | int(LiveOpsScreenPlacement::LoseScreen);
+
+}  // namespace
+
+void LiveOpsEventScreenBase::Describe(base::Fields& fields) {
+  AbstractWindowViewController::Describe(fields);
+  fields.Required("backButton", _backButton);
+  fields.Optional("infoButton", _infoButton);
+  fields.Optional("title", _title);
+  fields.Optional("timer", _timer);
+}
+
+void LiveOpsEventScreenBase::OnInit() {
+  EventsController = LiveOpsContext::GetInstance<LiveOpsController>();
+  LiveOpsUiAdapter = EventsController ? EventsController->UiAdapter().get() : nullptr;
+}
+
+LiveOpsEvent* LiveOpsEventScreenBase::Event() const {
+  return EventsController ? EventsController->CurrentEvent() : nullptr;
+}
+
+void LiveOpsEventScreenBase::Open(EventScreenSettings settings) {
+  if (!EventsController) OnInit();
+  _screenSettings = settings;
+  _isLost = false;
+  IsAwaitHide = false;
+  EventId = EventsController ? EventsController->CurrentEventId() : -1;
+  EventAnalyticsId = EventsController ? EventsController->CurrentEventAnalyticsId() : std::string();
+  if (_title) _title->SetText(LiveOpsLocalization::GetEventTitle(true));
+  OnBoardingAnalytics();
+}
+
+void LiveOpsEventScreenBase::OnBoardingAnalytics() {
+  LiveOpsEvent* event = Event();
+  if (!event) return;
+  if (_screenSettings.Placement != OpenPlacement::none) {
+    LiveOpsAnalytics::PopupOpen(EventAnalyticsId, EventId, PopupType::ge_screen, _screenSettings.Placement,
+                                event->SegmentId());
+  }
+  if (!event->IsCustomValue(progress_keys::GeScreen)) event->SetCustomValue(progress_keys::GeScreen);
+  LiveOpsEventProgress& progress = event->Progress();
+  bool changed = false;
+  if (progress.CompleteOnBoardingStep("2")) {
+    LiveOpsAnalytics::OnBoarding(EventAnalyticsId, EventId, "2", event->SegmentId());
+    changed = true;
+  }
+  const auto& steps = progress.CompletedOnBoardingSteps;
+  if (std::find(steps.begin(), steps.end(), "5") != steps.end() && progress.CompleteOnBoardingStep("6")) {
+    LiveOpsAnalytics::OnBoarding(EventAnalyticsId, EventId, "6", event->SegmentId());
+    changed = true;
+  }
+  if (changed) event->SaveProgress();
+}
+
+void LiveOpsEventScreenBase::OnSubscribe() {
+  if (_infoButton) _infoButton->Clicked.Subscribe(this, &LiveOpsEventScreenBase::OnInfoButtonPressed);
+  _backButton->Clicked.Subscribe(this, &LiveOpsEventScreenBase::OnBackButton);
+  if (_manager) _manager->SetOnEscape(base::Guard(this, &LiveOpsEventScreenBase::OnBackButton));
+  if (EventsController)
+    EventsController->EventStateChanged.Subscribe(this, &LiveOpsEventScreenBase::OnEventStateChanged);
+  CheckEventLost(false);
+}
+
+void LiveOpsEventScreenBase::OnUnsubscribe() {
+  if (_infoButton) _infoButton->Clicked.UnsubscribeAll(this);
+  _backButton->Clicked.UnsubscribeAll(this);
+  if (_manager) _manager->SetOnEscape(nullptr);
+  if (EventsController) EventsController->EventStateChanged.UnsubscribeAll(this);
+}
+
+void LiveOpsEventScreenBase::HideLogic(base::Action onComplete) {
+  if (std::exchange(_listensToPopups, false) && EventsController && EventsController->UiAdapter()) {
+    EventsController->UiAdapter()->AppPopupStateChanged.UnsubscribeAll(this);
+  }
+  AbstractWindowViewController::HideLogic(std::move(onComplete));
+}
+
+void LiveOpsEventScreenBase::ListenToAppPopups() {
+  if (std::exchange(_listensToPopups, true) || !EventsController || !EventsController->UiAdapter()) return;
+  EventsController->UiAdapter()->AppPopupStateChanged.Subscribe(this, &LiveOpsEventScreenBase::OnAppPopupStateChanged);
+}
+
+void LiveOpsEventScreenBase::OnAppPopupStateChanged(bool opened) {
+  if (opened) {
+    _wasSubscribed = IsSubscribed();
+    if (_wasSubscribed) Unsubscribe();
+  } else if (std::exchange(_wasSubscribed, false)) {
+    Subscribe();
+  }
+}
+
+const LiveOpsLevel* LiveOpsEventScreenBase::FirstIncompleteLevel() const {
+  if (const LiveOpsEvent* event = Event(); event && event->GetAllLevels()) {
+    for (const LiveOpsLevel& level : *event->GetAllLevels()) {
+      if (!level.IsComplete()) return &level;
+    }
+  }
+  return nullptr;
+}
+
+void LiveOpsEventScreenBase::StartCountdown(base::Action onFinished) {
+  const LiveOpsEvent* event = Event();
+  if (!_timer || !event) return;
+  if (event->State() == LiveOpsEventState::Won) {
+    _timer->StopTimer();
+    _timer->HideTimer();
+    return;
+  }
+  _timer->Subscribe(std::move(onFinished));
+  _timer->StartTimer(event->FinishDate());
+}
+
+std::shared_ptr<PlayRequestData> LiveOpsEventScreenBase::RequestLevelStart(const LiveOpsLevel& level,
+                                                                           engine::Node& button) {
+  const LiveOpsEvent* event = Event();
+  if (!event || event->State() != LiveOpsEventState::Started) return nullptr;
+  auto request = std::make_shared<PlayRequestData>();
+  request->LevelPackId = event->Config().level_pack ? event->Config().level_pack->id : 0;
+  request->LevelId = level.LevelId;
+  request->LevelNum = level.LevelNum;
+  request->Difficulty = level.Difficulty;
+  request->LevelProgress = level.Progress;
+  request->PlayButton = &button;
+  if (const auto& sender = EventsController->AppStateSender()) sender->RequestLevelStart(request);
+  return request;
+}
+
+void LiveOpsEventScreenBase::SoundClick() {
+  if (EventsController && EventsController->Sounds()) {
+    EventsController->Sounds()->PlaySound(SoundPlacement::ButtonClick);
+  }
+}
+
+void LiveOpsEventScreenBase::OnInfoButtonPressed() {
+  SoundClick();
+  if (_manager) _manager->Open<LiveOpsEventTutorialPopUpVc>(EventScreenSettings{.CurrentPage = 0}, true);
+}
+
+bool LiveOpsEventScreenBase::TryShowTutorial() {
+  const LiveOpsEvent* event = Event();
+  const auto* common = EventsController ? EventsController->CommonProgress() : nullptr;
+  if (!event || !common || common->IsTutorialCompleted(event->EventType())) return false;
+  core::RoutineManager::StartCor(OpenTutorialNextFrame(_manager));
+  return true;
+}
+
+engine::Routine LiveOpsEventScreenBase::OpenTutorialNextFrame(base::Ref<ui::IWindowsManager> windows) {
+  co_await engine::NextFrame();
+  if (windows) windows->Open<LiveOpsEventTutorialPopUpVc>(EventScreenSettings{.IsOnBoarding = true}, true);
+}
+
+void LiveOpsEventScreenBase::OnBackButton() {
+  if (!IsSubscribed()) return;
+  SoundClick();
+  AnalyticsClosePopup(CloseAction::back);
+  // Pinned: updating the state or closing may end this window's event and unload it.
+  const base::Ref<LiveOpsController> controller = EventsController;
+  const base::Ref<ui::IWindowsManager> manager = _manager;
+  ILiveOpsUiAdapter* adapter = LiveOpsUiAdapter;
+  if (LiveOpsEvent* event = Event()) event->UpdateState(true);
+  if (manager) manager->CloseTopmost(false);
+  if (adapter) adapter->OpenStartScreen();
+}
+
+void LiveOpsEventScreenBase::AnalyticsClosePopup(CloseAction action) {
+  if (EventId == -1) return;
+  LiveOpsAnalytics::PopupClose(EventAnalyticsId, EventId, PopupType::ge_screen, action,
+                               EventsController ? EventsController->CurrentSegment() : 0);
+}
+
+void LiveOpsEventScreenBase::OnEventStateChanged(LiveOpsEvent& /*event*/, LiveOpsEventState /*state*/) {
+  CheckEventLost(false);
+}
+
+bool LiveOpsEventScreenBase::CheckEventLost(bool showMethod) {
+  LiveOpsEvent* event = Event();
+  if (_isLost || !event || event->State() == LiveOpsEventState::Won) return false;
+  const base::DateTime now = LiveOpsTimeManager::Now();
+  if (event->FinishDate() > now) return false;
+  event->SetCustomValue(progress_keys::LastLevel);
+  bool lost = IsUiTimeFinished(event->FinishDate(), now);
+  if (!lost && showMethod) {
+    const bool fromGame = (int(_screenSettings.OpenPlacement) & ~kLosePlacements) == 0;
+    lost = fromGame && !event->Progress().NotVisitedRewards.has_value();
+  }
+  if (!lost) return false;
+  _isLost = true;
+  event->UpdateState(true);
+  IsAwaitHide = true;
+  core::RoutineManager::StartCor(CloseAtEndOfFrame(base::Ref<LiveOpsEventScreenBase>(this)));
+  return true;
+}
+
+engine::Routine LiveOpsEventScreenBase::CloseAtEndOfFrame(base::Ref<LiveOpsEventScreenBase> screen) {
+  co_await engine::EndOfFrame();
+  if (screen) screen->CloseAfterTimeEnd();
+}
+
+void LiveOpsEventScreenBase::CloseAfterTimeEnd() {
+  AnalyticsClosePopup(CloseAction::time_end);
+  const base::Ref<ui::IWindowsManager> manager = _manager;
+  ILiveOpsUiAdapter* adapter = LiveOpsUiAdapter;
+  if (manager) manager->CloseTopmost(false);
+  if (adapter) adapter->OpenStartScreen();
+}
+
+}  // namespace tessaly::liveops

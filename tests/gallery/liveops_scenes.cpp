@@ -1,0 +1,97 @@
+#include "engine/scene/node.h"
+#include "gallery/gallery.h"
+#include "liveops/core/live_ops_common_progress.h"
+#include "liveops/map/live_ops_map_screen_vc.h"
+#include "liveops/ui/banner/live_ops_banner.h"
+#include "liveops/ui/finish/event_finished_pop_up_vc.h"
+#include "support/liveops/live_ops_test.h"
+#include "ui/windows/i_windows_manager.h"
+
+namespace tessaly::test {
+namespace {
+
+using namespace liveops;
+
+/// The loopback map event, started and downloaded.
+class LiveOpsScene : public LiveOpsTest {
+ protected:
+  void Start() {
+    Launch();
+    Settle();
+  }
+  void SkipTutorials() {
+    Controller().CommonProgress()->CompleteTutorial(LiveOpsEventType::map);
+    Controller().CommonProgress()->CompleteTutorial(LiveOpsEventType::postcard);
+  }
+};
+
+// The map event's banner in a carousel-sized slot, counting down.
+GALLERY_SCENE(LiveOpsScene, liveops_banner) {
+  Start();
+  engine::Node& slot = ShowOnBlankWindow("ui/card");
+  slot.SetSizeDelta({343, 140});
+  LiveOpsBanner& banner = slot.AddComponent<LiveOpsBanner>();
+  banner.Initialize(nullptr);
+  banner.Show();
+  banner.Subscribe();
+  RunSeconds(2);
+}
+
+// A fresh map: level 1 pulses at the bottom of the trail.
+GALLERY_SCENE(LiveOpsScene, liveops_map) {
+  Start();
+  SkipTutorials();
+  Controller().OpenLiveOpsFromBanner();
+  RunSeconds(2);
+}
+
+// The first stage won: the bridge to stage 2 has opened and its clouds part.
+GALLERY_SCENE(LiveOpsScene, liveops_map_stage_two) {
+  Start();
+  SkipTutorials();
+  for (const char* level : {"m01", "m02", "m03", "m04", "m05"}) Current()->SetLevelComplete(level);
+  Current()->VisitReward();
+  Controller().OpenLiveOpsFromBanner();
+  RunSeconds(2);
+}
+
+// The reward of a won stage: a hint and the stage's medal.
+GALLERY_SCENE(LiveOpsScene, liveops_reward_popup) {
+  Start();
+  for (const char* level : {"m01", "m02", "m03", "m04"}) Current()->SetLevelComplete(level);
+  Controller().OpenLiveOpsFromBanner();
+  RunSeconds(2);
+}
+
+// The event over: "end next time" with the time-over element.
+GALLERY_SCENE(LiveOpsScene, liveops_finish_popup) {
+  Start();
+  Skip(7 * 86400 + 3600);
+  RunSeconds(1);
+  Controller().WindowsManager()->Open<EventFinishedPopUpVc>(
+      EventFinishedPopUpSettings{EventFinishStatus::Partially, LiveOpsEventType::map, nullptr}, true);
+  RunSeconds(1);
+}
+
+/// The postcard event, current once the map is retired, with its first card half revealed.
+GALLERY_SCENE(LiveOpsScene, liveops_postcards) {
+  Start();
+  Controller().SetEventFinished(Current()->Id());
+  Controller().UpdateState(true);
+  Settle();
+  SkipTutorials();
+  for (const char* level : {"p01", "p02", "p03", "p04"}) Current()->SetLevelComplete(level);
+  Current()->VisitReward();
+  Controller().OpenLiveOpsFromBanner();
+  RunSeconds(2);
+}
+
+// The map's tutorial on the first visit.
+GALLERY_SCENE(LiveOpsScene, liveops_tutorial_popup) {
+  Start();
+  Controller().OpenLiveOpsFromBanner();
+  RunSeconds(2);
+}
+
+}  // namespace
+}  // namespace tessaly::test

@@ -1,0 +1,128 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/node.h"
+#include "engine/widgets/button.h"
+#include "liveops/core/live_ops_common_progress.h"
+#include "liveops/map/live_ops_map_screen_vc.h"
+#include "liveops/map/map_controller.h"
+#include "liveops/map/map_level.h"
+#include "liveops/map/map_stage_bridge.h"
+#include "liveops/ui/popups/event_reward_pop_up_vc.h"
+#include "liveops/ui/popups/live_ops_event_tutorial_pop_up_vc.h"
+#include "support/liveops/live_ops_test.h"
+#include "support/platform/analytics_events.h"
+#include "ui/windows/windows_manager.h"
+
+namespace tessaly::test {
+namespace {
+
+using namespace liveops;
+
+/// The map event of the loopback backend, its screen opened from the banner.
+class LiveOpsMapScreenTest : public LiveOpsTest {
+ protected:
+  LiveOpsMapScreenVc& OpenMap() {
+    EXPECT_TRUE(Controller().OpenLiveOpsFromBanner());
+    // The reward popup comes a frame later, over the screen.
+    const auto screen = Top<LiveOpsMapScreenVc>();
+    Settle(1);
+    if (!screen) throw std::runtime_error("the map screen did not open");
+    return *screen;
+  }
+
+  template <class T>
+  base::Ref<T> Top() {
+    return Controller().WindowsManager()->GetTop().template As<T>();
+  }
+
+  std::vector<MapLevelState> States(const LiveOpsMapScreenVc& screen) {
+    std::vector<MapLevelState> states;
+    for (const auto& level : screen.Map().Map().Levels) states.push_back(level->State());
+    return states;
+  }
+
+  void Complete(std::initializer_list<const char*> levels) {
+    for (const char* level : levels) Current()->SetLevelComplete(level);
+  }
+};
+
+TEST_F(LiveOpsMapScreenTest, AFreshMapShowsLevelOneCurrentAndLockedBridges) {
+  Launch();
+  Settle();
+  LiveOpsMapScreenVc& screen = OpenMap();
+  const BuiltMap& map = screen.Map().Map();
+  ASSERT_EQ(map.Levels.size(), 15u);
+  EXPECT_EQ(States(screen)[0], MapLevelState::Current);
+  for (std::size_t i = 1; i < 15; ++i) EXPECT_EQ(States(screen)[i], MapLevelState::Locked) << i;
+  ASSERT_EQ(map.Bridges.size(), 2u);
+  EXPECT_FALSE(map.Bridges[0]->IsUnlocked());
+  EXPECT_FALSE(map.Bridges[1]->IsUnlocked());
+  EXPECT_EQ(screen.Map().ScrollPosition(), 0) << "level 1 at the bottom is in view";
+
+  // The first visit opens the tutorial over the map; its pages are onboarding steps, once each.
+  const auto tutorial = Top<LiveOpsEventTutorialPopUpVc>();
+  ASSERT_TRUE(tutorial);
+  EXPECT_FALSE(screen.IsSubscribed());
+  for (int page = 0; page < tutorial->PageCount(); ++page) {
+    tutorial->OnButton();
+    Settle(1);
+  }
+  EXPECT_TRUE(screen.IsSubscribed());
+  std::vector<std::string> steps;
+  for (const AnalyticsEvent& event : AnalyticsEvents("liveops_onboarding")) steps.push_back(event["step"]);
+  EXPECT_EQ(steps, (std::vector<std::string>{"2", "3", "3.1", "3.2", "3.3"}));
+
+  // A tap on the current level asks the host to start it; a locked one does nothing.
+  map.Levels[1]->GetNode().GetComponent<engine::Button>()->Clicked.Raise();
+  map.Levels[0]->GetNode().GetComponent<engine::Button>()->Clicked.Raise();
+  EXPECT_EQ(sender->requestedLevels, std::vector<std::string>{"m01"});
+}
+
+TEST_F(LiveOpsMapScreenTest, WinningTheLastLevelOfAStageShowsTheRewardAndUnlocksTheBridge) {
+  Launch();
+  Settle();
+  Controller().CommonProgress()->CompleteTutorial(LiveOpsEventType::map);
+  Complete({"m01", "m02", "m03", "m04"});
+  LiveOpsMapScreenVc& screen = OpenMap();
+  EXPECT_TRUE(screen.IsReward());
+  const auto popup = Top<EventRewardPopUpVc>();
+  ASSERT_TRUE(popup);
+  // Before the claim the won level still looks current and the bridge is locked.
+  EXPECT_EQ(States(screen)[3], MapLevelState::Current);
+  EXPECT_FALSE(screen.Map().Map().Bridges[0]->IsUnlocked());
+
+  popup->Claim();
+  Settle(4);
+  EXPECT_FALSE(Current()->Progress().NotVisitedRewards);
+  EXPECT_EQ(States(screen)[3], MapLevelState::Done);
+  EXPECT_EQ(States(screen)[4], MapLevelState::Current);
+  EXPECT_TRUE(screen.Map().Map().Bridges[0]->IsUnlocked());
+  EXPECT_FALSE(screen.Map().IsAnimationPlaying());
+  EXPECT_GT(screen.Map().ScrollPosition(), 0) << "scrolled up to the bridge";
+  EXPECT_TRUE(screen.IsSubscribed()) << "the map takes taps again";
+}
+
+TEST_F(LiveOpsMapScreenTest, AnUnlockOfAnOpenBridgeStillEnds) {
+  Launch();
+  Settle();
+  Controller().CommonProgress()->CompleteTutorial(LiveOpsEventType::map);
+  LiveOpsMapScreenVc& screen = OpenMap();
+  MapController& map = screen.Map();
+  map.Map().Bridges[0]->SetState(true, false, nullptr);
+  int done = 0;
+  ASSERT_TRUE(map.RunUnlockAnimation(0, [&] { ++done; }));
+  EXPECT_FALSE(map.RunUnlockAnimation(1, nullptr)) << "one at a time";
+  Settle(3);
+  EXPECT_EQ(done, 1);
+  EXPECT_FALSE(map.IsAnimationPlaying());
+
+  // Clearing in the middle of an unlock gives the scroll view back.
+  ASSERT_TRUE(map.RunUnlockAnimation(1, [&] { ++done; }));
+  map.Clear();
+  EXPECT_FALSE(map.IsAnimationPlaying());
+  Settle(3);
+  EXPECT_EQ(done, 1);
+}
+
+}  // namespace
+}  // namespace tessaly::test
