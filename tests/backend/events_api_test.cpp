@@ -18,7 +18,7 @@ events::MasterConfig ConfigOf(const backend::Reply& reply) {
 
 TEST(EventsProtocol, TheCurrentAndTheNextEditionRunWithTheServedPackages) {
   TestBackend server;
-  base::ReplaceFile(server.DataFolder() / "events/packages/holiday_resources.zvr", "resources!");
+  base::ReplaceFile(server.DataFolder() / "events/packages/holiday_resources.bundle", "resources!");
   base::WriteFile(server.DataFolder() / "events/packages/holiday_banner.bundle", "banner");
   base::WriteFile(server.DataFolder() / "events/packages/holiday_levels.zvr", "levels");
   base::WriteFile(server.DataFolder() / "events/packages/notes.txt", "not a package");
@@ -39,15 +39,18 @@ TEST(EventsProtocol, TheCurrentAndTheNextEditionRunWithTheServedPackages) {
   EXPECT_EQ(current.Packages[0]->PackageType, 1u);
   EXPECT_EQ(current.Packages[1]->PackageType, 2u);
   EXPECT_EQ(current.Packages[1]->SizeBytes, 10u);
-  EXPECT_EQ(current.Packages[1]->Url, "packages/holiday_resources.zvr");
+  EXPECT_EQ(current.Packages[1]->Url, "packages/holiday_resources.bundle");
   EXPECT_EQ(current.Packages[2]->PackageType, 4u);
   EXPECT_NE(current.Packages[1]->PackageId, next.Packages[1]->PackageId);
   EXPECT_EQ(current.Awards.at(0)->AwardId, 3001u);
   EXPECT_EQ(current.Awards.at(1)->AwardId, 3002u);
+  EXPECT_EQ(current.Awards.at(0)->Value, 1u);
+  EXPECT_EQ(current.Awards.at(1)->Value, 2u);
 
   // Within an edition the reply is the same bytes; the package is served from either base.
   EXPECT_EQ(server.Get(kConfig, kHoliday).body, reply.body);
-  EXPECT_EQ(std::string(base::AsText(server.Get("/events/cdn/b/packages/holiday_resources.zvr").body)), "resources!");
+  EXPECT_EQ(std::string(base::AsText(server.Get("/events/cdn/b/packages/holiday_resources.bundle").body)),
+            "resources!");
   EXPECT_EQ(server.Get("/events/cdn/a/packages/missing.zvr").status, 404);
   EXPECT_EQ(server.Get("/events/cdn/a/notes.txt").status, 404);
 }

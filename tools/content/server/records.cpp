@@ -4,6 +4,7 @@
 
 #include "content/documents/overrides.h"
 #include "content/project/project.h"
+#include "preparation_event/records/containers.h"
 #include "presentation/localization/files/localization_data.h"
 #include "storage/serializer/generated.h"
 
@@ -14,6 +15,8 @@ constexpr std::string_view kRecordSuffix = ".record.yaml";
 
 constexpr RecordKind kGameRecords[] = {
     RecordKindOf<presentation::LocalizationDataGeneratedContainer>("LocalizationData"),
+    RecordKindOf<preparation_event::EventBalanceGeneratedContainer>("EventBalance"),
+    RecordKindOf<preparation_event::PreparationEventSpecificConfigGeneratedContainer>("PreparationEventSpecificConfig"),
 };
 
 }  // namespace

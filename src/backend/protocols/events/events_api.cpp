@@ -33,7 +33,8 @@ constexpr std::string_view kFolder = "events";
 constexpr std::string_view kPackagesFolder = "events/packages";
 /// The preparation event's own settings, whatever the event type's records make of them.
 constexpr std::string_view kSpecificConfig = "preparation_config";
-constexpr std::uint32_t kAwards[] = {3001, 3002};
+/// (award, value): a win claims the one of the smallest value.
+constexpr std::pair<std::uint32_t, std::uint32_t> kAwards[] = {{3001, 1}, {3002, 2}};
 
 const Calendar& Editions() {
   static const Calendar calendar = Calendar::OfDays("holiday", base::DateTime(2024, 1, 1), kEditionDays);
@@ -95,8 +96,9 @@ events::MasterConfigEventPtr EventOf(const Site& site, const Edition& edition,
     package->Url = PercentEncode("packages/" + file.name);
     event->Packages.push_back(std::move(package));
   }
-  for (const std::uint32_t award : kAwards) {
-    event->Awards.push_back(std::make_shared<events::MasterConfigEventAward>(events::MasterConfigEventAward{award, 1}));
+  for (const auto& [award, value] : kAwards) {
+    event->Awards.push_back(
+        std::make_shared<events::MasterConfigEventAward>(events::MasterConfigEventAward{award, value}));
   }
   if (auto specific = site.ReadServedFile(kFolder, kSpecificConfig)) {
     event->SpecificConfigData = std::make_shared<base::Bytes>(std::move(*specific));

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "events/core/records/master_config.h"
+#include "events/processing/analytics/analytics_event_meta.h"
+#include "platform/analytics/handled_exception_reason.h"
+#include "preparation_event/records/preparation_event_enums.h"
+
+namespace tessaly::preparation_event {
+
+/// What the "lo_state" report of an event depends on.
+struct StateFacts {
+  PreparationEventState state = PreparationEventState::New;
+  /// The event started with its finish time already past.
+  bool isSkipped = false;
+  bool isBannerDownloaded = false;
+  bool isResourcesDownloaded = false;
+  bool isLevelsDownloaded = false;
+};
+
+/// The reported "state" and "message".
+struct ReportedState {
+  std::string state;
+  std::string message;
+  bool operator==(const ReportedState&) const = default;
+};
+
+/// Nothing where the state is not reported: a skipped start, and a disappearance other than by the auto-finish.
+std::optional<ReportedState> ReportedStateOf(const StateFacts& facts, bool isDisappearedBecauseAutoFinishedByTime);
+
+/// The event type's reports, with its identity filled in. Sending never fails towards the caller.
+class EventPreparationAnalytics {
+ public:
+  using Reason = platform::HandledExceptionReason;
+
+  /// Source "package_<type number>_<id>".
+  static void GameHandledException(const events::MasterConfigEventPackage& package, Reason reason,
+                                   std::string_view subject, std::string_view message);
+  /// Source "package_<type name>".
+  static void GameHandledException(events::EventPackageType packageType, Reason reason, std::string_view subject,
+                                   std::string_view message);
+  static void GameHandledException(std::string_view source, Reason reason, std::string_view subject,
+                                   std::string_view message);
+
+  /// "lo_state", or nothing where `ReportedStateOf` says so.
+  static void EventStateChanged(const StateFacts& facts, const events::AnalyticsEventMeta& meta, std::uint32_t segment,
+                                bool isDisappearedBecauseAutoFinishedByTime);
+  static void ShowBanner(bool isPackagesLoaded, const events::AnalyticsEventMeta& meta, std::uint32_t segment,
+                         std::string_view bannerType);
+  /// Without an event, "id" is empty and "uid" 0.
+  static void Deeplink(const events::AnalyticsEventMeta* meta, std::string_view url, bool isAccepted);
+  static void StageFinish(const events::AnalyticsEventMeta& meta, std::uint32_t segment, std::uint32_t stage,
+                          std::uint32_t levelNumber, std::uint32_t timeS);
+};
+
+}  // namespace tessaly::preparation_event

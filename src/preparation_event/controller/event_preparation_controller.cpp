@@ -1,0 +1,141 @@
+#include "preparation_event/controller/event_preparation_controller.h"
+
+#include "core/extensions/date_times.h"
+#include "core/utils/application_utils.h"
+#include "core/utils/z_time.h"
+#include "events/core/packages/sub_controller_packages.h"
+#include "events/processing/conditions/sub_controller_start_conditions.h"
+#include "events/processing/sub_controllers/sub_controller_awards.h"
+#include "events/processing/sub_controllers/sub_controller_rewards.h"
+#include "events/processing/ui/sub_controller_ui.h"
+#include "events/toolkit/packages/common_event_packages_service.h"
+#include "platform/app/app_controller.h"
+#include "platform/config/config_controller.h"
+#include "preparation_event/analytics/preparation_event_identity.h"
+#include "preparation_event/controller/sub_controller_banner.h"
+#include "preparation_event/controller/sub_controller_levels.h"
+#include "preparation_event/data/preparation_data_files.h"
+#include "preparation_event/event/preparation_event.h"
+#include "preparation_event/processor/sub_controller_processor.h"
+#include "preparation_event/sub_controllers/event_preparation_sounds_settings.h"
+#include "preparation_event/sub_controllers/sub_controller_sounds.h"
+
+namespace tessaly::preparation_event {
+
+EventPreparationController::EventPreparationController(
+    std::shared_ptr<IEventPreparationAdapter> adapter, std::shared_ptr<platform::IZorAppController> appController,
+    std::shared_ptr<platform::IConfigController> configController, std::shared_ptr<storage::LocalStorage> localStorage,
+    base::Ref<EventPreparationSoundsSettings> soundsSettings, std::vector<int> gameModes,
+    GameModesByLevelsMode gameModesForDefaultWidget, GameModesByLevelsMode gameModesForPromoWidget,
+    bool isEnabledDefaultValue)
+    : _adapter(std::move(adapter)),
+      _appController(std::move(appController)),
+      _configController(std::move(configController)),
+      _soundsSettings(std::move(soundsSettings)),
+      _gameModes(std::move(gameModes)),
+      _gameModesForDefaultWidget(std::move(gameModesForDefaultWidget)),
+      _gameModesForPromoWidget(std::move(gameModesForPromoWidget)),
+      _isEnabledDefaultValue(isEnabledDefaultValue) {
+  _files = std::make_unique<PreparationDataFiles>(localStorage,
+                                                  core::ApplicationUtils::OpsSaveDirectory() / kModuleDirectory,
+                                                  _appController ? &_appController->SessionStateChanged : nullptr);
+  const auto liveEvents = [this] {
+    return _processor ? _processor->Events() : std::vector<std::shared_ptr<PreparationEvent>>{};
+  };
+  _banner = std::make_shared<SubControllerBanner>(liveEvents);
+  _ui = std::make_unique<SubControllerUi>();
+  _levels = std::make_shared<SubControllerLevels>(
+      [this](std::uint32_t eventId) { return _processor ? _processor->GetEvent(eventId) : nullptr; },
+      [this] { return CoreInitializationData().Packages; });
+
+  PreparationServices services;
+  services.files = _files.get();
+  services.adapter = _adapter.get();
+  services.now = [] { return core::ToUnixTimestamp(core::ZTime::Now()); };
+  services.requestShowBanner = [this](PreparationEvent& event) { _banner->RequestShowBanner(event); };
+  services.requestHideBanner = [this](std::uint32_t eventId) { _banner->RequestHideBanner(eventId); };
+  services.requestLevel = [this](events::EventPlayRequestPtr request) { _levels->RequestLevel(std::move(request)); };
+  _processor = std::make_shared<SubControllerProcessor>(std::move(services));
+  _sounds = std::make_unique<SubControllerSounds>();
+}
+
+EventPreparationController::~EventPreparationController() = default;
+
+std::string EventPreparationController::EventTypeName() const {
+  return std::string(kEventTypeName);
+}
+std::uint32_t EventPreparationController::EventTypeId() const {
+  return kEventTypeId;
+}
+std::string EventPreparationController::Version() const {
+  return std::string(kModuleVersion);
+}
+std::string EventPreparationController::ModuleDirectory() const {
+  return std::string(kModuleDirectory);
+}
+
+events::IEventTypeProviderBanner& EventPreparationController::ProviderBanner() {
+  return *_banner;
+}
+events::IEventTypeProviderLevels& EventPreparationController::ProviderLevels() {
+  return *_levels;
+}
+events::IEventTypeProviderEventsStates& EventPreparationController::ProviderEventsStates() {
+  return *_processor;
+}
+
+bool EventPreparationController::CheckIsEnabled() {
+  const int fallback = _isEnabledDefaultValue ? 1 : 0;
+  return (_configController ? _configController->GetConfigValue<int>(kEnabledKey, fallback) : fallback) == 1;
+}
+
+void EventPreparationController::OnInitialize(bool& needClearConfig) {
+  AddFeature<events::IEventTypeFeatureAnyLevels>(
+      std::make_shared<PreparationEventFeatureAnyLevels>([this] { return _processor->Events(); }, _gameModes));
+
+  // The framework's services reach the events through the processor's copy of these.
+  const events::EventInitializationData& data = CoreInitializationData();
+  PreparationServices services = _processor->Services();
+  services.packages = events::ICommonEventPackagesService::Of(data.Packages);
+  const std::shared_ptr<events::SubControllerPackages> packages = data.Packages;
+  services.readZvrResource = [packages](const events::MasterConfigEventPackage& package, std::string_view name) {
+    return packages ? packages->GetZvrResourceBytes(package.PackageType, package.PackageId, name) : nullptr;
+  };
+  const std::shared_ptr<events::SubControllerStartConditions> conditions = data.StartConditions;
+  services.startConditions = [conditions](const events::StartConditionsMap& map, std::uint32_t eventId) {
+    std::vector<std::shared_ptr<events::IEventStartCondition>> known;
+    if (!conditions) return known;
+    std::optional<events::StartConditionsMap> unknown;
+    if (auto made = conditions->GetConditions(map, unknown, kEventTypeId, eventId)) {
+      known.assign(made->begin(), made->end());
+    }
+    return known;
+  };
+  const std::shared_ptr<events::SubControllerAwards> awards = data.Awards;
+  services.claimAward = [awards](std::uint32_t awardId) {
+    if (awards) awards->ClaimAward(awardId, true);
+  };
+  services.cacheAward = [awards](std::uint32_t awardId) {
+    if (awards) awards->CacheAward(awardId);
+  };
+  const std::shared_ptr<events::SubControllerClient> client = data.Client;
+  services.segment = [client] { return client ? static_cast<std::uint32_t>(std::max(client->GetSegment(), 0)) : 0u; };
+  const std::shared_ptr<events::SubControllerUi> ui = data.Ui;
+  services.requestShowPopup = [ui] {
+    if (ui) ui->RequestShowPopup();
+  };
+  _processor = std::make_shared<SubControllerProcessor>(std::move(services));
+  _processor->Initialize(_appController.get());
+  _sounds->Initialize(_soundsSettings);
+  needClearConfig = _processor->IsNewModuleVersion();
+}
+
+void EventPreparationController::SetEvents(const std::optional<std::vector<events::MasterConfigEventPtr>>& events) {
+  _processor->SetEvents(events);
+}
+
+std::vector<std::uint32_t> EventPreparationController::GetCachedEvents() {
+  return _processor->GetCachedEventsIds(PreparationEventState::Active);
+}
+
+}  // namespace tessaly::preparation_event

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "events/core/types/event_type_controller_base.h"
+#include "events/core/types/event_type_providers.h"
+#include "preparation_event/controller/i_event_preparation_adapter.h"
+
+namespace tessaly::platform {
+class IConfigController;
+class IZorAppController;
+}  // namespace tessaly::platform
+
+namespace tessaly::storage {
+class LocalStorage;
+}
+
+namespace tessaly::preparation_event {
+
+class EventPreparationSoundsSettings;
+class PreparationDataFiles;
+class SubControllerBanner;
+class SubControllerLevels;
+class SubControllerProcessor;
+class SubControllerSounds;
+
+/// Game modes, by the event's levels mode, whose win screen shows a widget.
+using GameModesByLevelsMode = std::map<int, std::vector<int>>;
+
+/// The preparation event's UI provider until its screens are drawn: it opens nothing and offers no popup.
+class SubControllerUi final : public events::IEventTypeProviderUi {
+ public:
+  std::string GetEventTitle(std::uint32_t) override { return {}; }
+  std::shared_ptr<events::EventWinScreenData> GetWinScreenData(std::uint32_t) override { return nullptr; }
+  std::shared_ptr<events::EventActionSheetData> GetActionSheetData(std::uint32_t) override { return nullptr; }
+  bool TryShowPopup(base::Action) override { return false; }
+  bool OpenEventScreen(std::uint32_t, std::string_view) override { return false; }
+};
+
+/// The type controller of the preparation event ("holiday", 101): it owns the type's files and sub-controllers,
+/// registers its features and answers the framework. The shell makes one for the run.
+class EventPreparationController final : public events::EventTypeControllerBase {
+ public:
+  EventPreparationController(std::shared_ptr<IEventPreparationAdapter> adapter,
+                             std::shared_ptr<platform::IZorAppController> appController,
+                             std::shared_ptr<platform::IConfigController> configController,
+                             std::shared_ptr<storage::LocalStorage> localStorage,
+                             base::Ref<EventPreparationSoundsSettings> soundsSettings, std::vector<int> gameModes,
+                             GameModesByLevelsMode gameModesForDefaultWidget,
+                             GameModesByLevelsMode gameModesForPromoWidget, bool isEnabledDefaultValue);
+  ~EventPreparationController() override;
+
+  std::string EventTypeName() const override;
+  std::uint32_t EventTypeId() const override;
+  std::string Version() const override;
+  std::string ModuleDirectory() const override;
+
+  events::IEventTypeProviderBanner& ProviderBanner() override;
+  events::IEventTypeProviderUi& ProviderUi() override { return *_ui; }
+  events::IEventTypeProviderLevels& ProviderLevels() override;
+  events::IEventTypeProviderEventsStates& ProviderEventsStates() override;
+
+  void SetEvents(const std::optional<std::vector<events::MasterConfigEventPtr>>& events) override;
+  /// The events whose cached state is `Active`, in saved order.
+  std::vector<std::uint32_t> GetCachedEvents() override;
+
+  SubControllerProcessor& Processor() const { return *_processor; }
+  SubControllerBanner& Banner() const { return *_banner; }
+  SubControllerLevels& Levels() const { return *_levels; }
+  SubControllerSounds& Sounds() const { return *_sounds; }
+  PreparationDataFiles& Files() const { return *_files; }
+  IEventPreparationAdapter& Adapter() const { return *_adapter; }
+
+ protected:
+  bool CheckIsEnabled() override;
+  void OnInitialize(bool& needClearConfig) override;
+
+ private:
+  std::shared_ptr<IEventPreparationAdapter> _adapter;
+  std::shared_ptr<platform::IZorAppController> _appController;
+  std::shared_ptr<platform::IConfigController> _configController;
+  base::Ref<EventPreparationSoundsSettings> _soundsSettings;
+  std::vector<int> _gameModes;
+  GameModesByLevelsMode _gameModesForDefaultWidget;
+  GameModesByLevelsMode _gameModesForPromoWidget;
+  bool _isEnabledDefaultValue;
+  std::unique_ptr<PreparationDataFiles> _files;
+  std::shared_ptr<SubControllerBanner> _banner;
+  std::unique_ptr<SubControllerUi> _ui;
+  std::shared_ptr<SubControllerLevels> _levels;
+  std::shared_ptr<SubControllerProcessor> _processor;
+  std::unique_ptr<SubControllerSounds> _sounds;
+};
+
+}  // namespace tessaly::preparation_event

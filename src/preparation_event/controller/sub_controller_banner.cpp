@@ -1,0 +1,36 @@
+#include "preparation_event/controller/sub_controller_banner.h"
+
+#include "events/toolkit/banners/event_banner_base.h"
+#include "preparation_event/analytics/preparation_event_identity.h"
+#include "preparation_event/event/preparation_event.h"
+
+namespace tessaly::preparation_event {
+
+void SubControllerBanner::RequestShowBanner(PreparationEvent& event) {
+  if (event.EventData().IsBannerShown()) return;
+  if (const base::Ref<events::EventBannerBase> banner = GetBanner(event)) {
+    BannerRequestShow.Raise(kEventTypeId, event.EventId(), event.EventData().StartTime(), banner);
+  }
+}
+
+void SubControllerBanner::RequestHideBanner(std::uint32_t eventId) {
+  BannerRequestHide.Raise(kEventTypeId, eventId);
+}
+
+base::Ref<events::EventBannerBase> SubControllerBanner::GetBanner(PreparationEvent& event) {
+  if (!event.CanShowBanner()) return {};
+  // The banner package's settings asset, with its views, is read once the event's screens can draw it.
+  return {};
+}
+
+std::vector<events::BannerRequestMeta> SubControllerBanner::GetVisibleBanners() {
+  std::vector<events::BannerRequestMeta> banners;
+  for (const auto& event : _events()) {
+    if (const base::Ref<events::EventBannerBase> banner = GetBanner(*event)) {
+      banners.push_back({kEventTypeId, event->EventId(), banner, event->EventData().StartTime()});
+    }
+  }
+  return banners;
+}
+
+}  // namespace tessaly::preparation_event

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "events/core/types/event_type_providers.h"
+
+namespace tessaly::preparation_event {
+
+class PreparationEvent;
+
+/// The type's banner provider: asks the main menu to show or hide an event's banner, and lists the banners that may
+/// show. The banner view comes with the banner package's data, drawn with the event's screens.
+class SubControllerBanner final : public base::Object, public events::IEventTypeProviderBanner {
+ public:
+  /// The live events, in list order.
+  explicit SubControllerBanner(std::function<std::vector<std::shared_ptr<PreparationEvent>>()> events)
+      : _events(std::move(events)) {}
+
+  void RequestShowBanner(PreparationEvent& event);
+  void RequestHideBanner(std::uint32_t eventId);
+  /// Null when the event may not show one, or its banner package gives no view.
+  base::Ref<events::EventBannerBase> GetBanner(PreparationEvent& event);
+  std::vector<events::BannerRequestMeta> GetVisibleBanners() override;
+
+ private:
+  std::function<std::vector<std::shared_ptr<PreparationEvent>>()> _events;
+};
+
+}  // namespace tessaly::preparation_event

@@ -1,0 +1,294 @@
+#include "preparation_event/packages/packages_controller.h"
+
+#include "base/enum_names.h"
+#include "base/errors.h"
+#include "base/format.h"
+#include "events/core/records/master_config_ext.h"
+#include "preparation_event/analytics/event_preparation_analytics.h"
+#include "preparation_event/controller/i_event_preparation_adapter.h"
+#include "preparation_event/data/preparation_data_files.h"
+#include "preparation_event/event/preparation_event.h"
+#include "preparation_event/packages/packages_validator.h"
+#include "preparation_event/records/containers.h"
+#include "preparation_event/rules/balance_update.h"
+#include "storage/serializer/generated.h"
+
+namespace tessaly::preparation_event {
+
+using enum PreparationEventState;
+using events::EventPackageType;
+using events::MasterConfigEventPackageExt;
+using Reason = events::PackageCallbackReason;
+
+namespace {
+
+bool IsWaitingOrActive(const PreparationEvent& event) {
+  return event.State() == Wait || event.State() == Active;
+}
+
+}  // namespace
+
+PackagesController::PackagesController(PreparationEvent& event)
+    : _event(event), _packages(*event.Services().packages), _data(event.Services().files->Packages(event.EventId())) {}
+
+events::MasterConfigEventPackagePtr PackagesController::CurrentPackage(EventPackageType type) const {
+  return MasterConfigEventPackageExt::GetPackage(_data->PackagesCurrent(), type);
+}
+
+bool PackagesController::IsPackageDownloaded(EventPackageType type) const {
+  const events::MasterConfigEventPackagePtr package = CurrentPackage(type);
+  return package && _packages.IsPackageDownloaded(package, true);
+}
+
+bool PackagesController::Request(const events::MasterConfigEventPackagePtr& package,
+                                 void (PackagesController::*onDone)(Reason), bool coldUpdateWhenOtherVersion) {
+  if (_packages.IsPackageDownloaded(package, true)) return true;
+  _packages.AbortDownloadPackage(package);
+  const bool coldUpdate = coldUpdateWhenOtherVersion && _packages.IsPackageDownloaded(package, false);
+  const std::weak_ptr<bool> alive = _alive;
+  _packages.RequestDownloadPackage(
+      package,
+      [this, alive, onDone](Reason reason) {
+        if (!alive.expired()) (this->*onDone)(reason);
+      },
+      _event.AnalyticsMeta(), coldUpdate, false);
+  return false;
+}
+
+void PackagesController::MarkLoaded(PreparationEventPackagesFlags flag) {
+  if (!IsWaitingOrActive(_event) || _data->Flag(flag)) return;
+  _data->SetFlag(flag, true);
+  _event.ReportState(false);
+}
+
+void PackagesController::DownloadBanner() {
+  const events::MasterConfigEventPackagePtr banner = CurrentPackage(EventPackageType::Banner);
+  if (!banner) return;
+  if (Request(banner, &PackagesController::OnBannerDownloaded, true)) OnBannerDownloaded(Reason::Success);
+}
+
+void PackagesController::OnBannerDownloaded(Reason reason) {
+  if (reason != Reason::Success) return;
+  MarkLoaded(PreparationEventPackagesFlags::BannerLoaded);
+  if (_event.Services().requestShowBanner) _event.Services().requestShowBanner(_event);
+  DownloadResources();
+}
+
+void PackagesController::DownloadResources() {
+  const events::MasterConfigEventPackagePtr resources = CurrentPackage(EventPackageType::Resources);
+  if (!resources) return;
+  if (Request(resources, &PackagesController::OnResourcesDownloaded, true)) OnResourcesDownloaded(Reason::Success);
+}
+
+void PackagesController::OnResourcesDownloaded(Reason reason) {
+  if (reason != Reason::Success) {
+    ResourcesLoaded.Raise(reason);
+    return;
+  }
+  MarkLoaded(PreparationEventPackagesFlags::ResourcesLoaded);
+  if (_event.Services().requestShowBanner) _event.Services().requestShowBanner(_event);
+  DownloadLevels();
+}
+
+void PackagesController::DownloadLevels() {
+  const events::MasterConfigEventPackagePtr configured =
+      MasterConfigEventPackageExt::GetPackage(_event.Config().Packages, EventPackageType::Levels);
+  if (!configured) return;
+  const events::MasterConfigEventPackagePtr current = CurrentPackage(EventPackageType::Levels);
+  if (current && current->PackageId != configured->PackageId) {
+    _packages.AbortDownloadPackage(current);
+    _packages.RemovePackage(current);
+  }
+  std::vector<events::MasterConfigEventPackagePtr>& packages = _data->PackagesCurrent();
+  std::erase_if(packages, [](const auto& package) {
+    return package && package->PackageType == static_cast<std::uint32_t>(EventPackageType::Levels);
+  });
+  packages.push_back(configured);
+  _data->SaveAsync();
+  if (!Request(configured, &PackagesController::OnLevelsDownloaded, false)) return;
+  Reason result = Reason::Success;
+  if (_event.State() == Active && !TrySetBalance()) result = Reason::Error;
+  ResourcesLoaded.Raise(result);
+}
+
+void PackagesController::OnLevelsDownloaded(Reason reason) {
+  if (reason == Reason::Success) {
+    if (_data->Flag(PreparationEventPackagesFlags::BalanceSet)) {
+      _data->SetFlag(PreparationEventPackagesFlags::NeedUpdateBalance, true);
+    } else if (_event.State() == Active && !TrySetBalance()) {
+      reason = Reason::Error;
+    }
+  }
+  ResourcesLoaded.Raise(reason);
+  if (_event.Services().requestShowBanner) _event.Services().requestShowBanner(_event);
+}
+
+void PackagesController::DownloadUpdates() {
+  bool changed = false;
+  for (const EventPackageType type :
+       {EventPackageType::Banner, EventPackageType::Resources, EventPackageType::Localization}) {
+    changed = DownloadUpdate(type) || changed;
+  }
+  if (changed) _data->SaveAsync();
+}
+
+bool PackagesController::DownloadUpdate(EventPackageType type) {
+  const events::MasterConfigEventPackagePtr configured =
+      MasterConfigEventPackageExt::GetPackage(_event.Config().Packages, type);
+  const events::MasterConfigEventPackagePtr current = CurrentPackage(type);
+  std::vector<events::MasterConfigEventPackagePtr>& updates = _data->PackagesUpdate();
+  const events::MasterConfigEventPackagePtr pending = MasterConfigEventPackageExt::GetPackage(updates, type);
+  const auto dropPending = [&] {
+    if (!pending) return false;
+    _packages.AbortDownloadPackage(pending);
+    _packages.RemovePackageUpdate(pending);
+    std::erase(updates, pending);
+    return true;
+  };
+  if (MasterConfigEventPackageExt::IsEquals(configured, current)) return dropPending();
+  if (pending && MasterConfigEventPackageExt::IsEquals(pending, configured)) {
+    if (!_packages.IsPackageUpdateDownloaded(pending)) {
+      _packages.RequestDownloadPackage(pending, {}, _event.AnalyticsMeta(), true, false);
+    }
+    return false;
+  }
+  dropPending();
+  if (configured) {
+    updates.push_back(configured);
+    if (!_packages.IsPackageUpdateDownloaded(configured)) {
+      _packages.RequestDownloadPackage(configured, {}, _event.AnalyticsMeta(), true, false);
+    }
+  }
+  return true;
+}
+
+void PackagesController::ReportBalance(const events::MasterConfigEventPackage& package,
+                                       platform::HandledExceptionReason reason, std::string_view message) {
+  EventPreparationAnalytics::GameHandledException(package, reason, "balance", message);
+}
+
+EventBalancePtr PackagesController::GetBalance(const events::MasterConfigEventPackagePtr& package) {
+  using enum platform::HandledExceptionReason;
+  if (!package) return nullptr;
+  const std::uint32_t eventId = _event.EventId();
+  const auto fail = [&](platform::HandledExceptionReason reason, const std::string& message) {
+    ReportBalance(*package, reason, message);
+    RemovePackage(package);
+    return nullptr;
+  };
+  const std::shared_ptr<const base::Bytes> bytes =
+      _event.Services().readZvrResource ? _event.Services().readZvrResource(*package, "balance") : nullptr;
+  if (!bytes || bytes->empty()) return fail(no_data, base::Format("event_id:{0}", eventId));
+  EventBalancePtr balance;
+  try {
+    balance = EventBalanceGeneratedContainer::DeserializeContainer(*bytes);
+  } catch (const std::exception& error) {
+    return fail(parse_error, base::Format("event_id:{0} error: {1}", eventId, std::string_view(error.what())));
+  }
+  if (!balance) return fail(no_data, base::Format("event_id:{0} error: null after success deserialize", eventId));
+  if (!PackagesValidator::IsDataValid(*balance, _event.Config(), _event.SpecificConfig().get(), eventId, *package,
+                                      _event.Services().adapter && _event.Services().adapter->SupportsVipMode())) {
+    RemovePackage(package);
+    return nullptr;
+  }
+  return balance;
+}
+
+void PackagesController::AcceptBalance(EventBalancePtr balance) {
+  _data->SetBalance(std::move(balance));
+  _event.SetLevelsStrategy();
+  _event.SetFinishEventStrategy();
+  if (_event.Services().requestShowBanner) _event.Services().requestShowBanner(_event);
+}
+
+bool PackagesController::TrySetBalance() {
+  if (_data->Flag(PreparationEventPackagesFlags::BalanceSet)) return true;
+  const events::MasterConfigEventPackagePtr levels = CurrentPackage(EventPackageType::Levels);
+  if (!levels || !_packages.IsPackageDownloaded(levels, true)) return false;
+  const EventBalancePtr balance = GetBalance(levels);
+  if (!balance) return false;
+  const EventBalancePtr accepted = _data->Balance();
+  if (accepted && accepted->IsReady()) {
+    bool isEventCompleted = false;
+    if (TryUpdateBalance(balance, levels, isEventCompleted) && isEventCompleted) {
+      _event.LevelsStrategy().LevelCompleted();
+    }
+  } else {
+    AcceptBalance(balance);
+  }
+  _isLevelsValidated = true;
+  LevelsValidated.Raise();
+  if (IsWaitingOrActive(_event)) {
+    _data->SetFlag(PreparationEventPackagesFlags::BalanceSet, true);
+    _event.ReportState(false);
+  }
+  return true;
+}
+
+bool PackagesController::TryUpdateBalance(const EventBalancePtr& balance,
+                                          const events::MasterConfigEventPackagePtr& package, bool& isEventCompleted) {
+  isEventCompleted = false;
+  const EventBalancePtr accepted = _data->Balance();
+  if (!accepted || !accepted->segmentsBalance || accepted->segmentsBalance->empty()) return false;
+  const std::uint32_t last = static_cast<std::uint32_t>(accepted->segmentsBalance->size() - 1);
+  const std::uint32_t segment = std::min(last, _event.EventData().ContentSegment());
+  if (!PackagesValidator::IsDataValid(*balance, *accepted, segment, _event.EventId(), *package)) return false;
+  const SegmentBalancePtr oldSegment = (*accepted->segmentsBalance)[segment];
+  const SegmentBalancePtr newSegment = (*balance->segmentsBalance)[segment];
+  if (!oldSegment || !newSegment) return false;
+  const LevelsRemap remap = RemapLevels(*oldSegment, *newSegment, _event.CurrentLevelIndex(),
+                                        _event.EventData().CurrentLevelProgress(), _event.LastAwardedLevelIndex());
+  _event.SetCurrentLevel(remap.currentIndex, remap.currentId, remap.progress);
+  if (remap.lastAwarded) _event.SetLastAwardedLevel(remap.lastAwarded->first, remap.lastAwarded->second);
+  (*accepted->segmentsBalance)[segment] = newSegment;
+  accepted->Prepare();
+  _data->SaveAsync();
+  isEventCompleted = remap.isEventCompleted;
+  return true;
+}
+
+bool PackagesController::TryUpdateBalance(const ItemSettingsList& fieldItems, const LightingSettingsList* fieldLighting,
+                                          const EventPreparationItemsSettings* vipItems,
+                                          const EventPreparationSpritesSettings* icons) {
+  if (!_data->Flag(PreparationEventPackagesFlags::NeedUpdateBalance)) return false;
+  _data->SetFlag(PreparationEventPackagesFlags::NeedUpdateBalance, false);
+  const events::MasterConfigEventPackagePtr levels = CurrentPackage(EventPackageType::Levels);
+  const EventBalancePtr balance = GetBalance(levels);
+  if (!balance || !PackagesValidator::IsDataValid(*balance, fieldItems, fieldLighting, vipItems, icons,
+                                                  _event.EventId(), balance->IsVip(), *levels)) {
+    if (levels) RemovePackage(levels);
+    return false;
+  }
+  if (_event.EventData().IsEventScreenShown() || _event.EventData().IsBannerShown()) {
+    bool isEventCompleted = false;
+    if (!TryUpdateBalance(balance, levels, isEventCompleted)) return false;
+    if (isEventCompleted) _event.LevelsStrategy().LevelCompleted();
+    _isLevelsValidated = true;
+    LevelsValidated.Raise();
+    return true;
+  }
+  AcceptBalance(balance);
+  return true;
+}
+
+void PackagesController::RemovePackage(const events::MasterConfigEventPackagePtr& package) {
+  if (package) _packages.RemovePackage(package);
+}
+
+void PackagesController::Clear() {
+  for (const auto& package : _data->Packages()) {
+    _packages.RemovePackage(package);
+    _packages.RemovePackageUpdate(package);
+  }
+  for (const auto* list : {&_data->PackagesCurrent(), &_data->PackagesUpdate()}) {
+    for (const auto& package : std::vector(*list)) {
+      if (!package) continue;
+      _packages.AbortDownloadPackage(package);
+      _packages.RemovePackage(package);
+      _packages.RemovePackageUpdate(package);
+    }
+  }
+  _data->DeleteData();
+}
+
+}  // namespace tessaly::preparation_event

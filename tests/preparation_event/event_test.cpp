@@ -1,0 +1,302 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/extensions/date_times.h"
+#include "core/utils/z_time.h"
+#include "events/toolkit/packages/common_event_packages_service.h"
+#include "preparation_event/data/preparation_data_files.h"
+#include "preparation_event/event/preparation_event.h"
+#include "preparation_event/packages/packages_controller.h"
+#include "preparation_event/processor/sub_controller_processor.h"
+#include "preparation_event/records/containers.h"
+#include "storage/serializer/generated.h"
+#include "support/events/fake_hosts.h"
+#include "support/platform/analytics_events.h"
+#include "support/storage/storage_test.h"
+
+namespace tessaly::preparation_event {
+namespace {
+
+using events::MasterConfigEventPackage;
+using enum PreparationEventState;
+
+/// Packages that are on disk or not, as the test says.
+class FakePackages final : public events::ICommonEventPackagesService {
+ public:
+  std::set<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>> onDisk;
+  std::vector<std::pair<events::MasterConfigEventPackagePtr, OnDone>> requests;
+  std::vector<std::uint32_t> removed;
+
+  static auto Key(const MasterConfigEventPackage& package) {
+    return std::tuple(package.PackageType, package.PackageId, package.UpdatedAtUnix);
+  }
+  void Put(const MasterConfigEventPackage& package) { onDisk.insert(Key(package)); }
+
+  void RequestDownloadPackage(const events::MasterConfigEventPackagePtr& package, OnDone onDone,
+                              const events::AnalyticsEventMeta&, bool, bool) override {
+    requests.emplace_back(package, std::move(onDone));
+  }
+  void RequestForceLastAttempt(const events::MasterConfigEventPackagePtr&, const events::AnalyticsEventMeta&) override {
+  }
+  void AbortDownloadPackage(const events::MasterConfigEventPackagePtr&) override {}
+  void RemovePackage(const events::MasterConfigEventPackagePtr& package) override {
+    if (!package) return;
+    removed.push_back(package->PackageType);
+    std::erase_if(onDisk, [&](const auto& key) {
+      return std::get<0>(key) == package->PackageType && std::get<1>(key) == package->PackageId;
+    });
+  }
+  void RemovePackageUpdate(const events::MasterConfigEventPackagePtr&) override {}
+  bool IsPackageDownloaded(const events::MasterConfigEventPackagePtr& package, bool withVersionCheck) override {
+    if (!package) return false;
+    if (withVersionCheck) return onDisk.contains(Key(*package));
+    return std::ranges::any_of(onDisk, [&](const auto& key) {
+      return std::get<0>(key) == package->PackageType && std::get<1>(key) == package->PackageId;
+    });
+  }
+  bool IsPackageUpdateDownloaded(const events::MasterConfigEventPackagePtr& package) override {
+    return IsPackageDownloaded(package, true);
+  }
+};
+
+std::uint32_t Now() {
+  return core::ToUnixTimestamp(core::ZTime::Now());
+}
+
+class PreparationEventTest : public test::StorageTest {
+ protected:
+  std::shared_ptr<FakePackages> packages = std::make_shared<FakePackages>();
+  std::vector<std::uint32_t> claimed;
+  base::Bytes balanceBytes;
+  test::FakeAppController app;
+  std::unique_ptr<PreparationDataFiles> files;
+  std::shared_ptr<SubControllerProcessor> processor;
+
+  PreparationEventTest() {
+    SetBalance(12);
+    Start();
+  }
+
+  void Start() {
+    files = std::make_unique<PreparationDataFiles>(SharedStorage(), SaveFolder() / "prep", &app.SessionStateChanged);
+    PreparationServices services;
+    services.files = files.get();
+    services.packages = packages;
+    services.readZvrResource = [this](const MasterConfigEventPackage&, std::string_view name) {
+      return name == "balance" && !balanceBytes.empty() ? std::make_shared<const base::Bytes>(balanceBytes) : nullptr;
+    };
+    services.claimAward = [this](std::uint32_t id) { claimed.push_back(id); };
+    services.segment = [] { return 0u; };
+    services.now = [] { return Now(); };
+    processor = std::make_shared<SubControllerProcessor>(std::move(services));
+    processor->Initialize(&app);
+  }
+  /// The next run over the same files.
+  void Restart() {
+    app.SessionStateChanged.Raise(platform::ZorSessionState::stopped);
+    Settle();
+    processor.reset();
+    files.reset();
+    Reopen();
+    Start();
+  }
+
+  /// `levels` levels, a reward on every third and on the last.
+  void SetBalance(int levels, LevelsMode mode = LevelsMode::Default) {
+    EventBalance balance;
+    auto segment = std::make_shared<SegmentBalance>();
+    segment->balance.emplace();
+    for (int i = 0; i < levels; ++i) {
+      auto level = std::make_shared<LevelBalance>();
+      level->levelId = "L" + std::to_string(i);
+      level->difficulty = static_cast<std::uint32_t>(i + 1);
+      if (i % 3 == 2 || i == levels - 1) level->showItemIds = IdList{{"item" + std::to_string(i)}};
+      segment->balance->push_back(level);
+    }
+    balance.segmentsBalance = std::vector{segment};
+    balance.levelsMode = mode;
+    balance.vipSettings = std::make_shared<VipSettings>();
+    balance.vipSettings->benefits = VipBenefits{{0, "a"}, {1, "b"}, {2, "c"}};
+    balanceBytes = EventBalanceGeneratedContainer::SerializeContainer(balance);
+  }
+
+  events::MasterConfigEventPtr Config(std::uint32_t id, std::uint32_t duration = 3600,
+                                      std::uint32_t levelsVersion = 1) {
+    auto config = std::make_shared<events::MasterConfigEvent>();
+    config->Meta = std::make_shared<events::MasterConfigEventMeta>();
+    config->Meta->EventType = 101;
+    config->Meta->EventId = id;
+    config->Meta->AnalyticsId = "prep_" + std::to_string(id);
+    config->Meta->DurationSec = duration;
+    for (const std::uint32_t type : {1u, 2u, 4u}) {
+      auto package = std::make_shared<MasterConfigEventPackage>(MasterConfigEventPackage{
+          type, id * 10 + type, type == 4 ? levelsVersion : 1u, 100, "p/" + std::to_string(type)});
+      config->Packages.push_back(package);
+      packages->Put(*package);
+    }
+    config->Awards = {std::make_shared<events::MasterConfigEventAward>(events::MasterConfigEventAward{3002, 2}),
+                      std::make_shared<events::MasterConfigEventAward>(events::MasterConfigEventAward{3001, 1})};
+    config->SpecificConfigData = std::make_shared<base::Bytes>(
+        PreparationEventSpecificConfigGeneratedContainer::SerializeContainer(PreparationEventSpecificConfig{}));
+    return config;
+  }
+
+  std::vector<std::string> States(std::uint32_t id) {
+    std::vector<std::string> states;
+    for (const auto& event : test::AnalyticsEvents("lo_state")) {
+      if (event["uid"] == std::to_string(id)) states.push_back(event["state"] + ":" + event["message"]);
+    }
+    return states;
+  }
+
+  void WinLevels(const std::shared_ptr<PreparationEvent>& event, int count) {
+    for (int i = 0; i < count; ++i) event->LevelsStrategy().EventLevelCompleted();
+  }
+};
+
+TEST_F(PreparationEventTest, ANewEventWaitsThenRunsWithItsBalance) {
+  processor->SetEvents(std::vector{Config(7)});
+  const auto event = processor->GetEvent(7);
+  ASSERT_TRUE(event);
+  EXPECT_EQ(event->State(), Active);
+  EXPECT_EQ(event->EventData().StartTime(), Now());
+  EXPECT_EQ(event->EventData().FinishTime(), Now() + 3600);
+  EXPECT_TRUE(event->Packages().IsLevelsValidated());
+  EXPECT_EQ(event->LevelsStrategy().Type(), LevelsStrategyType::EventLevels);
+  EXPECT_EQ(event->FinishEventStrategy().Type(), FinishEventStrategyType::ByTimeAndWin);
+  // The accepted balance reports the state again while the event still waits, and the banner and resources
+  // packages once each as they first arrive.
+  EXPECT_EQ(States(7), (std::vector<std::string>{"new:", "wait:wait_condition", "wait:wait_condition",
+                                                 "active:", "active:", "active:"}));
+  EXPECT_EQ(processor->GetCachedEventsIds(Active), (std::vector<std::uint32_t>{7}));
+  EXPECT_EQ(event->CurrentLevelDifficulty(), 1u);
+  EXPECT_EQ(event->Stage(), 1u);
+  Settle();
+  EXPECT_TRUE(files->Config(7)->IsExistsOnDisk()) << "a first-seen event's configuration is saved with it";
+}
+
+TEST_F(PreparationEventTest, WinningTheLastLevelCompletesAndClaimsTheSmallestAward) {
+  processor->SetEvents(std::vector{Config(7)});
+  const auto event = processor->GetEvent(7);
+  WinLevels(event, 4);
+  EXPECT_EQ(event->CurrentLevelIndex(), 4);
+  EXPECT_EQ(event->EventData().CurrentLevelId(), "L4");
+  EXPECT_EQ(event->Stage(), 2u);
+  EXPECT_EQ(test::AnalyticsEvents("lo_stage_finish").size(), 1u);
+  Restart();
+  processor->SetEvents(std::vector{Config(7)});
+  const auto reloaded = processor->GetEvent(7);
+  EXPECT_EQ(reloaded->CurrentLevelIndex(), 4) << "the level survives a restart";
+  WinLevels(reloaded, 8);
+  EXPECT_EQ(reloaded->State(), Completed);
+  EXPECT_TRUE(reloaded->EventData().Flag(PreparationEventFlags::IsWin));
+  EXPECT_EQ(claimed, (std::vector<std::uint32_t>{3001}));
+}
+
+TEST_F(PreparationEventTest, ALevelOutsideTheSegmentHasNoStageAndNoDifficulty) {
+  processor->SetEvents(std::vector{Config(7)});
+  const auto event = processor->GetEvent(7);
+  event->SetCurrentLevel(-1, "gone", 0);
+  EXPECT_EQ(event->CurrentLevelIndex(), -1);
+  EXPECT_EQ(event->CurrentLevelDifficulty(), 0u);
+  test::ClearAnalyticsEvents();
+  event->LevelsStrategy().EventLevelCompleted();
+  EXPECT_TRUE(test::AnalyticsEvents("lo_stage_finish").empty());
+  EXPECT_EQ(event->CurrentLevelIndex(), 0) << "it goes on with the next step";
+
+  event->SetCurrentLevel(40, "", 0);
+  EXPECT_EQ(event->CurrentLevelDifficulty(), 0u);
+  event->LevelsStrategy().EventLevelCompleted();
+  EXPECT_EQ(event->State(), Completed) << "past the end counts as the last level";
+}
+
+TEST_F(PreparationEventTest, TheFinishTimeEndsTheEventOnce) {
+  processor->SetEvents(std::vector{Config(7)});
+  const auto event = processor->GetEvent(7);
+  Skip(3600);
+  EXPECT_EQ(event->State(), Finished);
+  // Nobody saw it, so there is no popup: it is hidden.
+  EXPECT_FALSE(event->TryShowFinishLosePopup({}));
+  EXPECT_TRUE(event->IsRemoved());
+  EXPECT_EQ(processor->GetEvent(7), nullptr);
+  event->HideEvent(false);
+  EXPECT_EQ(test::AnalyticsEvents("lo_finish").size(), 1u) << "a disappeared event reports its finish once";
+  EXPECT_EQ(test::AnalyticsEvents("lo_finish")[0]["reason"], "time");
+  EXPECT_TRUE(processor->Data().IsEventDisappeared(7));
+  EXPECT_TRUE(processor->GetCachedEventsIds(Active).empty());
+
+  processor->SetEvents(std::vector{Config(7)});
+  EXPECT_EQ(processor->GetEvent(7), nullptr) << "a disappeared id is ignored while listed";
+}
+
+TEST_F(PreparationEventTest, AnEventDroppedFromTheConfigLeavesNoFiles) {
+  processor->SetEvents(std::vector{Config(7), Config(8)});
+  processor->SetEvents(std::vector{Config(8)});
+  EXPECT_EQ(processor->GetEvent(7), nullptr);
+  EXPECT_EQ(States(7).back(), "disappeared:");
+  Restart();
+  processor->SetEvents(std::vector{Config(8)});
+  Settle();
+  EXPECT_FALSE(files->Event(7)->IsExistsOnDisk());
+  EXPECT_FALSE(files->Config(7)->IsExistsOnDisk());
+  EXPECT_FALSE(files->Packages(7)->IsExistsOnDisk());
+  EXPECT_EQ(processor->Data().GetEvent(7)->state, DisappearedFromConfig);
+
+  processor->SetEvents(std::vector{Config(7), Config(8)});
+  ASSERT_TRUE(processor->GetEvent(7)) << "it comes back afresh";
+  EXPECT_EQ(processor->GetEvent(7)->State(), Active);
+}
+
+TEST_F(PreparationEventTest, AnEventThatVanishesBetweenRunsIsCleanedUp) {
+  processor->SetEvents(std::vector{Config(7)});
+  Restart();
+  processor->SetEvents(std::nullopt);
+  Settle();
+  EXPECT_EQ(processor->Data().GetEvent(7)->state, DisappearedFromConfig);
+  EXPECT_TRUE(processor->GetCachedEventsIds(Active).empty()) << "no longer sent as cached";
+  EXPECT_FALSE(files->Config(7)->IsExistsOnDisk());
+  EXPECT_FALSE(files->Event(7)->IsExistsOnDisk());
+}
+
+TEST_F(PreparationEventTest, ANewLevelsVersionWaitsForTheScreen) {
+  processor->SetEvents(std::vector{Config(7)});
+  const auto event = processor->GetEvent(7);
+  WinLevels(event, 2);
+  // A shorter chain with the same ids arrives.
+  SetBalance(6);
+  const auto next = Config(7, 3600, 2);
+  packages->onDisk.erase({4, 74, 2});
+  processor->SetEvents(std::vector{next});
+  ASSERT_EQ(packages->requests.size(), 1u);
+  packages->Put(*packages->requests[0].first);
+  packages->requests[0].second(events::PackageCallbackReason::Success);
+  EXPECT_TRUE(event->Packages().Data().Flag(PreparationEventPackagesFlags::NeedUpdateBalance));
+  EXPECT_EQ(event->SegmentBalance()->LevelsCount(), 12) << "applied at the next screen opening";
+  event->EventData().SetIsEventScreenShown(true);
+  EXPECT_TRUE(event->Packages().TryUpdateBalance({}, nullptr, nullptr, nullptr) == false)
+      << "the scene lacks the items, so the update is refused and dropped";
+  EXPECT_FALSE(event->Packages().Data().Flag(PreparationEventPackagesFlags::NeedUpdateBalance));
+}
+
+TEST_F(PreparationEventTest, ACorruptBalanceIsReportedAndFetchedAgain) {
+  balanceBytes = {1, 2, 3};
+  processor->SetEvents(std::vector{Config(7)});
+  const auto event = processor->GetEvent(7);
+  EXPECT_EQ(event->State(), Active);
+  EXPECT_FALSE(event->Packages().IsLevelsValidated());
+  EXPECT_FALSE(event->Packages().IsPackageDownloaded(events::EventPackageType::Levels)) << "its file is deleted";
+  bool found = false;
+  for (const auto& report : test::HandledExceptions()) {
+    if (report["source"] == "package_4_74") {
+      found = true;
+      EXPECT_EQ(report["reason"], "parse_error");
+      EXPECT_EQ(report["object"], "balance");
+    }
+  }
+  EXPECT_TRUE(found);
+  EXPECT_EQ(States(7).back(), "wait:download_levels");
+}
+
+}  // namespace
+}  // namespace tessaly::preparation_event
