@@ -74,12 +74,16 @@ Seeds MakeSeeds() {
 
   lo::LiveOpsEventConfig event;
   event.id = 4;
-  event.updated_at = "2026-06-01 10:00:00";
+  event.updated_at = "v1";
+  event.local_prefix = "lo";
+  event.analytics_id = "spring";
   event.duration = 86400;
   event.seasonal_type = 1;
-  event.conditions.emplace()["start_date"] = "2026-06-10 00:00:00";
-  event.level_pack = lo::LiveOpsConfigResource{1, "2026-06-01 10:00:00", "4/levels.zvr", 900};
-  event.custom_awards = lo::LiveOpsCustomAwardMeta{2, "2026-06-01 10:00:00", {{2003, 1}}};
+  event.conditions.emplace()["start_date"] = "2026-06-15T07:00:00Z";
+  (*event.conditions)["levels_need"] = "3";
+  const lo::LiveOpsConfigResource pack{11, "2026-06-01T00:00:00Z", "levels.zvr", 100};
+  event.level_pack = event.resource_pack = event.localization = event.banner_pack = pack;
+  event.custom_awards = lo::LiveOpsCustomAwardMeta{2, "a", {{2003, 1}}};
   seeds.push_back(Write(lo::LiveOpsConfig{{event}}));
   seeds.push_back(Write(lo::CdnResponse{true, lo::CdnResponseUrls{{{"http://cdn/a"}}}, {}}));
   seeds.push_back(Write(lo::LiveOpsSequence{{{0, 1, "l1"}, {1, 2, "l2"}}, {{"award", 2, 1}}}));
