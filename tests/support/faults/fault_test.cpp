@@ -12,6 +12,14 @@
 #include "game_screen/match/game_manager.h"
 
 namespace tessaly::test {
+namespace {
+
+/// A lost or tied level has a result screen of its own, with the same buttons as a won one.
+bool IsMenuOrResult(const std::string& screen) {
+  return screen == "main_screen" || screen == "win_screen" || screen == "lose_screen" || screen == "tie_screen";
+}
+
+}  // namespace
 
 bool IsFullRun() {
   return std::getenv("TESSALY_ALL_FAULTS") != nullptr;
@@ -61,7 +69,7 @@ void FaultTest::TakeStep() {
     SubmitWord(WordOnScreen().empty() ? FindWord() : "");
   } else if (ActiveScreen() == "rate_us") {
     Tap(FindNode("rate_us/no"));
-  } else if (ActiveScreen() == "main_screen" || ActiveScreen() == "win_screen") {
+  } else if (IsMenuOrResult(ActiveScreen())) {
     for (const char* button : {"buttons/next", "buttons/continue", "buttons/new_game"}) {
       if (!IsShown(button)) continue;
       Tap(FindNode(button));
