@@ -29,7 +29,7 @@ PreparationSceneTest::PreparationSceneTest() {
 
 void PreparationSceneTest::BuildScene(std::optional<engine::Vec2> size, bool withSides) {
   bundle =
-      engine::Bundle::OpenFile(engine::Device::ContentFolder() / "server/events/packages/holiday_resources.bundle");
+      engine::Bundle::OpenFile(engine::Device::ContentFolder() / "server/events/packages/preparation_resources.bundle");
   field = bundle ? bundle->Load<EventPreparationFieldSettings>("field") : nullptr;
   if (!field) throw std::runtime_error("the event's Resources bundle has no field");
 
