@@ -41,6 +41,8 @@
 #include "shell/boot/orientation_utils.h"
 #include "shell/boot/template_feature_listener.h"
 #include "shell/deeplinks/deeplink_handler.h"
+#include "shell/features/daily_challenge/daily_challenge_facade.h"
+#include "shell/features/daily_challenge/daily_challenge_feature_config.h"
 #include "shell/features/dummy_facades.h"
 #include "shell/modes/game_mode_controller.h"
 #include "shell/notifications/local_notification_scheduler.h"
@@ -79,6 +81,7 @@ void TemplateProjectContext::Describe(base::Fields& fields) {
   fields.Required("tutorialBotConfig", _tutorialBotConfig);
   fields.Required("botConfigs", _botConfigs);
   fields.Required("cellConfig", _cellConfig);
+  fields.Optional("dcFeatureConfig", _dcFeatureConfig);
 }
 
 void TemplateProjectContext::InitContainer() {
@@ -128,7 +131,11 @@ void TemplateProjectContext::BindShellServices() {
 void TemplateProjectContext::BindFeatures() {
   Bind<ILiveOpsFacade>(make_shared<DummyLiveopsFacade>());
   Bind<ITournamentsFacade>(make_shared<DummyTournamentsFacade>());
-  Bind<IDailyChallengeFacade>(make_shared<DummyDailyChallengeFacade>());
+  if (_dcFeatureConfig) {
+    Bind<IDailyChallengeFacade>(make_shared<DailyChallengeFacade>(_dcFeatureConfig));
+  } else {
+    Bind<IDailyChallengeFacade>(make_shared<DummyDailyChallengeFacade>());
+  }
   Bind<IEventsCoreFacade>(make_shared<DummyEventsCoreFacade>());
 }
 

@@ -47,6 +47,8 @@ namespace tessaly::shell {
 
 /// The composition root, on the template "ProjectContext". Services start in the order they are bound here, each as
 /// soon as what it depends on is ready; the scriptable contexts of the template follow.
+class DailyChallengeFeatureConfig;
+
 class TemplateProjectContext final : public core::ProjectContext {
  public:
   void Describe(base::Fields& fields) override;
@@ -76,6 +78,8 @@ class TemplateProjectContext final : public core::ProjectContext {
   base::Ref<game::TutorialBotConfig> _tutorialBotConfig;
   std::vector<base::Ref<game::BotConfig>> _botConfigs;
   base::Ref<game::CellConfig> _cellConfig;
+  /// Unset, the daily challenge stays switched off.
+  base::Ref<DailyChallengeFeatureConfig> _dcFeatureConfig;
 };
 
 }  // namespace tessaly::shell

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "base/object.h"
+#include "base/ref.h"
+#include "shell/features/i_daily_challenge_screens.h"
+
+namespace tessaly::daily_challenge {
+class DailyChallengeController;
+}
+
+namespace tessaly::shell {
+
+/// The daily game mode's way to the module: the calendar after a level, with the star converted once, here.
+class DailyChallengeScreensAdapter final : public base::Object, public IDailyChallengeScreens {
+ public:
+  explicit DailyChallengeScreensAdapter(base::Ref<daily_challenge::DailyChallengeController> controller);
+
+  daily_challenge::ShowCalendarPlacement ActualPlacement() const override;
+  void OpenCalendar(const StarCorners& starCorners, daily_challenge::ShowCalendarPlacement placement) override;
+
+  bool UseCustomImageForDays() const override;
+  void GetWinScreenLevelPreview(base::DateTime date,
+                                std::function<void(base::Ref<engine::Sprite>)> onComplete) override;
+
+  /// The module's result screens are not built yet: each goes straight on to the calendar, as its button would.
+  void OpenWinScreen(ui::IWindowsManager& windows, DailyResultScreen screen) override;
+  void OpenImageWinScreen(ui::IWindowsManager& windows, DailyResultScreen screen) override;
+  void OpenLoseScreen(ui::IWindowsManager& windows, DailyResultScreen screen) override;
+
+ private:
+  base::Ref<daily_challenge::DailyChallengeController> _controller;
+};
+
+}  // namespace tessaly::shell
