@@ -62,7 +62,8 @@ TEST_F(DailyAppStateSender, AnotherDayStartsANewMatchAndTheSameDayContinues) {
   sender->RequestLevelStart(DateTime(2024, 5, 30), 0.3f, PlayClickSource::calendar, false);
   sender->RequestLevelStart(DateTime(2024, 5, 30), 0.3f, PlayClickSource::lose_screen, false);
   sender->RequestLevelStart(DateTime(2024, 5, 31), 0, PlayClickSource::banner, false);
-  EXPECT_THAT(starts->calls, ElementsAre("Dc level 30.5.2024 new", "Dc level 30.5.2024 kept", "Dc level 31.5.2024 new"));
+  EXPECT_THAT(starts->calls,
+              ElementsAre("Dc level 30.5.2024 new", "Dc level 30.5.2024 kept", "Dc level 31.5.2024 new"));
   EXPECT_EQ(sender->CurrentDate(), DateTime(2024, 5, 31));
   EXPECT_EQ(sender->PlayClickSource(), PlayClickSource::banner);
   EXPECT_EQ(closes, 3);
@@ -74,7 +75,8 @@ TEST_F(DailyAppStateSender, OnlyTheMainAndStatisticTabsCloseTheModule) {
   sender->OnTabBarClick(ui::TabBarButtonType::DailyChallenge);
   sender->OnTabBarClick(ui::TabBarButtonType::Empty);
   EXPECT_EQ(closes, 0);
-  EXPECT_THAT(sender->GetTabBarButtons(), ElementsAre(ui::TabBarButtonType::Main, ui::TabBarButtonType::DailyChallenge));
+  EXPECT_THAT(sender->GetTabBarButtons(),
+              ElementsAre(ui::TabBarButtonType::Main, ui::TabBarButtonType::DailyChallenge));
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 namespace tessaly::shell {
 namespace {
 
-using engine::ScreenCamera::ViewportToWorld;
 using engine::Vec2;
+using engine::ScreenCamera::ViewportToWorld;
 
 class DailyFacadeParts : public test::PlatformTest {};
 
@@ -17,8 +17,8 @@ TEST_F(DailyFacadeParts, TheStarsWorldCornersBecomeItsLowerLeftAndUpperRightView
   const Vec2 a = ViewportToWorld({0.25f, 0.4f});
   const Vec2 b = ViewportToWorld({0.75f, 0.6f});
   // Upright, and as a mirrored window gives them.
-  for (const StarCorners& corners : {StarCorners{a, Vec2{a.x, b.y}, b, Vec2{b.x, a.y}},
-                                     StarCorners{Vec2{b.x, a.y}, b, Vec2{a.x, b.y}, a}}) {
+  for (const StarCorners& corners :
+       {StarCorners{a, Vec2{a.x, b.y}, b, Vec2{b.x, a.y}}, StarCorners{Vec2{b.x, a.y}, b, Vec2{a.x, b.y}, a}}) {
     const auto viewport = ToStarViewportCorners(corners);
     EXPECT_NEAR(viewport[0].x, 0.25f, 1e-4);
     EXPECT_NEAR(viewport[0].y, 0.4f, 1e-4);

@@ -30,7 +30,9 @@ using core::ProjectContext;
 
 namespace {
 
-std::string DayKey(DateTime date) { return base::Format("{0:00}.{1:00}.{2}", date.Day(), date.Month(), date.Year()); }
+std::string DayKey(DateTime date) {
+  return base::Format("{0:00}.{1:00}.{2}", date.Day(), date.Month(), date.Year());
+}
 
 /// The saved match's day, as it is kept beside it.
 std::string StoredDay(DateTime date) {
@@ -176,7 +178,9 @@ void DailyChallengeAppStateSender::OnLevelCompleted(DateTime date, float progres
   LevelComplete.Raise(date, progress);
 }
 
-void DailyChallengeAppStateSender::OnLevelFailed(DateTime date, float progress) { LevelFailed.Raise(date, progress); }
+void DailyChallengeAppStateSender::OnLevelFailed(DateTime date, float progress) {
+  LevelFailed.Raise(date, progress);
+}
 
 void DailyChallengeAppStateSender::PlayClick() const {
   if (_services.SoundManager) _services.SoundManager->PlayButtonClick();

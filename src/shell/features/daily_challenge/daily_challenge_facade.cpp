@@ -9,8 +9,8 @@
 #include "daily_challenge/daily_challenge_settings.h"
 #include "engine/scene/node.h"
 #include "game/saving/user_profile_manager.h"
-#include "platform/config/ab_controller.h"
 #include "platform/app/app_controller.h"
+#include "platform/config/ab_controller.h"
 #include "platform/support/support_desk.h"
 #include "presentation/fonts/text_fonts_controller_base.h"
 #include "presentation/localization/localization_controller.h"
@@ -60,9 +60,9 @@ std::shared_ptr<T> Borrowed(const base::Ref<T>& asset) {
 }  // namespace
 
 DailyChallengeFacade::DailyChallengeFacade(base::Ref<DailyChallengeFeatureConfig> config) : _config(std::move(config)) {
-  DependsOn<core::IDataProvider, GameModeController, presentation::TextFontsControllerBase,
-            platform::IZorAppController, game::UserProfileManager, platform::IZorZendesk, core::ILocalizationListener,
-            StatusBarController, ConfigurableSceneSettingsController, LocalNotificationScheduler>();
+  DependsOn<core::IDataProvider, GameModeController, presentation::TextFontsControllerBase, platform::IZorAppController,
+            game::UserProfileManager, platform::IZorZendesk, core::ILocalizationListener, StatusBarController,
+            ConfigurableSceneSettingsController, LocalNotificationScheduler>();
 }
 
 std::shared_ptr<IDailyLevelSender> DailyChallengeFacade::DailyChallengeAppStateSender() const {
@@ -112,8 +112,7 @@ void DailyChallengeFacade::OnInitialize() {
   data.EnabledAutorotation = false;
   _controller->Initialize(std::move(data));
 
-  modes->RegisterGameModeProvider(game::GameMode::DailyChallenge,
-                                  std::make_shared<DailyChallengeGameModeProvider>());
+  modes->RegisterGameModeProvider(game::GameMode::DailyChallenge, std::make_shared<DailyChallengeGameModeProvider>());
   ProjectContext::GetInstance<ConfigurableSceneSettingsController>()->RegisterSceneSettingsProvider(
       ProjectScenes::Game, std::make_shared<DailyChallengeSceneSettingsProvider>(modes, _config));
   SetInitialized();

@@ -20,9 +20,7 @@ class DailyChallengeFacade final : public core::ZInitializeBase, public IDailyCh
   bool IsEnabled() const override { return true; }
   awards::ActiveOptions AwardsOption() const override { return awards::ActiveOptions::Challenges; }
 
-  base::Ref<daily_challenge::DailyChallengeController> DailyChallengeController() const override {
-    return _controller;
-  }
+  base::Ref<daily_challenge::DailyChallengeController> DailyChallengeController() const override { return _controller; }
   std::shared_ptr<IDailyLevelSender> DailyChallengeAppStateSender() const override;
   std::shared_ptr<IDailyChallengeScreens> Screens() const override { return _screens; }
   base::Ref<DailyChallengeFeatureConfig> FeatureConfig() const override { return _config; }
