@@ -1,7 +1,12 @@
 #include "daily_challenge/register_components.h"
 
+#include "daily_challenge/calendar/calendar_layout.h"
+#include "daily_challenge/calendar/day_cell.h"
+#include "daily_challenge/calendar/month_page.h"
 #include "daily_challenge/daily_challenge_controller.h"
 #include "daily_challenge/daily_challenge_settings.h"
+#include "daily_challenge/screens/cup_image.h"
+#include "daily_challenge/screens/daily_theme.h"
 #include "engine/scene/type_registry.h"
 
 namespace tessaly::daily_challenge {
@@ -9,6 +14,10 @@ namespace tessaly::daily_challenge {
 void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<DailyChallengeController, DailyChallengeSettings, DailyChallengeProgressBarScriptableSettings,
             DailyChallengeSoundSettings>();
+  types.Add<ThemeSettingsDaily, DailyThemedColor, DailyThemedSprite>();
+  types.Add<DailyChallengeNumberSprites, DailyChallengeCalendarDayProgressBar, DailyChallengeCalendarDayStarBehaviour,
+            DailyChallengeCalendarMonthInfo, DailyChallengeCalendarMonthBehaviour,
+            DailyChallengeCalendarLayoutGroupSpacesController, DailyChallengeCupImage>();
 }
 
 }  // namespace tessaly::daily_challenge
