@@ -1,8 +1,10 @@
 #include "daily_challenge/register_components.h"
 
 #include "daily_challenge/calendar/calendar_layout.h"
+#include "daily_challenge/calendar/calendar_window.h"
 #include "daily_challenge/calendar/day_cell.h"
 #include "daily_challenge/calendar/month_page.h"
+#include "daily_challenge/calendar/month_pager.h"
 #include "daily_challenge/daily_challenge_controller.h"
 #include "daily_challenge/daily_challenge_settings.h"
 #include "daily_challenge/screens/cup_image.h"
@@ -18,6 +20,7 @@ void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<DailyChallengeNumberSprites, DailyChallengeCalendarDayProgressBar, DailyChallengeCalendarDayStarBehaviour,
             DailyChallengeCalendarMonthInfo, DailyChallengeCalendarMonthBehaviour,
             DailyChallengeCalendarLayoutGroupSpacesController, DailyChallengeCupImage>();
+  types.Add<DailyChallengeScrollController, DailyChallengeCalendarWindow>();
 }
 
 }  // namespace tessaly::daily_challenge
