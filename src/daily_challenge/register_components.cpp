@@ -8,6 +8,7 @@
 #include "daily_challenge/daily_challenge_controller.h"
 #include "daily_challenge/daily_challenge_settings.h"
 #include "daily_challenge/screens/cup_image.h"
+#include "daily_challenge/screens/cup_window.h"
 #include "daily_challenge/screens/daily_theme.h"
 #include "engine/scene/type_registry.h"
 
@@ -20,7 +21,7 @@ void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<DailyChallengeNumberSprites, DailyChallengeCalendarDayProgressBar, DailyChallengeCalendarDayStarBehaviour,
             DailyChallengeCalendarMonthInfo, DailyChallengeCalendarMonthBehaviour,
             DailyChallengeCalendarLayoutGroupSpacesController, DailyChallengeCupImage>();
-  types.Add<DailyChallengeScrollController, DailyChallengeCalendarWindow>();
+  types.Add<DailyChallengeScrollController, DailyChallengeCalendarWindow, DailyChallengeCupWindow>();
 }
 
 }  // namespace tessaly::daily_challenge

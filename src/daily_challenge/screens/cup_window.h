@@ -5,6 +5,7 @@
 
 #include "base/date_time.h"
 #include "daily_challenge/daily_challenge_windows.h"
+#include "daily_challenge/placements.h"
 #include "engine/scene/routine.h"
 #include "engine/tween/tween.h"
 #include "ui/windows/abstract_window_view_controller.h"
@@ -18,6 +19,9 @@ class Label;
 class Node;
 class ParticleSystem;
 }  // namespace tessaly::engine
+namespace tessaly::game_screen {
+class WinScreenParticles;
+}
 namespace tessaly::presentation {
 class LocalizationControllerBase;
 }
@@ -79,6 +83,7 @@ class DailyChallengeCupWindow final : public ui::AbstractWindowViewController,
  private:
   engine::Routine WinAnimationRoutine(base::Action onComplete);
   engine::Routine ShowPendingToast();
+  void StartParticles();
   void UnlockClose();
   void OnToastRequest(DailyChallengeToastType type);
   void CloseToast();
@@ -88,7 +93,8 @@ class DailyChallengeCupWindow final : public ui::AbstractWindowViewController,
 
   base::Ref<engine::Node> _contentTransform;
   base::Ref<engine::Button> _collectButton;
-  base::Ref<engine::Node> _confetti;
+  base::Ref<game_screen::WinScreenParticles> _confetti;
+  base::Ref<engine::CanvasGroup> _particlesGroup;
   base::Ref<engine::Node> _flaresEffect;
   base::Ref<DailyChallengeCupImage> _cupImage;
   base::Ref<engine::Node> _cupImageRect;
@@ -114,7 +120,7 @@ class DailyChallengeCupWindow final : public ui::AbstractWindowViewController,
   bool _needToShowToastAfterSubscribe = false;
   engine::Tween _toastAutoHide;
   engine::Tween _showSequence;
-  engine::RoutineHandle _particleFade;
+  engine::Tween _particleFade;
 };
 
 }  // namespace tessaly::daily_challenge
