@@ -10,6 +10,7 @@
 #include "daily_challenge/screens/cup_image.h"
 #include "daily_challenge/screens/cup_window.h"
 #include "daily_challenge/screens/daily_theme.h"
+#include "daily_challenge/screens/tutorial_window.h"
 #include "engine/scene/type_registry.h"
 
 namespace tessaly::daily_challenge {
@@ -22,6 +23,7 @@ void RegisterComponents(engine::TypeRegistry& types) {
             DailyChallengeCalendarMonthInfo, DailyChallengeCalendarMonthBehaviour,
             DailyChallengeCalendarLayoutGroupSpacesController, DailyChallengeCupImage>();
   types.Add<DailyChallengeScrollController, DailyChallengeCalendarWindow, DailyChallengeCupWindow>();
+  types.Add<DailyChallengeTutorialPages, DailyChallengeTutorialWindow>();
 }
 
 }  // namespace tessaly::daily_challenge

@@ -111,14 +111,13 @@ Routine DailyChallengeCupWindow::WinAnimationRoutine(base::Action onComplete) {
                                      if (node) node->SetAnchoredPosition(at);
                                    })
                          .Eased(Ease::InOutCubic));
-  sequence.Insert(0, Tweens::SizeDelta(*_cupImageRect, _targetRect->Size(), s.CupShowCupMovingDuration)
-                         .Eased(Ease::InOutCubic));
+  sequence.Insert(
+      0, Tweens::SizeDelta(*_cupImageRect, _targetRect->Size(), s.CupShowCupMovingDuration).Eased(Ease::InOutCubic));
   sequence.Insert(0, Tweens::Fade(*_backgroundGroup, 1, s.CupShowBackFadeDuration).Eased(Ease::InOutCubic));
-  sequence.Insert(0, Tweens::Value(cup, from, to, s.CupShowCupMovingDuration,
-                                   [image = base::Ref<Image>(&cup)](Color color) {
-                                     if (image) image->SetColor(color);
-                                   })
-                         .Eased(Ease::InOutCubic));
+  sequence.Insert(
+      0, Tweens::Value(cup, from, to, s.CupShowCupMovingDuration, [image = base::Ref<Image>(&cup)](Color color) {
+           if (image) image->SetColor(color);
+         }).Eased(Ease::InOutCubic));
   sequence.CallAt(delay, [this] { StartParticles(); });
   for (const auto& ray : _rays) sequence.Insert(delay, Tweens::Fade(*ray, raysAlpha, elements));
   for (const auto& flare : _flareGroups) sequence.Insert(delay, Tweens::Fade(*flare, 1, elements));
@@ -142,9 +141,9 @@ void DailyChallengeCupWindow::StartParticles() {
   _confetti->PlayParticles();
   if (_flaresEffect) _flaresEffect->SetActive(true);
   _particleFade.Kill();
-  _particleFade = Tweens::Fade(*_particlesGroup, 0, kParticlesFade)
-                      .Delayed(kParticlesPause)
-                      .OnComplete(this, [this] { StopParticles(); });
+  _particleFade = Tweens::Fade(*_particlesGroup, 0, kParticlesFade).Delayed(kParticlesPause).OnComplete(this, [this] {
+    StopParticles();
+  });
 }
 
 void DailyChallengeCupWindow::StopParticles() {
@@ -168,8 +167,9 @@ void DailyChallengeCupWindow::OnBack() {
 
 void DailyChallengeCupWindow::OnSubscribe() {
   _collectButton->Clicked.Subscribe(this, &DailyChallengeCupWindow::NextLevel);
-  if (_manager) _manager->SetOnEscape(_canBeClosed ? base::Action(base::Guard(this, &DailyChallengeCupWindow::OnBack))
-                                                   : base::Action([] {}));
+  if (_manager)
+    _manager->SetOnEscape(_canBeClosed ? base::Action(base::Guard(this, &DailyChallengeCupWindow::OnBack))
+                                       : base::Action([] {}));
   StartRoutine(ShowPendingToast());
 }
 
@@ -177,7 +177,7 @@ Routine DailyChallengeCupWindow::ShowPendingToast() {
   co_await NextFrame();
   if (!std::exchange(_needToShowToastAfterSubscribe, false)) co_return;
   OnToastRequest(core::ApplicationUtils::IsInternetConnection() ? DailyChallengeToastType::error
-                                                               : DailyChallengeToastType::offline);
+                                                                : DailyChallengeToastType::offline);
 }
 
 void DailyChallengeCupWindow::OnUnsubscribe() {
@@ -195,8 +195,9 @@ std::pair<std::string, std::string> DailyChallengeCupWindow::ToastTexts() const 
   if (!_localization) return {};
   const bool online = core::ApplicationUtils::IsInternetConnection();
   const auto& texts = *_localization;
-  return {texts.ForDisplay(texts.GetValueByKey(online ? "dc_toast_title" : "dc_toast_offline_title")),
-          texts.ForDisplay(texts.GetValueByKey(online ? "dc_win_toast_description" : "dc_win_toast_offline_description"))};
+  return {
+      texts.ForDisplay(texts.GetValueByKey(online ? "dc_toast_title" : "dc_toast_offline_title")),
+      texts.ForDisplay(texts.GetValueByKey(online ? "dc_win_toast_description" : "dc_win_toast_offline_description"))};
 }
 
 void DailyChallengeCupWindow::OnToastRequest(DailyChallengeToastType type) {
@@ -212,15 +213,19 @@ void DailyChallengeCupWindow::OnToastRequest(DailyChallengeToastType type) {
   _toast->GetNode().SetActive(true);
   _toast->GetNode().SetAnchoredPosition({0, -10});
   auto [title, description] = ToastTexts();
-  _toast->OnInit(ui::ToastControllerSettings(std::move(title), std::move(description), base::Guard(this, [this] {
-                                               if (_soundController)
-                                                 _soundController->PlaySound(DailyChallengeSoundType::Click);
-                                               CloseToast();
-                                             }),
+  _toast->OnInit(ui::ToastControllerSettings(std::move(title), std::move(description),
+                                             base::Guard(this,
+                                                         [this] {
+                                                           if (_soundController)
+                                                             _soundController->PlaySound(
+                                                                 DailyChallengeSoundType::Click);
+                                                           CloseToast();
+                                                         }),
                                              /*overrideColors=*/true));
-  _toast->PlayShow(base::Guard(this, [this] {
-                     if (_toast) _toast->OnSubscribe();
-                   }),
+  _toast->PlayShow(base::Guard(this,
+                               [this] {
+                                 if (_toast) _toast->OnSubscribe();
+                               }),
                    true);
   _toastAutoHide.Kill();
   _toastAutoHide = Tweens::After(this, kToastSeconds, [this] {
