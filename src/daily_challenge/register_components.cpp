@@ -10,6 +10,7 @@
 #include "daily_challenge/screens/cup_image.h"
 #include "daily_challenge/screens/cup_window.h"
 #include "daily_challenge/screens/daily_theme.h"
+#include "daily_challenge/screens/module_motions.h"
 #include "daily_challenge/screens/tutorial_window.h"
 #include "engine/scene/type_registry.h"
 
@@ -24,6 +25,7 @@ void RegisterComponents(engine::TypeRegistry& types) {
             DailyChallengeCalendarLayoutGroupSpacesController, DailyChallengeCupImage>();
   types.Add<DailyChallengeScrollController, DailyChallengeCalendarWindow, DailyChallengeCupWindow>();
   types.Add<DailyChallengeTutorialPages, DailyChallengeTutorialWindow>();
+  types.Add<PopupDefaultAnimation, DailyChallengeMovingObject, DailyChallengeRotatingScript>();
 }
 
 }  // namespace tessaly::daily_challenge
