@@ -127,6 +127,8 @@ void DailyChallengeCalendarMonthBehaviour::UpdateShortDays() {
   const bool isArabic = _localization && _localization->IsArabic();
   for (int i = 0; i < kDaysPerRow; ++i) {
     Node& label = Instantiate(*_dayShortTemplate, _daysContent);
+    // The mirrored window turns the row round; the keys count down in Arabic, so the row is built the other way.
+    if (isArabic) label.SetAsFirstSibling();
     const std::string key = base::Format("dc_short_{0}", isArabic ? 7 - weekday : weekday + 1);
     if (const auto text = label.GetComponentInChildren<Label>(); text && _localization)
       text->SetText(_localization->ForDisplay(_localization->GetValueByKey(key)));

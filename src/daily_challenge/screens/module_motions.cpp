@@ -22,10 +22,9 @@ void PopupDefaultAnimation::PlayShow(base::Action showLogic, base::Action onComp
   _content->SetScale(kContentShowScalingValue);
   Tweens::Fade(*_background, kBackgroundOpacity, kBackgroundShowOpacityDelay).Unscaled();
   Tweens::Fade(*_contentGroup, 1, kContentShowOpacityDelay).Unscaled();
-  Tweens::Scale(*_content, 1, kContentShowScalingDelay)
-      .Eased(_showCurve)
-      .Unscaled()
-      .OnComplete(this, [onComplete] { onComplete(); });
+  Tweens::Scale(*_content, 1, kContentShowScalingDelay).Eased(_showCurve).Unscaled().OnComplete(this, [onComplete] {
+    onComplete();
+  });
 }
 
 void PopupDefaultAnimation::PlayHide(base::Action hideLogic, base::Action onComplete) {

@@ -7,6 +7,7 @@
 #include "core/utils/localization_listener.h"
 #include "daily_challenge/daily_challenge_controller.h"
 #include "daily_challenge/daily_challenge_settings.h"
+#include "daily_challenge/screens/daily_challenge_windows_opener.h"
 #include "engine/scene/node.h"
 #include "game/saving/user_profile_manager.h"
 #include "platform/app/app_controller.h"
@@ -110,6 +111,7 @@ void DailyChallengeFacade::OnInitialize() {
   // Bound already, though not yet initialised: its initializer waits for this facade.
   data.AwardsManager = ProjectContext::TryGetInstance<awards::AwardsManager>();
   data.EnabledAutorotation = false;
+  data.Windows = std::make_shared<daily_challenge::DailyChallengeWindowsOpener>();
   _controller->Initialize(std::move(data));
 
   modes->RegisterGameModeProvider(game::GameMode::DailyChallenge, std::make_shared<DailyChallengeGameModeProvider>());
