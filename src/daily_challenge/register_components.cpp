@@ -11,6 +11,7 @@
 #include "daily_challenge/screens/cup_window.h"
 #include "daily_challenge/screens/daily_theme.h"
 #include "daily_challenge/screens/module_motions.h"
+#include "daily_challenge/screens/result_screens.h"
 #include "daily_challenge/screens/tutorial_window.h"
 #include "engine/scene/type_registry.h"
 
@@ -26,6 +27,7 @@ void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<DailyChallengeScrollController, DailyChallengeCalendarWindow, DailyChallengeCupWindow>();
   types.Add<DailyChallengeTutorialPages, DailyChallengeTutorialWindow>();
   types.Add<PopupDefaultAnimation, DailyChallengeMovingObject, DailyChallengeRotatingScript>();
+  types.Add<DailyChallengeWinScreen, DailyChallengeImageWinScreen, DailyChallengeLoseScreen>();
 }
 
 }  // namespace tessaly::daily_challenge

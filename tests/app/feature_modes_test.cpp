@@ -116,10 +116,16 @@ class FeatureModes : public AppTest {
   /// Plugs the feature in and starts a level of it.
   template <class Strategy, class Facade>
   Facade& Play(GameDataPtr request) {
-    BootToMenu();
     const auto provider = std::make_shared<ProviderOver<Strategy, Facade>>();
     provider->facade->self = provider->facade;
-    Modes().RegisterGameModeProvider(request->GameMode, provider);
+    // As soon as the modes exist, before any real feature registers its own, since the first one stays.
+    Launch();
+    core::ProjectContext::AddDelegateCallback<GameModeController>(
+        [mode = request->GameMode, provider](const std::shared_ptr<GameModeController>& modes) {
+          modes->RegisterGameModeProvider(mode, provider);
+        },
+        /*onlyBind=*/true);
+    AwaitMenuAt(2);
     Modes().RequestGameStart(level = std::move(request), /*clearData=*/false);
     AwaitScreen("game_screen");
     return *provider->facade;

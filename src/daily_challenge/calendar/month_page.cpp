@@ -12,7 +12,7 @@
 #include "daily_challenge/data/daily_dates.h"
 #include "daily_challenge/screens/cup_image.h"
 #include "engine/drawing/image.h"
-#include "engine/layout/layout_element.h"
+#include "engine/layout/layout_element_component.h"
 #include "engine/scene/template.h"
 #include "engine/text/label.h"
 #include "engine/tween/tweens.h"

@@ -5,6 +5,7 @@
 #include "core/di/project_context.h"
 #include "core/json/json_provider.h"
 #include "core/utils/localization_listener.h"
+#include "daily_challenge/daily_challenge_context.h"
 #include "daily_challenge/daily_challenge_controller.h"
 #include "daily_challenge/daily_challenge_settings.h"
 #include "daily_challenge/screens/daily_challenge_windows_opener.h"
@@ -71,6 +72,9 @@ std::shared_ptr<IDailyLevelSender> DailyChallengeFacade::DailyChallengeAppStateS
 }
 
 void DailyChallengeFacade::OnInitialize() {
+  // The module's map of services lives as long as the process, and an application started again in the same process
+  // (as tests do) starts a new module; the old one ended with its application.
+  daily_challenge::DailyChallengeContext::Reset();
   engine::Node& node = engine::Node::Create("DailyChallengeController");
   node.KeepAcrossScenes();
   _controller = &node.AddComponent<daily_challenge::DailyChallengeController>();
