@@ -5,7 +5,9 @@
 #include "daily_challenge/daily_challenge_controller.h"
 #include "daily_challenge/data/daily_challenge_calendar_data_controller.h"
 #include "shell/features/i_daily_challenge_facade.h"
+#include "shell/modes/game_mode_controller.h"
 #include "support/app/journey_test.h"
+#include "support/game_screen/match_player.h"
 
 namespace tessaly::test {
 namespace {
@@ -41,6 +43,41 @@ TEST_F(DailyChallengeJourney, AFreshStartOpensTheCalendarOnTodaysMonthWithTodayS
   EXPECT_EQ(page->Data()->DateKey, "5_2024");
   ASSERT_NE(page->SelectedDay(), nullptr);
   EXPECT_EQ(page->SelectedDay()->Data()->Date, DateTime(2024, 5, 31));
+}
+
+TEST_F(DailyChallengeJourney, TodaysLevelCarriesItsTitleAndAWinFliesTheStarHome) {
+  BootOn("2024-05-31T14:00:00");
+  OpenCalendarFromTab();
+  PressBack();  // the tutorial, on the first visit
+  RunSeconds(1);
+  Tap(FindNode("play/button"));
+  AwaitScreen("game_screen");
+  EXPECT_EQ(Service<shell::GameModeController>().GetLevelTitle(), "Nimble Garden");
+  WaitForPlayerTurn();
+
+  // The same day again continues its match, which is one move from the win.
+  StageLastMove(game_screen::WinStatus::Win);
+  Tap(FindNode("navigation/back"));
+  RunUntil([] { return IsShown("dc_calendar"); });
+  RunSeconds(1);
+  Tap(FindNode("play/button"));
+  AwaitScreen("game_screen");
+  WaitForPlayerTurn();
+  PlayWord(kLastWord);
+  AwaitScreen("dc_win_screen");
+  EXPECT_TRUE(IsShown("dc_win_screen/particles"));
+  EXPECT_EQ(Module().GetProgressForDay(DateTime(2024, 5, 31)), 1);
+
+  Tap(FindNode("dc_win_screen/ok"));
+  RunUntil([] { return IsShown("dc_calendar"); });
+  auto& calendar = FindComponent<daily_challenge::DailyChallengeCalendarWindow>("dc_calendar");
+  RunUntil([&] { return calendar.IsStarFlyAnimationPlaying(); });
+  RunUntil([&] { return !calendar.IsStarFlyAnimationPlaying(); });
+  const auto page = calendar.GetCurrentMonth();
+  ASSERT_TRUE(page);
+  EXPECT_TRUE(std::any_of(page->Days().begin(), page->Days().end(), [](const auto& cell) {
+    return cell->Data() && cell->Data()->Date == DateTime(2024, 5, 31) && cell->IsShownComplete();
+  }));
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ std::string StoredDay(DateTime date) {
 }  // namespace
 
 DailyChallengeAppStateSender::DailyChallengeAppStateSender(DailyAppStateServices services)
-    : _services(std::move(services)) {
+    : _services(std::move(services)), _gameModes(std::exchange(_services.GameModeController, nullptr)) {
   CloseDailyUI.Subscribe(this, [] {});
 }
 
@@ -89,8 +89,9 @@ void DailyChallengeAppStateSender::RequestLevelStart(DateTime date, float /*prog
     clearData = _services.DataProvider->GetValue<std::string>(kSavedMatchDayKey, "") != day;
     _services.DataProvider->SetValue(kSavedMatchDayKey, day);
   }
-  _services.GameModeController->RequestGameStart(
-      std::make_shared<DailyChallengeGameData>(LevelTitle(date, titles), game::GameMode::DailyChallenge), clearData);
+  if (const auto modes = _gameModes.lock())
+    modes->RequestGameStart(
+        std::make_shared<DailyChallengeGameData>(LevelTitle(date, titles), game::GameMode::DailyChallenge), clearData);
   CloseDailyUI.Raise();
 }
 

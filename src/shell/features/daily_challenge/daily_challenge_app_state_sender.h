@@ -95,6 +95,8 @@ class DailyChallengeAppStateSender final : public base::Object,
   void OpenMenu();
 
   DailyAppStateServices _services;
+  /// Weak: the modes hold the daily strategy, which holds the facade, which holds this.
+  std::weak_ptr<game_screen::IGameModeController> _gameModes;
   base::Ref<daily_challenge::DailyChallengeController> _controller;
   base::DateTime _currentDate;
   Source _playClickSource = Source::banner;

@@ -2,7 +2,7 @@
 
 #include "daily_challenge/daily_challenge_settings.h"
 #include "engine/scene/template.h"
-#include "ui/catalogs/ui_scene_settings.h"
+#include "ui/catalogs/ui_scene_settings_base.h"
 
 namespace tessaly::shell {
 

@@ -12,7 +12,7 @@ class DailyChallengeSettings;
 class DailyChallengeSoundSettings;
 }  // namespace tessaly::daily_challenge
 namespace tessaly::ui {
-class UiSceneSettings;
+class UiSceneSettingsBase;
 }
 
 namespace tessaly::shell {
@@ -40,7 +40,7 @@ class DailyChallengeFeatureConfig final : public engine::DataAsset {
   base::Ref<engine::Template> _dcBannerTemplate;
   int _bannerOrderPriority = 1;
   /// The result screens, opened in the Game scene's windows manager.
-  base::Ref<ui::UiSceneSettings> _gameSceneScreens;
+  base::Ref<ui::UiSceneSettingsBase> _gameSceneScreens;
 };
 
 }  // namespace tessaly::shell

@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "daily_challenge/daily_challenge_controller.h"
+#include "daily_challenge/screens/result_screens.h"
 #include "shell/features/daily_challenge/star_corners.h"
+#include "ui/windows/i_windows_manager.h"
 
 namespace tessaly::shell {
 
@@ -31,16 +33,38 @@ void DailyChallengeScreensAdapter::GetWinScreenLevelPreview(base::DateTime /*dat
   if (onComplete) onComplete({});
 }
 
-void DailyChallengeScreensAdapter::OpenWinScreen(ui::IWindowsManager& /*windows*/, DailyResultScreen screen) {
-  if (screen.OnCalendar) screen.OnCalendar({});
+namespace {
+
+daily_challenge::DailyChallengeGameResultScreenSettings ToModule(DailyResultScreen screen) {
+  daily_challenge::DailyChallengeGameResultScreenSettings settings;
+  settings.Month = screen.Month;
+  settings.OnOpenDailyChallengeCalendar =
+      [onCalendar = std::move(screen.OnCalendar)](const daily_challenge::StarViewportCorners& corners) {
+        if (onCalendar) onCalendar(ToStarWorldCorners(corners));
+      };
+  settings.Progress = screen.Progress;
+  settings.Widgets = std::move(screen.Widgets);
+  settings.NeedParticles = screen.NeedParticles;
+  settings.NeedHideAnimation = screen.NeedHideAnimation;
+  settings.NeedFadeOnStart = screen.NeedFadeOnStart;
+  settings.ImageSprite = std::move(screen.ImageSprite);
+  settings.OnRestart = std::move(screen.OnRestart);
+  settings.OnCheckForRestart = std::move(screen.OnCheckForRestart);
+  return settings;
+}
+
+}  // namespace
+
+void DailyChallengeScreensAdapter::OpenWinScreen(ui::IWindowsManager& windows, DailyResultScreen screen) {
+  windows.Open<daily_challenge::DailyChallengeWinScreen>(ToModule(std::move(screen)), /*isPopup=*/false);
 }
 
 void DailyChallengeScreensAdapter::OpenImageWinScreen(ui::IWindowsManager& windows, DailyResultScreen screen) {
-  OpenWinScreen(windows, std::move(screen));
+  windows.Open<daily_challenge::DailyChallengeImageWinScreen>(ToModule(std::move(screen)), /*isPopup=*/false);
 }
 
-void DailyChallengeScreensAdapter::OpenLoseScreen(ui::IWindowsManager& /*windows*/, DailyResultScreen screen) {
-  if (screen.OnCalendar) screen.OnCalendar({});
+void DailyChallengeScreensAdapter::OpenLoseScreen(ui::IWindowsManager& windows, DailyResultScreen screen) {
+  windows.Open<daily_challenge::DailyChallengeLoseScreen>(ToModule(std::move(screen)), /*isPopup=*/false);
 }
 
 }  // namespace tessaly::shell

@@ -22,7 +22,7 @@ class DailyChallengeScreensAdapter final : public base::Object, public IDailyCha
   void GetWinScreenLevelPreview(base::DateTime date,
                                 std::function<void(base::Ref<engine::Sprite>)> onComplete) override;
 
-  /// The module's result screens are not built yet: each goes straight on to the calendar, as its button would.
+  /// In the Game scene's windows manager, which has the module's result screens while a daily level is played.
   void OpenWinScreen(ui::IWindowsManager& windows, DailyResultScreen screen) override;
   void OpenImageWinScreen(ui::IWindowsManager& windows, DailyResultScreen screen) override;
   void OpenLoseScreen(ui::IWindowsManager& windows, DailyResultScreen screen) override;

@@ -18,4 +18,11 @@ daily_challenge::StarViewportCorners ToStarViewportCorners(const StarCorners& wo
   return {low, high};
 }
 
+StarCorners ToStarWorldCorners(const daily_challenge::StarViewportCorners& viewportCorners) {
+  const auto [low, high] = viewportCorners;
+  using engine::ScreenCamera::ViewportToWorld;
+  return {ViewportToWorld(low), ViewportToWorld({low.x, high.y}), ViewportToWorld(high),
+          ViewportToWorld({high.x, low.y})};
+}
+
 }  // namespace tessaly::shell

@@ -8,5 +8,7 @@ namespace tessaly::shell {
 /// The one conversion between the shell's star, four world corners in any order, and the module's: the lower-left
 /// and upper-right viewport points, 0 to 1, never mirrored.
 daily_challenge::StarViewportCorners ToStarViewportCorners(const StarCorners& worldCorners);
+/// The other way: lower-left, upper-left, upper-right and lower-right world corners.
+StarCorners ToStarWorldCorners(const daily_challenge::StarViewportCorners& viewportCorners);
 
 }  // namespace tessaly::shell
