@@ -1,5 +1,6 @@
 #include "gallery/gallery.h"
 #include "support/app/journey_test.h"
+#include "support/game_screen/match_player.h"
 #include "support/engine/pointer.h"
 #include "support/engine/scene_queries.h"
 
@@ -16,6 +17,51 @@ void OpenCalendar(JourneyTest& test) {
   Tap(FindNode(IsShown("daily_challenge_tablet") ? "daily_challenge_tablet" : "daily_challenge"));
   test.RunUntil([] { return IsShown("dc_calendar"); });
   test.RunSeconds(1.5);
+}
+
+void SkipTutorial(JourneyTest& test) {
+  PressBack();
+  test.RunSeconds(1);
+}
+
+/// Plays today's level to its last move, which gives `result`.
+void PlayToday(JourneyTest& test, game_screen::WinStatus result) {
+  BootOn(test, "2024-05-31T14:00:00");
+  OpenCalendar(test);
+  SkipTutorial(test);
+  Tap(FindNode("play/button"));
+  test.AwaitScreen("game_screen");
+  WaitForPlayerTurn();
+  test.StageLastMove(result);
+  Tap(FindNode("navigation/back"));
+  test.RunUntil([] { return IsShown("dc_calendar"); });
+  test.RunSeconds(1);
+  Tap(FindNode("play/button"));
+  test.AwaitScreen("game_screen");
+  WaitForPlayerTurn();
+  PlayWord(JourneyTest::kLastWord);
+}
+
+GALLERY_SCENE(JourneyTest, dc_win_screen) {
+  PlayToday(*this, game_screen::WinStatus::Win);
+  AwaitScreen("dc_win_screen");
+  RunSeconds(0.8);
+}
+
+GALLERY_SCENE(JourneyTest, dc_lose_screen) {
+  PlayToday(*this, game_screen::WinStatus::Lose);
+  AwaitScreen("dc_lose_screen");
+  RunSeconds(1);
+}
+
+GALLERY_SCENE(JourneyTest, dc_star_flight) {
+  PlayToday(*this, game_screen::WinStatus::Win);
+  AwaitScreen("dc_win_screen");
+  RunSeconds(1);
+  Tap(FindNode("dc_win_screen/ok"));
+  RunUntil([] { return IsShown("dc_calendar"); });
+  gallery::SnapStrip(*this, 8, 0.2);
+  RunSeconds(2);
 }
 
 GALLERY_SCENE(JourneyTest, dc_tutorial) {
