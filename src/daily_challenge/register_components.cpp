@@ -7,6 +7,7 @@
 #include "daily_challenge/calendar/month_pager.h"
 #include "daily_challenge/daily_challenge_controller.h"
 #include "daily_challenge/daily_challenge_settings.h"
+#include "daily_challenge/screens/banner.h"
 #include "daily_challenge/screens/cup_image.h"
 #include "daily_challenge/screens/cup_window.h"
 #include "daily_challenge/screens/daily_theme.h"
@@ -28,6 +29,7 @@ void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<DailyChallengeTutorialPages, DailyChallengeTutorialWindow>();
   types.Add<PopupDefaultAnimation, DailyChallengeMovingObject, DailyChallengeRotatingScript>();
   types.Add<DailyChallengeWinScreen, DailyChallengeImageWinScreen, DailyChallengeLoseScreen>();
+  types.Add<DailyChallengeBannerController>();
 }
 
 }  // namespace tessaly::daily_challenge

@@ -10,6 +10,7 @@
 #include "shell/boot/splash_window_view.h"
 #include "shell/boot/template_project_context.h"
 #include "shell/features/daily_challenge/daily_challenge_feature_config.h"
+#include "shell/features/daily_challenge/dc_banners_controller.h"
 #include "shell/scenes/game_scene_context.h"
 #include "shell/scenes/menu_scene_context.h"
 #include "shell/scenes/template_back_button_listener.h"
@@ -20,7 +21,7 @@ void RegisterBoot(engine::TypeRegistry& types) {
   types.Add<BootstrapSceneController, SplashWindowView, TemplateProjectContext>();
   types.Add<LocalizationContext, RateUsContext, SoundEngineContext, ZgasContext>();
   types.Add<GameSceneContext, MenuSceneContext, TemplateBackButtonListener, BannerHeightHelper>();
-  types.Add<DailyChallengeFeatureConfig>();
+  types.Add<DailyChallengeFeatureConfig, DailyChallengeZorBannerController>();
 }
 
 }  // namespace tessaly::shell

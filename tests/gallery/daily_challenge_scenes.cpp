@@ -1,8 +1,8 @@
 #include "gallery/gallery.h"
 #include "support/app/journey_test.h"
-#include "support/game_screen/match_player.h"
 #include "support/engine/pointer.h"
 #include "support/engine/scene_queries.h"
+#include "support/game_screen/match_player.h"
 
 namespace tessaly::test {
 namespace {
@@ -62,6 +62,11 @@ GALLERY_SCENE(JourneyTest, dc_star_flight) {
   RunUntil([] { return IsShown("dc_calendar"); });
   gallery::SnapStrip(*this, 8, 0.2);
   RunSeconds(2);
+}
+
+GALLERY_SCENE(JourneyTest, dc_banner) {
+  BootOn(*this, "2024-05-31T14:00:00");
+  RunSeconds(1);
 }
 
 GALLERY_SCENE(JourneyTest, dc_tutorial) {

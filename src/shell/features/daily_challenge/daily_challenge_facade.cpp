@@ -21,6 +21,7 @@
 #include "shell/features/daily_challenge/daily_challenge_feature_config.h"
 #include "shell/features/daily_challenge/daily_challenge_notification_adapter.h"
 #include "shell/features/daily_challenge/daily_challenge_screens_adapter.h"
+#include "shell/features/daily_challenge/dc_banners_controller.h"
 #include "shell/modes/game_mode_controller.h"
 #include "shell/modes/strategies/daily_challenge_game_mode_strategy.h"
 #include "shell/notifications/local_notification_scheduler.h"
@@ -121,6 +122,9 @@ void DailyChallengeFacade::OnInitialize() {
   modes->RegisterGameModeProvider(game::GameMode::DailyChallenge, std::make_shared<DailyChallengeGameModeProvider>());
   ProjectContext::GetInstance<ConfigurableSceneSettingsController>()->RegisterSceneSettingsProvider(
       ProjectScenes::Game, std::make_shared<DailyChallengeSceneSettingsProvider>(modes, _config));
+  if (_config->DcBannerTemplate())
+    ProjectContext::GetInstance<BannersProviderController>()->Register(
+        std::make_shared<DcBannersControllerProvider>(_config));
   SetInitialized();
 }
 
