@@ -2,8 +2,11 @@
 
 #include "daily_challenge/calendar/calendar_window.h"
 #include "daily_challenge/calendar/month_page.h"
+#include "daily_challenge/content/daily_challenge_cache_manager.h"
+#include "daily_challenge/daily_challenge_analytics.h"
 #include "daily_challenge/daily_challenge_controller.h"
 #include "daily_challenge/data/daily_challenge_calendar_data_controller.h"
+#include "engine/widgets/button.h"
 #include "shell/features/i_daily_challenge_facade.h"
 #include "shell/modes/game_mode_controller.h"
 #include "support/app/journey_test.h"
@@ -78,6 +81,30 @@ TEST_F(DailyChallengeJourney, TodaysLevelCarriesItsTitleAndAWinFliesTheStarHome)
   EXPECT_TRUE(std::any_of(page->Days().begin(), page->Days().end(), [](const auto& cell) {
     return cell->Data() && cell->Data()->Date == DateTime(2024, 5, 31) && cell->IsShownComplete();
   }));
+}
+
+TEST_F(DailyChallengeJourney, TheBannerStartsTodaysLevelWithThePackagesTitle) {
+  BootOn("2024-05-31T14:00:00");
+  RunSeconds(1);
+  Tap(FindNode("dc_banner/daily"));
+  // The month's package may still be on its way, behind the loading screen.
+  AwaitScreen("game_screen", 30);
+  EXPECT_EQ(Service<shell::GameModeController>().GetLevelTitle(), "Nimble Garden");
+  EXPECT_EQ(AnalyticsEvents("dc_calendar_play").at(0)["source"], "banner");
+}
+
+TEST_F(DailyChallengeJourney, OfflineWithoutTodaysPackageTheBannerTellsOfTheMissingInternet) {
+  Options.isOffline = true;
+  BootOn("2024-05-31T14:00:00");
+  ClearAnalyticsEvents();
+  RunSeconds(1);
+  Tap(FindNode("dc_banner/daily/button"));
+  RunSeconds(1);
+  EXPECT_EQ(ActiveScreen(), daily_challenge::DailyChallengeAnalytics::kScreenNoInternet);
+  EXPECT_FALSE(IsShown("loading_screen"));
+  const auto noContent = AnalyticsEvents("dc_no_content");
+  ASSERT_EQ(noContent.size(), 1u);
+  EXPECT_EQ(noContent[0]["reason"], "no_internet");
 }
 
 }  // namespace
