@@ -2,6 +2,9 @@
 
 #include "daily_challenge/calendar/calendar_window.h"
 #include "daily_challenge/calendar/month_page.h"
+#include "daily_challenge/data/daily_challenge_data_controller.h"
+#include "daily_challenge/screens/cup_window.h"
+#include "awards/core/awards_manager.h"
 #include "daily_challenge/content/daily_challenge_cache_manager.h"
 #include "daily_challenge/daily_challenge_analytics.h"
 #include "daily_challenge/daily_challenge_controller.h"
@@ -25,6 +28,21 @@ class DailyChallengeJourney : public JourneyTest {
   }
   static daily_challenge::DailyChallengeController& Module() {
     return *Service<shell::IDailyChallengeFacade>().DailyChallengeController();
+  }
+  /// From the calendar, on today: plays to the move before the last, goes back, and wins.
+  void WinTodayFromTheCalendar() {
+    Tap(FindNode("play/button"));
+    AwaitScreen("game_screen");
+    WaitForPlayerTurn();
+    StageLastMove(game_screen::WinStatus::Win);
+    Tap(FindNode("navigation/back"));
+    RunUntil([] { return IsShown("dc_calendar"); });
+    RunSeconds(1);
+    Tap(FindNode("play/button"));
+    AwaitScreen("game_screen");
+    WaitForPlayerTurn();
+    PlayWord(kLastWord);
+    AwaitScreen("dc_win_screen");
   }
   daily_challenge::DailyChallengeCalendarWindow& OpenCalendarFromTab() {
     Tap(FindNode(IsShown("daily_challenge_tablet") ? "daily_challenge_tablet" : "daily_challenge"));
@@ -105,6 +123,38 @@ TEST_F(DailyChallengeJourney, OfflineWithoutTodaysPackageTheBannerTellsOfTheMiss
   const auto noContent = AnalyticsEvents("dc_no_content");
   ASSERT_EQ(noContent.size(), 1u);
   EXPECT_EQ(noContent[0]["reason"], "no_internet");
+}
+
+TEST_F(DailyChallengeJourney, SolvingTheMonthsLastOpenDayPlaysTheCupSequenceOnce) {
+  BootOn("2024-05-31T14:00:00");
+  for (int day = 1; day < 31; ++day) Module().DataController()->UpdateProgressForDay(DateTime(2024, 5, day), 1);
+  OpenCalendarFromTab();
+  PressBack();  // the tutorial
+  RunSeconds(1);
+  WinTodayFromTheCalendar();
+  Tap(FindNode("dc_win_screen/ok"));
+  RunUntil([] { return IsShown("dc_get_award"); }, 15);
+  auto& cup = FindComponent<daily_challenge::DailyChallengeCupWindow>("dc_get_award");
+  // Closing is refused until the cup has landed.
+  PressBack();
+  RunFrames(2);
+  EXPECT_TRUE(IsShown("dc_get_award"));
+  RunUntil([&] { return cup.CanBeClosed(); });
+  Tap(FindNode("dc_get_award/collect"));
+  RunUntil([] { return !IsShown("dc_get_award"); });
+  EXPECT_EQ(AnalyticsEvents("dc_calendar_cupGot").size(), 1u);
+  const auto cups = Service<awards::AwardsManager>().GetChallengesAwards();
+  EXPECT_TRUE(std::any_of(cups.begin(), cups.end(),
+                          [](const auto& award) { return award->AwardId == 202405u && award->IsAccepted(); }));
+
+  // Back to the menu and into the calendar again: nothing more plays.
+  Tap(FindNode("dc_calendar/tabs/main"));
+  AwaitScreen("main_screen");
+  RunSeconds(1);
+  OpenCalendarFromTab();
+  RunSeconds(3);
+  EXPECT_FALSE(IsShown("dc_get_award"));
+  EXPECT_EQ(AnalyticsEvents("dc_calendar_cupGot").size(), 1u);
 }
 
 }  // namespace
