@@ -9,6 +9,7 @@
 #include "daily_challenge/daily_challenge_analytics.h"
 #include "daily_challenge/daily_challenge_controller.h"
 #include "daily_challenge/data/daily_challenge_calendar_data_controller.h"
+#include "engine/device/player_settings.h"
 #include "engine/widgets/button.h"
 #include "shell/features/i_daily_challenge_facade.h"
 #include "shell/modes/game_mode_controller.h"
@@ -155,6 +156,17 @@ TEST_F(DailyChallengeJourney, SolvingTheMonthsLastOpenDayPlaysTheCupSequenceOnce
   RunSeconds(3);
   EXPECT_FALSE(IsShown("dc_get_award"));
   EXPECT_EQ(AnalyticsEvents("dc_calendar_cupGot").size(), 1u);
+}
+
+TEST_F(DailyChallengeJourney, ADamagedProgressRecordStillReachesTheMenuWithAFreshCalendar) {
+  BootOn("2024-05-31T14:00:00");
+  Module().DataController()->UpdateProgressForDay(DateTime(2024, 5, 30), 1);
+  engine::PlayerSettings::Set("DailyChallenge_Data", "{\"Months\": [not json");
+  Relaunch();
+  AwaitScreen("main_screen");
+  EXPECT_EQ(Module().GetProgressForDay(DateTime(2024, 5, 30)), 0);
+  EXPECT_EQ(Module().CalendarDataController()->GetMonthsData().size(), 4u);
+  OpenCalendarFromTab();
 }
 
 }  // namespace
