@@ -1,4 +1,7 @@
 #include "gallery/gallery.h"
+#include "daily_challenge/daily_challenge_controller.h"
+#include "daily_challenge/data/daily_challenge_data_controller.h"
+#include "shell/features/i_daily_challenge_facade.h"
 #include "support/app/journey_test.h"
 #include "support/engine/pointer.h"
 #include "support/engine/scene_queries.h"
@@ -24,9 +27,13 @@ void SkipTutorial(JourneyTest& test) {
   test.RunSeconds(1);
 }
 
-/// Plays today's level to its last move, which gives `result`.
-void PlayToday(JourneyTest& test, game_screen::WinStatus result) {
+/// Plays today's level to its last move, which gives `result`; with `monthDone` every other day of May is solved.
+void PlayToday(JourneyTest& test, game_screen::WinStatus result, bool monthDone = false) {
   BootOn(test, "2024-05-31T14:00:00");
+  if (monthDone) {
+    auto& module = *JourneyTest::Service<shell::IDailyChallengeFacade>().DailyChallengeController();
+    for (int day = 1; day < 31; ++day) module.DataController()->UpdateProgressForDay(base::DateTime(2024, 5, day), 1);
+  }
   OpenCalendar(test);
   SkipTutorial(test);
   Tap(FindNode("play/button"));
@@ -62,6 +69,16 @@ GALLERY_SCENE(JourneyTest, dc_star_flight) {
   RunUntil([] { return IsShown("dc_calendar"); });
   gallery::SnapStrip(*this, 8, 0.2);
   RunSeconds(2);
+}
+
+GALLERY_SCENE(JourneyTest, dc_cup_window) {
+  PlayToday(*this, game_screen::WinStatus::Win, /*monthDone=*/true);
+  AwaitScreen("dc_win_screen");
+  RunSeconds(1);
+  Tap(FindNode("dc_win_screen/ok"));
+  RunUntil([] { return IsShown("dc_get_award"); }, 15);
+  gallery::SnapStrip(*this, 8, 0.15);
+  RunSeconds(1.5);
 }
 
 GALLERY_SCENE(JourneyTest, dc_banner) {
