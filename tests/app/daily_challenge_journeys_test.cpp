@@ -1,14 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "awards/core/awards_manager.h"
 #include "daily_challenge/calendar/calendar_window.h"
 #include "daily_challenge/calendar/month_page.h"
-#include "daily_challenge/data/daily_challenge_data_controller.h"
-#include "daily_challenge/screens/cup_window.h"
-#include "awards/core/awards_manager.h"
 #include "daily_challenge/content/daily_challenge_cache_manager.h"
 #include "daily_challenge/daily_challenge_analytics.h"
 #include "daily_challenge/daily_challenge_controller.h"
 #include "daily_challenge/data/daily_challenge_calendar_data_controller.h"
+#include "daily_challenge/data/daily_challenge_data_controller.h"
+#include "daily_challenge/screens/cup_window.h"
 #include "engine/device/player_settings.h"
 #include "engine/widgets/button.h"
 #include "shell/features/i_daily_challenge_facade.h"

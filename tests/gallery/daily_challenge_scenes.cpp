@@ -1,6 +1,6 @@
-#include "gallery/gallery.h"
 #include "daily_challenge/daily_challenge_controller.h"
 #include "daily_challenge/data/daily_challenge_data_controller.h"
+#include "gallery/gallery.h"
 #include "shell/features/i_daily_challenge_facade.h"
 #include "support/app/journey_test.h"
 #include "support/engine/pointer.h"

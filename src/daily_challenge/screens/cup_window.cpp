@@ -242,10 +242,7 @@ void DailyChallengeCupWindow::CloseToast() {
 
 void DailyChallengeCupWindow::ApplyLocalization(const std::string& languageCode) {
   AbstractWindowViewController::ApplyLocalization(languageCode);
-  if (_localization) {
-    // The description reads right to left inside the mirrored window.
-    _description->GetNode().SetScale({_localization->IsArabic() ? -1.f : 1.f, 1});
-  }
+  // The description's label turns itself back inside the mirrored window, as every label here does.
   if (_toast) {
     auto [title, description] = ToastTexts();
     _toast->OnLanguageChange(std::move(title), std::move(description));
