@@ -65,6 +65,13 @@ TEST_F(DailyChallengeJourney, AFreshStartOpensTheCalendarOnTodaysMonthWithTodayS
   EXPECT_EQ(page->Data()->DateKey, "5_2024");
   ASSERT_NE(page->SelectedDay(), nullptr);
   EXPECT_EQ(page->SelectedDay()->Data()->Date, DateTime(2024, 5, 31));
+
+  // The awards pass 0 for what they lack.
+  auto& facade = Service<shell::IDailyChallengeFacade>();
+  EXPECT_FALSE(facade.OpenCalendar(0, 0));
+  EXPECT_FALSE(facade.OpenCalendar(2024, 13));
+  EXPECT_FALSE(facade.OpenCalendar(10000, 1));
+  EXPECT_TRUE(facade.OpenCalendar(2024, 3));
 }
 
 TEST_F(DailyChallengeJourney, TodaysLevelCarriesItsTitleAndAWinFliesTheStarHome) {
