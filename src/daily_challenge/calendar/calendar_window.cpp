@@ -24,6 +24,7 @@
 #include "daily_challenge/data/daily_dates.h"
 #include "daily_challenge/screens/cup_image.h"
 #include "daily_challenge/screens/cup_window.h"
+#include "daily_challenge/screens/daily_toast.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/drawing/image.h"
 #include "engine/scene/template.h"
@@ -45,7 +46,6 @@ namespace {
 
 constexpr float kFadeSeconds = 0.1f;
 constexpr float kJumpSeconds = 0.2f;
-constexpr float kToastSeconds = 5;
 constexpr float kPopoverDrop = 16;
 
 }  // namespace
@@ -634,11 +634,8 @@ void DailyChallengeCalendarWindow::OnCupImageStateChanged(DateTime month, bool s
 }
 
 std::pair<std::string, std::string> DailyChallengeCalendarWindow::ToastTexts() const {
-  const bool online = core::ApplicationUtils::IsInternetConnection();
   if (!_localizationController) return {};
-  const auto& texts = *_localizationController;
-  return {texts.ForDisplay(texts.GetValueByKey(online ? "dc_toast_title" : "dc_toast_offline_title")),
-          texts.ForDisplay(texts.GetValueByKey(online ? "dc_toast_description" : "dc_toast_offline_description"))};
+  return DailyToast::Texts(*_localizationController, "dc_toast_description", "dc_toast_offline_description");
 }
 
 void DailyChallengeCalendarWindow::OnToastRequest(DateTime month, DailyChallengeToastType type) {
@@ -656,48 +653,17 @@ void DailyChallengeCalendarWindow::OnToastRequest(DateTime month, DailyChallenge
 }
 
 void DailyChallengeCalendarWindow::ShowToast(DailyChallengeToastType type) {
-  if (!_toastControllerInstance) {
-    _toastControllerInstance = &Instantiate(*_toastControllerTemplate, _content);
-  }
   (type == DailyChallengeToastType::offline ? _isToastOfflineAvailable : _isToastErrorAvailable) = false;
   DailyChallengeAnalytics::DailyChallengeToastShow(ToastScreen::calendar, type);
   _isToastShown = true;
-  _toastControllerInstance->GetNode().SetActive(true);
-  _toastControllerInstance->GetNode().SetAnchoredPosition({0, -10});
-  auto [title, description] = ToastTexts();
-  _toastControllerInstance->OnInit(ui::ToastControllerSettings(std::move(title), std::move(description),
-                                                               base::Guard(this,
-                                                                           [this] {
-                                                                             if (_soundController)
-                                                                               _soundController->PlaySound(
-                                                                                   DailyChallengeSoundType::Click);
-                                                                             CloseToast();
-                                                                           }),
-                                                               /*overrideColors=*/true));
-  _toastControllerInstance->PlayShow(base::Guard(this,
-                                                 [this] {
-                                                   if (_toastControllerInstance)
-                                                     _toastControllerInstance->OnSubscribe();
-                                                 }),
-                                     true);
-  _hideToastTween.Kill();
-  _hideToastTween = Tweens::After(this, kToastSeconds, [this] {
-                      if (_toastControllerInstance && !_toastHideAnimationInProgress &&
-                          _toastControllerInstance->GetNode().IsActive())
-                        CloseToast();
-                    }).Unscaled();
+  _toast.Show(*this, *_content, *_toastControllerTemplate, ToastTexts(), base::Guard(this, [this] {
+    if (_soundController) _soundController->PlaySound(DailyChallengeSoundType::Click);
+    CloseToast();
+  }));
 }
 
 void DailyChallengeCalendarWindow::CloseToast() {
-  if (!_toastControllerInstance) return;
-  _toastControllerInstance->OnUnsubscribe();
-  _toastHideAnimationInProgress = true;
-  _toastControllerInstance->PlayHide(base::Guard(this,
-                                                 [this] {
-                                                   _isToastShown = false;
-                                                   _toastHideAnimationInProgress = false;
-                                                 }),
-                                     true);
+  _toast.Close(base::Guard(this, [this] { _isToastShown = false; }));
 }
 
 Routine DailyChallengeCalendarWindow::ShowToastAfterSubscribe() {
@@ -779,17 +745,14 @@ void DailyChallengeCalendarWindow::OnTabBarClick(ui::TabBarButtonType type) {
 
 void DailyChallengeCalendarWindow::ApplyLocalization(const std::string& languageCode) {
   AbstractWindowViewController::ApplyLocalization(languageCode);
-  if (_toastControllerInstance) {
-    auto [title, description] = ToastTexts();
-    _toastControllerInstance->OnLanguageChange(std::move(title), std::move(description));
-  }
+  _toast.SetTexts(ToastTexts());
 }
 
 void DailyChallengeCalendarWindow::OnOrientationChanged(ui::ZorScreenOrientation orientation) {
   AbstractWindowViewController::OnOrientationChanged(orientation);
   UpdateOrientation();
   CompletedStarFlyAnimation();
-  if (_toastControllerInstance) _toastControllerInstance->OnOrientationChanged();
+  _toast.OnOrientationChanged();
 }
 
 void DailyChallengeCalendarWindow::PlayHide(base::Action hideLogic, base::Action onComplete) {
@@ -804,11 +767,8 @@ void DailyChallengeCalendarWindow::PlayHide(base::Action hideLogic, base::Action
 }
 
 void DailyChallengeCalendarWindow::HideLogic(base::Action onComplete) {
-  if (_toastControllerInstance) {
-    _hideToastTween.Kill();
-    _toastControllerInstance->PlayHide([] {}, false);
-    _isToastShown = _toastHideAnimationInProgress = false;
-  }
+  _toast.HideNow();
+  _isToastShown = false;
   _showToastAfterSubscribeRoutine.Stop();
   if (_isSubscribedOnDataChanged) {
     if (_calendarDataController) _calendarDataController->CalendarDataChanged.UnsubscribeAll(this);
@@ -822,7 +782,7 @@ void DailyChallengeCalendarWindow::HideLogic(base::Action onComplete) {
 }
 
 void DailyChallengeCalendarWindow::OnUnload() {
-  if (_toastControllerInstance) _toastControllerInstance->OnUnload();
+  _toast.OnUnload();
   if (_calendarDataController) _calendarDataController->CalendarDataChanged.UnsubscribeAll(this);
   if (_appStateSender) _appStateSender->AppPopupStateChanged.UnsubscribeAll(this);
   _isSubscribedOnDataChanged = false;

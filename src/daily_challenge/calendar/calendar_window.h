@@ -6,6 +6,7 @@
 #include "base/date_time.h"
 #include "daily_challenge/daily_challenge_windows.h"
 #include "daily_challenge/data/calendar_records.h"
+#include "daily_challenge/screens/daily_toast.h"
 #include "engine/scene/routine.h"
 #include "engine/tween/tween.h"
 #include "ui/windows/abstract_window_view_controller.h"
@@ -187,7 +188,6 @@ class DailyChallengeCalendarWindow final : public ui::AbstractWindowViewControll
   bool _isToastOfflineAvailable = true;
   bool _isToastErrorAvailable = true;
   bool _isToastShown = false;
-  bool _toastHideAnimationInProgress = false;
   std::vector<std::shared_ptr<DailyChallengeCalendarMonthData>> _scrollData;
   std::vector<float> _dynamicFlaresDefaultValues;
   bool _needToShowToastAfterSubscribe = false;
@@ -199,7 +199,6 @@ class DailyChallengeCalendarWindow final : public ui::AbstractWindowViewControll
   engine::Tween _showPopoverTween;
   engine::Tween _movePopoverTween;
   engine::Tween _showProgressBarTween;
-  engine::Tween _hideToastTween;
 
   std::shared_ptr<DailyChallengeController> _controller;
   std::shared_ptr<presentation::LocalizationControllerBase> _localizationController;
@@ -212,7 +211,7 @@ class DailyChallengeCalendarWindow final : public ui::AbstractWindowViewControll
   std::shared_ptr<DailyChallengeSettings> _dailyChallengeSettings;
   std::shared_ptr<DailyChallengeCupsProvider> _cupsProvider;
   base::Ref<ui::TabBarController> _tabBar;
-  base::Ref<ui::ToastController> _toastControllerInstance;
+  DailyToast _toast;
 };
 
 }  // namespace tessaly::daily_challenge

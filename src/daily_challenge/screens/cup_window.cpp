@@ -7,6 +7,7 @@
 #include "daily_challenge/daily_challenge_settings.h"
 #include "daily_challenge/daily_challenge_sound_controller.h"
 #include "daily_challenge/screens/cup_image.h"
+#include "daily_challenge/screens/daily_toast.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/drawing/image.h"
 #include "engine/scene/template.h"
@@ -27,7 +28,6 @@ namespace {
 
 constexpr float kParticlesPause = 3.5f;
 constexpr float kParticlesFade = 1;
-constexpr float kToastSeconds = 5;
 
 }  // namespace
 
@@ -193,11 +193,7 @@ void DailyChallengeCupWindow::ShowLogic(base::Action onComplete) {
 
 std::pair<std::string, std::string> DailyChallengeCupWindow::ToastTexts() const {
   if (!_localization) return {};
-  const bool online = core::ApplicationUtils::IsInternetConnection();
-  const auto& texts = *_localization;
-  return {
-      texts.ForDisplay(texts.GetValueByKey(online ? "dc_toast_title" : "dc_toast_offline_title")),
-      texts.ForDisplay(texts.GetValueByKey(online ? "dc_win_toast_description" : "dc_win_toast_offline_description"))};
+  return DailyToast::Texts(*_localization, "dc_win_toast_description", "dc_win_toast_offline_description");
 }
 
 void DailyChallengeCupWindow::OnToastRequest(DailyChallengeToastType type) {
@@ -207,52 +203,24 @@ void DailyChallengeCupWindow::OnToastRequest(DailyChallengeToastType type) {
     _needToShowToastAfterSubscribe = true;
     return;
   }
-  if (!_toast) _toast = &Instantiate(*_toastTemplate, _contentTransform);
   available = false;
   DailyChallengeAnalytics::DailyChallengeToastShow(ToastScreen::cup, type);
-  _toast->GetNode().SetActive(true);
-  _toast->GetNode().SetAnchoredPosition({0, -10});
-  auto [title, description] = ToastTexts();
-  _toast->OnInit(ui::ToastControllerSettings(std::move(title), std::move(description),
-                                             base::Guard(this,
-                                                         [this] {
-                                                           if (_soundController)
-                                                             _soundController->PlaySound(
-                                                                 DailyChallengeSoundType::Click);
-                                                           CloseToast();
-                                                         }),
-                                             /*overrideColors=*/true));
-  _toast->PlayShow(base::Guard(this,
-                               [this] {
-                                 if (_toast) _toast->OnSubscribe();
-                               }),
-                   true);
-  _toastAutoHide.Kill();
-  _toastAutoHide = Tweens::After(this, kToastSeconds, [this] {
-                     if (_toast && !_toastHideAnimationInProgress && _toast->GetNode().IsActive()) CloseToast();
-                   }).Unscaled();
-}
-
-void DailyChallengeCupWindow::CloseToast() {
-  if (!_toast) return;
-  _toast->OnUnsubscribe();
-  _toastHideAnimationInProgress = true;
-  _toast->PlayHide(base::Guard(this, [this] { _toastHideAnimationInProgress = false; }), true);
+  _toast.Show(*this, *_contentTransform, *_toastTemplate, ToastTexts(), base::Guard(this, [this] {
+    if (_soundController) _soundController->PlaySound(DailyChallengeSoundType::Click);
+    _toast.Close();
+  }));
 }
 
 void DailyChallengeCupWindow::ApplyLocalization(const std::string& languageCode) {
   AbstractWindowViewController::ApplyLocalization(languageCode);
   // The description's label turns itself back inside the mirrored window, as every label here does.
-  if (_toast) {
-    auto [title, description] = ToastTexts();
-    _toast->OnLanguageChange(std::move(title), std::move(description));
-  }
+  _toast.SetTexts(ToastTexts());
 }
 
 void DailyChallengeCupWindow::OnOrientationChanged(ui::ZorScreenOrientation orientation) {
   AbstractWindowViewController::OnOrientationChanged(orientation);
   StopParticles();
-  if (_toast) _toast->OnOrientationChanged();
+  _toast.OnOrientationChanged();
 }
 
 void DailyChallengeCupWindow::HideLogic(base::Action onComplete) {
@@ -260,8 +228,7 @@ void DailyChallengeCupWindow::HideLogic(base::Action onComplete) {
   _cupImage->ToastRequest.UnsubscribeAll(this);
   _cupImage->ClearCupSprite();
   if (_settings.OnCloseWindow) _settings.OnCloseWindow();
-  _toastAutoHide.Kill();
-  _toastAutoHide = {};
+  _toast.HideNow();
   AbstractWindowViewController::HideLogic(std::move(onComplete));
   _particleFade.Kill();
   StopParticles();

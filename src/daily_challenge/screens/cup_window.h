@@ -6,6 +6,7 @@
 #include "base/date_time.h"
 #include "daily_challenge/daily_challenge_windows.h"
 #include "daily_challenge/placements.h"
+#include "daily_challenge/screens/daily_toast.h"
 #include "engine/scene/routine.h"
 #include "engine/tween/tween.h"
 #include "ui/windows/abstract_window_view_controller.h"
@@ -86,7 +87,6 @@ class DailyChallengeCupWindow final : public ui::AbstractWindowViewController,
   void StartParticles();
   void UnlockClose();
   void OnToastRequest(DailyChallengeToastType type);
-  void CloseToast();
   std::pair<std::string, std::string> ToastTexts() const;
   void StopParticles();
   void PlaceCupOverCorners();
@@ -112,13 +112,11 @@ class DailyChallengeCupWindow final : public ui::AbstractWindowViewController,
   std::shared_ptr<DailyChallengeSoundController> _soundController;
   std::shared_ptr<presentation::LocalizationControllerBase> _localization;
   std::vector<base::Ref<engine::Image>> _rays;
-  base::Ref<ui::ToastController> _toast;
+  DailyToast _toast;
   bool _canBeClosed = false;
   bool _isToastOfflineAvailable = true;
   bool _isToastErrorAvailable = true;
-  bool _toastHideAnimationInProgress = false;
   bool _needToShowToastAfterSubscribe = false;
-  engine::Tween _toastAutoHide;
   engine::Tween _showSequence;
   engine::Tween _particleFade;
 };
