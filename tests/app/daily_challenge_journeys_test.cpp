@@ -9,6 +9,7 @@
 #include "daily_challenge/data/daily_challenge_calendar_data_controller.h"
 #include "daily_challenge/data/daily_challenge_data_controller.h"
 #include "daily_challenge/screens/cup_window.h"
+#include "engine/device/device.h"
 #include "engine/device/player_settings.h"
 #include "engine/widgets/button.h"
 #include "shell/features/i_daily_challenge_facade.h"
@@ -65,6 +66,18 @@ TEST_F(DailyChallengeJourney, AFreshStartOpensTheCalendarOnTodaysMonthWithTodayS
   EXPECT_EQ(page->Data()->DateKey, "5_2024");
   ASSERT_NE(page->SelectedDay(), nullptr);
   EXPECT_EQ(page->SelectedDay()->Data()->Date, DateTime(2024, 5, 31));
+
+  // A drag of any length pages one month its way; an arrow does the same.
+  PressBack();  // the tutorial
+  RunSeconds(1);
+  DragBy(FindNode("dc_calendar/calendar"), {0.3f * engine::Device::ScreenWidth(), 0}, 6);
+  RunSeconds(1);
+  EXPECT_EQ(Module().CalendarDataController()->OpeningMonthIndex(), 2);
+  EXPECT_EQ(calendar.GetCurrentMonth()->Data()->DateKey, "4_2024");
+  Tap(FindNode("dc_calendar/next"));
+  RunSeconds(1);
+  EXPECT_EQ(Module().CalendarDataController()->OpeningMonthIndex(), 3);
+  EXPECT_EQ(AnalyticsEvents("dc_calendar_month_show").back()["by"], "arrow_tap");
 
   // The awards pass 0 for what they lack.
   auto& facade = Service<shell::IDailyChallengeFacade>();
