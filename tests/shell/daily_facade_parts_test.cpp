@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/resources.h"
 #include "engine/canvas/screen_camera.h"
+#include "engine/drawing/image.h"
+#include "engine/scene/node.h"
+#include "shell/features/daily_challenge/daily_challenge_level_preview_provider.h"
 #include "shell/features/daily_challenge/daily_challenge_notification_adapter.h"
 #include "shell/features/daily_challenge/star_corners.h"
 #include "support/platform/platform_test.h"
@@ -39,6 +43,25 @@ TEST_F(DailyFacadeParts, RemindersAreAskedForAtEachPlanAndKeepTheirIdsBits) {
   EXPECT_EQ(reminders[0].Priority, NotificationPriority::DailyChallenges);
   EXPECT_EQ(reminders[0].Title, "Today's puzzle");
   EXPECT_EQ(reminders[0].LargeIcon, "");
+}
+
+TEST_F(DailyFacadeParts, DaysAlikeByThreeShareOnePreviewUntilTheLastLetsItGo) {
+  engine::Resources::Mount();
+  DailyChallengeLevelPreviewProvider previews;
+  EXPECT_EQ(DailyChallengeLevelPreviewProvider::SpriteName(base::DateTime(2024, 3, 7)), "test_nono_preview1");
+  auto& first = engine::Node::Create("first").AddComponent<engine::Image>();
+  auto& second = engine::Node::Create("second").AddComponent<engine::Image>();
+  previews.GetCalendarDayLevelPreview(base::DateTime(2024, 3, 4),
+                                      [&](base::Ref<engine::Sprite> sprite) { first.SetSprite(sprite); });
+  previews.GetCalendarDayLevelPreview(base::DateTime(2024, 3, 7),
+                                      [&](base::Ref<engine::Sprite> sprite) { second.SetSprite(sprite); });
+  ASSERT_TRUE(first.GetSprite());
+  EXPECT_EQ(first.GetSprite(), second.GetSprite());
+  EXPECT_EQ(previews.Usages("test_nono_preview1"), 2);
+  previews.UnloadSprite({}, &first);
+  EXPECT_EQ(previews.Usages("test_nono_preview1"), 1);
+  previews.UnloadSprite({}, &second);
+  EXPECT_EQ(previews.Usages("test_nono_preview1"), 0);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "shell/adapters/status_bar_controller.h"
 #include "shell/features/daily_challenge/daily_challenge_app_state_sender.h"
 #include "shell/features/daily_challenge/daily_challenge_feature_config.h"
+#include "shell/features/daily_challenge/daily_challenge_level_preview_provider.h"
 #include "shell/features/daily_challenge/daily_challenge_notification_adapter.h"
 #include "shell/features/daily_challenge/daily_challenge_screens_adapter.h"
 #include "shell/features/daily_challenge/dc_banners_controller.h"
@@ -96,7 +97,8 @@ void DailyChallengeFacade::OnInitialize() {
       .DataProvider = dataProvider,
   });
   _appStateSender->SetController(_controller);
-  _screens = std::make_shared<DailyChallengeScreensAdapter>(_controller);
+  const auto previews = std::make_shared<DailyChallengeLevelPreviewProvider>();
+  _screens = std::make_shared<DailyChallengeScreensAdapter>(_controller, previews);
 
   daily_challenge::DailyChallengeInitializationData data;
   data.Settings = Borrowed(_config->DailySettings());
@@ -117,6 +119,7 @@ void DailyChallengeFacade::OnInitialize() {
   data.AwardsManager = ProjectContext::TryGetInstance<awards::AwardsManager>();
   data.EnabledAutorotation = false;
   data.Windows = std::make_shared<daily_challenge::DailyChallengeWindowsOpener>();
+  data.LevelPreviewProvider = previews;
   _controller->Initialize(std::move(data));
 
   modes->RegisterGameModeProvider(game::GameMode::DailyChallenge, std::make_shared<DailyChallengeGameModeProvider>());

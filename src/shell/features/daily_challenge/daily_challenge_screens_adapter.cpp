@@ -12,8 +12,9 @@ namespace tessaly::shell {
 using daily_challenge::ShowCalendarPlacement;
 
 DailyChallengeScreensAdapter::DailyChallengeScreensAdapter(
-    base::Ref<daily_challenge::DailyChallengeController> controller)
-    : _controller(std::move(controller)) {}
+    base::Ref<daily_challenge::DailyChallengeController> controller,
+    std::shared_ptr<daily_challenge::IDailyChallengeLevelPreviewProvider> previews)
+    : _controller(std::move(controller)), _previews(std::move(previews)) {}
 
 ShowCalendarPlacement DailyChallengeScreensAdapter::ActualPlacement() const {
   return _controller ? _controller->ActualPlacement() : ShowCalendarPlacement::banner;
@@ -27,10 +28,9 @@ bool DailyChallengeScreensAdapter::UseCustomImageForDays() const {
   return _controller && _controller->UseCustomImageForDays();
 }
 
-void DailyChallengeScreensAdapter::GetWinScreenLevelPreview(base::DateTime /*date*/,
+void DailyChallengeScreensAdapter::GetWinScreenLevelPreview(base::DateTime date,
                                                             std::function<void(base::Ref<engine::Sprite>)> onComplete) {
-  // No level pictures are shipped; the settings keep `UseCustomImagesForDays` off, so this is not reached.
-  if (onComplete) onComplete({});
+  if (_previews) _previews->GetWinScreenLevelPreview(date, std::move(onComplete));
 }
 
 namespace {

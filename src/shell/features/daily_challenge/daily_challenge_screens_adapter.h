@@ -2,6 +2,7 @@
 
 #include "base/object.h"
 #include "base/ref.h"
+#include "daily_challenge/daily_challenge_host.h"
 #include "shell/features/i_daily_challenge_screens.h"
 
 namespace tessaly::daily_challenge {
@@ -13,7 +14,8 @@ namespace tessaly::shell {
 /// The daily game mode's way to the module: the calendar after a level, with the star converted once, here.
 class DailyChallengeScreensAdapter final : public base::Object, public IDailyChallengeScreens {
  public:
-  explicit DailyChallengeScreensAdapter(base::Ref<daily_challenge::DailyChallengeController> controller);
+  DailyChallengeScreensAdapter(base::Ref<daily_challenge::DailyChallengeController> controller,
+                               std::shared_ptr<daily_challenge::IDailyChallengeLevelPreviewProvider> previews);
 
   daily_challenge::ShowCalendarPlacement ActualPlacement() const override;
   void OpenCalendar(const StarCorners& starCorners, daily_challenge::ShowCalendarPlacement placement) override;
@@ -29,6 +31,7 @@ class DailyChallengeScreensAdapter final : public base::Object, public IDailyCha
 
  private:
   base::Ref<daily_challenge::DailyChallengeController> _controller;
+  std::shared_ptr<daily_challenge::IDailyChallengeLevelPreviewProvider> _previews;
 };
 
 }  // namespace tessaly::shell
