@@ -12,6 +12,7 @@
 #include "daily_challenge/screens/cup_window.h"
 #include "daily_challenge/screens/daily_theme.h"
 #include "daily_challenge/screens/module_motions.h"
+#include "daily_challenge/screens/play_button.h"
 #include "daily_challenge/screens/result_screens.h"
 #include "daily_challenge/screens/tutorial_window.h"
 #include "engine/scene/type_registry.h"
@@ -29,7 +30,8 @@ void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<DailyChallengeTutorialPages, DailyChallengeTutorialWindow>();
   types.Add<PopupDefaultAnimation, DailyChallengeMovingObject, DailyChallengeRotatingScript>();
   types.Add<DailyChallengeWinScreen, DailyChallengeImageWinScreen, DailyChallengeLoseScreen>();
-  types.Add<DailyChallengeBannerController>();
+  types.Add<DailyChallengeBannerController, DailyChallengePlayButton, DailyChallengePlayButtonContentSettings,
+            DailyChallengePlayButtonTestContent>();
 }
 
 }  // namespace tessaly::daily_challenge

@@ -25,6 +25,7 @@
 #include "daily_challenge/screens/cup_image.h"
 #include "daily_challenge/screens/cup_window.h"
 #include "daily_challenge/screens/daily_toast.h"
+#include "daily_challenge/screens/play_button.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/drawing/image.h"
 #include "engine/scene/template.h"
@@ -47,6 +48,11 @@ namespace {
 constexpr float kFadeSeconds = 0.1f;
 constexpr float kJumpSeconds = 0.2f;
 constexpr float kPopoverDrop = 16;
+
+base::Ref<DailyChallengePlayButtonContentSettings> PlayButtonSettings() {
+  const auto settings = DailyChallengeContext::GetInstance<DailyChallengePlayButtonContentSettings>();
+  return settings ? base::Ref<DailyChallengePlayButtonContentSettings>(settings.get()) : nullptr;
+}
 
 }  // namespace
 
@@ -76,6 +82,7 @@ void DailyChallengeCalendarWindow::Describe(base::Fields& fields) {
   fields.Required("playButtonProgressBarGroup", _playButtonProgressBarGroup);
   fields.Required("fadeImage", _fadeImage);
   fields.Required("toastControllerTemplate", _toastControllerTemplate);
+  fields.Optional("playButtonExtension", _playButtonExtension);
 }
 
 void DailyChallengeCalendarWindow::OnInit() {
@@ -92,6 +99,8 @@ void DailyChallengeCalendarWindow::OnInit() {
   if (_controller)
     if (const base::Ref<Template> tabBar = _controller->GetTabBarTemplate())
       _tabBar = Instantiate(tabBar->Root(), _tabBarRoot).GetComponentInChildren<ui::TabBarController>();
+  if (_playButtonExtension)
+    _playButtonExtension->Init(PlayButtonSettings(), DailyChallengePlayButton::Placement::Calendar);
   for (const auto& flare : _dynamicFlares) _dynamicFlaresDefaultValues.push_back(flare->Alpha());
   UpdateScrollData();
 }
@@ -313,6 +322,7 @@ void DailyChallengeCalendarWindow::ShowLogic(base::Action onComplete) {
   _scrollCanvasGroup->SetBlocksRaycasts(false);
   _popoverContentRect->SetActive(false);
   AbstractWindowViewController::ShowLogic([] {});
+  if (_playButtonExtension) _playButtonExtension->Show();
   InitializeRectInfo();
   onComplete();
 }
@@ -509,6 +519,7 @@ void DailyChallengeCalendarWindow::OnPlayButtonClick() {
   const bool isLocal = _dailyChallengeSettings && _dailyChallengeSettings->UseLocalZvr();
   if (isLocal || (_cacheManager && _cacheManager->IsPackExist(DailyChallengeUtils::ToDateStringBackend(date)))) {
     if (_controller) _controller->SetLastRequestedLevelDate(date);
+    if (_playButtonExtension) _playButtonExtension->OnClick();
     if (_appStateSender)
       _appStateSender->RequestLevelStart(date, day->Data()->Progress, PlayClickSource::calendar, isLocal);
     return;
@@ -696,6 +707,7 @@ void DailyChallengeCalendarWindow::OnSubscribe() {
     _resourceManager->OnContentUpdated.Subscribe(this, &DailyChallengeCalendarWindow::OnContentUpdated);
     _resourceManager->OnUpdateSequenceEnded.Subscribe(this, &DailyChallengeCalendarWindow::OnUpdateSequenceEnded);
   }
+  if (_playButtonExtension) _playButtonExtension->Subscribe();
   if (_settings.OnSubscribe) _settings.OnSubscribe();
   _showToastAfterSubscribeRoutine = StartRoutine(ShowToastAfterSubscribe());
 }
@@ -715,6 +727,7 @@ void DailyChallengeCalendarWindow::OnUnsubscribe() {
     _resourceManager->OnContentUpdated.UnsubscribeAll(this);
     _resourceManager->OnUpdateSequenceEnded.UnsubscribeAll(this);
   }
+  if (_playButtonExtension) _playButtonExtension->Unsubscribe();
   _isLevelCompleted = false;
   _showToastAfterSubscribeRoutine.Stop();
 }
@@ -770,6 +783,7 @@ void DailyChallengeCalendarWindow::HideLogic(base::Action onComplete) {
   _toast.HideNow();
   _isToastShown = false;
   _showToastAfterSubscribeRoutine.Stop();
+  if (_playButtonExtension) _playButtonExtension->Hide();
   if (_isSubscribedOnDataChanged) {
     if (_calendarDataController) _calendarDataController->CalendarDataChanged.UnsubscribeAll(this);
     if (_appStateSender) _appStateSender->AppPopupStateChanged.UnsubscribeAll(this);

@@ -166,6 +166,7 @@ class DailyChallengeCalendarWindow final : public ui::AbstractWindowViewControll
   base::Ref<engine::CanvasGroup> _playButtonProgressBarGroup;
   base::Ref<engine::Image> _fadeImage;
   base::Ref<ui::ToastController> _toastControllerTemplate;
+  base::Ref<class DailyChallengePlayButton> _playButtonExtension;
 
   // Measured.
   float _widthLandscape = 0;

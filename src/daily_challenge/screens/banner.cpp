@@ -16,6 +16,7 @@
 #include "daily_challenge/daily_challenge_sound_controller.h"
 #include "daily_challenge/data/daily_challenge_data_controller.h"
 #include "daily_challenge/data/daily_dates.h"
+#include "daily_challenge/screens/play_button.h"
 #include "engine/drawing/image.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
@@ -237,15 +238,41 @@ void DailyChallengeBannerController::Describe(base::Fields& fields) {
   fields.Required("progressImage", _progressImage);
   fields.Required("progressCircleDynamic", _progressCircleDynamic);
   fields.Optional("progressBarGraphics", _progressBarGraphics);
+  fields.Optional("playButtonExtension", _playButtonExtension);
+}
+
+void DailyChallengeBannerController::OnInitialize() {
+  DailyChallengeAbstractBanner::OnInitialize();
+  if (!_playButtonExtension) return;
+  const auto settings = DailyChallengeContext::GetInstance<DailyChallengePlayButtonContentSettings>();
+  _playButtonExtension->Init(settings ? base::Ref<DailyChallengePlayButtonContentSettings>(settings.get()) : nullptr,
+                             DailyChallengePlayButton::Placement::Banner);
+}
+
+void DailyChallengeBannerController::Subscribe(base::Action closeProjectUi, ui::IWindowsManager& windowsManager) {
+  DailyChallengeAbstractBanner::Subscribe(std::move(closeProjectUi), windowsManager);
+  if (_playButtonExtension) _playButtonExtension->Subscribe();
+}
+
+void DailyChallengeBannerController::Unsubscribe() {
+  DailyChallengeAbstractBanner::Unsubscribe();
+  if (_playButtonExtension) _playButtonExtension->Unsubscribe();
+}
+
+void DailyChallengeBannerController::BannerClick() {
+  DailyChallengeAbstractBanner::BannerClick();
+  if (_playButtonExtension) _playButtonExtension->OnClick();
 }
 
 void DailyChallengeBannerController::Show() {
   DailyChallengeAbstractBanner::Show();
   _contentParent->SetActive(true);
+  if (_playButtonExtension) _playButtonExtension->Show();
 }
 
 void DailyChallengeBannerController::Hide() {
   DailyChallengeAbstractBanner::Hide();
+  if (_playButtonExtension) _playButtonExtension->Hide();
   _contentParent->SetActive(false);
 }
 
@@ -257,6 +284,8 @@ void DailyChallengeBannerController::UpdateView() {
   const float ring = std::clamp(progress, 0.f, kBannerProgressBarMaxProgressValue);
   _imageStar->SetColor(ThemeManager::ColorOf(solved ? "banner_star_unlocked" : "banner_star_locked"));
   const char* key = solved ? "dc_banner_completed" : progress > 0 ? "dc_banner_continue" : "dc_banner_play";
+  // The host's content stands beside "play" only.
+  if (_playButtonExtension) progress > 0 ? _playButtonExtension->Hide() : _playButtonExtension->Show();
   for (const auto& graphic : _progressBarGraphics) graphic->SetEnabled(progress > 0);
   _progressImageRoot->SetActive(!solved);
   _buttonImage->SetActive(!solved);

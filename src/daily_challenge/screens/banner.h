@@ -118,6 +118,9 @@ class DailyChallengeAbstractBanner : public engine::Component {
 class DailyChallengeBannerController : public DailyChallengeAbstractBanner {
  public:
   void Describe(base::Fields& fields) override;
+  void OnInitialize() override;
+  void Subscribe(base::Action closeProjectUi, ui::IWindowsManager& windowsManager) override;
+  void Unsubscribe() override;
   void Show() override;
   void Hide() override;
 
@@ -126,6 +129,7 @@ class DailyChallengeBannerController : public DailyChallengeAbstractBanner {
  protected:
   engine::Node& ContentParent() const override { return *_contentParent; }
   void UpdateView() override;
+  void BannerClick() override;
 
  private:
   base::Ref<engine::Node> _contentParent;
@@ -138,6 +142,7 @@ class DailyChallengeBannerController : public DailyChallengeAbstractBanner {
   base::Ref<engine::Image> _progressImage;
   base::Ref<engine::Node> _progressCircleDynamic;
   std::vector<base::Ref<engine::Graphic>> _progressBarGraphics;
+  base::Ref<class DailyChallengePlayButton> _playButtonExtension;
 };
 
 }  // namespace tessaly::daily_challenge
