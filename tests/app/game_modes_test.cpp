@@ -69,12 +69,13 @@ TEST_F(GameModes, WithoutLevelsTheRequestIsReportedAndThePlayerKeepsTheirPlace) 
 }
 
 TEST_F(GameModes, AModeWhoseFeatureIsOffIsRefusedEveryTime) {
+  Options.plugins.remoteConfig.Set("events_core_enabled", 0);
   BootToMenu();
   const auto request = [] {
-    Modes().RequestGameStart(std::make_shared<DailyChallengeGameData>("1", GameMode::DailyChallenge), false);
+    Modes().RequestGameStart(std::make_shared<EventsCoreGameData>(GameMode::EventsCoreBase, nullptr), false);
   };
   for (int attempt = 0; attempt < 2; ++attempt)
-    EXPECT_THAT(request, testing::ThrowsMessage<base::ArgumentError>("GameMode - DailyChallenge not found"));
+    EXPECT_THAT(request, testing::ThrowsMessage<base::ArgumentError>("GameMode - EventsCoreBase not found"));
   EXPECT_EQ(Modes().ActualGameMode(), GameMode::Default);
 }
 

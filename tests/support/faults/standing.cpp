@@ -35,6 +35,13 @@ std::string FindMatchLoss(const Standing& saved, const Standing& found) {
   return {};
 }
 
+/// A month's cup is listed, locked, as soon as its month is shown; only a won award counts.
+template <class List>
+int CountAccepted(const List& list) {
+  return static_cast<int>(
+      std::count_if(list.begin(), list.end(), [](const auto& award) { return award->IsAccepted(); }));
+}
+
 }  // namespace
 
 Standing Standing::Read() {
@@ -44,7 +51,7 @@ Standing Standing::Read() {
                     .won = profile.TotalCompletedLevels(),
                     .finished = profile.TotalLevelsFinished(),
                     .hints = profile.HintsCount(),
-                    .awards = static_cast<int>(awards.EventModels.size() + awards.ChallengeModels.size())};
+                    .awards = CountAccepted(awards.EventModels) + CountAccepted(awards.ChallengeModels)};
   if (const auto match = AppTest::Service<game::MatchProfileManager>().MatchProfileData(); match->IsContinue()) {
     standing.round = match->Round;
     for (const std::string& word : *match->Answers) standing.words += word + ',';

@@ -70,7 +70,8 @@ void SpellAndSubmit(Monkey& monkey, Skill skill) {
 
 void TakeOneStep(Monkey& monkey, Skill skill) {
   if (IsOverlayShown()) return monkey.Back();
-  if (AppTest::ActiveScreen().empty()) return;
+  // A feature's own windows, such as the daily calendar, cover the application's, whose top then names no screen.
+  if (AppTest::ActiveScreen().empty()) return monkey.Back();
   if (!MatchOnScreen()) return LeaveWindow(monkey);
   if (!FollowTutorial(monkey) && IsPlayersTurn()) SpellAndSubmit(monkey, skill);
 }
@@ -83,6 +84,7 @@ void PlayNextWord(Monkey& monkey) {
   const double start = monkey.Now();
   double arrival = start;
   std::string place = Whereabouts();
+  bool triedBack = false;
   const bool wasInMatch = static_cast<bool>(MatchOnScreen());
   monkey.LetGo();
 
@@ -94,7 +96,17 @@ void PlayNextWord(Monkey& monkey) {
     // What follows a move is left for the other antics to disturb.
     if (MatchOnScreen() && WordsSubmitted() > words) return;
 
-    if (const std::string now = Whereabouts(); now != place) std::tie(place, arrival) = std::pair(now, monkey.Now());
+    if (const std::string now = Whereabouts(); now != place) {
+      std::tie(place, arrival) = std::pair(now, monkey.Now());
+      triedBack = false;
+    }
+    // A screen that still answers the back key is not stuck: a player who finds nothing to do there leaves it.
+    if (monkey.Now() - arrival > kStuckSeconds && !triedBack) {
+      triedBack = true;
+      arrival = monkey.Now();
+      monkey.Back();
+      continue;
+    }
     if (monkey.Now() - arrival > kStuckSeconds || monkey.Now() - start > kCirclingSeconds) {
       throw base::Error("Stuck at [" + place + "]. The scene:\n" + DescribeScene());
     }
