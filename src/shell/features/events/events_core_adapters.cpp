@@ -63,8 +63,8 @@ EventsAdapterLevels::EventsAdapterLevels(std::shared_ptr<LevelsCounter> counter,
 
 void EventsAdapterLevels::RequestLevelStart(events::EventPlayRequestPtr request) {
   _eventPlayRequestCache = request;
-  if (_gameModeController) {
-    _gameModeController->RequestGameStart(
+  if (const auto gameModeController = _gameModeController.lock()) {
+    gameModeController->RequestGameStart(
         std::make_shared<EventsCoreGameData>(game::GameMode::EventsCoreBase, std::move(request)), false);
   }
 }

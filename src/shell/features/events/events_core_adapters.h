@@ -57,7 +57,8 @@ class EventsAdapterLevels final : public base::Object, public events::IEventsAda
 
  private:
   std::shared_ptr<LevelsCounter> _counter;
-  std::shared_ptr<GameModeController> _gameModeController;
+  /// Weak: the game modes hold the events strategy, which reaches this adapter through the facade.
+  std::weak_ptr<GameModeController> _gameModeController;
   events::EventPlayRequestPtr _eventPlayRequestCache;
 };
 

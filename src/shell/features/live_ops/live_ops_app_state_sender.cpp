@@ -55,9 +55,10 @@ bool LiveOpsAppStateSender::CanShowReward(liveops::LiveOpsRewardType type) const
 }
 
 void LiveOpsAppStateSender::RequestLevelStart(const std::shared_ptr<liveops::PlayRequestData>& data) {
-  if (!data || !_gameModeController) return;
-  _gameModeController->RequestGameStart(std::make_shared<LiveOpsGameData>(data->LevelId, game::GameMode::LiveOps),
-                                        /*clearData=*/false);
+  const auto gameModeController = _gameModeController.lock();
+  if (!data || !gameModeController) return;
+  gameModeController->RequestGameStart(std::make_shared<LiveOpsGameData>(data->LevelId, game::GameMode::LiveOps),
+                                       /*clearData=*/false);
   if (_uiAdapter) _uiAdapter->HideLiveOpsUi.Raise();
 }
 

@@ -54,7 +54,8 @@ class LiveOpsAppStateSender final : public base::Object,
   void OnSessionStateChanged(platform::ZorSessionState state);
 
   std::shared_ptr<platform::IZorAppController> _zorAppController;
-  std::shared_ptr<GameModeController> _gameModeController;
+  /// Weak: the game modes hold the live-ops strategy, which holds the facade and through it this sender.
+  std::weak_ptr<GameModeController> _gameModeController;
   std::shared_ptr<LiveOpsUiAdapter> _uiAdapter;
   std::shared_ptr<game::GameProfileManager> _gameProfileManager;
 };
