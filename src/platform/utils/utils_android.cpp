@@ -93,6 +93,7 @@ void ZorUtilsAndroid::RequestPermissionForNotifications() {
 }
 
 std::string ZorUtilsAndroid::GetRemoteNotificationsToken() const {
+  // Android's plug-in has no such token: asking for it is a caller's mistake, and callers are told so in these words.
   throw base::InvalidOperationError("Method GetRemoteNotificationsToken is not implemented for current platform.");
 }
 
