@@ -9,6 +9,7 @@
 #include "events/core/types/event_type_controller_base.h"
 #include "events/core/types/event_type_providers.h"
 #include "preparation_event/controller/i_event_preparation_adapter.h"
+#include "preparation_event/controller/sub_controller_ui.h"
 
 namespace tessaly::platform {
 class IConfigController;
@@ -34,16 +35,6 @@ class SubControllerSounds;
 
 /// Game modes, by the event's levels mode, whose win screen shows a widget.
 using GameModesByLevelsMode = std::map<int, std::vector<int>>;
-
-/// The preparation event's UI provider until its screens are drawn: it opens nothing and offers no popup.
-class SubControllerUi final : public events::IEventTypeProviderUi {
- public:
-  std::string GetEventTitle(std::uint32_t) override { return {}; }
-  std::shared_ptr<events::EventWinScreenData> GetWinScreenData(std::uint32_t) override { return nullptr; }
-  std::shared_ptr<events::EventActionSheetData> GetActionSheetData(std::uint32_t) override { return nullptr; }
-  bool TryShowPopup(base::Action) override { return false; }
-  bool OpenEventScreen(std::uint32_t, std::string_view) override { return false; }
-};
 
 /// The type controller of the preparation event ("holiday", 101): it owns the type's files and sub-controllers,
 /// registers its features and answers the framework. The shell makes one for the run.
@@ -74,6 +65,7 @@ class EventPreparationController final : public events::EventTypeControllerBase 
 
   SubControllerProcessor& Processor() const { return *_processor; }
   SubControllerBanner& Banner() const { return *_banner; }
+  SubControllerUi& Ui() const { return *_ui; }
   SubControllerLevels& Levels() const { return *_levels; }
   SubControllerSounds& Sounds() const { return *_sounds; }
   events::CommonEventThemesController& Themes() const { return *_themes; }
