@@ -113,13 +113,53 @@ TEST(EventsRecords, EqualityIgnoresOrderButNotAnyValue) {
 
   EXPECT_FALSE(MasterConfigEventExt::IsEquals(Event(1, {{1, 5}}), Event(1, {{1, 6}})));
   EXPECT_TRUE(MasterConfigEventExt::IsEquals(Event(1, {{1, 5}, {3, 1}}), Event(1, {{3, 1}, {1, 5}})));
+}
 
-  // An event without a meta matches nothing, not even itself.
+// An equal config must compare equal, or every fetch rewrites the cache and tells the types of a change: null entries
+// and repeated ids meet their counterparts in order, and anything else that differs still counts.
+TEST(EventsRecords, NullEntriesAndRepeatedIdsCompareByTheirPlace) {
+  const auto withPackages = [](std::vector<MasterConfigEventPackagePtr> packages) {
+    auto event = Event(1);
+    event->Packages = std::move(packages);
+    return event;
+  };
+  const auto package = [](std::uint32_t id, std::uint32_t updatedAt) {
+    return std::make_shared<MasterConfigEventPackage>(MasterConfigEventPackage{2, id, updatedAt, 99, "a/b"});
+  };
+  auto withNullAward = Event(1);
+  withNullAward->Awards.push_back(nullptr);
+  auto withOtherNullAward = Event(1);
+  withOtherNullAward->Awards.insert(withOtherNullAward->Awards.begin(), nullptr);
   auto metaless = std::make_shared<MasterConfigEvent>();
-  EXPECT_FALSE(MasterConfigExt::IsEquals(Config({metaless}), Config({metaless})));
-  auto nullPackage = Event(1);
-  nullPackage->Packages[0] = nullptr;
-  EXPECT_FALSE(MasterConfigEventExt::IsEquals(nullPackage, nullPackage));
+  struct Case {
+    const char* what;
+    MasterConfigPtr first, second;
+    bool equal;
+  };
+  const Case cases[] = {
+      {"a null package", Config({withPackages({nullptr, package(10, 7)})}),
+       Config({withPackages({nullptr, package(10, 7)})}), true},
+      {"a null package elsewhere", Config({withPackages({nullptr, package(10, 7)})}),
+       Config({withPackages({package(10, 7), nullptr})}), true},
+      {"a null package against a real one", Config({withPackages({nullptr, package(10, 7)})}),
+       Config({withPackages({package(11, 7), package(10, 7)})}), false},
+      {"a null award", Config({withNullAward}), Config({withOtherNullAward}), true},
+      {"a repeated package id", Config({withPackages({package(10, 7), package(10, 8)})}),
+       Config({withPackages({package(10, 7), package(10, 8)})}), true},
+      {"a repeated package id in the other order", Config({withPackages({package(10, 7), package(10, 8)})}),
+       Config({withPackages({package(10, 8), package(10, 7)})}), false},
+      {"a repeated id against two copies of one", Config({withPackages({package(10, 7), package(10, 8)})}),
+       Config({withPackages({package(10, 7), package(10, 7)})}), false},
+      {"a repeated event id", Config({Event(1), Event(1, {{1, 5}})}), Config({Event(1), Event(1, {{1, 5}})}), true},
+      {"a repeated event id with values swapped", Config({Event(1), Event(1, {{1, 5}})}),
+       Config({Event(1, {{1, 5}}), Event(1, {{1, 5}})}), false},
+      {"an event without a meta", Config({metaless, Event(2)}), Config({Event(2), metaless}), true},
+      {"a null event against one without a meta", Config({nullptr}), Config({metaless}), false},
+  };
+  for (const Case& entry : cases) {
+    EXPECT_EQ(MasterConfigExt::IsEquals(entry.first, entry.second), entry.equal) << entry.what;
+    EXPECT_EQ(MasterConfigExt::IsEquals(entry.second, entry.first), entry.equal) << entry.what << ", turned round";
+  }
 }
 
 TEST(EventsRecords, ACopySharesOnlyTheSpecificData) {

@@ -1,7 +1,9 @@
 #include "events/core/records/master_config_ext.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
+#include <utility>
 
 namespace tessaly::events {
 
@@ -14,18 +16,24 @@ bool NullOrEqual(const std::shared_ptr<T>& first, const std::shared_ptr<T>& seco
   return equal(*first, *second);
 }
 
-/// Every element of `first` must equal the first element of `second` with the same key. A null element on either side
-/// has no key, so it matches nothing.
+/// Both lists hold the same elements in any order. The n-th element of `first` with a key is compared with the n-th
+/// element of `second` with that key, so a list with repeated keys equals itself; a null element, and one that has no
+/// key, counts as keyed by none and meets the other side's in the same way. `key` takes an element that is not null.
 template <class T, class Key, class Equal>
 bool SameElements(const std::vector<std::shared_ptr<T>>& first, const std::vector<std::shared_ptr<T>>& second, Key key,
                   Equal equal) {
   if (first.size() != second.size()) return false;
-  for (const auto& element : first) {
-    if (!element) return false;
-    const auto match = std::find_if(second.begin(), second.end(), [&](const std::shared_ptr<T>& other) {
-      return other && key(*other) == key(*element);
-    });
-    if (match == second.end() || !equal(element, *match)) return false;
+  using KeyType = decltype(std::optional(key(std::declval<const T&>())));
+  const auto keyOf = [&](const std::shared_ptr<T>& element) { return element ? KeyType(key(*element)) : KeyType(); };
+  for (std::size_t index = 0; index < first.size(); ++index) {
+    const KeyType wanted = keyOf(first[index]);
+    const auto sameKey = [&](const std::shared_ptr<T>& other) { return keyOf(other) == wanted; };
+    const auto occurrence = std::count_if(first.begin(), first.begin() + static_cast<std::ptrdiff_t>(index), sameKey);
+    auto match = std::find_if(second.begin(), second.end(), sameKey);
+    for (auto skipped = occurrence; skipped > 0 && match != second.end(); --skipped) {
+      match = std::find_if(std::next(match), second.end(), sameKey);
+    }
+    if (match == second.end() || !equal(first[index], *match)) return false;
   }
   return true;
 }
@@ -46,9 +54,6 @@ bool MasterConfigExt::IsEquals(const MasterConfigPtr& config1, const MasterConfi
     if (!event.Meta) return std::nullopt;
     return event.Meta->EventId;
   };
-  for (const auto& event : config1->Content) {
-    if (!event || !event->Meta) return false;
-  }
   return SameElements(config1->Content, config2->Content, id, &MasterConfigEventExt::IsEquals);
 }
 

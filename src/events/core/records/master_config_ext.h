@@ -13,8 +13,8 @@ namespace tessaly::events {
 struct MasterConfigExt {
   /// Only null is invalid.
   static bool IsValid(const MasterConfigPtr& config, std::string& error);
-  /// Order of events does not matter; `Success` and `Errors` are not compared. An event without a meta matches
-  /// nothing.
+  /// Order of events, packages and awards does not matter, except among entries with one id, or null ones, which meet
+  /// their counterparts in the order they come; `Success` and `Errors` are not compared.
   static bool IsEquals(const MasterConfigPtr& config1, const MasterConfigPtr& config2);
 };
 
