@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "base/json.h"
+#include "engine/device/device.h"
+#include "engine/text/label.h"
 #include "events/core/events_controller.h"
 #include "events/processing/ui/sub_controller_ui.h"
 #include "events/toolkit/banners/client_events_banners_controller.h"
@@ -9,6 +11,9 @@
 #include "shell/deeplinks/deeplink_handler.h"
 #include "shell/features/events/events_core_facade.h"
 #include "support/app/app_test.h"
+#include "support/engine/scene_queries.h"
+#include "support/platform/analytics_events.h"
+#include "ui/popups/zor_popup_controller.h"
 
 namespace tessaly::shell {
 namespace {
@@ -64,15 +69,38 @@ TEST_F(EventsCoreHosting, TheStartScreenIsTheMenuWhichIsNotOpenedTwice) {
   EXPECT_EQ(ActiveScreen(), "main_screen");
 }
 
-TEST_F(EventsCoreHosting, TheProjectsWindowsFindTheFrameworksCommonPopups) {
-  BootToMenu();
-  events::CommonFinishPopupSettings settings;
-  settings.LocalizedTitle = "Well done";
-  settings.LocalizedButton = "OK";
-  EXPECT_TRUE(Facade().EventsController()->Ui()->OpenCommon<events::CommonFinishPopupVc>(settings, false));
-  RunSeconds(1);
-  EXPECT_TRUE(Windows().IsOpened<events::CommonFinishPopupVc>());
-  EXPECT_TRUE(Facade().EventsController()->Ui()->CloseCommon<events::CommonFinishPopupVc>(true));
+// The framework's templates reach the project's windows manager through the facade, on either kind of device.
+TEST_F(EventsCoreHosting, TheProjectsWindowsFindTheFrameworksCommonPopupsAndAlerts) {
+  for (const bool tablet : {false, true}) {
+    SCOPED_TRACE(tablet ? "tablet" : "phone");
+    if (tablet) {
+      engine::Device::SetProfile(engine::DeviceProfile::Tablet());
+      Relaunch();
+    } else {
+      BootToMenu();
+    }
+    const auto& ui = Facade().EventsController()->Ui();
+    events::CommonFinishPopupSettings settings;
+    settings.LocalizedTitle = "Well done";
+    settings.LocalizedButton = "OK";
+    EXPECT_TRUE(ui->OpenCommon<events::CommonFinishPopupVc>(settings, false));
+    RunSeconds(1);
+    EXPECT_TRUE(Windows().IsOpened<events::CommonFinishPopupVc>());
+    EXPECT_TRUE(ui->CloseCommon<events::CommonFinishPopupVc>(true));
+    RunSeconds(1);
+
+    const std::size_t screensBefore = AnalyticsEvents("lo_screen").size();
+    EXPECT_TRUE(
+        ui->ShowAlertPopup(events::EventsAlertPopupType::NoInternet, {}, {}, "ge_screen", {}, 0, {}, false, 0, true));
+    AwaitScreen("no_internet_popup");
+    EXPECT_EQ(FindComponent<engine::Label>("panel/title").Text(), "No connection");
+    const auto screens = AnalyticsEvents("lo_screen");
+    ASSERT_EQ(screens.size(), screensBefore + 1);
+    EXPECT_EQ(screens.back()["type"], "g_event_no_connection");
+    Windows().Back();
+    RunSeconds(1);
+    EXPECT_FALSE(Windows().IsOpened<ui::ZorPopupController>());
+  }
 }
 
 TEST_F(EventsCoreHosting, WithThePreparationEventSwitchedOffNoMasterConfigIsAsked) {

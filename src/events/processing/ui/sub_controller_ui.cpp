@@ -4,43 +4,11 @@
 #include "events/core/events_controller.h"
 #include "events/core/settings/event_core_settings_network.h"
 #include "events/processing/public_api/sub_controller_public_api.h"
-#include "platform/support/support_desk.h"
-#include "ui/popups/alert_popups.h"
+#include "events/toolkit/screens/zor_popup_utils.h"
 #include "ui/popups/loading_screens.h"
 #include "ui/popups/zor_popup_controller.h"
 
 namespace tessaly::events {
-
-namespace {
-
-ui::AlertPopupKind KindOf(EventsAlertPopupType type) {
-  switch (type) {
-    case EventsAlertPopupType::NoInternet:
-      return ui::AlertPopupKind::NoInternet;
-    case EventsAlertPopupType::NoDiskSpace:
-      return ui::AlertPopupKind::StorageFull;
-    case EventsAlertPopupType::SomethingWrong:
-      break;
-  }
-  return ui::AlertPopupKind::SomethingWrong;
-}
-
-/// The kit's alerts, with the framework's button analytics and the support desk's tickets behind contact.
-std::optional<ui::ZorPopupData> KitAlert(const EventsAlertRequest& request) {
-  ui::AlertPopupActions actions;
-  actions.analytics = [request](ui::AlertPopupKind, std::string_view action) {
-    EventsCoreAnalytics::ScreenAction(request.analyticsEventMeta, EventsCoreAnalytics::ScreenTypeOf(request.popupType),
-                                      action, request.segment, request.additions);
-  };
-  actions.onOk = request.onClickButton1;
-  actions.onContact = request.onClickButton2;
-  if (request.zendesk) actions.openSupport = [zendesk = request.zendesk] { zendesk->ShowUserTickets(0); };
-  if (request.useBack) actions.back = request.windowsManager;
-  return ui::BuildAlertPopup(KindOf(request.popupType), std::move(actions), std::nullopt, request.overrideSorting,
-                             request.sortingIndex);
-}
-
-}  // namespace
 
 void SubControllerUi::Initialize(base::Ref<EventCoreSettingsSceneScriptable> settingsScene,
                                  base::Ref<EventCoreSettingsUiScriptable> settingsUi,
@@ -50,7 +18,9 @@ void SubControllerUi::Initialize(base::Ref<EventCoreSettingsSceneScriptable> set
   _zendesk = std::move(zendesk);
   _settingsUi = std::move(settingsUi);
   _settingsProcessor.Initialize(std::move(settingsScene));
-  if (!_alertBuilder) _alertBuilder = &KitAlert;
+  if (!_alertBuilder) {
+    _alertBuilder = [](const EventsAlertRequest& request) { return ZorPopupUtils::GetZorPopupData(request); };
+  }
 }
 
 base::Ref<ui::IWindowsManager> SubControllerUi::GetWindowsManager() const {

@@ -52,7 +52,7 @@ class SubControllerUi final : public base::Object {
   void Initialize(base::Ref<EventCoreSettingsSceneScriptable> settingsScene,
                   base::Ref<EventCoreSettingsUiScriptable> settingsUi, std::shared_ptr<IEventsAdapterUi> adapterUi,
                   std::shared_ptr<platform::IZorZendesk> zendesk);
-  /// Set by the toolkit; without it no alert opens.
+  /// In place of the toolkit's alert utilities, which `Initialize` sets when nothing else was.
   void SetAlertPopupDataBuilder(EventsAlertPopupDataBuilder builder) { _alertBuilder = std::move(builder); }
 
   void SetCurrent(std::uint32_t eventType, std::uint32_t eventId) { _settingsProcessor.SetCurrent(eventType, eventId); }

@@ -52,8 +52,4 @@ std::optional<ui::ZorPopupData> ZorPopupUtils::GetZorPopupData(const EventsAlert
                          request.sortingIndex, request.additions, request.useBack);
 }
 
-void ZorPopupUtils::InstallInto(SubControllerUi& ui) {
-  ui.SetAlertPopupDataBuilder([](const EventsAlertRequest& request) { return GetZorPopupData(request); });
-}
-
 }  // namespace tessaly::events

@@ -20,7 +20,6 @@ class IWindowsManager;
 namespace tessaly::events {
 
 struct EventsAlertRequest;
-class SubControllerUi;
 
 /// The generic popup's record for the three alerts of event screens, on the kit's alert builder: the main texts'
 /// "um_..." keys, and buttons that report their screen action ("ok", "contact_us") for the event.
@@ -33,10 +32,8 @@ struct ZorPopupUtils {
                                                          const AnalyticsEventMeta& analyticsEventMeta,
                                                          std::uint32_t segment, bool overrideSorting, int sortingIndex,
                                                          platform::AnalyticsParams additions, bool useBack);
-  /// The same from the UI sub-controller's request.
+  /// The same from the UI sub-controller's request: its alerts unless a test gives it others.
   static std::optional<ui::ZorPopupData> GetZorPopupData(const EventsAlertRequest& request);
-  /// Makes these the UI sub-controller's alerts.
-  static void InstallInto(SubControllerUi& ui);
 };
 
 }  // namespace tessaly::events
