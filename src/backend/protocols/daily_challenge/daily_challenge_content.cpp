@@ -14,9 +14,12 @@
 //   other_month  a current date one month after the true one
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "backend/backend.h"
 #include "backend/calendar.h"
+#include "backend/cdn_bases.h"
 #include "backend/failure_switches.h"
 #include "backend/protocols/awards/catalog.h"
 #include "backend/served_files.h"
@@ -28,6 +31,12 @@ namespace tessaly::backend {
 namespace {
 
 constexpr std::string_view kPackageFolder = "dc/packages";
+
+const CdnBases& Cdn() {
+  static const CdnBases bases("/dc-cdn");
+  return bases;
+}
+
 /// The months follow one another from here; the calendar says which one is the present.
 const Calendar& Months() {
   static const Calendar calendar =
@@ -75,7 +84,8 @@ Reply ServeCoord(const Site& site, const Request& request) {
     return JsonReply(
         base::Value::Map{{"success", false}, {"errors", base::Value::List{"maintenance", "try again later"}}});
   }
-  base::Value::Map content{{"cdn", base::Value::List{site.address + "/dc-cdn/a/", site.address + "/dc-cdn/b/"}}};
+  const std::vector<std::string> bases = Cdn().Addresses(site);
+  base::Value::Map content{{"cdn", base::Value::List(bases.begin(), bases.end())}};
   return Tagged(site, request,
                 base::Value::Map{{"success", true}, {"content", std::move(content)}, {"errors", base::Value::List{}}});
 }
@@ -119,8 +129,7 @@ Reply ServePackage(const Site& site, const Request& request) {
   if (!key) return StatusReply(404);
   const auto file = DescribeServedFile(site, kPackageFolder, PackageName(*key));
   if (!file || request.rest.substr(slash + 1) != VersionOf(*file) + ".zvr") return StatusReply(404);
-  auto bytes = site.ReadServedFile(kPackageFolder, PackageName(*key));
-  return bytes ? BytesReply(std::move(*bytes)) : StatusReply(404);
+  return ServedFileReply(site, kPackageFolder, PackageName(*key));
 }
 
 }  // namespace
@@ -130,8 +139,7 @@ void AddDailyChallenge(Backend& backend) {
   backend.Get("/dc/api/v1/coord", switches.Guard(ServeCoord));
   backend.Get("/dc/api/v1/dc-content", switches.Guard(ServeContent));
   backend.Get("/dc/api/v1/current-date", switches.Guard(ServeCurrentDate));
-  backend.Get("/dc-cdn/a/*", switches.Guard(ServePackage));
-  backend.Get("/dc-cdn/b/*", switches.Guard(ServePackage));
+  Cdn().Route(backend, switches, ServePackage);
 }
 
 }  // namespace tessaly::backend

@@ -4,6 +4,7 @@
 
 #include "backend/backend.h"
 #include "backend/calendar.h"
+#include "backend/cdn_bases.h"
 #include "backend/containers.h"
 #include "backend/failure_switches.h"
 #include "backend/served_files.h"
@@ -35,6 +36,11 @@ constexpr std::string_view kPackagesFolder = "events/packages";
 constexpr std::string_view kSpecificConfig = "preparation_config";
 /// (award, value): a win claims the one of the smallest value.
 constexpr std::pair<std::uint32_t, std::uint32_t> kAwards[] = {{3001, 1}, {3002, 2}};
+
+const CdnBases& Cdn() {
+  static const CdnBases bases("/events/cdn");
+  return bases;
+}
 
 const Calendar& Editions() {
   static const Calendar calendar = Calendar::OfDays("holiday", base::DateTime(2024, 1, 1), kEditionDays);
@@ -133,15 +139,14 @@ Reply CdnListReply(const Site& site, const Request&) {
   events::CdnResponse response;
   response.Success = true;
   response.Content = std::make_shared<events::CdnContent>();
-  response.Content->Api = {site.address + "/events/cdn/a/", site.address + "/events/cdn/b/"};
+  response.Content->Api = Cdn().Addresses(site);
   return BytesReply(WriteContainer(response));
 }
 
 Reply PackageReply(const Site& site, const Request& request) {
   // `rest` is decoded already, and becomes a path only inside `ReadServedFile`.
   if (!request.rest.starts_with("packages/")) return StatusReply(404);
-  auto bytes = site.ReadServedFile(kFolder, request.rest);
-  return bytes ? BytesReply(std::move(*bytes)) : StatusReply(404);
+  return ServedFileReply(site, kFolder, request.rest);
 }
 
 }  // namespace
@@ -150,8 +155,7 @@ void AddEventsApi(Backend& backend) {
   const FailureSwitches switches{std::string(kFolder)};
   backend.Get("/events/api/v2/event_core", switches.Guard(MasterConfigReply));
   backend.Get("/events/api/v2/coord", switches.Guard(CdnListReply));
-  backend.Get("/events/cdn/a/*", switches.Guard(PackageReply));
-  backend.Get("/events/cdn/b/*", switches.Guard(PackageReply));
+  Cdn().Route(backend, switches, PackageReply);
 }
 
 }  // namespace tessaly::backend

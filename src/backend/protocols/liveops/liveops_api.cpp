@@ -5,9 +5,12 @@
 // and the postcard once the map is over. An event stays listed until two days after its finish.
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "backend/backend.h"
 #include "backend/calendar.h"
+#include "backend/cdn_bases.h"
 #include "backend/failure_switches.h"
 #include "backend/served_files.h"
 #include "base/value.h"
@@ -21,6 +24,11 @@ constexpr std::string_view kFolder = "liveops";
 constexpr std::int64_t kDuration = 604800;
 constexpr std::int64_t kListedAfterFinish = 172800;
 constexpr std::string_view kStampForm = "yyyy-MM-ddTHH:mm:ssZ";
+
+const CdnBases& Cdn() {
+  static const CdnBases bases("/liveops/cdn");
+  return bases;
+}
 
 const Calendar& Weeks() {
   static const Calendar calendar =
@@ -125,18 +133,20 @@ Reply ServeConfig(const Site& site, const Request&) {
   return reply;
 }
 
+Value::List AddressList(const Site& site) {
+  const std::vector<std::string> addresses = Cdn().Addresses(site);
+  return Value::List(addresses.begin(), addresses.end());
+}
+
 Reply ServeCdnList(const Site& site, const Request&) {
-  Reply reply = JsonReply(Value::Map{
-      {"success", true},
-      {"content", Value::Map{{"api", Value::List{site.address + "/liveops/cdn/a/", site.address + "/liveops/cdn/b/"}}}},
-      {"errors", Value::List{}}});
+  Reply reply = JsonReply(
+      Value::Map{{"success", true}, {"content", Value::Map{{"api", AddressList(site)}}}, {"errors", Value::List{}}});
   reply.headers.Set("etag", site.ETagOf(reply.body));
   return reply;
 }
 
 Reply ServePack(const Site& site, const Request& request) {
-  std::optional<base::Bytes> bytes = site.ReadServedFile(kFolder, request.rest);
-  return bytes ? BytesReply(std::move(*bytes)) : StatusReply(404);
+  return ServedFileReply(site, kFolder, request.rest);
 }
 
 }  // namespace
@@ -145,8 +155,7 @@ void AddLiveOpsApi(Backend& backend) {
   const FailureSwitches switches{std::string(kFolder)};
   backend.Get("/liveops/api/v1/event", switches.Guard(ServeConfig));
   backend.Get("/liveops/api/coord", switches.Guard(ServeCdnList));
-  backend.Get("/liveops/cdn/a/*", switches.Guard(ServePack));
-  backend.Get("/liveops/cdn/b/*", switches.Guard(ServePack));
+  Cdn().Route(backend, switches, ServePack);
 }
 
 }  // namespace tessaly::backend
