@@ -2,28 +2,19 @@
 
 #include "base/fields.h"
 #include "engine/scene/node.h"
-#include "ui/design/popup_width.h"
 
 namespace tessaly::events {
 
 void CommonFinishPopupScaler::Describe(base::Fields& fields) {
-  fields.Required("popupRt", _popupRt);
-  fields.Required("titleRt", _titleRt);
+  CommonPopupScaler::Describe(fields);
   fields.Required("contentRt", _contentRt);
   fields.Required("textRt", _textRt);
   fields.Optional("timerRt", _timerRt);
-  fields.Optional("minIndent", _minIndent);
-  fields.Optional("maxWidth", _maxWidth);
-  fields.Optional("heightBeforeTitle", _heightBeforeTitle);
   fields.Optional("heightBeforeContent", _heightBeforeContent);
   fields.Optional("heightBeforeTimer", _heightBeforeTimer);
   fields.Optional("heightBeforeTextTimer", _heightBeforeTextTimer);
   fields.Optional("heightBeforeTextSimple", _heightBeforeTextSimple);
   fields.Optional("heightAfterText", _heightAfterText);
-}
-
-void CommonFinishPopupScaler::ConfigureWidth(const engine::Node* parent) {
-  _width = ui::ConfigurePopupWidth(*_popupRt, parent, _maxWidth, _minIndent);
 }
 
 void CommonFinishPopupScaler::ConfigureHeight(float title, float content, float text, bool withTimer, float timer) {

@@ -4,21 +4,12 @@
 
 #include "base/fields.h"
 #include "engine/scene/node.h"
-#include "ui/design/popup_width.h"
 
 namespace tessaly::events {
 
 void CommonPagedPopupScaler::Describe(base::Fields& fields) {
-  fields.Required("popupRt", _popupRt);
-  fields.Required("titleRt", _titleRt);
+  CommonPopupScaler::Describe(fields);
   fields.Required("viewerRt", _viewerRt);
-  fields.Optional("heightBeforeTitle", _heightBeforeTitle);
-  fields.Optional("minIndent", _minIndent);
-  fields.Optional("maxWidth", _maxWidth);
-}
-
-void CommonPagedPopupScaler::ConfigureWidth(const engine::Node* parent) {
-  _width = ui::ConfigurePopupWidth(*_popupRt, parent, _maxWidth, _minIndent);
 }
 
 void CommonRewardPopupScaler::Describe(base::Fields& fields) {

@@ -1,31 +1,18 @@
 #pragma once
 
-#include "base/ref.h"
-#include "engine/scene/component.h"
+#include "events/ui/common_popup_scaler.h"
 
 namespace tessaly::events {
 
-/// Sizes a paged popup: its width to the screen, then the title, the pages' viewport and the popup's height.
-class CommonPagedPopupScaler : public engine::Component {
+/// Sizes a paged popup: the title, the pages' viewport and the popup's height.
+class CommonPagedPopupScaler : public CommonPopupScaler {
  public:
   void Describe(base::Fields& fields) override;
 
-  /// The rule of every scaler of the framework: the smaller of the largest width and the parent's width less the two
-  /// indents; without a parent the popup keeps its width and `Width` is the largest.
-  void ConfigureWidth(const engine::Node* parent);
-  float Width() const { return _width; }
   virtual void ConfigureHeight(float title, float tallestPage, bool withPaginator) = 0;
 
  protected:
-  base::Ref<engine::Node> _popupRt;
-  base::Ref<engine::Node> _titleRt;
   base::Ref<engine::Node> _viewerRt;
-  float _heightBeforeTitle = 32;
-
- private:
-  float _minIndent = 16;
-  float _maxWidth = 327;
-  float _width = 327;
 };
 
 /// The reward popup's: the viewport ends higher above the bottom when the dots show.
