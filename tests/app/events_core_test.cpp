@@ -117,6 +117,12 @@ TEST_F(EventsCoreHosting, SwitchedOffRemotelyItAsksNothingAndRefusesLinks) {
   EXPECT_EQ(Facade().TryCreatePopUpProvider({}), nullptr);
   EXPECT_EQ(EventsCalls("/events/"), 0);
   EXPECT_FALSE(Service<DeeplinkHandler>().ProcessDeeplink("tessaly://preparation"));
+  // No banner of the framework's, while the carousel keeps the other features' banners.
+  const auto host = TryFindNode("body/banners/viewport");
+  ASSERT_TRUE(host);
+  const auto banners = host->GetComponentInChildren<events::ClientEventsBannersController>();
+  EXPECT_TRUE(!banners || banners->BannersCount() == 0);
+  EXPECT_TRUE(IsShown("banners/viewport/content/banner/content/liveops"));
 }
 
 }  // namespace
