@@ -13,8 +13,10 @@
 #include "events/core/paths/path_files_utils.h"
 #include "events/core/records/master_config_ext.h"
 #include "events/core/records/serializers.h"
+#include "events/processing/ui/sub_controller_ui.h"
 #include "shell/features/events/events_core_facade.h"
 #include "support/app/app_test.h"
+#include "support/events/test_screen_opener.h"
 
 // The events framework with the preparation event, from the loopback server's replies to the files it leaves.
 
@@ -204,6 +206,35 @@ TEST_F(EventsJourney, OfflineAfterAnOnlineRunTheCachedConfigIsReplayedWithItsSav
   for (const auto& package : online->Content[0]->Packages) {
     EXPECT_TRUE(offline.Packages()->IsPackageDownloaded(package, true)) << package->PackageId;
   }
+}
+
+// The preparation event has no screen to open yet, so a stand-in type asks the framework as an event type would, in a
+// game that went offline after its resources were deleted.
+TEST_F(EventsJourney, OfflineAnEventWithoutItsResourcesShowsTheNoInternetAlert) {
+  BootAndSettle();
+  for (const auto& path : base::ListFiles(Root() / "packages-save")) {
+    if (path.filename().string().starts_with("2_")) std::filesystem::remove(path);
+  }
+  Options.isOffline = true;
+  Relaunch();
+  RunSeconds(5);
+  const auto ui = Service<IEventsCoreFacade>().EventsController()->Ui();
+  TestScreenOpener opener(std::make_shared<TestEventInstance>());
+  opener.info.restart = true;
+  const std::size_t screens = AnalyticsEvents("lo_screen").size();
+  EXPECT_TRUE(opener.TryOpen(
+      [](const auto&, const std::string&) { return false; }, [](const auto&, base::Action) { return false; },
+      [&ui](const auto&, events::EventsAlertPopupType type, base::Action click1, base::Action click2,
+            const std::string& placement, bool useBack) {
+        return ui->ShowAlertPopup(type, std::move(click1), std::move(click2), placement, {}, 0, {}, false, 0, useBack);
+      },
+      [] {}, "ge_banner"));
+  EXPECT_EQ(opener.restarts, 0);
+  AwaitScreen("no_internet_popup");
+  const auto shown = AnalyticsEvents("lo_screen");
+  ASSERT_EQ(shown.size(), screens + 1);
+  EXPECT_EQ(shown.back()["type"], "g_event_no_connection");
+  EXPECT_EQ(shown.back()["placement"], "ge_banner");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "events/toolkit/event_deeplink.h"
 #include "events/toolkit/screens/common_event_screen_opener_base.h"
 #include "events/toolkit/screens/zor_popup_utils.h"
+#include "support/events/test_screen_opener.h"
 #include "support/platform/analytics_events.h"
 #include "support/platform/plugins_test.h"
 
@@ -115,46 +116,8 @@ TEST_F(EventAlerts, TheContactButtonReportsAndRunsItsAction) {
   EXPECT_EQ(test::AnalyticsEvents("lo_screen_action").at(0)["action"], "contact_us");
 }
 
-struct Event final : ICommonEventInstance {
-  bool fullUi = false;
-  std::uint32_t EventId() const override { return 7; }
-  bool IsLevelsValid() const override { return true; }
-  bool IsCanShowBanner() const override { return true; }
-  bool IsCanShowFullUi() const override { return fullUi; }
-  void Initialize() override {}
-  void UpdateConfig(const MasterConfigEvent&) override {}
-};
-
-/// Answers as a test sets, and keeps the fail handlers that the opener gave it.
-class Opener final : public CommonEventScreenOpenerBase<Event> {
- public:
-  explicit Opener(std::shared_ptr<Event> ev) : CommonEventScreenOpenerBase(101, std::move(ev)) {}
-
-  bool canTry = true;
-  bool validationError = false;
-  CommonEventDownloadInfo info;
-  int restarts = 0;
-  std::function<void(PackageCallbackReason)> downloadFail;
-  base::Action validationFail;
-
-  using CommonEventScreenOpenerBase::Ev;
-
- protected:
-  bool IsCanTryOpenEventScreen(std::string&) override { return canTry; }
-  bool IsHasValidationError() override { return validationError; }
-  bool IsHasCrossValidationError() override { return false; }
-  CommonEventDownloadInfo GetDownloadInfo() override { return info; }
-  void ResetFailsAndRestartDownload() override { ++restarts; }
-  void SubscribeToFails(std::function<void(PackageCallbackReason)> download, base::Action validation,
-                        base::Action) override {
-    downloadFail = std::move(download);
-    validationFail = std::move(validation);
-  }
-  void UnsubscribeFromFails() override {
-    downloadFail = nullptr;
-    validationFail = nullptr;
-  }
-};
+using Event = test::TestEventInstance;
+using Opener = test::TestScreenOpener;
 
 class EventScreenOpener : public test::PluginsTest {
  protected:
