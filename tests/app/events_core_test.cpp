@@ -9,7 +9,9 @@
 #include "events/ui/common_finish_popup_vc.h"
 #include "game/saving/game_profile_manager.h"
 #include "shell/deeplinks/deeplink_handler.h"
+#include "shell/features/events/event_preparation_feature_config.h"
 #include "shell/features/events/events_core_facade.h"
+#include "shell/features/events/events_core_feature_config.h"
 #include "support/app/app_test.h"
 #include "support/engine/scene_queries.h"
 #include "support/platform/analytics_events.h"
@@ -101,6 +103,17 @@ TEST_F(EventsCoreHosting, TheProjectsWindowsFindTheFrameworksCommonPopupsAndAler
     RunSeconds(1);
     EXPECT_FALSE(Windows().IsOpened<ui::ZorPopupController>());
   }
+}
+
+TEST_F(EventsCoreHosting, ThePreparationEventGetsTheShippedListsAsCodesByLevelsMode) {
+  BootToMenu();
+  const auto data = Facade().FeatureConfig()->PreparationFeatureConfig()->SettingsData();
+  using Map = std::map<int, std::vector<int>>;
+  const int ladder = static_cast<int>(GameMode::Default);
+  const int events = static_cast<int>(GameMode::EventsCoreBase);
+  EXPECT_EQ(data.GameModesAffectingProgress, (std::vector<int>{ladder, events}));
+  EXPECT_EQ(data.WidgetsShowSettings, (Map{{0, {events}}, {1, {ladder, events}}}));
+  EXPECT_EQ(data.PromoWidgetsShowSettings, (Map{{0, {ladder}}}));
 }
 
 TEST_F(EventsCoreHosting, WithThePreparationEventSwitchedOffNoMasterConfigIsAsked) {

@@ -5,26 +5,41 @@
 
 namespace tessaly::shell {
 
+namespace {
+
+std::vector<int> Codes(const std::vector<game::GameMode>& modes) {
+  std::vector<int> codes;
+  for (const game::GameMode mode : modes) codes.push_back(static_cast<int>(mode));
+  return codes;
+}
+
+std::map<int, std::vector<int>> ByLevelsMode(const std::vector<WidgetShowSettingsItem>& items) {
+  std::map<int, std::vector<int>> byMode;
+  for (const WidgetShowSettingsItem& item : items) {
+    const std::vector<int> codes = Codes(item._gameModes);
+    auto& modes = byMode[static_cast<int>(item._levelsMode)];
+    modes.insert(modes.end(), codes.begin(), codes.end());
+  }
+  return byMode;
+}
+
+}  // namespace
+
+void WidgetShowSettingsItem::Describe(base::Fields& fields) {
+  fields.Required("levelsMode", _levelsMode);
+  fields.Optional("gameModes", _gameModes);
+}
+
 void EventPreparationFeatureConfig::Describe(base::Fields& fields) {
   fields.Optional("soundsSettings", _soundsSettings);
   fields.Optional("gameModesAffectingProgress", _gameModesAffectingProgress);
-  fields.Optional("gameModesForDefaultWidget", _gameModesForDefaultWidget);
-  fields.Optional("gameModesForPromoWidget", _gameModesForPromoWidget);
+  fields.Optional("widgetsShowSettings", _widgetsShowSettings);
+  fields.Optional("promoWidgetsShowSettings", _promoWidgetsShowSettings);
 }
 
-std::vector<int> EventPreparationFeatureConfig::GameModesAffectingProgress() const {
-  std::vector<int> modes;
-  for (const game::GameMode mode : _gameModesAffectingProgress) modes.push_back(static_cast<int>(mode));
-  return modes;
-}
-
-std::map<int, std::vector<int>> EventPreparationFeatureConfig::Convert(
-    const std::map<int, std::vector<game::GameMode>>& modes) {
-  std::map<int, std::vector<int>> converted;
-  for (const auto& [levelsMode, gameModes] : modes) {
-    for (const game::GameMode mode : gameModes) converted[levelsMode].push_back(static_cast<int>(mode));
-  }
-  return converted;
+EventPreparationSettingsData EventPreparationFeatureConfig::SettingsData() const {
+  return {_soundsSettings, Codes(_gameModesAffectingProgress), ByLevelsMode(_widgetsShowSettings),
+          ByLevelsMode(_promoWidgetsShowSettings)};
 }
 
 }  // namespace tessaly::shell

@@ -2,8 +2,6 @@
 
 #include "core/di/project_context.h"
 #include "game/saving/game_profile_manager.h"
-#include "shell/modes/game_data.h"
-#include "shell/modes/game_mode_controller.h"
 #include "shell/scenes/scene_helper.h"
 #include "shell/windows/menu/main_menu_window_controller.h"
 #include "shell/windows/win/win_screen_controller.h"
@@ -31,42 +29,19 @@ void EventsAdapterUi::ReturnToWinScreen() {
   if (const auto windows = GetWindowsManager()) windows->BackToSelectWindow<WinScreenController>();
 }
 
-LevelsCounter::LevelsCounter(std::shared_ptr<game::GameProfileManager> gameProfileManager)
-    : _gameProfileManager(std::move(gameProfileManager)) {
-  if (!_gameProfileManager) return;
-  _gameProfileManager->CompletedLevelsCountChanged.Subscribe(
-      this, [this](game::GameMode, int) { RecalculateCompletedLevels(); });
-  RecalculateCompletedLevels();
-}
-
-void LevelsCounter::RecalculateCompletedLevels() {
-  if (!_gameProfileManager) return;
-  std::uint32_t count = 0;
-  for (const game::GameMode mode : kAccountedGameModes) {
-    count += static_cast<std::uint32_t>(std::max(0, _gameProfileManager->GetLevelsCompleted(mode)));
-  }
-  SetCompletedLevelsCount(count);
-}
-
-void LevelsCounter::SetCompletedLevelsCount(std::uint32_t count) {
-  if (count == _completedLevelsCount) return;
-  _completedLevelsCount = count;
-  CompletedLevelsCountChanged.Raise(count);
-}
-
-EventsAdapterLevels::EventsAdapterLevels(std::shared_ptr<LevelsCounter> counter,
-                                         std::shared_ptr<GameModeController> gameModeController)
-    : _counter(std::move(counter)), _gameModeController(std::move(gameModeController)) {
+EventsAdapterLevels::EventsAdapterLevels(std::shared_ptr<ILevelsCounter> counter,
+                                         std::shared_ptr<ISegmentationResolver> segmentationResolver,
+                                         std::shared_ptr<ILevelStartRequestHandler> startRequestHandler)
+    : _counter(std::move(counter)),
+      _segmentationResolver(std::move(segmentationResolver)),
+      _startRequestHandler(std::move(startRequestHandler)) {
   _counter->CompletedLevelsCountChanged.Subscribe(
       this, [this](std::uint32_t count) { CompletedLevelsCountChanged.Raise(count); });
 }
 
 void EventsAdapterLevels::RequestLevelStart(events::EventPlayRequestPtr request) {
   _eventPlayRequestCache = request;
-  if (const auto gameModeController = _gameModeController.lock()) {
-    gameModeController->RequestGameStart(
-        std::make_shared<EventsCoreGameData>(game::GameMode::EventsCoreBase, std::move(request)), false);
-  }
+  _startRequestHandler->HandleEventPlayRequest(std::move(request));
 }
 
 EventsAdapterTutorial::EventsAdapterTutorial(std::shared_ptr<game::GameProfileManager> gameProfileManager)

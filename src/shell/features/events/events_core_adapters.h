@@ -1,19 +1,17 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <string>
 
 #include "events/core/adapters/events_adapters.h"
-#include "game/rules/game_mode.h"
+#include "shell/features/events/event_level_seams.h"
+#include "shell/features/events/levels_counter.h"
 
 namespace tessaly::game {
 class GameProfileManager;
 }
 
 namespace tessaly::shell {
-
-class GameModeController;
 
 /// The project's windows; the start screen is the main menu of the Menu scene.
 class EventsAdapterUi final : public events::IEventsAdapterUi {
@@ -23,42 +21,27 @@ class EventsAdapterUi final : public events::IEventsAdapterUi {
   void ReturnToWinScreen() override;
 };
 
-/// The completed levels of the modes that count for events: all but the events' own.
-class LevelsCounter final : public base::Object {
- public:
-  base::Event<std::uint32_t> CompletedLevelsCountChanged;
-
-  explicit LevelsCounter(std::shared_ptr<game::GameProfileManager> gameProfileManager);
-
-  std::uint32_t CompletedLevelsCount() const { return _completedLevelsCount; }
-  void SetCompletedLevelsCount(std::uint32_t count);
-  void RecalculateCompletedLevels();
-
- private:
-  static constexpr std::array kAccountedGameModes = {game::GameMode::Default, game::GameMode::DailyChallenge,
-                                                     game::GameMode::LiveOps};
-
-  std::shared_ptr<game::GameProfileManager> _gameProfileManager;
-  std::uint32_t _completedLevelsCount = 0;
-};
-
-/// The levels the framework counts, the player's segment (always 0 here) and the start of an event level.
+/// The levels the framework counts, the player's segment and the start of an event level, each from its own helper.
 class EventsAdapterLevels final : public base::Object, public events::IEventsAdapterLevels {
  public:
-  EventsAdapterLevels(std::shared_ptr<LevelsCounter> counter, std::shared_ptr<GameModeController> gameModeController);
+  EventsAdapterLevels(std::shared_ptr<ILevelsCounter> counter,
+                      std::shared_ptr<ISegmentationResolver> segmentationResolver,
+                      std::shared_ptr<ILevelStartRequestHandler> startRequestHandler);
 
   std::uint32_t CompletedLevelsCount() const override { return _counter->CompletedLevelsCount(); }
-  int GetSegment() override { return 0; }
-  int GetSegmentationParameter(std::uint32_t /*eventTypeId*/) override { return 0; }
-  /// Keeps the request and starts an events-framework game with it, keeping saved data.
+  int GetSegment() override { return _segmentationResolver->GetSegment(); }
+  int GetSegmentationParameter(std::uint32_t eventTypeId) override {
+    return _segmentationResolver->GetSegmentationParameter(eventTypeId);
+  }
+  /// Keeps the request, then hands it to the start handler.
   void RequestLevelStart(events::EventPlayRequestPtr request) override;
 
   const events::EventPlayRequestPtr& LastRequest() const { return _eventPlayRequestCache; }
 
  private:
-  std::shared_ptr<LevelsCounter> _counter;
-  /// Weak: the game modes hold the events strategy, which reaches this adapter through the facade.
-  std::weak_ptr<GameModeController> _gameModeController;
+  std::shared_ptr<ILevelsCounter> _counter;
+  std::shared_ptr<ISegmentationResolver> _segmentationResolver;
+  std::shared_ptr<ILevelStartRequestHandler> _startRequestHandler;
   events::EventPlayRequestPtr _eventPlayRequestCache;
 };
 

@@ -23,12 +23,12 @@
 #include "shell/features/events/events_core_banners.h"
 #include "shell/features/events/events_core_feature_config.h"
 #include "shell/features/events/events_core_links.h"
+#include "shell/features/events/widget_adapters_provider.h"
 #include "shell/modes/game_mode_controller.h"
 #include "shell/modes/strategies/events_core_game_mode_strategy.h"
 #include "shell/notifications/local_notification_scheduler.h"
 #include "shell/windows/menu/banners_provider_controller.h"
 #include "shell/windows/popups/events_core_popup_providers.h"
-#include "shell/windows/win/widgets/feature_widget_adapters.h"
 #include "storage/local_storage/local_storage.h"
 #include "ui/windows/i_windows_manager.h"
 
@@ -82,20 +82,27 @@ void EventsCoreFacade::OnInitialize() {
 
   const auto gameProfile = ProjectContext::GetInstance<game::GameProfileManager>();
   const auto gameModes = ProjectContext::GetInstance<GameModeController>();
-  _adapterLevels = std::make_shared<EventsAdapterLevels>(std::make_shared<LevelsCounter>(gameProfile), gameModes);
+  _adapterUi = std::make_shared<EventsAdapterUi>();
+  _adapterLevels = std::make_shared<EventsAdapterLevels>(std::make_shared<LevelsCounter>(gameProfile),
+                                                         std::make_shared<DummySegmentationResolver>(),
+                                                         std::make_shared<DummyGameStartRequestHandler>(gameModes));
+  _adapterTutorial = std::make_shared<EventsAdapterTutorial>(gameProfile);
+  _adapterBannerType = std::make_shared<EventsAdapterBannerType>();
+  _adapterRewards = std::make_shared<EventsAdapterRewards>();
 
   auto managers = std::make_shared<events::EventsControllerInitializationManagers>();
   // Without a type no master config is asked for.
   managers->EventTypeControllers = std::vector<std::shared_ptr<events::IEventTypeController>>{};
-  if (_featureConfig->PreparationEvent()) {
-    managers->EventTypeControllers->push_back(CreatePreparationController(*_featureConfig->PreparationEvent()));
+  if (_featureConfig->PreparationFeatureConfig()) {
+    managers->EventTypeControllers->push_back(
+        CreatePreparationController(_featureConfig->PreparationFeatureConfig()->SettingsData()));
   }
   managers->Settings = _featureConfig->EventsCoreSettings();
-  managers->AdapterUi = std::make_shared<EventsAdapterUi>();
+  managers->AdapterUi = _adapterUi;
   managers->AdapterLevels = _adapterLevels;
-  managers->AdapterTutorial = std::make_shared<EventsAdapterTutorial>(gameProfile);
-  managers->AdapterBanner = std::make_shared<EventsAdapterBannerType>();
-  managers->AdapterRewards = std::make_shared<EventsAdapterRewards>();
+  managers->AdapterTutorial = _adapterTutorial;
+  managers->AdapterBanner = _adapterBannerType;
+  managers->AdapterRewards = _adapterRewards;
   managers->AppController = ProjectContext::GetInstance<platform::IZorAppController>();
   managers->ConfigController = ProjectContext::GetInstance<platform::IConfigController>();
   managers->AbController = ProjectContext::GetInstance<platform::IZorAbController>();
@@ -108,6 +115,7 @@ void EventsCoreFacade::OnInitialize() {
   auto& api = *_eventsController->PublicApi();
   _appStateSender = std::make_shared<EventsCoreAppStateSender>(api.Levels);
   _popupApi = std::make_shared<PopupApi>(api.Ui);
+  _widgetAdaptersProvider = std::make_shared<WidgetAdaptersProvider>(api.Ui);
 
   // Switched off, the framework has no mode, reminder or link to offer, and the first provider of a mode is the one
   // that stays: the mode is left free.
@@ -142,13 +150,13 @@ bool EventsCoreFacade::OpenEventScreen(const EventPlayRequestPtr& request, std::
 }
 
 std::shared_ptr<events::IEventTypeController> EventsCoreFacade::CreatePreparationController(
-    const EventPreparationFeatureConfig& subConfig) {
+    EventPreparationSettingsData settings) {
   using core::ProjectContext;
   return std::make_shared<preparation_event::EventPreparationController>(
       std::make_shared<EventPreparationAdapter>(), ProjectContext::GetInstance<platform::IZorAppController>(),
       ProjectContext::GetInstance<platform::IConfigController>(), ProjectContext::GetInstance<storage::LocalStorage>(),
-      subConfig.SoundsSettings(), subConfig.GameModesAffectingProgress(), subConfig.GameModesForDefaultWidget(),
-      subConfig.GameModesForPromoWidget(), true);
+      std::move(settings.SoundsSettings), std::move(settings.GameModesAffectingProgress),
+      std::move(settings.WidgetsShowSettings), std::move(settings.PromoWidgetsShowSettings), true);
 }
 
 std::shared_ptr<IPopUpProvider> EventsCoreFacade::TryCreatePopUpProvider(base::Action onComplete) {
@@ -163,14 +171,7 @@ std::shared_ptr<IPopUpProvider> EventsCoreFacade::TryCreateWinScreenPopUpProvide
 
 void EventsCoreFacade::GetWidgetsAdapters(GameMode gameMode,
                                           std::vector<std::shared_ptr<IWinScreenWidgetAdapter>>& targetList) {
-  auto* api = PublicApi();
-  if (!api) return;
-  const auto widgets = api->Ui.GetWinScreenWidgets(static_cast<int>(gameMode));
-  if (!widgets) return;
-  for (const events::WinScreenWidgetPair& pair : *widgets) {
-    targetList.push_back(
-        std::make_shared<EventsWinScreenWidgetAdapter>(pair.WidgetTemplate, WidgetAdapterData{0}, pair.Data));
-  }
+  if (_widgetAdaptersProvider) _widgetAdaptersProvider->GetWidgetsAdapters(gameMode, targetList);
 }
 
 }  // namespace tessaly::shell

@@ -13,11 +13,15 @@ class IEventTypeController;
 
 namespace tessaly::shell {
 
-class EventPreparationFeatureConfig;
-
+class EventsAdapterBannerType;
 class EventsAdapterLevels;
+class EventsAdapterRewards;
+class EventsAdapterTutorial;
+class EventsAdapterUi;
 class EventsCoreAppStateSender;
 class EventsCoreFeatureConfig;
+struct EventPreparationSettingsData;
+class WidgetAdaptersProvider;
 
 /// The shell's door to the events framework: it builds the controller with the host's adapters, adds the framework's
 /// window templates to the project's windows manager, and registers the events game mode, the event reminders and
@@ -51,14 +55,18 @@ class EventsCoreFacade final : public core::ZInitializeBase, public IEventsCoreF
 
   void AddSceneSettings();
   /// The preparation event's type controller, with this game's adapter and the feature's settings.
-  std::shared_ptr<events::IEventTypeController> CreatePreparationController(
-      const EventPreparationFeatureConfig& subConfig);
+  std::shared_ptr<events::IEventTypeController> CreatePreparationController(EventPreparationSettingsData settings);
 
   base::Ref<EventsCoreFeatureConfig> _featureConfig;
   std::shared_ptr<events::EventsController> _eventsController;
   std::shared_ptr<EventsCoreAppStateSender> _appStateSender;
+  std::shared_ptr<WidgetAdaptersProvider> _widgetAdaptersProvider;
   std::shared_ptr<PopupApi> _popupApi;
+  std::shared_ptr<EventsAdapterUi> _adapterUi;
   std::shared_ptr<EventsAdapterLevels> _adapterLevels;
+  std::shared_ptr<EventsAdapterTutorial> _adapterTutorial;
+  std::shared_ptr<EventsAdapterBannerType> _adapterBannerType;
+  std::shared_ptr<EventsAdapterRewards> _adapterRewards;
 };
 
 }  // namespace tessaly::shell

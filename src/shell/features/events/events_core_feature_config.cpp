@@ -10,7 +10,7 @@ namespace tessaly::shell {
 void EventsCoreFeatureConfig::Describe(base::Fields& fields) {
   fields.Required("eventsCoreSettings", _eventsCoreSettings);
   fields.Optional("bannersContainerTemplate", _bannersContainerTemplate);
-  fields.Optional("preparationEvent", _preparationEvent);
+  fields.Optional("preparationFeatureConfig", _preparationFeatureConfig);
 }
 
 }  // namespace tessaly::shell

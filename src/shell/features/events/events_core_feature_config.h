@@ -26,12 +26,12 @@ class EventsCoreFeatureConfig final : public engine::DataAsset {
   /// The main menu's container of event banners; may be empty.
   const base::Ref<engine::Template>& BannersContainerTemplate() const { return _bannersContainerTemplate; }
   /// The preparation event's settings; without them the type is not plugged in.
-  const base::Ref<EventPreparationFeatureConfig>& PreparationEvent() const { return _preparationEvent; }
+  const base::Ref<EventPreparationFeatureConfig>& PreparationFeatureConfig() const { return _preparationFeatureConfig; }
 
  private:
   base::Ref<events::EventCoreSettingsScriptable> _eventsCoreSettings;
   base::Ref<engine::Template> _bannersContainerTemplate;
-  base::Ref<EventPreparationFeatureConfig> _preparationEvent;
+  base::Ref<EventPreparationFeatureConfig> _preparationFeatureConfig;
 };
 
 }  // namespace tessaly::shell
