@@ -85,10 +85,10 @@ TEST_F(EventsCoreHosting, TheProjectsWindowsFindTheFrameworksCommonPopupsAndAler
     events::CommonFinishPopupSettings settings;
     settings.LocalizedTitle = "Well done";
     settings.LocalizedButton = "OK";
-    EXPECT_TRUE(ui->OpenCommon<events::CommonFinishPopupVc>(settings, false));
+    EXPECT_TRUE(ui->OpenCommonFinish(settings, false));
     RunSeconds(1);
     EXPECT_TRUE(Windows().IsOpened<events::CommonFinishPopupVc>());
-    EXPECT_TRUE(ui->CloseCommon<events::CommonFinishPopupVc>(true));
+    EXPECT_TRUE(ui->CloseCommonFinish(true));
     RunSeconds(1);
 
     const std::size_t screensBefore = AnalyticsEvents("lo_screen").size();

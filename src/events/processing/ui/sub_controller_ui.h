@@ -25,6 +25,11 @@ namespace tessaly::events {
 class EventsController;
 class EventCoreSettingsUiScriptable;
 class IEventsAdapterUi;
+struct CommonFinishPopupSettings;
+template <class Page>
+struct CommonPagedPopupSettings;
+class CommonRewardSliderPage;
+class CommonTutorialSliderPage;
 
 /// What an alert asks of the popup utilities that build its data.
 struct EventsAlertRequest {
@@ -86,8 +91,17 @@ class SubControllerUi final : public base::Object {
   bool ShowLoadingScreen(base::Action onClosed, const AnalyticsEventMeta& meta);
   bool CloseLoadingScreen();
 
-  /// One of the common popups (finish, tutorial, reward), opened as a popup with its settings. Without animation only
-  /// when `animated` is false, and then for that one appearance.
+  /// The framework's common popups, each opened as a popup with its settings; false without a windows manager or when
+  /// the window did not open. With `animated` false it appears without animation, that one time.
+  bool OpenCommonFinish(CommonFinishPopupSettings settings, bool animated);
+  bool OpenCommonReward(CommonPagedPopupSettings<CommonRewardSliderPage> settings, bool animated);
+  bool OpenCommonTutorial(CommonPagedPopupSettings<CommonTutorialSliderPage> settings, bool animated);
+  /// Closes it, opening the one before again when `withOpenPrevious` is true.
+  bool CloseCommonFinish(bool withOpenPrevious);
+  bool CloseCommonReward(bool withOpenPrevious);
+  bool CloseCommonTutorial(bool withOpenPrevious);
+
+  /// What the six above do, for any popup window.
   template <class Window>
   bool OpenCommon(typename Window::OpenData settings, bool animated) {
     if (!animated) _isAnimatedOpen = false;
