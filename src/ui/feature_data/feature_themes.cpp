@@ -7,7 +7,8 @@ namespace tessaly::ui {
 void FeatureThemes::ThemePair::Describe(base::Fields& fields) {
   fields.Required("key", Key);
   fields.Optional("isDefault", IsDefault);
-  fields.Required("theme", Theme);
+  fields.Optional("theme", Theme);
+  fields.Optional("reference", Reference);
 }
 
 void FeatureThemes::Describe(base::Fields& fields) {
@@ -17,7 +18,7 @@ void FeatureThemes::Describe(base::Fields& fields) {
 void FeatureThemes::SetTheme(const std::string& themeName) {
   auto pair = std::ranges::find(_themes, themeName, &ThemePair::Key);
   if (pair == _themes.end()) pair = std::ranges::find(_themes, true, &ThemePair::IsDefault);
-  _current = pair == _themes.end() ? nullptr : pair->Theme;
+  _current = pair == _themes.end() ? nullptr : pair->Settings();
 }
 
 std::optional<engine::Color> FeatureThemes::GetColor(std::string_view key) const {

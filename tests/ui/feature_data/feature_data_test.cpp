@@ -44,15 +44,15 @@ class FeatureDataTest : public test::UiTest {
 
   FeatureDataTest() { engine::TypeRegistry::Instance().AddAs<SampleFeatureData>("SampleFeatureData"); }
 
-  /// Texts in two languages, a day look that is the default and a night look for the second theme, one sound on a
-  /// built-in clip, and an empty catalog of windows.
+  /// Texts in two languages, a day look that is the default and a night look for the second theme, made only when
+  /// chosen, one sound on a built-in clip, and an empty catalog of windows.
   static base::Bytes SampleBundle() {
     ThemeManager::SetThemeStatic(test::kNightTheme);
     const std::string night = ThemeManager::ThemeName().value();
     ThemeManager::SetThemeStatic(0);
     const std::string themes =
         R"({"type": "FeatureThemes", "fields": {"themes": [{"key": ")" + night +
-        R"(", "theme": "look_night"}, {"key": "spare", "isDefault": true, "theme": "look_day"}]}})";
+        R"(", "reference": "look_night"}, {"key": "spare", "isDefault": true, "theme": "look_day"}]}})";
     const engine::BundleEntry entries[] = {
         {"texts/en", AssetKind::Text, R"({"LocalizationList": [{"Key": "kit_sample_title", "Value": "Harvest"}]})"},
         {"texts/de", AssetKind::Text, R"({"LocalizationList": [{"Key": "kit_sample_title", "Value": "Ernte"}]})"},
