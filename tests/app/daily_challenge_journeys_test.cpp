@@ -122,6 +122,20 @@ TEST_F(DailyChallengeJourney, TodaysLevelCarriesItsTitleAndAWinFliesTheStarHome)
   }));
 }
 
+TEST_F(DailyChallengeJourney, BackDuringTheWinScreensExitStillReachesTheCalendar) {
+  BootOn("2024-05-31T14:00:00");
+  OpenCalendarFromTab();
+  PressBack();  // the tutorial
+  RunSeconds(1);
+  WinTodayFromTheCalendar();
+  Tap(FindNode("dc_win_screen/ok"));
+  RunSeconds(0.3);
+  // The screen is on its way out, and the back key must not cut that short on the finished match.
+  PressBack();
+  RunUntil([] { return IsShown("dc_calendar"); });
+  EXPECT_FALSE(IsShown("game_screen"));
+}
+
 TEST_F(DailyChallengeJourney, TheBannerStartsTodaysLevelWithThePackagesTitle) {
   BootOn("2024-05-31T14:00:00");
   RunSeconds(1);

@@ -265,6 +265,9 @@ void DailyChallengeGameResultScreen::PlayHide(base::Action hideLogic, base::Acti
   for (const auto& widget : _widgetsList)
     if (widget && widget->Group()) sequence.Insert(0, Tweens::Fade(*widget->Group(), 0, 0.4f));
   StartParticleFade(0, 0.4f);
+  // The screen still tops its windows manager, whose own back would pop it mid-exit and lose the way to the
+  // calendar, leaving the finished match behind. The hide step clears this.
+  if (_manager) _manager->SetOnEscape([] {});
   sequence.CallAt(0.8f, [this, hideLogic, onComplete] {
     hideLogic();
     OnHidden();
