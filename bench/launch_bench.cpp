@@ -60,6 +60,19 @@ MEASUREMENT(LaunchWithEvents) {
          AtMostAbove(Ms(50), "switched off", Ms(off.Median())));
 }
 
+MEASUREMENT(LaunchWithDailyChallenge) {
+  constexpr int kLaunches = 7;
+  const UsedDataFolder data;
+  Samples on;
+  Samples off;
+  for (int launch = 0; launch < kLaunches; ++launch) {
+    on.Add(Program(Program::kGame, {data.Path()}).Await("menu"));
+    off.Add(Program(Program::kGame, {data.Path(), "--daily-off"}).Await("menu"));
+  }
+  Report("launch to the menu with the daily challenge on", Ms(on.Median()),
+         AtMostAbove(Ms(50), "left out", Ms(off.Median())));
+}
+
 MEASUREMENT(StillMenu) {
   constexpr double kSettlingMs = 2000;
   constexpr double kWatchMs = 5000;
