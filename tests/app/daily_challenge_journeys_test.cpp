@@ -160,6 +160,27 @@ TEST_F(DailyChallengeJourney, OfflineWithoutTodaysPackageTheBannerTellsOfTheMiss
   EXPECT_EQ(noContent[0]["reason"], "no_internet");
 }
 
+// However the popup over the calendar is closed, the calendar hears the back key again and leads to the menu.
+TEST_F(DailyChallengeJourney, APopupOverTheCalendarLeavesItsBackKeyWorking) {
+  Options.isOffline = true;
+  BootOn("2024-05-31T14:00:00");
+  for (const bool byButton : {true, false}) {
+    OpenCalendarFromTab();
+    if (byButton) PressBack();  // the tutorial, on the first visit
+    RunSeconds(1);
+    Tap(FindNode("dc_calendar/play/button"));
+    RunUntil([] { return IsShown("windows_manager/popup"); });
+    RunSeconds(1);
+    byButton ? Tap(FindNode("windows_manager/popup/button1")) : PressBack();
+    RunUntil([] { return !IsShown("windows_manager/popup"); });
+    RunSeconds(1);
+    EXPECT_TRUE(IsShown("dc_calendar")) << byButton;
+    PressBack();
+    AwaitScreen("main_screen");
+    RunSeconds(1);
+  }
+}
+
 TEST_F(DailyChallengeJourney, SolvingTheMonthsLastOpenDayPlaysTheCupSequenceOnce) {
   BootOn("2024-05-31T14:00:00");
   for (int day = 1; day < 31; ++day) Module().DataController()->UpdateProgressForDay(DateTime(2024, 5, day), 1);

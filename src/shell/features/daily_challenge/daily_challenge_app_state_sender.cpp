@@ -101,13 +101,16 @@ void DailyChallengeAppStateSender::RequestLevelStartError(DateTime /*date*/, con
   AppPopupStateChanged.Raise(true);
   ui::ZorPopupData popup = popupData;
   const base::Ref<ui::IWindowsManager> windows(&windowsManager);
-  if (popup.Button1Data) {
-    popup.Button1Data->ButtonClick = base::Guard(this, [this, windows] {
-      PlayClick();
-      AppPopupStateChanged.Raise(false);
-      if (windows) windows->Back();
-    });
-  }
+  // The popup goes first: the calendar under it takes the back key again as it listens anew, and a navigation that
+  // is still closing the popup would drop that. The back key closes the popup as its button does, or the calendar
+  // would stay deaf under no popup.
+  const auto close = base::Guard(this, [this, windows] {
+    PlayClick();
+    if (windows) windows->Back();
+    AppPopupStateChanged.Raise(false);
+  });
+  popup.BackButtonClick = close;
+  if (popup.Button1Data) popup.Button1Data->ButtonClick = close;
   if (popup.Button2Data) {
     popup.Button2Data->ButtonClick = base::Guard(this, [this] {
       PlayClick();
