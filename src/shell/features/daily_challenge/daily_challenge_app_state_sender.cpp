@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "base/errors.h"
+#include "base/fields.h"
 #include "base/format.h"
 #include "base/json.h"
 #include "core/data/data_provider.h"
@@ -30,8 +32,19 @@ using core::ProjectContext;
 
 namespace {
 
+/// One entry of a month's level titles.
+struct TemplateDcLevel {
+  std::string key;
+  std::string value;
+
+  void Describe(base::Fields& fields) {
+    fields.Optional("key", key);
+    fields.Optional("value", value);
+  }
+};
+
 std::string DayKey(DateTime date) {
-  return base::Format("{0:00}.{1:00}.{2}", date.Day(), date.Month(), date.Year());
+  return base::Format("{0:D2}.{1:D2}.{2}", date.Day(), date.Month(), date.Year());
 }
 
 /// The saved match's day, as it is kept beside it.
@@ -50,15 +63,11 @@ std::string DailyChallengeAppStateSender::LevelTitle(DateTime date, std::string_
   const std::string key = DayKey(date);
   if (!monthTitles.empty()) {
     try {
-      const base::Value titles = base::ParseJson(monthTitles);
-      if (titles.IsList()) {
-        for (const base::Value& entry : titles.AsList()) {
-          const base::Value* entryKey = entry.IsMap() ? entry.Find("key") : nullptr;
-          const base::Value* value = entry.IsMap() ? entry.Find("value") : nullptr;
-          if (entryKey && value && entryKey->IsText() && value->IsText() && entryKey->AsText() == key)
-            return value->AsText();
-        }
-      }
+      const auto titles = base::FromValue<std::vector<TemplateDcLevel>>(base::ParseJson(monthTitles));
+      for (const TemplateDcLevel& entry : titles)
+        if (entry.key == key) return entry.value;
+    } catch (const base::ValueError&) {
+      // JSON of another shape than a list of titles: the month simply has none.
     } catch (const std::exception& error) {
       engine::Log::Exception(error);
     }
