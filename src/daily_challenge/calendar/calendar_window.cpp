@@ -123,7 +123,7 @@ void DailyChallengeCalendarWindow::UpdateScrollData() {
   for (const auto& month : _calendarDataController->GetMonthsData()) {
     month->ElementWidth = width;
     month->IsSubscribe = [self = base::Ref<DailyChallengeCalendarWindow>(this)] {
-      return self && self->IsSubscribed();
+      return self && self->GetSubscribeState();
     };
     month->ToastRequest = base::Guard(this, &DailyChallengeCalendarWindow::OnToastRequest);
     month->CupImageStateChanged = base::Guard(this, &DailyChallengeCalendarWindow::OnCupImageStateChanged);

@@ -52,7 +52,7 @@ struct DailyChallengeZorPopupData;
 /// for a month just completed, plays the cup sequence and opens the cup window. It is its own show and hide
 /// animation.
 class DailyChallengeCalendarWindow final : public ui::AbstractWindowViewController,
-                                           public ui::IOpen<CalendarWindowSettings>,
+                                           public ui::IOpen<DailyChallengeCalendarWindowSettings>,
                                            public ui::IShowAnimation,
                                            public ui::IHideAnimation {
  public:
@@ -60,7 +60,7 @@ class DailyChallengeCalendarWindow final : public ui::AbstractWindowViewControll
 
   void Describe(base::Fields& fields) override;
   std::string ScreenId() const override { return "dc_calendar"; }
-  void Open(CalendarWindowSettings settings) override { _settings = std::move(settings); }
+  void Open(DailyChallengeCalendarWindowSettings settings) override { _settings = std::move(settings); }
 
   void PlayShow(base::Action showLogic, base::Action onComplete) override;
   void PlayHide(base::Action hideLogic, base::Action onComplete) override;
@@ -76,6 +76,8 @@ class DailyChallengeCalendarWindow final : public ui::AbstractWindowViewControll
   /// The page under the settled position, moved by `increaseValue` and kept in the list.
   int GetActualScrollItemIndex(int increaseValue) const;
   void UpdateOrientation();
+  /// Whether the window takes input, as its month pages ask before they play a sound.
+  bool GetSubscribeState() const { return IsSubscribed(); }
   bool IsJumpActive() const { return _isJumpActive; }
   bool IsLoadingActive() const { return _isLoadingActive; }
   bool IsStarFlyAnimationPlaying() const { return _isStarFlyAnimationPlaying; }
@@ -139,7 +141,7 @@ class DailyChallengeCalendarWindow final : public ui::AbstractWindowViewControll
   int CurrentIndex() const;
   engine::Vec2 RootCanvasSize() const;
 
-  CalendarWindowSettings _settings;
+  DailyChallengeCalendarWindowSettings _settings;
   bool _isLevelCompleted = false;
   // From the template.
   base::Ref<engine::Node> _content;

@@ -31,7 +31,7 @@ bool IsSameDay(DateTime a, DateTime b) {
 }
 
 std::string MonthTitle(DateTime month, const presentation::LocalizationControllerBase& localization) {
-  const std::string key = base::Format("month_{0:00}_year", month.Month());
+  const std::string key = DailyChallengeUtils::MonthTextKey("month_{0}_year", month);
   return localization.ForDisplay(base::Format(localization.GetValueByKey(key), month.Year()));
 }
 

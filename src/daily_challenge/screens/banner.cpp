@@ -297,8 +297,8 @@ void DailyChallengeBannerController::UpdateView() {
   _buttonText->SetColor(ThemeManager::ColorOf(solved ? "dc_banner_button_text_completed" : "text_banner_default"));
   _completedDayBackground->SetActive(solved);
   const DateTime today = DailyChallengeTimeManager::Today();
-  _dateText->SetText(_localization->ForDisplay(
-      base::Format(_localization->GetValueByKey(base::Format("month_{0:00}_day", today.Month())), today.Day())));
+  _dateText->SetText(_localization->ForDisplay(base::Format(
+      _localization->GetValueByKey(DailyChallengeUtils::MonthTextKey("month_{0}_day", today)), today.Day())));
 }
 
 }  // namespace tessaly::daily_challenge

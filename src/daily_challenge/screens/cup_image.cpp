@@ -39,7 +39,7 @@ void DailyChallengeCupImage::Describe(base::Fields& fields) {
 void DailyChallengeCupImage::OnCreate() {
   _resourceManager = DailyChallengeContext::GetInstance<DailyChallengeResourceManager>();
   _cupsProvider = DailyChallengeContext::GetInstance<DailyChallengeCupsProvider>();
-  _actualReachability = Device::Reachability();
+  _actualReachbility = Device::Reachability();
 }
 
 void DailyChallengeCupImage::OnEnable() {
@@ -64,9 +64,9 @@ void DailyChallengeCupImage::OnDestroy() {
 
 void DailyChallengeCupImage::Update() {
   const NetworkReachability reachability = Device::Reachability();
-  if (reachability != _actualReachability) {
-    _actualReachability = reachability;
-    UpdateInternetReachabilityUi(reachability, true);
+  if (reachability != _actualReachbility) {
+    _actualReachbility = reachability;
+    UpdateInternetReachbilityUi(reachability, true);
   }
   _stateChangeTimer += Time::Delta();
 }
@@ -177,7 +177,7 @@ void DailyChallengeCupImage::SetLoadingCupState(bool isLoading) {
     _cupPlaceholder->GetNode().SetActive(true);
     _cupPlaceholder->SetAlpha(1);
     _image->SetEnabled(false);
-    UpdateInternetReachabilityUi(_actualReachability, true);
+    UpdateInternetReachbilityUi(_actualReachbility, true);
   } else {
     const float fade = _previousState && _stateChangeTimer < kFade ? 0 : kFade;
     StopAnimations();
@@ -215,7 +215,7 @@ void DailyChallengeCupImage::ShowOfflineLook() {
   Tweens::Fade(*_cupPlaceholderLoader, 0, kFade);
 }
 
-void DailyChallengeCupImage::UpdateInternetReachabilityUi(NetworkReachability reachability, bool needAnimation) {
+void DailyChallengeCupImage::UpdateInternetReachbilityUi(NetworkReachability reachability, bool needAnimation) {
   _stateChangeSequence.Complete();
   _stateChangeSequence = {};
   _loaderSlide.Kill();

@@ -64,7 +64,7 @@ class DailyChallengeCupImage final : public engine::Component {
   void OnFailed(bool isAssetIdNotEmpty);
   void OnCatalogUpdated(bool result);
   void SetLoadingCupState(bool isLoading);
-  void UpdateInternetReachabilityUi(engine::NetworkReachability reachability, bool needAnimation);
+  void UpdateInternetReachbilityUi(engine::NetworkReachability reachability, bool needAnimation);
   void StopAnimations();
   void ShowOfflineLook();
   static engine::Routine WaitUntilInternetAvailable(base::Ref<DailyChallengeCupImage> owner);
@@ -81,7 +81,7 @@ class DailyChallengeCupImage final : public engine::Component {
   base::DateTime _date;
   bool _loading = false;
   bool _destroyed = false;
-  engine::NetworkReachability _actualReachability = engine::NetworkReachability::NotReachable;
+  engine::NetworkReachability _actualReachbility = engine::NetworkReachability::NotReachable;
   bool _previousState = false;
   double _stateChangeTimer = 0;
   bool _isWaitingForContentUpdatedToLoadCup = false;

@@ -1,4 +1,5 @@
 #include "daily_challenge/screens/cup_window.h"
+#include "daily_challenge/data/daily_dates.h"
 
 #include "base/format.h"
 #include "core/utils/application_utils.h"
@@ -77,8 +78,8 @@ void DailyChallengeCupWindow::PlayShow(base::Action showLogic, base::Action onCo
   const base::DateTime month = _settings.Month;
   if (_localization) {
     const auto& texts = *_localization;
-    const std::string monthText =
-        base::Format(texts.GetValueByKey(base::Format("month_{0:00}_year_in_sentence", month.Month())), month.Year());
+    const std::string monthText = base::Format(
+        texts.GetValueByKey(DailyChallengeUtils::MonthTextKey("month_{0}_year_in_sentence", month)), month.Year());
     _description->SetText(texts.ForDisplay(base::Format(texts.GetValueByKey("dc_complete_reward"), monthText)));
   }
   showLogic();

@@ -6,11 +6,12 @@
 
 namespace tessaly::daily_challenge {
 
-void DailyChallengeWindowsOpener::OpenCalendar(ui::IWindowsManager& windows, CalendarWindowSettings settings) {
+void DailyChallengeWindowsOpener::OpenCalendar(ui::IWindowsManager& windows,
+                                               DailyChallengeCalendarWindowSettings settings) {
   windows.Open<DailyChallengeCalendarWindow>(std::move(settings), /*isPopup=*/false);
 }
 
-void DailyChallengeWindowsOpener::OpenTutorial(ui::IWindowsManager& windows, TutorialWindowSettings settings) {
+void DailyChallengeWindowsOpener::OpenTutorial(ui::IWindowsManager& windows, DailyChallengeTutorialSettings settings) {
   windows.Open<DailyChallengeTutorialWindow>(std::move(settings), /*isPopup=*/true);
 }
 

@@ -8,8 +8,8 @@ namespace tessaly::daily_challenge {
 /// How the module opens its calendar and tutorial: in its own windows manager, from its own catalog.
 class DailyChallengeWindowsOpener final : public base::Object, public IDailyChallengeWindows {
  public:
-  void OpenCalendar(ui::IWindowsManager& windows, CalendarWindowSettings settings) override;
-  void OpenTutorial(ui::IWindowsManager& windows, TutorialWindowSettings settings) override;
+  void OpenCalendar(ui::IWindowsManager& windows, DailyChallengeCalendarWindowSettings settings) override;
+  void OpenTutorial(ui::IWindowsManager& windows, DailyChallengeTutorialSettings settings) override;
   bool IsCalendarWindow(const ui::IWindowController& window) const override;
 };
 

@@ -33,18 +33,18 @@ void DailyToast::Show(engine::Component& owner, engine::Node& parent, const ui::
   _autoHide.Kill();
   // Tied to the owner, which holds this.
   _autoHide = engine::Tweens::After(&owner, kSecondsShown, [this] {
-                if (IsShown() && !_isHiding) Close();
+                if (IsShown() && !_toastHideAnimationInProgress) Close();
               }).Unscaled();
 }
 
 void DailyToast::Close(base::Action onHidden) {
   if (!_instance) return;
   _instance->OnUnsubscribe();
-  _isHiding = true;
+  _toastHideAnimationInProgress = true;
   _instance->PlayHide(
       [owner = _owner, this, onHidden] {
         if (!owner) return;
-        _isHiding = false;
+        _toastHideAnimationInProgress = false;
         if (onHidden) onHidden();
       },
       true);
@@ -54,7 +54,7 @@ void DailyToast::HideNow() {
   _autoHide.Kill();
   if (!_instance) return;
   _instance->PlayHide([] {}, false);
-  _isHiding = false;
+  _toastHideAnimationInProgress = false;
 }
 
 void DailyToast::SetTexts(std::pair<std::string, std::string> texts) {

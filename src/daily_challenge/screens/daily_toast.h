@@ -42,13 +42,13 @@ class DailyToast {
   void OnUnload();
 
   bool IsShown() const;
-  bool IsHiding() const { return _isHiding; }
+  bool IsHiding() const { return _toastHideAnimationInProgress; }
 
  private:
   base::Ref<engine::Component> _owner;
   base::Ref<ui::ToastController> _instance;
   engine::Tween _autoHide;
-  bool _isHiding = false;
+  bool _toastHideAnimationInProgress = false;
 };
 
 }  // namespace tessaly::daily_challenge

@@ -344,7 +344,8 @@ void DailyChallengeWinScreen::UpdateTexts() {
   if (!_localization) return;
   const auto& texts = *_localization;
   const DateTime day = _settings.Month;
-  const std::string date = base::Format(texts.GetValueByKey(base::Format("month_{0:00}_day", day.Month())), day.Day());
+  const std::string date =
+      base::Format(texts.GetValueByKey(DailyChallengeUtils::MonthTextKey("month_{0}_day", day)), day.Day());
   _description->SetText(texts.ForDisplay(base::Format(texts.GetValueByKey("dc_complete_no_reward"), date)));
 }
 

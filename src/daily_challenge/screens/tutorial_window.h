@@ -44,7 +44,7 @@ class DailyChallengeTutorialPages final : public engine::DataAsset {
 
 /// A few slides on the daily challenge, paged by a drag or one button that reads continue, and OK on the last.
 class DailyChallengeTutorialWindow final : public ui::AbstractWindowViewController,
-                                           public ui::IOpen<TutorialWindowSettings> {
+                                           public ui::IOpen<DailyChallengeTutorialSettings> {
  public:
   static constexpr const char* kNextTutorialPageLocalizationKey = "dc_tutorial_continue";
   static constexpr const char* kLastTutorialPageLocalizationKey = "dc_tutorial_ok";
@@ -52,7 +52,7 @@ class DailyChallengeTutorialWindow final : public ui::AbstractWindowViewControll
 
   void Describe(base::Fields& fields) override;
   std::string ScreenId() const override { return "dc_tutorial"; }
-  void Open(TutorialWindowSettings settings) override { _settings = std::move(settings); }
+  void Open(DailyChallengeTutorialSettings settings) override { _settings = std::move(settings); }
 
   void OnActiveButtonPressed();
   void OnBackButtonPressed();
@@ -87,7 +87,7 @@ class DailyChallengeTutorialWindow final : public ui::AbstractWindowViewControll
   base::Ref<engine::Node> _header;
   base::Ref<engine::Node> _buttonRect;
 
-  TutorialWindowSettings _settings;
+  DailyChallengeTutorialSettings _settings;
   base::OrderedMap<int, base::Ref<engine::Node>> _slideById;
   std::vector<base::Ref<engine::Node>> _slides;
   std::shared_ptr<DailyChallengeSoundController> _soundController;
