@@ -11,6 +11,7 @@
 #include "daily_challenge/screens/cup_window.h"
 #include "engine/device/device.h"
 #include "engine/device/player_settings.h"
+#include "engine/text/label.h"
 #include "engine/widgets/button.h"
 #include "shell/features/i_daily_challenge_facade.h"
 #include "shell/modes/game_mode_controller.h"
@@ -139,11 +140,36 @@ TEST_F(DailyChallengeJourney, BackDuringTheWinScreensExitStillReachesTheCalendar
 TEST_F(DailyChallengeJourney, TheBannerStartsTodaysLevelWithThePackagesTitle) {
   BootOn("2024-05-31T14:00:00");
   RunSeconds(1);
+  EXPECT_EQ(FindComponent<engine::Label>("dc_banner/button/text").Text(), "Play");
   Tap(FindNode("dc_banner/daily"));
   // The month's package may still be on its way, behind the loading screen.
   AwaitScreen("game_screen", 30);
   EXPECT_EQ(Service<shell::GameModeController>().GetLevelTitle(), "Nimble Garden");
   EXPECT_EQ(AnalyticsEvents("dc_calendar_play").at(0)["source"], "banner");
+
+  // Won from the banner: the star flies into the day, and the banner then says so.
+  WaitForPlayerTurn();
+  StageLastMove(game_screen::WinStatus::Win);
+  Tap(FindNode("navigation/back"));
+  AwaitScreen("main_screen");
+  RunSeconds(1);
+  Tap(FindNode("dc_banner/daily"));
+  AwaitScreen("game_screen");
+  WaitForPlayerTurn();
+  PlayWord(kLastWord);
+  AwaitScreen("dc_win_screen");
+  EXPECT_TRUE(IsShown("dc_win_screen/particles"));
+  Tap(FindNode("dc_win_screen/ok"));
+  RunUntil([] { return IsShown("dc_calendar"); });
+  auto& calendar = FindComponent<daily_challenge::DailyChallengeCalendarWindow>("dc_calendar");
+  RunUntil([&] { return !calendar.IsStarFlyAnimationPlaying(); });
+  RunSeconds(1);
+  PressBack();  // the tutorial, on this first visit
+  RunSeconds(1);
+  Tap(FindNode("dc_calendar/tabs/main"));
+  AwaitScreen("main_screen");
+  RunSeconds(1);
+  EXPECT_EQ(FindComponent<engine::Label>("dc_banner/button/text").Text(), "Completed");
 }
 
 TEST_F(DailyChallengeJourney, OfflineWithoutTodaysPackageTheBannerTellsOfTheMissingInternet) {
