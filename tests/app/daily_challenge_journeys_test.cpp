@@ -32,21 +32,23 @@ class DailyChallengeJourney : public JourneyTest {
   static daily_challenge::DailyChallengeController& Module() {
     return *Service<shell::IDailyChallengeFacade>().DailyChallengeController();
   }
-  /// From the calendar, on today: plays to the move before the last, goes back, and wins.
-  void WinTodayFromTheCalendar() {
-    Tap(FindNode("play/button"));
-    AwaitScreen("game_screen");
+  /// Starts today's level with `start`, plays to the move before the last, goes back to `home`, starts the same day
+  /// again, which continues its match, and wins.
+  void WinToday(std::string_view start, std::string_view home) {
+    Tap(FindNode(start));
+    AwaitScreen("game_screen", 30);
     WaitForPlayerTurn();
     StageLastMove(game_screen::WinStatus::Win);
     Tap(FindNode("navigation/back"));
-    RunUntil([] { return IsShown("dc_calendar"); });
+    RunUntil([home] { return IsShown(home); });
     RunSeconds(1);
-    Tap(FindNode("play/button"));
+    Tap(FindNode(start));
     AwaitScreen("game_screen");
     WaitForPlayerTurn();
     PlayWord(kLastWord);
     AwaitScreen("dc_win_screen");
   }
+  void WinTodayFromTheCalendar() { WinToday("play/button", "dc_calendar"); }
   daily_challenge::DailyChallengeCalendarWindow& OpenCalendarFromTab() {
     Tap(FindNode(IsShown("daily_challenge_tablet") ? "daily_challenge_tablet" : "daily_challenge"));
     RunUntil([] { return TryFindNode("dc_calendar") && IsShown("dc_calendar"); });
@@ -93,21 +95,8 @@ TEST_F(DailyChallengeJourney, TodaysLevelCarriesItsTitleAndAWinFliesTheStarHome)
   OpenCalendarFromTab();
   PressBack();  // the tutorial, on the first visit
   RunSeconds(1);
-  Tap(FindNode("play/button"));
-  AwaitScreen("game_screen");
+  WinTodayFromTheCalendar();
   EXPECT_EQ(Service<shell::GameModeController>().GetLevelTitle(), "Nimble Garden");
-  WaitForPlayerTurn();
-
-  // The same day again continues its match, which is one move from the win.
-  StageLastMove(game_screen::WinStatus::Win);
-  Tap(FindNode("navigation/back"));
-  RunUntil([] { return IsShown("dc_calendar"); });
-  RunSeconds(1);
-  Tap(FindNode("play/button"));
-  AwaitScreen("game_screen");
-  WaitForPlayerTurn();
-  PlayWord(kLastWord);
-  AwaitScreen("dc_win_screen");
   EXPECT_TRUE(IsShown("dc_win_screen/particles"));
   EXPECT_EQ(Module().GetProgressForDay(DateTime(2024, 5, 31)), 1);
 
@@ -141,23 +130,12 @@ TEST_F(DailyChallengeJourney, TheBannerStartsTodaysLevelWithThePackagesTitle) {
   BootOn("2024-05-31T14:00:00");
   RunSeconds(1);
   EXPECT_EQ(FindComponent<engine::Label>("dc_banner/button/text").Text(), "Play");
-  Tap(FindNode("dc_banner/daily"));
   // The month's package may still be on its way, behind the loading screen.
-  AwaitScreen("game_screen", 30);
+  WinToday("dc_banner/daily", "dc_banner");
   EXPECT_EQ(Service<shell::GameModeController>().GetLevelTitle(), "Nimble Garden");
   EXPECT_EQ(AnalyticsEvents("dc_calendar_play").at(0)["source"], "banner");
 
   // Won from the banner: the star flies into the day, and the banner then says so.
-  WaitForPlayerTurn();
-  StageLastMove(game_screen::WinStatus::Win);
-  Tap(FindNode("navigation/back"));
-  AwaitScreen("main_screen");
-  RunSeconds(1);
-  Tap(FindNode("dc_banner/daily"));
-  AwaitScreen("game_screen");
-  WaitForPlayerTurn();
-  PlayWord(kLastWord);
-  AwaitScreen("dc_win_screen");
   EXPECT_TRUE(IsShown("dc_win_screen/particles"));
   Tap(FindNode("dc_win_screen/ok"));
   RunUntil([] { return IsShown("dc_calendar"); });

@@ -213,7 +213,13 @@ void DailyChallengeGameResultScreen::ShowWidgetsAnimation() {
 }
 
 void DailyChallengeGameResultScreen::Update() {
-  // Gradients: only while the content is longer than its view.
+  CalculateScrollGradientsAlpha();
+  CalculateRaysAlpha();
+  UpdateRaysPosition();
+}
+
+void DailyChallengeGameResultScreen::CalculateScrollGradientsAlpha() {
+  // Only while the content is longer than its view.
   const float content = _scrollContent->Size().y;
   const float view = _scrollView->GetNode().Size().y;
   const bool scrolls = content > view && _scrollView->IsEnabled();
@@ -221,13 +227,20 @@ void DailyChallengeGameResultScreen::Update() {
   const float position = scrolls ? _scrollView->NormalizedPosition(Axis::Vertical) : 0;
   if (_topGradient) _topGradient->SetAlpha(scrolls ? std::clamp((1 - position) * content / kAlphaStep, 0.f, 1.f) : 0);
   if (_bottomGradient) _bottomGradient->SetAlpha(scrolls ? std::clamp(position * content / kAlphaStep, 0.f, 1.f) : 0);
-  // The rays fade as the star scrolls away from where it settled, and follow it.
+}
+
+void DailyChallengeGameResultScreen::CalculateRaysAlpha() {
+  // The rays fade as the star scrolls away from where it settled.
   const float alpha = 1 - std::min(std::abs(_raysParentStartPositionY - _raysParent->WorldPosition().y), 1.f);
   if (std::abs(alpha - _cachedRaysAlpha) > 0.01f && !_rays.empty() && !_showSequence.IsActive()) {
     _cachedRaysAlpha = alpha;
     const Color first = _rays.front()->GetColor();
     for (const auto& ray : _rays) ray->SetColor(first.WithAlpha(alpha * first.a));
   }
+}
+
+void DailyChallengeGameResultScreen::UpdateRaysPosition() {
+  // Once the star has settled, the rays follow it as the content scrolls.
   if (!_showSequence.IsActive() && !_hideSequence.IsActive())
     _raysParent->SetWorldPosition({_raysParent->WorldPosition().x, StarRect().WorldPosition().y});
 }

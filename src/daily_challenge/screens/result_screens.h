@@ -87,6 +87,9 @@ class DailyChallengeGameResultScreen : public ui::AbstractWindowViewController,
   void OnUnload() override { KillAllSequences(); }
   void OnObjectDestroyed() override { KillAllSequences(); }
   void Update() override;
+  void CalculateScrollGradientsAlpha();
+  void CalculateRaysAlpha();
+  void UpdateRaysPosition();
   virtual void OnBack() { NextLevel(); }
   virtual void OnHidden();
   virtual void UpdateTexts() = 0;
