@@ -1,3 +1,5 @@
+#include <string>
+
 #include "support/app/app_test.h"
 #include "support/measurement.h"
 #include "support/program.h"
@@ -47,17 +49,25 @@ MEASUREMENT(Launch) {
   Report("  of that, after the first frame", Ms(splashes.Median()), Beside("the splash animation", Ms(kSplashMs)));
 }
 
-MEASUREMENT(LaunchWithEvents) {
+/// The launch to the menu with a feature on, beside launches with `option` taking it away, in turns.
+void CompareLaunchWithout(const std::string& option, const std::string& figure, const std::string& reference) {
   constexpr int kLaunches = 7;
   const UsedDataFolder data;
   Samples on;
   Samples off;
   for (int launch = 0; launch < kLaunches; ++launch) {
     on.Add(Program(Program::kGame, {data.Path()}).Await("menu"));
-    off.Add(Program(Program::kGame, {data.Path(), "--events-off"}).Await("menu"));
+    off.Add(Program(Program::kGame, {data.Path(), option}).Await("menu"));
   }
-  Report("launch to the menu with the events framework on", Ms(on.Median()),
-         AtMostAbove(Ms(50), "switched off", Ms(off.Median())));
+  Report(figure, Ms(on.Median()), AtMostAbove(Ms(50), reference, Ms(off.Median())));
+}
+
+MEASUREMENT(LaunchWithEvents) {
+  CompareLaunchWithout("--events-off", "launch to the menu with the events framework on", "switched off");
+}
+
+MEASUREMENT(LaunchWithDailyChallenge) {
+  CompareLaunchWithout("--daily-off", "launch to the menu with the daily challenge on", "left out");
 }
 
 MEASUREMENT(StillMenu) {

@@ -8,6 +8,7 @@
 #include "game/match/game_ui_locker.h"
 #include "game_screen/match/game_manager.h"
 #include "support/app/journey_test.h"
+#include "support/frame_meter.h"
 #include "support/game/match_driver.h"
 #include "support/game_screen/match_test.h"
 #include "support/measurement.h"
@@ -51,27 +52,6 @@ class Game : public Running<test::JourneyTest> {
     test::WaitForPlayerTurn();
     LeaveMatch();
   }
-};
-
-/// Takes the main thread's work from the start of each frame to the start of the next, whoever runs the frames. What
-/// the simulated player does in between is counted too.
-class FrameMeter : public base::Object {
- public:
-  FrameMeter() { Mark(); }
-
-  Samples times;
-
- private:
-  void Mark() {
-    if (std::exchange(_frame, engine::Time::FrameCount()) != _frame) {
-      const double now = CpuNow();
-      times.Add(now - std::exchange(_start, now));
-    }
-    engine::MainThread::Post(base::Guard(this, &FrameMeter::Mark));
-  }
-
-  std::int64_t _frame = engine::Time::FrameCount();
-  double _start = CpuNow();
 };
 
 MEASUREMENT(CaptureBeforeGl) {

@@ -175,7 +175,7 @@ void DailyChallengeController::OpenCalendarWindow(ShowCalendarPlacement placemen
                                                   bool closeProjectUiAfterFrame) {
   _actualPlacement = placement;
   if (_initializationData.Windows && _windowsManager) {
-    CalendarWindowSettings settings{
+    DailyChallengeCalendarWindowSettings settings{
         .OnSubscribe = base::Guard(this, [this] { OnCalendarSubscribe(); }),
         .OnTabBarClick = base::Guard(this,
                                      [this](ui::TabBarButtonType type) {
@@ -221,8 +221,8 @@ engine::Routine DailyChallengeController::ShowTutorialAtFrameEnd() {
   co_await engine::EndOfFrame();
   if (_dataController->IsTutorialShown()) co_return;
   if (_initializationData.Windows && _windowsManager) {
-    _initializationData.Windows->OpenTutorial(*_windowsManager,
-                                              TutorialWindowSettings{0, _initializationData.Settings->TutorialPages()});
+    _initializationData.Windows->OpenTutorial(
+        *_windowsManager, DailyChallengeTutorialSettings{0, _initializationData.Settings->TutorialPages()});
   }
   _dataController->SetIsTutorialShown(true);
   DailyChallengeAnalytics::DailyChallengeCalendarInfoShow();

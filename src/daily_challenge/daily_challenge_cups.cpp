@@ -46,6 +46,12 @@ void DailyChallengeAwardsManager::Initialize() {
 
 void DailyChallengeAwardsManager::AddAwardsToAwardModule() {
   if (!_awardsManager || _resourceManager->Data().Content.empty()) return;
+  if (!_awardsManager->IsInitialized()) {
+    // The host may start the awards after this module, which they depend on; the cups join them once they are up.
+    _awardsManager->OnInitialized.Unsubscribe(this, &DailyChallengeAwardsManager::AddAwardsToAwardModule);
+    _awardsManager->OnInitialized.Subscribe(this, &DailyChallengeAwardsManager::AddAwardsToAwardModule);
+    return;
+  }
   const CupUpdates updates =
       CupUpdatesForCatalogue(_resourceManager->Data().Content, *_dataController, DailyChallengeTimeManager::Today());
   _awardsManager->ClaimAwards(updates.claims, true);
@@ -54,7 +60,7 @@ void DailyChallengeAwardsManager::AddAwardsToAwardModule() {
 
 void DailyChallengeAwardsManager::OnMonthProgressChanged(const DailyChallengeMonthData& month,
                                                          base::DateTime monthDate) {
-  if (!_awardsManager) return;
+  if (!_awardsManager || !_awardsManager->IsInitialized()) return;
   const auto entry = _resourceManager->GetContentByDate(monthDate);
   if (!entry || entry->award_id == 0) return;
   _awardsManager->ClaimAward(

@@ -24,7 +24,7 @@ namespace tessaly::daily_challenge {
 using StarViewportCorners = std::array<engine::Vec2, 2>;
 
 /// What the calendar window is opened with.
-struct CalendarWindowSettings {
+struct DailyChallengeCalendarWindowSettings {
   base::Action OnSubscribe;
   std::function<void(ui::TabBarButtonType)> OnTabBarClick;
   base::Action OnBack;
@@ -32,7 +32,7 @@ struct CalendarWindowSettings {
   std::optional<StarViewportCorners> StarCorners;
 };
 
-struct TutorialWindowSettings {
+struct DailyChallengeTutorialSettings {
   int CurrentPage = 0;
   base::Ref<engine::DataAsset> Pages;
 };
@@ -43,8 +43,8 @@ class IDailyChallengeWindows {
  public:
   virtual ~IDailyChallengeWindows() = default;
 
-  virtual void OpenCalendar(ui::IWindowsManager& windows, CalendarWindowSettings settings) = 0;
-  virtual void OpenTutorial(ui::IWindowsManager& windows, TutorialWindowSettings settings) = 0;
+  virtual void OpenCalendar(ui::IWindowsManager& windows, DailyChallengeCalendarWindowSettings settings) = 0;
+  virtual void OpenTutorial(ui::IWindowsManager& windows, DailyChallengeTutorialSettings settings) = 0;
   virtual bool IsCalendarWindow(const ui::IWindowController& window) const = 0;
 };
 

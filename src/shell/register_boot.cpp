@@ -9,6 +9,8 @@
 #include "shell/boot/contexts/zgas_context.h"
 #include "shell/boot/splash_window_view.h"
 #include "shell/boot/template_project_context.h"
+#include "shell/features/daily_challenge/daily_challenge_feature_config.h"
+#include "shell/features/daily_challenge/dc_banners_controller.h"
 #include "shell/features/tournaments/tournaments_feature_config.h"
 #include "shell/scenes/game_scene_context.h"
 #include "shell/scenes/menu_scene_context.h"
@@ -20,6 +22,7 @@ void RegisterBoot(engine::TypeRegistry& types) {
   types.Add<BootstrapSceneController, SplashWindowView, TemplateProjectContext, TournamentsFeatureConfig>();
   types.Add<LocalizationContext, RateUsContext, SoundEngineContext, ZgasContext>();
   types.Add<GameSceneContext, MenuSceneContext, TemplateBackButtonListener, BannerHeightHelper>();
+  types.Add<DailyChallengeFeatureConfig, DailyChallengeZorBannerController>();
 }
 
 }  // namespace tessaly::shell

@@ -52,7 +52,7 @@ struct FakeDaily final : DummyDailyChallengeFacade, IDailyLevelSender, IDailyCha
   DateTime CurrentDate() const override { return {2026, 3, 7}; }
   Source PlayClickSource() const override { return source; }
   void RequestLevelStart(DateTime, float, Source from, bool) override { Note("request " + base::EnumName(from)); }
-  void OnLevelStarted(DateTime, float, Source) override { Note("started"); }
+  void OnLevelStarted(DateTime, float, Source from) override { Note("started " + base::EnumName(from)); }
   void OnLevelProgressChanged(DateTime, float) override { Note("progress"); }
   void OnLevelCompleted(DateTime, float) override { Note("completed"); }
   void OnLevelFailed(DateTime, float) override { Note("failed"); }
@@ -105,10 +105,16 @@ class FeatureModes : public AppTest {
   /// Plugs the feature in and starts a level of it.
   template <class Strategy, class Facade>
   Facade& Play(GameDataPtr request) {
-    BootToMenu();
     const auto provider = std::make_shared<ProviderOver<Strategy, Facade>>();
     provider->facade->self = provider->facade;
-    Modes().RegisterGameModeProvider(request->GameMode, provider);
+    // As soon as the modes exist, before any real feature registers its own, since the first one stays.
+    Launch();
+    core::ProjectContext::AddDelegateCallback<GameModeController>(
+        [mode = request->GameMode, provider](const std::shared_ptr<GameModeController>& modes) {
+          modes->RegisterGameModeProvider(mode, provider);
+        },
+        /*onlyBind=*/true);
+    AwaitMenuAt(2);
     Modes().RequestGameStart(level = std::move(request), /*clearData=*/false);
     AwaitScreen("game_screen");
     return *provider->facade;
@@ -135,10 +141,13 @@ TEST_F(FeatureModes, ADailyWinIsCountedForItsModeAloneAndEndsOnTheFeaturesScreen
 
   Stored().SetProgress(1);
   Modes().OnLevelCompleted(level);
+  // The finished match is gone by the time the screen opens; the screen still gets the win's progress.
+  Stored().SetProgress(0);
   Modes().OpenWinScreen(Windows(), level, {5, 3, 1});
   daily.shown.OnCalendar({});
-  EXPECT_THAT(daily.Take(), ElementsAre("started", "completed", "progress", "win", "star win_screen"));
+  EXPECT_THAT(daily.Take(), ElementsAre("started calendar", "completed", "progress", "win", "star win_screen"));
   EXPECT_TRUE(daily.shown.NeedParticles && daily.shown.NeedHideAnimation);
+  EXPECT_EQ(daily.shown.Progress, 1);
   EXPECT_EQ(Service<game::GameProfileManager>().GetLevelsCompleted(GameMode::DailyChallenge), 1);
   EXPECT_EQ(Service<game::GameProfileManager>().DefaultModeLevelId(), 1);
 
@@ -151,10 +160,13 @@ TEST_F(FeatureModes, ADailyWinIsCountedForItsModeAloneAndEndsOnTheFeaturesScreen
 
 TEST_F(FeatureModes, ADailyLossOffersARestartAndATieUsesTheShellsScreen) {
   FakeDaily& daily = PlayDaily();
+  Stored().SetProgress(0.4f);
   Modes().OnLevelFailed(level);
+  Stored().SetProgress(0);
   Modes().OpenLooseScreen(Windows(), level, {3, 5, 1});
   daily.shown.OnRestart();
-  EXPECT_THAT(daily.Take(), ElementsAre("started", "failed", "progress", "lose", "request lose_screen"));
+  EXPECT_THAT(daily.Take(), ElementsAre("started calendar", "failed", "progress", "lose", "request lose_screen"));
+  EXPECT_FLOAT_EQ(daily.shown.Progress, 0.4f);
 
   Modes().OpenTieScreen(Windows(), level, {4, 4, 1});
   AwaitScreen("tie_screen");
@@ -164,7 +176,7 @@ TEST_F(FeatureModes, LeavingADailyLevelLeadsBackToWhereItWasStarted) {
   FakeDaily& daily = PlayDaily();
   daily.placement = ShowCalendarPlacement::win_screen;
   LeaveToMenu();
-  EXPECT_THAT(daily.Take(), ElementsAre("started", "progress", "calendar game_screen"));
+  EXPECT_THAT(daily.Take(), ElementsAre("started calendar", "progress", "calendar game_screen"));
   EXPECT_EQ(ActiveScreen(), "");
 
   daily.placement = ShowCalendarPlacement::start_screen;

@@ -8,6 +8,7 @@
 #include "daily_challenge/content/daily_challenge_resource_manager.h"
 #include "daily_challenge/data/daily_challenge_data_controller.h"
 #include "platform/app/app_controller.h"
+#include "storage/zvr/zvr_package_writer.h"
 #include "support/daily_challenge/daily_challenge_module_test.h"
 
 namespace tessaly::daily_challenge {
@@ -138,19 +139,21 @@ TEST_F(ContentJourneyTest, ANewVersionWaitsBesideItsMonthUntilTheNextRun) {
   // The service gets a new package for April.
   const base::Path served = backend.DataFolder() / "dc/packages/4_2024.zvr";
   base::CreateFolders(served.parent_path());
-  base::WriteFile(served, base::ReadFile(DailyChallengeCacheManager::GetPath("3_2024")));
+  const std::string titles = R"([{"key":"01.04.2024","value":"New Dawn"}])";
+  base::WriteFile(served, storage::WriteZvrPackage({{"dc04_2024", base::ToBytes(std::string_view(titles))}}, true));
   Module().ResourceManager()->DownloadContent();
   Settle();
   EXPECT_EQ(TakePackageCalls(), (std::vector<std::string>{"a/5_2024", "a/4_2024", "a/3_2024", "a/2_2024", "a/4_2024"}));
   EXPECT_TRUE(downloaded.empty());
   ASSERT_TRUE(Module().CacheManager()->Data().PacksToUpdates.contains("4_2024"));
-  EXPECT_NE(Module().GetResourceString(DateTime(2024, 4, 1), "dc04_2024"), "");
+  const std::string old = Module().GetResourceString(DateTime(2024, 4, 1), "dc04_2024");
+  EXPECT_NE(old, "");
+  EXPECT_NE(old, titles);
 
   Module().ResourceManager()->DownloadContent();
   Settle();
   EXPECT_TRUE(Module().CacheManager()->Data().PacksToUpdates.empty());
-  EXPECT_EQ(Module().GetResourceString(DateTime(2024, 4, 1), "dc04_2024"), "");
-  EXPECT_NE(Module().GetResourceString(DateTime(2024, 4, 1), "dc03_2024"), "");
+  EXPECT_EQ(Module().GetResourceString(DateTime(2024, 4, 1), "dc04_2024"), titles);
   EXPECT_TRUE(TakePackageCalls().empty());
 }
 

@@ -9,6 +9,7 @@
 #include "daily_challenge/content/daily_challenge_resource_manager.h"
 #include "daily_challenge/data/daily_challenge_data_controller.h"
 #include "engine/device/device.h"
+#include "storage/zvr/zvr_package_writer.h"
 #include "support/daily_challenge/daily_challenge_module_test.h"
 
 namespace tessaly::daily_challenge {
@@ -87,6 +88,32 @@ TEST_F(ContentUpdateTest, AMonthThatCannotBeWrittenIsReportedAndNotAnnounced) {
   RunSeconds(11);
   Settle();
   EXPECT_EQ(downloaded, (std::vector<std::string>{"5_2024", "4_2024", "3_2024", "2_2024"}));
+}
+
+TEST_F(ContentUpdateTest, APackageThatDoesNotOpenOrLacksItsTitlesIsReportedAndNotStored) {
+  // Another month's package, which opens well but holds no "dc05_2024".
+  base::CreateFolders(backend.DataFolder() / "dc");
+  base::WriteFile(backend.DataFolder() / "dc" / "april.zvr",
+                  storage::WriteZvrPackage({{"dc04_2024", base::ToBytes(std::string_view("[]"))}}, true));
+  for (const char* failure : {"garbage", "status 200 body-file april.zvr"}) {
+    SetFailures("/dc-cdn/a/5_2024* " + std::string(failure) + "\n/dc-cdn/b/5_2024* " + failure + "\n");
+    test::ClearAnalyticsEvents();
+    base::RemoveFolder(DailyChallengeCacheManager::SavePath());
+    Start();
+    errors.clear();
+    WatchErrors();
+    std::vector<std::string> downloaded;
+    Module().ResourceManager()->OnZvrDownloaded.Subscribe([&](const std::string& key) { downloaded.push_back(key); });
+    Settle();
+    EXPECT_EQ(downloaded, (std::vector<std::string>{"4_2024", "3_2024", "2_2024"})) << failure;
+    EXPECT_FALSE(Module().CacheManager()->IsPackExist("5_2024")) << failure;
+    EXPECT_FALSE(base::FileExists(DailyChallengeCacheManager::GetPath("5_2024"))) << failure;
+    ASSERT_EQ(errors.size(), 1u) << failure;
+    EXPECT_EQ(errors[0], "dc_download_error: 0") << failure;
+    const auto reports = test::AnalyticsEvents("dc_error");
+    ASSERT_EQ(reports.size(), 1u) << failure;
+    EXPECT_EQ(reports[0]["message"].substr(0, 2), "5:") << failure;
+  }
 }
 
 TEST_F(ContentUpdateTest, AnUpdateWhoseVersionLeavesTheFolderIsRefusedLikeAFailedWrite) {

@@ -297,13 +297,19 @@ engine::Routine DailyChallengeResourceManager::PackageDownload(DailyChallengeCon
       report->isError = false;
       report->fallback = nullptr;
       const base::Bytes bytes = request->TakeBody();
-      if (isUpdate) {
+      // A package that does not open would be kept as the month's and read as a month without titles.
+      const bool isPackage = DailyChallengeZvrResourceManager::HoldsMonthTitles(bytes, content.date);
+      if (!isPackage) {
+        DailyChallengeAnalytics::DailyChallengeError(ErrorCode::ContentIsNotValid, "package " + content.date,
+                                                     ErrorType::dc_content);
+      }
+      if (isPackage && isUpdate) {
         _cacheManager->AddToUpdate(bytes, content);
-      } else if (_cacheManager->SaveToCache(content, bytes)) {
+      } else if (isPackage && _cacheManager->SaveToCache(content, bytes)) {
         OnZvrDownloaded.Raise(content.date);
       } else {
-        // A month that could not be written is not there: raising the download would have the calendar ask again
-        // at once, for as long as the disk refuses.
+        // A month that could not be stored is not there: raising the download would have the calendar ask again
+        // at once, for as long as the disk or the CDN fails it.
         auto failure =
             std::make_shared<PackageFallbackData>(std::make_shared<core::ExceptionFallbackData>(), content.date);
         report->isError = true;

@@ -4,6 +4,7 @@
 #include "base/files.h"
 #include "base/format.h"
 #include "daily_challenge/content/daily_challenge_cache_manager.h"
+#include "daily_challenge/data/daily_dates.h"
 #include "storage/zvr/hash_value.h"
 #include "storage/zvr/zvr_package_parser.h"
 
@@ -70,6 +71,18 @@ std::optional<base::Bytes> DailyChallengeZvrResourceManager::GetResourceBytesFro
 std::string DailyChallengeZvrResourceManager::GetResourceStringFromPackage(base::Bytes zvr,
                                                                            std::string_view assetName) {
   return AsText(GetResourceBytesFromPackage(std::move(zvr), assetName));
+}
+
+bool DailyChallengeZvrResourceManager::HoldsMonthTitles(base::Bytes zvr, std::string_view monthKey) {
+  base::DateTime month;
+  if (!DailyChallengeUtils::FromDateStringBackend(monthKey, month)) return false;
+  try {
+    return GetResourceBytesFromPackage(std::move(zvr), MonthTitlesResourceName(month.Month(), month.Year()))
+        .has_value();
+  } catch (const std::exception&) {
+    // A table of contents that promises more than the bytes hold.
+    return false;
+  }
 }
 
 ZvrResourceManager::ZvrResourceManager(std::shared_ptr<DailyChallengeCacheManager> dailyChallengeCacheManager)

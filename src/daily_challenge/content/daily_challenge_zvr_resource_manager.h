@@ -34,6 +34,8 @@ class DailyChallengeZvrResourceManager {
   /// From a package held in memory.
   static std::optional<base::Bytes> GetResourceBytesFromPackage(base::Bytes zvr, std::string_view assetName);
   static std::string GetResourceStringFromPackage(base::Bytes zvr, std::string_view assetName);
+  /// Whether `zvr` opens and holds the titles of the month that `monthKey` ("M_YYYY") names.
+  static bool HoldsMonthTitles(base::Bytes zvr, std::string_view monthKey);
 
  private:
   std::shared_ptr<DailyChallengeCacheManager> _cacheManager;

@@ -5,6 +5,7 @@
 
 #include "daily_challenge/data/daily_challenge_data_controller.h"
 #include "daily_challenge/data/daily_dates.h"
+#include "engine/scene/application.h"
 #include "presentation/themes/theme_manager.h"
 
 namespace tessaly::daily_challenge {
@@ -13,7 +14,8 @@ DailyChallengeCalendarDataController::DailyChallengeCalendarDataController()
     : _firstDayOfWeek(CultureFirstDayOfWeek()) {}
 
 DailyChallengeCalendarDataController::~DailyChallengeCalendarDataController() {
-  presentation::ThemeManager::OnThemeChanged().Unsubscribe(_themeToken);
+  // The module's context outlives the application at the process's end, and the theme's event goes with the latter.
+  if (engine::Application::Exists()) presentation::ThemeManager::OnThemeChanged().Unsubscribe(_themeToken);
 }
 
 void DailyChallengeCalendarDataController::Initialize(std::shared_ptr<DailyChallengeDataController> dataController,

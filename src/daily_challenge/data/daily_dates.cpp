@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "awards/pictures/sprite_extensions.h"
+#include "base/format.h"
 #include "base/numbers.h"
 #include "base/strings.h"
 #include "core/utils/z_time.h"
@@ -40,6 +41,10 @@ bool DailyChallengeUtils::FromDateStringBackend(std::string_view text, base::Dat
   if (!month || !year || *month < 1 || *month > 12 || *year < 1 || *year > 9999) return false;
   date = base::DateTime(*year, *month, 1);
   return true;
+}
+
+std::string DailyChallengeUtils::MonthTextKey(std::string_view pattern, base::DateTime date) {
+  return base::Format(pattern, base::Format("{0:00}", date.Month()));
 }
 
 std::string DailyChallengeUtils::ToDateTimeStringNormalized(std::string_view text) {

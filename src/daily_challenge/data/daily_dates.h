@@ -43,6 +43,8 @@ class DailyChallengeUtils {
   static std::string ToDateStringBackend(base::DateTime date);
   /// The first day of the month that a key names. False, with the zero date, for anything else.
   static bool FromDateStringBackend(std::string_view text, base::DateTime& date);
+  /// A text key of the date's month, as "month_{0}_day" gives month_03_day for March.
+  static std::string MonthTextKey(std::string_view pattern, base::DateTime date);
   /// Every ":" replaced by "_".
   static std::string ToDateTimeStringNormalized(std::string_view text);
   /// The first day of the date's month, at 00:00.

@@ -41,6 +41,8 @@
 #include "shell/boot/orientation_utils.h"
 #include "shell/boot/template_feature_listener.h"
 #include "shell/deeplinks/deeplink_handler.h"
+#include "shell/features/daily_challenge/daily_challenge_facade.h"
+#include "shell/features/daily_challenge/daily_challenge_feature_config.h"
 #include "shell/features/dummy_facades.h"
 #include "shell/features/events/events_core_facade.h"
 #include "shell/features/events/events_core_feature_config.h"
@@ -87,6 +89,7 @@ void TemplateProjectContext::Describe(base::Fields& fields) {
   fields.Required("botConfigs", _botConfigs);
   fields.Optional("tournamentsFeatureConfig", _tournamentsFeatureConfig);
   fields.Required("cellConfig", _cellConfig);
+  fields.Optional("dcFeatureConfig", _dcFeatureConfig);
   fields.Optional("liveOpsFeatureConfig", _liveOpsFeatureConfig);
 }
 
@@ -145,7 +148,11 @@ void TemplateProjectContext::BindFeatures() {
   } else {
     Bind<ITournamentsFacade>(make_shared<DummyTournamentsFacade>());
   }
-  Bind<IDailyChallengeFacade>(make_shared<DummyDailyChallengeFacade>());
+  if (_dcFeatureConfig) {
+    Bind<IDailyChallengeFacade>(make_shared<DailyChallengeFacade>(_dcFeatureConfig));
+  } else {
+    Bind<IDailyChallengeFacade>(make_shared<DummyDailyChallengeFacade>());
+  }
   if (_eventsCoreFeatureConfig) {
     Bind<IEventsCoreFacade>(make_shared<EventsCoreFacade>(_eventsCoreFeatureConfig));
   } else {

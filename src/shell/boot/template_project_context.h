@@ -50,6 +50,7 @@ class TournamentsFeatureConfig;
 
 /// The composition root, on the template "ProjectContext". Services start in the order they are bound here, each as
 /// soon as what it depends on is ready; the scriptable contexts of the template follow.
+class DailyChallengeFeatureConfig;
 class LiveOpsFeatureConfig;
 
 class TemplateProjectContext final : public core::ProjectContext {
@@ -82,6 +83,8 @@ class TemplateProjectContext final : public core::ProjectContext {
   base::Ref<game::TutorialBotConfig> _tutorialBotConfig;
   std::vector<base::Ref<game::BotConfig>> _botConfigs;
   base::Ref<game::CellConfig> _cellConfig;
+  /// Unset, the daily challenge stays switched off.
+  base::Ref<DailyChallengeFeatureConfig> _dcFeatureConfig;
   /// Unset, the live-ops feature is off.
   base::Ref<LiveOpsFeatureConfig> _liveOpsFeatureConfig;
   /// Unset: the tournaments stay off.

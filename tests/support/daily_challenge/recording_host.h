@@ -37,13 +37,13 @@ class RecordingHost final : public daily_challenge::IDailyChallengeAppStateSende
 class RecordingWindows final : public daily_challenge::IDailyChallengeWindows {
  public:
   std::vector<std::string> opened;
-  daily_challenge::CalendarWindowSettings lastCalendar;
+  daily_challenge::DailyChallengeCalendarWindowSettings lastCalendar;
 
-  void OpenCalendar(ui::IWindowsManager&, daily_challenge::CalendarWindowSettings settings) override {
+  void OpenCalendar(ui::IWindowsManager&, daily_challenge::DailyChallengeCalendarWindowSettings settings) override {
     opened.push_back(settings.StarCorners ? "calendar with star" : "calendar");
     lastCalendar = std::move(settings);
   }
-  void OpenTutorial(ui::IWindowsManager&, daily_challenge::TutorialWindowSettings) override {
+  void OpenTutorial(ui::IWindowsManager&, daily_challenge::DailyChallengeTutorialSettings) override {
     opened.push_back("tutorial");
   }
   bool IsCalendarWindow(const ui::IWindowController&) const override { return false; }

@@ -135,7 +135,7 @@ void Monkey::Frame(double seconds) {
   base::WaitForAllTasks(engine::MainThread::RunQueued);
   if (HasFailure()) throw base::Error("An error was logged");
 
-  if (const auto progress = _progressToKeep ? Progress::Read() : std::nullopt) {
+  if (const auto progress = _progressToKeep ? Progress::Read(_progressToKeep->mode) : std::nullopt) {
     const Progress before = *std::exchange(_progressToKeep, std::nullopt);
     if (*progress != before)
       throw base::Error("A relaunch turned " + before.Describe() + " into " + progress->Describe());

@@ -14,17 +14,20 @@ DailyChallengeGameModeStrategy::DailyChallengeGameModeStrategy(std::shared_ptr<I
 
 void DailyChallengeGameModeStrategy::OnLevelStarted(const GameDataPtr& gameData) {
   _gameData = std::dynamic_pointer_cast<DailyChallengeGameData>(gameData);
-  _sender->OnLevelStarted(Date(), Progress(), PlayClickSource::banner);
+  _sender->OnLevelStarted(Date(), Progress(), _sender->PlayClickSource());
   BaseGameModeStrategy::OnLevelStarted(gameData);
 }
 
 void DailyChallengeGameModeStrategy::OnLevelCompleted(const GameDataPtr& gameData) {
+  // The match, and with it its progress, is deleted before the result screen opens.
+  _reportedProgress = 1;
   _sender->OnLevelCompleted(Date(), Progress());
   BaseGameModeStrategy::OnLevelCompleted(gameData);
 }
 
 void DailyChallengeGameModeStrategy::OnLevelFailed(const GameDataPtr& gameData) {
-  _sender->OnLevelFailed(Date(), Progress());
+  _reportedProgress = Progress();
+  _sender->OnLevelFailed(Date(), _reportedProgress);
   BaseGameModeStrategy::OnLevelFailed(gameData);
 }
 
@@ -41,6 +44,7 @@ DailyResultScreen DailyChallengeGameModeStrategy::PrepareResultScreen() {
   screen.Month = Date();
   screen.OnCalendar = base::Guard(this, &DailyChallengeGameModeStrategy::OpenCalendarWindow);
   screen.Widgets = GetWidgetList();
+  screen.Progress = _reportedProgress;
   return screen;
 }
 
@@ -57,7 +61,7 @@ void DailyChallengeGameModeStrategy::OpenWinScreen(ui::IWindowsManager& windows,
     };
     _screens->GetWinScreenLevelPreview(Date(), base::Guard(this, open));
   } else {
-    screen.NeedParticles = screen.NeedHideAnimation = Progress() == 1;
+    screen.NeedParticles = screen.NeedHideAnimation = _reportedProgress == 1;
     _screens->OpenWinScreen(windows, std::move(screen));
   }
   OpenRateUs();

@@ -35,6 +35,8 @@ class DailyChallengeGameModeStrategy final : public BaseGameModeStrategy {
   std::shared_ptr<IDailyLevelSender> _sender;
   std::shared_ptr<IDailyChallengeScreens> _screens;
   std::shared_ptr<DailyChallengeGameData> _gameData;
+  /// As told at the level's end: 1 for a win.
+  float _reportedProgress = 0;
   bool _isBackFromGameScreen = false;
 };
 

@@ -1,0 +1,320 @@
+#include "daily_challenge/calendar/month_page.h"
+
+#include <algorithm>
+
+#include "base/format.h"
+#include "daily_challenge/calendar/calendar_layout.h"
+#include "daily_challenge/daily_challenge_context.h"
+#include "daily_challenge/daily_challenge_controller.h"
+#include "daily_challenge/daily_challenge_settings.h"
+#include "daily_challenge/daily_challenge_sound_controller.h"
+#include "daily_challenge/data/daily_challenge_calendar_data_controller.h"
+#include "daily_challenge/data/daily_dates.h"
+#include "daily_challenge/screens/cup_image.h"
+#include "engine/drawing/image.h"
+#include "engine/layout/layout_element_component.h"
+#include "engine/scene/template.h"
+#include "engine/text/label.h"
+#include "engine/tween/tweens.h"
+#include "presentation/localization/localization_controller.h"
+#include "presentation/themes/theme_manager.h"
+
+namespace tessaly::daily_challenge {
+
+using base::DateTime;
+using namespace engine;
+
+namespace {
+
+bool IsSameDay(DateTime a, DateTime b) {
+  return a.Year() == b.Year() && a.Month() == b.Month() && a.Day() == b.Day();
+}
+
+std::string MonthTitle(DateTime month, const presentation::LocalizationControllerBase& localization) {
+  const std::string key = DailyChallengeUtils::MonthTextKey("month_{0}_year", month);
+  return localization.ForDisplay(base::Format(localization.GetValueByKey(key), month.Year()));
+}
+
+}  // namespace
+
+void DailyChallengeCalendarMonthInfo::Describe(base::Fields& fields) {
+  fields.Required("textMonth", _textMonth);
+  fields.Required("textProgress", _textProgress);
+  fields.Optional("imageProgress", _imageProgress);
+  fields.Required("starProgress", _starProgress);
+}
+
+void DailyChallengeCalendarMonthInfo::UpdateProgress(DateTime month,
+                                                     const presentation::LocalizationControllerBase& localization,
+                                                     int completedDays, bool useCustomImageForDays) {
+  _textMonth->SetText(MonthTitle(month, localization));
+  const int days = DateTime::DaysInMonth(month.Year(), month.Month());
+  _textProgress->SetText(localization.ForDisplay(base::Format("{0}/{1}", std::clamp(completedDays, 0, days), days)));
+  _starProgress->SetActive(!useCustomImageForDays);
+  if (_imageProgress) _imageProgress->SetActive(useCustomImageForDays);
+}
+
+void DailyChallengeCalendarMonthInfo::UpdateProgressWithAnimation(
+    DateTime month, const presentation::LocalizationControllerBase& localization, int completedDays,
+    bool useCustomImageForDays, base::Action onComplete) {
+  UpdateProgress(month, localization, completedDays, useCustomImageForDays);
+  if (onComplete) onComplete();
+}
+
+void DailyChallengeCalendarMonthBehaviour::Describe(base::Fields& fields) {
+  RecyclerCell::Describe(fields);
+  fields.Optional("cupImage", _cupImage);
+  fields.Optional("developerButtons", _developerButtons);
+  fields.Required("dayShortTemplate", _dayShortTemplate);
+  fields.Required("starDayTemplate", _starDayTemplate);
+  fields.Required("emptyDayTemplate", _emptyDayTemplate);
+  fields.Required("monthInfoParentTransform", _monthInfoParentTransform);
+  fields.Required("monthInfoTemplate", _monthInfoTemplate);
+  fields.Required("daySelectionImage", _daySelectionImage);
+  fields.Required("rowsList", _rowsList);
+  fields.Optional("rowsGroupsList", _rowsGroupsList);
+  fields.Optional("image", _image);
+  fields.Required("daysContent", _daysContent);
+  fields.Optional("winAnimationDaySelectSize", _winAnimationDaySelectSize);
+}
+
+void DailyChallengeCalendarMonthBehaviour::Start() {
+  for (const auto& button : _developerButtons)
+    if (button) button->SetActive(false);
+}
+
+void DailyChallengeCalendarMonthBehaviour::OnDestroy() {
+  if (_cupImage) {
+    _cupImage->ToastRequest.UnsubscribeAll(this);
+    _cupImage->CupImageStateChanged.UnsubscribeAll(this);
+  }
+  if (_data) _data->OnCupImageRequiredChanged.Unsubscribe(_cupRequiredToken);
+  if (_localization) _localization->OnLanguageChange.UnsubscribeAll(this);
+}
+
+void DailyChallengeCalendarMonthBehaviour::Init() {
+  if (_isInitialized) return;
+  _isInitialized = true;
+  _soundController = DailyChallengeContext::GetInstance<DailyChallengeSoundController>();
+  _calendarDataController = DailyChallengeContext::GetInstance<DailyChallengeCalendarDataController>();
+  _controller = DailyChallengeContext::GetInstance<DailyChallengeController>();
+  _localization = DailyChallengeContext::GetInstance<presentation::LocalizationControllerBase>();
+  if (_localization)
+    _localization->OnLanguageChange.Subscribe(this, [this] {
+      UpdateShortDays();
+      UpdateMonthInfoPanel();
+    });
+  if (_cupImage) {
+    _cupImage->ToastRequest.Subscribe(this, &DailyChallengeCalendarMonthBehaviour::OnToastRequest);
+    _cupImage->CupImageStateChanged.Subscribe(this, &DailyChallengeCalendarMonthBehaviour::OnCupImageStateChanged);
+  }
+  UpdateShortDays();
+}
+
+void DailyChallengeCalendarMonthBehaviour::OnToastRequest(DailyChallengeToastType type) {
+  if (_data && _data->ToastRequest) _data->ToastRequest(_data->Month, type);
+}
+
+void DailyChallengeCalendarMonthBehaviour::OnCupImageStateChanged(bool isLoaded, bool immediate) {
+  if (_data && _data->CupImageStateChanged) _data->CupImageStateChanged(_data->Month, isLoaded, immediate);
+}
+
+void DailyChallengeCalendarMonthBehaviour::UpdateShortDays() {
+  for (const auto& label : _daysShort)
+    if (label) label->Destroy();
+  _daysShort.clear();
+  int weekday = _calendarDataController ? _calendarDataController->GetFirstDayOfWeek() : 0;
+  const bool isArabic = _localization && _localization->IsArabic();
+  for (int i = 0; i < kDaysPerRow; ++i) {
+    Node& label = Instantiate(*_dayShortTemplate, _daysContent);
+    // The mirrored window turns the row round; the keys count down in Arabic, so the row is built the other way.
+    if (isArabic) label.SetAsFirstSibling();
+    const std::string key = base::Format("dc_short_{0}", isArabic ? 7 - weekday : weekday + 1);
+    if (const auto text = label.GetComponentInChildren<Label>(); text && _localization)
+      text->SetText(_localization->ForDisplay(_localization->GetValueByKey(key)));
+    _daysShort.push_back(&label);
+    weekday = (weekday + 1) % 7;
+  }
+}
+
+void DailyChallengeCalendarMonthBehaviour::SetData(std::shared_ptr<DailyChallengeCalendarMonthData> data) {
+  Init();
+  if (_data) _data->OnCupImageRequiredChanged.Unsubscribe(_cupRequiredToken);
+  _data = std::move(data);
+  _cupRequiredToken = _data->OnCupImageRequiredChanged.Subscribe(
+      this, &DailyChallengeCalendarMonthBehaviour::OnCupImageRequiredChanged);
+  for (const auto& row : _rowsGroupsList)
+    if (row) row->UpdateValue(_data->ElementWidth);
+  UpdateMonthInfoPanel();
+  OnCupImageRequiredChanged(_data->CupImageRequired());
+}
+
+void DailyChallengeCalendarMonthBehaviour::WillRecycle() {
+  if (_cupImage) _cupImage->ClearCupSprite();
+}
+
+void DailyChallengeCalendarMonthBehaviour::UpdateMonthInfoPanel() {
+  if (!_data) return;
+  const int completedDays = UpdateDays(_data->CompletedLevelDate);
+  _data->CompletedLevelDate = DateTime();
+  if (!_monthInfoInstance)
+    _monthInfoInstance =
+        Instantiate(*_monthInfoTemplate, _monthInfoParentTransform).GetComponent<DailyChallengeCalendarMonthInfo>();
+  if (_monthInfoInstance && _localization)
+    _monthInfoInstance->UpdateProgress(_data->Month, *_localization, completedDays,
+                                       _controller && _controller->UseCustomImageForDays());
+}
+
+int DailyChallengeCalendarMonthBehaviour::UpdateDays(DateTime completedLevelDate) {
+  if (_days.empty()) {
+    for (int i = 0; i < kDaysCount; ++i) {
+      Node& cell = Instantiate(*_starDayTemplate, _rowsList.at(static_cast<std::size_t>(i / kDaysPerRow)));
+      _days.push_back(cell.GetComponent<DailyChallengeCalendarDayStarBehaviour>());
+    }
+    for (int i = 0; i < kEmptyDaysInEndOfMonth; ++i) Instantiate(*_emptyDayTemplate, _rowsList.back());
+  }
+  const DateTime today = DailyChallengeTimeManager::Today();
+  const bool sameMonth =
+      completedLevelDate.Month() == _data->Month.Month() && completedLevelDate.Year() == _data->Month.Year();
+  const auto& days = _data->Days;
+
+  // The latest fitting day is selected: the day just solved on return from a level, else the latest unsolved day up
+  // to today, else, with the month done, the latest day up to today.
+  std::vector<bool> selected(days.size(), false);
+  bool anySelected = false;
+  const bool monthDone = _data->IsCompletedMonth || _data->IsCompletedAllAvailableDays;
+  for (std::size_t i = days.size(); i-- > 0;) {
+    const DailyChallengeCalendarDayData& day = *days[i];
+    bool select = false;
+    if (sameMonth) {
+      select = IsSameDay(day.Date, completedLevelDate) && day.State == DailyChallengeDayState::Day;
+    } else if (!anySelected) {
+      const bool open = day.State == DailyChallengeDayState::Day && day.Date <= today;
+      select = open && (monthDone ? IsDayComplete(day.Progress) : day.Progress < 1);
+    }
+    selected[i] = select;
+    anySelected = anySelected || select;
+  }
+
+  int completed = 0;
+  _selectedDay = nullptr;
+  for (std::size_t i = 0; i < days.size() && i < _days.size(); ++i) {
+    const std::shared_ptr<DailyChallengeCalendarDayData>& day = days[i];
+    day->OnClick = base::Guard(this, &DailyChallengeCalendarMonthBehaviour::OnDayClick);
+    day->OnUpdateSelection = base::Guard(this, &DailyChallengeCalendarMonthBehaviour::SelectDay);
+    day->IsSubscribe = _data->IsSubscribe;
+    _days[i]->SetData(day, today, selected[i]);
+    if (selected[i]) SelectDay(*_days[i], false);
+    if (1 - day->Progress < kEpsilon) ++completed;
+  }
+  for (std::size_t i = days.size(); i < _days.size(); ++i)
+    _days[i]->SetData(std::make_shared<DailyChallengeCalendarDayData>(DateTime(), 0, DailyChallengeDayState::Empty,
+                                                                      _data->ColorConfig, false),
+                      today, false);
+  if (!_selectedDay) _daySelectionImage->SetActive(false);
+  return completed;
+}
+
+IDailyChallengeCalendarDayBehaviour* DailyChallengeCalendarMonthBehaviour::SelectedDay() {
+  if (!_selectedDay || !_selectedDay->Data() || _selectedDay->Data()->State == DailyChallengeDayState::Empty) {
+    _selectedDay = nullptr;
+    for (const auto& day : _days)
+      if (day && day->Data() && day->Data()->State == DailyChallengeDayState::Day) return _selectedDay = day.Get();
+  }
+  return _selectedDay;
+}
+
+void DailyChallengeCalendarMonthBehaviour::SelectDay(IDailyChallengeCalendarDayBehaviour& day, bool needAnimation) {
+  Node& ring = *_daySelectionImage;
+  ring.SetActive(true);
+  ring.SetParent(&day.Rect(), Keep::Local);
+  ring.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  ring.SetAnchoredPosition({0, 0});
+  if (day.UseDefaultSelection()) {
+    ring.SetAsFirstSibling();
+  } else {
+    ring.SetAsLastSibling();
+  }
+  if (const auto image = ring.GetComponent<Image>(); image && needAnimation) {
+    image->SetAlpha(0);
+    Tweens::Fade(*image, 1, 0.2f);
+  }
+}
+
+void DailyChallengeCalendarMonthBehaviour::OnDayClick(IDailyChallengeCalendarDayBehaviour& day, bool needSound) {
+  SelectDay(day, true);
+  if (_selectedDay && _selectedDay != &day && _selectedDay->Data() && day.Data() &&
+      !IsSameDay(_selectedDay->Data()->Date, day.Data()->Date))
+    _selectedDay->DisableSelection();
+  _selectedDay = &day;
+  if (needSound && _soundController && _data && _data->IsSubscribe && _data->IsSubscribe())
+    _soundController->PlaySound(DailyChallengeSoundType::Click);
+}
+
+StarViewportCorners DailyChallengeCalendarMonthBehaviour::GetDayCorners(DateTime date) const {
+  const bool isArabic = _localization && _localization->IsArabic();
+  for (const auto& day : _days)
+    if (day && day->Data() && day->Data()->State == DailyChallengeDayState::Day && IsSameDay(day->Data()->Date, date))
+      return DailyChallengeUiUtils::GetRectCorners(day->Rect(), isArabic);
+  return {};
+}
+
+void DailyChallengeCalendarMonthBehaviour::UpdateDayStateAfterStarAnimation(DateTime date) {
+  if (!_data) return;
+  for (const auto& day : _data->Days)
+    if (IsSameDay(day->Date, date)) day->IgnoreProgressForAnimation = false;
+  UpdateMonthInfoPanel();
+}
+
+void DailyChallengeCalendarMonthBehaviour::OnCupImageRequiredChanged(bool required) {
+  if (!_cupImage || !_data) return;
+  if (!required) return _cupImage->ClearCupSprite();
+  _cupImage->LoadCupSprite(_data->Month);
+  if (!_isCupAnimation) _cupImage->SetCupObjectActive(true);
+  RecolorCup();
+}
+
+void DailyChallengeCalendarMonthBehaviour::RecolorCup() {
+  if (_isCupAnimation || !_cupImage || !_data) return;
+  const bool received = _data->IsCompletedMonth && _data->IsAwardReceived;
+  _cupImage->SetColor(presentation::ThemeManager::ColorOf(received ? "cup_unlocked" : "cup_locked"));
+}
+
+RoutineHandle DailyChallengeCalendarMonthBehaviour::CupAnimation(base::Action onComplete, OpenCupScreen openCupScreen) {
+  return StartRoutine(RunCupAnimation(std::move(onComplete), std::move(openCupScreen)));
+}
+
+Routine DailyChallengeCalendarMonthBehaviour::RunCupAnimation(base::Action onComplete, OpenCupScreen openCupScreen) {
+  _isCupAnimation = true;
+  for (const auto& day : _days) {
+    co_await Seconds(0.005);
+    if (!day) continue;
+    day->ShowWinAnimation(0.8f);
+    if (day->IsSelected())
+      Tweens::SizeDelta(*_daySelectionImage, _winAnimationDaySelectSize, 0.4f)
+          .Eased(Ease::InOutCubic)
+          .Looped(2, LoopMode::BackAndForth);
+  }
+  co_await Seconds(0.8);
+  if (onComplete) onComplete();
+  co_await EndOfFrame();
+  StarViewportCorners corners{};
+  if (_image) corners = DailyChallengeUiUtils::GetRectCorners(*_image, false);
+  if (openCupScreen) openCupScreen(_data, corners);
+}
+
+void DailyChallengeCalendarMonthBehaviour::DisableCupForCupAnimation() {
+  if (_cupImage) _cupImage->SetCupObjectActive(false);
+}
+
+void DailyChallengeCalendarMonthBehaviour::EnableCupAfterCupAnimation() {
+  _isCupAnimation = false;
+  RecolorCup();
+  if (_cupImage) _cupImage->SetCupObjectActive(true);
+}
+
+void DailyChallengeCalendarMonthBehaviour::UnloadCupSprite() {
+  if (_cupImage) _cupImage->Unload();
+}
+
+}  // namespace tessaly::daily_challenge

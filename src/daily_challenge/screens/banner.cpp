@@ -1,0 +1,304 @@
+#include "daily_challenge/screens/banner.h"
+
+#include <algorithm>
+
+#include "base/format.h"
+#include "core/utils/application_utils.h"
+#include "core/utils/fallback_data.h"
+#include "daily_challenge/content/daily_challenge_cache_manager.h"
+#include "daily_challenge/content/daily_challenge_resource_manager.h"
+#include "daily_challenge/daily_challenge_analytics.h"
+#include "daily_challenge/daily_challenge_context.h"
+#include "daily_challenge/daily_challenge_controller.h"
+#include "daily_challenge/daily_challenge_host.h"
+#include "daily_challenge/daily_challenge_popup_data.h"
+#include "daily_challenge/daily_challenge_settings.h"
+#include "daily_challenge/daily_challenge_sound_controller.h"
+#include "daily_challenge/data/daily_challenge_data_controller.h"
+#include "daily_challenge/data/daily_dates.h"
+#include "daily_challenge/screens/play_button.h"
+#include "engine/drawing/image.h"
+#include "engine/scene/node.h"
+#include "engine/text/label.h"
+#include "engine/widgets/button.h"
+#include "platform/app/app_controller.h"
+#include "presentation/localization/localization_controller.h"
+#include "presentation/themes/theme_manager.h"
+#include "ui/windows/i_windows_manager.h"
+
+namespace tessaly::daily_challenge {
+
+using base::DateTime;
+
+int DailyChallengeAbstractBanner::_checkedBannerSessionId = -1;
+bool DailyChallengeAbstractBanner::_isPackageExistOnShow = false;
+
+void DailyChallengeAbstractBanner::Describe(base::Fields& fields) {
+  fields.Required("button", _button);
+}
+
+void DailyChallengeAbstractBanner::OnInitialize() {
+  if (_isInitialized) return;
+  _controller = DailyChallengeContext::GetInstance<DailyChallengeController>();
+  _dataController = DailyChallengeContext::GetInstance<DailyChallengeDataController>();
+  _appStateSender = DailyChallengeContext::GetInstance<IDailyChallengeAppStateSender>();
+  _localization = DailyChallengeContext::GetInstance<presentation::LocalizationControllerBase>();
+  _soundController = DailyChallengeContext::GetInstance<DailyChallengeSoundController>();
+  _resourceManager = DailyChallengeContext::GetInstance<DailyChallengeResourceManager>();
+  _cacheManager = DailyChallengeContext::GetInstance<DailyChallengeCacheManager>();
+  _settings = DailyChallengeContext::GetInstance<DailyChallengeSettings>();
+  _zorAppController = DailyChallengeContext::GetInstance<platform::IZorAppController>();
+  _isInitialized = true;
+}
+
+void DailyChallengeAbstractBanner::Subscribe(base::Action closeProjectUi, ui::IWindowsManager& windowsManager) {
+  _closeProjectUi = std::move(closeProjectUi);
+  _rootWindowsManager = &windowsManager;
+  if (_zorAppController)
+    _zorAppController->SessionStateChanged.Subscribe(this, &DailyChallengeAbstractBanner::HandleSessionChanged);
+  if (_controller) _controller->OnDateChanged.Subscribe(this, &DailyChallengeAbstractBanner::OnDateChanged);
+  _button->Clicked.Subscribe(this, &DailyChallengeAbstractBanner::BannerClick);
+}
+
+void DailyChallengeAbstractBanner::Unsubscribe() {
+  if (_zorAppController) _zorAppController->SessionStateChanged.UnsubscribeAll(this);
+  if (_controller) _controller->OnDateChanged.UnsubscribeAll(this);
+  _button->Clicked.UnsubscribeAll(this);
+}
+
+void DailyChallengeAbstractBanner::Show() {
+  _showed = true;
+  _actualKey = DailyChallengeUtils::ToDateStringBackend(DailyChallengeTimeManager::Today());
+  CheckBannerState();
+  UpdateView();
+  if (!_subscribeOnLanguageChange && _localization) {
+    _localization->OnLanguageChange.Subscribe(this, &DailyChallengeAbstractBanner::OnLanguageChanged);
+    _subscribeOnLanguageChange = true;
+  }
+}
+
+void DailyChallengeAbstractBanner::Hide() {
+  _showed = false;
+  if (_subscribeOnLanguageChange && _localization) _localization->OnLanguageChange.UnsubscribeAll(this);
+  _subscribeOnLanguageChange = false;
+}
+
+void DailyChallengeAbstractBanner::OnDestroy() {
+  if (_subscribeOnLanguageChange && _localization) _localization->OnLanguageChange.UnsubscribeAll(this);
+  UnsubscribeFromContentDownload();
+}
+
+float DailyChallengeAbstractBanner::TodayProgress() const {
+  return _dataController ? _dataController->GetProgressForDay(DailyChallengeTimeManager::Today()) : 0;
+}
+
+void DailyChallengeAbstractBanner::CheckBannerState() {
+  const bool exists = _cacheManager && _cacheManager->IsPackExist(_actualKey);
+  const int session = _appStateSender ? _appStateSender->SessionNumber() : 0;
+  // Once a session and package state, whichever banner shows it.
+  if (session == _checkedBannerSessionId && exists == _isPackageExistOnShow) return;
+  const bool local = _settings && _settings->UseLocalZvr();
+  DailyChallengeAnalytics::DailyChallengeBanner(local    ? LoadingState::local
+                                                : exists ? LoadingState::ready
+                                                         : LoadingState::loading);
+  _checkedBannerSessionId = session;
+  _isPackageExistOnShow = exists;
+}
+
+void DailyChallengeAbstractBanner::HandleSessionChanged(platform::ZorSessionState state) {
+  if (state != platform::ZorSessionState::started) return;
+  _checkedBannerSessionId = -1;
+  if (_showed) CheckBannerState();
+}
+
+void DailyChallengeAbstractBanner::BannerClick() {
+  if (_soundController) _soundController->PlaySound(DailyChallengeSoundType::Click);
+  const float progress = TodayProgress();
+  const bool cached = _cacheManager && _cacheManager->IsPackExist(_actualKey);
+  if (IsDayComplete(progress)) {
+    OnBannerClick.Raise(true);
+    if (_controller) _controller->OpenCalendar(ShowCalendarPlacement::banner);
+    if (_closeProjectUi) _closeProjectUi();
+    return;
+  }
+  OnBannerClick.Raise(false);
+  if ((_settings && _settings->UseLocalZvr()) || cached) return RequestLevelStart();
+  if (core::ApplicationUtils::IsInternetConnection()) {
+    SubscribeForContentDownload();
+    _showingLoadingScreen = true;
+    if (_appStateSender)
+      _appStateSender->ShowLoadingScreen(base::Guard(this, &DailyChallengeAbstractBanner::OnLoadingScreenClosed));
+    if (_resourceManager) _resourceManager->DownloadContent();
+    return;
+  }
+  const DailyChallengeZorPopupData popup = DailyChallengeZorPopupDataProvider::GetNoInternetPopupData();
+  if (_appStateSender && _rootWindowsManager)
+    _appStateSender->RequestLevelStartError(DailyChallengeTimeManager::Today(), popup,
+                                            std::make_shared<core::NetworkFallbackData>(), *_rootWindowsManager);
+  DailyChallengeAnalytics::DailyChallengeNoContent(PopupReason::no_internet);
+}
+
+void DailyChallengeAbstractBanner::RequestLevelStart() {
+  const DateTime today = DailyChallengeTimeManager::Today();
+  if (_controller) _controller->SetLastRequestedLevelDate(today);
+  if (_appStateSender)
+    _appStateSender->RequestLevelStart(today, TodayProgress(), PlayClickSource::banner,
+                                       _settings && _settings->UseLocalZvr());
+}
+
+void DailyChallengeAbstractBanner::SubscribeForContentDownload() {
+  if (_subscribedForDownload || !_resourceManager) return;
+  _resourceManager->OnZvrDownloaded.Subscribe(this, &DailyChallengeAbstractBanner::OnZvrDownloaded);
+  _resourceManager->OnDownloadError.Subscribe(this, &DailyChallengeAbstractBanner::ResourceManagerOnDownloadError);
+  _resourceManager->OnContentUpdated.Subscribe(this, &DailyChallengeAbstractBanner::OnContentUpdated);
+  _resourceManager->OnUpdateSequenceEnded.Subscribe(this, &DailyChallengeAbstractBanner::OnUpdateSequenceEnded);
+  _subscribedForDownload = true;
+}
+
+void DailyChallengeAbstractBanner::UnsubscribeFromContentDownload() {
+  if (!_subscribedForDownload || !_resourceManager) return;
+  _resourceManager->OnZvrDownloaded.UnsubscribeAll(this);
+  _resourceManager->OnDownloadError.UnsubscribeAll(this);
+  _resourceManager->OnContentUpdated.UnsubscribeAll(this);
+  _resourceManager->OnUpdateSequenceEnded.UnsubscribeAll(this);
+  _subscribedForDownload = false;
+}
+
+void DailyChallengeAbstractBanner::OnLoadingScreenClosed() {
+  _showingLoadingScreen = false;
+  UnsubscribeFromContentDownload();
+}
+
+void DailyChallengeAbstractBanner::CloseLoadingScreen() {
+  if (!std::exchange(_showingLoadingScreen, false)) return;
+  if (_appStateSender) _appStateSender->CloseLoadingScreen();
+}
+
+void DailyChallengeAbstractBanner::OnZvrDownloaded(const std::string& key) {
+  if (key != _actualKey) return;
+  UnsubscribeFromContentDownload();
+  CloseLoadingScreen();
+  RequestLevelStart();
+}
+
+void DailyChallengeAbstractBanner::ResourceManagerOnDownloadError(const DailyChallengeZorPopupData& popupData,
+                                                                  std::shared_ptr<core::IFallbackData> fallbackData) {
+  if (const auto* package = dynamic_cast<const PackageFallbackData*>(fallbackData.get());
+      package && package->Id != _actualKey)
+    return;
+  UnsubscribeFromContentDownload();
+  CloseLoadingScreen();
+  if (_appStateSender && _rootWindowsManager)
+    _appStateSender->RequestLevelStartError(DailyChallengeTimeManager::Today(), popupData, fallbackData,
+                                            *_rootWindowsManager);
+  DailyChallengeAnalytics::DailyChallengeNoContent(popupData.Reason);
+}
+
+void DailyChallengeAbstractBanner::OnContentUpdated() {
+  // With today's month in the catalogue, its package is on its way.
+  if (_resourceManager && _resourceManager->ContentExists(_actualKey)) return;
+  ShowMissingMonth();
+}
+
+void DailyChallengeAbstractBanner::OnUpdateSequenceEnded() {
+  // The update is over; if it brought no package for today, nothing more is coming.
+  if (_cacheManager && _cacheManager->IsPackExist(_actualKey)) return;
+  ShowMissingMonth();
+}
+
+void DailyChallengeAbstractBanner::ShowMissingMonth() {
+  UnsubscribeFromContentDownload();
+  CloseLoadingScreen();
+  if (!_resourceManager) return;
+  const DailyChallengeZorPopupData popup = _resourceManager->DefineErrorPopupData();
+  DailyChallengeAnalytics::DailyChallengeNoContent(popup.Reason);
+  if (_appStateSender && _rootWindowsManager)
+    _appStateSender->RequestLevelStartError(
+        DailyChallengeTimeManager::Today(), popup,
+        std::make_shared<PackageFallbackData>(std::make_shared<core::NetworkFallbackData>(), _actualKey),
+        *_rootWindowsManager);
+}
+
+void DailyChallengeAbstractBanner::OnDateChanged() {
+  _actualKey = DailyChallengeUtils::ToDateStringBackend(DailyChallengeTimeManager::Today());
+  CloseLoadingScreen();
+  UnsubscribeFromContentDownload();
+  UpdateView();
+}
+
+void DailyChallengeBannerController::Describe(base::Fields& fields) {
+  DailyChallengeAbstractBanner::Describe(fields);
+  fields.Required("contentParent", _contentParent);
+  fields.Required("dateText", _dateText);
+  fields.Required("buttonText", _buttonText);
+  fields.Required("buttonImage", _buttonImage);
+  fields.Required("completedDayBackground", _completedDayBackground);
+  fields.Required("imageStar", _imageStar);
+  fields.Required("progressImageRoot", _progressImageRoot);
+  fields.Required("progressImage", _progressImage);
+  fields.Required("progressCircleDynamic", _progressCircleDynamic);
+  fields.Optional("progressBarGraphics", _progressBarGraphics);
+  fields.Optional("playButtonExtension", _playButtonExtension);
+}
+
+void DailyChallengeBannerController::OnInitialize() {
+  DailyChallengeAbstractBanner::OnInitialize();
+  if (!_playButtonExtension) return;
+  const auto settings = DailyChallengeContext::GetInstance<DailyChallengePlayButtonContentSettings>();
+  _playButtonExtension->Init(settings ? base::Ref<DailyChallengePlayButtonContentSettings>(settings.get()) : nullptr,
+                             DailyChallengePlayButton::Placement::Banner);
+}
+
+void DailyChallengeBannerController::Subscribe(base::Action closeProjectUi, ui::IWindowsManager& windowsManager) {
+  DailyChallengeAbstractBanner::Subscribe(std::move(closeProjectUi), windowsManager);
+  if (_playButtonExtension) _playButtonExtension->Subscribe();
+}
+
+void DailyChallengeBannerController::Unsubscribe() {
+  DailyChallengeAbstractBanner::Unsubscribe();
+  if (_playButtonExtension) _playButtonExtension->Unsubscribe();
+}
+
+void DailyChallengeBannerController::BannerClick() {
+  DailyChallengeAbstractBanner::BannerClick();
+  if (_playButtonExtension) _playButtonExtension->OnClick();
+}
+
+void DailyChallengeBannerController::Show() {
+  DailyChallengeAbstractBanner::Show();
+  _contentParent->SetActive(true);
+  if (_playButtonExtension) _playButtonExtension->Show();
+}
+
+void DailyChallengeBannerController::Hide() {
+  DailyChallengeAbstractBanner::Hide();
+  if (_playButtonExtension) _playButtonExtension->Hide();
+  _contentParent->SetActive(false);
+}
+
+void DailyChallengeBannerController::UpdateView() {
+  if (!_localization) return;
+  using presentation::ThemeManager;
+  const float progress = TodayProgress();
+  const bool solved = IsDayComplete(progress);
+  const float ring = std::clamp(progress, 0.f, kBannerProgressBarMaxProgressValue);
+  _imageStar->SetColor(ThemeManager::ColorOf(solved ? "banner_star_unlocked" : "banner_star_locked"));
+  const char* key = solved ? "dc_banner_completed" : progress > 0 ? "dc_banner_continue" : "dc_banner_play";
+  // The host's content stands beside "play" only.
+  if (_playButtonExtension) progress > 0 ? _playButtonExtension->Hide() : _playButtonExtension->Show();
+  for (const auto& graphic : _progressBarGraphics) graphic->SetEnabled(progress > 0);
+  _progressImageRoot->SetActive(!solved);
+  _buttonImage->SetActive(!solved);
+  if (!solved) {
+    _progressImage->SetFillAmount(ring);
+    _progressCircleDynamic->SetRotation(-360 * ring);
+  }
+  _buttonText->SetText(_localization->ForDisplay(_localization->GetValueByKey(key)));
+  _buttonText->SetColor(ThemeManager::ColorOf(solved ? "dc_banner_button_text_completed" : "text_banner_default"));
+  _completedDayBackground->SetActive(solved);
+  const DateTime today = DailyChallengeTimeManager::Today();
+  _dateText->SetText(_localization->ForDisplay(base::Format(
+      _localization->GetValueByKey(DailyChallengeUtils::MonthTextKey("month_{0}_day", today)), today.Day())));
+}
+
+}  // namespace tessaly::daily_challenge

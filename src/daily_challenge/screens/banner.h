@@ -1,0 +1,148 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "base/event.h"
+#include "base/guard.h"
+#include "base/ref.h"
+#include "engine/scene/component.h"
+
+namespace tessaly::core {
+class IFallbackData;
+}
+namespace tessaly::engine {
+class Button;
+class Graphic;
+class Image;
+class Label;
+class Node;
+}  // namespace tessaly::engine
+namespace tessaly::platform {
+class IZorAppController;
+enum class ZorSessionState;
+}  // namespace tessaly::platform
+namespace tessaly::presentation {
+class LocalizationControllerBase;
+}
+namespace tessaly::ui {
+class IWindowsManager;
+}
+
+namespace tessaly::daily_challenge {
+
+class DailyChallengeCacheManager;
+class DailyChallengeController;
+class DailyChallengeDataController;
+class DailyChallengeResourceManager;
+class DailyChallengeSettings;
+class DailyChallengeSoundController;
+class IDailyChallengeAppStateSender;
+struct DailyChallengeZorPopupData;
+
+/// The daily challenge on the host's main menu: today, its progress, and a button that starts today's level (after
+/// downloading its month when need be, behind the host's loading screen) or, once today is solved, opens the calendar.
+class DailyChallengeAbstractBanner : public engine::Component {
+ public:
+  /// The highest a begun day's ring fills, so that it never looks solved.
+  static constexpr float kBannerProgressBarMaxProgressValue = 0.95f;
+
+  /// On each press: false when the level starts, true when the calendar opens.
+  base::Event<bool> OnBannerClick;
+
+  void Describe(base::Fields& fields) override;
+
+  virtual void OnInitialize();
+  /// `closeProjectUi` closes the host's windows; `windowsManager` is the host's, for error popups. Both must outlive
+  /// the banner.
+  virtual void Subscribe(base::Action closeProjectUi, ui::IWindowsManager& windowsManager);
+  virtual void Unsubscribe();
+  virtual void Show();
+  virtual void Hide();
+
+  bool IsShowingLoadingScreen() const { return _showingLoadingScreen; }
+  /// For tests, which start the module again in one process.
+  static void ResetSessionCheck() { _checkedBannerSessionId = -1; }
+
+ protected:
+  virtual engine::Node& ContentParent() const = 0;
+  virtual void UpdateView() = 0;
+  virtual void BannerClick();
+  void OnDestroy() override;
+
+  float TodayProgress() const;
+
+  base::Ref<engine::Button> _button;
+  bool _isInitialized = false;
+  bool _showed = false;
+  std::string _actualKey;
+  std::shared_ptr<DailyChallengeController> _controller;
+  std::shared_ptr<DailyChallengeDataController> _dataController;
+  std::shared_ptr<IDailyChallengeAppStateSender> _appStateSender;
+  std::shared_ptr<presentation::LocalizationControllerBase> _localization;
+  std::shared_ptr<DailyChallengeSoundController> _soundController;
+  std::shared_ptr<DailyChallengeResourceManager> _resourceManager;
+  std::shared_ptr<DailyChallengeCacheManager> _cacheManager;
+  std::shared_ptr<DailyChallengeSettings> _settings;
+  std::shared_ptr<platform::IZorAppController> _zorAppController;
+
+ private:
+  void CheckBannerState();
+  void OnLanguageChanged() { UpdateView(); }
+  void OnLoadingScreenClosed();
+  void OnDateChanged();
+  void HandleSessionChanged(platform::ZorSessionState state);
+  void SubscribeForContentDownload();
+  void UnsubscribeFromContentDownload();
+  void OnZvrDownloaded(const std::string& key);
+  void RequestLevelStart();
+  void ResourceManagerOnDownloadError(const DailyChallengeZorPopupData& popupData,
+                                      std::shared_ptr<core::IFallbackData> fallbackData);
+  void OnContentUpdated();
+  void OnUpdateSequenceEnded();
+  void ShowMissingMonth();
+  void CloseLoadingScreen();
+
+  static int _checkedBannerSessionId;
+  static bool _isPackageExistOnShow;
+
+  base::Ref<ui::IWindowsManager> _rootWindowsManager;
+  base::Action _closeProjectUi;
+  bool _showingLoadingScreen = false;
+  bool _subscribeOnLanguageChange = false;
+  bool _subscribedForDownload = false;
+};
+
+/// The banner's own look: the date, the star in its progress ring, and the button's label.
+class DailyChallengeBannerController : public DailyChallengeAbstractBanner {
+ public:
+  void Describe(base::Fields& fields) override;
+  void OnInitialize() override;
+  void Subscribe(base::Action closeProjectUi, ui::IWindowsManager& windowsManager) override;
+  void Unsubscribe() override;
+  void Show() override;
+  void Hide() override;
+
+  const engine::Label& ButtonText() const { return *_buttonText; }
+
+ protected:
+  engine::Node& ContentParent() const override { return *_contentParent; }
+  void UpdateView() override;
+  void BannerClick() override;
+
+ private:
+  base::Ref<engine::Node> _contentParent;
+  base::Ref<engine::Label> _dateText;
+  base::Ref<engine::Label> _buttonText;
+  base::Ref<engine::Node> _buttonImage;
+  base::Ref<engine::Node> _completedDayBackground;
+  base::Ref<engine::Image> _imageStar;
+  base::Ref<engine::Node> _progressImageRoot;
+  base::Ref<engine::Image> _progressImage;
+  base::Ref<engine::Node> _progressCircleDynamic;
+  std::vector<base::Ref<engine::Graphic>> _progressBarGraphics;
+  base::Ref<class DailyChallengePlayButton> _playButtonExtension;
+};
+
+}  // namespace tessaly::daily_challenge

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "base/ref.h"
+#include "engine/scene/component.h"
+#include "engine/tween/curve.h"
+#include "engine/tween/tween.h"
+#include "ui/windows/window_contracts.h"
+
+namespace tessaly::engine {
+class CanvasGroup;
+class Image;
+class Node;
+}  // namespace tessaly::engine
+
+// The small motions of the module's templates.
+namespace tessaly::daily_challenge {
+
+/// The show and hide of the module's popups: the ground darkens while the content fades in and grows with an
+/// overshoot; the hide fades and shrinks it.
+class PopupDefaultAnimation final : public engine::Component, public ui::IShowAnimation, public ui::IHideAnimation {
+ public:
+  static constexpr float kBackgroundShowOpacityDelay = 0.3f;
+  static constexpr float kContentShowScalingDelay = 0.4f;
+  static constexpr float kContentShowOpacityDelay = 0.25f;
+  static constexpr float kContentShowScalingValue = 0.8f;
+  static constexpr float kBackgroundHideOpacityDelay = 0.3f;
+  static constexpr float kContentHideScalingDelay = 0.2f;
+  static constexpr float kContentHideOpacityDelay = 0.2f;
+  static constexpr float kContentHideScalingValue = 0.8f;
+  static constexpr float kBackgroundOpacity = 0.6f;
+
+  void Describe(base::Fields& fields) override;
+  void PlayShow(base::Action showLogic, base::Action onComplete) override;
+  void PlayHide(base::Action hideLogic, base::Action onComplete) override;
+
+ private:
+  base::Ref<engine::Image> _background;
+  base::Ref<engine::CanvasGroup> _contentGroup;
+  base::Ref<engine::Node> _content;
+  engine::Curve _showCurve = engine::Curve::Bezier(0.23f, 1.56f, 0.57f, 1.24f);
+  engine::Curve _hideCurve = engine::Curve::Bezier(0.64f, 0.04f, 0.35f, 1);
+};
+
+/// Comes down into place from `offset` above, once, when it starts.
+class DailyChallengeMovingObject final : public engine::Component {
+ public:
+  void Describe(base::Fields& fields) override;
+
+ protected:
+  void Start() override;
+  void OnDisable() override { _tween.Pause(); }
+  void OnDestroy() override { _tween.Complete(); }
+
+ private:
+  float _delay = 0.3f;
+  float _time = 1;
+  float _offset = 300;
+  engine::Tween _tween;
+};
+
+/// Turns without end at a steady speed, as rays do.
+class DailyChallengeRotatingScript final : public engine::Component {
+ public:
+  void Describe(base::Fields& fields) override;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override { _tween.Pause(); }
+  void OnDestroy() override { _tween.Kill(); }
+
+ private:
+  float _degreePerSecond = 10;
+  engine::Tween _tween;
+};
+
+}  // namespace tessaly::daily_challenge

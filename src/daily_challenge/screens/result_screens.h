@@ -1,0 +1,198 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/date_time.h"
+#include "daily_challenge/daily_challenge_windows.h"
+#include "engine/scene/routine.h"
+#include "engine/tween/tween.h"
+#include "ui/windows/abstract_window_view_controller.h"
+#include "ui/windows/window_contracts.h"
+
+namespace tessaly::engine {
+class Button;
+class CanvasGroup;
+class Graphic;
+class Image;
+class Label;
+class Node;
+class ScrollView;
+class Sprite;
+}  // namespace tessaly::engine
+namespace tessaly::game_screen {
+class WinScreenParticles;
+}
+namespace tessaly::presentation {
+class LocalizationControllerBase;
+}
+namespace tessaly::ui {
+class AbstractWidgetController;
+}
+
+namespace tessaly::daily_challenge {
+
+class DailyChallengeController;
+class DailyChallengeSoundController;
+
+/// What the host opens a result screen with. The image and the restart members serve the image win screen and the
+/// lose screen.
+struct DailyChallengeGameResultScreenSettings {
+  /// The day that was played.
+  base::DateTime Month;
+  /// Once the screen has closed towards the calendar, with the star's corners.
+  std::function<void(const StarViewportCorners&)> OnOpenDailyChallengeCalendar;
+  float Progress = 0;
+  std::vector<base::Ref<ui::AbstractWidgetController>> Widgets;
+  bool NeedParticles = false;
+  bool NeedHideAnimation = false;
+  bool NeedFadeOnStart = true;
+  base::Ref<engine::Sprite> ImageSprite;
+  base::Action OnRestart;
+  std::function<bool()> OnCheckForRestart;
+};
+
+/// What the three result screens share: the hosted widgets, the entrance on the first show, the confetti, the exit
+/// towards the calendar, and the rays that follow the star as the content scrolls. Each is its own show and hide
+/// animation.
+class DailyChallengeGameResultScreen : public ui::AbstractWindowViewController,
+                                       public ui::IOpen<DailyChallengeGameResultScreenSettings>,
+                                       public ui::IShowAnimation,
+                                       public ui::IHideAnimation {
+ public:
+  static constexpr float kAlphaStep = 100;
+  static constexpr float kSpaceBetweenWidgets = 24;
+
+  void Describe(base::Fields& fields) override;
+  void Open(DailyChallengeGameResultScreenSettings settings) override;
+  void PlayShow(base::Action showLogic, base::Action onComplete) override;
+  void PlayHide(base::Action hideLogic, base::Action onComplete) override;
+
+  /// The OK button, and the back key while the screen takes input.
+  virtual void NextLevel();
+  /// Lower-left and upper-right viewport points of the star, not mirrored.
+  StarViewportCorners GetStarRectTransformCorners() const;
+  std::vector<std::string> GetWidgetsForAnalytics() const;
+  const DailyChallengeGameResultScreenSettings& Settings() const { return _settings; }
+  const std::vector<base::Ref<ui::AbstractWidgetController>>& WidgetsList() const { return _widgetsList; }
+
+ protected:
+  void OnInit() override;
+  void ShowLogic(base::Action onComplete) override;
+  void HideLogic(base::Action onComplete) override;
+  void OnSubscribe() override;
+  void OnUnsubscribe() override;
+  void OnUnload() override { KillAllSequences(); }
+  void OnObjectDestroyed() override { KillAllSequences(); }
+  void Update() override;
+  void CalculateScrollGradientsAlpha();
+  void CalculateRaysAlpha();
+  void UpdateRaysPosition();
+  virtual void OnBack() { NextLevel(); }
+  virtual void OnHidden();
+  virtual void UpdateTexts() = 0;
+  /// The star, or the picture of the image variant.
+  virtual engine::Node& StarRect() const;
+
+  void ClearWidgets();
+  void KillAllSequences();
+
+  DailyChallengeGameResultScreenSettings _settings;
+  bool _isOkButtonClicked = false;
+  base::Ref<engine::Button> _okButton;
+  std::shared_ptr<presentation::LocalizationControllerBase> _localization;
+  std::shared_ptr<DailyChallengeSoundController> _soundController;
+  std::shared_ptr<DailyChallengeController> _controller;
+
+ private:
+  void UpdateWidgets();
+  void UpdateWidgetLayout(bool hasWidgets);
+  void OnWidgetStateChanged();
+  void ShowWidgetsAnimation();
+  void StartParticleFade(float pause, float duration);
+  void CloseAllParticles();
+  engine::Routine FollowStar();
+
+  base::Ref<engine::Node> _particlesHolder;
+  base::Ref<game_screen::WinScreenParticles> _confetti;
+  base::Ref<engine::CanvasGroup> _particlesGroup;
+  base::Ref<engine::Image> _progressStar;
+  base::Ref<engine::Node> _progressStarRect;
+  std::vector<base::Ref<engine::Graphic>> _hiddenElements;
+  base::Ref<engine::ScrollView> _scrollView;
+  base::Ref<engine::Node> _scrollContent;
+  base::Ref<engine::CanvasGroup> _topGradient;
+  base::Ref<engine::CanvasGroup> _bottomGradient;
+  base::Ref<engine::Node> _spacerTemplate;
+  std::vector<base::Ref<engine::Image>> _rays;
+  base::Ref<engine::Node> _raysParent;
+  base::Ref<engine::Image> _foreground;
+
+  bool _needPlayShowAnimation = true;
+  float _cachedRaysAlpha = 0;
+  float _raysParentStartPositionY = 0;
+  std::vector<base::Ref<ui::AbstractWidgetController>> _widgetsList;
+  std::vector<base::Ref<engine::Node>> _emptySpaces;
+  engine::Tween _showSequence;
+  engine::Tween _widgetShowSequence;
+  engine::Tween _hideSequence;
+  engine::Tween _particleFade;
+};
+
+/// The day is won: the date, the full star and its rays, confetti, and the way to the calendar.
+class DailyChallengeWinScreen : public DailyChallengeGameResultScreen {
+ public:
+  void Describe(base::Fields& fields) override;
+  std::string ScreenId() const override { return "dc_win_screen"; }
+  void Open(DailyChallengeGameResultScreenSettings settings) override;
+
+ protected:
+  void UpdateTexts() override;
+
+  base::Ref<engine::Label> _description;
+};
+
+/// The win screen of a calendar that shows level pictures: the picture in a frame in place of the star.
+class DailyChallengeImageWinScreen final : public DailyChallengeWinScreen {
+ public:
+  void Describe(base::Fields& fields) override;
+  void Open(DailyChallengeGameResultScreenSettings settings) override { _settings = std::move(settings); }
+  void PlayShow(base::Action showLogic, base::Action onComplete) override;
+
+ protected:
+  engine::Node& StarRect() const override;
+
+ private:
+  base::Ref<engine::Image> _picture;
+  base::Ref<engine::Node> _frame;
+};
+
+/// The day is lost: how far it got, a restart, and the way to the calendar.
+class DailyChallengeLoseScreen final : public DailyChallengeGameResultScreen {
+ public:
+  void Describe(base::Fields& fields) override;
+  std::string ScreenId() const override { return "dc_lose_screen"; }
+  void Open(DailyChallengeGameResultScreenSettings settings) override;
+  void NextLevel() override;
+  void OnRestart();
+
+  /// The progress as the title shows it: times 100, rounded down, kept within 0..100.
+  static int CompletedPercent(float progress);
+
+ protected:
+  void OnBack() override;
+  void OnSubscribe() override;
+  void OnUnsubscribe() override;
+  void OnHidden() override;
+  void UpdateTexts() override;
+
+ private:
+  base::Ref<engine::Label> _title;
+  base::Ref<engine::Button> _restartButton;
+  bool _backing = false;
+  bool _navigatingToCalendar = false;
+};
+
+}  // namespace tessaly::daily_challenge

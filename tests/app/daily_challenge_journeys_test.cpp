@@ -1,0 +1,232 @@
+#include <gmock/gmock.h>
+
+#include "awards/core/awards_manager.h"
+#include "daily_challenge/calendar/calendar_window.h"
+#include "daily_challenge/calendar/month_page.h"
+#include "daily_challenge/content/daily_challenge_cache_manager.h"
+#include "daily_challenge/daily_challenge_analytics.h"
+#include "daily_challenge/daily_challenge_controller.h"
+#include "daily_challenge/data/daily_challenge_calendar_data_controller.h"
+#include "daily_challenge/data/daily_challenge_data_controller.h"
+#include "daily_challenge/screens/cup_window.h"
+#include "engine/device/device.h"
+#include "engine/device/player_settings.h"
+#include "engine/text/label.h"
+#include "engine/widgets/button.h"
+#include "shell/features/i_daily_challenge_facade.h"
+#include "shell/modes/game_mode_controller.h"
+#include "support/app/journey_test.h"
+#include "support/game_screen/match_player.h"
+
+namespace tessaly::test {
+namespace {
+
+using base::DateTime;
+
+class DailyChallengeJourney : public JourneyTest {
+ public:
+  void BootOn(std::string_view now) {
+    Clock().SetWall(std::chrono::system_clock::time_point(std::chrono::seconds(DateTime::Parse(now)->ToUnixSeconds())));
+    BootToMenu(12);
+  }
+  static daily_challenge::DailyChallengeController& Module() {
+    return *Service<shell::IDailyChallengeFacade>().DailyChallengeController();
+  }
+  /// Starts today's level with `start`, plays to the move before the last, goes back to `home`, starts the same day
+  /// again, which continues its match, and wins.
+  void WinToday(std::string_view start, std::string_view home) {
+    Tap(FindNode(start));
+    AwaitScreen("game_screen", 30);
+    WaitForPlayerTurn();
+    StageLastMove(game_screen::WinStatus::Win);
+    Tap(FindNode("navigation/back"));
+    RunUntil([home] { return IsShown(home); });
+    RunSeconds(1);
+    Tap(FindNode(start));
+    AwaitScreen("game_screen");
+    WaitForPlayerTurn();
+    PlayWord(kLastWord);
+    AwaitScreen("dc_win_screen");
+  }
+  void WinTodayFromTheCalendar() { WinToday("play/button", "dc_calendar"); }
+  daily_challenge::DailyChallengeCalendarWindow& OpenCalendarFromTab() {
+    Tap(FindNode(IsShown("daily_challenge_tablet") ? "daily_challenge_tablet" : "daily_challenge"));
+    RunUntil([] { return TryFindNode("dc_calendar") && IsShown("dc_calendar"); });
+    RunSeconds(1);
+    return FindComponent<daily_challenge::DailyChallengeCalendarWindow>("dc_calendar");
+  }
+};
+
+TEST_F(DailyChallengeJourney, AFreshStartOpensTheCalendarOnTodaysMonthWithTodaySelected) {
+  BootOn("2024-05-31T14:00:00");
+  auto& calendar = OpenCalendarFromTab();
+  const auto& months = Module().CalendarDataController()->GetMonthsData();
+  ASSERT_EQ(months.size(), 4u);
+  EXPECT_EQ(months.front()->DateKey, "2_2024");
+  EXPECT_EQ(months.back()->DateKey, "5_2024");
+  const auto page = calendar.GetCurrentMonth();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->Data()->DateKey, "5_2024");
+  ASSERT_NE(page->SelectedDay(), nullptr);
+  EXPECT_EQ(page->SelectedDay()->Data()->Date, DateTime(2024, 5, 31));
+
+  // A drag of any length pages one month its way; an arrow does the same.
+  PressBack();  // the tutorial
+  RunSeconds(1);
+  DragBy(FindNode("dc_calendar/calendar"), {0.3f * engine::Device::ScreenWidth(), 0}, 6);
+  RunSeconds(1);
+  EXPECT_EQ(Module().CalendarDataController()->OpeningMonthIndex(), 2);
+  EXPECT_EQ(calendar.GetCurrentMonth()->Data()->DateKey, "4_2024");
+  Tap(FindNode("dc_calendar/next"));
+  RunSeconds(1);
+  EXPECT_EQ(Module().CalendarDataController()->OpeningMonthIndex(), 3);
+  EXPECT_EQ(AnalyticsEvents("dc_calendar_month_show").back()["by"], "arrow_tap");
+
+  // The awards pass 0 for what they lack.
+  auto& facade = Service<shell::IDailyChallengeFacade>();
+  EXPECT_FALSE(facade.OpenCalendar(0, 0));
+  EXPECT_FALSE(facade.OpenCalendar(2024, 13));
+  EXPECT_FALSE(facade.OpenCalendar(10000, 1));
+  EXPECT_TRUE(facade.OpenCalendar(2024, 3));
+}
+
+TEST_F(DailyChallengeJourney, TodaysLevelCarriesItsTitleAndAWinFliesTheStarHome) {
+  BootOn("2024-05-31T14:00:00");
+  OpenCalendarFromTab();
+  PressBack();  // the tutorial, on the first visit
+  RunSeconds(1);
+  WinTodayFromTheCalendar();
+  EXPECT_EQ(Service<shell::GameModeController>().GetLevelTitle(), "Nimble Garden");
+  EXPECT_TRUE(IsShown("dc_win_screen/particles"));
+  EXPECT_EQ(Module().GetProgressForDay(DateTime(2024, 5, 31)), 1);
+
+  Tap(FindNode("dc_win_screen/ok"));
+  RunUntil([] { return IsShown("dc_calendar"); });
+  auto& calendar = FindComponent<daily_challenge::DailyChallengeCalendarWindow>("dc_calendar");
+  RunUntil([&] { return calendar.IsStarFlyAnimationPlaying(); });
+  RunUntil([&] { return !calendar.IsStarFlyAnimationPlaying(); });
+  const auto page = calendar.GetCurrentMonth();
+  ASSERT_TRUE(page);
+  EXPECT_TRUE(std::any_of(page->Days().begin(), page->Days().end(), [](const auto& cell) {
+    return cell->Data() && cell->Data()->Date == DateTime(2024, 5, 31) && cell->IsShownComplete();
+  }));
+}
+
+TEST_F(DailyChallengeJourney, BackDuringTheWinScreensExitStillReachesTheCalendar) {
+  BootOn("2024-05-31T14:00:00");
+  OpenCalendarFromTab();
+  PressBack();  // the tutorial
+  RunSeconds(1);
+  WinTodayFromTheCalendar();
+  Tap(FindNode("dc_win_screen/ok"));
+  RunSeconds(0.3);
+  // The screen is on its way out, and the back key must not cut that short on the finished match.
+  PressBack();
+  RunUntil([] { return IsShown("dc_calendar"); });
+  EXPECT_FALSE(IsShown("game_screen"));
+}
+
+TEST_F(DailyChallengeJourney, TheBannerStartsTodaysLevelWithThePackagesTitle) {
+  BootOn("2024-05-31T14:00:00");
+  RunSeconds(1);
+  EXPECT_EQ(FindComponent<engine::Label>("dc_banner/button/text").Text(), "Play");
+  // The month's package may still be on its way, behind the loading screen.
+  WinToday("dc_banner/daily", "dc_banner");
+  EXPECT_EQ(Service<shell::GameModeController>().GetLevelTitle(), "Nimble Garden");
+  EXPECT_EQ(AnalyticsEvents("dc_calendar_play").at(0)["source"], "banner");
+
+  // Won from the banner: the star flies into the day, and the banner then says so.
+  EXPECT_TRUE(IsShown("dc_win_screen/particles"));
+  Tap(FindNode("dc_win_screen/ok"));
+  RunUntil([] { return IsShown("dc_calendar"); });
+  auto& calendar = FindComponent<daily_challenge::DailyChallengeCalendarWindow>("dc_calendar");
+  RunUntil([&] { return !calendar.IsStarFlyAnimationPlaying(); });
+  RunSeconds(1);
+  PressBack();  // the tutorial, on this first visit
+  RunSeconds(1);
+  Tap(FindNode("dc_calendar/tabs/main"));
+  AwaitScreen("main_screen");
+  RunSeconds(1);
+  EXPECT_EQ(FindComponent<engine::Label>("dc_banner/button/text").Text(), "Completed");
+}
+
+TEST_F(DailyChallengeJourney, OfflineWithoutTodaysPackageTheBannerTellsOfTheMissingInternet) {
+  Options.isOffline = true;
+  BootOn("2024-05-31T14:00:00");
+  ClearAnalyticsEvents();
+  RunSeconds(1);
+  Tap(FindNode("dc_banner/daily/button"));
+  RunSeconds(1);
+  EXPECT_EQ(ActiveScreen(), daily_challenge::DailyChallengeAnalytics::kScreenNoInternet);
+  EXPECT_FALSE(IsShown("loading_screen"));
+  const auto noContent = AnalyticsEvents("dc_no_content");
+  ASSERT_EQ(noContent.size(), 1u);
+  EXPECT_EQ(noContent[0]["reason"], "no_internet");
+}
+
+// However the popup over the calendar is closed, the calendar hears the back key again and leads to the menu.
+TEST_F(DailyChallengeJourney, APopupOverTheCalendarLeavesItsBackKeyWorking) {
+  Options.isOffline = true;
+  BootOn("2024-05-31T14:00:00");
+  for (const bool byButton : {true, false}) {
+    OpenCalendarFromTab();
+    if (byButton) PressBack();  // the tutorial, on the first visit
+    RunSeconds(1);
+    Tap(FindNode("dc_calendar/play/button"));
+    RunUntil([] { return IsShown("windows_manager/popup"); });
+    RunSeconds(1);
+    byButton ? Tap(FindNode("windows_manager/popup/button1")) : PressBack();
+    RunUntil([] { return !IsShown("windows_manager/popup"); });
+    RunSeconds(1);
+    EXPECT_TRUE(IsShown("dc_calendar")) << byButton;
+    PressBack();
+    AwaitScreen("main_screen");
+    RunSeconds(1);
+  }
+}
+
+TEST_F(DailyChallengeJourney, SolvingTheMonthsLastOpenDayPlaysTheCupSequenceOnce) {
+  BootOn("2024-05-31T14:00:00");
+  for (int day = 1; day < 31; ++day) Module().DataController()->UpdateProgressForDay(DateTime(2024, 5, day), 1);
+  OpenCalendarFromTab();
+  PressBack();  // the tutorial
+  RunSeconds(1);
+  WinTodayFromTheCalendar();
+  Tap(FindNode("dc_win_screen/ok"));
+  RunUntil([] { return IsShown("dc_get_award"); }, 15);
+  auto& cup = FindComponent<daily_challenge::DailyChallengeCupWindow>("dc_get_award");
+  // Closing is refused until the cup has landed.
+  PressBack();
+  RunFrames(2);
+  EXPECT_TRUE(IsShown("dc_get_award"));
+  RunUntil([&] { return cup.CanBeClosed(); });
+  Tap(FindNode("dc_get_award/collect"));
+  RunUntil([] { return !IsShown("dc_get_award"); });
+  EXPECT_EQ(AnalyticsEvents("dc_calendar_cupGot").size(), 1u);
+  const auto cups = Service<awards::AwardsManager>().GetChallengesAwards();
+  EXPECT_TRUE(std::any_of(cups.begin(), cups.end(),
+                          [](const auto& award) { return award->AwardId == 202405u && award->IsAccepted(); }));
+
+  // Back to the menu and into the calendar again: nothing more plays.
+  Tap(FindNode("dc_calendar/tabs/main"));
+  AwaitScreen("main_screen");
+  RunSeconds(1);
+  OpenCalendarFromTab();
+  RunSeconds(3);
+  EXPECT_FALSE(IsShown("dc_get_award"));
+  EXPECT_EQ(AnalyticsEvents("dc_calendar_cupGot").size(), 1u);
+}
+
+TEST_F(DailyChallengeJourney, ADamagedProgressRecordStillReachesTheMenuWithAFreshCalendar) {
+  BootOn("2024-05-31T14:00:00");
+  Module().DataController()->UpdateProgressForDay(DateTime(2024, 5, 30), 1);
+  engine::PlayerSettings::Set("DailyChallenge_Data", "{\"Months\": [not json");
+  Relaunch();
+  AwaitScreen("main_screen");
+  EXPECT_EQ(Module().GetProgressForDay(DateTime(2024, 5, 30)), 0);
+  EXPECT_EQ(Module().CalendarDataController()->GetMonthsData().size(), 4u);
+  OpenCalendarFromTab();
+}
+
+}  // namespace
+}  // namespace tessaly::test

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "daily_challenge/calendar/calendar_layout.h"
+#include "daily_challenge/screens/result_screens.h"
+
+namespace tessaly::daily_challenge {
+namespace {
+
+TEST(DailyScreenRules, APhoneRowSharesThePageWidthAmongItsSevenDays) {
+  EXPECT_NEAR(DailyChallengeCalendarLayoutGroupSpacesController::PhoneSpacing(340, 0, 0, 34, 7), 13.5714f, 1e-3);
+  EXPECT_NEAR(DailyChallengeCalendarLayoutGroupSpacesController::PhoneSpacing(390, 16, 16, 44, 7), 6.1428f, 1e-3);
+}
+
+TEST(DailyScreenRules, ViewportCornersBecomeARectFromTheCanvasCentre) {
+  struct Case {
+    StarViewportCorners corners;
+    engine::Vec2 position;
+    engine::Vec2 size;
+  };
+  for (const Case& c : std::vector<Case>{{{{{0.25f, 0.25f}, {0.75f, 0.75f}}}, {0, 0}, {500, 1000}},
+                                         {{{{0, 0}, {0.1f, 0.05f}}}, {-450, -950}, {100, 100}},
+                                         // Mirrored corners, as the calendar gives them in Arabic.
+                                         {{{{0.75f, 0.25f}, {0.25f, 0.75f}}}, {0, 0}, {500, 1000}}}) {
+    const auto placement = DailyChallengeUiUtils::SetRectByCorners(c.corners, {1000, 2000});
+    EXPECT_NEAR(placement.AnchoredPosition.x, c.position.x, 1e-3);
+    EXPECT_NEAR(placement.AnchoredPosition.y, c.position.y, 1e-3);
+    EXPECT_NEAR(placement.SizeDelta.x, c.size.x, 1e-3);
+    EXPECT_NEAR(placement.SizeDelta.y, c.size.y, 1e-3);
+  }
+}
+
+TEST(DailyScreenRules, TheLoseTitleShowsWholePercentsWithinZeroAndAHundred) {
+  struct Case {
+    float progress;
+    int percent;
+  };
+  for (const Case& c : std::vector<Case>{{0, 0}, {0.999f, 99}, {0.5f, 50}, {1.2f, 100}, {-0.3f, 0}})
+    EXPECT_EQ(DailyChallengeLoseScreen::CompletedPercent(c.progress), c.percent) << c.progress;
+}
+
+}  // namespace
+}  // namespace tessaly::daily_challenge

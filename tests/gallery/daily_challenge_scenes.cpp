@@ -1,0 +1,108 @@
+#include "daily_challenge/daily_challenge_controller.h"
+#include "daily_challenge/data/daily_challenge_data_controller.h"
+#include "gallery/gallery.h"
+#include "shell/features/i_daily_challenge_facade.h"
+#include "support/app/journey_test.h"
+#include "support/engine/pointer.h"
+#include "support/engine/scene_queries.h"
+#include "support/game_screen/match_player.h"
+
+namespace tessaly::test {
+namespace {
+
+void BootOn(JourneyTest& test, std::string_view now) {
+  test.Clock().SetWall(
+      std::chrono::system_clock::time_point(std::chrono::seconds(base::DateTime::Parse(now)->ToUnixSeconds())));
+  test.BootToMenu(12);
+}
+
+void OpenCalendar(JourneyTest& test) {
+  Tap(FindNode(IsShown("daily_challenge_tablet") ? "daily_challenge_tablet" : "daily_challenge"));
+  test.RunUntil([] { return IsShown("dc_calendar"); });
+  test.RunSeconds(1.5);
+}
+
+void SkipTutorial(JourneyTest& test) {
+  PressBack();
+  test.RunSeconds(1);
+}
+
+/// Plays today's level to its last move, which gives `result`; with `monthDone` every other day of May is solved.
+void PlayToday(JourneyTest& test, game_screen::WinStatus result, bool monthDone = false) {
+  BootOn(test, "2024-05-31T14:00:00");
+  if (monthDone) {
+    auto& module = *JourneyTest::Service<shell::IDailyChallengeFacade>().DailyChallengeController();
+    for (int day = 1; day < 31; ++day) module.DataController()->UpdateProgressForDay(base::DateTime(2024, 5, day), 1);
+  }
+  OpenCalendar(test);
+  SkipTutorial(test);
+  Tap(FindNode("play/button"));
+  test.AwaitScreen("game_screen");
+  WaitForPlayerTurn();
+  test.StageLastMove(result);
+  Tap(FindNode("navigation/back"));
+  test.RunUntil([] { return IsShown("dc_calendar"); });
+  test.RunSeconds(1);
+  Tap(FindNode("play/button"));
+  test.AwaitScreen("game_screen");
+  WaitForPlayerTurn();
+  PlayWord(JourneyTest::kLastWord);
+}
+
+GALLERY_SCENE(JourneyTest, dc_win_screen) {
+  PlayToday(*this, game_screen::WinStatus::Win);
+  AwaitScreen("dc_win_screen");
+  RunSeconds(0.8);
+}
+
+GALLERY_SCENE(JourneyTest, dc_lose_screen) {
+  PlayToday(*this, game_screen::WinStatus::Lose);
+  AwaitScreen("dc_lose_screen");
+  RunSeconds(1);
+}
+
+GALLERY_SCENE(JourneyTest, dc_star_flight) {
+  PlayToday(*this, game_screen::WinStatus::Win);
+  AwaitScreen("dc_win_screen");
+  RunSeconds(1);
+  Tap(FindNode("dc_win_screen/ok"));
+  RunUntil([] { return IsShown("dc_calendar"); });
+  gallery::SnapStrip(*this, 8, 0.2);
+  RunSeconds(2);
+}
+
+GALLERY_SCENE(JourneyTest, dc_cup_window) {
+  PlayToday(*this, game_screen::WinStatus::Win, /*monthDone=*/true);
+  AwaitScreen("dc_win_screen");
+  RunSeconds(1);
+  Tap(FindNode("dc_win_screen/ok"));
+  RunUntil([] { return IsShown("dc_get_award"); }, 15);
+  gallery::SnapStrip(*this, 8, 0.15);
+  RunSeconds(1.5);
+}
+
+GALLERY_SCENE(JourneyTest, dc_banner) {
+  BootOn(*this, "2024-05-31T14:00:00");
+  RunSeconds(1);
+}
+
+GALLERY_SCENE(JourneyTest, dc_tutorial) {
+  BootOn(*this, "2024-05-31T14:00:00");
+  OpenCalendar(*this);
+  gallery::Snap("first");
+  Tap(FindNode("dc_tutorial/panel/button"));
+  RunSeconds(1);
+}
+
+GALLERY_SCENE(JourneyTest, dc_calendar) {
+  BootOn(*this, "2024-05-31T14:00:00");
+  OpenCalendar(*this);
+  for (int slide = 0; slide < 3; ++slide) {
+    Tap(FindNode("dc_tutorial/panel/button"));
+    RunSeconds(0.5);
+  }
+  RunSeconds(1);
+}
+
+}  // namespace
+}  // namespace tessaly::test
