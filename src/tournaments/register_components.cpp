@@ -5,6 +5,7 @@
 #include "tournaments/ui/banner/tournaments_banner.h"
 #include "tournaments/ui/calibration/tournaments_calibration_screen_view.h"
 #include "tournaments/ui/leaderboards/leaderboard_view.h"
+#include "tournaments/ui/leaderboards/leaderboards_layout_configurator.h"
 #include "tournaments/ui/leaderboards/tournaments_leaderboards_screen.h"
 #include "tournaments/ui/popups/finish_pop_ups.h"
 #include "tournaments/ui/popups/tournaments_finished_with_awards.h"
@@ -22,7 +23,7 @@ void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<TournamentsTutorialPopUpVc, TutorialSlideTextConfigurator, TournamentsFinishedWithAwards>();
   types.Add<TournamentsWidgetController, WidgetPositionIndicator>();
   types.Add<LeaderboardPlayerEntryView, LeaderboardView, TournamentsLeaderboardsScreenView,
-            TournamentsLeaderboardsModalScreenView>();
+            TournamentsLeaderboardsModalScreenView, LeaderboardsLayoutConfigurator>();
 }
 
 }  // namespace tessaly::tournaments

@@ -17,7 +17,10 @@
 #include "tournaments/tournaments_controller.h"
 #include "tournaments/ui/banner/tournaments_banner.h"
 #include "tournaments/ui/leaderboards/leaderboard_player_entry_view.h"
+#include "tournaments/ui/leaderboards/leaderboard_view.h"
+#include "tournaments/ui/leaderboards/tournaments_leaderboards_screen.h"
 #include "tournaments/ui/widget/tournaments_widget_controller.h"
+#include "ui/segmented/segmented_controls_item.h"
 
 namespace tessaly::shell {
 namespace {
@@ -31,6 +34,25 @@ class TournamentsJourneys : public TournamentsJourney {
     return node ? node->GetComponent<tournaments::TournamentsBanner>() : nullptr;
   }
   static std::string TimeLeft() { return FindComponent<engine::Label>("tournaments/timer/text").Text(); }
+  static tournaments::TournamentEvent& Current() {
+    return *tournaments::TournamentsController::Instance()->CurrentTournament();
+  }
+  static const tournaments::TournamentsLeaderboardsScreenView& Screen() {
+    return FindComponent<tournaments::TournamentsLeaderboardsScreenView>("screen");
+  }
+  /// The live rows of board `index` that are in the list, as the player sees them.
+  static std::vector<base::Ref<tournaments::LeaderboardPlayerEntryView>> RowsOf(int index) {
+    std::vector<base::Ref<tournaments::LeaderboardPlayerEntryView>> rows;
+    for (const auto& row : FindNode("board_" + std::to_string(index) + "/content")
+                               .GetComponentsInChildren<tournaments::LeaderboardPlayerEntryView>()) {
+      if (row->GetNode().IsActiveInHierarchy()) rows.push_back(row);
+    }
+    return rows;
+  }
+  static int HighlightedRows(int index) {
+    return static_cast<int>(std::ranges::count_if(
+        RowsOf(index), [](const auto& row) { return row->ShowsPlayerHighlight() && row->UserName() == "You"; }));
+  }
 };
 
 TEST_F(TournamentsJourneys, TheMenuShowsTheCurrentTournamentWithARunningCountdown) {
@@ -110,13 +132,71 @@ TEST_F(TournamentsJourneys, AfterCalibrationTheBannerOpensTheBoardAtThePlayersHi
   const int rank = tournament.GetPlayerRank(0);
   ASSERT_GE(rank, 0);
   int highlighted = 0;
-  for (const auto& row : FindNode("board/content").GetComponentsInChildren<tournaments::LeaderboardPlayerEntryView>()) {
+  for (const auto& row :
+       FindNode("board_0/content").GetComponentsInChildren<tournaments::LeaderboardPlayerEntryView>()) {
     if (!row->GetNode().IsActiveInHierarchy() || !row->ShowsPlayerHighlight()) continue;
     ++highlighted;
     EXPECT_EQ(row->UserName(), "You");
   }
   EXPECT_EQ(highlighted, 1) << "the player's row is in view, and only it is tinted";
   EXPECT_EQ(tournament.Data().Progress().GetSeenPlayerRank(0), rank) << "the board counts as seen";
+  EscapeAndAwait("main_screen");
+}
+
+TEST_F(TournamentsJourneys, TheBestGameBoardOpensByItsTabWithThePlayerInView) {
+  // Half a day on, the next tournament has begun: it ranks the best game too.
+  Skip(13 * 3600);
+  BootToTournaments();
+  Qualify();
+  OpenBoardAfterQualifying();
+  ASSERT_EQ(Current().Leaderboards().size(), 2u);
+  const auto tabs = FindNode("body/main").GetComponentsInChildren<ui::SegmentedControlsItem>();
+  ASSERT_EQ(tabs.size(), 2u);
+  EXPECT_EQ(Screen().LastTab(), 0);
+  EXPECT_EQ(HighlightedRows(0), 1);
+
+  Tap(tabs[1]->GetNode());
+  RunSeconds(2);
+  EXPECT_EQ(Screen().LastTab(), 1);
+  EXPECT_EQ(HighlightedRows(1), 1) << "the second board scrolled to the player";
+  EXPECT_EQ(Current().Data().Progress().GetSeenPlayerRank(1), Current().GetPlayerRank(1));
+  EXPECT_EQ(AnalyticsEvents("tournaments_screen").back()["screen"], "tr_screen_best_tab");
+  EXPECT_NEAR(FindNode("board_1").WorldCorners()[0].x, FindNode("body/main/boards").WorldCorners()[0].x, 0.01)
+      << "the pager turned to the second page";
+
+  Tap(tabs[0]->GetNode());
+  RunSeconds(2);
+  EXPECT_EQ(Screen().LastTab(), 0);
+  EscapeAndAwait("main_screen");
+}
+
+TEST_F(TournamentsJourneys, AChangeOfPlaceMovesThePlayersRowFromTheSeenPlaceToTheNewOne) {
+  BootToTournaments();
+  Qualify();
+  OpenBoardAfterQualifying();
+  EscapeAndAwait("main_screen");
+  tournaments::TournamentEvent& tournament = Current();
+  const int rank = tournament.GetPlayerRank(0);
+  ASSERT_GT(rank, 0);
+  // The player last saw a lower place: opening the board again shows the rise.
+  const int seen = std::min(rank + 6, static_cast<int>(tournament.Leaderboards()[0].data.size()) - 1);
+  tournament.Data().Progress().SeenPlayerRanks[0] = seen;
+  TapBanner();
+  AwaitScreen("tournaments_leaderboards");
+  const tournaments::LeaderboardView& board = *Screen().Board(0);
+  RunFrames(2);
+  ASSERT_TRUE(board.Animating());
+  ASSERT_TRUE(board.MovingCopy());
+  EXPECT_EQ(board.MovingCopy()->RankText(), std::to_string(seen + 1)) << "the copy starts at the seen place";
+  RunSeconds(1.6);
+  ASSERT_TRUE(board.MovingCopy());
+  EXPECT_EQ(board.MovingCopy()->RankText(), std::to_string(rank + 1)) << "the copy takes the new place";
+  RunSeconds(1);
+  EXPECT_FALSE(board.Animating());
+  EXPECT_FALSE(board.MovingCopy()) << "no copy is left behind";
+  EXPECT_EQ(board.PlayerPos(), rank);
+  EXPECT_EQ(HighlightedRows(0), 1);
+  EXPECT_EQ(tournament.Data().Progress().GetSeenPlayerRank(0), rank);
   EscapeAndAwait("main_screen");
 }
 

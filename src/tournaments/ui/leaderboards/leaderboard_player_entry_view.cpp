@@ -78,6 +78,10 @@ void LeaderboardPlayerEntryView::SetRank(int index, bool isPlayer) {
   _rank->SetText(std::to_string(index + 1));
 }
 
+std::string LeaderboardPlayerEntryView::RankText() const {
+  return _rank->Text();
+}
+
 bool LeaderboardPlayerEntryView::ShowsPlayerHighlight() const {
   return _highligher && _highligher->IsActive();
 }

@@ -46,6 +46,8 @@ class LeaderboardPlayerEntryView final : public ui::RecyclerCell {
   bool IsRanked() const { return _isRanked; }
   bool IsHighlighted() const { return _isHighlighted; }
   const std::string& UserName() const { return _userName; }
+  /// The place as the row writes it.
+  std::string RankText() const;
   /// The tint behind the player's row is on.
   bool ShowsPlayerHighlight() const;
 
