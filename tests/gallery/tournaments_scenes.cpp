@@ -4,6 +4,7 @@
 #include "tournaments/backend/time_stamp_controller.h"
 #include "tournaments/tournament_event.h"
 #include "tournaments/tournaments_controller.h"
+#include "ui/segmented/segmented_controls_item.h"
 
 namespace tessaly::test {
 
@@ -38,6 +39,16 @@ GALLERY_SCENE(TournamentsJourney, tournaments_leaderboards) {
   BootToTournaments();
   Qualify();
   OpenBoardAfterQualifying();
+}
+
+// A tournament that ranks the best game too, on its second tab.
+GALLERY_SCENE(TournamentsJourney, tournaments_leaderboards_best) {
+  Skip(13 * 3600);
+  BootToTournaments();
+  Qualify();
+  OpenBoardAfterQualifying();
+  Tap(FindNode("body/main").GetComponentsInChildren<ui::SegmentedControlsItem>().at(1)->GetNode());
+  RunSeconds(2);
 }
 
 // A level won while calibrating: the widget counts the games left.

@@ -53,9 +53,6 @@ void LeaderboardPlayerEntryView::UpdateView() {
   _userName = _config->FormatName(user, _username->GetNode().LocalRect().width,
                                   [&nameText](char32_t character) { return nameText.Advance(character); });
   _username->SetText(_userName);
-  // Names keep the reading direction of their language: right-aligned in Arabic, in the mirrored window.
-  const bool arabic = presentation::IsApplicationArabic();
-  _username->SetAlignment(arabic ? engine::TextAlignment::Right : engine::TextAlignment::Left);
   if (_highligher) _highligher->SetActive(user.IsPlayer());
   if (_divider) _divider->SetActive(_hasDivider);
   using enum TournamentsThemeColorsKey;

@@ -126,6 +126,13 @@ void TournamentsLeaderboardsScreenView::ConfigureTabs(const TournamentEvent& tou
 
 void TournamentsLeaderboardsScreenView::ConfigureLeaderboards(const TournamentEvent& tournament) {
   const auto& boards = tournament.Leaderboards();
+  // Each page takes its width first: the rows are cut and aligned to it as they are filled.
+  for (int index = 0; index < std::ssize(boards); ++index) GetViewForLeaderboard(index);
+  // A board that the tournament no longer has stays made, off its page.
+  for (int index = std::ssize(boards); index < std::ssize(_leaderboardsView); ++index) {
+    if (_leaderboardsView[index]) _leaderboardsView[index]->GetNode().SetActive(false);
+  }
+  _parentScrollSnap->LayOutPages();
   for (int index = 0; index < std::ssize(boards); ++index) {
     const auto trophies = tournament.AvailableTrophies().find(boards[index].type);
     PlayerEntryConfig config{.RanksInfo = trophies == tournament.AvailableTrophies().end()
@@ -134,11 +141,6 @@ void TournamentsLeaderboardsScreenView::ConfigureLeaderboards(const TournamentEv
     GetViewForLeaderboard(index).Init(std::move(config), tournament.Data().Progress().GetSeenPlayerRank(index),
                                       tournament.GetPlayerRank(index), boards[index], IsModal());
   }
-  // A board that the tournament no longer has stays made, off its page.
-  for (int index = std::ssize(boards); index < std::ssize(_leaderboardsView); ++index) {
-    if (_leaderboardsView[index]) _leaderboardsView[index]->GetNode().SetActive(false);
-  }
-  _parentScrollSnap->LayOutPages();
 }
 
 LeaderboardView& TournamentsLeaderboardsScreenView::GetViewForLeaderboard(int index) {
