@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/files.h"
 #include "base/json.h"
 #include "desktop/plugins/plugins.h"
 #include "engine/text/label.h"
@@ -13,6 +14,8 @@
 #include "shell/windows/popups/tournaments_pop_up_provider.h"
 #include "support/app/tournaments_journey.h"
 #include "tournaments/backend/time_stamp_controller.h"
+#include "tournaments/backend/tournaments_backend_controller.h"
+#include "tournaments/records/saved_games_provider.h"
 #include "tournaments/tournament_event.h"
 #include "tournaments/tournaments_controller.h"
 #include "tournaments/ui/banner/tournaments_banner.h"
@@ -198,6 +201,56 @@ TEST_F(TournamentsJourneys, AChangeOfPlaceMovesThePlayersRowFromTheSeenPlaceToTh
   EXPECT_EQ(HighlightedRows(0), 1);
   EXPECT_EQ(tournament.Data().Progress().GetSeenPlayerRank(0), rank);
   EscapeAndAwait("main_screen");
+}
+
+TEST_F(TournamentsJourneys, AServerErrorIsReportedNextTimeAndAFailedRefreshClosesTheBoardAfterItsPopUp) {
+  BootToTournaments();
+  Qualify();
+  OpenBoardAfterQualifying();
+  EscapeAndAwait("main_screen");
+  std::filesystem::create_directories(Backend().DataFolder() / "tournaments");
+  base::WriteFile(Backend().DataFolder() / "tournaments" / "failures.txt",
+                  "/tournaments/2.0 status 500 times 1 body {\"error\":\"maintenance\"}\n");
+  const std::size_t before = Backend().Http().Count();
+  TapBanner();
+  AwaitScreen("tournaments_no_internet_pop_up");
+  // The board closes after the pop-up.
+  EscapeAndAwait("main_screen");
+
+  TapBanner();
+  AwaitScreen("tournaments_leaderboards");
+  RunSeconds(1);
+  std::optional<std::string> reported;
+  for (std::size_t call = before; call < Backend().Http().Count(); ++call) {
+    const engine::HttpCall& sent = Backend().Http().Call(call);
+    if (sent.url.ends_with("/tournaments/2.0") && sent.headers.Find("X-Zor-Last-Error")) {
+      reported = sent.headers.Find("X-Zor-Last-Error");
+    }
+  }
+  ASSERT_TRUE(reported) << "the request after the failure says what failed";
+  EXPECT_THAT(*reported, testing::StartsWith("500,"));
+  EXPECT_EQ(ActiveScreen(), "tournaments_leaderboards") << "a refresh that works keeps the board open";
+}
+
+TEST_F(TournamentsJourneys, ALevelWonOfflineIsKeptAndSentOnceAtTheNextStart) {
+  BootToTournaments();
+  Backend().SetDown(true);
+  FinishLevel(game_screen::WinStatus::Win);
+  RunSeconds(3);
+  const auto& saved = [] {
+    return tournaments::TournamentsController::Instance()->BackendController().SavedGames().Stored();
+  };
+  ASSERT_EQ(saved().size(), 1u) << "kept in saved_game_results";
+  EXPECT_EQ(Current().CalibrationGamesLeft(), 3);
+
+  Backend().SetDown(false);
+  Relaunch();
+  RunSeconds(5);
+  EXPECT_TRUE(saved().empty()) << "the backend took it";
+  EXPECT_EQ(Current().CalibrationGamesLeft(), 2) << "counted once";
+  Relaunch();
+  RunSeconds(5);
+  EXPECT_EQ(Current().CalibrationGamesLeft(), 2);
 }
 
 TEST_F(TournamentsJourneys, TheResultScreenShowsTheGamesLeftThenTheNewPlace) {
