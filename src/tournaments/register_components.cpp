@@ -12,6 +12,7 @@
 #include "tournaments/ui/popups/tournaments_tutorial_pop_up.h"
 #include "tournaments/ui/tournaments_theme.h"
 #include "tournaments/ui/widget/tournaments_widget_controller.h"
+#include "tournaments/ui/widget/widget_active_state.h"
 
 namespace tessaly::tournaments {
 
@@ -21,7 +22,7 @@ void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<ThemeSettingTournaments, ThemedColorTournaments, TournamentsCalibrationScreenView>();
   types.Add<TournamentsFinishedWithAward, TournamentsNextTimePopUpVc, TournamentsCalibrationFinishedPopUpVc>();
   types.Add<TournamentsTutorialPopUpVc, TutorialSlideTextConfigurator, TournamentsFinishedWithAwards>();
-  types.Add<TournamentsWidgetController, WidgetPositionIndicator>();
+  types.Add<TournamentsWidgetController, WidgetPositionIndicator, WidgetActiveState>();
   types.Add<LeaderboardPlayerEntryView, LeaderboardView, TournamentsLeaderboardsScreenView,
             TournamentsLeaderboardsModalScreenView, LeaderboardsLayoutConfigurator>();
 }

@@ -4,10 +4,14 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 
+#include "awards/core/awards_manager.h"
 #include "base/files.h"
 #include "base/json.h"
 #include "desktop/plugins/plugins.h"
+#include "engine/device/device.h"
+#include "engine/effects/particle_system.h"
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
 #include "shell/features/i_tournaments_facade.h"
@@ -170,6 +174,13 @@ TEST_F(TournamentsJourneys, TheBestGameBoardOpensByItsTabWithThePlayerInView) {
   Tap(tabs[0]->GetNode());
   RunSeconds(2);
   EXPECT_EQ(Screen().LastTab(), 0);
+
+  // Where the settings let the boards be swiped, a sideways drag on the rows turns to the other board and its tab.
+  FindComponent<tournaments::LeaderboardView>("board_0").InitOuterScroll(&FindNode("body/main/boards"));
+  DragBy(FindNode("board_0"), {-0.5f * float(engine::Device::ScreenWidth()), 0});
+  RunSeconds(1);
+  EXPECT_EQ(Screen().LastTab(), 1);
+  EXPECT_NEAR(FindNode("board_1").WorldCorners()[0].x, FindNode("body/main/boards").WorldCorners()[0].x, 0.01);
   EscapeAndAwait("main_screen");
 }
 
@@ -194,7 +205,9 @@ TEST_F(TournamentsJourneys, AChangeOfPlaceMovesThePlayersRowFromTheSeenPlaceToTh
   RunSeconds(1.6);
   ASSERT_TRUE(board.MovingCopy());
   EXPECT_EQ(board.MovingCopy()->RankText(), std::to_string(rank + 1)) << "the copy takes the new place";
-  RunSeconds(1);
+  RunSeconds(0.5);
+  EXPECT_TRUE(FindComponent<engine::ParticleSystem>("burst/particles").IsPlaying()) << "a rise ends in a burst";
+  RunSeconds(0.5);
   EXPECT_FALSE(board.Animating());
   EXPECT_FALSE(board.MovingCopy()) << "no copy is left behind";
   EXPECT_EQ(board.PlayerPos(), rank);
@@ -253,6 +266,42 @@ TEST_F(TournamentsJourneys, ALevelWonOfflineIsKeptAndSentOnceAtTheNextStart) {
   EXPECT_EQ(Current().CalibrationGamesLeft(), 2);
 }
 
+TEST_F(TournamentsJourneys, ARestartKeepsThePlacesTheBadgeAndTheSeenPlaces) {
+  BootToTournaments();
+  Qualify();
+  OpenBoardAfterQualifying();
+  EscapeAndAwait("main_screen");
+  FinishLevel(game_screen::WinStatus::Win);
+  RunSeconds(3);
+  const auto state = [] {
+    const tournaments::TournamentEvent& tournament = Current();
+    return std::tuple(tournament.Id(), tournament.GetPlayerRank(0), tournament.GetPlayerScore(0),
+                      tournament.Data().Progress().SeenPlayerRanks, tournament.NeedShowBannerBadge());
+  };
+  ASSERT_FALSE(Current().WaitingForUpdate());
+  const auto before = state();
+  Relaunch();
+  RunSeconds(3);
+  EXPECT_EQ(state(), before);
+}
+
+TEST_F(TournamentsJourneys, WithTwoBoardsTheResultScreenShowsThePlaceOnEach) {
+  Skip(13 * 3600);
+  BootToTournaments();
+  Qualify();
+  TapAndAwait("panel/buttons/ok", "win_screen");
+  FinishLevel(game_screen::WinStatus::Win);
+  RunSeconds(2);
+  const tournaments::TournamentEvent& tournament = Current();
+  ASSERT_EQ(tournament.Leaderboards().size(), 2u);
+  ASSERT_FALSE(tournament.WaitingForUpdate());
+  EXPECT_TRUE(IsShown("row2"));
+  EXPECT_FALSE(IsShown("active/score")) << "the second board's line takes the score's place";
+  EXPECT_EQ(TextOf("row1/place"), std::to_string(tournament.GetPlayerRank(0) + 1));
+  EXPECT_EQ(TextOf("row2/place"), std::to_string(tournament.GetPlayerRank(1) + 1));
+  EXPECT_EQ(TextOf("row2/name"), "Best game");
+}
+
 TEST_F(TournamentsJourneys, TheResultScreenShowsTheGamesLeftThenTheNewPlace) {
   BootToTournaments();
   FinishLevel(game_screen::WinStatus::Win);
@@ -270,7 +319,7 @@ TEST_F(TournamentsJourneys, TheResultScreenShowsTheGamesLeftThenTheNewPlace) {
   const auto& widget = FindComponent<tournaments::TournamentsWidgetController>("widget");
   EXPECT_EQ(widget.PlaceText(), std::to_string(tournament.GetPlayerRank(0) + 1));
   if (tournament.GetRankDelta(0) != 0) {
-    EXPECT_EQ(FindComponent<engine::Label>("delta/pill/text").Text(),
+    EXPECT_EQ(FindComponent<engine::Label>("row1/delta/pill/text").Text(),
               std::to_string(std::abs(tournament.GetRankDelta(0))));
   }
 }
@@ -296,6 +345,41 @@ TEST_F(TournamentsJourneys, PastTheEndTheMenuShowsTheEndOfTheTournamentAndThenTh
   const tournaments::TournamentEvent* next = tournaments::TournamentsController::Instance()->CurrentTournament();
   ASSERT_NE(next, nullptr);
   EXPECT_NE(next->Id(), first);
+  EXPECT_EQ(Banner()->State(), ui::BannerState::Active) << "the next tournament, without a restart";
+}
+
+TEST_F(TournamentsJourneys, PastTheEndTheFinishPopUpShowsTheMedalTheAwardsKeepItAndTheNextTournamentBegins) {
+  // An hour into a tournament that ranks the best game too: a first win this early keeps a place among the medals of
+  // that board, which ties go to whoever reached the score first.
+  Skip(13 * 3600);
+  BootToTournaments();
+  Qualify();
+  TapAndAwait("panel/buttons/ok", "win_screen");
+  TapAndAwait("buttons/main", "main_screen");
+  const std::string first = Current().Id();
+  Skip(static_cast<double>(Current().FinishDate() -
+                           tournaments::TournamentsController::Instance()->Clock().ServerTimeStamp()) +
+       60);
+  static constexpr std::array kMedalPopUps = {"tournaments_finish_award", "tournaments_finish_awards"};
+  RunUntil([] { return std::ranges::find(kMedalPopUps, ActiveScreen()) != kMedalPopUps.end(); }, 30);
+  const awards::EventAwardList won = Service<awards::AwardsManager>().GetEventsAwards();
+  ASSERT_FALSE(won.empty());
+  EXPECT_TRUE(std::ranges::all_of(won, [](const auto& award) {
+    return award->AwardId >= 1001 && award->AwardId <= 1004;
+  })) << "tournament medals only";
+  EscapeAndAwait("main_screen");
+
+  Tap(FindNode("bar/awards"));
+  AwaitScreen("awards_screen");
+  RunSeconds(1);
+  Tap(FindNode("switch/items").Child(1));
+  RunSeconds(1);
+  EXPECT_EQ(Service<awards::AwardsManager>().Pictures().LoadedCount(), won.size()) << "the medal is in the window";
+  PressBack();
+  AwaitScreen("main_screen");
+  RunSeconds(5);
+  ASSERT_NE(tournaments::TournamentsController::Instance()->CurrentTournament(), nullptr);
+  EXPECT_NE(Current().Id(), first);
   EXPECT_EQ(Banner()->State(), ui::BannerState::Active) << "the next tournament, without a restart";
 }
 

@@ -67,6 +67,16 @@ GALLERY_SCENE(TournamentsJourney, tournaments_widget_place) {
   RunSeconds(2);
 }
 
+// A level won in a tournament of two boards: the place on each.
+GALLERY_SCENE(TournamentsJourney, tournaments_widget_places) {
+  Skip(13 * 3600);
+  BootToTournaments();
+  Qualify();
+  TapAndAwait("panel/buttons/ok", "win_screen");
+  FinishLevel(game_screen::WinStatus::Win);
+  RunSeconds(2);
+}
+
 // Past the end of a tournament in which the player scored but won no medal.
 GALLERY_SCENE(TournamentsJourney, tournaments_next_time) {
   BootToTournaments();

@@ -7,7 +7,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/template.h"
 #include "engine/tween/tweens.h"
-#include "ui/recycler/recycling_scroll_view.h"
+#include "ui/recycler/nested_recycling_scroll_view.h"
 
 namespace tessaly::tournaments {
 
@@ -89,6 +89,11 @@ void LeaderboardView::OnLeaderboardUpdated(int oldRank, int newRank, const Leade
 
 void LeaderboardView::ForceScrollToRank(int rank) {
   _scroll->SetScrollPosition(CentredPosition(rank));
+}
+
+void LeaderboardView::InitOuterScroll(base::Ref<engine::Node> pager) {
+  if (auto* nested = dynamic_cast<ui::NestedRecyclingScrollView*>(_scroll.Get()))
+    nested->InitOuterScroll(std::move(pager));
 }
 
 void LeaderboardView::OnOrientationChanged() {

@@ -21,7 +21,7 @@ namespace tessaly::tournaments {
 /// player's row grows, travels to the new place while the rows in between slide one slot the other way and the list
 /// scrolls along, takes the new number and shrinks back, and a rise ends in `OnParticles`.
 ///
-///     - LeaderboardView: {scroll: ".", row: leaderboards/row}
+///     - LeaderboardView: {scroll: ".", row: leaderboards/row}   # a RecyclingScrollView, or a nested one in a pager
 class LeaderboardView final : public engine::Component, public ui::IRecyclerDelegate {
  public:
   /// The copy's growth and shrinking, the movement, and when within the movement the rows are renumbered and the copy
@@ -53,6 +53,8 @@ class LeaderboardView final : public engine::Component, public ui::IRecyclerDele
   void OnLeaderboardUpdated(int oldRank, int newRank, const LeaderboardData& leaderboard);
   void ForceScrollToRank(int rank);
   void OnOrientationChanged();
+  /// Sideways drags on the rows go to `pager`; null keeps every drag the list's.
+  void InitOuterScroll(base::Ref<engine::Node> pager);
 
   bool Animating() const { return _animating; }
   int PlayerPos() const { return _playerPos; }

@@ -1,18 +1,12 @@
+// The controllers of both forms of the leaderboards screen; their view is in the file beside.
 #include "tournaments/ui/leaderboards/tournaments_leaderboards_screen.h"
-#include "tournaments/ui/click_sound.h"
 
-#include "base/fields.h"
 #include "core/utils/routine_manager.h"
-#include "core/utils/z_time.h"
-#include "presentation/localization/localization_controller.h"
-#include "tournaments/backend/time_stamp_controller.h"
 #include "tournaments/backend/tournaments_backend_controller.h"
 #include "tournaments/tournament_event.h"
 #include "tournaments/tournaments_controller.h"
-#include "tournaments/ui/formatter_utils.h"
-#include "tournaments/ui/leaderboards/leaderboard_view.h"
+#include "tournaments/ui/click_sound.h"
 #include "tournaments/ui/tournaments_ui_controller.h"
-#include "ui/countdown/countdown.h"
 #include "ui/windows/i_windows_manager.h"
 
 namespace tessaly::tournaments {

@@ -1,3 +1,8 @@
+// The view of both forms of the leaderboards screen: the tabs, a page per board, and the finish of a tournament.
+#include "tournaments/ui/leaderboards/tournaments_leaderboards_screen.h"
+
+#include <algorithm>
+
 #include "base/fields.h"
 #include "core/utils/z_time.h"
 #include "engine/effects/particle_system.h"
@@ -5,13 +10,13 @@
 #include "engine/scene/template.h"
 #include "engine/widgets/scroll_view.h"
 #include "presentation/localization/localization_controller.h"
+#include "tournaments/backend/app_info_provider.h"
 #include "tournaments/backend/time_stamp_controller.h"
 #include "tournaments/tournament_event.h"
 #include "tournaments/tournaments_controller.h"
 #include "tournaments/ui/formatter_utils.h"
 #include "tournaments/ui/leaderboards/leaderboard_view.h"
 #include "tournaments/ui/leaderboards/leaderboards_layout_configurator.h"
-#include "tournaments/ui/leaderboards/tournaments_leaderboards_screen.h"
 #include "tournaments/ui/tournaments_ui_controller.h"
 #include "ui/countdown/countdown.h"
 #include "ui/segmented/segmented_controls.h"
@@ -153,6 +158,10 @@ LeaderboardView& TournamentsLeaderboardsScreenView::GetViewForLeaderboard(int in
   view.GetNode().SetActive(true);
   view.OnParticles.Subscribe(this, &TournamentsLeaderboardsScreenView::OnParticlesRequired);
   view.OnAnimatingStateChanged.Subscribe(this, &TournamentsLeaderboardsScreenView::OnAnimatingStateChanged);
+  // Sideways drags on the rows turn the page only where the settings allow swiping between boards.
+  const TournamentsController* root = Root();
+  const bool swipes = root && root->AppInfo().UseSwipeForLeaderboards();
+  view.InitOuterScroll(swipes ? base::Ref<engine::Node>(&_parentScrollSnap->GetNode()) : nullptr);
   _leaderboardsView.resize(std::max<std::size_t>(_leaderboardsView.size(), index + 1));
   _leaderboardsView[index] = &view;
   return view;

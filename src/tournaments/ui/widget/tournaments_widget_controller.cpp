@@ -18,6 +18,7 @@
 #include "tournaments/tournaments_event_controller.h"
 #include "tournaments/ui/tournaments_theme.h"
 #include "tournaments/ui/tournaments_ui_controller.h"
+#include "tournaments/ui/widget/widget_active_state.h"
 
 namespace tessaly::tournaments {
 
@@ -67,11 +68,6 @@ void TournamentsWidgetController::Describe(base::Fields& fields) {
   fields.Required("calibrationStateContainer", _calibrationStateContainer);
   fields.Required("calibrationText", _calibrationText);
   fields.Required("activeStateContainer", _activeStateContainer);
-  fields.Required("row1Name", _row1Name);
-  fields.Required("row1Position", _row1Position);
-  fields.Optional("row1NoInternetContainer", _row1NoInternetContainer);
-  fields.Required("row1PositionIndicator", _row1PositionIndicator);
-  fields.Optional("rowScoreText", _rowScoreText);
 }
 
 void TournamentsWidgetController::Init() {
@@ -124,11 +120,13 @@ void TournamentsWidgetController::UpdateStats() {
   }
   const bool calibrating = !tournament->IsCalibrated();
   _calibrationStateContainer->SetActive(calibrating);
-  _activeStateContainer->SetActive(!calibrating);
-  if (calibrating)
+  _activeStateContainer->GetNode().SetActive(!calibrating);
+  if (calibrating) {
     ShowCalibration(*tournament);
-  else
-    ShowPlaces(*tournament);
+  } else {
+    _activeStateContainer->SetWaitingForUpdate(tournament->WaitingForUpdate());
+    _activeStateContainer->UpdateState(*tournament);
+  }
   if (_seeAllButton) _seeAllButton->GetNode().SetActive(tournament->State() == TournamentState::Active);
 }
 
@@ -146,26 +144,8 @@ void TournamentsWidgetController::ShowCalibration(const TournamentEvent& tournam
   _calibrationText->SetText(count == 1 ? texts->ForDisplay(plain) : presentation::FormatShown(*texts, plain, count));
 }
 
-void TournamentsWidgetController::ShowPlaces(const TournamentEvent& tournament) {
-  const bool waiting = tournament.WaitingForUpdate();
-  const int rank = tournament.GetPlayerRank(0);
-  _row1Name->SetText(Shown("tournaments_widget_position"));
-  _row1Position->GetNode().SetActive(!waiting && rank >= 0);
-  if (_row1NoInternetContainer) _row1NoInternetContainer->SetActive(waiting);
-  if (rank >= 0) _row1Position->SetText(std::to_string(rank + 1));
-  _row1PositionIndicator->SetWaitingForUpdate(waiting);
-  _row1PositionIndicator->SetDelta(tournament.GetRankDelta(0));
-  if (_rowScoreText) {
-    const auto texts = Texts();
-    const std::string score = texts ? texts->NumberFormatter().FormatNumber(tournament.LocalTotalScore(), "N0")
-                                    : std::to_string(tournament.LocalTotalScore());
-    _rowScoreText->SetText(texts ? presentation::TranslateShown(*texts, _controller->Settings().BannerDescKey, score)
-                                 : score);
-  }
-}
-
 std::string TournamentsWidgetController::PlaceText() const {
-  return _activeStateContainer->IsActive() && _row1Position->GetNode().IsActive() ? _row1Position->Text() : "";
+  return _activeStateContainer->PlaceText();
 }
 
 void TournamentsWidgetController::OnSeeAll() {

@@ -15,6 +15,7 @@ namespace tessaly::tournaments {
 
 class TournamentEvent;
 class TournamentsController;
+class WidgetActiveState;
 
 /// The change of a place since the leaderboard was last seen: the number of places, an arrow, and the theme's colour
 /// for a rise or a fall. Hidden for no change and while the result waits for the server.
@@ -57,7 +58,6 @@ class TournamentsWidgetController final : public ui::AbstractWidgetController {
   bool IsManagerEnabled() const;
   void UpdateStats();
   void ShowCalibration(const TournamentEvent& tournament);
-  void ShowPlaces(const TournamentEvent& tournament);
   void OnSeeAll();
   void StopFollowing();
 
@@ -67,12 +67,7 @@ class TournamentsWidgetController final : public ui::AbstractWidgetController {
   base::Ref<engine::Label> _titleText;
   base::Ref<engine::Node> _calibrationStateContainer;
   base::Ref<engine::Label> _calibrationText;
-  base::Ref<engine::Node> _activeStateContainer;
-  base::Ref<engine::Label> _row1Name;
-  base::Ref<engine::Label> _row1Position;
-  base::Ref<engine::Node> _row1NoInternetContainer;
-  base::Ref<WidgetPositionIndicator> _row1PositionIndicator;
-  base::Ref<engine::Label> _rowScoreText;
+  base::Ref<WidgetActiveState> _activeStateContainer;
   TournamentsController* _controller = nullptr;
   bool _isFollowing = false;
 };
