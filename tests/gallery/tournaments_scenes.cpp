@@ -16,13 +16,14 @@ GALLERY_SCENE(TournamentsJourney, tournaments_banner) {
 // A tap on the banner of a tournament that the player has not qualified for: the tutorial comes first, once.
 GALLERY_SCENE(TournamentsJourney, tournaments_tutorial) {
   BootToTournaments();
-  TapAndAwait("tournaments/card", "tournaments_tutorial_popup");
+  TapBanner();
+  AwaitScreen("tournaments_tutorial_popup");
   RunSeconds(1);
 }
 
 GALLERY_SCENE(TournamentsJourney, tournaments_calibration) {
   BootToTournaments();
-  Tap(FindNode("tournaments/card"));
+  TapBanner();
   CloseTutorial("tournaments_calibration");
   RunSeconds(1);
 }
