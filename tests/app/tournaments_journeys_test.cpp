@@ -83,6 +83,9 @@ TEST_F(TournamentsJourneys, RemoteConfigurationTurnsThemOffEverywhere) {
   EXPECT_FALSE(Banner() && Banner()->State() != ui::BannerState::Hidden && Banner()->State() != ui::BannerState::None);
   EXPECT_FALSE(IsShown("tournaments/timer/text"));
   EXPECT_FALSE(Service<ITournamentsFacade>().HasActiveAndVisibleTournament());
+  FinishLevel(game_screen::WinStatus::Win);
+  RunSeconds(2);
+  EXPECT_FALSE(IsShown("widget")) << "no widget on the result screen";
   EXPECT_EQ(Backend().CountCalls("/tournaments"), 0);
 }
 
@@ -318,10 +321,11 @@ TEST_F(TournamentsJourneys, TheResultScreenShowsTheGamesLeftThenTheNewPlace) {
   ASSERT_FALSE(tournament.WaitingForUpdate()) << "the server has answered";
   const auto& widget = FindComponent<tournaments::TournamentsWidgetController>("widget");
   EXPECT_EQ(widget.PlaceText(), std::to_string(tournament.GetPlayerRank(0) + 1));
-  if (tournament.GetRankDelta(0) != 0) {
-    EXPECT_EQ(FindComponent<engine::Label>("row1/delta/pill/text").Text(),
-              std::to_string(std::abs(tournament.GetRankDelta(0))));
-  }
+  // The fourth point passes the rivals who still have three.
+  ASSERT_GT(tournament.GetRankDelta(0), 0);
+  EXPECT_EQ(FindComponent<engine::Label>("row1/delta/pill/text").Text(), std::to_string(tournament.GetRankDelta(0)));
+  EXPECT_TRUE(IsShown("row1/delta/pill/up"));
+  EXPECT_FALSE(IsShown("row1/delta/pill/down"));
 }
 
 TEST_F(TournamentsJourneys, PastTheEndTheMenuShowsTheEndOfTheTournamentAndThenTheNextOne) {
