@@ -150,6 +150,14 @@ TEST_F(TournamentsJourneys, AfterCalibrationTheBannerOpensTheBoardAtThePlayersHi
   }
   EXPECT_EQ(highlighted, 1) << "the player's row is in view, and only it is tinted";
   EXPECT_EQ(tournament.Data().Progress().GetSeenPlayerRank(0), rank) << "the board counts as seen";
+
+  // A drag scrolls the rows, with fades over the list's edges that go a second after the last move.
+  const float before = FindNode("board_0/content").AnchoredPosition().y;
+  DragBy(FindNode("board_0"), {0, 120});
+  EXPECT_NE(FindNode("board_0/content").AnchoredPosition().y, before);
+  EXPECT_TRUE(Screen().Board(0)->IsShadowVisible());
+  RunSeconds(2);
+  EXPECT_FALSE(Screen().Board(0)->IsShadowVisible());
   EscapeAndAwait("main_screen");
 }
 

@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "base/fields.h"
+#include "engine/canvas/canvas_group.h"
 #include "engine/scene/node.h"
 #include "engine/scene/template.h"
+#include "engine/scene/time.h"
 #include "engine/tween/tweens.h"
 #include "ui/recycler/nested_recycling_scroll_view.h"
 
@@ -26,6 +28,41 @@ void LeaderboardView::Describe(base::Fields& fields) {
   fields.Required("scroll", _scroll);
   fields.Required("row", _row);
   fields.Optional("rowHeight", _rowHeight);
+  fields.Optional("shadows", _shadows);
+}
+
+void LeaderboardView::OnEnable() {
+  if (auto* nested = dynamic_cast<ui::NestedRecyclingScrollView*>(_scroll.Get()))
+    nested->VerticalMoved.Subscribe(this, &LeaderboardView::OnVerticalMove);
+}
+
+void LeaderboardView::OnDisable() {
+  if (auto* nested = dynamic_cast<ui::NestedRecyclingScrollView*>(_scroll.Get()))
+    nested->VerticalMoved.Unsubscribe(this, &LeaderboardView::OnVerticalMove);
+}
+
+void LeaderboardView::OnVerticalMove() {
+  _timeDelta = kShadowsStaySeconds;
+  if (!_isShadowVisible) ShowShadows(true, true);
+}
+
+void LeaderboardView::Update() {
+  if (_timeDelta < 0) return;
+  _timeDelta -= engine::Time::Delta();
+  if (_timeDelta > 0) return;
+  ShowShadows(false, true);
+  _timeDelta = -1;
+}
+
+void LeaderboardView::ShowShadows(bool visible, bool animated) {
+  _isShadowVisible = visible;
+  if (!_shadows) return;
+  _shadowsFade.Kill();
+  if (animated) {
+    _shadowsFade = Tweens::Fade(_shadows, visible ? 1 : 0, AnimationDeltaTime);
+  } else {
+    _shadows->SetAlpha(visible ? 1 : 0);
+  }
 }
 
 void LeaderboardView::Init(PlayerEntryConfig config, int oldRank, int newRank, const LeaderboardData& leaderboard,
@@ -40,6 +77,8 @@ void LeaderboardView::Init(PlayerEntryConfig config, int oldRank, int newRank, c
 
 void LeaderboardView::Reset() {
   _pendingData.reset();
+  ShowShadows(false, false);
+  _timeDelta = -1;
   if (_scroll) _scroll->StopMovement();
 }
 
@@ -245,6 +284,7 @@ void LeaderboardView::ApplySlide() {
 
 void LeaderboardView::OnDestroy() {
   _positionChangeAnimation.Kill();
+  _shadowsFade.Kill();
 }
 
 int LeaderboardView::GetNumberOfCells(const ui::RecyclingScrollView& /*scroller*/) const {

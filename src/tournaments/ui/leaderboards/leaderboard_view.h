@@ -10,6 +10,10 @@
 #include "tournaments/ui/recycled_list_geometry.h"
 #include "ui/recycler/recycler_delegate.h"
 
+namespace tessaly::engine {
+class CanvasGroup;
+}
+
 namespace tessaly::ui {
 class RecyclingScrollView;
 }
@@ -33,6 +37,9 @@ class LeaderboardView final : public engine::Component, public ui::IRecyclerDele
   static constexpr float kGrownScale = 1.02f;
   /// A first visit's scroll to the player, and the pause after it when asked.
   static constexpr float kScrollSeconds = 1;
+  /// The edges' fades show while the player scrolls, and this long after the last move.
+  static constexpr float AnimationDeltaTime = 0.25f;
+  static constexpr float kShadowsStaySeconds = 1;
 
   /// The copy of the player's row, where it landed after a rise.
   base::Event<engine::Node&> OnParticles;
@@ -57,6 +64,7 @@ class LeaderboardView final : public engine::Component, public ui::IRecyclerDele
   void InitOuterScroll(base::Ref<engine::Node> pager);
 
   bool Animating() const { return _animating; }
+  bool IsShadowVisible() const { return _isShadowVisible; }
   int PlayerPos() const { return _playerPos; }
   int Count() const { return static_cast<int>(_leaderboardData.size()); }
   /// The floating copy of the player's row while the change of place plays.
@@ -67,6 +75,9 @@ class LeaderboardView final : public engine::Component, public ui::IRecyclerDele
   ui::RecyclerCell& GetCellView(ui::RecyclingScrollView& scroller, int dataIndex) override;
 
  protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
   void LateUpdate() override;
   void OnDestroy() override;
 
@@ -86,9 +97,12 @@ class LeaderboardView final : public engine::Component, public ui::IRecyclerDele
   /// Lays the live rows out as the slide has them, and fills them anew: their numbers change as it goes.
   void ApplySlide();
   void FillRow(LeaderboardPlayerEntryView& row, int dataIndex) const;
+  void OnVerticalMove();
+  void ShowShadows(bool visible, bool animated);
 
   base::Ref<ui::RecyclingScrollView> _scroll;
   base::Ref<LeaderboardPlayerEntryView> _row;
+  base::Ref<engine::CanvasGroup> _shadows;
   float _rowHeight = 56;
   PlayerEntryConfig _config;
   bool _animateScore = false;
@@ -103,6 +117,10 @@ class LeaderboardView final : public engine::Component, public ui::IRecyclerDele
   int _hiddenIndex = -1;
   base::Ref<LeaderboardPlayerEntryView> _copy;
   engine::Tween _positionChangeAnimation;
+  /// Seconds before the fades hide; -1 while they rest.
+  float _timeDelta = -1;
+  bool _isShadowVisible = false;
+  engine::Tween _shadowsFade;
 };
 
 }  // namespace tessaly::tournaments
