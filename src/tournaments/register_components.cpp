@@ -13,6 +13,8 @@
 #include "tournaments/ui/tournaments_theme.h"
 #include "tournaments/ui/widget/tournaments_widget_controller.h"
 #include "tournaments/ui/widget/widget_active_state.h"
+#include "tournaments/ui/widget/widget_animation_state.h"
+#include "tournaments/ui/widget/widget_leaderboard_view.h"
 
 namespace tessaly::tournaments {
 
@@ -22,7 +24,8 @@ void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<ThemeSettingTournaments, ThemedColorTournaments, TournamentsCalibrationScreenView>();
   types.Add<TournamentsFinishedWithAward, TournamentsNextTimePopUpVc, TournamentsCalibrationFinishedPopUpVc>();
   types.Add<TournamentsTutorialPopUpVc, TutorialSlideTextConfigurator, TournamentsFinishedWithAwards>();
-  types.Add<TournamentsWidgetController, WidgetPositionIndicator, WidgetActiveState>();
+  types.Add<TournamentsWidgetController, WidgetPositionIndicator, WidgetActiveState, WidgetAnimationState,
+            WidgetLeaderboardView>();
   types.Add<LeaderboardPlayerEntryView, LeaderboardView, TournamentsLeaderboardsScreenView,
             TournamentsLeaderboardsModalScreenView, LeaderboardsLayoutConfigurator>();
 }

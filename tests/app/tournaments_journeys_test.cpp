@@ -27,6 +27,7 @@
 #include "tournaments/ui/leaderboards/leaderboard_view.h"
 #include "tournaments/ui/leaderboards/tournaments_leaderboards_screen.h"
 #include "tournaments/ui/widget/tournaments_widget_controller.h"
+#include "tournaments/ui/widget/widget_leaderboard_view.h"
 #include "ui/segmented/segmented_controls_item.h"
 
 namespace tessaly::shell {
@@ -311,6 +312,40 @@ TEST_F(TournamentsJourneys, WithTwoBoardsTheResultScreenShowsThePlaceOnEach) {
   EXPECT_EQ(TextOf("row1/place"), std::to_string(tournament.GetPlayerRank(0) + 1));
   EXPECT_EQ(TextOf("row2/place"), std::to_string(tournament.GetPlayerRank(1) + 1));
   EXPECT_EQ(TextOf("row2/name"), "Best game");
+}
+
+TEST_F(TournamentsJourneys, AHostThatAsksForTheSmallBoardSeesThePlayerMoveFromTheSeenPlaceToTheNewOne) {
+  BootToTournaments();
+  Qualify();
+  OpenBoardAfterQualifying();
+  EscapeAndAwait("main_screen");
+  const int seen = Current().Data().Progress().GetSeenPlayerRank(0);
+  FinishLevel(game_screen::WinStatus::Win);
+  RunSeconds(2);
+  const int now = Current().GetPlayerRank(0);
+  ASSERT_LT(now, seen) << "the fourth point passes the rivals who still have three";
+
+  auto& widget = FindComponent<tournaments::TournamentsWidgetController>("widget");
+  widget.SetWidgetConfiguration(/*isNewWidget=*/true, /*playAnimation=*/true,
+                                tournaments::LeaderboardType::total_score);
+  RunFrames(2);
+  ASSERT_TRUE(IsShown("board/list")) << "the answer is in: no loader";
+  EXPECT_FALSE(IsShown("active"));
+  const auto& board = FindComponent<tournaments::WidgetLeaderboardView>("board/list");
+  widget.TryPlayAnimation();
+  ASSERT_TRUE(board.MovingCopy());
+  EXPECT_TRUE(board.Animating());
+  RunSeconds(0.1);
+  EXPECT_EQ(board.MovingCopy()->RankText(), std::to_string(now + 1)) << "the copy takes the new place at once";
+  RunSeconds(1.5);
+  EXPECT_FALSE(board.Animating());
+  EXPECT_TRUE(board.IsAnimateCompleted());
+  EXPECT_EQ(board.PlayerPos(), now);
+  EXPECT_EQ(Current().Data().Progress().GetSeenPlayerRank(0), now) << "the board counts as seen";
+  const auto shown = AnalyticsEvents("tournaments_screen");
+  EXPECT_TRUE(std::ranges::any_of(shown, [](const auto& event) { return event["screen"] == "tr_lb_anim"; }));
+  widget.TryPlayAnimation();
+  EXPECT_FALSE(board.Animating()) << "once a widget";
 }
 
 TEST_F(TournamentsJourneys, TheResultScreenShowsTheGamesLeftThenTheNewPlace) {

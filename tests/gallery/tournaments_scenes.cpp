@@ -4,6 +4,7 @@
 #include "tournaments/backend/time_stamp_controller.h"
 #include "tournaments/tournament_event.h"
 #include "tournaments/tournaments_controller.h"
+#include "tournaments/ui/widget/tournaments_widget_controller.h"
 #include "ui/segmented/segmented_controls_item.h"
 
 namespace tessaly::test {
@@ -75,6 +76,21 @@ GALLERY_SCENE(TournamentsJourney, tournaments_widget_places) {
   Qualify();
   TapAndAwait("panel/buttons/ok", "win_screen");
   FinishLevel(game_screen::WinStatus::Win);
+  RunSeconds(2);
+}
+
+// For a host that asks for it, the widget's small board after the player's row moved to the new place.
+GALLERY_SCENE(TournamentsJourney, tournaments_widget_board) {
+  BootToTournaments();
+  Qualify();
+  OpenBoardAfterQualifying();
+  EscapeAndAwait("main_screen");
+  FinishLevel(game_screen::WinStatus::Win);
+  RunSeconds(2);
+  auto& widget = FindComponent<tournaments::TournamentsWidgetController>("widget");
+  widget.SetWidgetConfiguration(true, true, tournaments::LeaderboardType::total_score);
+  RunFrames(2);
+  widget.TryPlayAnimation();
   RunSeconds(2);
 }
 

@@ -1,13 +1,12 @@
 #include "tournaments/ui/leaderboards/leaderboard_player_entry_view.h"
 
 #include "base/fields.h"
+#include "engine/drawing/graphic.h"
 #include "engine/drawing/image.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "engine/text/plain_text.h"
 #include "presentation/localization/localization_controller.h"
-#include "presentation/themes/theme_manager.h"
-#include "tournaments/ui/tournaments_theme.h"
 
 namespace tessaly::tournaments {
 
@@ -55,12 +54,21 @@ void LeaderboardPlayerEntryView::UpdateView() {
   _username->SetText(_userName);
   if (_highligher) _highligher->SetActive(user.IsPlayer());
   if (_divider) _divider->SetActive(_hasDivider);
-  using enum TournamentsThemeColorsKey;
-  const engine::Color title = presentation::ThemeManager::ColorOf(tn_player);
-  const engine::Color highlighted = presentation::ThemeManager::ColorOf(tn_player_highlighted);
-  _username->SetColor(_isHighlighted ? highlighted : title);
-  _score->SetColor(_isHighlighted ? highlighted : title);
-  if (!_isRanked) _rank->SetColor(_isHighlighted ? highlighted : title);
+  ApplyThemed();
+}
+
+void LeaderboardPlayerEntryView::ApplyThemed() {
+  const LeaderboardPlayerEntryTheme& theme = _config->Theme;
+  const engine::Color text = _isHighlighted ? theme._entryTitleHighlightedColor : theme._entryTitleColor;
+  _username->SetColor(text);
+  _score->SetColor(text);
+  if (!_isRanked) _rank->SetColor(text);
+  if (_highligher) {
+    if (const auto graphic = _highligher->GetComponent<engine::Graphic>()) graphic->SetColor(theme._entrySelectorColor);
+  }
+  if (_divider) {
+    if (const auto graphic = _divider->GetComponent<engine::Graphic>()) graphic->SetColor(theme._entryDividerColor);
+  }
 }
 
 void LeaderboardPlayerEntryView::SetRank(int index, bool isPlayer) {

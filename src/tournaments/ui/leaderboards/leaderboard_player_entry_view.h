@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tournaments/records/leaderboard_data.h"
+#include "tournaments/ui/leaderboards/leaderboard_player_entry_theme.h"
 #include "tournaments/ui/name_truncation.h"
 #include "tournaments/ui/ranks_info.h"
 #include "ui/recycler/recycler_cell.h"
@@ -25,6 +26,7 @@ struct PlayerEntryConfig {
   static constexpr const char* Postfix = "...";
 
   std::vector<RankInfo> RanksInfo;
+  LeaderboardPlayerEntryTheme Theme{/*isWidget=*/false};
 
   std::string FormatScore(int score) const;
   /// The player's row reads "tournaments_leaderboards_you_pointer"; another name is cut to `maxWidth` with "...".
@@ -53,6 +55,9 @@ class LeaderboardPlayerEntryView final : public ui::RecyclerCell {
 
  private:
   void UpdateView();
+  /// The config's colours: highlighted or plain names and scores, the highlight, the line, and the number of a place
+  /// without a trophy.
+  void ApplyThemed();
 
   base::Ref<engine::Image> _rankImage;
   base::Ref<engine::Label> _rank;
