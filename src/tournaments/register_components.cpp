@@ -7,6 +7,7 @@
 #include "tournaments/ui/leaderboards/leaderboard_view.h"
 #include "tournaments/ui/leaderboards/leaderboards_layout_configurator.h"
 #include "tournaments/ui/leaderboards/tournaments_leaderboards_screen.h"
+#include "tournaments/ui/leaderboards/tournaments_particles_layout_component.h"
 #include "tournaments/ui/popups/finish_pop_ups.h"
 #include "tournaments/ui/popups/tournaments_finished_with_awards.h"
 #include "tournaments/ui/popups/tournaments_tutorial_pop_up.h"
@@ -27,7 +28,8 @@ void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<TournamentsWidgetController, WidgetPositionIndicator, WidgetActiveState, WidgetAnimationState,
             WidgetLeaderboardView>();
   types.Add<LeaderboardPlayerEntryView, LeaderboardView, TournamentsLeaderboardsScreenView,
-            TournamentsLeaderboardsModalScreenView, LeaderboardsLayoutConfigurator>();
+            TournamentsLeaderboardsModalScreenView, LeaderboardsLayoutConfigurator,
+            TournamentsParticlesLayoutComponent>();
 }
 
 }  // namespace tessaly::tournaments

@@ -219,6 +219,7 @@ TEST_F(TournamentsJourneys, AChangeOfPlaceMovesThePlayersRowFromTheSeenPlaceToTh
   EXPECT_EQ(board.MovingCopy()->RankText(), std::to_string(rank + 1)) << "the copy takes the new place";
   RunSeconds(0.5);
   EXPECT_TRUE(FindComponent<engine::ParticleSystem>("burst/particles").IsPlaying()) << "a rise ends in a burst";
+  EXPECT_EQ(FindNode("burst/particles").AnchoredPosition(), engine::Vec2(0, -21)) << "placed for a phone";
   RunSeconds(0.5);
   EXPECT_FALSE(board.Animating());
   EXPECT_FALSE(board.MovingCopy()) << "no copy is left behind";
