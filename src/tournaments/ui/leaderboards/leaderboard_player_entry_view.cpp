@@ -7,6 +7,7 @@
 #include "engine/text/label.h"
 #include "engine/text/plain_text.h"
 #include "presentation/localization/localization_controller.h"
+#include "tournaments/tournament_event.h"
 
 namespace tessaly::tournaments {
 
@@ -22,6 +23,15 @@ std::string PlayerEntryConfig::FormatName(const LeaderboardUserData& user, float
     return texts ? texts->ForDisplay(texts->GetValueByKey("tournaments_leaderboards_you_pointer")) : "";
   const std::string name = TrunkedText(user.Name(), Postfix, maxWidth, advance);
   return texts ? texts->ForDisplay(name) : name;
+}
+
+PlayerEntryConfig CreatePlayerEntryConfig(const TournamentEvent& tournament, LeaderboardType type,
+                                          const std::vector<RankInfo>& ranksInfo, bool isWidget) {
+  const auto trophies = tournament.AvailableTrophies().find(type);
+  // A board whose trophies never came has no rewarded places.
+  return {.RanksInfo = trophies == tournament.AvailableTrophies().end() ? std::vector<RankInfo>()
+                                                                        : CreateRanksInfo(trophies->second, ranksInfo),
+          .Theme = LeaderboardPlayerEntryTheme(isWidget)};
 }
 
 void LeaderboardPlayerEntryView::Describe(base::Fields& fields) {

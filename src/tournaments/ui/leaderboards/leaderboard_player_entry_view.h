@@ -19,6 +19,8 @@ class PlainText;
 
 namespace tessaly::tournaments {
 
+class TournamentEvent;
+
 /// What the rows of one board share: the rewarded places and the texts' language.
 struct PlayerEntryConfig {
   /// The first three places are highlighted.
@@ -33,6 +35,11 @@ struct PlayerEntryConfig {
   /// Either is then shaped for Arabic.
   std::string FormatName(const LeaderboardUserData& user, float maxWidth, const CharacterAdvance& advance) const;
 };
+
+/// The rows' config for `tournament`'s board of `type`: the trophies it offers, by place, with their pictures from
+/// `ranksInfo`, and the screens' or the widget's colours.
+PlayerEntryConfig CreatePlayerEntryConfig(const TournamentEvent& tournament, LeaderboardType type,
+                                          const std::vector<RankInfo>& ranksInfo, bool isWidget);
 
 /// One place of a leaderboard: its number (in its trophy's colour on a rewarded place, with the trophy beside it), the
 /// name and the score, a highlight behind the player's row and a line between rows.

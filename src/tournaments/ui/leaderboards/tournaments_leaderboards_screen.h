@@ -16,7 +16,6 @@
 namespace tessaly::engine {
 class Node;
 class ParticleSystem;
-class ScrollView;
 }  // namespace tessaly::engine
 
 namespace tessaly::ui {
@@ -82,7 +81,6 @@ class TournamentsLeaderboardsScreenView : public TournamentsCalibrationScreenVie
   base::Ref<ui::Countdown> _timer;
   base::Ref<LeaderboardView> _leaderboardViewTemplate;
   base::Ref<engine::Node> _leaderboardsContainer;
-  base::Ref<engine::ScrollView> _parentScroll;
   base::Ref<ui::PageSnap> _parentScrollSnap;
   base::Ref<engine::ParticleSystem> _particles;
   std::vector<RankInfo> _ranksInfo;

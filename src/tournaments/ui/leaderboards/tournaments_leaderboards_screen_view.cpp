@@ -8,7 +8,6 @@
 #include "engine/effects/particle_system.h"
 #include "engine/scene/node.h"
 #include "engine/scene/template.h"
-#include "engine/widgets/scroll_view.h"
 #include "presentation/localization/localization_controller.h"
 #include "tournaments/backend/app_info_provider.h"
 #include "tournaments/backend/time_stamp_controller.h"
@@ -41,7 +40,6 @@ void TournamentsLeaderboardsScreenView::Describe(base::Fields& fields) {
   fields.Optional("timer", _timer);
   fields.Required("leaderboardViewTemplate", _leaderboardViewTemplate);
   fields.Required("leaderboardsContainer", _leaderboardsContainer);
-  fields.Optional("parentScroll", _parentScroll);
   fields.Required("parentScrollSnap", _parentScrollSnap);
   fields.Optional("particles", _particles);
   fields.Optional("ranksInfo", _ranksInfo);
@@ -139,10 +137,7 @@ void TournamentsLeaderboardsScreenView::ConfigureLeaderboards(const TournamentEv
   }
   _parentScrollSnap->LayOutPages();
   for (int index = 0; index < std::ssize(boards); ++index) {
-    const auto trophies = tournament.AvailableTrophies().find(boards[index].type);
-    PlayerEntryConfig config{.RanksInfo = trophies == tournament.AvailableTrophies().end()
-                                              ? std::vector<RankInfo>()
-                                              : CreateRanksInfo(trophies->second, _ranksInfo)};
+    PlayerEntryConfig config = CreatePlayerEntryConfig(tournament, boards[index].type, _ranksInfo, /*isWidget=*/false);
     GetViewForLeaderboard(index).Init(std::move(config), tournament.Data().Progress().GetSeenPlayerRank(index),
                                       tournament.GetPlayerRank(index), boards[index], IsModal());
   }

@@ -59,11 +59,7 @@ void WidgetAnimationState::Configure(LeaderboardType type) {
   const int index = type == LeaderboardType::max_score ? 1 : 0;
   if (index >= static_cast<int>(tournament->Leaderboards().size())) return;
   const LeaderboardData& board = tournament->Leaderboards()[index];
-  const auto trophies = tournament->AvailableTrophies().find(board.type);
-  PlayerEntryConfig config{.RanksInfo = trophies == tournament->AvailableTrophies().end()
-                                            ? std::vector<RankInfo>()
-                                            : CreateRanksInfo(trophies->second, _ranksInfo),
-                           .Theme = LeaderboardPlayerEntryTheme(/*isWidget=*/true)};
+  PlayerEntryConfig config = CreatePlayerEntryConfig(*tournament, board.type, _ranksInfo, /*isWidget=*/true);
   _leaderboard->Init(std::move(config), tournament->Data().Progress().GetSeenPlayerRank(index),
                      tournament->GetPlayerRank(index), board);
   _isConfigured = true;
