@@ -92,7 +92,8 @@ class TournamentsLeaderboardsScreenView : public TournamentsCalibrationScreenVie
   TournamentEvent* _currentTournament = nullptr;
 };
 
-/// The modal form, opened from the result screen's widget; its background closes it too.
+/// The modal form, opened from the result screen's widget: its score counts up in a change of place, and it closes with
+/// the done action.
 class TournamentsLeaderboardsModalScreenView final : public TournamentsLeaderboardsScreenView {
  public:
   bool IsModal() const override { return true; }

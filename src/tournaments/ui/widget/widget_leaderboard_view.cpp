@@ -128,15 +128,7 @@ void WidgetLeaderboardView::MiddleStep(int oldRank, int newRank) {
     ShowAsSeen(_leaderboardData, oldRank, newRank);
     Reload(/*resetScroll=*/false);
   }
-  if (seenOrder && oldRank >= 0 && oldRank < Count()) {
-    _leaderboardData[oldRank].Pos = newRank;
-    if (newRank < oldRank) {
-      for (int index = newRank; index < oldRank; ++index) _leaderboardData[index].Pos = index + 1;
-    } else {
-      for (int index = oldRank + 1; index <= newRank && index < Count(); ++index)
-        _leaderboardData[index].Pos = index - 1;
-    }
-  }
+  if (seenOrder) RenumberDisplaced(_leaderboardData, oldRank, newRank);
   _playerPos = newRank;
   _scroll->RefreshCells();
 }
