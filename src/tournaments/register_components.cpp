@@ -5,12 +5,17 @@
 #include "tournaments/ui/banner/tournaments_banner.h"
 #include "tournaments/ui/calibration/tournaments_calibration_screen_view.h"
 #include "tournaments/ui/leaderboards/leaderboard_view.h"
+#include "tournaments/ui/leaderboards/leaderboards_layout_configurator.h"
 #include "tournaments/ui/leaderboards/tournaments_leaderboards_screen.h"
+#include "tournaments/ui/leaderboards/tournaments_particles_layout_component.h"
 #include "tournaments/ui/popups/finish_pop_ups.h"
 #include "tournaments/ui/popups/tournaments_finished_with_awards.h"
 #include "tournaments/ui/popups/tournaments_tutorial_pop_up.h"
 #include "tournaments/ui/tournaments_theme.h"
 #include "tournaments/ui/widget/tournaments_widget_controller.h"
+#include "tournaments/ui/widget/widget_active_state.h"
+#include "tournaments/ui/widget/widget_animation_state.h"
+#include "tournaments/ui/widget/widget_leaderboard_view.h"
 
 namespace tessaly::tournaments {
 
@@ -20,9 +25,11 @@ void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<ThemeSettingTournaments, ThemedColorTournaments, TournamentsCalibrationScreenView>();
   types.Add<TournamentsFinishedWithAward, TournamentsNextTimePopUpVc, TournamentsCalibrationFinishedPopUpVc>();
   types.Add<TournamentsTutorialPopUpVc, TutorialSlideTextConfigurator, TournamentsFinishedWithAwards>();
-  types.Add<TournamentsWidgetController, WidgetPositionIndicator>();
+  types.Add<TournamentsWidgetController, WidgetPositionIndicator, WidgetActiveState, WidgetAnimationState,
+            WidgetLeaderboardView>();
   types.Add<LeaderboardPlayerEntryView, LeaderboardView, TournamentsLeaderboardsScreenView,
-            TournamentsLeaderboardsModalScreenView>();
+            TournamentsLeaderboardsModalScreenView, LeaderboardsLayoutConfigurator,
+            TournamentsParticlesLayoutComponent>();
 }
 
 }  // namespace tessaly::tournaments

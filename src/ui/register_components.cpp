@@ -21,6 +21,7 @@
 #include "ui/progress/loader_rotation_animation.h"
 #include "ui/progress/progress_bar_animation.h"
 #include "ui/progress/rounded_progress_bar.h"
+#include "ui/recycler/nested_recycling_scroll_view.h"
 #include "ui/recycler/recycler_cell.h"
 #include "ui/recycler/recycling_scroll_view.h"
 #include "ui/screen/canvas_helpers.h"
@@ -56,6 +57,7 @@ void RegisterComponents(engine::TypeRegistry& types) {
             SegmentedControlsV2Badge>();
   types.Add<DragListener, SlidedPages>();
   types.Add<PageSnap, Paginator, NestedScrollView, SliderPage, PagesStrip, NextDonePagesViewer>();
+  types.Add<NestedRecyclingScrollView>();
   types.Add<RecyclingScrollView, RecyclerCell>();
   types.Add<MeWindowView, MeWindowLayoutConfigurator, MeWindowControlDefaultButton, MeWindowControlBigButton,
             MeWindowControlEmptySpace>();

@@ -4,20 +4,31 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 
+#include "awards/core/awards_manager.h"
+#include "base/files.h"
 #include "base/json.h"
 #include "desktop/plugins/plugins.h"
+#include "engine/device/device.h"
+#include "engine/effects/particle_system.h"
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
 #include "shell/features/i_tournaments_facade.h"
 #include "shell/windows/popups/tournaments_pop_up_provider.h"
 #include "support/app/tournaments_journey.h"
 #include "tournaments/backend/time_stamp_controller.h"
+#include "tournaments/backend/tournaments_backend_controller.h"
+#include "tournaments/records/saved_games_provider.h"
 #include "tournaments/tournament_event.h"
 #include "tournaments/tournaments_controller.h"
 #include "tournaments/ui/banner/tournaments_banner.h"
 #include "tournaments/ui/leaderboards/leaderboard_player_entry_view.h"
+#include "tournaments/ui/leaderboards/leaderboard_view.h"
+#include "tournaments/ui/leaderboards/tournaments_leaderboards_screen.h"
 #include "tournaments/ui/widget/tournaments_widget_controller.h"
+#include "tournaments/ui/widget/widget_leaderboard_view.h"
+#include "ui/segmented/segmented_controls_item.h"
 
 namespace tessaly::shell {
 namespace {
@@ -31,6 +42,25 @@ class TournamentsJourneys : public TournamentsJourney {
     return node ? node->GetComponent<tournaments::TournamentsBanner>() : nullptr;
   }
   static std::string TimeLeft() { return FindComponent<engine::Label>("tournaments/timer/text").Text(); }
+  static tournaments::TournamentEvent& Current() {
+    return *tournaments::TournamentsController::Instance()->CurrentTournament();
+  }
+  static const tournaments::TournamentsLeaderboardsScreenView& Screen() {
+    return FindComponent<tournaments::TournamentsLeaderboardsScreenView>("screen");
+  }
+  /// The live rows of board `index` that are in the list, as the player sees them.
+  static std::vector<base::Ref<tournaments::LeaderboardPlayerEntryView>> RowsOf(int index) {
+    std::vector<base::Ref<tournaments::LeaderboardPlayerEntryView>> rows;
+    for (const auto& row : FindNode("board_" + std::to_string(index) + "/content")
+                               .GetComponentsInChildren<tournaments::LeaderboardPlayerEntryView>()) {
+      if (row->GetNode().IsActiveInHierarchy()) rows.push_back(row);
+    }
+    return rows;
+  }
+  static int HighlightedRows(int index) {
+    return static_cast<int>(std::ranges::count_if(
+        RowsOf(index), [](const auto& row) { return row->ShowsPlayerHighlight() && row->UserName() == "You"; }));
+  }
 };
 
 TEST_F(TournamentsJourneys, TheMenuShowsTheCurrentTournamentWithARunningCountdown) {
@@ -54,6 +84,9 @@ TEST_F(TournamentsJourneys, RemoteConfigurationTurnsThemOffEverywhere) {
   EXPECT_FALSE(Banner() && Banner()->State() != ui::BannerState::Hidden && Banner()->State() != ui::BannerState::None);
   EXPECT_FALSE(IsShown("tournaments/timer/text"));
   EXPECT_FALSE(Service<ITournamentsFacade>().HasActiveAndVisibleTournament());
+  FinishLevel(game_screen::WinStatus::Win);
+  RunSeconds(2);
+  EXPECT_FALSE(IsShown("widget")) << "no widget on the result screen";
   EXPECT_EQ(Backend().CountCalls("/tournaments"), 0);
 }
 
@@ -110,14 +143,210 @@ TEST_F(TournamentsJourneys, AfterCalibrationTheBannerOpensTheBoardAtThePlayersHi
   const int rank = tournament.GetPlayerRank(0);
   ASSERT_GE(rank, 0);
   int highlighted = 0;
-  for (const auto& row : FindNode("board/content").GetComponentsInChildren<tournaments::LeaderboardPlayerEntryView>()) {
+  for (const auto& row :
+       FindNode("board_0/content").GetComponentsInChildren<tournaments::LeaderboardPlayerEntryView>()) {
     if (!row->GetNode().IsActiveInHierarchy() || !row->ShowsPlayerHighlight()) continue;
     ++highlighted;
     EXPECT_EQ(row->UserName(), "You");
   }
   EXPECT_EQ(highlighted, 1) << "the player's row is in view, and only it is tinted";
   EXPECT_EQ(tournament.Data().Progress().GetSeenPlayerRank(0), rank) << "the board counts as seen";
+
+  // A drag scrolls the rows, with fades over the list's edges that go a second after the last move.
+  const float before = FindNode("board_0/content").AnchoredPosition().y;
+  DragBy(FindNode("board_0"), {0, 120});
+  EXPECT_NE(FindNode("board_0/content").AnchoredPosition().y, before);
+  EXPECT_TRUE(Screen().Board(0)->IsShadowVisible());
+  RunSeconds(2);
+  EXPECT_FALSE(Screen().Board(0)->IsShadowVisible());
   EscapeAndAwait("main_screen");
+}
+
+TEST_F(TournamentsJourneys, TheBestGameBoardOpensByItsTabWithThePlayerInView) {
+  // Half a day on, the next tournament has begun: it ranks the best game too.
+  Skip(13 * 3600);
+  BootToTournaments();
+  Qualify();
+  OpenBoardAfterQualifying();
+  ASSERT_EQ(Current().Leaderboards().size(), 2u);
+  const auto tabs = FindNode("body/main").GetComponentsInChildren<ui::SegmentedControlsItem>();
+  ASSERT_EQ(tabs.size(), 2u);
+  EXPECT_EQ(Screen().LastTab(), 0);
+  EXPECT_EQ(HighlightedRows(0), 1);
+
+  Tap(tabs[1]->GetNode());
+  RunSeconds(2);
+  EXPECT_EQ(Screen().LastTab(), 1);
+  EXPECT_EQ(HighlightedRows(1), 1) << "the second board scrolled to the player";
+  EXPECT_EQ(Current().Data().Progress().GetSeenPlayerRank(1), Current().GetPlayerRank(1));
+  EXPECT_EQ(AnalyticsEvents("tournaments_screen").back()["screen"], "tr_screen_best_tab");
+  EXPECT_NEAR(FindNode("board_1").WorldCorners()[0].x, FindNode("body/main/boards").WorldCorners()[0].x, 0.01)
+      << "the pager turned to the second page";
+
+  Tap(tabs[0]->GetNode());
+  RunSeconds(2);
+  EXPECT_EQ(Screen().LastTab(), 0);
+
+  // Where the settings let the boards be swiped, a sideways drag on the rows turns to the other board and its tab.
+  FindComponent<tournaments::LeaderboardView>("board_0").InitOuterScroll(&FindNode("body/main/boards"));
+  DragBy(FindNode("board_0"), {-0.5f * float(engine::Device::ScreenWidth()), 0});
+  RunSeconds(1);
+  EXPECT_EQ(Screen().LastTab(), 1);
+  EXPECT_NEAR(FindNode("board_1").WorldCorners()[0].x, FindNode("body/main/boards").WorldCorners()[0].x, 0.01);
+  EscapeAndAwait("main_screen");
+}
+
+TEST_F(TournamentsJourneys, AChangeOfPlaceMovesThePlayersRowFromTheSeenPlaceToTheNewOne) {
+  BootToTournaments();
+  Qualify();
+  OpenBoardAfterQualifying();
+  EscapeAndAwait("main_screen");
+  tournaments::TournamentEvent& tournament = Current();
+  const int rank = tournament.GetPlayerRank(0);
+  ASSERT_GT(rank, 0);
+  // The player last saw a lower place: opening the board again shows the rise.
+  const int seen = std::min(rank + 6, static_cast<int>(tournament.Leaderboards()[0].data.size()) - 1);
+  tournament.Data().Progress().SeenPlayerRanks[0] = seen;
+  TapBanner();
+  AwaitScreen("tournaments_leaderboards");
+  const tournaments::LeaderboardView& board = *Screen().Board(0);
+  RunFrames(2);
+  ASSERT_TRUE(board.Animating());
+  ASSERT_TRUE(board.MovingCopy());
+  EXPECT_EQ(board.MovingCopy()->RankText(), std::to_string(seen + 1)) << "the copy starts at the seen place";
+  RunSeconds(1.6);
+  ASSERT_TRUE(board.MovingCopy());
+  EXPECT_EQ(board.MovingCopy()->RankText(), std::to_string(rank + 1)) << "the copy takes the new place";
+  RunSeconds(0.5);
+  EXPECT_TRUE(FindComponent<engine::ParticleSystem>("burst/particles").IsPlaying()) << "a rise ends in a burst";
+  EXPECT_EQ(FindNode("burst/particles").AnchoredPosition(), engine::Vec2(0, -21)) << "placed for a phone";
+  RunSeconds(0.5);
+  EXPECT_FALSE(board.Animating());
+  EXPECT_FALSE(board.MovingCopy()) << "no copy is left behind";
+  EXPECT_EQ(board.PlayerPos(), rank);
+  EXPECT_EQ(HighlightedRows(0), 1);
+  EXPECT_EQ(tournament.Data().Progress().GetSeenPlayerRank(0), rank);
+  EscapeAndAwait("main_screen");
+}
+
+TEST_F(TournamentsJourneys, AServerErrorIsReportedNextTimeAndAFailedRefreshClosesTheBoardAfterItsPopUp) {
+  BootToTournaments();
+  Qualify();
+  OpenBoardAfterQualifying();
+  EscapeAndAwait("main_screen");
+  std::filesystem::create_directories(Backend().DataFolder() / "tournaments");
+  base::WriteFile(Backend().DataFolder() / "tournaments" / "failures.txt",
+                  "/tournaments/2.0 status 500 times 1 body {\"error\":\"maintenance\"}\n");
+  const std::size_t before = Backend().Http().Count();
+  TapBanner();
+  AwaitScreen("tournaments_no_internet_pop_up");
+  // The board closes after the pop-up.
+  EscapeAndAwait("main_screen");
+
+  TapBanner();
+  AwaitScreen("tournaments_leaderboards");
+  RunSeconds(1);
+  std::optional<std::string> reported;
+  for (std::size_t call = before; call < Backend().Http().Count(); ++call) {
+    const engine::HttpCall& sent = Backend().Http().Call(call);
+    if (sent.url.ends_with("/tournaments/2.0") && sent.headers.Find("X-Zor-Last-Error")) {
+      reported = sent.headers.Find("X-Zor-Last-Error");
+    }
+  }
+  ASSERT_TRUE(reported) << "the request after the failure says what failed";
+  EXPECT_THAT(*reported, testing::StartsWith("500,"));
+  EXPECT_EQ(ActiveScreen(), "tournaments_leaderboards") << "a refresh that works keeps the board open";
+}
+
+TEST_F(TournamentsJourneys, ALevelWonOfflineIsKeptAndSentOnceAtTheNextStart) {
+  BootToTournaments();
+  Backend().SetDown(true);
+  FinishLevel(game_screen::WinStatus::Win);
+  RunSeconds(3);
+  const auto& saved = [] {
+    return tournaments::TournamentsController::Instance()->BackendController().SavedGames().Stored();
+  };
+  ASSERT_EQ(saved().size(), 1u) << "kept in saved_game_results";
+  EXPECT_EQ(Current().CalibrationGamesLeft(), 3);
+
+  Backend().SetDown(false);
+  Relaunch();
+  RunSeconds(5);
+  EXPECT_TRUE(saved().empty()) << "the backend took it";
+  EXPECT_EQ(Current().CalibrationGamesLeft(), 2) << "counted once";
+  Relaunch();
+  RunSeconds(5);
+  EXPECT_EQ(Current().CalibrationGamesLeft(), 2);
+}
+
+TEST_F(TournamentsJourneys, ARestartKeepsThePlacesTheBadgeAndTheSeenPlaces) {
+  BootToTournaments();
+  Qualify();
+  OpenBoardAfterQualifying();
+  EscapeAndAwait("main_screen");
+  FinishLevel(game_screen::WinStatus::Win);
+  RunSeconds(3);
+  const auto state = [] {
+    const tournaments::TournamentEvent& tournament = Current();
+    return std::tuple(tournament.Id(), tournament.GetPlayerRank(0), tournament.GetPlayerScore(0),
+                      tournament.Data().Progress().SeenPlayerRanks, tournament.NeedShowBannerBadge());
+  };
+  ASSERT_FALSE(Current().WaitingForUpdate());
+  const auto before = state();
+  Relaunch();
+  RunSeconds(3);
+  EXPECT_EQ(state(), before);
+}
+
+TEST_F(TournamentsJourneys, WithTwoBoardsTheResultScreenShowsThePlaceOnEach) {
+  Skip(13 * 3600);
+  BootToTournaments();
+  Qualify();
+  TapAndAwait("panel/buttons/ok", "win_screen");
+  FinishLevel(game_screen::WinStatus::Win);
+  RunSeconds(2);
+  const tournaments::TournamentEvent& tournament = Current();
+  ASSERT_EQ(tournament.Leaderboards().size(), 2u);
+  ASSERT_FALSE(tournament.WaitingForUpdate());
+  EXPECT_TRUE(IsShown("row2"));
+  EXPECT_FALSE(IsShown("active/score")) << "the second board's line takes the score's place";
+  EXPECT_EQ(TextOf("row1/place"), std::to_string(tournament.GetPlayerRank(0) + 1));
+  EXPECT_EQ(TextOf("row2/place"), std::to_string(tournament.GetPlayerRank(1) + 1));
+  EXPECT_EQ(TextOf("row2/name"), "Best game");
+}
+
+TEST_F(TournamentsJourneys, AHostThatAsksForTheSmallBoardSeesThePlayerMoveFromTheSeenPlaceToTheNewOne) {
+  BootToTournaments();
+  Qualify();
+  OpenBoardAfterQualifying();
+  EscapeAndAwait("main_screen");
+  const int seen = Current().Data().Progress().GetSeenPlayerRank(0);
+  FinishLevel(game_screen::WinStatus::Win);
+  RunSeconds(2);
+  const int now = Current().GetPlayerRank(0);
+  ASSERT_LT(now, seen) << "the fourth point passes the rivals who still have three";
+
+  auto& widget = FindComponent<tournaments::TournamentsWidgetController>("widget");
+  widget.SetWidgetConfiguration(/*isNewWidget=*/true, /*playAnimation=*/true,
+                                tournaments::LeaderboardType::total_score);
+  RunFrames(2);
+  ASSERT_TRUE(IsShown("board/list")) << "the answer is in: no loader";
+  EXPECT_FALSE(IsShown("active"));
+  const auto& board = FindComponent<tournaments::WidgetLeaderboardView>("board/list");
+  widget.TryPlayAnimation();
+  ASSERT_TRUE(board.MovingCopy());
+  EXPECT_TRUE(board.Animating());
+  RunSeconds(0.1);
+  EXPECT_EQ(board.MovingCopy()->RankText(), std::to_string(now + 1)) << "the copy takes the new place at once";
+  RunSeconds(1.5);
+  EXPECT_FALSE(board.Animating());
+  EXPECT_TRUE(board.IsAnimateCompleted());
+  EXPECT_EQ(board.PlayerPos(), now);
+  EXPECT_EQ(Current().Data().Progress().GetSeenPlayerRank(0), now) << "the board counts as seen";
+  const auto shown = AnalyticsEvents("tournaments_screen");
+  EXPECT_TRUE(std::ranges::any_of(shown, [](const auto& event) { return event["screen"] == "tr_lb_anim"; }));
+  widget.TryPlayAnimation();
+  EXPECT_FALSE(board.Animating()) << "once a widget";
 }
 
 TEST_F(TournamentsJourneys, TheResultScreenShowsTheGamesLeftThenTheNewPlace) {
@@ -136,10 +365,11 @@ TEST_F(TournamentsJourneys, TheResultScreenShowsTheGamesLeftThenTheNewPlace) {
   ASSERT_FALSE(tournament.WaitingForUpdate()) << "the server has answered";
   const auto& widget = FindComponent<tournaments::TournamentsWidgetController>("widget");
   EXPECT_EQ(widget.PlaceText(), std::to_string(tournament.GetPlayerRank(0) + 1));
-  if (tournament.GetRankDelta(0) != 0) {
-    EXPECT_EQ(FindComponent<engine::Label>("delta/pill/text").Text(),
-              std::to_string(std::abs(tournament.GetRankDelta(0))));
-  }
+  // The fourth point passes the rivals who still have three.
+  ASSERT_GT(tournament.GetRankDelta(0), 0);
+  EXPECT_EQ(FindComponent<engine::Label>("row1/delta/pill/text").Text(), std::to_string(tournament.GetRankDelta(0)));
+  EXPECT_TRUE(IsShown("row1/delta/pill/up"));
+  EXPECT_FALSE(IsShown("row1/delta/pill/down"));
 }
 
 TEST_F(TournamentsJourneys, PastTheEndTheMenuShowsTheEndOfTheTournamentAndThenTheNextOne) {
@@ -163,6 +393,41 @@ TEST_F(TournamentsJourneys, PastTheEndTheMenuShowsTheEndOfTheTournamentAndThenTh
   const tournaments::TournamentEvent* next = tournaments::TournamentsController::Instance()->CurrentTournament();
   ASSERT_NE(next, nullptr);
   EXPECT_NE(next->Id(), first);
+  EXPECT_EQ(Banner()->State(), ui::BannerState::Active) << "the next tournament, without a restart";
+}
+
+TEST_F(TournamentsJourneys, PastTheEndTheFinishPopUpShowsTheMedalTheAwardsKeepItAndTheNextTournamentBegins) {
+  // An hour into a tournament that ranks the best game too: a first win this early keeps a place among the medals of
+  // that board, which ties go to whoever reached the score first.
+  Skip(13 * 3600);
+  BootToTournaments();
+  Qualify();
+  TapAndAwait("panel/buttons/ok", "win_screen");
+  TapAndAwait("buttons/main", "main_screen");
+  const std::string first = Current().Id();
+  Skip(static_cast<double>(Current().FinishDate() -
+                           tournaments::TournamentsController::Instance()->Clock().ServerTimeStamp()) +
+       60);
+  static constexpr std::array kMedalPopUps = {"tournaments_finish_award", "tournaments_finish_awards"};
+  RunUntil([] { return std::ranges::find(kMedalPopUps, ActiveScreen()) != kMedalPopUps.end(); }, 30);
+  const awards::EventAwardList won = Service<awards::AwardsManager>().GetEventsAwards();
+  ASSERT_FALSE(won.empty());
+  EXPECT_TRUE(std::ranges::all_of(won, [](const auto& award) {
+    return award->AwardId >= 1001 && award->AwardId <= 1004;
+  })) << "tournament medals only";
+  EscapeAndAwait("main_screen");
+
+  Tap(FindNode("bar/awards"));
+  AwaitScreen("awards_screen");
+  RunSeconds(1);
+  Tap(FindNode("switch/items").Child(1));
+  RunSeconds(1);
+  EXPECT_EQ(Service<awards::AwardsManager>().Pictures().LoadedCount(), won.size()) << "the medal is in the window";
+  PressBack();
+  AwaitScreen("main_screen");
+  RunSeconds(5);
+  ASSERT_NE(tournaments::TournamentsController::Instance()->CurrentTournament(), nullptr);
+  EXPECT_NE(Current().Id(), first);
   EXPECT_EQ(Banner()->State(), ui::BannerState::Active) << "the next tournament, without a restart";
 }
 

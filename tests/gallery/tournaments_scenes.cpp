@@ -4,6 +4,8 @@
 #include "tournaments/backend/time_stamp_controller.h"
 #include "tournaments/tournament_event.h"
 #include "tournaments/tournaments_controller.h"
+#include "tournaments/ui/widget/tournaments_widget_controller.h"
+#include "ui/segmented/segmented_controls_item.h"
 
 namespace tessaly::test {
 
@@ -15,13 +17,14 @@ GALLERY_SCENE(TournamentsJourney, tournaments_banner) {
 // A tap on the banner of a tournament that the player has not qualified for: the tutorial comes first, once.
 GALLERY_SCENE(TournamentsJourney, tournaments_tutorial) {
   BootToTournaments();
-  TapAndAwait("tournaments/card", "tournaments_tutorial_popup");
+  TapBanner();
+  AwaitScreen("tournaments_tutorial_popup");
   RunSeconds(1);
 }
 
 GALLERY_SCENE(TournamentsJourney, tournaments_calibration) {
   BootToTournaments();
-  Tap(FindNode("tournaments/card"));
+  TapBanner();
   CloseTutorial("tournaments_calibration");
   RunSeconds(1);
 }
@@ -40,6 +43,16 @@ GALLERY_SCENE(TournamentsJourney, tournaments_leaderboards) {
   OpenBoardAfterQualifying();
 }
 
+// A tournament that ranks the best game too, on its second tab.
+GALLERY_SCENE(TournamentsJourney, tournaments_leaderboards_best) {
+  Skip(13 * 3600);
+  BootToTournaments();
+  Qualify();
+  OpenBoardAfterQualifying();
+  Tap(FindNode("body/main").GetComponentsInChildren<ui::SegmentedControlsItem>().at(1)->GetNode());
+  RunSeconds(2);
+}
+
 // A level won while calibrating: the widget counts the games left.
 GALLERY_SCENE(TournamentsJourney, tournaments_widget_calibration) {
   BootToTournaments();
@@ -53,6 +66,31 @@ GALLERY_SCENE(TournamentsJourney, tournaments_widget_place) {
   Qualify();
   TapAndAwait("panel/buttons/ok", "win_screen");
   FinishLevel(game_screen::WinStatus::Win);
+  RunSeconds(2);
+}
+
+// A level won in a tournament of two boards: the place on each.
+GALLERY_SCENE(TournamentsJourney, tournaments_widget_places) {
+  Skip(13 * 3600);
+  BootToTournaments();
+  Qualify();
+  TapAndAwait("panel/buttons/ok", "win_screen");
+  FinishLevel(game_screen::WinStatus::Win);
+  RunSeconds(2);
+}
+
+// For a host that asks for it, the widget's small board after the player's row moved to the new place.
+GALLERY_SCENE(TournamentsJourney, tournaments_widget_board) {
+  BootToTournaments();
+  Qualify();
+  OpenBoardAfterQualifying();
+  EscapeAndAwait("main_screen");
+  FinishLevel(game_screen::WinStatus::Win);
+  RunSeconds(2);
+  auto& widget = FindComponent<tournaments::TournamentsWidgetController>("widget");
+  widget.SetWidgetConfiguration(true, true, tournaments::LeaderboardType::total_score);
+  RunFrames(2);
+  widget.TryPlayAnimation();
   RunSeconds(2);
 }
 

@@ -42,6 +42,16 @@ void Renumber(LeaderboardViewRows& rows, int a, int b) {
   for (int i = low; i <= high; ++i) rows[i].Pos = i;
 }
 
+void RenumberDisplaced(LeaderboardViewRows& rows, int oldRank, int newRank) {
+  if (!Inside(rows, oldRank) || !Inside(rows, newRank)) return;
+  rows[oldRank].Pos = newRank;
+  if (newRank < oldRank) {
+    for (int index = newRank; index < oldRank; ++index) rows[index].Pos = index + 1;
+  } else {
+    for (int index = oldRank + 1; index <= newRank; ++index) rows[index].Pos = index - 1;
+  }
+}
+
 int ShowAsSeen(LeaderboardViewRows& rows, int oldRank, int newRank) {
   // A seen place beyond today's rows (the board shrank) cannot be shown; the current order can.
   if (oldRank == -1 || oldRank == newRank || !Inside(rows, newRank) || !Inside(rows, oldRank)) return newRank;

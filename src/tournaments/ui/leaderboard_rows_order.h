@@ -28,6 +28,9 @@ using LeaderboardViewRows = std::vector<LeaderboardUserData>;
 void MoveRow(LeaderboardViewRows& rows, int from, int to);
 /// Every row between the two indexes, both included and clamped to the rows, shows its index as its place.
 void Renumber(LeaderboardViewRows& rows, int a, int b);
+/// The places of a change shown while the rows are still in the seen order: the player's row at `oldRank` shows
+/// `newRank`, and each row it passes shows the place one nearer the player's old one.
+void RenumberDisplaced(LeaderboardViewRows& rows, int oldRank, int newRank);
 /// The rows as the player last saw them (the player's row back at `oldRank`), and the player's place as the list then
 /// shows it. Without an old place, or without a player row (`newRank` -1), the rows stay in the current order.
 int ShowAsSeen(LeaderboardViewRows& rows, int oldRank, int newRank);

@@ -6,10 +6,12 @@ namespace tessaly::ui {
 
 /// A vertical list inside a page of a horizontal pager. A drag that starts more sideways than up or down goes, whole,
 /// to every drag handler of the outer node, the pager's viewport with its scroll view and drag listener; any other
-/// drag scrolls the list. Unless one is named, the outer node is the nearest parent with a `DragListener`.
+/// drag scrolls the list. Unless one is named, the outer node is the nearest parent with a `DragListener`. `TScroll`
+/// is the scroll view that the list is, an `engine::ScrollView` or one derived from it.
 ///
 ///     - NestedScrollView: {content: rows}
-class NestedScrollView : public engine::ScrollView {
+template <class TScroll>
+class NestedScroll : public TScroll {
  public:
   /// The list itself moved under the finger.
   base::Event<> VerticalMoved;
@@ -41,5 +43,9 @@ class NestedScrollView : public engine::ScrollView {
   bool _findsOuter = true;
   bool _isHorizontal = false;
 };
+
+extern template class NestedScroll<engine::ScrollView>;
+
+class NestedScrollView : public NestedScroll<engine::ScrollView> {};
 
 }  // namespace tessaly::ui

@@ -28,12 +28,12 @@ void TournamentsJourney::CloseTutorial(std::string_view beneath) {
 
 void TournamentsJourney::TapBanner() {
   const engine::Node& card = FindNode("tournaments/card");
-  const auto inView = [&card] {
+  const float width = float(engine::Device::ScreenWidth());
+  // A right-to-left carousel runs the other way: the drag goes towards the banner.
+  for (int swipe = 0; swipe < 6; ++swipe) {
     const float x = ScreenCenter(card).x;
-    return x > 0 && x < float(engine::Device::ScreenWidth());
-  };
-  for (int swipe = 0; swipe < 6 && !inView(); ++swipe) {
-    DragBy(FindNode("banners/viewport"), {-0.6f * float(engine::Device::ScreenWidth()), 0});
+    if (x > 0 && x < width) break;
+    DragBy(FindNode("banners/viewport"), {(x > width ? -0.6f : 0.6f) * width, 0});
     RunSeconds(1);
   }
   Tap(card);

@@ -88,6 +88,20 @@ TEST(LeaderboardRowsOrderTest, ShowAsSeenPutsThePlayerBackAtTheSeenPlace) {
   EXPECT_EQ(Names(rows), "u0:0 u1:1 u2:2 u3:3 u4:4 ");
 }
 
+TEST(LeaderboardRowsOrderTest, TheRowsAPlayerPassesShowThePlacesTheyMoveTo) {
+  // Rising from index 3 to 1 in the seen order: the player shows 1, the two passed show 2 and 3.
+  LeaderboardViewRows rising = Rows(5, 3);
+  RenumberDisplaced(rising, 3, 1);
+  EXPECT_EQ(Names(rising), "u0:0 u1:2 u2:3 u3:1 u4:4 ");
+  // Falling from 1 to 3.
+  LeaderboardViewRows falling = Rows(5, 1);
+  RenumberDisplaced(falling, 1, 3);
+  EXPECT_EQ(Names(falling), "u0:0 u1:3 u2:1 u3:2 u4:4 ");
+  LeaderboardViewRows outside = Rows(3, 0);
+  RenumberDisplaced(outside, 0, 7);
+  EXPECT_EQ(Names(outside), "u0:0 u1:1 u2:2 ") << "a place outside the rows changes nothing";
+}
+
 TEST(LeaderboardRowsOrderTest, NoPlayerRowOrNoSeenPlaceKeepsTheOrder) {
   struct Case {
     int oldRank, newRank, shown;

@@ -1,13 +1,13 @@
 #include "tournaments/ui/leaderboards/leaderboard_player_entry_view.h"
 
 #include "base/fields.h"
+#include "engine/drawing/graphic.h"
 #include "engine/drawing/image.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "engine/text/plain_text.h"
 #include "presentation/localization/localization_controller.h"
-#include "presentation/themes/theme_manager.h"
-#include "tournaments/ui/tournaments_theme.h"
+#include "tournaments/tournament_event.h"
 
 namespace tessaly::tournaments {
 
@@ -23,6 +23,15 @@ std::string PlayerEntryConfig::FormatName(const LeaderboardUserData& user, float
     return texts ? texts->ForDisplay(texts->GetValueByKey("tournaments_leaderboards_you_pointer")) : "";
   const std::string name = TrunkedText(user.Name(), Postfix, maxWidth, advance);
   return texts ? texts->ForDisplay(name) : name;
+}
+
+PlayerEntryConfig CreatePlayerEntryConfig(const TournamentEvent& tournament, LeaderboardType type,
+                                          const std::vector<RankInfo>& ranksInfo, bool isWidget) {
+  const auto trophies = tournament.AvailableTrophies().find(type);
+  // A board whose trophies never came has no rewarded places.
+  return {.RanksInfo = trophies == tournament.AvailableTrophies().end() ? std::vector<RankInfo>()
+                                                                        : CreateRanksInfo(trophies->second, ranksInfo),
+          .Theme = LeaderboardPlayerEntryTheme(isWidget)};
 }
 
 void LeaderboardPlayerEntryView::Describe(base::Fields& fields) {
@@ -53,17 +62,23 @@ void LeaderboardPlayerEntryView::UpdateView() {
   _userName = _config->FormatName(user, _username->GetNode().LocalRect().width,
                                   [&nameText](char32_t character) { return nameText.Advance(character); });
   _username->SetText(_userName);
-  // Names keep the reading direction of their language: right-aligned in Arabic, in the mirrored window.
-  const bool arabic = presentation::IsApplicationArabic();
-  _username->SetAlignment(arabic ? engine::TextAlignment::Right : engine::TextAlignment::Left);
   if (_highligher) _highligher->SetActive(user.IsPlayer());
   if (_divider) _divider->SetActive(_hasDivider);
-  using enum TournamentsThemeColorsKey;
-  const engine::Color title = presentation::ThemeManager::ColorOf(tn_player);
-  const engine::Color highlighted = presentation::ThemeManager::ColorOf(tn_player_highlighted);
-  _username->SetColor(_isHighlighted ? highlighted : title);
-  _score->SetColor(_isHighlighted ? highlighted : title);
-  if (!_isRanked) _rank->SetColor(_isHighlighted ? highlighted : title);
+  ApplyThemed();
+}
+
+void LeaderboardPlayerEntryView::ApplyThemed() {
+  const LeaderboardPlayerEntryTheme& theme = _config->Theme;
+  const engine::Color text = _isHighlighted ? theme._entryTitleHighlightedColor : theme._entryTitleColor;
+  _username->SetColor(text);
+  _score->SetColor(text);
+  if (!_isRanked) _rank->SetColor(text);
+  if (_highligher) {
+    if (const auto graphic = _highligher->GetComponent<engine::Graphic>()) graphic->SetColor(theme._entrySelectorColor);
+  }
+  if (_divider) {
+    if (const auto graphic = _divider->GetComponent<engine::Graphic>()) graphic->SetColor(theme._entryDividerColor);
+  }
 }
 
 void LeaderboardPlayerEntryView::SetRank(int index, bool isPlayer) {
@@ -76,6 +91,10 @@ void LeaderboardPlayerEntryView::SetRank(int index, bool isPlayer) {
   }
   if (_isRanked) _rank->SetColor(ranks[index].color);
   _rank->SetText(std::to_string(index + 1));
+}
+
+std::string LeaderboardPlayerEntryView::RankText() const {
+  return _rank->Text();
 }
 
 bool LeaderboardPlayerEntryView::ShowsPlayerHighlight() const {

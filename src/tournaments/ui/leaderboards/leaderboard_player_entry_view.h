@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tournaments/records/leaderboard_data.h"
+#include "tournaments/ui/leaderboards/leaderboard_player_entry_theme.h"
 #include "tournaments/ui/name_truncation.h"
 #include "tournaments/ui/ranks_info.h"
 #include "ui/recycler/recycler_cell.h"
@@ -18,6 +19,8 @@ class PlainText;
 
 namespace tessaly::tournaments {
 
+class TournamentEvent;
+
 /// What the rows of one board share: the rewarded places and the texts' language.
 struct PlayerEntryConfig {
   /// The first three places are highlighted.
@@ -25,12 +28,18 @@ struct PlayerEntryConfig {
   static constexpr const char* Postfix = "...";
 
   std::vector<RankInfo> RanksInfo;
+  LeaderboardPlayerEntryTheme Theme{/*isWidget=*/false};
 
   std::string FormatScore(int score) const;
   /// The player's row reads "tournaments_leaderboards_you_pointer"; another name is cut to `maxWidth` with "...".
   /// Either is then shaped for Arabic.
   std::string FormatName(const LeaderboardUserData& user, float maxWidth, const CharacterAdvance& advance) const;
 };
+
+/// The rows' config for `tournament`'s board of `type`: the trophies it offers, by place, with their pictures from
+/// `ranksInfo`, and the screens' or the widget's colours.
+PlayerEntryConfig CreatePlayerEntryConfig(const TournamentEvent& tournament, LeaderboardType type,
+                                          const std::vector<RankInfo>& ranksInfo, bool isWidget);
 
 /// One place of a leaderboard: its number (in its trophy's colour on a rewarded place, with the trophy beside it), the
 /// name and the score, a highlight behind the player's row and a line between rows.
@@ -46,11 +55,16 @@ class LeaderboardPlayerEntryView final : public ui::RecyclerCell {
   bool IsRanked() const { return _isRanked; }
   bool IsHighlighted() const { return _isHighlighted; }
   const std::string& UserName() const { return _userName; }
+  /// The place as the row writes it.
+  std::string RankText() const;
   /// The tint behind the player's row is on.
   bool ShowsPlayerHighlight() const;
 
  private:
   void UpdateView();
+  /// The config's colours: highlighted or plain names and scores, the highlight, the line, and the number of a place
+  /// without a trophy.
+  void ApplyThemed();
 
   base::Ref<engine::Image> _rankImage;
   base::Ref<engine::Label> _rank;

@@ -1,18 +1,12 @@
+// The controllers of both forms of the leaderboards screen; their view is in the file beside.
 #include "tournaments/ui/leaderboards/tournaments_leaderboards_screen.h"
-#include "tournaments/ui/click_sound.h"
 
-#include "base/fields.h"
 #include "core/utils/routine_manager.h"
-#include "core/utils/z_time.h"
-#include "presentation/localization/localization_controller.h"
-#include "tournaments/backend/time_stamp_controller.h"
 #include "tournaments/backend/tournaments_backend_controller.h"
 #include "tournaments/tournament_event.h"
 #include "tournaments/tournaments_controller.h"
-#include "tournaments/ui/formatter_utils.h"
-#include "tournaments/ui/leaderboards/leaderboard_view.h"
+#include "tournaments/ui/click_sound.h"
 #include "tournaments/ui/tournaments_ui_controller.h"
-#include "ui/countdown/countdown.h"
 #include "ui/windows/i_windows_manager.h"
 
 namespace tessaly::tournaments {
@@ -36,67 +30,6 @@ engine::Routine AtEndOfFrame(base::Action action) {
   base::Invoke(action);
 }
 }  // namespace
-
-void TournamentsLeaderboardsScreenView::Describe(base::Fields& fields) {
-  TournamentsCalibrationScreenView::Describe(fields);
-  fields.Optional("timer", _timer);
-  fields.Required("leaderboard", _leaderboard);
-  fields.Optional("ranksInfo", _ranksInfo);
-}
-
-bool TournamentsLeaderboardsScreenView::HasLeaderboards() const {
-  return _currentTournament && _currentTournament->HasLeaderboards();
-}
-
-void TournamentsLeaderboardsScreenView::ConfigureView(TournamentEvent* tournament) {
-  if (_timer) _timer->Stop();
-  _currentTournament = tournament;
-  if (!tournament) return;
-  const TournamentsController* root = Root();
-  if (_timer && root) {
-    if (const auto texts = presentation::LocalizationControllerBase::Instance())
-      _timer->SetFormatter(FormatterUtils(*texts).MakeCountdownFormatter());
-    const std::int64_t left = std::max<std::int64_t>(0, tournament->FinishDate() - root->Clock().ServerTimeStamp());
-    _timer->RunUntil(core::ZTime::Now() + base::TimeSpan::FromSeconds(static_cast<double>(left)));
-  }
-  if (!tournament->HasLeaderboards()) return;
-  const LeaderboardData& board = tournament->Leaderboards()[0];
-  const auto trophies = tournament->AvailableTrophies().find(board.type);
-  PlayerEntryConfig config{.RanksInfo = trophies == tournament->AvailableTrophies().end()
-                                            ? std::vector<RankInfo>()
-                                            : CreateRanksInfo(trophies->second, _ranksInfo)};
-  const int seen = tournament->Data().Progress().GetSeenPlayerRank(0);
-  _leaderboard->Init(std::move(config), seen, tournament->GetPlayerRank(0), board);
-  OpenTab(0);
-}
-
-void TournamentsLeaderboardsScreenView::OpenTab(int index) {
-  if (!HasLeaderboards()) return;
-  _leaderboard->ShowLeaderboard(LeaderboardsOpenData::For(*_currentTournament, index),
-                                _currentTournament->Leaderboards()[index]);
-  _currentTournament->OnLeaderboardVisited(index);
-}
-
-void TournamentsLeaderboardsScreenView::UpdateLeaderboards() {
-  if (!HasLeaderboards()) return;
-  _leaderboard->OnLeaderboardUpdated(_currentTournament->Data().Progress().GetSeenPlayerRank(0),
-                                     _currentTournament->GetPlayerRank(0), _currentTournament->Leaderboards()[0]);
-  _currentTournament->OnLeaderboardVisited(0);
-}
-
-void TournamentsLeaderboardsScreenView::FinishTournament(base::Action callback) {
-  if (!HasLeaderboards()) return;
-  Unsubscribe();
-  _leaderboard->ForceScrollToRank(_currentTournament->GetPlayerRank(0));
-  base::Invoke(callback);
-}
-
-void TournamentsLeaderboardsScreenView::HideLogic(base::Action onComplete) {
-  TournamentsCalibrationScreenView::HideLogic(std::move(onComplete));
-  if (_timer) _timer->Stop();
-  _leaderboard->HideLeaderboard();
-  _currentTournament = nullptr;
-}
 
 template <class TView>
 bool TournamentsLeaderboardsScreenControllerBase<TView>::IsSettingsValid() const {
@@ -147,6 +80,7 @@ template <class TView>
 void TournamentsLeaderboardsScreenControllerBase<TView>::OnSubscribe() {
   this->_view->Subscribe([this] { OnBackButton(); }, [this] { OnInfoButton(); },
                          [this](engine::Rect rect) { OnPlayButton(rect); });
+  this->_view->TabClicked.Subscribe(this, &TournamentsLeaderboardsScreenControllerBase::OnTabButton);
   this->_manager->SetOnEscape(base::Guard(this, [this] { OnBackButton(); }));
   const base::Ref<ui::IWindowsManager> manager = this->_manager;
   if (_action == ActionAfterRequest::Close) {
@@ -198,6 +132,14 @@ template <class TView>
 void TournamentsLeaderboardsScreenControllerBase<TView>::ProceedTournamentFinished(base::Action onDone) {
   _action = ActionAfterRequest::None;
   this->_view->FinishTournament(std::move(onDone));
+}
+
+template <class TView>
+void TournamentsLeaderboardsScreenControllerBase<TView>::OnTabButton(int index) {
+  _leaderboardsType = index == 0 ? Analytics::PopupType::tr_screen_sum_tab : Analytics::PopupType::tr_screen_best_tab;
+  if (IsSettingsValid())
+    Analytics::TournamentScreen(_settings->Tournament->Name(), _leaderboardsType, _settings->Placement, -1);
+  RequestClickSound(Root());
 }
 
 template <class TView>

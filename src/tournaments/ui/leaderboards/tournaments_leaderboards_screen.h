@@ -3,7 +3,9 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "base/event.h"
 
+#include "engine/scene/routine.h"
 #include "tournaments/tournaments_analytics.h"
 #include "tournaments/ui/calibration/tournaments_calibration_screen_view.h"
 #include "tournaments/ui/i_tournaments_windows.h"
@@ -11,42 +13,87 @@
 #include "tournaments/ui/tournament_ui_settings.h"
 #include "ui/windows/abstract_window_controller.h"
 
+namespace tessaly::engine {
+class Node;
+class ParticleSystem;
+}  // namespace tessaly::engine
+
 namespace tessaly::ui {
 class Countdown;
-}
+class PageSnap;
+}  // namespace tessaly::ui
 
 namespace tessaly::tournaments {
 
 class LeaderboardView;
+class LeaderboardsLayoutConfigurator;
 class TournamentEvent;
 
-/// The leaderboards' look: the calibration screen's buttons, the time left and the "total_score" board.
+/// The leaderboards' look: the calibration screen's buttons, the time left and one page per board, with a tab for
+/// each when there are two. Each board opens as the player last saw it and moves on to the current order.
 class TournamentsLeaderboardsScreenView : public TournamentsCalibrationScreenView {
  public:
+  /// After a tap on a tab opened that tab.
+  base::Event<int> TabClicked;
+
   void Describe(base::Fields& fields) override;
+  void Init() override;
 
   virtual bool IsModal() const { return false; }
-  /// Starts the countdown and opens the board as the player last saw it.
+  /// Starts the countdown, makes the tabs and the boards, and opens the first board.
   void ConfigureView(TournamentEvent* tournament);
+  /// Shows the open board's fresh rows, once the board has stopped moving.
   void UpdateLeaderboards();
-  /// Scrolls the board to the player's final place, then calls `callback` once.
+  /// Takes input away, scrolls the open board to the player's final place, then calls `callback` once, when no
+  /// board moves any more.
   void FinishTournament(base::Action callback);
   bool HasLeaderboards() const;
-  const LeaderboardView* Board() const { return _leaderboard.Get(); }
+  void OnOrientationChanged(ui::ZorScreenOrientation orientation) override;
+
+  int LastTab() const { return _lastTab; }
+  /// The view of board `index`, once made.
+  const LeaderboardView* Board(int index) const;
+  bool AnyBoardAnimates() const;
 
  protected:
+  void ShowLogic(base::Action onComplete) override;
   void HideLogic(base::Action onComplete) override;
+  void OnUnsubscribe() override;
+  virtual void UpdateLeaderboardsLayout();
 
  private:
-  void OpenTab(int index);
+  void ConfigureTabs(const TournamentEvent& tournament);
+  void ConfigureLeaderboards(const TournamentEvent& tournament);
+  LeaderboardView& GetViewForLeaderboard(int index);
+  bool OpenTab(int index, bool isAlreadyOpened, bool animateOpen);
+  bool TryOpenTab(int index, bool isAlreadyOpened);
+  void OnTabOpened(int index);
+  void OnTabClicked(int index);
+  void OnPageSwiped(int page);
+  void UpdateBadgesForTabs();
+  void UpdateLeaderboard(int tab);
+  void ShowFinishPopUp(int tab, base::Action callback);
+  void OnParticlesRequired(engine::Node& row);
+  void OnAnimatingStateChanged();
+  void StopWaiting();
+  engine::Routine WaitForLeaderboardScrollAnimation(int tab, base::Action then);
 
   base::Ref<ui::Countdown> _timer;
-  base::Ref<LeaderboardView> _leaderboard;
+  base::Ref<LeaderboardView> _leaderboardViewTemplate;
+  base::Ref<engine::Node> _leaderboardsContainer;
+  base::Ref<ui::PageSnap> _parentScrollSnap;
+  base::Ref<engine::ParticleSystem> _particles;
   std::vector<RankInfo> _ranksInfo;
+  base::Ref<LeaderboardsLayoutConfigurator> _layout;
+  std::vector<base::Ref<LeaderboardView>> _leaderboardsView;
+  engine::RoutineHandle _waitForAnimationRoutine;
+  int _lastTab = -1;
+  bool _hasSegmentedControls = false;
   TournamentEvent* _currentTournament = nullptr;
 };
 
-/// The modal form, opened from the result screen's widget; its background closes it too.
+/// The modal form, opened from the result screen's widget: its score counts up in a change of place, and it closes with
+/// the done action.
 class TournamentsLeaderboardsModalScreenView final : public TournamentsLeaderboardsScreenView {
  public:
   bool IsModal() const override { return true; }
@@ -85,6 +132,7 @@ class TournamentsLeaderboardsScreenControllerBase : public ui::AbstractWindowCon
   void OnBackButton();
   void OnInfoButton();
   void OnRefreshed(bool success);
+  void OnTabButton(int index);
 };
 
 class TournamentsLeaderboardsScreenController final

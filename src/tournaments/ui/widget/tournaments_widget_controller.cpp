@@ -18,6 +18,8 @@
 #include "tournaments/tournaments_event_controller.h"
 #include "tournaments/ui/tournaments_theme.h"
 #include "tournaments/ui/tournaments_ui_controller.h"
+#include "tournaments/ui/widget/widget_active_state.h"
+#include "tournaments/ui/widget/widget_animation_state.h"
 
 namespace tessaly::tournaments {
 
@@ -67,15 +69,13 @@ void TournamentsWidgetController::Describe(base::Fields& fields) {
   fields.Required("calibrationStateContainer", _calibrationStateContainer);
   fields.Required("calibrationText", _calibrationText);
   fields.Required("activeStateContainer", _activeStateContainer);
-  fields.Required("row1Name", _row1Name);
-  fields.Required("row1Position", _row1Position);
-  fields.Optional("row1NoInternetContainer", _row1NoInternetContainer);
-  fields.Required("row1PositionIndicator", _row1PositionIndicator);
-  fields.Optional("rowScoreText", _rowScoreText);
+  fields.Optional("animStateContainer", _animStateContainer);
+  fields.Optional("boardHeight", _boardHeight);
 }
 
 void TournamentsWidgetController::Init() {
   _controller = TournamentsController::Instance();
+  _plainHeight = GetNode().SizeDelta().y;
 }
 
 bool TournamentsWidgetController::IsManagerEnabled() const {
@@ -89,10 +89,38 @@ int TournamentsWidgetController::GetWidgetStateOnShow() const {
 void TournamentsWidgetController::Subscribe() {
   if (IsManagerEnabled() && _seeAllButton)
     _seeAllButton->Clicked.Subscribe(this, &TournamentsWidgetController::OnSeeAll);
+  if (!_animStateContainer) return;
+  _animStateContainer->Subscribe();
+  _animStateContainer->OnAnimatingStateChanged.Subscribe(this, &TournamentsWidgetController::OnAnimating);
+  _animStateContainer->OnEndStateChanged.Subscribe(this,
+                                                   [this](bool needScroll) { OnEndStateChanged.Raise(needScroll); });
 }
 
 void TournamentsWidgetController::Unsubscribe() {
   if (_seeAllButton) _seeAllButton->Clicked.UnsubscribeAll(this);
+  if (!_animStateContainer) return;
+  _animStateContainer->Unsubscribe();
+  _animStateContainer->OnAnimatingStateChanged.UnsubscribeAll(this);
+  _animStateContainer->OnEndStateChanged.UnsubscribeAll(this);
+}
+
+void TournamentsWidgetController::OnAnimating(bool animating) {
+  // "See all" waits for the board to stop.
+  if (_seeAllButton) _seeAllButton->SetInteractable(!animating);
+  OnAnimatingStateChanged.Raise(animating);
+}
+
+void TournamentsWidgetController::SetWidgetConfiguration(bool isNewWidget, bool playAnimation, LeaderboardType type) {
+  _isNewWidget = isNewWidget && _animStateContainer;
+  _isPlayAnimation = playAnimation;
+  if (!_animStateContainer) return;
+  _animStateContainer->SetWidgetParameters(_isNewWidget && playAnimation, type);
+  if (_isNewWidget) _animStateContainer->StartLeaderboard();
+  UpdateStats();
+}
+
+void TournamentsWidgetController::TryPlayAnimation() {
+  if (_isNewWidget && _isPlayAnimation) _animStateContainer->TryPlayAnimation();
 }
 
 void TournamentsWidgetController::Show() {
@@ -119,16 +147,23 @@ void TournamentsWidgetController::UpdateStats() {
     return;
   }
   if (_titleText) {
-    _titleText->SetText(
-        Shown(tournament->Leaderboards().size() > 1 ? "tournaments_widget_title_1" : "tournaments_widget_title"));
+    const bool places = !_isNewWidget && tournament->Leaderboards().size() > 1;
+    _titleText->SetText(Shown(places ? "tournaments_widget_title_1" : "tournaments_widget_title"));
   }
   const bool calibrating = !tournament->IsCalibrated();
+  const bool board = !calibrating && _isNewWidget;
   _calibrationStateContainer->SetActive(calibrating);
-  _activeStateContainer->SetActive(!calibrating);
-  if (calibrating)
+  _activeStateContainer->GetNode().SetActive(!calibrating && !board);
+  if (_animStateContainer) _animStateContainer->GetNode().SetActive(board);
+  GetNode().SetSizeDelta({GetNode().SizeDelta().x, board ? _boardHeight : _plainHeight});
+  if (calibrating) {
     ShowCalibration(*tournament);
-  else
-    ShowPlaces(*tournament);
+  } else if (board) {
+    _animStateContainer->UpdateState(*tournament);
+  } else {
+    _activeStateContainer->SetWaitingForUpdate(tournament->WaitingForUpdate());
+    _activeStateContainer->UpdateState(*tournament);
+  }
   if (_seeAllButton) _seeAllButton->GetNode().SetActive(tournament->State() == TournamentState::Active);
 }
 
@@ -146,26 +181,8 @@ void TournamentsWidgetController::ShowCalibration(const TournamentEvent& tournam
   _calibrationText->SetText(count == 1 ? texts->ForDisplay(plain) : presentation::FormatShown(*texts, plain, count));
 }
 
-void TournamentsWidgetController::ShowPlaces(const TournamentEvent& tournament) {
-  const bool waiting = tournament.WaitingForUpdate();
-  const int rank = tournament.GetPlayerRank(0);
-  _row1Name->SetText(Shown("tournaments_widget_position"));
-  _row1Position->GetNode().SetActive(!waiting && rank >= 0);
-  if (_row1NoInternetContainer) _row1NoInternetContainer->SetActive(waiting);
-  if (rank >= 0) _row1Position->SetText(std::to_string(rank + 1));
-  _row1PositionIndicator->SetWaitingForUpdate(waiting);
-  _row1PositionIndicator->SetDelta(tournament.GetRankDelta(0));
-  if (_rowScoreText) {
-    const auto texts = Texts();
-    const std::string score = texts ? texts->NumberFormatter().FormatNumber(tournament.LocalTotalScore(), "N0")
-                                    : std::to_string(tournament.LocalTotalScore());
-    _rowScoreText->SetText(texts ? presentation::TranslateShown(*texts, _controller->Settings().BannerDescKey, score)
-                                 : score);
-  }
-}
-
 std::string TournamentsWidgetController::PlaceText() const {
-  return _activeStateContainer->IsActive() && _row1Position->GetNode().IsActive() ? _row1Position->Text() : "";
+  return _activeStateContainer->PlaceText();
 }
 
 void TournamentsWidgetController::OnSeeAll() {
@@ -182,6 +199,7 @@ void TournamentsWidgetController::StopFollowing() {
 void TournamentsWidgetController::Hide() {
   StopFollowing();
   OnHide.Raise();
+  if (_animStateContainer) _animStateContainer->Stop();
 }
 
 void TournamentsWidgetController::OnDestroy() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "tournaments/records/leaderboard_type.h"
 #include "ui/widgets/abstract_widget_controller.h"
 
 namespace tessaly::engine {
@@ -15,6 +16,8 @@ namespace tessaly::tournaments {
 
 class TournamentEvent;
 class TournamentsController;
+class WidgetActiveState;
+class WidgetAnimationState;
 
 /// The change of a place since the leaderboard was last seen: the number of places, an arrow, and the theme's colour
 /// for a rise or a fall. Hidden for no change and while the result waits for the server.
@@ -38,6 +41,11 @@ class WidgetPositionIndicator final : public engine::Component {
 /// which the level just won reaches it once the server has answered.
 class TournamentsWidgetController final : public ui::AbstractWidgetController {
  public:
+  /// The small board's animation began (true) or ended.
+  base::Event<bool> OnAnimatingStateChanged;
+  /// The small board's animation ended (true), or its widget gave up for want of a connection.
+  base::Event<bool> OnEndStateChanged;
+
   void Describe(base::Fields& fields) override;
 
   base::Ref<engine::CanvasGroup> Group() const override { return _rootBannerCanvasGroup; }
@@ -52,12 +60,18 @@ class TournamentsWidgetController final : public ui::AbstractWidgetController {
   /// The place shown, as the widget wrote it; empty in calibration and while waiting.
   std::string PlaceText() const;
 
+  /// For a host that wants the small moving board (`isNewWidget`) and its change of place (`playAnimation`) on the
+  /// board of `type`; without this call the widget shows the places.
+  void SetWidgetConfiguration(bool isNewWidget, bool playAnimation, LeaderboardType type);
+  /// Plays the small board's change of place, once.
+  void TryPlayAnimation();
+  bool IsManagerEnabled() const;
+
  private:
   void OnDestroy() override;
-  bool IsManagerEnabled() const;
+  void OnAnimating(bool animating);
   void UpdateStats();
   void ShowCalibration(const TournamentEvent& tournament);
-  void ShowPlaces(const TournamentEvent& tournament);
   void OnSeeAll();
   void StopFollowing();
 
@@ -67,12 +81,13 @@ class TournamentsWidgetController final : public ui::AbstractWidgetController {
   base::Ref<engine::Label> _titleText;
   base::Ref<engine::Node> _calibrationStateContainer;
   base::Ref<engine::Label> _calibrationText;
-  base::Ref<engine::Node> _activeStateContainer;
-  base::Ref<engine::Label> _row1Name;
-  base::Ref<engine::Label> _row1Position;
-  base::Ref<engine::Node> _row1NoInternetContainer;
-  base::Ref<WidgetPositionIndicator> _row1PositionIndicator;
-  base::Ref<engine::Label> _rowScoreText;
+  base::Ref<WidgetActiveState> _activeStateContainer;
+  base::Ref<WidgetAnimationState> _animStateContainer;
+  /// The widget's height with the small board, and as its template has it.
+  float _boardHeight = 200;
+  float _plainHeight = 0;
+  bool _isNewWidget = false;
+  bool _isPlayAnimation = false;
   TournamentsController* _controller = nullptr;
   bool _isFollowing = false;
 };

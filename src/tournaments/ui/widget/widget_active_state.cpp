@@ -1,0 +1,84 @@
+#include "tournaments/ui/widget/widget_active_state.h"
+
+#include "base/fields.h"
+#include "engine/scene/node.h"
+#include "engine/text/label.h"
+#include "presentation/localization/localization_controller.h"
+#include "presentation/text_helpers/shown_format.h"
+#include "tournaments/tournament_event.h"
+#include "tournaments/tournaments_controller.h"
+#include "tournaments/ui/widget/tournaments_widget_controller.h"
+
+namespace tessaly::tournaments {
+
+namespace {
+std::string Shown(std::string_view key) {
+  const auto texts = presentation::LocalizationControllerBase::Instance();
+  return texts ? texts->ForDisplay(texts->GetValueByKey(key)) : std::string();
+}
+}  // namespace
+
+void WidgetActiveState::Describe(base::Fields& fields) {
+  Component::Describe(fields);
+  fields.Required("row1Name", _row1.name);
+  fields.Required("row1Position", _row1.position);
+  fields.Optional("row1NoInternetContainer", _row1.noInternetContainer);
+  fields.Required("row1PositionIndicator", _row1.positionIndicator);
+  fields.Optional("row2Container", _row2.container);
+  fields.Optional("row2Name", _row2.name);
+  fields.Optional("row2Position", _row2.position);
+  fields.Optional("row2NoInternetContainer", _row2.noInternetContainer);
+  fields.Optional("row2PositionIndicator", _row2.positionIndicator);
+  fields.Optional("rowScoreContainer", _rowScoreContainer);
+  fields.Optional("rowScoreText", _rowScoreText);
+}
+
+void WidgetActiveState::Row::SetWaitingForUpdate(bool waiting) const {
+  if (noInternetContainer) noInternetContainer->SetActive(waiting);
+  if (position) position->GetNode().SetActive(!waiting);
+  if (positionIndicator) positionIndicator->SetWaitingForUpdate(waiting);
+}
+
+void WidgetActiveState::Row::Show(const std::string& title, int rank, int delta, bool waiting) const {
+  if (container) container->SetActive(true);
+  if (name) name->SetText(title);
+  if (position) {
+    position->GetNode().SetActive(!waiting && rank >= 0);
+    if (rank >= 0) position->SetText(std::to_string(rank + 1));
+  }
+  if (positionIndicator) positionIndicator->SetDelta(delta);
+}
+
+void WidgetActiveState::SetWaitingForUpdate(bool waiting) {
+  _isWaiting = waiting;
+  _row1.SetWaitingForUpdate(waiting);
+  _row2.SetWaitingForUpdate(waiting);
+}
+
+void WidgetActiveState::UpdateState(const TournamentEvent& tournament) {
+  if (!tournament.HasLeaderboards()) return;
+  const bool twoBoards = tournament.Leaderboards().size() > 1 && _row2.container;
+  _row1.Show(Shown(twoBoards ? "tournaments_widget_total_score" : "tournaments_widget_position"),
+             tournament.GetPlayerRank(0), tournament.GetRankDelta(0), _isWaiting);
+  if (_rowScoreContainer) _rowScoreContainer->SetActive(!twoBoards);
+  if (twoBoards) {
+    _row2.Show(Shown("tournaments_widget_best_score"), tournament.GetPlayerRank(1), tournament.GetRankDelta(1),
+               _isWaiting);
+    return;
+  }
+  if (_row2.container) _row2.container->SetActive(false);
+  if (!_rowScoreText) return;
+  // The server's total and what the levels still waiting for its answer add to it.
+  const auto texts = presentation::LocalizationControllerBase::Instance();
+  const int total = tournament.LocalTotalScore();
+  const std::string score = texts ? texts->NumberFormatter().FormatNumber(total, "N0") : std::to_string(total);
+  const TournamentsController* root = TournamentsController::Instance();
+  _rowScoreText->SetText(texts && root ? presentation::TranslateShown(*texts, root->Settings().BannerDescKey, score)
+                                       : score);
+}
+
+std::string WidgetActiveState::PlaceText() const {
+  return GetNode().IsActive() && _row1.position->GetNode().IsActive() ? _row1.position->Text() : "";
+}
+
+}  // namespace tessaly::tournaments

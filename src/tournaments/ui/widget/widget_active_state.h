@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace tessaly::engine {
+class Label;
+}
+
+namespace tessaly::tournaments {
+
+class TournamentEvent;
+class WidgetPositionIndicator;
+
+/// The places of a calibrated player on the result screen: with one board, the place with its change and the local
+/// total score; with two, the place on each board with its change. While the result waits for the server, a mark
+/// stands in for each place.
+class WidgetActiveState final : public engine::Component {
+ public:
+  void Describe(base::Fields& fields) override;
+
+  void SetWaitingForUpdate(bool waiting);
+  void UpdateState(const TournamentEvent& tournament);
+  /// The first board's place as written; empty while waiting.
+  std::string PlaceText() const;
+
+ private:
+  /// One board's line.
+  struct Row {
+    base::Ref<engine::Node> container;
+    base::Ref<engine::Label> name;
+    base::Ref<engine::Node> noInternetContainer;
+    base::Ref<engine::Label> position;
+    base::Ref<WidgetPositionIndicator> positionIndicator;
+
+    void SetWaitingForUpdate(bool waiting) const;
+    void Show(const std::string& title, int rank, int delta, bool waiting) const;
+  };
+
+  Row _row1;
+  Row _row2;
+  base::Ref<engine::Node> _rowScoreContainer;
+  base::Ref<engine::Label> _rowScoreText;
+  bool _isWaiting = false;
+};
+
+}  // namespace tessaly::tournaments

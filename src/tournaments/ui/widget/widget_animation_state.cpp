@@ -1,0 +1,185 @@
+#include "tournaments/ui/widget/widget_animation_state.h"
+
+#include "base/fields.h"
+#include "engine/device/device.h"
+#include "engine/scene/node.h"
+#include "engine/text/label.h"
+#include "engine/widgets/button.h"
+#include "presentation/localization/localization_controller.h"
+#include "tournaments/backend/tournaments_backend_controller.h"
+#include "tournaments/tournament_event.h"
+#include "tournaments/tournaments_analytics.h"
+#include "tournaments/tournaments_controller.h"
+#include "tournaments/ui/tournaments_ui_controller.h"
+#include "tournaments/ui/widget/widget_leaderboard_view.h"
+
+namespace tessaly::tournaments {
+
+namespace {
+using Analytics = TournamentsAnalytics;
+constexpr const char* kPlacement = "widget";
+
+TournamentsController* Root() {
+  TournamentsController* root = TournamentsController::Instance();
+  return root && root->IsEnabled() ? root : nullptr;
+}
+
+TournamentEvent* Current() {
+  TournamentsController* root = Root();
+  return root ? root->CurrentTournament() : nullptr;
+}
+
+bool IsOnline() {
+  return engine::Device::Reachability() != engine::NetworkReachability::NotReachable;
+}
+}  // namespace
+
+void WidgetAnimationState::Describe(base::Fields& fields) {
+  Component::Describe(fields);
+  fields.Required("leaderboard", _leaderboard);
+  fields.Optional("ranksInfo", _ranksInfo);
+  fields.Required("liderboardObject", _liderboardObject);
+  fields.Required("loaderObject", _loaderObject);
+  fields.Required("noInternetObject", _noInternetObject);
+  fields.Optional("retryButton", _retryButton);
+  fields.Optional("textRetry", _textRetry);
+  fields.Optional("textNoInternet", _textNoInternet);
+}
+
+void WidgetAnimationState::SetWidgetParameters(bool isPlayAnimation, LeaderboardType type) {
+  _isPlayAnimation = isPlayAnimation;
+  _type = type;
+}
+
+void WidgetAnimationState::Configure(LeaderboardType type) {
+  TournamentEvent* tournament = Current();
+  if (!tournament || tournament->Silent() || !tournament->IsCalibrated()) return;
+  if (!tournament->Data().VisitedLeaderboards())
+    tournament->Data().SetVisitedLeaderboards(true, tournament->Leaderboards().size());
+  const int index = type == LeaderboardType::max_score ? 1 : 0;
+  if (index >= static_cast<int>(tournament->Leaderboards().size())) return;
+  const LeaderboardData& board = tournament->Leaderboards()[index];
+  PlayerEntryConfig config = CreatePlayerEntryConfig(*tournament, board.type, _ranksInfo, /*isWidget=*/true);
+  _leaderboard->Init(std::move(config), tournament->Data().Progress().GetSeenPlayerRank(index),
+                     tournament->GetPlayerRank(index), board);
+  _isConfigured = true;
+}
+
+void WidgetAnimationState::StartLeaderboard() {
+  Configure(_type);
+  SetLook(WidgetState::Loading);
+  _loading = StartRoutine(Loading());
+}
+
+engine::Routine WidgetAnimationState::Loading() {
+  co_await engine::Seconds(kLoadingSeconds);
+  const TournamentEvent* tournament = Current();
+  if (!_isShown && (!IsOnline() || !tournament || tournament->WaitingForUpdate())) ShowNoConnection();
+}
+
+void WidgetAnimationState::UpdateState(const TournamentEvent& tournament) {
+  if (tournament.WaitingForUpdate() || _isShown || _reconnect.IsRunning()) return;
+  ShowLeaderboard();
+}
+
+void WidgetAnimationState::ShowLeaderboard() {
+  TournamentEvent* tournament = Current();
+  if (!tournament) return;
+  if (!_isConfigured) Configure(LeaderboardType::total_score);
+  const int index = BoardIndex();
+  if (!_isConfigured || index >= static_cast<int>(tournament->Leaderboards().size())) return;
+  _leaderboard->ShowLeaderboard(tournament->Data().Progress().GetSeenPlayerRank(index),
+                                tournament->GetPlayerRank(index), tournament->Leaderboards()[index], *tournament,
+                                _isPlayAnimation, index);
+  _loading.Stop();
+  SetLook(WidgetState::Show);
+  _isShown = true;
+}
+
+void WidgetAnimationState::TryPlayAnimation() {
+  if (_isShown && _isPlayAnimation) _leaderboard->TryPlayAnimation();
+}
+
+void WidgetAnimationState::ShowNoConnection() {
+  _reconnect.Stop();
+  SetLook(WidgetState::NoInternet);
+  if (const TournamentEvent* tournament = Current()) {
+    Analytics::TournamentScreen(tournament->Name(), Analytics::PopupType::tr_no_connection, kPlacement,
+                                tournament->CalibrationGamesLeft());
+  }
+  OnEndStateChanged.Raise(false);
+}
+
+void WidgetAnimationState::SetLook(WidgetState state) {
+  _state = state;
+  // The tournament's texts come with its bundle, after the template was made.
+  if (const auto texts = presentation::LocalizationControllerBase::Instance();
+      texts && state == WidgetState::NoInternet) {
+    if (_textRetry) _textRetry->SetText(texts->ForDisplay(texts->GetValueByKey("tournaments_win_screen_retry_button")));
+    if (_textNoInternet)
+      _textNoInternet->SetText(texts->ForDisplay(texts->GetValueByKey("tournaments_no_internet_description")));
+  }
+  _liderboardObject->SetActive(state == WidgetState::Show);
+  _noInternetObject->SetActive(state == WidgetState::NoInternet);
+  _loaderObject->SetActive(state == WidgetState::Loading);
+}
+
+void WidgetAnimationState::TryConnect() {
+  _reconnect.Stop();
+  if (Current()) _reconnect = StartRoutine(Reconnect());
+}
+
+engine::Routine WidgetAnimationState::Reconnect() {
+  SetLook(WidgetState::Loading);
+  if (const TournamentEvent* tournament = Current()) {
+    Analytics::TournamentScreenAction(tournament->Name(), Analytics::PopupType::tr_no_connection,
+                                      Analytics::CloseAction::retry);
+  }
+  if (TournamentsController* root = Root()) root->BackendController().RequestTournamentInfo(RequestReason::click, {});
+  co_await engine::Seconds(kLoadingSeconds);
+  const TournamentEvent* tournament = Current();
+  if (IsOnline() && tournament && !tournament->WaitingForUpdate()) {
+    ShowLeaderboard();
+  } else {
+    SetLook(WidgetState::NoInternet);
+  }
+}
+
+void WidgetAnimationState::OnLeaderboardAnimating(bool animating) {
+  TournamentEvent* tournament = Current();
+  if (tournament && animating) {
+    Analytics::TournamentScreen(tournament->Name(), Analytics::PopupType::tr_lb_anim, kPlacement,
+                                tournament->CalibrationGamesLeft());
+  }
+  if (!animating) {
+    OnEndStateChanged.Raise(true);
+    if (tournament) tournament->OnLeaderboardVisited(BoardIndex());
+  }
+  TournamentsController* root = Root();
+  if (auto* ui = root ? dynamic_cast<TournamentsUiController*>(&root->UiController()) : nullptr) {
+    if (animating) {
+      ui->DisableAutorotation();
+    } else {
+      ui->EnableAutorotation();
+    }
+  }
+  OnAnimatingStateChanged.Raise(animating);
+}
+
+void WidgetAnimationState::Subscribe() {
+  if (_retryButton) _retryButton->Clicked.Subscribe(this, &WidgetAnimationState::TryConnect);
+  _leaderboard->OnAnimatingStateChanged.Subscribe(this, &WidgetAnimationState::OnLeaderboardAnimating);
+}
+
+void WidgetAnimationState::Unsubscribe() {
+  if (_retryButton) _retryButton->Clicked.UnsubscribeAll(this);
+  _leaderboard->OnAnimatingStateChanged.UnsubscribeAll(this);
+}
+
+void WidgetAnimationState::Stop() {
+  _reconnect.Stop();
+  _loading.Stop();
+  if (_leaderboard && _leaderboard->Animating()) _leaderboard->SetAnimating(false);
+}
+
+}  // namespace tessaly::tournaments

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <vector>
+
+#include "base/event.h"
+#include "engine/scene/component.h"
+#include "engine/scene/routine.h"
+#include "tournaments/records/leaderboard_type.h"
+#include "tournaments/ui/ranks_info.h"
+
+namespace tessaly::engine {
+class Button;
+class Label;
+}  // namespace tessaly::engine
+
+namespace tessaly::tournaments {
+
+class TournamentEvent;
+class WidgetLeaderboardView;
+
+/// What the animated widget shows.
+enum class WidgetState { Show = 0, NoInternet = 1, Loading = 2 };
+
+/// The result screen's widget with the small moving board, for a calibrated player: a loader for up to five seconds
+/// while the level's result waits for the server, then the board (the player's row moving from the seen place to the
+/// new one when animations are on), or a notice without connection with a button to try again.
+class WidgetAnimationState final : public engine::Component {
+ public:
+  static constexpr float kLoadingSeconds = 5;
+
+  /// An animation of the board began (true) or ended.
+  base::Event<bool> OnAnimatingStateChanged;
+  /// The board's animation ended (true), or the widget gave up for want of a connection.
+  base::Event<bool> OnEndStateChanged;
+
+  void Describe(base::Fields& fields) override;
+
+  void SetWidgetParameters(bool isPlayAnimation, LeaderboardType type);
+  /// Configures the board for the stored type and waits for the server's answer.
+  void StartLeaderboard();
+  void UpdateState(const TournamentEvent& tournament);
+  void TryPlayAnimation();
+  void Subscribe();
+  void Unsubscribe();
+  void Stop();
+  WidgetState State() const { return _state; }
+  const WidgetLeaderboardView& Leaderboard() const { return *_leaderboard; }
+
+ protected:
+  void OnDestroy() override { Stop(); }
+
+ private:
+  void Configure(LeaderboardType type);
+  int BoardIndex() const { return _type == LeaderboardType::max_score ? 1 : 0; }
+  void ShowLeaderboard();
+  void ShowNoConnection();
+  void SetLook(WidgetState state);
+  void TryConnect();
+  void OnLeaderboardAnimating(bool animating);
+  engine::Routine Loading();
+  engine::Routine Reconnect();
+
+  base::Ref<WidgetLeaderboardView> _leaderboard;
+  std::vector<RankInfo> _ranksInfo;
+  base::Ref<engine::Node> _liderboardObject;
+  base::Ref<engine::Node> _loaderObject;
+  base::Ref<engine::Node> _noInternetObject;
+  base::Ref<engine::Button> _retryButton;
+  base::Ref<engine::Label> _textRetry;
+  base::Ref<engine::Label> _textNoInternet;
+
+  WidgetState _state = WidgetState::Loading;
+  bool _isConfigured = false;
+  bool _isShown = false;
+  bool _isPlayAnimation = false;
+  LeaderboardType _type = LeaderboardType::total_score;
+  engine::RoutineHandle _loading;
+  engine::RoutineHandle _reconnect;
+};
+
+}  // namespace tessaly::tournaments
