@@ -2,6 +2,7 @@
 
 #include "engine/device/device.h"
 #include "events/toolkit/banners/client_events_banners_controller.h"
+#include "game/saving/match_profile_manager.h"
 #include "preparation_event/controller/event_preparation_controller.h"
 #include "preparation_event/event/preparation_event.h"
 #include "preparation_event/processor/sub_controller_processor.h"
@@ -45,6 +46,8 @@ void PreparationJourney::BringBannerIntoView() {
 }
 
 void PreparationJourney::StartEventLevel() {
+  // Each game mode keeps a match of its own.
+  Service<game::MatchProfileManager>().UpdateGameMode(game::GameMode::EventsCoreBase);
   StageLastMove(game_screen::WinStatus::Win);
   // The event screen's play button asks the same.
   Event()->LevelsStrategy().RequestLevel(std::nullopt);
