@@ -7,6 +7,8 @@
 #include "engine/scene/node.h"
 #include "engine/text/text_graphic.h"
 #include "engine/tween/tweens.h"
+#include "presentation/arabic/text_label_ext.h"
+#include "presentation/localization/localization_controller.h"
 
 namespace tessaly::preparation_event {
 
@@ -30,7 +32,15 @@ void EventPreparationWidgetProgress::SetFillWidth(float width) {
 void EventPreparationWidgetProgress::Configure(int points, int target, const std::string& text) {
   _target = target;
   SetFillWidth(FillWidth(points));
-  if (_text) _text->SetText(text);
+  ShowText(text);
+}
+
+void EventPreparationWidgetProgress::ShowText(const std::string& text) {
+  if (!_text) return;
+  _text->SetText(text);
+  // Shaped Arabic wraps from its end: its lines go back into reading order.
+  const auto texts = presentation::LocalizationControllerBase::Instance();
+  presentation::TextLabelExt::FixArabicLines(*_text, texts && texts->IsArabic());
 }
 
 engine::Tween EventPreparationWidgetProgress::GetSetProgressSequence(int points, float duration, std::string text) {
@@ -39,9 +49,7 @@ engine::Tween EventPreparationWidgetProgress::GetSetProgressSequence(int points,
                       this, [this] { return _progress ? _progress->Size().x : 0.0f; },
                       [this](float width) { SetFillWidth(width); }, FillWidth(points), duration)
                       .Eased(engine::Ease::InOutSine));
-  sequence.Call([this, text = std::move(text)] {
-    if (_text) _text->SetText(text);
-  });
+  sequence.Call([this, text = std::move(text)] { ShowText(text); });
   return sequence;
 }
 

@@ -28,6 +28,7 @@ class EventPreparationWidgetProgress final : public engine::Component {
 
  private:
   float FillWidth(int points) const;
+  void ShowText(const std::string& text);
   void SetFillWidth(float width);
 
   base::Ref<engine::CanvasGroup> _fadeGroup;
