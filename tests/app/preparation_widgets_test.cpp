@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "engine/scene/node.h"
 #include "engine/text/text_graphic.h"
+#include "preparation_event/data/event_data_controller.h"
 #include "preparation_event/event/preparation_event.h"
 #include "preparation_event/records/event_balance.h"
 #include "preparation_event/ui/widgets/event_preparation_promo_widget.h"
@@ -65,6 +66,19 @@ TEST_F(PreparationWidgetsJourney, TheLastLevelOfARewardSendsTheGiftToTheButtonAn
   EXPECT_NEAR(Fill(), 0.0f, 0.01f);
   EXPECT_EQ(ProgressText(), base::Format("0 of {0} levels to the next gift", next));
   EXPECT_TRUE(IsShown("widgets/gift"));
+}
+
+TEST_F(PreparationWidgetsJourney, LeavingTheWinScreenWhileTheGiftFliesEndsTheAnimationAndKeepsTheBadge) {
+  BootToMenu();
+  AwaitBanner();
+  Event()->SetCurrentLevel(FirstReward().LevelIndexTo, 0);
+  WinEventLevel();
+  RunSeconds(0.7);
+  ASSERT_TRUE(TryFindNode("widgets/button/target/gift")) << "the gift is on its way";
+  TapAndAwait("buttons/main", "main_screen");
+  RunSeconds(1);
+  EXPECT_TRUE(Event()->EventData().Flag(preparation_event::PreparationEventFlags::NeedBadgeOnWidget));
+  EXPECT_FALSE(Event()->EventData().Flag(preparation_event::PreparationEventFlags::NeedWidgetAnimation));
 }
 
 TEST_F(PreparationWidgetsJourney, AnOrdinaryLevelAdvertisesTheEvent) {

@@ -39,8 +39,10 @@ void PreparationJourney::BringBannerIntoView() {
     const float x = ScreenCenter(Banner()->GetNode()).x;
     return x > 0 && x < float(engine::Device::ScreenWidth());
   };
+  // Short swipes, each a page, towards the banner: the carousel may stand on either side of it.
   for (int swipe = 0; swipe < 6 && !inView(); ++swipe) {
-    DragBy(FindNode("banners/viewport"), {-0.6f * float(engine::Device::ScreenWidth()), 0});
+    const float towards = ScreenCenter(Banner()->GetNode()).x > 0 ? -1.0f : 1.0f;
+    DragBy(FindNode("banners/viewport"), {towards * 0.25f * float(engine::Device::ScreenWidth()), 0});
     RunSeconds(1);
   }
 }

@@ -17,18 +17,14 @@
 #include "preparation_event/data/event_data_controller.h"
 #include "preparation_event/event/preparation_event.h"
 #include "preparation_event/packages/packages_controller.h"
-#include "preparation_event/processor/sub_controller_processor.h"
 #include "preparation_event/ui/banner/event_preparation_timer_formatter.h"
+#include "preparation_event/ui/countdown_keys.h"
 #include "preparation_event/view/event_preparation_banner.h"
 #include "ui/windows/i_windows_manager.h"
 
 namespace tessaly::preparation_event {
 namespace {
 
-constexpr std::string_view kKeyDays = "um_holiday_timer_d";
-constexpr std::string_view kKeyHours = "um_holiday_timer_h";
-constexpr std::string_view kKeyMinutes = "um_holiday_timer_m";
-constexpr std::string_view kKeySeconds = "um_holiday_timer_s";
 constexpr std::string_view kKeyExtraTime = "um_holiday_extra_time";
 constexpr std::string_view kGetVipScreen = "g_startscreen";
 
@@ -98,16 +94,15 @@ void EventPreparationBannerStrategyBase::OpenFromBanner(events::PackageCallbackR
                                                         const base::Ref<EventPreparationBanner>& banner) {
   EventPreparationController* controller = EventPreparationController::Instance();
   if (!controller) return;
-  // An event that has left the list meanwhile opens nothing from its stale banner.
-  if (!controller->Processor().GetEvent(eventId)) return;
+  // An event that has left the list meanwhile is the door's to handle: it leaves for the start screen.
   if (banner) banner->OpeningEventScreen.Raise(reason);
   controller->Ui().TryOpenEventScreenFromBanner(reason, eventId);
 }
 
 void EventPreparationBannerStrategyBase::InitializeTimer(std::shared_ptr<events::ITimerFormatter> formatter) {
   if (!Banner.Timer()) return;
-  Banner.Timer()->Initialize(kEventTypeId, Event->EventId(), std::string(kKeyDays), std::string(kKeyHours),
-                             std::string(kKeyMinutes), std::string(kKeySeconds), std::move(formatter));
+  Banner.Timer()->Initialize(kEventTypeId, Event->EventId(), std::string(kTimerDaysKey), std::string(kTimerHoursKey),
+                             std::string(kTimerMinutesKey), std::string(kTimerSecondsKey), std::move(formatter));
 }
 
 void EventPreparationBannerStrategyBase::StartTimer(std::uint32_t finishTime) {

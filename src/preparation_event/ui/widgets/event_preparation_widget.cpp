@@ -140,14 +140,19 @@ void EventPreparationWidget::LaunchAnimation(base::Action onComplete) {
       AppendNextReward(sequence);
     }
   }
+  // Also when the animation is stopped early, which completes it; the widget may be going then.
   sequence.OnComplete([this, onComplete = std::move(onComplete)] {
-    _giftBox->SetAlpha(1);
-    _giftBox->GetNode().SetScale(1);
-    if (_progress->FadeGroup()) _progress->FadeGroup()->SetAlpha(1);
-    _completed->SetAlpha(1);
-    _checkbox->SetAlpha(1);
-    _checkbox->GetNode().SetScale(1);
-    if (_giftCopy) std::exchange(_giftCopy, nullptr)->Destroy();
+    if (_giftBox) {
+      _giftBox->SetAlpha(1);
+      _giftBox->GetNode().SetScale(1);
+    }
+    if (_progress && _progress->FadeGroup()) _progress->FadeGroup()->SetAlpha(1);
+    if (_completed) _completed->SetAlpha(1);
+    if (_checkbox) {
+      _checkbox->SetAlpha(1);
+      _checkbox->GetNode().SetScale(1);
+    }
+    if (const base::Ref<engine::Node> copy = std::exchange(_giftCopy, nullptr)) copy->Destroy();
     base::Invoke(onComplete);
   });
   _sequence = sequence;

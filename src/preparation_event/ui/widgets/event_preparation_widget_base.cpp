@@ -16,6 +16,7 @@
 #include "preparation_event/data/event_data_controller.h"
 #include "preparation_event/event/preparation_event.h"
 #include "preparation_event/sub_controllers/sub_controller_sounds.h"
+#include "preparation_event/ui/countdown_keys.h"
 
 namespace tessaly::preparation_event {
 
@@ -38,8 +39,8 @@ void EventPreparationWidgetBase::Initialize(const std::any& data) {
   if (!IsConfigured()) return;
   const std::uint32_t eventId = _event->EventId();
   if (_timer) {
-    _timer->Initialize(kEventTypeId, eventId, "um_holiday_timer_d", "um_holiday_timer_h", "um_holiday_timer_m",
-                       "um_holiday_timer_s");
+    _timer->Initialize(kEventTypeId, eventId, std::string(kTimerDaysKey), std::string(kTimerHoursKey),
+                       std::string(kTimerMinutesKey), std::string(kTimerSecondsKey));
   }
   if (const std::string title = _controller->Ui().GetEventTitle(eventId); _title && !title.empty()) {
     _title->SetText(title);
