@@ -36,7 +36,8 @@ class PreparationBannerJourney : public PreparationJourney {
   void TapBanner() {
     BringBannerIntoView();
     tappedAt = Seconds();
-    Tap(Banner()->GetNode());
+    // Where a player would: on its call to action.
+    Tap(*Banner()->PlayButton());
   }
   void DeleteResources() {
     preparation_event::PackagesController& packages = Event()->Packages();
