@@ -71,11 +71,11 @@ void EventPreparationBannerStrategyBase::OnResourcesLoaded(events::PackageCallba
   auto* host = dynamic_cast<engine::Component*>(windows.Get());
   const std::uint32_t eventId = Event->EventId();
   // The delay runs on the windows manager and may outlive the banner and this strategy: it holds neither, only a
-  // flag that going back to idle clears.
-  _openingAlive = std::make_shared<bool>(true);
-  const auto open = [alive = std::weak_ptr<bool>(_openingAlive), reason, eventId,
+  // token that going back to idle drops.
+  _pendingOpening = std::make_shared<bool>(true);
+  const auto open = [pending = std::weak_ptr<const bool>(_pendingOpening), reason, eventId,
                      banner = base::Ref<EventPreparationBanner>(&Banner)] {
-    if (const auto flag = alive.lock(); flag && *flag) OpenFromBanner(reason, eventId, banner);
+    if (pending.lock()) OpenFromBanner(reason, eventId, banner);
   };
   if (delay <= 0 || !host) {
     open();
@@ -85,7 +85,7 @@ void EventPreparationBannerStrategyBase::OnResourcesLoaded(events::PackageCallba
 }
 
 void EventPreparationBannerStrategyBase::StopWaiting() {
-  if (_openingAlive) *std::exchange(_openingAlive, nullptr) = false;
+  _pendingOpening.reset();
   if (!_resourcesToken) return;
   Event->Packages().ResourcesLoaded.Unsubscribe(*std::exchange(_resourcesToken, std::nullopt));
 }

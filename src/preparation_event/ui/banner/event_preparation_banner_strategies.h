@@ -63,8 +63,8 @@ class EventPreparationBannerStrategyBase : public base::Object {
 
   base::DateTime _startLoadingTime;
   std::optional<base::EventToken> _resourcesToken;
-  /// Tells a pending delayed opening that this strategy has gone back to idle.
-  std::shared_ptr<bool> _openingAlive;
+  /// Held while a delayed opening is due; dropped when the strategy goes back to idle or away.
+  std::shared_ptr<const bool> _pendingOpening;
 };
 
 /// An ordinary event: the play face, and the countdown while the event runs.
