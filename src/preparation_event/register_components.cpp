@@ -17,6 +17,9 @@
 #include "preparation_event/ui/scene/item_shine.h"
 #include "preparation_event/ui/scene/particle_systems_container.h"
 #include "preparation_event/ui/widgets/button_with_themed_selection_states.h"
+#include "preparation_event/ui/widgets/event_preparation_promo_widget.h"
+#include "preparation_event/ui/widgets/event_preparation_widget.h"
+#include "preparation_event/ui/widgets/event_preparation_widget_progress.h"
 #include "preparation_event/view/event_preparation_banner.h"
 #include "preparation_event/view/event_preparation_screen_view.h"
 
@@ -31,6 +34,7 @@ void RegisterComponents(engine::TypeRegistry& types) {
             EventPreparationGiftBoxAnimation, ThemedColorListForSelectionState, ButtonWithThemedSelectionStates>();
   types.Add<RadialProgressBar, EventPreparationLevelItem, EventPreparationLevelItemTransition,
             EventPreparationItemShine>();
+  types.Add<EventPreparationWidgetProgress, EventPreparationWidget, EventPreparationPromoWidget>();
 }
 
 }  // namespace tessaly::preparation_event

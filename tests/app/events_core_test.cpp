@@ -39,13 +39,13 @@ TEST_F(EventsCoreHosting, TheShippedConfigBindsTheRealFacadeWhichStartsBeforeThe
   EXPECT_EQ(EventsCalls("/events/api/v2/coord"), 1);
   EXPECT_GE(EventsCalls("/events/api/v2/event_core"), 1);
   EXPECT_FALSE(Service<DeeplinkHandler>().ProcessDeeplink("tessaly://preparation"));
-  // The framework's banner host sits on the carousel's content, with nothing to show yet.
+  // The framework's banner host sits on the carousel's content, with the preparation event's banner.
   // Found by its component: the other features' banners in the carousel have "content" nodes of their own.
   const auto host = TryFindNode("body/banners/viewport");
   ASSERT_TRUE(host);
   const auto banners = host->GetComponentInChildren<events::ClientEventsBannersController>();
   ASSERT_TRUE(banners);
-  EXPECT_EQ(banners->BannersCount(), 0u);
+  EXPECT_EQ(banners->BannersCount(), 1u);
 }
 
 TEST_F(EventsCoreHosting, OrdinaryLevelsCountForEventsButTheEventsOwnDoNot) {

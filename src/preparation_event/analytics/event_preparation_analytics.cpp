@@ -3,6 +3,8 @@
 #include "base/enum_names.h"
 #include "events/processing/analytics/events_core_analytics.h"
 #include "preparation_event/analytics/preparation_event_identity.h"
+#include "preparation_event/event/preparation_event.h"
+#include "preparation_event/packages/packages_controller.h"
 
 namespace tessaly::preparation_event {
 
@@ -81,6 +83,25 @@ void EventPreparationAnalytics::Deeplink(const events::AnalyticsEventMeta* meta,
 void EventPreparationAnalytics::StageFinish(const events::AnalyticsEventMeta& meta, std::uint32_t segment,
                                             std::uint32_t stage, std::uint32_t levelNumber, std::uint32_t timeS) {
   EventsCoreAnalytics::StageFinish(meta, segment, stage, timeS, {{"level_num", levelNumber}});
+}
+
+void EventPreparationAnalytics::WidgetShow(const PreparationEvent& event) {
+  const bool hasLevels = event.Packages().CurrentPackage(events::EventPackageType::Levels) != nullptr;
+  const std::string state = hasLevels ? base::EnumName(event.State()) : base::EnumName(PreparationEventState::Wait);
+  EventsCoreAnalytics::WidgetShow(event.AnalyticsMeta(), {{"progress", event.CurrentLevelIndex()}, {"state", state}});
+}
+
+void EventPreparationAnalytics::WidgetAction(const PreparationEvent& event) {
+  EventsCoreAnalytics::WidgetAction(event.AnalyticsMeta(), "to_event", {{"progress", event.CurrentLevelIndex()}});
+}
+
+void EventPreparationAnalytics::PromoWidgetAction(const PreparationEvent& event) {
+  EventsCoreAnalytics::WidgetAction(event.AnalyticsMeta(), "play", {{"type", "g_event_winscreen"}});
+}
+
+void EventPreparationAnalytics::GetVipAccessAction(const PreparationEvent& event, std::string_view screen) {
+  EventsCoreAnalytics::ScreenAction(event.AnalyticsMeta(), screen, "get_vip_access",
+                                    event.EventData().ContentSegment());
 }
 
 }  // namespace tessaly::preparation_event

@@ -12,6 +12,8 @@
 
 namespace tessaly::preparation_event {
 
+class PreparationEvent;
+
 /// What the "lo_state" report of an event depends on.
 struct StateFacts {
   PreparationEventState state = PreparationEventState::New;
@@ -53,6 +55,14 @@ class EventPreparationAnalytics {
                          std::string_view bannerType);
   /// Without an event, "id" is empty and "uid" 0.
   static void Deeplink(const events::AnalyticsEventMeta* meta, std::string_view url, bool isAccepted);
+  /// "lo_widget" with the current level as "progress", and the saved state ("Wait" without a current levels package).
+  static void WidgetShow(const PreparationEvent& event);
+  /// "lo_widget_action" "to_event", from the default widget.
+  static void WidgetAction(const PreparationEvent& event);
+  /// "lo_widget_action" "play", from the promo widget.
+  static void PromoWidgetAction(const PreparationEvent& event);
+  /// "lo_screen_action" "get_vip_access" on that screen.
+  static void GetVipAccessAction(const PreparationEvent& event, std::string_view screen);
   static void StageFinish(const events::AnalyticsEventMeta& meta, std::uint32_t segment, std::uint32_t stage,
                           std::uint32_t levelNumber, std::uint32_t timeS);
 };

@@ -16,6 +16,7 @@
 #include "platform/config/config_controller.h"
 #include "preparation_event/analytics/preparation_event_identity.h"
 #include "preparation_event/controller/preparation_event_feature_notifications.h"
+#include "preparation_event/controller/preparation_event_feature_win_screen_widgets.h"
 #include "preparation_event/controller/sub_controller_banner.h"
 #include "preparation_event/controller/sub_controller_deep_link.h"
 #include "preparation_event/controller/sub_controller_levels.h"
@@ -29,6 +30,15 @@
 #include "ui/feature_data/feature_themes.h"
 
 namespace tessaly::preparation_event {
+namespace {
+
+EventPreparationController* gInstance = nullptr;
+
+}  // namespace
+
+EventPreparationController* EventPreparationController::Instance() {
+  return gInstance;
+}
 
 EventPreparationController::EventPreparationController(
     std::shared_ptr<IEventPreparationAdapter> adapter, std::shared_ptr<platform::IZorAppController> appController,
@@ -44,6 +54,7 @@ EventPreparationController::EventPreparationController(
       _gameModesForDefaultWidget(std::move(gameModesForDefaultWidget)),
       _gameModesForPromoWidget(std::move(gameModesForPromoWidget)),
       _isEnabledDefaultValue(isEnabledDefaultValue) {
+  if (!gInstance) gInstance = this;
   _files = std::make_unique<PreparationDataFiles>(localStorage,
                                                   core::ApplicationUtils::OpsSaveDirectory() / kModuleDirectory,
                                                   _appController ? &_appController->SessionStateChanged : nullptr);
@@ -68,7 +79,9 @@ EventPreparationController::EventPreparationController(
   _themes = std::make_shared<events::CommonEventThemesController>(kEventTypeId);
 }
 
-EventPreparationController::~EventPreparationController() = default;
+EventPreparationController::~EventPreparationController() {
+  if (gInstance == this) gInstance = nullptr;
+}
 
 std::string EventPreparationController::EventTypeName() const {
   return std::string(kEventTypeName);
@@ -111,6 +124,8 @@ void EventPreparationController::OnInitialize(bool& needClearConfig) {
       [this](std::uint32_t eventId) { return _ui->OpenEventScreen(eventId, "g_event_reminder"); }));
   AddFeature<events::IEventTypeFeatureAnyLevels>(
       std::make_shared<PreparationEventFeatureAnyLevels>([this] { return _processor->Events(); }, _gameModes));
+  AddFeature<events::IEventTypeFeatureWinScreenWidgets>(std::make_shared<PreparationEventFeatureWinScreenWidgets>(
+      [this] { return _processor->Events(); }, _gameModesForDefaultWidget, _gameModesForPromoWidget));
 
   // The framework's services reach the events through the processor's copy of these.
   const events::EventInitializationData& data = CoreInitializationData();

@@ -49,6 +49,10 @@ class EventPreparationController final : public events::EventTypeControllerBase 
                              GameModesByLevelsMode gameModesForPromoWidget, bool isEnabledDefaultValue);
   ~EventPreparationController() override;
 
+  /// The controller of the run, through which banners and widgets made from package templates reach the event
+  /// type: the first one made, until it goes. Null before and after.
+  static EventPreparationController* Instance();
+
   std::string EventTypeName() const override;
   std::uint32_t EventTypeId() const override;
   std::string Version() const override;

@@ -1,8 +1,12 @@
 #include "preparation_event/controller/sub_controller_banner.h"
 
+#include "core/screen/screen_utils.h"
 #include "events/toolkit/banners/event_banner_base.h"
 #include "preparation_event/analytics/preparation_event_identity.h"
 #include "preparation_event/event/preparation_event.h"
+#include "preparation_event/packages/event_preparation_package_data.h"
+#include "preparation_event/packages/packages_controller.h"
+#include "preparation_event/view/event_preparation_banner.h"
 
 namespace tessaly::preparation_event {
 
@@ -19,8 +23,10 @@ void SubControllerBanner::RequestHideBanner(std::uint32_t eventId) {
 
 base::Ref<events::EventBannerBase> SubControllerBanner::GetBanner(PreparationEvent& event) {
   if (!event.CanShowBanner()) return {};
-  // The banner package's settings asset, with its views, is read once the event's screens can draw it.
-  return {};
+  const bool isTablet = core::ScreenUtils::IsTablet();
+  const base::Ref<EventPreparationBannerData> data = event.Packages().GetBannerData(isTablet);
+  if (!data) return {};
+  return base::Ref<events::EventBannerBase>(data->GetBanner(isTablet).Get());
 }
 
 std::vector<events::BannerRequestMeta> SubControllerBanner::GetVisibleBanners() {

@@ -11,7 +11,7 @@ namespace tessaly::preparation_event {
 class PreparationEvent;
 
 /// The type's banner provider: asks the main menu to show or hide an event's banner, and lists the banners that may
-/// show. The banner view comes with the banner package's data, drawn with the event's screens.
+/// show. The banner view is the template that the banner package's data names for the device.
 class SubControllerBanner final : public base::Object, public events::IEventTypeProviderBanner {
  public:
   /// The live events, in list order.

@@ -29,6 +29,8 @@ class PreparationEvent final : public base::Object {
  public:
   /// With every state change, after it is saved and before the new state's entry actions.
   base::Event<PreparationEventState> StateChanged;
+  /// When VIP mode is switched on.
+  base::Event<> VipActivated;
 
   PreparationEvent(events::MasterConfigEventPtr config, PreparationServices services);
   ~PreparationEvent() override;
@@ -56,6 +58,11 @@ class PreparationEvent final : public base::Object {
   std::uint32_t CurrentLevelDifficulty() const;
   std::uint32_t VipExtraTime() const { return _specificConfig ? _specificConfig->VipExtraTime : 0; }
   bool IsVip() const { return _eventData->Flag(PreparationEventFlags::IsVip); }
+  /// The VIP extra time is over, or there is none to run: VIP while finished.
+  bool IsVipFinished() const {
+    return _eventData->Flag(PreparationEventFlags::IsExtraTimeFinished) ||
+           (IsVip() && State() == PreparationEventState::Finished);
+  }
   BaseLevelsStrategy& LevelsStrategy() const { return *_levelsStrategy; }
   BaseFinishEventStrategy& FinishEventStrategy() const { return *_finishEventStrategy; }
 

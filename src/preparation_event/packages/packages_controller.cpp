@@ -1,5 +1,9 @@
 #include "preparation_event/packages/packages_controller.h"
 
+#include "engine/scene/node.h"
+#include "engine/scene/template.h"
+#include "ui/widgets/abstract_widget_controller.h"
+
 #include "base/enum_names.h"
 #include "base/errors.h"
 #include "base/format.h"
@@ -306,6 +310,14 @@ base::Ref<EventPreparationData> PackagesController::GetResourcesData() {
     _data->SetFlag(PreparationEventPackagesFlags::NeedCustomActionSheet, data->NeedCustomActionSheet());
   }
   return data;
+}
+
+base::Ref<ui::AbstractWidgetController> PackagesController::GetWidget(bool promo) {
+  const std::string_view name = promo ? "PreparationEventPromoWidget" : "PreparationEventWidget";
+  events::MasterConfigEventPackagePtr package;
+  const auto widgetTemplate = GetPackageAsset<engine::Template>(EventPackageType::Resources, name, package);
+  return widgetTemplate ? widgetTemplate->Root().GetComponent<ui::AbstractWidgetController>()
+                        : base::Ref<ui::AbstractWidgetController>{};
 }
 
 base::Ref<EventPreparationBannerData> PackagesController::GetBannerData(bool isTablet) {

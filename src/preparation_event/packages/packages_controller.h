@@ -10,6 +10,10 @@
 #include "preparation_event/data/event_packages_data_controller.h"
 #include "preparation_event/settings/items_settings.h"
 
+namespace tessaly::ui {
+class AbstractWidgetController;
+}
+
 namespace tessaly::preparation_event {
 
 class PreparationEvent;
@@ -86,6 +90,8 @@ class PackagesController {
   bool TryAddLocalizationSettings(events::EventPackageType source);
   bool TryAddThemesSettings(events::EventPackageType source);
   bool TryAddSoundSettings(events::EventPackageType source);
+  /// The promo or the default win-screen widget template of the downloaded resources package.
+  base::Ref<ui::AbstractWidgetController> GetWidget(bool promo);
   /// The banner package's data, once the balance is ready and its banner suits the balance.
   base::Ref<EventPreparationBannerData> GetBannerData(bool isTablet);
 

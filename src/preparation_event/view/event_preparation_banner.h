@@ -1,31 +1,83 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "base/ref.h"
-#include "engine/scene/entity.h"
+#include "engine/scene/node.h"
+#include "events/core/network/sub_controller_network.h"
 #include "events/toolkit/banners/event_banner_base.h"
+
+namespace tessaly::engine {
+class Button;
+}
+
+namespace tessaly::events {
+class CommonUiTimer;
+class CommonEventsThemedColorList;
+class CommonEventsLocalizedText;
+}  // namespace tessaly::events
 
 namespace tessaly::preparation_event {
 
 struct EventBalance;
+class EventPreparationBannerStrategyBase;
+class PreparationEvent;
+class SubControllerSounds;
 
-/// The event's main-menu banner. Here only what the package check needs of it; its countdown, faces and live updates
-/// come with the event's screens.
+/// The event's main-menu banner: its art, the countdown to the event's end and the call to action. A tap opens the
+/// event screen, fetching the resources first when they are not on the device. Configured for an event that the
+/// type does not list, it stays inert.
+///
+///     - EventPreparationBanner: {timer: timer, button: ".", playButton: play, getVipButton: get_vip}
 class EventPreparationBanner final : public events::EventBannerBase {
  public:
+  /// Reported when no banner type is set.
+  static constexpr std::string_view kStandardBannerType = "standard";
+
+  /// As the banner hands its event to the screen's door: at once, or after the packages were fetched.
+  base::Event<events::PackageCallbackReason> OpeningEventScreen;
+
+  EventPreparationBanner();
+  ~EventPreparationBanner() override;
+
   void Describe(base::Fields& fields) override;
+
+  void Configure(base::Ref<events::IBannerHolder> bannerHolder, std::uint32_t eventId) override;
+  /// Animated only the first time the event's banner shows.
+  void Show(base::Action onDone) override;
+  /// Without animation once the event was finished by its time.
+  void Hide(base::Action onDone) override;
 
   /// In VIP mode both call-to-action faces must be set.
   bool IsDataValid(const EventBalance& balance, std::string& error) const;
 
+  const base::Ref<events::CommonUiTimer>& Timer() const { return _timer; }
+  const base::Ref<engine::Node>& PlayButton() const { return _playButton; }
+  const base::Ref<engine::Node>& GetVipButton() const { return _getVipButton; }
+  const std::string& BannerType() const { return _bannerType; }
+  /// Null until configured for a listed event.
+  const std::shared_ptr<PreparationEvent>& Event() const { return _event; }
+
  protected:
-  void OnSubscribe() override {}
-  void OnUnsubscribe() override {}
+  void OnSubscribe() override;
+  void OnUnsubscribe() override;
+  void OnDestroy() override;
 
  private:
-  base::Ref<engine::Entity> _playButton;
-  base::Ref<engine::Entity> _getVipButton;
+  void OnClick();
+
+  std::string _bannerType;
+  base::Ref<events::CommonUiTimer> _timer;
+  base::Ref<engine::Button> _button;
+  base::Ref<engine::Node> _playButton;
+  base::Ref<engine::Node> _getVipButton;
+  base::Ref<events::CommonEventsThemedColorList> _commonEventsThemedColorList;
+  std::vector<base::Ref<events::CommonEventsLocalizedText>> _commonEventsLocalizedTextList;
+  SubControllerSounds* _soundController = nullptr;
+  std::shared_ptr<PreparationEvent> _event;
+  std::unique_ptr<EventPreparationBannerStrategyBase> _strategy;
 };
 
 }  // namespace tessaly::preparation_event

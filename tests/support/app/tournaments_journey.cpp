@@ -28,12 +28,14 @@ void TournamentsJourney::CloseTutorial(std::string_view beneath) {
 
 void TournamentsJourney::TapBanner() {
   const engine::Node& card = FindNode("tournaments/card");
-  const float width = float(engine::Device::ScreenWidth());
-  // A right-to-left carousel runs the other way: the drag goes towards the banner.
-  for (int swipe = 0; swipe < 6; ++swipe) {
+  const auto inView = [&card] {
     const float x = ScreenCenter(card).x;
-    if (x > 0 && x < width) break;
-    DragBy(FindNode("banners/viewport"), {(x > width ? -0.6f : 0.6f) * width, 0});
+    return x > 0 && x < float(engine::Device::ScreenWidth());
+  };
+  // Short swipes, each a page, towards the banner: the carousel may stand on either side of it.
+  for (int swipe = 0; swipe < 6 && !inView(); ++swipe) {
+    const float towards = ScreenCenter(card).x > 0 ? -1.0f : 1.0f;
+    DragBy(FindNode("banners/viewport"), {towards * 0.25f * float(engine::Device::ScreenWidth()), 0});
     RunSeconds(1);
   }
   Tap(card);

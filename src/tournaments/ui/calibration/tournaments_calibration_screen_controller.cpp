@@ -49,6 +49,7 @@ void TournamentsCalibrationScreenController::Open(TournamentUISettings settings)
   _settings = std::move(settings);
   if (!IsSettingsValid()) return;
   const TournamentEvent& tournament = *_settings->Tournament;
+  _tournamentName = tournament.Name();
   Analytics::TournamentScreen(tournament.Name(), Analytics::PopupType::tr_calibration, _settings->Placement,
                               tournament.CalibrationGamesLeft());
 }
@@ -88,13 +89,14 @@ void TournamentsCalibrationScreenController::OnTournamentUpdated() {
     _view->SetDescriptionText(GetLabelText(tournament->CalibrationGamesLeft()));
     return;
   }
+  // The tournament shown is gone with the current one: only its name, kept at the opening, may be read now.
+  if (_settings) _settings->Tournament = nullptr;
   SendAction(Analytics::CloseAction::close);
   _manager->Back();
 }
 
 void TournamentsCalibrationScreenController::SendAction(TournamentsAnalytics::CloseAction action) const {
-  if (IsSettingsValid())
-    Analytics::TournamentScreenAction(_settings->Tournament->Name(), Analytics::PopupType::tr_calibration, action);
+  if (_settings) Analytics::TournamentScreenAction(_tournamentName, Analytics::PopupType::tr_calibration, action);
 }
 
 void TournamentsCalibrationScreenController::OnBackButton() {

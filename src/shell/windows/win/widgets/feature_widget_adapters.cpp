@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/extensions/delays.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/scene/node.h"
 #include "ui/widgets/abstract_widget_controller.h"
@@ -41,6 +42,19 @@ engine::Tween TournamentsWidgetAdapter::AnimateAppearWidget(ui::AbstractWidgetCo
     Show();
   });
   return AppendArrival(sequence.Wait(delay / 4), widget, duration, std::move(onComplete));
+}
+
+void EventsWinScreenWidgetAdapter::Show() {
+  const bool wasShown = IsShown();
+  WinScreenWidgetAdapterBase::Show();
+  if (wasShown || !Controller()) return;
+  // Routines of the widget end with it, so the call needs no guard.
+  core::DelayFrames(
+      *Controller(),
+      [widget = Controller()] {
+        if (widget) widget->LaunchAnimation(nullptr);
+      },
+      1);
 }
 
 void EventsWinScreenWidgetAdapter::InitializeAdapterInternal(const WidgetAdapterData& /*data*/) {

@@ -32,12 +32,15 @@ class TournamentsWidgetAdapter final : public WinScreenWidgetAdapterBase {
                                     base::Action onComplete) override;
 };
 
-/// The widget of one running event, which gets that event's data.
+/// The widget of one running event, which gets that event's data. A frame after it shows, once its layout has
+/// settled, the widget plays its animation, if it has one.
 class EventsWinScreenWidgetAdapter final : public WinScreenWidgetAdapterBase {
  public:
   EventsWinScreenWidgetAdapter(base::Ref<ui::AbstractWidgetController> widgetTemplate, WidgetAdapterData data,
                                std::any widgetData)
       : WinScreenWidgetAdapterBase(std::move(widgetTemplate), data), _widgetData(std::move(widgetData)) {}
+
+  void Show() override;
 
  private:
   void InitializeAdapterInternal(const WidgetAdapterData& data) override;

@@ -23,6 +23,7 @@ class WinScreenWidgetAdapterBase : public base::Object, public IWinScreenWidgetA
   void Hide() override;
 
   void PrepareForShowAnimation() override;
+  bool IsShown() const { return _isShown; }
   engine::Tween GetAppearAnimation(float delay, float& nextWidgetAppearDelay, base::Action onCompleted) override;
 
  protected:

@@ -1,0 +1,108 @@
+#include "preparation_event/ui/widgets/event_preparation_widget_base.h"
+
+#include "base/fields.h"
+#include "core/extensions/date_times.h"
+#include "core/utils/z_time.h"
+#include "engine/canvas/canvas_group.h"
+#include "engine/scene/node.h"
+#include "engine/text/text_graphic.h"
+#include "engine/widgets/button.h"
+#include "events/ui/common_events_localized_text.h"
+#include "events/ui/common_events_themed_lists.h"
+#include "events/ui/common_ui_timer.h"
+#include "preparation_event/analytics/event_preparation_analytics.h"
+#include "preparation_event/analytics/preparation_event_identity.h"
+#include "preparation_event/controller/event_preparation_controller.h"
+#include "preparation_event/data/event_data_controller.h"
+#include "preparation_event/event/preparation_event.h"
+#include "preparation_event/sub_controllers/sub_controller_sounds.h"
+#include "preparation_event/ui/countdown_keys.h"
+
+namespace tessaly::preparation_event {
+
+void EventPreparationWidgetBase::Describe(base::Fields& fields) {
+  fields.Required("fadeGroup", _fadeGroup);
+  fields.Required("contentRect", _contentRect);
+  fields.Optional("title", _title);
+  fields.Optional("timer", _timer);
+  fields.Required("actionButton", _actionButton);
+  fields.Optional("localizedTexts", _localizedTexts);
+  fields.Optional("themedColors", _commonEventsThemedColorList);
+}
+
+void EventPreparationWidgetBase::Initialize(const std::any& data) {
+  EventWinScreenWidgetBase::Initialize(data);
+  const auto* event = std::any_cast<std::shared_ptr<PreparationEvent>>(&data);
+  _event = event ? *event : nullptr;
+  _controller = EventPreparationController::Instance();
+  _soundController = _controller ? &_controller->Sounds() : nullptr;
+  if (!IsConfigured()) return;
+  const std::uint32_t eventId = _event->EventId();
+  if (_timer) {
+    _timer->Initialize(kEventTypeId, eventId, std::string(kTimerDaysKey), std::string(kTimerHoursKey),
+                       std::string(kTimerMinutesKey), std::string(kTimerSecondsKey));
+  }
+  if (const std::string title = _controller->Ui().GetEventTitle(eventId); _title && !title.empty()) {
+    _title->SetText(title);
+  }
+  for (const auto& text : _localizedTexts) {
+    if (text) text->Initialize(kEventTypeId, eventId);
+  }
+  if (_commonEventsThemedColorList) {
+    _commonEventsThemedColorList->Initialize(kEventTypeId, eventId);
+    _commonEventsThemedColorList->SetEnabled(true);
+  }
+  OnInitialized();
+}
+
+void EventPreparationWidgetBase::Subscribe() {
+  if (IsConfigured() && _actionButton) _actionButton->Clicked.Subscribe(this, &EventPreparationWidgetBase::OnClick);
+}
+
+void EventPreparationWidgetBase::Unsubscribe() {
+  if (IsConfigured() && _actionButton) _actionButton->Clicked.Unsubscribe(this, &EventPreparationWidgetBase::OnClick);
+}
+
+void EventPreparationWidgetBase::Show() {
+  if (!IsConfigured()) return;
+  EventPreparationAnalytics::WidgetShow(*_event);
+  _event->EventData().SetFlag(PreparationEventFlags::IsWidgetShown, true);
+  GetNode().SetActive(true);
+  const std::uint32_t finishTime = _event->EventData().FinishTime();
+  if (core::ToUnixTimestamp(core::ZTime::Now()) > finishTime) {
+    if (_timer) _timer->StopTimer(true);
+  } else {
+    if (_timer) _timer->StartTimer(core::FromUnixTimestamp(finishTime));
+    if (const auto timers = core::WallClockTimers::Instance()) {
+      _timerData = timers->SetupTimer(core::FromUnixTimestamp(finishTime),
+                                      core::TimerCallback::Of(this, &EventPreparationWidgetBase::StopTimer));
+    }
+  }
+  OnShown();
+  OnShow.Raise();
+}
+
+void EventPreparationWidgetBase::Hide() {
+  if (!IsConfigured()) return;
+  OnHide.Raise();
+  StopTimer();
+  OnHidden();
+}
+
+void EventPreparationWidgetBase::StopTimer() {
+  if (_timer) _timer->StopTimer(true);
+  if (!_timerData) return;
+  if (const auto timers = core::WallClockTimers::Instance()) timers->StopTimer(_timerData);
+  _timerData = nullptr;
+}
+
+void EventPreparationWidgetBase::PlayClickSound() const {
+  if (_soundController) _soundController->PlayClickSound(_event->EventId());
+}
+
+void EventPreparationWidgetBase::OpenEventScreen() const {
+  // The screen's way back to the win screen belongs to the screen's opening; the placement names the widget.
+  _controller->Ui().OpenEventScreen(_event->EventId(), "widget");
+}
+
+}  // namespace tessaly::preparation_event

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "base/format.h"
+#include "engine/scene/node.h"
+#include "engine/text/text_graphic.h"
+#include "preparation_event/data/event_data_controller.h"
+#include "preparation_event/event/preparation_event.h"
+#include "preparation_event/records/event_balance.h"
+#include "preparation_event/ui/widgets/event_preparation_promo_widget.h"
+#include "preparation_event/ui/widgets/event_preparation_widget.h"
+#include "support/app/preparation_journey.h"
+
+namespace tessaly::shell {
+namespace {
+
+using namespace test;
+using preparation_event::EventPreparationPromoWidget;
+using preparation_event::EventPreparationWidget;
+
+class PreparationWidgetsJourney : public PreparationJourney {
+ public:
+  template <class T>
+  static base::Ref<T> Widget() {
+    const auto root = TryFindNode("widgets");
+    return root ? root->GetComponentInChildren<T>() : nullptr;
+  }
+  static std::string ProgressText() { return FindComponent<engine::TextGraphic>("widgets/progress/text").Text(); }
+  static float Fill() {
+    return FindNode("widgets/progress/bar/fill").Size().x / FindNode("widgets/progress/bar").Size().x;
+  }
+  /// The first reward's levels.
+  static const preparation_event::RewardInfo& FirstReward() { return Event()->SegmentBalance()->RewardsInfo->front(); }
+};
+
+TEST_F(PreparationWidgetsJourney, AWonEventLevelFillsTheBarByOneLevel) {
+  BootToMenu();
+  AwaitBanner();
+  WinEventLevel();
+  const auto widget = Widget<EventPreparationWidget>();
+  ASSERT_TRUE(widget);
+  EXPECT_FALSE(Widget<EventPreparationPromoWidget>());
+  const int target = FirstReward().LevelIndexTo - FirstReward().LevelIndexFrom + 1;
+  EXPECT_EQ(widget->Progress().itemProgress, 0);
+  EXPECT_EQ(widget->Progress().itemTarget, target);
+  RunSeconds(1);
+  EXPECT_NEAR(Fill(), 1.0f / float(target), 0.01f);
+  EXPECT_EQ(ProgressText(), base::Format("1 of {0} levels to the next gift", target));
+  EXPECT_FALSE(IsShown("widgets/button/badge"));
+}
+
+TEST_F(PreparationWidgetsJourney, TheLastLevelOfARewardSendsTheGiftToTheButtonAndStartsTheBarOver) {
+  BootToMenu();
+  AwaitBanner();
+  const preparation_event::RewardInfo first = FirstReward();
+  const auto& rewards = *Event()->SegmentBalance()->RewardsInfo;
+  const int next = rewards[1].LevelIndexTo - rewards[1].LevelIndexFrom + 1;
+  Event()->SetCurrentLevel(first.LevelIndexTo, 0);
+  WinEventLevel();
+  const auto widget = Widget<EventPreparationWidget>();
+  ASSERT_TRUE(widget);
+  EXPECT_TRUE(widget->Progress().isNewAwards);
+  RunSeconds(0.6);
+  EXPECT_NEAR(Fill(), 1.0f, 0.01f) << "the bar is full before the gift flies";
+  RunSeconds(1.2);
+  EXPECT_TRUE(IsShown("widgets/button/badge"));
+  EXPECT_NEAR(Fill(), 0.0f, 0.01f);
+  EXPECT_EQ(ProgressText(), base::Format("0 of {0} levels to the next gift", next));
+  EXPECT_TRUE(IsShown("widgets/gift"));
+}
+
+TEST_F(PreparationWidgetsJourney, LeavingTheWinScreenWhileTheGiftFliesEndsTheAnimationAndKeepsTheBadge) {
+  BootToMenu();
+  AwaitBanner();
+  Event()->SetCurrentLevel(FirstReward().LevelIndexTo, 0);
+  WinEventLevel();
+  RunSeconds(0.7);
+  ASSERT_TRUE(TryFindNode("widgets/button/target/gift")) << "the gift is on its way";
+  TapAndAwait("buttons/main", "main_screen");
+  RunSeconds(1);
+  EXPECT_TRUE(Event()->EventData().Flag(preparation_event::PreparationEventFlags::NeedBadgeOnWidget));
+  EXPECT_FALSE(Event()->EventData().Flag(preparation_event::PreparationEventFlags::NeedWidgetAnimation));
+}
+
+TEST_F(PreparationWidgetsJourney, AnOrdinaryLevelAdvertisesTheEvent) {
+  BootToMenu();
+  AwaitBanner();
+  FinishLevel(game_screen::WinStatus::Win);
+  RunSeconds(1);
+  EXPECT_FALSE(Widget<EventPreparationWidget>());
+  const auto promo = Widget<EventPreparationPromoWidget>();
+  ASSERT_TRUE(promo);
+  EXPECT_TRUE(promo->GetNode().IsActiveInHierarchy());
+  EXPECT_GE(promo->GetNode().Size().y, 104);
+}
+
+}  // namespace
+}  // namespace tessaly::shell
