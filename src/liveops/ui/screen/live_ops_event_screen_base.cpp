@@ -58,19 +58,21 @@ void LiveOpsEventScreenBase::OnBoardingAnalytics() {
   LiveOpsEvent* event = Event();
   if (!event) return;
   if (_screenSettings.Placement != OpenPlacement::none) {
-    LiveOpsAnalytics::PopupOpen(EventAnalyticsId, EventId, PopupType::ge_screen, _screenSettings.Placement,
-                                event->SegmentId());
+    LiveOpsAnalytics::LiveopsPopupOpen(EventAnalyticsId, EventId, PopupType::ge_screen, _screenSettings.Placement,
+                                       event->SegmentId());
   }
   if (!event->IsCustomValue(progress_keys::GeScreen)) event->SetCustomValue(progress_keys::GeScreen);
   LiveOpsEventProgress& progress = event->Progress();
   bool changed = false;
   if (progress.CompleteOnBoardingStep("2")) {
-    LiveOpsAnalytics::OnBoarding(EventAnalyticsId, EventId, "2", event->SegmentId());
+    LiveOpsAnalytics::LiveOpsOnBoarding(EventAnalyticsId, EventId, "2", LiveOpsAnalytics::kOnBoardingTotalSteps,
+                                        event->SegmentId());
     changed = true;
   }
   const auto& steps = progress.CompletedOnBoardingSteps;
   if (std::find(steps.begin(), steps.end(), "5") != steps.end() && progress.CompleteOnBoardingStep("6")) {
-    LiveOpsAnalytics::OnBoarding(EventAnalyticsId, EventId, "6", event->SegmentId());
+    LiveOpsAnalytics::LiveOpsOnBoarding(EventAnalyticsId, EventId, "6", LiveOpsAnalytics::kOnBoardingTotalSteps,
+                                        event->SegmentId());
     changed = true;
   }
   if (changed) event->SaveProgress();
@@ -188,8 +190,8 @@ void LiveOpsEventScreenBase::OnBackButton() {
 
 void LiveOpsEventScreenBase::AnalyticsClosePopup(CloseAction action) {
   if (EventId == -1) return;
-  LiveOpsAnalytics::PopupClose(EventAnalyticsId, EventId, PopupType::ge_screen, action,
-                               EventsController ? EventsController->CurrentSegment() : 0);
+  LiveOpsAnalytics::LiveopsPopupClose(EventAnalyticsId, EventId, PopupType::ge_screen, action,
+                                      EventsController ? EventsController->CurrentSegment() : 0);
 }
 
 void LiveOpsEventScreenBase::OnEventStateChanged(LiveOpsEvent& /*event*/, LiveOpsEventState /*state*/) {
