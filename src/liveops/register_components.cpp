@@ -34,8 +34,8 @@ void RegisterComponents(engine::TypeRegistry& types) {
             LiveOpsMultiTextButton>();
   types.Add<EventFinishedPopUpVc, LiveOpsFinishLayoutEventIcon, LiveOpsFinishLayoutMedals, EventRewardPopUpVc,
             LiveOpsRewardPage>();
-  types.Add<LiveOpsMapScreenVc, MapController, MapVisualSettings, MapElementWithBackground, MapNode, MapLevel,
-            MapStageBridge>();
+  types.Add<LiveOpsMapScreenVc, MapController, MapVisualSettings, MapElementWithBackground, MapBottomObject, MapNode,
+            MapNodeBackgroundObject, MapLevel, MapStageBridge>();
   types.Add<PostcardScreenVc, PostcardCard, PostcardLevelView>();
   types.Add<LiveOpsEventTutorialPopUpVc, LiveOpsTutorialPages, LiveOpsLocalizedText, LiveOpsDetectableComponent>();
   types.Add<LiveOpsDeviceDependedRectTransform, LiveOpsInPackPreviewController>();

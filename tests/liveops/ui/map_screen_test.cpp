@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "engine/drawing/image.h"
+#include "engine/drawing/sprite.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
 #include "liveops/core/live_ops_common_progress.h"
 #include "liveops/map/live_ops_map_screen_vc.h"
 #include "liveops/map/map_controller.h"
+#include "liveops/map/map_elements.h"
 #include "liveops/map/map_level.h"
 #include "liveops/map/map_stage_bridge.h"
 #include "liveops/ui/popups/event_reward_pop_up_vc.h"
@@ -76,6 +79,23 @@ TEST_F(LiveOpsMapScreenTest, AFreshMapShowsLevelOneCurrentAndLockedBridges) {
   map.Levels[1]->GetNode().GetComponent<engine::Button>()->Clicked.Raise();
   map.Levels[0]->GetNode().GetComponent<engine::Button>()->Clicked.Raise();
   EXPECT_EQ(sender->requestedLevels, std::vector<std::string>{"m01"});
+}
+
+TEST_F(LiveOpsMapScreenTest, TheSceneryBesideThePathChangesWithEachStage) {
+  Launch();
+  Settle();
+  const BuiltMap& map = OpenMap().Map().Map();
+  ASSERT_EQ(map.Nodes.size(), 6u) << "two nodes a stage";
+  const std::vector<std::string> seasons{"meadow", "autumn", "snow"};
+  for (std::size_t i = 0; i < map.Nodes.size(); ++i) {
+    const MapNode& node = *map.Nodes[i];
+    ASSERT_EQ(node.BackgroundCapacity(), 4);
+    for (std::int32_t slot = 0; slot < node.BackgroundCapacity(); ++slot) {
+      const auto image = node.GetBackgroundObject(slot)->GetNode().GetComponent<engine::Image>();
+      ASSERT_TRUE(image && image->IsEnabled() && image->GetSprite()) << i << " " << slot;
+      EXPECT_THAT(image->GetSprite()->Name(), testing::HasSubstr(seasons[i / 2])) << i << " " << slot;
+    }
+  }
 }
 
 TEST_F(LiveOpsMapScreenTest, WinningTheLastLevelOfAStageShowsTheRewardAndUnlocksTheBridge) {
