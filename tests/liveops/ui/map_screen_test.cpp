@@ -120,6 +120,40 @@ TEST_F(LiveOpsMapScreenTest, WinningTheLastLevelOfAStageShowsTheRewardAndUnlocks
   EXPECT_FALSE(screen.Map().IsAnimationPlaying());
   EXPECT_GT(screen.Map().ScrollPosition(), 0) << "scrolled up to the bridge";
   EXPECT_TRUE(screen.IsSubscribed()) << "the map takes taps again";
+
+  // A restart keeps all of it.
+  Launch();
+  Settle();
+  LiveOpsMapScreenVc& again = OpenMap();
+  EXPECT_FALSE(again.IsReward());
+  EXPECT_EQ(States(again)[3], MapLevelState::Done);
+  EXPECT_EQ(States(again)[4], MapLevelState::Current);
+  EXPECT_TRUE(again.Map().Map().Bridges[0]->IsUnlocked());
+  EXPECT_FALSE(again.Map().Map().Bridges[1]->IsUnlocked());
+}
+
+TEST_F(LiveOpsMapScreenTest, EachOnboardingStepIsReportedOnceOverTwoVisits) {
+  Launch();
+  Settle();
+  ClearAnalyticsEvents();
+  for (int visit = 0; visit < 2; ++visit) {
+    Controller().OnBannerClicked();
+    OpenMap();
+    while (const auto tutorial = Top<LiveOpsEventTutorialPopUpVc>()) {
+      tutorial->OnButton();
+      Settle(1);
+    }
+    sender->LiveOpsLevelStarted.Raise("m01", -1);
+    sender->LiveOpsLevelComplete.Raise("m01", 1.0f, 30, std::nullopt, -1);
+    dynamic_cast<ui::WindowsManager&>(*Controller().WindowsManager()).CloseTopmost(false);
+    Settle(1);
+    OpenMap();
+    dynamic_cast<ui::WindowsManager&>(*Controller().WindowsManager()).CloseTopmost(false);
+    Settle(1);
+  }
+  std::vector<std::string> steps;
+  for (const AnalyticsEvent& event : AnalyticsEvents("liveops_onboarding")) steps.push_back(event["step"]);
+  EXPECT_EQ(steps, (std::vector<std::string>{"1", "2", "3", "3.1", "3.2", "3.3", "4", "5", "6"}));
 }
 
 TEST_F(LiveOpsMapScreenTest, AnUnlockOfAnOpenBridgeStillEnds) {
