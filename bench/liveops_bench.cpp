@@ -105,8 +105,8 @@ MEASUREMENT(LiveOpsMapOpeningAndScrolling) {
     });
     if (frame >= 0) frames.Add(time);
   }
-  Report("scrolling the map with every stage built: CPU a frame before GL, 99th percentile",
-         Ms(frames.Percentile(99)), AtMost(Ms(2)));
+  Report("scrolling the map with every stage built: CPU a frame before GL, 99th percentile", Ms(frames.Percentile(99)),
+         AtMost(Ms(2)));
 }
 
 }  // namespace
