@@ -12,6 +12,7 @@
 #include "liveops/map/map_stage_bridge.h"
 #include "liveops/ui/popups/event_reward_pop_up_vc.h"
 #include "liveops/ui/popups/live_ops_event_tutorial_pop_up_vc.h"
+#include "support/engine/pointer.h"
 #include "support/liveops/live_ops_test.h"
 #include "support/platform/analytics_events.h"
 #include "ui/windows/windows_manager.h"
@@ -79,6 +80,22 @@ TEST_F(LiveOpsMapScreenTest, AFreshMapShowsLevelOneCurrentAndLockedBridges) {
   map.Levels[1]->GetNode().GetComponent<engine::Button>()->Clicked.Raise();
   map.Levels[0]->GetNode().GetComponent<engine::Button>()->Clicked.Raise();
   EXPECT_EQ(sender->requestedLevels, std::vector<std::string>{"m01"});
+}
+
+TEST_F(LiveOpsMapScreenTest, TheMapFollowsADragUpTheTrailAndBack) {
+  Launch();
+  Settle();
+  Controller().CommonProgress()->CompleteTutorial(LiveOpsEventType::map);
+  LiveOpsMapScreenVc& screen = OpenMap();
+  const engine::Node& scroll = *screen.GetNode().Find("content/body/scroll");
+  // Pulled down, the map shows more of the trail above.
+  DragBy(scroll, {0, -400});
+  Settle(2);
+  const float up = screen.Map().ScrollPosition();
+  EXPECT_GT(up, 0.1f);
+  DragBy(scroll, {0, 200});
+  Settle(2);
+  EXPECT_LT(screen.Map().ScrollPosition(), up);
 }
 
 TEST_F(LiveOpsMapScreenTest, TheSceneryBesideThePathChangesWithEachStage) {
