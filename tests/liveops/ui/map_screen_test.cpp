@@ -115,6 +115,19 @@ TEST_F(LiveOpsMapScreenTest, TheSceneryBesideThePathChangesWithEachStage) {
   }
 }
 
+TEST_F(LiveOpsMapScreenTest, OnATabletTheSceneryMovesOutWhenItIsTurned) {
+  UseTablet();
+  Launch();
+  Settle();
+  Controller().CommonProgress()->CompleteTutorial(LiveOpsEventType::map);
+  const MapNode& node = *OpenMap().Map().Map().Nodes.at(0);
+  const engine::Node& lowLeft = node.GetBackgroundObject(0)->GetNode();
+  EXPECT_FLOAT_EQ(lowLeft.AnchoredPosition().x, -300);
+  Rotate(engine::ScreenOrientation::Landscape);
+  Settle(1);
+  EXPECT_FLOAT_EQ(lowLeft.AnchoredPosition().x, -330);
+}
+
 TEST_F(LiveOpsMapScreenTest, WinningTheLastLevelOfAStageShowsTheRewardAndUnlocksTheBridge) {
   Launch();
   Settle();
