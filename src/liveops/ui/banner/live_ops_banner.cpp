@@ -141,7 +141,7 @@ bool LiveOpsBanner::TryCreateBanner(const engine::Node* original) {
     }
   }
   if (failure) {
-    LiveOpsAnalytics::LiveOpsHandledException("banner", "LiveOpsBanner", failure, "invalid_usage");
+    LiveOpsAnalytics::LiveOpsHandledException("banner", "LiveOpsBanner.TryCreateBanner", failure, "invalid_usage");
     SetBannerState(LiveOpsBannerState::Hidden, false, nullptr);
     return false;
   }
