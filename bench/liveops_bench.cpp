@@ -1,7 +1,15 @@
 #include "base/format.h"
 #include "core/json/json_provider.h"
+#include "engine/scene/node.h"
+#include "engine/widgets/scroll_view.h"
+#include "liveops/core/live_ops_common_progress.h"
+#include "liveops/map/live_ops_map_screen_vc.h"
+#include "liveops/map/map_controller.h"
 #include "liveops/model/live_ops_config.h"
+#include "liveops/model/live_ops_event.h"
+#include "support/liveops/live_ops_test.h"
 #include "support/measurement.h"
+#include "support/screen.h"
 
 namespace tessaly::bench {
 namespace {
@@ -47,6 +55,58 @@ MEASUREMENT(LiveOpsConfigOfTwentyEvents) {
     }));
   }
   Report("a live-ops config of 20 events: read, compared and checked", Ms(times.Median()), AtMost(Ms(5)));
+}
+
+/// The module over the loopback backend, as the tests run it, with each frame's CPU taken before GL.
+struct LiveOpsApp : Running<test::LiveOpsTest> {
+  double Frame() {
+    return CpuTimeOf([&] { RunFrames(1); });
+  }
+};
+
+MEASUREMENT(LiveOpsInstallingAnEvent) {
+  LiveOpsApp app;
+  PlanWithoutDrawing();
+  // A fresh data folder: the config, then the four packs of the map event, downloaded, saved, checked and loaded.
+  app.Launch();
+  Samples frames;
+  for (int frame = 0; frame < 1200; ++frame) {
+    frames.Add(app.Frame());
+    if (app.Current() && app.Current()->CanShowFullUi()) break;
+  }
+  if (!app.Current() || !app.Current()->CanShowFullUi()) throw base::Error("the map event was not installed");
+  Report("installing the packs of one event: the slowest frame's CPU", Ms(frames.Most()), AtMost(Ms(16.7)));
+}
+
+MEASUREMENT(LiveOpsMapOpeningAndScrolling) {
+  LiveOpsApp app;
+  PlanWithoutDrawing();
+  app.Launch();
+  app.Settle();
+  app.Controller().CommonProgress()->CompleteTutorial(LiveOpsEventType::map);
+
+  Samples opening;
+  opening.Add(CpuTimeOf([&] { app.Controller().OpenLiveOpsFromBanner(); }));
+  for (int frame = 0; frame < 60; ++frame) opening.Add(app.Frame());
+  const auto screen = app.Controller().WindowsManager()->GetTop().As<LiveOpsMapScreenVc>();
+  if (!screen) throw base::Error("the map did not open");
+  Report("opening the map: the slowest frame's CPU", Ms(opening.Most()), AtMost(Ms(33)));
+
+  // Every stage is built; the wheel goes up and down the whole map, turning round at each end.
+  const auto scroll = screen->GetNode().Find("content/body/scroll")->GetComponent<engine::ScrollView>();
+  Samples frames;
+  float notches = -0.5f;
+  for (int frame = -120; frame < 3000; ++frame) {
+    const double time = CpuTimeOf([&] {
+      const float before = screen->Map().ScrollPosition();
+      scroll->OnScroll({.scrollDelta = {0, notches}});
+      app.RunFrames(1);
+      if (std::abs(screen->Map().ScrollPosition() - before) < 1e-4f) notches = -notches;
+    });
+    if (frame >= 0) frames.Add(time);
+  }
+  Report("scrolling the map with every stage built: CPU a frame before GL, 99th percentile", Ms(frames.Percentile(99)),
+         AtMost(Ms(2)));
 }
 
 }  // namespace

@@ -20,6 +20,9 @@
 #include "liveops/ui/finish/live_ops_finish_layout.h"
 #include "liveops/ui/popups/event_reward_pop_up_vc.h"
 #include "liveops/ui/popups/live_ops_event_tutorial_pop_up_vc.h"
+#include "liveops/ui/screen/live_ops_device_depended_rect_transform.h"
+#include "liveops/ui/screen/live_ops_level_preview.h"
+#include "liveops/ui/widgets/live_ops_detectable_component.h"
 #include "liveops/ui/widgets/live_ops_localized_text.h"
 #include "liveops/ui/widgets/live_ops_multi_text_button.h"
 
@@ -31,10 +34,11 @@ void RegisterComponents(engine::TypeRegistry& types) {
             LiveOpsMultiTextButton>();
   types.Add<EventFinishedPopUpVc, LiveOpsFinishLayoutEventIcon, LiveOpsFinishLayoutMedals, EventRewardPopUpVc,
             LiveOpsRewardPage>();
-  types.Add<LiveOpsMapScreenVc, MapController, MapVisualSettings, MapElementWithBackground, MapNode, MapLevel,
-            MapStageBridge>();
+  types.Add<LiveOpsMapScreenVc, MapController, MapVisualSettings, MapElementWithBackground, MapBottomObject, MapNode,
+            MapNodeBackgroundObject, MapLevel, MapStageBridge>();
   types.Add<PostcardScreenVc, PostcardCard, PostcardLevelView>();
-  types.Add<LiveOpsEventTutorialPopUpVc, LiveOpsTutorialPages, LiveOpsLocalizedText>();
+  types.Add<LiveOpsEventTutorialPopUpVc, LiveOpsTutorialPages, LiveOpsLocalizedText, LiveOpsDetectableComponent>();
+  types.Add<LiveOpsDeviceDependedRectTransform, LiveOpsInPackPreviewController>();
 }
 
 }  // namespace tessaly::liveops

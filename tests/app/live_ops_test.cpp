@@ -29,7 +29,7 @@ TEST_F(LiveOpsInTheGame, TheShippedEventIsPlayedForHintsAndAnAwardOfTheCatalog) 
   liveops::LiveOpsEvent& event = *Controller().CurrentEvent();
   for (const std::string_view level : {"m01", "m02", "m03", "m04"}) event.SetLevelComplete(level);
 
-  // The map grants a Hint at two levels and its first award at four.
+  // The end of the first stage, at four levels, grants a Hint and the first award together.
   EXPECT_EQ(profile.HintsCount(), hints + 1);
   const auto& owned = Service<awards::AwardsManager>().DataManager().Data().EventModels;
   EXPECT_TRUE(std::ranges::any_of(owned, [](const auto& award) { return award->AwardId == 2001; }));

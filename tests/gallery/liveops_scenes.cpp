@@ -4,6 +4,7 @@
 #include "liveops/map/live_ops_map_screen_vc.h"
 #include "liveops/ui/banner/live_ops_banner.h"
 #include "liveops/ui/finish/event_finished_pop_up_vc.h"
+#include "support/awards/awards_services.h"
 #include "support/liveops/live_ops_test.h"
 #include "ui/windows/i_windows_manager.h"
 
@@ -55,9 +56,12 @@ GALLERY_SCENE(LiveOpsScene, liveops_map_stage_two) {
   RunSeconds(2);
 }
 
-// The reward of a won stage: a hint and the stage's medal.
+// The reward of a won stage: a hint and the stage's medal, whose picture comes from the awards' catalog.
 GALLERY_SCENE(LiveOpsScene, liveops_reward_popup) {
   Start();
+  AwardsServices awards;
+  awards.Start();
+  RunSeconds(2);
   for (const char* level : {"m01", "m02", "m03", "m04"}) Current()->SetLevelComplete(level);
   Controller().OpenLiveOpsFromBanner();
   RunSeconds(2);

@@ -110,10 +110,11 @@ void LiveOpsSubControllerConfig::OnFailure(std::shared_ptr<core::IFallbackData> 
   ++_tries;
   if (_tries == 1) {
     if (const auto* exception = dynamic_cast<const core::ExceptionFallbackData*>(failure.get())) {
-      LiveOpsAnalytics::DownloadError("", -1, FailReason::config_error, exception->Message(), 0);
+      LiveOpsAnalytics::LiveopsDownloadError("", -1, FailReason::config_error, exception->Message(), 0);
     } else if (const auto* server = dynamic_cast<const core::ServerFallbackData*>(failure.get())) {
-      LiveOpsAnalytics::DownloadError("", -1, FailReason::config_error,
-                                      base::Format("{0} {1}", server->ServerCode, server->Message), server->Time1s);
+      LiveOpsAnalytics::LiveopsDownloadError("", -1, FailReason::config_error,
+                                             base::Format("{0} {1}", server->ServerCode, server->Message),
+                                             server->Time1s);
     }
   }
   if (_tries > 4 || !_host) return;

@@ -35,9 +35,6 @@
 namespace tessaly::liveops {
 namespace {
 
-constexpr std::int32_t kStateCompleted = 30;
-constexpr std::int32_t kStateFinished = 40;
-
 namespace onboarding {
 constexpr std::string_view Banner = "1";
 constexpr std::string_view GameStart = "4";
@@ -69,6 +66,7 @@ void LiveOpsController::OnDestroy() {
   }
   if (_resourceManager) _resourceManager->Dispose();
   if (_initialization != ProcessState::None) {
+    LiveOpsAnalytics::Reset();
     LiveOpsContext::Unbind<LiveOpsResourceManager>();
     LiveOpsContext::Unbind<core::IDataProvider>();
     LiveOpsContext::Unbind<ILiveOpsUiAdapter>();
@@ -121,6 +119,7 @@ void LiveOpsController::Initialize(LiveOpsInitializationData data) {
       .JsonProvider = _initializationData.JsonProvider,
   };
 
+  LiveOpsAnalytics::Initialize(_initializationData.DataProvider, base::Ref<LiveOpsController>(this));
   _sounds->Initialize(*_settings);
   _backendApi->Initialize([settings = _settings] { return settings ? settings->AppId() : 0; },
                           _settings->RequestTimeoutConfigs, _settings->RequestTimeoutContent,
@@ -182,7 +181,7 @@ void LiveOpsController::OnConfigLoaded(const LiveOpsConfig& config, bool fromCac
     _oldAssetsRemoved = true;
     _resourceManager->RemoveUnusedPackages(CurrentEventConfig(), config, _commonProgress->GetFinishedEventsIds());
   }
-  (void)fromCache;
+  if (isChanged) LiveOpsAnalytics::ConfigUpdated(_initializationData.DataProvider, config, fromCache);
   _eventsPrepare->WorkWithConfig(config, isChanged);
 }
 
@@ -259,8 +258,9 @@ void LiveOpsController::UpdateState(bool allowFinish) {
 void LiveOpsController::SetEventFinished(std::int32_t eventId) {
   if (!_currentEvent || _currentEvent->Id() != eventId) return;
   const bool bannerShown = _currentEvent->IsCustomValue(progress_keys::BannerShown);
-  LiveOpsAnalytics::State(_currentEvent->AnalyticsId(), eventId, kStateFinished, _currentEvent->SegmentId(),
-                          bannerShown ? "hidden" : "skipped");
+  LiveOpsAnalytics::LiveOpsState(_currentEvent->AnalyticsId(), eventId, AnalyticsEventState::state_finished,
+                                 _currentEvent->SegmentId(),
+                                 base::EnumName(bannerShown ? AMessageFinished::hidden : AMessageFinished::skipped));
   const std::shared_ptr<LiveOpsEvent> event = _currentEvent;
   SetEventFinished(eventId, event->Progress(), event->IsStartEvent());
   SetNewCurrentEvent(nullptr);
@@ -324,7 +324,7 @@ bool LiveOpsController::OpenLiveOpsScreenFromDeeplink(std::string_view text) {
   }
   const bool opened = plain && _currentEvent && _currentEvent->State() == LiveOpsEventState::Started &&
                       OpenLiveOpsEventScreen(LiveOpsScreenPlacement::Deeplink);
-  LiveOpsAnalytics::Deeplink(text, opened);
+  LiveOpsAnalytics::LiveopsDeeplink(text, opened);
   return opened;
 }
 
@@ -415,10 +415,12 @@ void LiveOpsController::OnEventStateChanged(LiveOpsEvent& event, LiveOpsEventSta
       break;
     case LiveOpsEventState::Lost:
     case LiveOpsEventState::Missed:
-      LiveOpsAnalytics::State(event.AnalyticsId(), event.Id(), kStateCompleted, event.SegmentId(), "time");
+      LiveOpsAnalytics::LiveOpsState(event, AnalyticsEventState::state_completed,
+                                     base::EnumName(AMessageCompleted::time));
       break;
     case LiveOpsEventState::Won:
-      LiveOpsAnalytics::State(event.AnalyticsId(), event.Id(), kStateCompleted, event.SegmentId(), "progress");
+      LiveOpsAnalytics::LiveOpsState(event, AnalyticsEventState::state_completed,
+                                     base::EnumName(AMessageCompleted::progress));
       break;
     case LiveOpsEventState::Idle:
       break;
@@ -447,6 +449,15 @@ void LiveOpsController::OnCanShowFullUi(LiveOpsEvent& event) {
 
 // Host notifications.
 
+namespace {
+
+/// The level's id, with its stage when the host plays one.
+std::string AnalyticsLevelId(const std::string& levelId, int stage) {
+  return stage == -1 ? levelId : base::Format("{0}_{1}", levelId, stage);
+}
+
+}  // namespace
+
 std::pair<std::int32_t, std::int32_t> LiveOpsController::FindLevel(std::string_view levelId) const {
   const LiveOpsStageBasedEvent* stages = _currentEvent ? _currentEvent->StageBased() : nullptr;
   const LiveOpsLevel* level =
@@ -458,16 +469,13 @@ void LiveOpsController::OnLiveOpsLevelStarted(const std::string& levelId, int st
   if (!_currentEvent) return;
   LiveOpsEvent& event = *_currentEvent;
   if (event.Progress().CompleteOnBoardingStep(onboarding::GameStart)) {
-    LiveOpsAnalytics::OnBoarding(event.AnalyticsId(), event.Id(), onboarding::GameStart, event.SegmentId());
+    LiveOpsAnalytics::LiveOpsOnBoarding(event.AnalyticsId(), event.Id(), onboarding::GameStart,
+                                        LiveOpsAnalytics::kOnBoardingTotalSteps, event.SegmentId());
     event.SaveProgress();
   }
   const auto [levelNum, difficulty] = FindLevel(levelId);
-  _lastLevelId = levelId;
-  _lastLevelNum = levelNum;
-  const std::string analyticsLevel = stage == -1 ? levelId : base::Format("{0}_{1}", levelId, stage);
-  LiveOpsAnalytics::Level("liveops_level_start",
-                          {event.AnalyticsId(), event.Id(), levelNum, analyticsLevel, difficulty,
-                           GetLevelLocation(&event, event.GetLevel(levelId)), event.SegmentId()});
+  LiveOpsAnalytics::LiveOpsLevelStart(event.AnalyticsId(), event.Id(), levelNum, AnalyticsLevelId(levelId, stage),
+                                      difficulty, GetLevelLocation(&event, event.GetLevel(levelId)), event.SegmentId());
 }
 
 void LiveOpsController::OnLiveOpsLevelProgressChanged(const std::string& levelId, float progress) {
@@ -475,11 +483,12 @@ void LiveOpsController::OnLiveOpsLevelProgressChanged(const std::string& levelId
 }
 
 void LiveOpsController::OnLevelFinish(const std::string& levelId, float progress, int time1S,
-                                      const UsedBoosters& /*boosters*/, int stage) {
+                                      const UsedBoosters& boosters, int stage) {
   if (!_currentEvent) return;
   const std::shared_ptr<LiveOpsEvent> event = _currentEvent;
   if (event->Progress().CompleteOnBoardingStep(onboarding::GameFinish)) {
-    LiveOpsAnalytics::OnBoarding(event->AnalyticsId(), event->Id(), onboarding::GameFinish, event->SegmentId());
+    LiveOpsAnalytics::LiveOpsOnBoarding(event->AnalyticsId(), event->Id(), onboarding::GameFinish,
+                                        LiveOpsAnalytics::kOnBoardingTotalSteps, event->SegmentId());
     event->SaveProgress();
   }
   if (progress < 1) {
@@ -488,11 +497,11 @@ void LiveOpsController::OnLevelFinish(const std::string& levelId, float progress
     event->SetLevelComplete(levelId);
   }
   auto [levelNum, difficulty] = FindLevel(levelId);
-  if (levelId == _lastLevelId) levelNum = _lastLevelNum;
-  const std::string analyticsLevel = stage == -1 ? levelId : base::Format("{0}_{1}", levelId, stage);
-  LiveOpsAnalytics::Level("liveops_level_finish",
-                          {event->AnalyticsId(), event->Id(), levelNum, analyticsLevel, difficulty,
-                           GetLevelLocation(event.get(), event->GetLevel(levelId)), event->SegmentId(), time1S});
+  const std::string analyticsLevel = AnalyticsLevelId(levelId, stage);
+  if (analyticsLevel == LiveOpsAnalytics::LastLevelId) levelNum = LiveOpsAnalytics::LastLevelNum;
+  LiveOpsAnalytics::LiveOpsLevelFinish(event->AnalyticsId(), event->Id(), levelNum, analyticsLevel, difficulty, time1S,
+                                       boosters, GetLevelLocation(event.get(), event->GetLevel(levelId)),
+                                       event->SegmentId());
 }
 
 void LiveOpsController::OnLevelFailed(const std::string& levelId, float progress, int time1S, int stage) {
@@ -500,19 +509,18 @@ void LiveOpsController::OnLevelFailed(const std::string& levelId, float progress
   const std::shared_ptr<LiveOpsEvent> event = _currentEvent;
   event->SetLevelProgress(levelId, progress);
   auto [levelNum, difficulty] = FindLevel(levelId);
-  if (levelId == _lastLevelId) levelNum = _lastLevelNum;
-  const std::string analyticsLevel = stage == -1 ? levelId : base::Format("{0}_{1}", levelId, stage);
-  LiveOpsAnalytics::Level("liveops_level_lose",
-                          {event->AnalyticsId(), event->Id(), levelNum, analyticsLevel, difficulty,
-                           GetLevelLocation(event.get(), event->GetLevel(levelId)), event->SegmentId(), time1S});
+  const std::string analyticsLevel = AnalyticsLevelId(levelId, stage);
+  if (analyticsLevel == LiveOpsAnalytics::LastLevelId) levelNum = LiveOpsAnalytics::LastLevelNum;
+  LiveOpsAnalytics::LiveOpsLevelLose(event->AnalyticsId(), event->Id(), levelNum, analyticsLevel, difficulty, time1S,
+                                     event->SegmentId());
   event->UpdateState(false);
 }
 
 void LiveOpsController::OnBannerClicked() {
   if (!_currentEvent) return;
   if (_currentEvent->Progress().CompleteOnBoardingStep(onboarding::Banner)) {
-    LiveOpsAnalytics::OnBoarding(_currentEvent->AnalyticsId(), _currentEvent->Id(), onboarding::Banner,
-                                 _currentEvent->SegmentId());
+    LiveOpsAnalytics::LiveOpsOnBoarding(_currentEvent->AnalyticsId(), _currentEvent->Id(), onboarding::Banner,
+                                        LiveOpsAnalytics::kOnBoardingTotalSteps, _currentEvent->SegmentId());
     _currentEvent->SaveProgress();
   }
 }
@@ -529,7 +537,7 @@ void LiveOpsController::OnHideLiveOpsUi() {
 
 void LiveOpsController::OnDownloadEventDepsSuccess(EventToDownload& event) {
   if (event.TotalPackagesCount <= 0 || event.IsUpdate) return;
-  LiveOpsAnalytics::DownloadSuccess(
+  LiveOpsAnalytics::LiveopsDownloadSuccess(
       event.AnalyticsId, event.Id, LiveOpsTimeManager::GetTime1s(event.StartDownloadTime),
       _initializationData.ZorUtils ? _initializationData.ZorUtils->GetAvailableDiskMemoryBytes() : -1);
 }
@@ -550,24 +558,25 @@ bool LiveOpsController::OnFallback(const core::IFallbackData& failure, std::int3
                                    const std::string& analyticsId) {
   if (const auto* exception = dynamic_cast<const core::ExceptionFallbackData*>(&failure)) {
     if (eventId == -1 && exception->Exception) {
-      LiveOpsAnalytics::DownloadError(analyticsId, eventId, FailReason::config_error, exception->Message(), 0);
+      LiveOpsAnalytics::LiveopsDownloadError(analyticsId, eventId, FailReason::config_error, exception->Message(), 0);
     }
     return false;
   }
   if (dynamic_cast<const core::NetworkFallbackData*>(&failure)) return true;
   if (const auto* storage = dynamic_cast<const core::StorageFallbackData*>(&failure)) {
-    LiveOpsAnalytics::DownloadError(analyticsId, eventId, FailReason::disk_space,
-                                    std::to_string(storage->AvailableSpace / 1048576), 0);
+    LiveOpsAnalytics::LiveopsDownloadError(analyticsId, eventId, FailReason::disk_space,
+                                           std::to_string(storage->AvailableSpace / 1048576), 0);
     return true;
   }
   if (const auto* server = dynamic_cast<const core::ServerFallbackData*>(&failure)) {
-    LiveOpsAnalytics::DownloadError(analyticsId, eventId, eventId == -1 ? FailReason::config_error : FailReason::server,
-                                    base::Format("{0} {1}", server->ServerCode, server->Message), server->Time1s);
+    LiveOpsAnalytics::LiveopsDownloadError(
+        analyticsId, eventId, eventId == -1 ? FailReason::config_error : FailReason::server,
+        base::Format("{0} {1}", server->ServerCode, server->Message), server->Time1s);
     return false;
   }
   if (const auto* package = dynamic_cast<const PackageFallbackData*>(&failure)) {
     if (package->InternalFallBackData) {
-      LiveOpsAnalytics::DownloadError(
+      LiveOpsAnalytics::LiveopsDownloadError(
           analyticsId, eventId, FailReason::server,
           base::Format("{0} {1} {2}", package->Id, package->InternalFallBackData->ServerCode,
                        package->InternalFallBackData->Message),

@@ -257,8 +257,6 @@ class LiveOpsController final : public engine::Component, public ILiveOpsEventOw
   std::unique_ptr<LiveOpsSubControllerEventsPrepare> _eventsPrepare;
   std::function<bool(const EventScreenSettings&)> _eventScreenOpener;
   /// The last level start, for the level analytics.
-  std::string _lastLevelId;
-  std::int32_t _lastLevelNum = -1;
 };
 
 }  // namespace tessaly::liveops

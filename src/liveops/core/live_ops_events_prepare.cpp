@@ -12,9 +12,6 @@
 namespace tessaly::liveops {
 namespace {
 
-constexpr std::int32_t kStateCompleted = 30;
-constexpr std::int32_t kStateFinished = 40;
-
 base::TimeSpan Seconds(std::int64_t seconds) {
   return base::TimeSpan::FromSeconds(static_cast<double>(seconds));
 }
@@ -85,7 +82,7 @@ std::vector<const LiveOpsEventConfig*> LiveOpsSubControllerEventsPrepare::Update
 bool LiveOpsSubControllerEventsPrepare::CheckValid(LiveOpsEventConfig& entry) const {
   std::string error;
   if (entry.IsValid(error)) return true;
-  LiveOpsAnalytics::ValidationError(entry.analytics_id, entry.id, FailReason::config_error, error);
+  LiveOpsAnalytics::LiveopsValidationError(entry.analytics_id, entry.id, FailReason::config_error, error);
   return false;
 }
 
@@ -178,11 +175,13 @@ void LiveOpsSubControllerEventsPrepare::RecordRunOut(const LiveOpsEventConfig& e
     progress->State = LiveOpsEventState::Missed;
   } else if (progress->State == LiveOpsEventState::Started) {
     progress->State = LiveOpsEventState::Lost;
-    LiveOpsAnalytics::Finish(entry.analytics_id, entry.id, entry.seasonal_type, FinishReason::timeout,
-                             progress->EventStage, progress->Segment);
-    LiveOpsAnalytics::State(entry.analytics_id, entry.id, kStateCompleted, 0, "time");
+    LiveOpsAnalytics::LiveopsFinish(entry.analytics_id, entry.id, entry.EventType(), FinishReason::timeout,
+                                    progress->EventStage, progress->Segment);
+    LiveOpsAnalytics::LiveOpsState(entry.analytics_id, entry.id, AnalyticsEventState::state_completed, 0,
+                                   base::EnumName(AMessageCompleted::time));
   }
-  LiveOpsAnalytics::State(entry.analytics_id, entry.id, kStateFinished, -1, bannerShown ? "hidden" : "skipped");
+  LiveOpsAnalytics::LiveOpsState(entry.analytics_id, entry.id, AnalyticsEventState::state_finished, -1,
+                                 base::EnumName(bannerShown ? AMessageFinished::hidden : AMessageFinished::skipped));
   if (Controller()) Controller()->SetEventFinished(entry.id, *progress, entry.start_event);
 }
 
@@ -208,7 +207,8 @@ bool LiveOpsSubControllerEventsPrepare::IsPossibleLaunchStartEvent(const LiveOps
     }
     return true;
   }
-  LiveOpsAnalytics::State(entry->analytics_id, entry->id, kStateFinished, -1, "skipped");
+  LiveOpsAnalytics::LiveOpsState(entry->analytics_id, entry->id, AnalyticsEventState::state_finished, -1,
+                                 base::EnumName(AMessageFinished::skipped));
   LiveOpsEventProgress missed = LiveOpsEventProgress::GetStartProgress(entry->id);
   missed.State = LiveOpsEventState::Missed;
   if (controller) controller->SetEventFinished(entry->id, missed, true);

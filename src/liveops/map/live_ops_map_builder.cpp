@@ -1,6 +1,7 @@
 #include "liveops/map/live_ops_map_builder.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/scene/node.h"
 #include "engine/scene/template.h"
@@ -38,6 +39,40 @@ struct Stack {
   }
 };
 
+/// Hands out the decoration pictures: left and right each in turn over the whole map, the bottom one once.
+struct Decorations {
+  const MapVisualSettings& settings;
+  ui::ZorScreenOrientation orientation;
+  bool isPhone;
+  std::size_t left = 0;
+  std::size_t right = 0;
+  bool bottomGiven = false;
+
+  base::Ref<engine::Sprite> Next(PositionType side) {
+    const auto cycle = [](const std::vector<base::Ref<engine::Sprite>>& pictures, std::size_t& counter) {
+      return pictures.empty() ? base::Ref<engine::Sprite>() : pictures[counter++ % pictures.size()];
+    };
+    switch (side) {
+      case PositionType::Left:
+        return cycle(settings.BackgroundObjectsLeft, left);
+      case PositionType::Right:
+        return cycle(settings.BackgroundObjectsRight, right);
+      case PositionType::Bottom:
+        return std::exchange(bottomGiven, true) ? base::Ref<engine::Sprite>() : settings.BackgroundBottomObject;
+    }
+    return nullptr;
+  }
+
+  void Dress(const MapNode& node) {
+    if (settings.Type != MapType::WithBackObjects) return;
+    for (std::int32_t i = 0; i < node.BackgroundCapacity(); ++i) {
+      if (MapNodeBackgroundObject* slot = node.GetBackgroundObject(i)) {
+        slot->Setup(Next(slot->Positioning()), orientation, isPhone);
+      }
+    }
+  }
+};
+
 MapNodeCapacities CapacitiesOf(const MapVisualSettings& settings) {
   MapNodeCapacities capacities{settings.StartNode->LevelsCapacity(), settings.MiddleNode->LevelsCapacity(), {}};
   for (const auto& finish : settings.FinishNodes) capacities.Finish.push_back(finish ? finish->LevelsCapacity() : 0);
@@ -47,7 +82,7 @@ MapNodeCapacities CapacitiesOf(const MapVisualSettings& settings) {
 }  // namespace
 
 BuiltMap BuildLiveOpsMap(const MapBuildSettings& buildSettings, const MapVisualSettings& settings, engine::Node& holder,
-                         const MapLevel::ClickCallback& onClick) {
+                         const MapLevel::ClickCallback& onClick, bool isTablet, bool isLandscape) {
   CheckLevelsByStage(buildSettings.LevelsByStage);
   BuiltMap map;
   const float pathWidth = std::min(settings.PathMaxWidth, holder.Size().x - 2 * settings.PathMinIndent);
@@ -56,7 +91,11 @@ BuiltMap BuildLiveOpsMap(const MapBuildSettings& buildSettings, const MapVisualS
   const MapNodeCapacities capacities = CapacitiesOf(settings);
   const std::int32_t stageCount = std::int32_t(buildSettings.LevelsByStage.size());
 
-  stack.Place(*settings.BottomObject);
+  Decorations decorations{
+      settings, isLandscape ? ui::ZorScreenOrientation::Landscape : ui::ZorScreenOrientation::Portrait, !isTablet};
+
+  stack.Place(*settings.BottomObject)
+      .Setup(settings.Type == MapType::WithBackObjects, settings.BottomObjectTop, settings.BottomObjectBottom);
   std::int32_t levelIndex = 0;
   std::int32_t finish = -1;
   for (std::int32_t stage = 0; stage < stageCount; ++stage) {
@@ -70,6 +109,7 @@ BuiltMap BuildLiveOpsMap(const MapBuildSettings& buildSettings, const MapVisualS
       MapNode& node = stack.Place(original);
       node.DecreaseCapacity(planned.Capacity);
       node.SetPathColor(settings.PathColor);
+      decorations.Dress(node);
       map.Nodes.push_back(&node);
       for (std::int32_t slot = 0; slot < node.LevelsCapacity(); ++slot, ++levelIndex) {
         MapLevel& level = node.CreateLevelObject(*settings.Level, slot);

@@ -36,8 +36,10 @@ struct BuiltMap {
 };
 
 /// Stacks a map from the bottom up into `holder`: the bottom piece, each stage's nodes with their levels, a locked
-/// bridge above every stage but the last, and the top piece. An argument error "LevelsByStage<=0" for no levels.
+/// bridge above every stage but the last, and the top piece, with the decorations beside the path placed for the
+/// device and the way it is held. An argument error "LevelsByStage<=0" for no levels.
 BuiltMap BuildLiveOpsMap(const MapBuildSettings& buildSettings, const MapVisualSettings& visualSettings,
-                         engine::Node& holder, const MapLevel::ClickCallback& onClick);
+                         engine::Node& holder, const MapLevel::ClickCallback& onClick, bool isTablet = false,
+                         bool isLandscape = false);
 
 }  // namespace tessaly::liveops

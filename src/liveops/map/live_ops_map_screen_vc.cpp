@@ -5,6 +5,7 @@
 #include "liveops/core/live_ops_controller.h"
 #include "liveops/core/live_ops_notifier.h"
 #include "liveops/map/map_controller.h"
+#include "liveops/map/map_elements.h"
 #include "liveops/map/map_progress_rules.h"
 #include "liveops/map/map_stage_bridge.h"
 #include "liveops/model/stage_based_event.h"
@@ -30,6 +31,14 @@ const std::vector<LiveOpsLevel>* LiveOpsMapScreenVc::Levels() const {
 
 const LiveOpsLevel* LiveOpsMapScreenVc::CurrentLevel() const {
   return FirstIncompleteLevel();
+}
+
+void LiveOpsMapScreenVc::OnOrientationChanged(ui::ZorScreenOrientation orientation) {
+  LiveOpsEventScreenBase::OnOrientationChanged(orientation);
+  if (!_mapController) return;
+  for (const auto& node : _mapController->Map().Nodes) {
+    if (node) node->OnOrientationChanged(orientation);
+  }
 }
 
 void LiveOpsMapScreenVc::ShowLogic(base::Action onComplete) {

@@ -28,6 +28,8 @@ class LiveOpsMapScreenVc final : public LiveOpsEventScreenBase {
 
  private:
   void ShowLogic(base::Action onComplete) override;
+  /// The decorations beside the path move to their places for the new orientation.
+  void OnOrientationChanged(ui::ZorScreenOrientation orientation) override;
 
   const std::vector<LiveOpsLevel>* Levels() const;
   void TryShowReward();

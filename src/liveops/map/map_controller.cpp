@@ -1,5 +1,6 @@
 #include "liveops/map/map_controller.h"
 
+#include "core/screen/screen_utils.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/scroll_view.h"
@@ -23,7 +24,8 @@ void MapController::OnDestroy() {
 void MapController::CreateMap(const MapBuildSettings& settings, MapLevel::ClickCallback onClick) {
   if (!std::exchange(_isSubscribed, true)) _scrollRect->ValueChanged.Subscribe(this, &MapController::OnScrolled);
   Clear();
-  _map = BuildLiveOpsMap(settings, *_visualSettings, *_holder, onClick);
+  _map = BuildLiveOpsMap(settings, *_visualSettings, *_holder, onClick, core::ScreenUtils::IsTablet(),
+                         core::ScreenUtils::IsLandscape());
   const MapScrollSpace space = Space();
   for (const auto& bridge : _map.Bridges) bridge->ApplyScrollRectValues(space.Viewport, space.Content);
 }

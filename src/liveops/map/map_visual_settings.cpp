@@ -8,8 +8,21 @@
 #include "liveops/map/map_stage_plan.h"
 
 namespace tessaly::liveops {
+namespace {
+
+void MarkDecorationSides(const MapNode& node, bool& hasLeft, bool& hasRight) {
+  for (std::int32_t i = 0; i < node.BackgroundCapacity(); ++i) {
+    const MapNodeBackgroundObject* slot = node.GetBackgroundObject(i);
+    if (!slot) continue;
+    hasLeft |= slot->Positioning() == PositionType::Left;
+    hasRight |= slot->Positioning() == PositionType::Right;
+  }
+}
+
+}  // namespace
 
 void MapVisualSettings::Describe(base::Fields& fields) {
+  fields.Optional("mapType", Type);
   fields.Required("bottomObject", BottomObject);
   fields.Required("startNode", StartNode);
   fields.Required("middleNode", MiddleNode);
@@ -17,10 +30,15 @@ void MapVisualSettings::Describe(base::Fields& fields) {
   fields.Required("topObject", TopObject);
   fields.Required("bridge", Bridge);
   fields.Required("level", Level);
+  fields.Optional("backgroundObjectsLeft", BackgroundObjectsLeft);
+  fields.Optional("backgroundObjectsRight", BackgroundObjectsRight);
+  fields.Optional("backgroundBottomObject", BackgroundBottomObject);
   fields.Optional("pathMinIndent", PathMinIndent);
   fields.Optional("pathMaxWidth", PathMaxWidth);
   fields.Optional("mapMedals", MapMedals);
   fields.Optional("pathColor", PathColor);
+  fields.Optional("bottomObjectTop", BottomObjectTop);
+  fields.Optional("bottomObjectBottom", BottomObjectBottom);
   fields.Optional("bridgeVerticalOffset", BridgeVerticalOffset);
   fields.Optional("bridgeVerticalOffset2", BridgeVerticalOffset2);
 }
@@ -30,7 +48,19 @@ void MapVisualSettings::OnLoaded() {
   capacities.Start = StartNode ? StartNode->LevelsCapacity() : 0;
   capacities.Middle = MiddleNode ? MiddleNode->LevelsCapacity() : 0;
   for (const auto& finish : FinishNodes) capacities.Finish.push_back(finish ? finish->LevelsCapacity() : 0);
-  const std::string error = MapSettingsError(capacities, std::int32_t(MapMedals.size()));
+  std::string error = MapSettingsError(capacities, std::int32_t(MapMedals.size()));
+  if (error.empty() && Type == MapType::WithBackObjects) {
+    bool hasLeft = false;
+    bool hasRight = false;
+    for (const MapNode* node : {StartNode.Get(), MiddleNode.Get()}) {
+      if (node) MarkDecorationSides(*node, hasLeft, hasRight);
+    }
+    for (const auto& finish : FinishNodes) {
+      if (finish) MarkDecorationSides(*finish, hasLeft, hasRight);
+    }
+    if (hasLeft && BackgroundObjectsLeft.empty()) error = "the nodes have left decorations but there is no picture";
+    if (hasRight && BackgroundObjectsRight.empty()) error = "the nodes have right decorations but there is no picture";
+  }
   if (!error.empty()) throw base::FormatError("MapVisualSettings: " + error);
 }
 

@@ -16,8 +16,6 @@ namespace tessaly::liveops {
 namespace {
 
 /// The analytics states of the "liveops_state" log.
-constexpr std::int32_t kStateWait = 10;
-constexpr std::int32_t kStateActive = 20;
 
 }  // namespace
 
@@ -103,7 +101,7 @@ void LiveOpsEvent::TryStartAndShowEvent() {
   }
   if (_packagesValidation->IsPackagesValidAll() && !_canShowFullUi) {
     SetCustomValue(progress_keys::WasInitialized);
-    LiveOpsAnalytics::State(AnalyticsId(), Id(), kStateActive, SegmentId(), "");
+    LiveOpsAnalytics::LiveOpsState(*this, AnalyticsEventState::state_active, "");
     _canShowFullUi = true;
     if (_data.CanShowFullUi) _data.CanShowFullUi(*this);
     return;
@@ -112,17 +110,8 @@ void LiveOpsEvent::TryStartAndShowEvent() {
 }
 
 void LiveOpsEvent::ReportWaiting() {
-  std::string reasons;
-  const auto add = [&reasons](bool missing, std::string_view reason) {
-    if (!missing) return;
-    if (!reasons.empty()) reasons += ",";
-    reasons += reason;
-  };
-  add(!_isEventInitialized, "not_current");
-  add(!_startConditions->IsReached(), "conditions");
-  add(!_packagesValidation->IsPackagesDownloadedAll(), "download");
-  add(!_packagesValidation->IsPackagesValidAll(), "validation");
-  LiveOpsAnalytics::State(AnalyticsId(), Id(), kStateWait, SegmentId(), reasons);
+  LiveOpsAnalytics::LiveOpsState(*this, AnalyticsEventState::state_wait,
+                                 LiveOpsAnalytics::EventToToAnalyticsStates(*this));
 }
 
 void LiveOpsEvent::ChooseSegment() {
@@ -237,15 +226,17 @@ void LiveOpsEvent::SetState(LiveOpsEventState state) {
           start.AddSaturating(base::TimeSpan::FromSeconds(static_cast<double>(std::int64_t{_config.duration})));
       _progress.StartTimeLong = LiveOpsTimeManager::ToLiveOpsLong(start);
       _progress.FinishTimeLong = LiveOpsTimeManager::ToLiveOpsLong(finish);
-      LiveOpsAnalytics::Start(*this);
+      LiveOpsAnalytics::LiveOpsStarted(*this);
       break;
     }
     case LiveOpsEventState::Lost:
     case LiveOpsEventState::Missed:
-      LiveOpsAnalytics::Finish(*this, FinishReason::timeout);
+      LiveOpsAnalytics::LiveopsFinish(AnalyticsId(), Id(), EventType(), FinishReason::timeout, _progress.EventStage,
+                                      SegmentId());
       break;
     case LiveOpsEventState::Won:
-      LiveOpsAnalytics::Finish(*this, FinishReason::win);
+      LiveOpsAnalytics::LiveopsFinish(AnalyticsId(), Id(), EventType(), FinishReason::win, _progress.EventStage,
+                                      SegmentId());
       break;
   }
   if (_data.StateChanged) _data.StateChanged(*this, state);
@@ -265,7 +256,7 @@ void LiveOpsEvent::SetLevelComplete(std::string_view levelId) {
 bool LiveOpsEvent::ApplyReward() {
   std::optional<std::vector<LiveOpsRewardItem_v3>> rewards = _implementation->GetAvailableRewards();
   if (!rewards) return false;
-  LiveOpsAnalytics::Rewards(*this, rewards->size());
+  LiveOpsAnalytics::LiveOpsApplyRewards(AnalyticsId(), Id(), *rewards);
   const base::Ref<awards::AwardsManager> awardsManager = awards::AwardsManager::Instance();
   for (const LiveOpsRewardItem_v3& reward : *rewards) {
     if (reward.Type == LiveOpsRewardType::Medal && awardsManager) {
@@ -286,7 +277,7 @@ bool LiveOpsEvent::VisitReward() {
 }
 
 void LiveOpsEvent::SetSegment(std::int32_t segment) {
-  LiveOpsAnalytics::SegmentChanged(*this, _progress.Segment);
+  LiveOpsAnalytics::LiveopsSegmentChanged(_config, _progress.Segment);
   _progress.Segment = segment;
   SaveProgress();
 }

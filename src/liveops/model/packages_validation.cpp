@@ -107,7 +107,7 @@ std::optional<std::vector<PackId>> LiveOpsEventPackagesValidationManager::GetAll
 }
 
 void LiveOpsEventPackagesValidationManager::ReportError(std::string_view text) const {
-  LiveOpsAnalytics::ValidationError(_config.analytics_id, _config.id, FailReason::content, text);
+  LiveOpsAnalytics::LiveopsValidationError(_config.analytics_id, _config.id, FailReason::content, text);
 }
 
 void LiveOpsEventPackagesValidationManager::ValidateBanner() {

@@ -163,7 +163,7 @@ bool LiveOpsStageBasedEvent::SetLevelProgress(std::string_view levelId, float pr
     if (!MarksDoneOnlyForWholeProgress()) _parent.SetCustomValue(progress_keys::HasDoneLevels);
     level->State = LiveOpsLevelState::Complete;
     if (_levelsProgress->GetIncompleteCount(level->Stage) == 0) {
-      LiveOpsAnalytics::StageFinish(_parent);
+      LiveOpsAnalytics::LiveOpsStageFinish(_parent.AnalyticsId(), _parent.Id(), level->Stage, _parent.SegmentId());
       _parent.Progress().EventStage = level->Stage + 1;
     }
     OnLevelCompleted(*level);
@@ -210,8 +210,7 @@ std::optional<LiveOpsRewardItem_v3> LiveOpsStageBasedEvent::GetAwardItem(const L
         return LiveOpsRewardItem_v3{item.external_id, LiveOpsRewardType::Medal, item.value};
     }
   }
-  LiveOpsAnalytics::HandledException(
-      "LiveOpsEventAwardsManager",
+  LiveOpsAnalytics::LiveOpsHandledException(
       base::Format("reward is missing in the config. event id: {0}, award value: {1}", _parent.Id(), reward.value));
   return std::nullopt;
 }

@@ -333,7 +333,7 @@ void LiveOpsResourceManager::OnPackageDownloaded(const PackageDownloadOutcome& o
   }
   // A pack that could not be stored is not reported here: its check fails later.
   (void)stored;
-  LiveOpsAnalytics::PackageDownloadSuccess(
+  LiveOpsAnalytics::LiveopsPackageDownloadSuccess(
       _currentEvent->AnalyticsId, _currentEvent->Id, LiveOpsTimeManager::GetTime1s(package.StartDownloadTime),
       _zorUtils ? _zorUtils->GetAvailableDiskMemoryBytes() : -1, attempt ? attempt->url : std::string(),
       package.ResourceType, package.IsUpdate);
@@ -414,7 +414,7 @@ void LiveOpsResourceManager::MoveCacheFolder() {
     step = "on move. from: '" + old.string() + "', to: '" + root.string() + "'";
     std::filesystem::rename(old, root);
   } catch (const std::exception& error) {
-    LiveOpsAnalytics::HandledException("MoveCacheFolder", step + ": " + error.what());
+    LiveOpsAnalytics::LiveOpsHandledExceptionMoveCached(step + ": " + error.what());
   }
 }
 

@@ -140,7 +140,7 @@ TEST_F(LiveOpsJourney, ABrokenStoredConfigStillStartsAndReportsOnlyThoseEvents) 
   EXPECT_EQ(Controller().InitializationState(), ProcessState::Complete);
   EXPECT_FALSE(Current());
   std::set<std::string> errors;
-  for (const AnalyticsEvent& event : AnalyticsEvents("liveops_validation_error")) errors.insert(event["error"]);
+  for (const AnalyticsEvent& event : AnalyticsEvents("liveops_validation_error")) errors.insert(event["message"]);
   EXPECT_THAT(errors, testing::ElementsAre("level_pack", "levels_need"));
 }
 

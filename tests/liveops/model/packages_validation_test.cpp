@@ -68,7 +68,7 @@ TEST_F(PackagesValidation, AnInternalBannerShowsOnceResourcesAndTextsAreValid) {
   manager.SetPackageDownloaded(Type::LevelsPack);
   const auto errors = AnalyticsEvents("liveops_validation_error");
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0]["error"], "wrong_levels_sequence_null");
+  EXPECT_EQ(errors[0]["message"], "wrong_levels_sequence_null");
   EXPECT_THROW(manager.SetPackageDownloaded(static_cast<LiveOpsResourceType>(7)), base::ArgumentOutOfRangeError);
 }
 
@@ -84,7 +84,7 @@ TEST_F(PackagesValidation, ABannerPackWithoutItsPartsIsReportedAndNeverShown) {
     manager.SetPackageDownloaded(type);
   EXPECT_THAT(validated, testing::ElementsAre("resources", "localization"));
   EXPECT_FALSE(manager.CanShowBanner());
-  EXPECT_EQ(AnalyticsEvents("liveops_validation_error").at(0)["error"], "wrong_banner_type_standard");
+  EXPECT_EQ(AnalyticsEvents("liveops_validation_error").at(0)["message"], "wrong_banner_type_standard");
 
   // A merge that drops the banner pack leaves the manager as it was, and offers no banner update.
   config.banner_pack.reset();

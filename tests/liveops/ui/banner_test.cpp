@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "base/files.h"
 #include "base/format.h"
+#include "engine/device/device.h"
+#include "engine/device/system_defaults.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
+#include "liveops/model/live_ops_event.h"
+#include "liveops/model/packages_validation.h"
 #include "liveops/ui/banner/live_ops_banner.h"
 #include "liveops/ui/banner/live_ops_banner_timer.h"
 #include "liveops/ui/banner/live_ops_banner_vc.h"
@@ -17,6 +22,7 @@ namespace tessaly::test {
 namespace {
 
 using namespace liveops;
+using testing::ElementsAre;
 using testing::MatchesRegex;
 
 /// The module started on the loopback backend, with a banner in a slot of the start screen.
@@ -82,6 +88,34 @@ TEST_F(LiveOpsBannerTest, ATapOpensTheEventScreenFromTheBanner) {
   banner.Hide();
   banner.OnBannerClick();
   EXPECT_EQ(opened.size(), 1u) << "a hidden banner only clicks";
+}
+
+TEST_F(LiveOpsBannerTest, ATapThatCannotOpenTheEventSaysWhyAndReportsTheAlert) {
+  // The resources never arrive; without a connection the tap asks for one.
+  SetFailures("/liveops/cdn/a/map_resources.bundle status 404\n/liveops/cdn/b/map_resources.bundle status 404\n");
+  LiveOpsBanner& banner = StartBanner();
+  ASSERT_EQ(banner.State(), LiveOpsBannerState::Active);
+  ASSERT_FALSE(Current()->CanShowFullUi());
+  engine::Device::SetReachability(engine::NetworkReachability::NotReachable);
+  banner.OnBannerClick();
+  engine::Device::SetReachability(engine::NetworkReachability::LocalNetwork);
+  EXPECT_THAT(uiAdapter->alerts, ElementsAre(LiveOpsAlertPopupType::NoInternet));
+  EXPECT_TRUE(opened.empty());
+
+  // Resources that arrive but are no resources: something is wrong.
+  SetFailures("");
+  base::WriteFile(backend.DataFolder() / "liveops" / "map_resources.bundle",
+                  base::ReadFile(engine::DefaultContentFolder() / "server/liveops/localization.bundle"));
+  LiveOpsBanner& broken = StartBanner();
+  ASSERT_TRUE(Current()->PackagesValidation().IsPackagesDownloadedAll());
+  broken.OnBannerClick();
+  EXPECT_THAT(uiAdapter->alerts, ElementsAre(LiveOpsAlertPopupType::SomethingWrong));
+
+  std::vector<std::string> types;
+  for (const AnalyticsEvent& event : AnalyticsEvents("liveops_popup_open")) {
+    types.push_back(event["type"] + " " + event["placement"]);
+  }
+  EXPECT_THAT(types, ElementsAre("g_event_no_connection g_startscreen", "g_event_smth_wrong g_startscreen"));
 }
 
 TEST_F(LiveOpsBannerTest, AnEndedEventAsksForItsFinishPopupOnce) {

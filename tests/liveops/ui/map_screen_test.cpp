@@ -1,14 +1,18 @@
 #include <gmock/gmock.h>
 
+#include "engine/drawing/image.h"
+#include "engine/drawing/sprite.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
 #include "liveops/core/live_ops_common_progress.h"
 #include "liveops/map/live_ops_map_screen_vc.h"
 #include "liveops/map/map_controller.h"
+#include "liveops/map/map_elements.h"
 #include "liveops/map/map_level.h"
 #include "liveops/map/map_stage_bridge.h"
 #include "liveops/ui/popups/event_reward_pop_up_vc.h"
 #include "liveops/ui/popups/live_ops_event_tutorial_pop_up_vc.h"
+#include "support/engine/pointer.h"
 #include "support/liveops/live_ops_test.h"
 #include "support/platform/analytics_events.h"
 #include "ui/windows/windows_manager.h"
@@ -78,6 +82,52 @@ TEST_F(LiveOpsMapScreenTest, AFreshMapShowsLevelOneCurrentAndLockedBridges) {
   EXPECT_EQ(sender->requestedLevels, std::vector<std::string>{"m01"});
 }
 
+TEST_F(LiveOpsMapScreenTest, TheMapFollowsADragUpTheTrailAndBack) {
+  Launch();
+  Settle();
+  Controller().CommonProgress()->CompleteTutorial(LiveOpsEventType::map);
+  LiveOpsMapScreenVc& screen = OpenMap();
+  const engine::Node& scroll = *screen.GetNode().Find("content/body/scroll");
+  // Pulled down, the map shows more of the trail above.
+  DragBy(scroll, {0, -400});
+  Settle(2);
+  const float up = screen.Map().ScrollPosition();
+  EXPECT_GT(up, 0.1f);
+  DragBy(scroll, {0, 200});
+  Settle(2);
+  EXPECT_LT(screen.Map().ScrollPosition(), up);
+}
+
+TEST_F(LiveOpsMapScreenTest, TheSceneryBesideThePathChangesWithEachStage) {
+  Launch();
+  Settle();
+  const BuiltMap& map = OpenMap().Map().Map();
+  ASSERT_EQ(map.Nodes.size(), 6u) << "two nodes a stage";
+  const std::vector<std::string> seasons{"meadow", "autumn", "snow"};
+  for (std::size_t i = 0; i < map.Nodes.size(); ++i) {
+    const MapNode& node = *map.Nodes[i];
+    ASSERT_EQ(node.BackgroundCapacity(), 4);
+    for (std::int32_t slot = 0; slot < node.BackgroundCapacity(); ++slot) {
+      const auto image = node.GetBackgroundObject(slot)->GetNode().GetComponent<engine::Image>();
+      ASSERT_TRUE(image && image->IsEnabled() && image->GetSprite()) << i << " " << slot;
+      EXPECT_THAT(image->GetSprite()->Name(), testing::HasSubstr(seasons[i / 2])) << i << " " << slot;
+    }
+  }
+}
+
+TEST_F(LiveOpsMapScreenTest, OnATabletTheSceneryMovesOutWhenItIsTurned) {
+  UseTablet();
+  Launch();
+  Settle();
+  Controller().CommonProgress()->CompleteTutorial(LiveOpsEventType::map);
+  const MapNode& node = *OpenMap().Map().Map().Nodes.at(0);
+  const engine::Node& lowLeft = node.GetBackgroundObject(0)->GetNode();
+  EXPECT_FLOAT_EQ(lowLeft.AnchoredPosition().x, -300);
+  Rotate(engine::ScreenOrientation::Landscape);
+  Settle(1);
+  EXPECT_FLOAT_EQ(lowLeft.AnchoredPosition().x, -330);
+}
+
 TEST_F(LiveOpsMapScreenTest, WinningTheLastLevelOfAStageShowsTheRewardAndUnlocksTheBridge) {
   Launch();
   Settle();
@@ -100,6 +150,40 @@ TEST_F(LiveOpsMapScreenTest, WinningTheLastLevelOfAStageShowsTheRewardAndUnlocks
   EXPECT_FALSE(screen.Map().IsAnimationPlaying());
   EXPECT_GT(screen.Map().ScrollPosition(), 0) << "scrolled up to the bridge";
   EXPECT_TRUE(screen.IsSubscribed()) << "the map takes taps again";
+
+  // A restart keeps all of it.
+  Launch();
+  Settle();
+  LiveOpsMapScreenVc& again = OpenMap();
+  EXPECT_FALSE(again.IsReward());
+  EXPECT_EQ(States(again)[3], MapLevelState::Done);
+  EXPECT_EQ(States(again)[4], MapLevelState::Current);
+  EXPECT_TRUE(again.Map().Map().Bridges[0]->IsUnlocked());
+  EXPECT_FALSE(again.Map().Map().Bridges[1]->IsUnlocked());
+}
+
+TEST_F(LiveOpsMapScreenTest, EachOnboardingStepIsReportedOnceOverTwoVisits) {
+  Launch();
+  Settle();
+  ClearAnalyticsEvents();
+  for (int visit = 0; visit < 2; ++visit) {
+    Controller().OnBannerClicked();
+    OpenMap();
+    while (const auto tutorial = Top<LiveOpsEventTutorialPopUpVc>()) {
+      tutorial->OnButton();
+      Settle(1);
+    }
+    sender->LiveOpsLevelStarted.Raise("m01", -1);
+    sender->LiveOpsLevelComplete.Raise("m01", 1.0f, 30, std::nullopt, -1);
+    dynamic_cast<ui::WindowsManager&>(*Controller().WindowsManager()).CloseTopmost(false);
+    Settle(1);
+    OpenMap();
+    dynamic_cast<ui::WindowsManager&>(*Controller().WindowsManager()).CloseTopmost(false);
+    Settle(1);
+  }
+  std::vector<std::string> steps;
+  for (const AnalyticsEvent& event : AnalyticsEvents("liveops_onboarding")) steps.push_back(event["step"]);
+  EXPECT_EQ(steps, (std::vector<std::string>{"1", "2", "3", "3.1", "3.2", "3.3", "4", "5", "6"}));
 }
 
 TEST_F(LiveOpsMapScreenTest, AnUnlockOfAnOpenBridgeStillEnds) {

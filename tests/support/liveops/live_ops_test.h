@@ -45,12 +45,13 @@ class FakeUiAdapter final : public base::Object, public liveops::ILiveOpsUiAdapt
  public:
   int startScreens = 0;
   int readyToShow = 0;
+  std::vector<liveops::LiveOpsAlertPopupType> alerts;
 
   void OpenStartScreen() override { ++startScreens; }
   void CloseStartScreen() override {}
   void OpenLoadingScreen() override {}
   void ReadyToShowEvent() override { ++readyToShow; }
-  void OpenAlertPopup(liveops::LiveOpsAlertPopupType) override {}
+  void OpenAlertPopup(liveops::LiveOpsAlertPopupType type) override { alerts.push_back(type); }
 };
 
 class NoAbGroups final : public platform::IZorAbProvider {

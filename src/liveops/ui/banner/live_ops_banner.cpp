@@ -141,8 +141,7 @@ bool LiveOpsBanner::TryCreateBanner(const engine::Node* original) {
     }
   }
   if (failure) {
-    LiveOpsAnalytics::HandledException("LiveOpsBanner.TryCreateBanner",
-                                       std::string("banner invalid_usage: ") + failure);
+    LiveOpsAnalytics::LiveOpsHandledException("banner", "LiveOpsBanner.TryCreateBanner", failure, "invalid_usage");
     SetBannerState(LiveOpsBannerState::Hidden, false, nullptr);
     return false;
   }
@@ -162,15 +161,13 @@ bool LiveOpsBanner::ShowStarted(LiveOpsEvent& event, bool& animated) {
   }
   std::optional<std::string> shown;
   const bool present = event.GetCustomValue(progress_keys::BannerShown, shown);
-  const std::string bannerType =
-      _liveOpsController->AppStateSender() ? _liveOpsController->AppStateSender()->GetBannerType() : std::string();
   if (!present) {
     event.SetCustomValue(progress_keys::BannerShown,
                          event.CanShowFullUi() ? std::optional<std::string>("1") : std::nullopt);
-    LiveOpsAnalytics::ShowBanner(event.AnalyticsId(), event.Id(), event.SegmentId(),
-                                 event.PackagesValidation().IsPackagesDownloadedAll(), bannerType);
+    LiveOpsAnalytics::LiveopsShowBanner(event.AnalyticsId(), event.Id(), event.SegmentId(),
+                                        event.PackagesValidation().IsPackagesDownloadedAll());
   } else if (!shown && event.CanShowFullUi()) {
-    LiveOpsAnalytics::ShowBanner(event.AnalyticsId(), event.Id(), event.SegmentId(), true, bannerType);
+    LiveOpsAnalytics::LiveopsShowBanner(event.AnalyticsId(), event.Id(), event.SegmentId(), true);
     event.SetCustomValue(progress_keys::BannerShown, "1");
   }
   animated = !present;
@@ -283,12 +280,12 @@ void LiveOpsBanner::OnBannerClick() {
     popup = PopupType::g_event_smth_wrong;
     alert = LiveOpsAlertPopupType::SomethingWrong;
   } else {
-    LiveOpsAnalytics::ShowLoading(*event);
+    LiveOpsAnalytics::LiveopsShowLoading(*event);
     if (_adapter) _adapter->OpenLoadingScreen();
     return;
   }
-  LiveOpsAnalytics::PopupOpen(event->AnalyticsId(), event->Id(), popup, OpenPlacement::g_startscreen,
-                              event->SegmentId());
+  LiveOpsAnalytics::LiveopsPopupOpen(event->AnalyticsId(), event->Id(), popup, OpenPlacement::g_startscreen,
+                                     event->SegmentId());
   if (_adapter) _adapter->OpenAlertPopup(alert);
 }
 

@@ -63,7 +63,7 @@ void EventFinishedPopUpVc::Open(EventFinishedPopUpSettings settings) {
   _eventName = _controller ? _controller->CurrentEventAnalyticsId() : std::string();
   _segmentId = _controller && _controller->CurrentEvent() ? _controller->CurrentSegment() : 0;
   _windowType = settings.FinishStatus == EventFinishStatus::All ? PopupType::g_event_win : PopupType::g_event_time_over;
-  LiveOpsAnalytics::PopupOpen(_eventName, _eventId, _windowType, OpenPlacement::g_startscreen, _segmentId);
+  LiveOpsAnalytics::LiveopsPopupOpen(_eventName, _eventId, _windowType, OpenPlacement::g_startscreen, _segmentId);
   _screenId = Lower(base::EnumName(settings.FinishStatus)) + "_finished_event_popup";
   _settings = std::move(settings);
   _titleText->SetText(LiveOpsLocalization::GetTranslationWithFix(texts.title));
@@ -117,7 +117,7 @@ void EventFinishedPopUpVc::OnUnsubscribe() {
 }
 
 void EventFinishedPopUpVc::OnActiveButtonPressed() {
-  LiveOpsAnalytics::PopupClose(_eventName, _eventId, _windowType, CloseAction::ok, _segmentId);
+  LiveOpsAnalytics::LiveopsPopupClose(_eventName, _eventId, _windowType, CloseAction::ok, _segmentId);
   if (_controller && _controller->Sounds()) _controller->Sounds()->PlaySound(SoundPlacement::ButtonClick);
   // Copied first: retiring the event unloads the event's windows, this one and its settings included (freed after
   // the frame). It is retired before the callback, so that the banner, told of the close, finds it over.

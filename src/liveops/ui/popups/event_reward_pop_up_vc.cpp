@@ -42,8 +42,8 @@ void EventRewardPopUpVc::OnInit() {
 
 void EventRewardPopUpVc::Open(EventRewardPopupSettings settings) {
   _settings = std::move(settings);
-  LiveOpsAnalytics::PopupOpen(_settings.EventName, _settings.EventId, PopupType::g_event_reward, _settings.Placement,
-                              _settings.SegmentId);
+  LiveOpsAnalytics::LiveopsPopupOpen(_settings.EventName, _settings.EventId, PopupType::g_event_reward,
+                                     _settings.Placement, _settings.SegmentId);
 }
 
 void EventRewardPopUpVc::ShowLogic(base::Action onComplete) {
@@ -75,8 +75,8 @@ void EventRewardPopUpVc::OnUnsubscribe() {
 
 void EventRewardPopUpVc::Claim() {
   if (!IsSubscribed()) return;
-  LiveOpsAnalytics::PopupClose(_settings.EventName, _settings.EventId, PopupType::g_event_reward, CloseAction::claim,
-                               _settings.SegmentId);
+  LiveOpsAnalytics::LiveopsPopupClose(_settings.EventName, _settings.EventId, PopupType::g_event_reward,
+                                      CloseAction::claim, _settings.SegmentId);
   const base::Ref<LiveOpsController> controller = _controller;
   if (controller && controller->Sounds()) controller->Sounds()->PlaySound(SoundPlacement::TrophySound);
   if (controller && controller->CurrentEvent()) controller->CurrentEvent()->VisitReward();

@@ -63,7 +63,8 @@ void LiveOpsEventTutorialPopUpVc::SendOnBoardingStep(const std::string& step) {
   // Steps count a first visit only; a tutorial read again reports nothing.
   if (_isTutorialCompleted || !event) return;
   if (!event->Progress().CompleteOnBoardingStep(step)) return;
-  LiveOpsAnalytics::OnBoarding(event->AnalyticsId(), event->Id(), step, event->SegmentId());
+  LiveOpsAnalytics::LiveOpsOnBoarding(event->AnalyticsId(), event->Id(), step, LiveOpsAnalytics::kOnBoardingTotalSteps,
+                                      event->SegmentId());
   event->SaveProgress();
 }
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "base/errors.h"
 #include "core/utils/routine_manager.h"
 #include "engine/scene/node.h"
+#include "engine/scene/template.h"
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
 #include "liveops/core/live_ops_common_progress.h"
@@ -15,6 +17,7 @@
 #include "liveops/ui/finish/live_ops_finish_time.h"
 #include "liveops/ui/localization/live_ops_localization.h"
 #include "liveops/ui/popups/live_ops_event_tutorial_pop_up_vc.h"
+#include "liveops/ui/screen/live_ops_level_preview.h"
 #include "ui/windows/i_windows_manager.h"
 
 namespace tessaly::liveops {
@@ -32,6 +35,8 @@ void LiveOpsEventScreenBase::Describe(base::Fields& fields) {
   fields.Optional("infoButton", _infoButton);
   fields.Optional("title", _title);
   fields.Optional("timer", _timer);
+  fields.Optional("previewControllerTemplate", _previewControllerTemplate);
+  fields.Optional("hidePreviewButtons", _hidePreviewButtons);
 }
 
 void LiveOpsEventScreenBase::OnInit() {
@@ -50,6 +55,7 @@ void LiveOpsEventScreenBase::Open(EventScreenSettings settings) {
   IsAwaitHide = false;
   EventId = EventsController ? EventsController->CurrentEventId() : -1;
   EventAnalyticsId = EventsController ? EventsController->CurrentEventAnalyticsId() : std::string();
+  _isPreview = Event() && Event()->IsLevelPreview() && _previewControllerTemplate;
   if (_title) _title->SetText(LiveOpsLocalization::GetEventTitle(true));
   OnBoardingAnalytics();
 }
@@ -58,19 +64,21 @@ void LiveOpsEventScreenBase::OnBoardingAnalytics() {
   LiveOpsEvent* event = Event();
   if (!event) return;
   if (_screenSettings.Placement != OpenPlacement::none) {
-    LiveOpsAnalytics::PopupOpen(EventAnalyticsId, EventId, PopupType::ge_screen, _screenSettings.Placement,
-                                event->SegmentId());
+    LiveOpsAnalytics::LiveopsPopupOpen(EventAnalyticsId, EventId, PopupType::ge_screen, _screenSettings.Placement,
+                                       event->SegmentId());
   }
   if (!event->IsCustomValue(progress_keys::GeScreen)) event->SetCustomValue(progress_keys::GeScreen);
   LiveOpsEventProgress& progress = event->Progress();
   bool changed = false;
   if (progress.CompleteOnBoardingStep("2")) {
-    LiveOpsAnalytics::OnBoarding(EventAnalyticsId, EventId, "2", event->SegmentId());
+    LiveOpsAnalytics::LiveOpsOnBoarding(EventAnalyticsId, EventId, "2", LiveOpsAnalytics::kOnBoardingTotalSteps,
+                                        event->SegmentId());
     changed = true;
   }
   const auto& steps = progress.CompletedOnBoardingSteps;
   if (std::find(steps.begin(), steps.end(), "5") != steps.end() && progress.CompleteOnBoardingStep("6")) {
-    LiveOpsAnalytics::OnBoarding(EventAnalyticsId, EventId, "6", event->SegmentId());
+    LiveOpsAnalytics::LiveOpsOnBoarding(EventAnalyticsId, EventId, "6", LiveOpsAnalytics::kOnBoardingTotalSteps,
+                                        event->SegmentId());
     changed = true;
   }
   if (changed) event->SaveProgress();
@@ -79,6 +87,9 @@ void LiveOpsEventScreenBase::OnBoardingAnalytics() {
 void LiveOpsEventScreenBase::OnSubscribe() {
   if (_infoButton) _infoButton->Clicked.Subscribe(this, &LiveOpsEventScreenBase::OnInfoButtonPressed);
   _backButton->Clicked.Subscribe(this, &LiveOpsEventScreenBase::OnBackButton);
+  for (const base::Ref<engine::Button>& button : _hidePreviewButtons) {
+    if (button) button->Clicked.Subscribe(this, &LiveOpsEventScreenBase::OnHidePreviewButtonClick);
+  }
   if (_manager) _manager->SetOnEscape(base::Guard(this, &LiveOpsEventScreenBase::OnBackButton));
   if (EventsController)
     EventsController->EventStateChanged.Subscribe(this, &LiveOpsEventScreenBase::OnEventStateChanged);
@@ -88,14 +99,42 @@ void LiveOpsEventScreenBase::OnSubscribe() {
 void LiveOpsEventScreenBase::OnUnsubscribe() {
   if (_infoButton) _infoButton->Clicked.UnsubscribeAll(this);
   _backButton->Clicked.UnsubscribeAll(this);
+  for (const base::Ref<engine::Button>& button : _hidePreviewButtons) {
+    if (button) button->Clicked.UnsubscribeAll(this);
+  }
   if (_manager) _manager->SetOnEscape(nullptr);
   if (EventsController) EventsController->EventStateChanged.UnsubscribeAll(this);
+}
+
+LiveOpsLevelPreviewController* LiveOpsEventScreenBase::PreviewController() {
+  if (!_isPreview) return nullptr;
+  if (!_previewController) {
+    engine::Node& bubble = engine::Instantiate(_previewControllerTemplate->Root(), base::Ref<engine::Node>(&GetNode()));
+    _previewController = bubble.GetComponent<LiveOpsLevelPreviewController>();
+    if (!_previewController) throw base::ArgumentError("the preview template has no level preview");
+    _previewController->HideAnimation(false, nullptr);
+    _previewController->onClick().Subscribe(this, [this] { OnPreviewClick(); });
+  }
+  return _previewController.Get();
+}
+
+void LiveOpsEventScreenBase::OnHidePreviewButtonClick() {
+  if (_previewController) _previewController->HideAnimation(true, nullptr);
+}
+
+void LiveOpsEventScreenBase::OnOrientationChanged(ui::ZorScreenOrientation orientation) {
+  AbstractWindowViewController::OnOrientationChanged(orientation);
+  if (!_isPreview || !_previewController) return;
+  IsOrientationChanging = true;
+  _previewController->UpdatePosition();
+  IsOrientationChanging = false;
 }
 
 void LiveOpsEventScreenBase::HideLogic(base::Action onComplete) {
   if (std::exchange(_listensToPopups, false) && EventsController && EventsController->UiAdapter()) {
     EventsController->UiAdapter()->AppPopupStateChanged.UnsubscribeAll(this);
   }
+  if (_previewController) _previewController->OnScreenHide();
   AbstractWindowViewController::HideLogic(std::move(onComplete));
 }
 
@@ -188,8 +227,8 @@ void LiveOpsEventScreenBase::OnBackButton() {
 
 void LiveOpsEventScreenBase::AnalyticsClosePopup(CloseAction action) {
   if (EventId == -1) return;
-  LiveOpsAnalytics::PopupClose(EventAnalyticsId, EventId, PopupType::ge_screen, action,
-                               EventsController ? EventsController->CurrentSegment() : 0);
+  LiveOpsAnalytics::LiveopsPopupClose(EventAnalyticsId, EventId, PopupType::ge_screen, action,
+                                      EventsController ? EventsController->CurrentSegment() : 0);
 }
 
 void LiveOpsEventScreenBase::OnEventStateChanged(LiveOpsEvent& /*event*/, LiveOpsEventState /*state*/) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/scene/routine.h"
 #include "liveops/analytics/live_ops_analytics.h"
@@ -13,6 +14,7 @@
 namespace tessaly::engine {
 class Button;
 class Label;
+class Template;
 }  // namespace tessaly::engine
 
 namespace tessaly::liveops {
@@ -21,6 +23,7 @@ class ILiveOpsUiAdapter;
 class LiveOpsBannerTimer;
 class LiveOpsController;
 class LiveOpsEvent;
+class LiveOpsLevelPreviewController;
 struct LiveOpsLevel;
 struct PlayRequestData;
 enum class LiveOpsEventState;
@@ -39,14 +42,22 @@ class LiveOpsEventScreenBase : public ui::AbstractWindowViewController, public u
   /// The first level of the event that is not complete; none when all are.
   const LiveOpsLevel* FirstIncompleteLevel() const;
   const EventScreenSettings& ScreenSettings() const { return _screenSettings; }
+  /// The event shows level previews and the screen has a bubble for them.
+  bool IsPreview() const { return _isPreview; }
+  /// The bubble, made hidden on first use; none on a screen without previews.
+  LiveOpsLevelPreviewController* PreviewController();
 
  protected:
   void OnInit() override;
   void OnSubscribe() override;
   void OnUnsubscribe() override;
   void HideLogic(base::Action onComplete) override;
+  void OnOrientationChanged(ui::ZorScreenOrientation orientation) override;
 
   virtual void OnInfoButtonPressed();
+  /// The bubble was tapped.
+  virtual void OnPreviewClick() {}
+  void OnHidePreviewButtonClick();
   virtual void OnBackButton();
   virtual void OnBoardingAnalytics();
 
@@ -80,8 +91,13 @@ class LiveOpsEventScreenBase : public ui::AbstractWindowViewController, public u
   base::Ref<engine::Button> _backButton;
   base::Ref<engine::Button> _infoButton;
   base::Ref<engine::Label> _title;
+  base::Ref<engine::Template> _previewControllerTemplate;
+  std::vector<base::Ref<engine::Button>> _hidePreviewButtons;
+  base::Ref<LiveOpsLevelPreviewController> _previewController;
   EventScreenSettings _screenSettings;
   bool _isLost = false;
+  bool _isPreview = false;
+  bool IsOrientationChanging = false;
   bool _wasSubscribed = false;
   bool _listensToPopups = false;
 };

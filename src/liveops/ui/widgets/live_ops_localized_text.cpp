@@ -3,6 +3,7 @@
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "liveops/ui/localization/live_ops_localization.h"
+#include "presentation/arabic/text_label_ext.h"
 
 namespace tessaly::liveops {
 
@@ -20,8 +21,21 @@ void LiveOpsLocalizedText::OnDisable() {
   LiveOpsLocalization::LanguageChanged().UnsubscribeAll(this);
 }
 
+void LiveOpsLocalizedText::OnRectSizeChanged() {
+  OrderArabicLines();
+}
+
 void LiveOpsLocalizedText::Apply() {
-  if (_label) _label->SetText(LiveOpsLocalization::GetTranslationWithFix(_key));
+  if (!_label) return;
+  const std::string text = LiveOpsLocalization::GetTranslationWithFix(_key);
+  _label->SetText(text);
+  _shapedArabic = LiveOpsLocalization::IsArabic() ? text : std::string();
+  OrderArabicLines();
+}
+
+void LiveOpsLocalizedText::OrderArabicLines() {
+  if (_shapedArabic.empty() || !_label || _label->GetNode().Size().x <= 0) return;
+  presentation::TextLabelExt::FixArabicLines(*_label, true, _shapedArabic);
 }
 
 }  // namespace tessaly::liveops

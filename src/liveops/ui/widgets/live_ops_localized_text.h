@@ -10,7 +10,8 @@ class Label;
 
 namespace tessaly::liveops {
 
-/// A fixed text of the event's own texts on a label, shaped in Arabic and set again when the texts change.
+/// A fixed text of the event's own texts on a label, shaped in Arabic and set again when the texts change. Shaped
+/// Arabic is in visual order, so a wrapping label gets its lines put back into reading order at its width.
 ///
 ///     - LiveOpsLocalizedText: {label: ., key: liveops_tutorial_map_1}
 class LiveOpsLocalizedText final : public engine::Component {
@@ -20,10 +21,14 @@ class LiveOpsLocalizedText final : public engine::Component {
  private:
   void OnEnable() override;
   void OnDisable() override;
+  void OnRectSizeChanged() override;
   void Apply();
+  void OrderArabicLines();
 
   base::Ref<engine::Label> _label;
   std::string _key;
+  /// The shaped Arabic text before it was broken into lines; empty in other languages.
+  std::string _shapedArabic;
 };
 
 }  // namespace tessaly::liveops

@@ -4,10 +4,10 @@
 #include "core/extensions/delays.h"
 #include "core/utils/routine_manager.h"
 #include "liveops/core/live_ops_controller.h"
+#include "liveops/ui/screen/live_ops_ui_helper.h"
 #include "platform/support/support_desk.h"
 #include "platform/utils/device_utils.h"
 #include "shell/windows/menu/main_menu_window_controller.h"
-#include "ui/popups/alert_popups.h"
 #include "ui/popups/loading_screens.h"
 #include "ui/popups/zor_popup_controller.h"
 #include "ui/windows/windows_manager.h"
@@ -25,18 +25,6 @@ void SetStatusBar(core::StatusBarStyle style) {
 
 void CloseAllWindows() {
   if (auto* windows = dynamic_cast<ui::WindowsManager*>(ProjectWindows().Get())) windows->CloseAll();
-}
-
-ui::AlertPopupKind KindOf(liveops::LiveOpsAlertPopupType type) {
-  switch (type) {
-    case liveops::LiveOpsAlertPopupType::NoInternet:
-      return ui::AlertPopupKind::NoInternet;
-    case liveops::LiveOpsAlertPopupType::NoDiskSpace:
-      return ui::AlertPopupKind::StorageFull;
-    case liveops::LiveOpsAlertPopupType::SomethingWrong:
-      return ui::AlertPopupKind::SomethingWrong;
-  }
-  return ui::AlertPopupKind::SomethingWrong;
 }
 
 }  // namespace
@@ -67,16 +55,23 @@ void LiveOpsUiAdapter::ReadyToShowEvent() {
 void LiveOpsUiAdapter::OpenAlertPopup(liveops::LiveOpsAlertPopupType type) {
   const auto windows = ProjectWindows();
   if (!windows) return;
-  ui::AlertPopupActions actions{.back = windows};
-  actions.openSupport = [] {
-    core::InvokeAction(
-        *core::RoutineManager::Instance(),
-        [] {
-          if (const auto desk = core::ProjectContext::TryGetInstance<platform::IZorZendesk>()) desk->ShowHelpCenter(0);
-        },
-        _DelayAfterOpenLink, /*isRealTime=*/true);
-  };
-  windows->Open<ui::ZorPopupController>(ui::BuildAlertPopup(KindOf(type), std::move(actions)), true);
+  const auto desk = core::ProjectContext::TryGetInstance<platform::IZorZendesk>();
+  ui::ZorPopupData data = liveops::LiveOpsUiHelper::GetAlertPopupData(type, windows, desk);
+  // Here the contact button leads to the help centre, once the alert has gone.
+  if (data.Button2Data) {
+    data.Button2Data->ButtonClick = [windows] {
+      if (windows) windows->Back();
+      core::InvokeAction(
+          *core::RoutineManager::Instance(),
+          [] {
+            if (const auto helpDesk = core::ProjectContext::TryGetInstance<platform::IZorZendesk>()) {
+              helpDesk->ShowHelpCenter(0);
+            }
+          },
+          _DelayAfterOpenLink, /*isRealTime=*/true);
+    };
+  }
+  windows->Open<ui::ZorPopupController>(std::move(data), true);
 }
 
 }  // namespace tessaly::shell
