@@ -10,8 +10,16 @@
 #include "liveops/map/map_stage_bridge.h"
 #include "liveops/map/map_visual_settings.h"
 #include "liveops/packs/live_ops_pack_assets.h"
-#include "liveops/postcard/postcard_card.h"
+#include "liveops/postcard/live_ops_postcard_animation.h"
+#include "liveops/postcard/particle_maker.h"
+#include "liveops/postcard/postcard_level_view.h"
+#include "liveops/postcard/postcard_level_view_settings.h"
+#include "liveops/postcard/postcard_play_button.h"
+#include "liveops/postcard/postcard_screen_settings.h"
 #include "liveops/postcard/postcard_screen_vc.h"
+#include "liveops/postcard/postcard_stage_counter.h"
+#include "liveops/postcard/postcard_stage_view.h"
+#include "liveops/postcard/postcards_viewer.h"
 #include "liveops/ui/banner/live_ops_banner.h"
 #include "liveops/ui/banner/live_ops_banner_button.h"
 #include "liveops/ui/banner/live_ops_banner_timer.h"
@@ -33,7 +41,9 @@ void RegisterComponents(engine::TypeRegistry& types) {
             LiveOpsRewardPage>();
   types.Add<LiveOpsMapScreenVc, MapController, MapVisualSettings, MapElementWithBackground, MapNode, MapLevel,
             MapStageBridge>();
-  types.Add<PostcardScreenVc, PostcardCard, PostcardLevelView>();
+  types.Add<PostcardScreenVc, PostcardsViewer, PostcardStageView, PostcardLevelView, PostcardStageCounter,
+            PostcardPlayButton, PostcardLevelViewSettings, PostcardScreenSettings, ParticleMaker,
+            LiveOpsPostcardAnimationMock>();
   types.Add<LiveOpsEventTutorialPopUpVc, LiveOpsTutorialPages, LiveOpsLocalizedText>();
 }
 
