@@ -1,3 +1,4 @@
+#include "base/format.h"
 #include "engine/scene/node.h"
 #include "gallery/gallery.h"
 #include "liveops/core/live_ops_common_progress.h"
@@ -73,17 +74,49 @@ GALLERY_SCENE(LiveOpsScene, liveops_finish_popup) {
   RunSeconds(1);
 }
 
-/// The postcard event, current once the map is retired, with its first card half revealed.
-GALLERY_SCENE(LiveOpsScene, liveops_postcards) {
-  Start();
-  Controller().SetEventFinished(Current()->Id());
-  Controller().UpdateState(true);
-  Settle();
-  SkipTutorials();
-  for (const char* level : {"p01", "p02", "p03", "p04"}) Current()->SetLevelComplete(level);
-  Current()->VisitReward();
-  Controller().OpenLiveOpsFromBanner();
+/// The postcard event, current once the map is retired, opened with `levels` of it won.
+class PostcardScene : public LiveOpsScene {
+ protected:
+  void OpenWith(int levels, bool rewardsSeen = true) {
+    Start();
+    Controller().SetEventFinished(Current()->Id());
+    Controller().UpdateState(true);
+    Settle();
+    SkipTutorials();
+    for (int i = 1; i <= levels; ++i) Current()->SetLevelComplete(base::Format("p{0:00}", i));
+    if (rewardsSeen) Current()->VisitReward();
+    Controller().OpenLiveOpsFromBanner();
+  }
+};
+
+// A fresh postcard event: the first card's nine pieces, the first one selected.
+GALLERY_SCENE(PostcardScene, liveops_postcards_empty) {
+  OpenWith(0);
   RunSeconds(2);
+}
+
+// The first card half revealed.
+GALLERY_SCENE(PostcardScene, liveops_postcards) {
+  OpenWith(4);
+  RunSeconds(2);
+}
+
+// Every postcard collected.
+GALLERY_SCENE(PostcardScene, liveops_postcards_complete) {
+  OpenWith(27);
+  RunSeconds(2);
+}
+
+// The first card just finished: it springs back under its confetti.
+GALLERY_SCENE(PostcardScene, liveops_postcards_win) {
+  OpenWith(9, false);
+  RunSeconds(0.95);
+}
+
+// The reward of the first card: the Collector's bronze.
+GALLERY_SCENE(PostcardScene, liveops_postcards_reward) {
+  OpenWith(9, false);
+  RunSeconds(5);
 }
 
 // The map's tutorial on the first visit.

@@ -77,7 +77,7 @@ class PostcardScreenVc final : public LiveOpsEventScreenBase {
   base::Ref<ParticleMaker> _particleMakerTemplate;
   base::Ref<engine::RawImage> _rawImage;
   /// The largest card side, and the room kept beside and below it.
-  float _maxCardSize = 340;
+  float _maxCardSize = 480;
   float _cardMargin = 24;
   float _belowCard = 36;
 
