@@ -11,6 +11,7 @@
 #include "liveops/map/map_visual_settings.h"
 #include "liveops/packs/live_ops_pack_assets.h"
 #include "liveops/postcard/live_ops_postcard_animation.h"
+#include "liveops/postcard/live_ops_postcard_gradient.h"
 #include "liveops/postcard/particle_maker.h"
 #include "liveops/postcard/postcard_level_view.h"
 #include "liveops/postcard/postcard_level_view_settings.h"
@@ -28,6 +29,8 @@
 #include "liveops/ui/finish/live_ops_finish_layout.h"
 #include "liveops/ui/popups/event_reward_pop_up_vc.h"
 #include "liveops/ui/popups/live_ops_event_tutorial_pop_up_vc.h"
+#include "liveops/ui/theme/live_ops_device_depended_layout.h"
+#include "liveops/ui/theme/live_ops_theme_keys.h"
 #include "liveops/ui/widgets/live_ops_localized_text.h"
 #include "liveops/ui/widgets/live_ops_multi_text_button.h"
 
@@ -43,7 +46,8 @@ void RegisterComponents(engine::TypeRegistry& types) {
             MapStageBridge>();
   types.Add<PostcardScreenVc, PostcardsViewer, PostcardStageView, PostcardLevelView, PostcardStageCounter,
             PostcardPlayButton, PostcardLevelViewSettings, PostcardScreenSettings, ParticleMaker,
-            LiveOpsPostcardAnimationMock>();
+            LiveOpsPostcardAnimationMock, LiveOpsPostcardGradient>();
+  types.Add<ThemeSettingLiveOps, LiveOpsDeviceDependedLayoutElement>();
   types.Add<LiveOpsEventTutorialPopUpVc, LiveOpsTutorialPages, LiveOpsLocalizedText>();
 }
 
