@@ -12,6 +12,7 @@
 #include "liveops/packs/live_ops_pack_assets.h"
 #include "liveops/postcard/live_ops_postcard_animation.h"
 #include "liveops/postcard/live_ops_postcard_gradient.h"
+#include "liveops/postcard/live_ops_tutorial_postcard_step1.h"
 #include "liveops/postcard/particle_maker.h"
 #include "liveops/postcard/postcard_level_view.h"
 #include "liveops/postcard/postcard_level_view_settings.h"
@@ -46,7 +47,7 @@ void RegisterComponents(engine::TypeRegistry& types) {
             MapStageBridge>();
   types.Add<PostcardScreenVc, PostcardsViewer, PostcardStageView, PostcardLevelView, PostcardStageCounter,
             PostcardPlayButton, PostcardLevelViewSettings, PostcardScreenSettings, ParticleMaker,
-            LiveOpsPostcardAnimationMock, LiveOpsPostcardGradient>();
+            LiveOpsPostcardAnimationMock, LiveOpsPostcardGradient, LiveOpsTutorialPostcardStep1>();
   types.Add<ThemeSettingLiveOps, LiveOpsDeviceDependedLayoutElement>();
   types.Add<LiveOpsEventTutorialPopUpVc, LiveOpsTutorialPages, LiveOpsLocalizedText>();
 }
