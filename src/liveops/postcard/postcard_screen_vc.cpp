@@ -292,6 +292,13 @@ void PostcardScreenVc::OnFinishTimer() {
       1);
 }
 
+void PostcardScreenVc::OnOrientationChanged(ui::ZorScreenOrientation orientation) {
+  LiveOpsEventScreenBase::OnOrientationChanged(orientation);
+  if (_cardsViewer->StageViews().empty()) return;
+  _cardsViewer->OnOrientationChanged(CardSize());
+  _cardsViewer->MoveContentToSlideIndex(ShownCard(), false, 0, true, true);
+}
+
 void PostcardScreenVc::OnObjectDestroyed() {
   if (_particleMakerInstance) _particleMakerInstance->GetNode().Destroy();
 }

@@ -56,6 +56,8 @@ class PostcardScreenVc final : public LiveOpsEventScreenBase {
   void OnSubscribe() override;
   void OnUnsubscribe() override;
   void OnObjectDestroyed() override;
+  /// Sizes the cards for the screen anew and puts the row back on the card shown.
+  void OnOrientationChanged(ui::ZorScreenOrientation orientation) override;
   void OnBackButton() override;
   void OnInfoButtonPressed() override;
 
