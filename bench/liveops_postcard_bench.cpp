@@ -37,8 +37,8 @@ class PostcardGame : public Running<test::JourneyTest> {
     RunSeconds(1);
   }
 
-  liveops::PostcardScreenVc& Screen() {
-    return *Controller().WindowsManager()->GetTop().As<liveops::PostcardScreenVc>();
+  base::Ref<liveops::PostcardScreenVc> Screen() {
+    return Controller().WindowsManager()->GetTop().As<liveops::PostcardScreenVc>();
   }
 };
 
@@ -58,10 +58,11 @@ MEASUREMENT(PostcardScreenOpening) {
 
 /// Every frame from the tap that opens the finished card to the end of its confetti.
 Samples WinAnimationFrames(PostcardGame& game, const std::function<void()>& runFrame) {
-  game.Controller().OpenLiveOpsFromBanner();
-  game.RunFrames(2);
+  if (!game.Controller().OpenLiveOpsFromBanner()) throw base::Error("the postcard screen did not open");
+  game.RunUntil([&] { return game.Screen() && game.Screen()->IsRewardAnimationRunning(); });
+  const base::Ref<liveops::PostcardScreenVc> screen = game.Screen();
   Samples times;
-  while (game.Screen().IsRewardAnimationRunning()) times.Add(CpuTimeOf(runFrame));
+  while (screen->IsRewardAnimationRunning()) times.Add(CpuTimeOf(runFrame));
   return times;
 }
 
