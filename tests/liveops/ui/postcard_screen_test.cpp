@@ -13,6 +13,7 @@
 #include "liveops/postcard/postcard_stage_view.h"
 #include "liveops/postcard/postcards_viewer.h"
 #include "liveops/ui/popups/event_reward_pop_up_vc.h"
+#include "support/engine/pointer.h"
 #include "support/liveops/live_ops_test.h"
 #include "ui/windows/i_windows_manager.h"
 
@@ -139,6 +140,29 @@ TEST_F(PostcardScreenTest, OnceEveryStageIsWonPlayLeadsRoundTheRow) {
   screen.OnPlayButtonClick();
   Settle(0.5);
   EXPECT_EQ(screen.ShownCard(), 0) << "from the last card to the first";
+}
+
+TEST_F(PostcardScreenTest, ASwipeOfAnyLengthTurnsOneCardAndOnePastEitherEndSnapsBack) {
+  StartPostcards();
+  PostcardScreenVc& screen = Open();
+  Settle(1);
+  const engine::Node& viewport = *screen.GetNode().Find("content/body/row/viewport");
+  const struct {
+    float pixels;
+    std::int32_t shown;
+  } swipes[] = {{-40, 1}, {-400, 2}, {-200, 2}, {300, 1}, {60, 0}, {200, 0}};
+  for (const auto& swipe : swipes) {
+    DragBy(viewport, {swipe.pixels, 0});
+    Settle(0.5);
+    EXPECT_EQ(screen.ShownCard(), swipe.shown) << swipe.pixels;
+    EXPECT_NEAR(screen.GetNode().Find("content/body/row/viewport/pages")->AnchoredPosition().x,
+                -static_cast<float>(swipe.shown) * (viewport.Size().x + 10), 0.5f)
+        << "on a card, not between two";
+  }
+
+  // A tap on a piece of the card shown selects it.
+  Tap(Cards(screen)[0]->LevelViews()[2]->GetNode());
+  EXPECT_EQ(screen.SelectedLevelView()->Level().LevelId, "p03");
 }
 
 }  // namespace
