@@ -8,12 +8,14 @@
 #include "game/saving/game_profile_manager.h"
 #include "liveops/core/live_ops_common_progress.h"
 #include "liveops/core/live_ops_controller.h"
+#include "liveops/postcard/postcard_level_view.h"
 #include "liveops/postcard/postcard_screen_vc.h"
 #include "liveops/postcard/postcard_stage_view.h"
 #include "liveops/postcard/postcards_viewer.h"
 #include "liveops/ui/popups/event_reward_pop_up_vc.h"
 #include "shell/features/live_ops/live_ops_facade.h"
 #include "support/app/app_test.h"
+#include "support/engine/pointer.h"
 
 namespace tessaly::shell {
 namespace {
@@ -83,6 +85,13 @@ TEST_F(LiveOpsInTheGame, AFinishedPostcardCelebratesGrantsTheCollectorsBronzeAnd
   const auto picture = cards[0]->GetNode().Find("win/unlocked/picture")->GetComponent<engine::Image>();
   EXPECT_EQ(picture->GetSprite(), Controller().GetCustomAward(1)) << "card 1 shows its postcard";
   EXPECT_TRUE(picture->IsActiveAndEnabled());
+
+  // The event's windows lie over the menu's, so a finger reaches the next card's pieces.
+  const auto& pieces = cards[1]->LevelViews();
+  ASSERT_EQ(pieces.size(), 9u);
+  Tap(pieces[3]->GetNode());
+  ASSERT_TRUE(screen->SelectedLevelView());
+  EXPECT_EQ(screen->SelectedLevelView()->Level().LevelId, "p13");
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include "base/format.h"
+#include "core/di/project_context.h"
 #include "engine/scene/node.h"
 #include "gallery/gallery.h"
 #include "liveops/core/live_ops_common_progress.h"
+#include "liveops/core/live_ops_controller.h"
 #include "liveops/map/live_ops_map_screen_vc.h"
 #include "liveops/ui/banner/live_ops_banner.h"
 #include "liveops/ui/finish/event_finished_pop_up_vc.h"
+#include "shell/features/live_ops/live_ops_facade.h"
+#include "support/app/journey_test.h"
 #include "support/liveops/live_ops_test.h"
 #include "ui/windows/i_windows_manager.h"
 
@@ -113,17 +117,43 @@ GALLERY_SCENE(PostcardScene, liveops_postcards_win) {
   RunSeconds(0.95);
 }
 
-// The reward of the first card: the Collector's bronze.
-GALLERY_SCENE(PostcardScene, liveops_postcards_reward) {
-  OpenWith(9, false);
-  RunSeconds(5);
-}
-
 // The map's tutorial on the first visit.
 GALLERY_SCENE(LiveOpsScene, liveops_tutorial_popup) {
   Start();
   Controller().OpenLiveOpsFromBanner();
   RunSeconds(2);
+}
+
+}  // namespace
+}  // namespace tessaly::test
+
+namespace tessaly::test {
+namespace {
+
+/// The whole game, whose awards service draws the medal of the reward.
+class PostcardInTheGame : public JourneyTest {
+ protected:
+  liveops::LiveOpsController& Controller() {
+    const auto facade =
+        std::dynamic_pointer_cast<shell::LiveOpsFacade>(core::ProjectContext::GetInstance<shell::ILiveOpsFacade>());
+    return *facade->Controller();
+  }
+};
+
+// The reward of the first card: the Collector's bronze, over the menu.
+GALLERY_SCENE(PostcardInTheGame, liveops_postcards_reward) {
+  BootToMenu();
+  RunUntil([&] { return Controller().CurrentEvent() && Controller().CurrentEvent()->CanShowFullUi(); });
+  Controller().SetEventFinished(Controller().CurrentEvent()->Id());
+  Controller().UpdateState(true);
+  RunUntil([&] {
+    const liveops::LiveOpsEvent* event = Controller().CurrentEvent();
+    return event && event->EventType() == liveops::LiveOpsEventType::postcard && event->CanShowFullUi();
+  });
+  Controller().CommonProgress()->CompleteTutorial(liveops::LiveOpsEventType::postcard);
+  for (int i = 1; i <= 9; ++i) Controller().CurrentEvent()->SetLevelComplete(base::Format("p{0:00}", i));
+  Controller().OpenLiveOpsFromBanner();
+  RunSeconds(6);
 }
 
 }  // namespace
