@@ -10,8 +10,18 @@
 #include "liveops/map/map_stage_bridge.h"
 #include "liveops/map/map_visual_settings.h"
 #include "liveops/packs/live_ops_pack_assets.h"
-#include "liveops/postcard/postcard_card.h"
+#include "liveops/postcard/live_ops_postcard_animation.h"
+#include "liveops/postcard/live_ops_postcard_gradient.h"
+#include "liveops/postcard/live_ops_tutorial_postcard_step1.h"
+#include "liveops/postcard/particle_maker.h"
+#include "liveops/postcard/postcard_level_view.h"
+#include "liveops/postcard/postcard_level_view_settings.h"
+#include "liveops/postcard/postcard_play_button.h"
+#include "liveops/postcard/postcard_screen_settings.h"
 #include "liveops/postcard/postcard_screen_vc.h"
+#include "liveops/postcard/postcard_stage_counter.h"
+#include "liveops/postcard/postcard_stage_view.h"
+#include "liveops/postcard/postcards_viewer.h"
 #include "liveops/ui/banner/live_ops_banner.h"
 #include "liveops/ui/banner/live_ops_banner_button.h"
 #include "liveops/ui/banner/live_ops_banner_timer.h"
@@ -23,6 +33,8 @@
 #include "liveops/ui/screen/live_ops_device_depended_rect_transform.h"
 #include "liveops/ui/screen/live_ops_level_preview.h"
 #include "liveops/ui/widgets/live_ops_detectable_component.h"
+#include "liveops/ui/theme/live_ops_device_depended_layout.h"
+#include "liveops/ui/theme/live_ops_theme_keys.h"
 #include "liveops/ui/widgets/live_ops_localized_text.h"
 #include "liveops/ui/widgets/live_ops_multi_text_button.h"
 
@@ -36,7 +48,10 @@ void RegisterComponents(engine::TypeRegistry& types) {
             LiveOpsRewardPage>();
   types.Add<LiveOpsMapScreenVc, MapController, MapVisualSettings, MapElementWithBackground, MapBottomObject, MapNode,
             MapNodeBackgroundObject, MapLevel, MapStageBridge>();
-  types.Add<PostcardScreenVc, PostcardCard, PostcardLevelView>();
+  types.Add<PostcardScreenVc, PostcardsViewer, PostcardStageView, PostcardLevelView, PostcardStageCounter,
+            PostcardPlayButton, PostcardLevelViewSettings, PostcardScreenSettings, ParticleMaker,
+            LiveOpsPostcardAnimationMock, LiveOpsPostcardGradient, LiveOpsTutorialPostcardStep1>();
+  types.Add<ThemeSettingLiveOps, LiveOpsDeviceDependedLayoutElement>();
   types.Add<LiveOpsEventTutorialPopUpVc, LiveOpsTutorialPages, LiveOpsLocalizedText, LiveOpsDetectableComponent>();
   types.Add<LiveOpsDeviceDependedRectTransform, LiveOpsInPackPreviewController>();
 }

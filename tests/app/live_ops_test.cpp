@@ -2,11 +2,20 @@
 
 #include "awards/core/awards_manager.h"
 #include "awards/data/awards_data_manager.h"
+#include "base/format.h"
 #include "core/di/project_context.h"
+#include "engine/drawing/image.h"
 #include "game/saving/game_profile_manager.h"
+#include "liveops/core/live_ops_common_progress.h"
 #include "liveops/core/live_ops_controller.h"
+#include "liveops/postcard/postcard_level_view.h"
+#include "liveops/postcard/postcard_screen_vc.h"
+#include "liveops/postcard/postcard_stage_view.h"
+#include "liveops/postcard/postcards_viewer.h"
+#include "liveops/ui/popups/event_reward_pop_up_vc.h"
 #include "shell/features/live_ops/live_ops_facade.h"
 #include "support/app/app_test.h"
+#include "support/engine/pointer.h"
 
 namespace tessaly::shell {
 namespace {
@@ -33,6 +42,56 @@ TEST_F(LiveOpsInTheGame, TheShippedEventIsPlayedForHintsAndAnAwardOfTheCatalog) 
   EXPECT_EQ(profile.HintsCount(), hints + 1);
   const auto& owned = Service<awards::AwardsManager>().DataManager().Data().EventModels;
   EXPECT_TRUE(std::ranges::any_of(owned, [](const auto& award) { return award->AwardId == 2001; }));
+}
+
+TEST_F(LiveOpsInTheGame, AFinishedPostcardCelebratesGrantsTheCollectorsBronzeAndMovesOn) {
+  BootToMenu();
+  RunUntil([&] { return Controller().CurrentEvent() && Controller().CurrentEvent()->CanShowFullUi(); });
+  // The map is current first; once it is retired, the postcard event follows.
+  Controller().SetEventFinished(Controller().CurrentEvent()->Id());
+  Controller().UpdateState(true);
+  RunUntil([&] {
+    const liveops::LiveOpsEvent* event = Controller().CurrentEvent();
+    return event && event->EventType() == liveops::LiveOpsEventType::postcard && event->CanShowFullUi();
+  });
+  Controller().CommonProgress()->CompleteTutorial(liveops::LiveOpsEventType::postcard);
+  liveops::LiveOpsEvent& event = *Controller().CurrentEvent();
+  for (int i = 1; i <= 9; ++i) event.SetLevelComplete(base::Format("p{0:00}", i));
+
+  ASSERT_TRUE(Controller().OpenLiveOpsFromBanner());
+  RunFrames(2);
+  const auto screen = Controller().WindowsManager()->GetTop().As<liveops::PostcardScreenVc>();
+  ASSERT_TRUE(screen);
+  const auto& cards = screen->CardsViewer()->StageViews();
+  ASSERT_EQ(cards.size(), 3u);
+  EXPECT_TRUE(cards[0]->IsWinAnimationPlaying());
+  EXPECT_TRUE(screen->GetNode().Find("content/body/particles/picture")->IsActiveInHierarchy());
+
+  // The popup waits for the animation and 2 s more.
+  RunUntil([&] { return !cards[0]->IsWinAnimationPlaying(); });
+  RunSeconds(1.9);
+  EXPECT_FALSE(Controller().WindowsManager()->GetTop().As<liveops::EventRewardPopUpVc>());
+  RunUntil([&] {
+    const auto popup = Controller().WindowsManager()->GetTop().As<liveops::EventRewardPopUpVc>();
+    return popup && popup->IsSubscribed();
+  });
+  Controller().WindowsManager()->GetTop().As<liveops::EventRewardPopUpVc>()->Claim();
+  RunSeconds(1);
+
+  const auto& owned = Service<awards::AwardsManager>().DataManager().Data().EventModels;
+  EXPECT_TRUE(std::ranges::any_of(owned, [](const auto& award) { return award->AwardId == 2101; }));
+  EXPECT_EQ(screen->ShownCard(), 1);
+  EXPECT_EQ(cards[0]->State(), liveops::PostcardStageView::StageState::Complete);
+  const auto picture = cards[0]->GetNode().Find("win/unlocked/picture")->GetComponent<engine::Image>();
+  EXPECT_EQ(picture->GetSprite(), Controller().GetCustomAward(1)) << "card 1 shows its postcard";
+  EXPECT_TRUE(picture->IsActiveAndEnabled());
+
+  // The event's windows lie over the menu's, so a finger reaches the next card's pieces.
+  const auto& pieces = cards[1]->LevelViews();
+  ASSERT_EQ(pieces.size(), 9u);
+  Tap(pieces[3]->GetNode());
+  ASSERT_TRUE(screen->SelectedLevelView());
+  EXPECT_EQ(screen->SelectedLevelView()->Level().LevelId, "p13");
 }
 
 }  // namespace

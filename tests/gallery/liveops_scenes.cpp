@@ -1,10 +1,15 @@
+#include "base/format.h"
+#include "core/di/project_context.h"
 #include "engine/scene/node.h"
 #include "gallery/gallery.h"
 #include "liveops/core/live_ops_common_progress.h"
+#include "liveops/core/live_ops_controller.h"
 #include "liveops/map/live_ops_map_screen_vc.h"
 #include "liveops/ui/banner/live_ops_banner.h"
 #include "liveops/ui/finish/event_finished_pop_up_vc.h"
 #include "support/awards/awards_services.h"
+#include "shell/features/live_ops/live_ops_facade.h"
+#include "support/app/journey_test.h"
 #include "support/liveops/live_ops_test.h"
 #include "ui/windows/i_windows_manager.h"
 
@@ -77,17 +82,43 @@ GALLERY_SCENE(LiveOpsScene, liveops_finish_popup) {
   RunSeconds(1);
 }
 
-/// The postcard event, current once the map is retired, with its first card half revealed.
-GALLERY_SCENE(LiveOpsScene, liveops_postcards) {
-  Start();
-  Controller().SetEventFinished(Current()->Id());
-  Controller().UpdateState(true);
-  Settle();
-  SkipTutorials();
-  for (const char* level : {"p01", "p02", "p03", "p04"}) Current()->SetLevelComplete(level);
-  Current()->VisitReward();
-  Controller().OpenLiveOpsFromBanner();
+/// The postcard event, current once the map is retired, opened with `levels` of it won.
+class PostcardScene : public LiveOpsScene {
+ protected:
+  void OpenWith(int levels, bool rewardsSeen = true) {
+    Start();
+    Controller().SetEventFinished(Current()->Id());
+    Controller().UpdateState(true);
+    Settle();
+    SkipTutorials();
+    for (int i = 1; i <= levels; ++i) Current()->SetLevelComplete(base::Format("p{0:00}", i));
+    if (rewardsSeen) Current()->VisitReward();
+    Controller().OpenLiveOpsFromBanner();
+  }
+};
+
+// A fresh postcard event: the first card's nine pieces, the first one selected.
+GALLERY_SCENE(PostcardScene, liveops_postcards_empty) {
+  OpenWith(0);
   RunSeconds(2);
+}
+
+// The first card half revealed.
+GALLERY_SCENE(PostcardScene, liveops_postcards) {
+  OpenWith(4);
+  RunSeconds(2);
+}
+
+// Every postcard collected.
+GALLERY_SCENE(PostcardScene, liveops_postcards_complete) {
+  OpenWith(27);
+  RunSeconds(2);
+}
+
+// The first card just finished: it springs back under its confetti.
+GALLERY_SCENE(PostcardScene, liveops_postcards_win) {
+  OpenWith(9, false);
+  RunSeconds(0.95);
 }
 
 // The map's tutorial on the first visit.
@@ -95,6 +126,38 @@ GALLERY_SCENE(LiveOpsScene, liveops_tutorial_popup) {
   Start();
   Controller().OpenLiveOpsFromBanner();
   RunSeconds(2);
+}
+
+}  // namespace
+}  // namespace tessaly::test
+
+namespace tessaly::test {
+namespace {
+
+/// The whole game, whose awards service draws the medal of the reward.
+class PostcardInTheGame : public JourneyTest {
+ protected:
+  liveops::LiveOpsController& Controller() {
+    const auto facade =
+        std::dynamic_pointer_cast<shell::LiveOpsFacade>(core::ProjectContext::GetInstance<shell::ILiveOpsFacade>());
+    return *facade->Controller();
+  }
+};
+
+// The reward of the first card: the Collector's bronze, over the menu.
+GALLERY_SCENE(PostcardInTheGame, liveops_postcards_reward) {
+  BootToMenu();
+  RunUntil([&] { return Controller().CurrentEvent() && Controller().CurrentEvent()->CanShowFullUi(); });
+  Controller().SetEventFinished(Controller().CurrentEvent()->Id());
+  Controller().UpdateState(true);
+  RunUntil([&] {
+    const liveops::LiveOpsEvent* event = Controller().CurrentEvent();
+    return event && event->EventType() == liveops::LiveOpsEventType::postcard && event->CanShowFullUi();
+  });
+  Controller().CommonProgress()->CompleteTutorial(liveops::LiveOpsEventType::postcard);
+  for (int i = 1; i <= 9; ++i) Controller().CurrentEvent()->SetLevelComplete(base::Format("p{0:00}", i));
+  Controller().OpenLiveOpsFromBanner();
+  RunSeconds(6);
 }
 
 }  // namespace

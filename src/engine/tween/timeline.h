@@ -22,6 +22,8 @@ class Timeline {
     LoopMode loopMode = LoopMode::Restart;
     bool isRelative = false;
     bool isUnscaled = false;
+    /// Moves in whole fixed steps (`Time::kFixedStep`) rather than by the frame's delta.
+    bool isFixedStep = false;
     bool isPaused = false;
   };
 

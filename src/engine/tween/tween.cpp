@@ -67,6 +67,10 @@ Tween Tween::Unscaled(bool isUnscaled) const {
   return Edit(_timeline, [=](Timeline& timeline) { timeline.settings.isUnscaled = isUnscaled; });
 }
 
+Tween Tween::OnFixedStep(bool isFixedStep) const {
+  return Edit(_timeline, [=](Timeline& timeline) { timeline.settings.isFixedStep = isFixedStep; });
+}
+
 Tween Tween::TiedTo(const Tied<base::Object>& object) const {
   return Edit(_timeline, [&](Timeline& timeline) { timeline.Tie(object); });
 }

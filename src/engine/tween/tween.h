@@ -54,6 +54,9 @@ class Tween {
   Tween Looped(int rounds, LoopMode mode = LoopMode::Restart) const;
   /// Runs on real time.
   Tween Unscaled(bool isUnscaled = true) const;
+  /// Plays on the fixed step: it moves only by whole steps of `Time::kFixedStep`, as many as the frame passed, so
+  /// that it reaches the same values in the same steps at any frame rate.
+  Tween OnFixedStep(bool isFixedStep = true) const;
   /// Ties it to one more object.
   Tween TiedTo(const Tied<base::Object>& object) const;
 

@@ -19,6 +19,11 @@ void Play(Timeline& timeline, float delta) {
   timeline.Kill(/*complete=*/false);
 }
 
+float DeltaOf(const Timeline::Settings& settings) {
+  if (settings.isFixedStep) return static_cast<float>(Time::FixedSteps(settings.isUnscaled) * Time::kFixedStep);
+  return settings.isUnscaled ? Time::RealDelta() : Time::Delta();
+}
+
 }  // namespace
 
 TweenRunner::~TweenRunner() {
@@ -45,7 +50,7 @@ void TweenRunner::Tick() {
     if (timeline.settings.isPaused) {
       timeline.EndIfOrphaned();
     } else {
-      Play(timeline, timeline.settings.isUnscaled ? Time::RealDelta() : Time::Delta());
+      Play(timeline, DeltaOf(timeline.settings));
     }
   }
   // What a timeline captured may make tweens as it is destroyed, so that happens outside the list.

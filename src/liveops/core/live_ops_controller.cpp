@@ -26,6 +26,7 @@
 #include "liveops/core/live_ops_time.h"
 #include "liveops/model/stage_based_event.h"
 #include "liveops/packs/live_ops_pack_assets.h"
+#include "liveops/ui/theme/live_ops_theme_provider.h"
 #include "platform/utils/device_utils.h"
 #include "presentation/themes/theme_manager.h"
 #include "storage/zvr/zvr_package_parser.h"
@@ -65,6 +66,7 @@ void LiveOpsController::OnDestroy() {
     timers->StopTimer(_timerUiFinish);
   }
   if (_resourceManager) _resourceManager->Dispose();
+  if (_themeProvider) presentation::ThemeManager::UnregisterThemeProvider(_themeProvider.get());
   if (_initialization != ProcessState::None) {
     LiveOpsAnalytics::Reset();
     LiveOpsContext::Unbind<LiveOpsResourceManager>();
@@ -96,6 +98,8 @@ void LiveOpsController::Initialize(LiveOpsInitializationData data) {
   _commonProgress = std::make_unique<LiveOpsSubControllerCommonProgress>(this);
   _notifier = std::make_unique<LiveOpsSubControllerNotifier>(this);
   _sounds = std::make_unique<LiveOpsSubControllerSounds>(this);
+  _themeProvider = std::make_unique<LiveOpsThemeProvider>(base::Ref<LiveOpsController>(this));
+  presentation::ThemeManager::RegisterThemeProvider(_themeProvider.get());
   _backendApi = std::make_shared<LiveOpsSubControllerBackendApi>(this);
   _configController = std::make_shared<LiveOpsSubControllerConfig>(this);
   _eventsPrepare = std::make_unique<LiveOpsSubControllerEventsPrepare>(this);
@@ -210,6 +214,7 @@ void LiveOpsController::SetNewCurrentEvent(std::shared_ptr<LiveOpsEvent> next) {
     if (WindowsManager()) WindowsManager()->Unload();
     LiveOpsLocalization::RemoveBannerLocalizationIfExists();
     LiveOpsLocalization::RemoveEventLocalizationIfExists();
+    _themeProvider->UnloadCurrent();
     _eventsPrepare->RemoveSelectableById(old->Id());
     old->StopChecking();
     _currentEvent.reset();
@@ -379,12 +384,16 @@ void LiveOpsController::OnConditionsReached(LiveOpsEvent& /*event*/) {
 
 void LiveOpsController::InitializeEventBannerData(LiveOpsEvent& event) {
   LiveOpsLocalization::AddBannerLocalization(event.LocalizationFilesBanner.Get());
+  if (&event == _currentEvent.get()) _themeProvider->AddBannerSettings();
 }
 
 void LiveOpsController::InitializeEventResourcesData(LiveOpsEvent& event) {
   if (event.BundleData && event.BundleData->UiScreenSettings && WindowsManager()) {
     WindowsManager()->AddUiSceneSettings(event.BundleData->UiScreenSettings);
   }
+  if (&event != _currentEvent.get()) return;
+  _themeProvider->AddEventSettings();
+  if (event.IsInternalBanner()) _themeProvider->AddBannerSettings();
 }
 
 void LiveOpsController::InitializeEventLocalizationData(LiveOpsEvent& event) {

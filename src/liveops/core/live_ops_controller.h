@@ -36,6 +36,7 @@ class LiveOpsSubControllerConfig;
 class LiveOpsSubControllerEventsPrepare;
 class LiveOpsSubControllerNotifier;
 class LiveOpsSubControllerSounds;
+class LiveOpsThemeProvider;
 
 /// Thrown by queries that need the module initialised.
 struct LiveOpsException : base::Error {
@@ -126,6 +127,7 @@ class LiveOpsController final : public engine::Component, public ILiveOpsEventOw
   LiveOpsSubControllerCommonProgress* CommonProgress() const { return _commonProgress.get(); }
   LiveOpsSubControllerNotifier* Notifier() const { return _notifier.get(); }
   LiveOpsSubControllerSounds* Sounds() const { return _sounds.get(); }
+  LiveOpsThemeProvider* ThemeProvider() const { return _themeProvider.get(); }
   LiveOpsSubControllerBackendApi* BackendApi() const { return _backendApi.get(); }
   LiveOpsSubControllerConfig* ConfigController() const { return _configController.get(); }
   LiveOpsSubControllerEventsPrepare* EventsPrepare() const { return _eventsPrepare.get(); }
@@ -252,6 +254,8 @@ class LiveOpsController final : public engine::Component, public ILiveOpsEventOw
   std::unique_ptr<LiveOpsSubControllerCommonProgress> _commonProgress;
   std::unique_ptr<LiveOpsSubControllerNotifier> _notifier;
   std::unique_ptr<LiveOpsSubControllerSounds> _sounds;
+  /// The current event's theme settings, asked after the game's theme.
+  std::unique_ptr<LiveOpsThemeProvider> _themeProvider;
   std::shared_ptr<LiveOpsSubControllerBackendApi> _backendApi;
   std::shared_ptr<LiveOpsSubControllerConfig> _configController;
   std::unique_ptr<LiveOpsSubControllerEventsPrepare> _eventsPrepare;

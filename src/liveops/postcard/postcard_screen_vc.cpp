@@ -2,177 +2,305 @@
 
 #include <algorithm>
 
-#include "base/format.h"
+#include "core/extensions/delays.h"
 #include "core/utils/routine_manager.h"
+#include "engine/drawing/raw_image.h"
 #include "engine/scene/node.h"
 #include "engine/scene/template.h"
-#include "engine/text/label.h"
-#include "engine/widgets/button.h"
+#include "liveops/core/live_ops_common_progress.h"
 #include "liveops/core/live_ops_controller.h"
 #include "liveops/core/live_ops_notifier.h"
-#include "liveops/postcard/postcard_card.h"
+#include "liveops/postcard/particle_maker.h"
+#include "liveops/postcard/postcard_level_view.h"
+#include "liveops/postcard/postcard_play_button.h"
 #include "liveops/postcard/postcard_row_rules.h"
+#include "liveops/postcard/postcard_stage_view.h"
+#include "liveops/postcard/postcards_viewer.h"
 #include "liveops/ui/banner/live_ops_banner_timer.h"
-#include "liveops/ui/localization/live_ops_localization.h"
 #include "liveops/ui/popups/event_reward_pop_up_vc.h"
-#include "ui/slides/page_snap.h"
+#include "liveops/ui/popups/live_ops_event_tutorial_pop_up_vc.h"
 
 namespace tessaly::liveops {
+namespace {
+
+/// Where the particle maker waits, far from anything on the screen.
+constexpr engine::Vec2 kParticleMakerPlace{0, 10000};
+
+}  // namespace
 
 void PostcardScreenVc::Describe(base::Fields& fields) {
   LiveOpsEventScreenBase::Describe(fields);
-  fields.Required("pageSnap", _pageSnap);
-  fields.Required("pages", _pages);
-  fields.Required("cardTemplate", _cardTemplate);
-  fields.Optional("counter", _counter);
+  fields.Required("cardsViewer", _cardsViewer);
   fields.Required("playButton", _playButton);
-  fields.Optional("playText", _playText);
+  fields.Required("particleMaker", _particleMakerTemplate);
+  fields.Required("rawImage", _rawImage);
+  fields.Optional("maxCardSize", _maxCardSize);
+  fields.Optional("cardMargin", _cardMargin);
+  fields.Optional("belowCard", _belowCard);
 }
 
-std::int32_t PostcardScreenVc::ShownCard() const {
-  return _pageSnap ? _pageSnap->CurrentIndex() : 0;
+void PostcardScreenVc::Open(EventScreenSettings settings) {
+  LiveOpsEventScreenBase::Open(settings);
+  _gameEvent = Event();
+  _cardsViewer->Open(base::Guard(this, [this] { SoundClick(); }));
+  IsAwaitHide = false;
 }
 
 const LiveOpsLevel* PostcardScreenVc::CurrentLevel() const {
-  return FirstIncompleteLevel();
+  return _selectedLevelView ? &_selectedLevelView->Level() : nullptr;
 }
+
+std::int32_t PostcardScreenVc::ShownCard() const {
+  return _cardsViewer->SelectedSlideIndex();
+}
+
+std::int32_t PostcardScreenVc::PlayableCard() const {
+  return _cardsViewer->PlayableCardIndex();
+}
+
+void PostcardScreenVc::SetSelectedLevelView(PostcardLevelView* view) {
+  if (_selectedLevelView.Get() == view) return;
+  OnDeselectCurrent();
+  _selectedLevelView = view;
+  if (_selectedLevelView) {
+    OnSelectCurrent();
+  } else {
+    OnSelectNothing();
+  }
+}
+
+void PostcardScreenVc::OnSelectCurrent() {
+  _selectedLevelView->Select(true);
+}
+
+void PostcardScreenVc::OnDeselectCurrent() {
+  if (_selectedLevelView) _selectedLevelView->Select(false);
+}
+
+void PostcardScreenVc::OnSelectNothing() {}
 
 void PostcardScreenVc::ShowLogic(base::Action onComplete) {
+  _wasVisible = false;
   LiveOpsEventScreenBase::ShowLogic([] {});
   GetNode().SetAsLastSibling();
-  LiveOpsEvent* event = Event();
-  if (event && !CheckEventLost(true)) {
+  if (Event() && !CheckEventLost(true)) {
     ListenToAppPopups();
-    StartCountdown(nullptr);
-    if (ScreenSettings().Placement != OpenPlacement::none || _cards.empty()) Build();
+    // Back from its own reward or tutorial popup, the screen keeps its cards as they are.
+    if (ScreenSettings().Placement != OpenPlacement::none || _cardsViewer->StageViews().empty()) {
+      _selectedLevelView = nullptr;
+      OnShow();
+    }
   }
-  if (onComplete) onComplete();
+  onComplete();
 }
 
-void PostcardScreenVc::Build() {
-  const LiveOpsEvent* event = Event();
+void PostcardScreenVc::OnShow() {
+  LiveOpsEvent* event = Event();
   const auto* levels = event ? event->GetAllLevels() : nullptr;
-  for (const auto& card : _cards) {
-    if (card) card->GetNode().Destroy();
-  }
-  _cards.clear();
   if (!levels || levels->empty()) return;
+  CreateParticleMaker();
+
   std::int32_t stageCount = 0;
   for (const LiveOpsLevel& level : *levels) stageCount = std::max(stageCount, level.Stage + 1);
+  SetSelectedLevelView(_cardsViewer->Show(
+      stageCount, EventsController, *event, [this](PostcardLevelView& view) { OnLevelClick(view); },
+      base::Guard(this, &PostcardScreenVc::OnStageMissClick), CardSize()));
+  _cardsViewer->OnMove.Unsubscribe(this, &PostcardScreenVc::OnMove);
+  _cardsViewer->OnMove.Subscribe(this, &PostcardScreenVc::OnMove);
+
   const std::int32_t eventStage = event->Progress().EventStage;
-  // The stage count once every stage is done; the row then shows the last card.
-  _playableCard = std::clamp(eventStage, 0, stageCount);
-  for (std::int32_t stage = 0; stage < stageCount; ++stage) {
-    std::vector<const LiveOpsLevel*> stageLevels;
-    for (const LiveOpsLevel& level : *levels) {
-      if (level.Stage == stage) stageLevels.push_back(&level);
-    }
-    PostcardCard& card = engine::Instantiate(*_cardTemplate, _pages);
-    card.GetNode().SetActive(true);
-    card.Setup(stage, stageLevels, EventsController->GetCustomAward(stage + 1), stage == _playableCard,
-               [this](PostcardLevelView& view) { OnLevelClick(view); });
-    _cards.push_back(&card);
-  }
-  // Heard also under a popup: the slide after a reward runs while the popup closes.
-  _pageSnap->Moved.UnsubscribeAll(this);
-  _pageSnap->Moved.Subscribe(this, &PostcardScreenVc::OnMoved);
-  _pageSnap->LayOutPages();
-  _pageSnap->Configure(stageCount);
-  const bool rewardMoves = TryShowRewardPopup();
-  if (!event->Progress().NotVisitedRewards) TryShowTutorial();
-  if (!rewardMoves) {
+  const std::int32_t playable = std::clamp(eventStage, 0, stageCount);
+  _cardsViewer->SetPlayableCardIndex(playable);
+  _playButton->SetPlayIndex(eventStage);
+  _playButton->SetCurrentIndex(playable);
+
+  const auto [popupStarted, rowMoved] = TryShowRewardPopup();
+  if (!popupStarted) TryShowTutorial();
+  if (!rowMoved) {
     const std::int32_t page = ScreenSettings().CurrentPage;
-    _pageSnap->ChangePage(page != -1 ? page : std::min(_playableCard, stageCount - 1), false);
+    if (page != -1) {
+      _cardsViewer->MoveContentToSlideIndex(page, false, 0, true, false);
+    } else {
+      _cardsViewer->MoveContentToSlideIndex(playable, false, 0, true, true);
+    }
   }
-  ShowCounter(ShownCard());
+  StartCountdown(base::Guard(this, &PostcardScreenVc::OnFinishTimer));
 }
 
-bool PostcardScreenVc::TryShowRewardPopup() {
+void PostcardScreenVc::CreateParticleMaker() {
+  if (_particleMakerInstance) return;
+  ParticleMaker& maker = engine::Instantiate(*_particleMakerTemplate, nullptr);
+  engine::Node& node = maker.GetNode();
+  node.SetName("LiveOps.ParticlesMaker");
+  node.SetAnchoredPosition(kParticleMakerPlace);
+  node.KeepAcrossScenes();
+  node.SetActive(true);
+  maker.SetupRawImageAndReferenceRect(_rawImage, _rawImage->GetNode().Parent());
+  maker.StopRender();
+  _particleMakerInstance = &maker;
+}
+
+float PostcardScreenVc::CardSize() const {
+  const engine::Vec2 room = _cardsViewer->GetNode().Size();
+  return std::max(0.0f, std::min({_maxCardSize, room.x - 2 * _cardMargin, room.y - _belowCard}));
+}
+
+std::pair<bool, bool> PostcardScreenVc::TryShowRewardPopup() {
   LiveOpsEvent* event = Event();
-  if (!event || !event->Progress().NotVisitedRewards) return false;
+  if (!event || !event->Progress().NotVisitedRewards || event->Progress().NotVisitedRewards->empty()) {
+    return {false, false};
+  }
   const auto& pending = *event->Progress().NotVisitedRewards;
-  const bool hasMedal = std::any_of(pending.begin(), pending.end(), [](const LiveOpsRewardItem_v3& reward) {
-    return reward.Type == LiveOpsRewardType::Medal;
-  });
-  const std::vector<LiveOpsRewardItem_v3> rewards = EventsController->GetRewardsToShow(pending);
+  const bool hasMedal = std::ranges::any_of(
+      pending, [](const LiveOpsRewardItem_v3& reward) { return reward.Type == LiveOpsRewardType::Medal; });
+  std::vector<LiveOpsRewardItem_v3> rewards = EventsController->GetRewardsToShow(pending);
   if (rewards.empty()) {
     event->VisitReward();
-    return false;
+    return {false, false};
   }
-  if (hasMedal) _pageSnap->ChangePage(PostcardFinishedCard(_playableCard), false);
-  const bool moveOn = hasMedal && event->State() != LiveOpsEventState::Won;
-  EventRewardPopupSettings settings{.Rewards = rewards,
+  EventRewardPopupSettings settings{.Rewards = std::move(rewards),
                                     .EventId = event->Id(),
                                     .EventName = event->AnalyticsId(),
                                     .SegmentId = event->SegmentId(),
-                                    .Placement = OpenPlacement::ge_screen,
-                                    .OnCloseCallback = base::Guard(this, [this, moveOn] { OnRewardClosed(moveOn); })};
-  if (EventsController->Sounds()) EventsController->Sounds()->PlaySound(SoundPlacement::WinSound);
-  core::RoutineManager::StartCor(OpenRewardPopupNextFrame(_manager, std::move(settings)));
-  return hasMedal;
-}
-
-void PostcardScreenVc::OnRewardClosed(bool moveOn) {
-  if (CheckEventLost(true) || !moveOn) return;
-  if (const auto next = PostcardSelectedCard(_playableCard, std::int32_t(_cards.size()), true)) {
-    _pageSnap->ChangePage(*next, true);
+                                    .Placement = OpenPlacement::ge_screen};
+  if (!hasMedal) {
+    settings.OnCloseCallback = base::Guard(this, [this] { CheckEventLost(true); });
+    core::RoutineManager::StartCor(OpenRewardPopupNextFrame(_manager, std::move(settings)));
+    return {true, false};
   }
-}
 
-void PostcardScreenVc::OnSubscribe() {
-  LiveOpsEventScreenBase::OnSubscribe();
-  _playButton->Clicked.Subscribe(this, &PostcardScreenVc::OnPlayButtonClick);
-}
-
-void PostcardScreenVc::OnUnsubscribe() {
-  LiveOpsEventScreenBase::OnUnsubscribe();
-  _playButton->Clicked.UnsubscribeAll(this);
-}
-
-void PostcardScreenVc::OnMoved(int card, bool /*animated*/) {
-  ShowCounter(card);
-}
-
-void PostcardScreenVc::ShowCounter(std::int32_t card) {
-  if (card < 0 || card >= std::int32_t(_cards.size())) return;
-  const PostcardCard& shown = *_cards[std::size_t(card)];
-  if (_counter) {
-    _counter->SetText(LiveOpsLocalization::FixArabic(
-        base::Format(LiveOpsLocalization::GetTranslation(LiveOpsLKeys::liveops_postcard_progress),
-                     shown.CompleteCount(), shown.LevelsCount())));
+  const std::int32_t finished = PostcardFinishedCard(PlayableCard());
+  _cardsViewer->MoveContentToSlideIndex(finished, false, 0, true, true);
+  if (event->State() != LiveOpsEventState::Won) {
+    settings.OnCloseCallback = base::Guard(this, [this, finished] { OnRewardClosed(finished); });
   }
-  if (_playText) {
-    const bool playable = card == _playableCard;
-    _playText->SetText(
-        LiveOpsLocalization::GetTranslationWithFix(playable ? "liveops_banner_play" : "liveops_postcard_go_current"));
-  }
+  const base::Ref<ui::IWindowsManager> manager = _manager;
+  ShowRewardAnimation(finished, [manager, settings = std::move(settings)] {
+    if (manager) manager->Open<EventRewardPopUpVc>(settings, true);
+  });
+  return {true, true};
 }
 
-void PostcardScreenVc::OnPlayButtonClick() {
-  if (!IsSubscribed()) return;
-  SoundClick();
-  const std::int32_t shown = ShownCard();
-  if (shown != _playableCard) {
-    _pageSnap->ChangePage(std::min(_playableCard, std::int32_t(_cards.size()) - 1), true);
-    return;
-  }
-  if (shown < 0 || shown >= std::int32_t(_cards.size())) return;
-  for (const auto& cell : _cards[std::size_t(shown)]->Cells()) {
-    if (cell && cell->IsCurrent()) return TryRun(cell->Level(), _playButton->GetNode());
+void PostcardScreenVc::OnRewardClosed(std::int32_t finishedCard) {
+  if (CheckEventLost(true)) return;
+  _cardsViewer->MoveContentToSlideIndex(finishedCard + 1, true, PostcardsViewer::_MoveDuration, true, true);
+}
+
+void PostcardScreenVc::ShowRewardAnimation(std::int32_t cardIndex, base::Action then) {
+  const auto& cards = _cardsViewer->StageViews();
+  if (cardIndex < 0 || cardIndex >= static_cast<std::int32_t>(cards.size())) return then();
+  _isRewardAnimationRunning = true;
+  core::DelayFrames(
+      *this,
+      [this, cardIndex, then = std::move(then)] {
+        if (IsSubscribed()) Unsubscribe();
+        if (_particleMakerInstance) _particleMakerInstance->RenderForSecondsFromParticles(true);
+        if (EventsController && EventsController->Sounds()) {
+          EventsController->Sounds()->PlaySound(SoundPlacement::TrophySound);
+        }
+        const base::Ref<PostcardStageView> card = _cardsViewer->StageViews()[std::size_t(cardIndex)];
+        if (!card) return OnWinAnimationFinished(then);
+        card->StartWinAnimation(base::Guard(this, [this, then] { OnWinAnimationFinished(then); }));
+        card->StartAnimation();
+      },
+      1);
+}
+
+void PostcardScreenVc::OnWinAnimationFinished(base::Action then) {
+  core::InvokeAction(
+      *this,
+      [this, then = std::move(then)] {
+        _isRewardAnimationRunning = false;
+        if (IsShown() && !IsSubscribed()) Subscribe();
+        then();
+      },
+      kRewardDelay, /*isRealTime=*/true);
+}
+
+void PostcardScreenVc::OnMove(std::int32_t target, bool /*animated*/) {
+  const LiveOpsEvent* event = Event();
+  if (event && event->State() == LiveOpsEventState::Won) {
+    _playButton->SetWon();
+  } else {
+    _playButton->SetCurrentIndex(target);
   }
 }
 
 void PostcardScreenVc::OnLevelClick(PostcardLevelView& view) {
   if (!IsSubscribed()) return;
   SoundClick();
-  TryRun(view.Level(), view.GetNode());
+  SetSelectedLevelView(&view);
 }
 
-void PostcardScreenVc::TryRun(const LiveOpsLevel& level, engine::Node& button) {
+void PostcardScreenVc::OnPlayButtonClick() {
+  if (!IsSubscribed()) return;
+  SoundClick();
+  const std::int32_t shown = ShownCard();
+  const std::int32_t playable = PlayableCard();
+  if (shown == playable) return TryRun();
+  const std::int32_t target = shown < playable ? shown + 1 : playable;
+  _cardsViewer->MoveContentToSlideIndex(target, true, PostcardsViewer::_MoveDuration, true, false);
+}
+
+void PostcardScreenVc::TryRun() {
   const LiveOpsEvent* event = Event();
-  if (!event || event->State() != LiveOpsEventState::Started) return;
-  AnalyticsClosePopup(CloseAction::play);
-  _playRequestData = RequestLevelStart(level, button);
+  if (!_selectedLevelView || !event || event->State() != LiveOpsEventState::Started) return;
+  _playRequestData = RequestLevelStart(_selectedLevelView->Level(), _playButton->ButtonNode());
+}
+
+void PostcardScreenVc::OnSubscribe() {
+  LiveOpsEventScreenBase::OnSubscribe();
+  _playButton->Subscribe();
+  _playButton->OnClick.Subscribe(this, &PostcardScreenVc::OnPlayButtonClick);
+  _cardsViewer->Subscribe();
+}
+
+void PostcardScreenVc::OnUnsubscribe() {
+  LiveOpsEventScreenBase::OnUnsubscribe();
+  _playButton->Unsubscribe();
+  _playButton->OnClick.Unsubscribe(this, &PostcardScreenVc::OnPlayButtonClick);
+  _cardsViewer->Unsubscribe();
+  _wasVisible = true;
+}
+
+void PostcardScreenVc::HideLogic(base::Action onComplete) {
+  if (_particleMakerInstance) _particleMakerInstance->StopRender();
+  _cardsViewer->Hide();
+  if (!IsAwaitHide && EventId != -1) AnalyticsClosePopup(CloseAction::play);
+  LiveOpsEventScreenBase::HideLogic(std::move(onComplete));
+}
+
+void PostcardScreenVc::OnBackButton() {
+  if (!IsSubscribed()) return;
+  IsAwaitHide = true;
+  LiveOpsEventScreenBase::OnBackButton();
+}
+
+void PostcardScreenVc::OnInfoButtonPressed() {
+  SoundClick();
+  if (_manager) _manager->Open<LiveOpsEventTutorialPopUpVc>(EventScreenSettings{.CurrentPage = ShownCard()}, true);
+}
+
+void PostcardScreenVc::OnFinishTimer() {
+  if (!IsSubscribed()) return;
+  if (_timer) _timer->HideTimer();
+  core::DelayFrames(
+      *this,
+      [this] {
+        if (LiveOpsEvent* event = Event()) event->SetCustomValue(progress_keys::LastLevel);
+      },
+      1);
+}
+
+void PostcardScreenVc::OnOrientationChanged(ui::ZorScreenOrientation orientation) {
+  LiveOpsEventScreenBase::OnOrientationChanged(orientation);
+  if (_cardsViewer->StageViews().empty()) return;
+  _cardsViewer->OnOrientationChanged(CardSize());
+  _cardsViewer->MoveContentToSlideIndex(ShownCard(), false, 0, true, true);
+}
+
+void PostcardScreenVc::OnObjectDestroyed() {
+  if (_particleMakerInstance) _particleMakerInstance->GetNode().Destroy();
 }
 
 }  // namespace tessaly::liveops

@@ -1,55 +1,94 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "liveops/ui/screen/live_ops_event_screen_base.h"
 
-namespace tessaly::ui {
-class PageSnap;
+namespace tessaly::engine {
+class RawImage;
 }
 
 namespace tessaly::liveops {
 
-class PostcardCard;
+class ParticleMaker;
 class PostcardLevelView;
+class PostcardPlayButton;
+class PostcardsViewer;
+class PostcardStageView;
 struct PlayRequestData;
 
 /// The screen of a postcard event: one postcard a stage in a row that the player swipes, each revealed piece by piece
-/// as its levels are won, with the count of its pieces. Winning a stage shows its reward on the finished card and
-/// then slides to the next one.
+/// as its levels are won. Finishing a stage plays a win animation with confetti on its card, then shows the reward,
+/// then slides on to the next card.
 class PostcardScreenVc final : public LiveOpsEventScreenBase {
  public:
+  /// Real seconds between the end of a card's win animation and its reward popup.
+  static constexpr float kRewardDelay = 2;
+
   void Describe(base::Fields& fields) override;
 
+  void Open(EventScreenSettings settings) override;
   const LiveOpsLevel* CurrentLevel() const override;
-  const std::vector<base::Ref<PostcardCard>>& Cards() const { return _cards; }
+
+  PostcardLevelView* SelectedLevelView() const { return _selectedLevelView.Get(); }
+  void SetSelectedLevelView(PostcardLevelView* view);
+  const base::Ref<PostcardsViewer>& CardsViewer() const { return _cardsViewer; }
+  /// The card that the row shows.
   std::int32_t ShownCard() const;
-  std::int32_t PlayableCard() const { return _playableCard; }
+  /// The card of the event's stage; the number of cards once every stage is done.
+  std::int32_t PlayableCard() const;
+  /// While a card's win animation, its confetti and the wait after them hold the input.
+  bool IsRewardAnimationRunning() const { return _isRewardAnimationRunning; }
+  const base::Ref<ParticleMaker>& ParticleMakerInstance() const { return _particleMakerInstance; }
+
   void OnPlayButtonClick();
+
+ protected:
+  virtual void OnSelectCurrent();
+  virtual void OnDeselectCurrent();
+  virtual void OnSelectNothing();
+  virtual void OnLevelClick(PostcardLevelView& view);
 
  private:
   void ShowLogic(base::Action onComplete) override;
+  void HideLogic(base::Action onComplete) override;
   void OnSubscribe() override;
   void OnUnsubscribe() override;
+  void OnObjectDestroyed() override;
+  /// Sizes the cards for the screen anew and puts the row back on the card shown.
+  void OnOrientationChanged(ui::ZorScreenOrientation orientation) override;
+  void OnBackButton() override;
+  void OnInfoButtonPressed() override;
 
-  void Build();
-  bool TryShowRewardPopup();
-  void OnRewardClosed(bool moveOn);
-  void OnMoved(int card, bool animated);
-  void OnLevelClick(PostcardLevelView& view);
-  void TryRun(const LiveOpsLevel& level, engine::Node& button);
-  void ShowCounter(std::int32_t card);
+  void OnShow();
+  void CreateParticleMaker();
+  float CardSize() const;
+  /// Whether a popup was started, and whether the reward moves the row.
+  std::pair<bool, bool> TryShowRewardPopup();
+  void ShowRewardAnimation(std::int32_t cardIndex, base::Action then);
+  void OnWinAnimationFinished(base::Action then);
+  void OnRewardClosed(std::int32_t finishedCard);
+  void OnMove(std::int32_t target, bool animated);
+  void OnStageMissClick() {}
+  void TryRun();
+  void OnFinishTimer();
 
-  base::Ref<ui::PageSnap> _pageSnap;
-  base::Ref<engine::Node> _pages;
-  base::Ref<PostcardCard> _cardTemplate;
-  base::Ref<engine::Label> _counter;
-  base::Ref<engine::Button> _playButton;
-  base::Ref<engine::Label> _playText;
-  std::vector<base::Ref<PostcardCard>> _cards;
-  std::int32_t _playableCard = 0;
+  base::Ref<PostcardsViewer> _cardsViewer;
+  base::Ref<PostcardPlayButton> _playButton;
+  base::Ref<ParticleMaker> _particleMakerTemplate;
+  base::Ref<engine::RawImage> _rawImage;
+  /// The largest card side, and the room kept beside and below it.
+  float _maxCardSize = 480;
+  float _cardMargin = 24;
+  float _belowCard = 36;
+
+  LiveOpsEvent* _gameEvent = nullptr;
+  base::Ref<ParticleMaker> _particleMakerInstance;
+  bool _wasVisible = false;
+  bool _isRewardAnimationRunning = false;
   std::shared_ptr<PlayRequestData> _playRequestData;
+  base::Ref<PostcardLevelView> _selectedLevelView;
 };
 
 }  // namespace tessaly::liveops

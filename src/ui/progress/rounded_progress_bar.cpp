@@ -46,6 +46,14 @@ void RoundedProgressBar::SetTextValue(std::string text) {
   _value->SetText(std::move(text));
 }
 
+void RoundedProgressBar::SetColors(engine::Color track, engine::Color fill) {
+  for (const auto& image : _back->GetComponentsInChildren<engine::Image>()) image->SetColor(track);
+  _progressImage->SetColor(fill);
+  for (const auto& cap : {_static, _dynamic}) {
+    for (const auto& image : cap->GetComponentsInChildren<engine::Image>()) image->SetColor(fill);
+  }
+}
+
 void RoundedProgressBar::UpdateSize() {
   engine::LayoutElement& element = *GetNode().GetComponent<engine::LayoutElement>();
   const float width = element.MinWidth();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/math/color.h"
 #include "engine/scene/component.h"
 
 namespace tessaly::engine {
@@ -24,6 +25,8 @@ class RoundedProgressBar final : public engine::Component {
   /// The ring alone.
   void SetProgressValue(float progress);
   void SetTextValue(std::string text);
+  /// The ring's track, and its fill with both ends.
+  void SetColors(engine::Color track, engine::Color fill);
   /// Makes it a square of the minimum width of its layout element.
   void UpdateSize();
 

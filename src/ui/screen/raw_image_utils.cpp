@@ -16,19 +16,23 @@ void RawImageUtils::Describe(base::Fields& fields) {
 }
 
 bool RawImageUtils::Initialize() {
-  constexpr int kLeastSide = 4;
+  if (_textureScaleFactor <= 0) return false;
   const engine::Vec2 size = _rawImage->GetNode().Size() * _textureScaleFactor;
-  const int width = static_cast<int>(size.x);
-  const int height = static_cast<int>(size.y);
-  if (_textureScaleFactor <= 0 || width < kLeastSide || height < kLeastSide) return false;
+  return PrepareTexture(static_cast<int>(size.x), static_cast<int>(size.y));
+}
+
+bool RawImageUtils::PrepareTexture(int width, int height) {
+  constexpr int kLeastSide = 4;
+  if (width < kLeastSide || height < kLeastSide) return false;
 
   const base::Ref<engine::Texture> old = _targetCamera->TargetTexture();
   if (!old || old->Width() != width || old->Height() != height) {
     engine::Destroy(old);
     const auto texture = engine::CreateAsset<engine::Texture>(width, height);
     _targetCamera->SetTargetTexture(texture);
-    _rawImage->SetTexture(texture);
   }
+  // The image may be new to a texture kept from before.
+  _rawImage->SetTexture(_targetCamera->TargetTexture());
   _targetCamera->SetBackgroundColor(_targetCamera->BackgroundColor().WithAlpha(0));
   return true;
 }

@@ -22,10 +22,16 @@ class RawImageUtils : public engine::Component {
   /// Makes the texture; false when it would be 3 pixels or less on a side.
   virtual bool Initialize();
 
- private:
+ protected:
+  /// Gives the image and the camera a transparent texture of that size, keeping one that has it already; false when
+  /// it would be 3 pixels or less on a side.
+  bool PrepareTexture(int width, int height);
+
   base::Ref<engine::RawImage> _rawImage;
   base::Ref<engine::TextureCamera> _targetCamera;
   base::Ref<engine::Node> _targetCameraRoot;
+
+ private:
   float _textureScaleFactor = 1;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/drawing/sprite_mask.h"
 #include "engine/drawing/texture.h"
 #include "engine/drawing/texture_camera.h"
+#include "engine/effects/particle_system.h"
 #include "support/engine/engine_test.h"
 #include "support/engine/screenshot.h"
 
@@ -227,6 +228,35 @@ TEST_F(PainterTest, ACameraFilmsOffScreenIntoATransparentTexture) {
   camera.Render();
   studio.SetActive(false);
   ExpectPixels({{{-25, 225}, Color::White()}});
+}
+
+TEST_F(PainterTest, ParticlesFilmedIntoATextureShowOnlyInsideTheClipAroundItsImage) {
+  test::UseOffscreenRenderer();
+  // A box of 100 × 100 around the centre lets the picture show only on its left half.
+  Node& box = Node::Create("box", &canvas);
+  box.SetSize({100, 100});
+  box.SetAnchoredPosition({-50, 0});
+  box.AddComponent<RectClip>();
+  const auto film = CreateAsset<Texture>(64, 64);
+  Node& shown = Node::Create("shown", &box);
+  shown.SetSize({200, 200});
+  shown.SetAnchoredPosition({50, 0});
+  shown.AddComponent<RawImage>().SetTexture(film);
+
+  // Far away, as a studio off the screen; its particles are large, red and everywhere in its frame.
+  Node& studio = Node::Create("studio", &canvas);
+  studio.SetAnchoredPosition({0, 10000});
+  studio.SetSize({200, 200});
+  TextureCamera& camera = studio.AddComponent<TextureCamera>();
+  camera.SetTargetTexture(film);
+  Node& effect = Node::Create("effect", &studio);
+  effect.SetActive(false);
+  auto& particles = effect.AddComponent<ParticleSystem>();
+  particles.Settings() = {.bursts = {{0, 1}}, .lifetime = {5, 5}, .colors = {kRed}, .size = {400, 400}};
+  particles.SetSortingOrder(5);
+  effect.SetActive(true);
+  RunFrames(2);
+  ExpectPixels({{{-25, 0}, kRed}, {{25, 0}, {}}, {{-25, 75}, {}}});
 }
 
 }  // namespace

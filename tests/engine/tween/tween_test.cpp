@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "base/errors.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/drawing/image.h"
@@ -163,6 +165,34 @@ TEST_F(TweenTest, AnExceptionIsLoggedAndStopsNothingElse) {
   Tweens::After(node, 0, [] { throw base::Error("from a callback"); }).OnEnd(Note("second"));
   RunFrames();
   EXPECT_EQ(log, "first second");
+}
+
+TEST_F(TweenTest, OnTheFixedStepItMovesByWholeStepsAtAnyFrameRate) {
+  // 2 units a step of 1/50 s.
+  SlideTo(100, 1).OnFixedStep();
+  int stillFrames = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    const float before = X();
+    RunFrames(1);
+    EXPECT_NEAR(std::fmod(X() + kClose, 2.0f), 0, 2 * kClose) << "a whole number of steps";
+    stillFrames += X() == before;
+  }
+  EXPECT_GE(stillFrames, 5) << "60 frames a second pass 50 steps";
+  EXPECT_NEAR(X(), 48, 2.1f);
+
+  const float before = X();
+  Skip(0.1);
+  EXPECT_NEAR(X() - before, 10, kClose) << "a long frame passes every step it covers";
+}
+
+TEST_F(TweenTest, OnTheFixedStepUnscaledItGoesOnWhileGameTimeStands) {
+  const base::Ref<Image> image = &node->AddComponent<Image>();
+  Time::SetScale(0);
+  Tweens::Fade(image, 0, 1).OnFixedStep();
+  SlideTo(60, 1).OnFixedStep().Unscaled();
+  RunSeconds(0.5);
+  EXPECT_EQ(image->GetColor().a, 1);
+  EXPECT_NEAR(X(), 30, 1.3f);
 }
 
 }  // namespace

@@ -1,13 +1,19 @@
 #include <gmock/gmock.h>
 
 #include "base/format.h"
+#include "engine/drawing/raw_image.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "liveops/core/live_ops_common_progress.h"
 #include "liveops/model/packages_validation.h"
-#include "liveops/postcard/postcard_card.h"
+#include "liveops/postcard/particle_maker.h"
+#include "liveops/postcard/postcard_level_view.h"
+#include "liveops/postcard/postcard_play_button.h"
 #include "liveops/postcard/postcard_screen_vc.h"
+#include "liveops/postcard/postcard_stage_view.h"
+#include "liveops/postcard/postcards_viewer.h"
 #include "liveops/ui/popups/event_reward_pop_up_vc.h"
+#include "support/engine/pointer.h"
 #include "support/liveops/live_ops_test.h"
 #include "ui/windows/i_windows_manager.h"
 
@@ -15,6 +21,7 @@ namespace tessaly::test {
 namespace {
 
 using namespace liveops;
+using State = PostcardStageView::StageState;
 
 /// The loopback postcard event, current once the map event is retired.
 class PostcardScreenTest : public LiveOpsTest {
@@ -27,53 +34,135 @@ class PostcardScreenTest : public LiveOpsTest {
     Settle();
     ASSERT_TRUE(Current());
     ASSERT_EQ(Current()->EventType(), LiveOpsEventType::postcard);
-    ASSERT_TRUE(Current()->IsEventInitialized());
     ASSERT_TRUE(Current()->CanShowFullUi()) << testing::PrintToString(AnalyticsNames());
     ASSERT_TRUE(Current()->PackagesValidation().IsPackagesValidAll());
     Controller().CommonProgress()->CompleteTutorial(LiveOpsEventType::postcard);
   }
 
+  void CompleteLevels(int first, int last) {
+    for (int i = first; i <= last; ++i) Current()->SetLevelComplete(base::Format("p{0:00}", i));
+  }
+
   PostcardScreenVc& Open() {
     EXPECT_TRUE(Controller().OpenLiveOpsFromBanner());
+    Settle(0.02);
     const auto screen = Controller().WindowsManager()->GetTop().As<PostcardScreenVc>();
-    Settle(1);
     if (!screen) throw std::runtime_error("the postcard screen did not open");
     return *screen;
   }
 
-  std::string Counter(const PostcardScreenVc& screen) {
-    return screen.GetNode().Find("content/body/counter")->GetComponent<engine::Label>()->Text();
+  static const std::vector<base::Ref<PostcardStageView>>& Cards(const PostcardScreenVc& screen) {
+    return screen.CardsViewer()->StageViews();
   }
+
+  static std::string Counter(const PostcardStageView& card) {
+    return card.GetNode().Find("counter/pill/text")->GetComponent<engine::Label>()->Text();
+  }
+
+  base::Ref<ui::IWindowController> Top() { return Controller().WindowsManager()->GetTop(); }
 };
 
-TEST_F(PostcardScreenTest, TheRowShowsThreeGridsAndTheFirstPieceToPlay) {
+TEST_F(PostcardScreenTest, TheRowShowsThreeGridsOfNineAndPlaysTheFirstPiece) {
   StartPostcards();
   PostcardScreenVc& screen = Open();
-  ASSERT_EQ(screen.Cards().size(), 3u);
-  for (const auto& card : screen.Cards()) EXPECT_EQ(card->LevelsCount(), 9);
+  const auto& cards = Cards(screen);
+  ASSERT_EQ(cards.size(), 3u);
+  EXPECT_EQ(cards[0]->State(), State::Playing);
+  EXPECT_EQ(cards[0]->LevelViews().size(), 9u);
+  EXPECT_EQ(cards[1]->State(), State::Locked);
+  EXPECT_EQ(cards[2]->State(), State::Locked);
+  EXPECT_EQ(Counter(*cards[0]), "0/9");
   EXPECT_EQ(screen.ShownCard(), 0);
-  EXPECT_EQ(Counter(screen), "0/9");
-  EXPECT_TRUE(screen.Cards()[0]->Cells()[0]->IsCurrent());
-  EXPECT_FALSE(screen.Cards()[1]->Cells()[0]->IsCurrent());
+  ASSERT_TRUE(screen.SelectedLevelView());
+  EXPECT_EQ(screen.SelectedLevelView()->Level().LevelId, "p01");
 
+  // A tap selects a piece and Play starts it; from another card, Play leads back to the card to play.
+  Settle(1);
+  screen.SetSelectedLevelView(cards[0]->LevelViews()[4].Get());
   screen.OnPlayButtonClick();
-  EXPECT_EQ(sender->requestedLevels, std::vector<std::string>{"p01"});
+  EXPECT_EQ(sender->requestedLevels, std::vector<std::string>{"p05"});
+  screen.CardsViewer()->MoveContentToSlideIndex(2, false, 0, true, true);
+  const auto* button = screen.GetNode().Find("content/body/play")->GetComponent<PostcardPlayButton>().Get();
+  EXPECT_EQ(button->CurrentState(), PostcardPlayButton::State::GoBack);
+  screen.OnPlayButtonClick();
+  Settle(0.5);
+  EXPECT_EQ(screen.ShownCard(), 0);
+  EXPECT_EQ(button->CurrentState(), PostcardPlayButton::State::Current);
 }
 
-TEST_F(PostcardScreenTest, AFinishedCardShowsItsRewardThenTheRowSlidesOn) {
+TEST_F(PostcardScreenTest, AFinishedCardCelebratesThenShowsItsRewardThenTheRowSlidesOn) {
   StartPostcards();
-  for (int i = 1; i <= 9; ++i) Current()->SetLevelComplete(base::Format("p{0:00}", i));
+  CompleteLevels(1, 9);
   PostcardScreenVc& screen = Open();
+  const auto& cards = Cards(screen);
   EXPECT_EQ(screen.ShownCard(), 0) << "the finished card first";
-  EXPECT_EQ(screen.Cards()[0]->CompleteCount(), 9);
-  const auto popup = Controller().WindowsManager()->GetTop().As<EventRewardPopUpVc>();
+  EXPECT_EQ(cards[0]->State(), State::Complete);
+  EXPECT_EQ(Counter(*cards[0]), "9/9");
+  EXPECT_EQ(cards[1]->State(), State::Playing);
+
+  Settle(0.05);
+  EXPECT_TRUE(cards[0]->IsWinAnimationPlaying());
+  EXPECT_FALSE(screen.IsSubscribed()) << "no taps while it celebrates";
+  const auto picture = screen.GetNode().Find("content/body/particles/picture");
+  EXPECT_TRUE(picture->IsActiveInHierarchy()) << "the confetti show";
+  EXPECT_TRUE(picture->GetComponent<engine::RawImage>()->GetTexture());
+  ASSERT_TRUE(screen.ParticleMakerInstance());
+  EXPECT_EQ(screen.ParticleMakerInstance()->GetNode().Name(), "LiveOps.ParticlesMaker");
+
+  // A delay of 0.5 s, 0.83 s of animation, then 2 s before the popup.
+  Settle(1.4);
+  EXPECT_FALSE(cards[0]->IsWinAnimationPlaying());
+  EXPECT_FALSE(Top().As<EventRewardPopUpVc>());
+  Settle(2);
+  const auto popup = Top().As<EventRewardPopUpVc>();
   ASSERT_TRUE(popup);
+  Settle(1);
+  EXPECT_FALSE(picture->IsActiveInHierarchy()) << "the confetti have gone";
   popup->Claim();
   Settle(1);
   EXPECT_EQ(screen.ShownCard(), 1);
-  EXPECT_EQ(Counter(screen), "0/9");
-  EXPECT_TRUE(screen.Cards()[1]->Cells()[0]->IsCurrent());
+  EXPECT_EQ(Counter(*Cards(screen)[1]), "0/9");
+  EXPECT_EQ(screen.SelectedLevelView()->Level().LevelId, "p10");
   EXPECT_TRUE(screen.IsSubscribed());
+}
+
+TEST_F(PostcardScreenTest, OnceEveryStageIsWonPlayLeadsRoundTheRow) {
+  StartPostcards();
+  CompleteLevels(1, 27);
+  Current()->VisitReward();
+  PostcardScreenVc& screen = Open();
+  Settle(5);
+  for (const auto& card : Cards(screen)) EXPECT_EQ(card->State(), State::Complete);
+  EXPECT_EQ(screen.PlayableCard(), 3);
+  EXPECT_EQ(screen.ShownCard(), 2);
+  const auto* button = screen.GetNode().Find("content/body/play")->GetComponent<PostcardPlayButton>().Get();
+  EXPECT_EQ(button->CurrentState(), PostcardPlayButton::State::GoNext);
+  screen.OnPlayButtonClick();
+  Settle(0.5);
+  EXPECT_EQ(screen.ShownCard(), 0) << "from the last card to the first";
+}
+
+TEST_F(PostcardScreenTest, ASwipeOfAnyLengthTurnsOneCardAndOnePastEitherEndSnapsBack) {
+  StartPostcards();
+  PostcardScreenVc& screen = Open();
+  Settle(1);
+  const engine::Node& viewport = *screen.GetNode().Find("content/body/row/viewport");
+  const struct {
+    float pixels;
+    std::int32_t shown;
+  } swipes[] = {{-40, 1}, {-400, 2}, {-200, 2}, {300, 1}, {60, 0}, {200, 0}};
+  for (const auto& swipe : swipes) {
+    DragBy(viewport, {swipe.pixels, 0});
+    Settle(0.5);
+    EXPECT_EQ(screen.ShownCard(), swipe.shown) << swipe.pixels;
+    EXPECT_NEAR(screen.GetNode().Find("content/body/row/viewport/pages")->AnchoredPosition().x,
+                -static_cast<float>(swipe.shown) * (viewport.Size().x + 10), 0.5f)
+        << "on a card, not between two";
+  }
+
+  // A tap on a piece of the card shown selects it.
+  Tap(Cards(screen)[0]->LevelViews()[2]->GetNode());
+  EXPECT_EQ(screen.SelectedLevelView()->Level().LevelId, "p03");
 }
 
 }  // namespace

@@ -146,6 +146,32 @@ std::string LiveOpsLocalization::FormatCounterWithFix(bool withPlus, int value) 
               : presentation::WriteCounter(value, withPlus, texts, ".");
 }
 
+LiveOpsLocalization::CounterValues LiveOpsLocalization::GetCounterValuesFormatted(int value) {
+  const presentation::CounterValue split = presentation::SplitCounter(value);
+  using Unit = presentation::CounterValue::Unit;
+  const CachedTexts& cache = Cache();
+  return {.number = split.number,
+          .decimalDigit = split.decimalDigit,
+          .abbreviated = split.unit != Unit::None,
+          .unit = split.unit == Unit::Thousands  ? cache.counterK
+                  : split.unit == Unit::Millions ? cache.counterM
+                                                 : std::string()};
+}
+
+void LiveOpsLocalization::SetCurrentLanguage(std::string_view langCode) {
+  if (const auto main = Main()) main->SetLanguage(langCode);
+}
+
+std::vector<std::string> LiveOpsLocalization::GetCurrentLanguageAsList() {
+  const auto main = Main();
+  return {main ? main->GetActual() : std::string()};
+}
+
+std::vector<std::string> LiveOpsLocalization::GetLanguageCodes() {
+  const auto main = Main();
+  return main ? main->GetLanguagesListUnique() : std::vector<std::string>{};
+}
+
 void LiveOpsLocalization::UpdateTranslationsWithCheck() {
   const auto main = Main();
   if (main && main->HasProvider(kProviderType)) UpdateTranslationsEvent();

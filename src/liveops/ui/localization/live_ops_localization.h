@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/enum_names.h"
 #include "base/event.h"
@@ -88,6 +89,21 @@ class LiveOpsLocalization {
   static std::string FormatMapStageLocker(int stage, int stageCount);
   /// The counter mask with "+" or nothing, the amount in K or M with one truncated decimal, and the unit.
   static std::string FormatCounterWithFix(bool withPlus, int value);
+
+  /// The parts of a counter: the number, its decimal digit (0 when none), whether it is in thousands or millions, and
+  /// that unit's cached text.
+  struct CounterValues {
+    int number = 0;
+    int decimalDigit = 0;
+    bool abbreviated = false;
+    std::string unit;
+  };
+  static CounterValues GetCounterValuesFormatted(int value);
+
+  /// The main localization's language, and the distinct languages that its files offer.
+  static void SetCurrentLanguage(std::string_view langCode);
+  static std::vector<std::string> GetCurrentLanguageAsList();
+  static std::vector<std::string> GetLanguageCodes();
 
   /// The refreshers of the cached texts.
   static void UpdateTranslationsWithCheck();

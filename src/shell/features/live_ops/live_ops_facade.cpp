@@ -9,6 +9,7 @@
 #include "core/json/json_provider.h"
 #include "core/utils/localization_listener.h"
 #include "core/utils/routine_manager.h"
+#include "engine/canvas/canvas.h"
 #include "engine/scene/template.h"
 #include "game/saving/game_profile_manager.h"
 #include "liveops/core/live_ops_controller.h"
@@ -32,6 +33,9 @@
 
 namespace tessaly::shell {
 namespace {
+
+/// The sorting order of the event's windows: above a scene's canvas, at 0.
+constexpr int kAboveScenes = 10;
 
 using core::ProjectContext;
 
@@ -103,6 +107,9 @@ void LiveOpsFacade::Start(const std::shared_ptr<GameModeController>& gameModes,
   _appStateSender = std::make_shared<LiveOpsAppStateSender>(appController, gameModes, _uiAdapter, _gameProfileManager);
   ui::WindowsManager& windows = engine::Instantiate(*_featureConfig->WindowsManagerTemplate());
   windows.GetNode().KeepAcrossScenes();
+  // Kept from the first scene, its canvas comes before every later scene's in the tree, which would draw over the
+  // event's screens and take their taps; its order puts it above them.
+  if (const auto canvas = windows.GetNode().GetComponent<engine::Canvas>()) canvas->SetSortingOrder(kAboveScenes);
   windows.Initialize(listener);
 
   _liveOpsController->Initialize({

@@ -1,0 +1,90 @@
+// The postcard event's screen in the whole application: opening it, and a finished card's win animation with its
+// confetti.
+
+#include "base/format.h"
+#include "core/di/project_context.h"
+#include "liveops/core/live_ops_common_progress.h"
+#include "liveops/core/live_ops_controller.h"
+#include "liveops/postcard/postcard_screen_vc.h"
+#include "shell/features/live_ops/live_ops_facade.h"
+#include "support/app/journey_test.h"
+#include "support/measurement.h"
+#include "support/screen.h"
+
+namespace tessaly::bench {
+namespace {
+
+class PostcardGame : public Running<test::JourneyTest> {
+ public:
+  liveops::LiveOpsController& Controller() {
+    const auto facade =
+        std::dynamic_pointer_cast<shell::LiveOpsFacade>(core::ProjectContext::GetInstance<shell::ILiveOpsFacade>());
+    return *facade->Controller();
+  }
+
+  /// At the menu, with the postcard event current and its first `levels` levels won.
+  void Prepare(int levels) {
+    BootToMenu();
+    RunUntil([&] { return Controller().CurrentEvent() && Controller().CurrentEvent()->CanShowFullUi(); });
+    Controller().SetEventFinished(Controller().CurrentEvent()->Id());
+    Controller().UpdateState(true);
+    RunUntil([&] {
+      const liveops::LiveOpsEvent* event = Controller().CurrentEvent();
+      return event && event->EventType() == liveops::LiveOpsEventType::postcard && event->CanShowFullUi();
+    });
+    Controller().CommonProgress()->CompleteTutorial(liveops::LiveOpsEventType::postcard);
+    for (int i = 1; i <= levels; ++i) Controller().CurrentEvent()->SetLevelComplete(base::Format("p{0:00}", i));
+    RunSeconds(1);
+  }
+
+  base::Ref<liveops::PostcardScreenVc> Screen() {
+    return Controller().WindowsManager()->GetTop().As<liveops::PostcardScreenVc>();
+  }
+};
+
+MEASUREMENT(PostcardScreenOpening) {
+  PostcardGame game;
+  PlanWithoutDrawing();
+  game.Prepare(4);
+  Samples times;
+  // The tap's own work counts in the first frame.
+  times.Add(CpuTimeOf([&] {
+    game.Controller().OpenLiveOpsFromBanner();
+    game.RunFrames();
+  }));
+  for (int frame = 0; frame < 60; ++frame) times.Add(CpuTimeOf([&] { game.RunFrames(); }));
+  Report("opening the postcard screen: CPU of the slowest frame", Ms(times.Most()), AtMost(Ms(33)));
+}
+
+/// Every frame from the tap that opens the finished card to the end of its confetti.
+Samples WinAnimationFrames(PostcardGame& game, const std::function<void()>& runFrame) {
+  if (!game.Controller().OpenLiveOpsFromBanner()) throw base::Error("the postcard screen did not open");
+  game.RunUntil([&] { return game.Screen() && game.Screen()->IsRewardAnimationRunning(); });
+  const base::Ref<liveops::PostcardScreenVc> screen = game.Screen();
+  Samples times;
+  while (screen->IsRewardAnimationRunning()) times.Add(CpuTimeOf(runFrame));
+  return times;
+}
+
+MEASUREMENT(PostcardWinAnimationBeforeGl) {
+  PostcardGame game;
+  PlanWithoutDrawing();
+  game.Prepare(9);
+  const Samples times = WinAnimationFrames(game, [&] { game.RunFrames(); });
+  Report("a postcard's win animation with confetti: CPU a frame before GL, 99th percentile", Ms(times.Percentile(99)),
+         AtMost(Ms(2)));
+}
+
+MEASUREMENT(PostcardWinAnimationOnScreen) {
+  bench::Screen screen;
+  PostcardGame game;
+  game.Prepare(9);
+  screen.Attach();
+  FloorRace race;
+  WinAnimationFrames(game, [&] { race.Lap([&] { game.RunFrames(); }); });
+  Report("a postcard's win animation with confetti, drawn and shown", Ms(race.frameTimes.Median()),
+         AtMostTimes(2, "the bare program", Ms(race.floorTimes.Median())));
+}
+
+}  // namespace
+}  // namespace tessaly::bench
