@@ -1,6 +1,7 @@
 #include "support/app/journey_test.h"
 
 #include "engine/assets/resources.h"
+#include "engine/device/device.h"
 #include "engine/text/label.h"
 #include "game/saving/match_profile_manager.h"
 #include "shell/windows/action_sheet/action_sheet_window_controller.h"
@@ -58,6 +59,19 @@ void JourneyTest::FinishLevel(WinStatus result) {
   StartLevel();
   PlayWord(kLastWord);
   RunUntil([] { return !ActiveScreen().empty() && ActiveScreen() != "game_screen"; });
+}
+
+void JourneyTest::TapCarouselBanner(std::string_view path) {
+  const engine::Node& card = FindNode(path);
+  const float width = float(engine::Device::ScreenWidth());
+  for (int swipe = 0; swipe < 6; ++swipe) {
+    const float x = ScreenCenter(card).x;
+    if (x > 0 && x < width) break;
+    // Towards the banner: a swipe to the left brings in the banners on the right.
+    DragBy(FindNode("banners/viewport"), {x < 0 ? 0.6f * width : -0.6f * width, 0});
+    RunSeconds(1);
+  }
+  Tap(card);
 }
 
 void JourneyTest::OpenDifficultySheet(const base::Ref<engine::Node>& target) {

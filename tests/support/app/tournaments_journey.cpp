@@ -1,8 +1,6 @@
 #include "support/app/tournaments_journey.h"
 
 #include "base/json.h"
-#include "engine/device/device.h"
-#include "support/engine/pointer.h"
 
 namespace tessaly::test {
 
@@ -27,16 +25,7 @@ void TournamentsJourney::CloseTutorial(std::string_view beneath) {
 }
 
 void TournamentsJourney::TapBanner() {
-  const engine::Node& card = FindNode("tournaments/card");
-  const auto inView = [&card] {
-    const float x = ScreenCenter(card).x;
-    return x > 0 && x < float(engine::Device::ScreenWidth());
-  };
-  for (int swipe = 0; swipe < 6 && !inView(); ++swipe) {
-    DragBy(FindNode("banners/viewport"), {-0.6f * float(engine::Device::ScreenWidth()), 0});
-    RunSeconds(1);
-  }
-  Tap(card);
+  TapCarouselBanner("tournaments/card");
 }
 
 void TournamentsJourney::OpenBoardAfterQualifying() {
