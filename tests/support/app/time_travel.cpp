@@ -214,7 +214,8 @@ void TimeTravel::PlayLiveOps() {
   // Its row of postcards, swiped one card on.
   DragBy(FindNode("postcard_screen/row/viewport"), {-0.6f * float(engine::Device::ScreenWidth()), 0});
   RunSeconds(1);
-  Tap(FindNode("postcard_screen/bar/back"));
+  // The back key leaves it, as on every screen.
+  PressBack();
   AwaitScreen("main_screen");
 }
 

@@ -28,6 +28,7 @@
 #include "shell/modes/game_mode_controller.h"
 #include "shell/modes/strategies/live_ops_game_mode_strategy.h"
 #include "shell/notifications/local_notification_scheduler.h"
+#include "shell/scenes/template_back_button_listener.h"
 #include "ui/windows/windows_manager.h"
 
 namespace tessaly::shell {
@@ -103,6 +104,9 @@ void LiveOpsFacade::Start(const std::shared_ptr<GameModeController>& gameModes,
   _appStateSender = std::make_shared<LiveOpsAppStateSender>(appController, gameModes, _uiAdapter, _gameProfileManager);
   ui::WindowsManager& windows = engine::Instantiate(*_featureConfig->WindowsManagerTemplate());
   windows.GetNode().KeepAcrossScenes();
+  // The back key goes to the manager of the newest window through this listener; without it, it would do nothing on
+  // the event's screens and popups.
+  windows.GetNode().AddComponent<TemplateBackButtonListener>();
   windows.Initialize(listener);
 
   _liveOpsController->Initialize({
