@@ -13,13 +13,19 @@ std::optional<Progress> Progress::Read() {
   const auto match = core::ProjectContext::TryGetInstance<game::MatchProfileManager>();
   if (!profile || !match) return std::nullopt;
 
-  Progress progress{profile->TotalCompletedLevels(), profile->HintsCount(), profile->Submits()};
+  Progress progress{profile->TotalCompletedLevels(), profile->HintsCount(), profile->Submits(),
+                    static_cast<int>(match->ActiveGameMode())};
   if (match->IsContinue()) {
     progress.round = match->Round();
     progress.playerScore = match->ScoreForPlayer(game::GameConstants::Player1Id);
     progress.opponentScore = match->ScoreForPlayer(game::GameConstants::Player2Id);
   }
   return progress;
+}
+
+bool Progress::Keeps(const Progress& before) const {
+  if (mode == before.mode) return *this == before;
+  return levelsWon == before.levelsWon && hints == before.hints && words == before.words;
 }
 
 std::string Progress::Describe() const {
