@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 
 #include "awards/core/awards_manager.h"
 #include "awards/data/awards_data_manager.h"
@@ -18,6 +19,7 @@
 #include "liveops/map/map_level.h"
 #include "liveops/model/live_ops_event.h"
 #include "liveops/model/live_ops_level_progress.h"
+#include "liveops/ui/banner/live_ops_banner.h"
 #include "shell/features/i_daily_challenge_facade.h"
 #include "shell/features/live_ops/live_ops_facade.h"
 #include "support/engine/stage.h"
@@ -89,11 +91,15 @@ std::vector<TimeTravel::Chapter> TimeTravel::WaitingChapters() {
 }
 
 TimeTravel::~TimeTravel() {
-  CurrentStage().language = Stage().language;
+  CurrentStage() = _stageBefore;
 }
 
 void TimeTravel::BootOnce() {
   if (std::exchange(_isBooted, true)) return;
+  if (const char* device = std::getenv("TESSALY_JOURNEY_DEVICE")) {
+    CurrentStage().device = device;
+    Restart();
+  }
   BootToTournaments();
   RunUntil([] { return Tournaments().CurrentTournament() != nullptr; }, 30);
   RunUntil([] { return LiveOps().CurrentEvent() && LiveOps().CurrentEvent()->CanShowFullUi(); }, 30);
@@ -186,9 +192,10 @@ void TimeTravel::PlayLiveOps() {
   KillAndRelaunch();
   RunUntil([] { return LiveOps().CurrentEvent() && LiveOps().CurrentEvent()->CanShowFullUi(); }, 30);
   EXPECT_TRUE(isWon(first)) << "the won level survives a kill";
-  // The other levels as the shell reports a won one, the medals coming at their levels.
   const std::set<std::uint32_t> before = WonAwards();
+  // The levels left as the shell reports a won one, the medals coming at their levels.
   for (const liveops::LiveOpsLevel& level : *LiveOps().CurrentEvent()->GetAllLevels()) {
+    if (isWon(level.LevelId)) continue;
     LiveOps().CurrentEvent()->SetLevelComplete(level.LevelId);
     RunFrames();
   }
@@ -220,13 +227,22 @@ void TimeTravel::PlayLiveOps() {
 }
 
 void TimeTravel::OpenLiveOpsScreen() {
+  RunUntil([] {
+    const auto banner = TryFindNode("liveops");
+    return banner && banner->GetComponent<liveops::LiveOpsBanner>()->State() == liveops::LiveOpsBannerState::Active;
+  });
   TapCarouselBanner("liveops/banner/play");
-  AwaitOneOf({"event_screen"});
-  // The first visit's tutorial comes a moment later, over the screen.
-  RunSeconds(1);
-  while (TopScreen() == "event_tutorial_popup") {
-    Tap(FindNode("panel/next"));
-    RunSeconds(0.6);
+  // The first visit's tutorial, or a reward still to be seen, comes a moment later over the screen.
+  RunSeconds(1.5);
+  for (int popup = 0; popup < 8; ++popup) {
+    if (TopScreen() == "event_tutorial_popup") {
+      Tap(FindNode("panel/next"));
+    } else if (TopScreen() == "event_reward_popup") {
+      PressBack();
+    } else {
+      break;
+    }
+    RunSeconds(1);
   }
   AwaitOneOf({"event_screen"});
 }

@@ -9,12 +9,14 @@
 #include "game/rules/game_mode.h"
 #include "support/app/tournaments_journey.h"
 #include "support/base/temp_folder.h"
+#include "support/engine/stage.h"
 
 namespace tessaly::test {
 
 /// One player's season on the manual clock, from a fresh data folder: each timed feature played to its end by taps,
 /// the clock moved between launches as `--now` would move it, and the game killed at least once in every chapter. A
-/// second player, who only ever looked at the menu, lives the same season without playing.
+/// second player, who only ever looked at the menu, lives the same season without playing. `TESSALY_JOURNEY_DEVICE`
+/// names another device than the phone, for scripts/time-travel.
 class TimeTravel : public TournamentsJourney {
  public:
   /// A step of the season. `missing` names what the game lacks for it; such a chapter is left out, and says why.
@@ -76,6 +78,7 @@ class TimeTravel : public TournamentsJourney {
 
  private:
   bool _isBooted = false;
+  const Stage _stageBefore = CurrentStage();
 };
 
 }  // namespace tessaly::test
