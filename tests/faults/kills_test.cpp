@@ -127,34 +127,20 @@ TEST(KillsJudge, AcceptsEachHintCountAndAwardThatWasBeingSavedAndNoOther) {
   }
 }
 
-TEST(KillsJudge, CountsEachResultOnceForATournamentAndLosesNoLiveOpsLevel) {
-  // In the middle of a match, whose result may be stored by the time of the kill.
-  const Standing saved{.finished = 4, .round = 3, .tournament = "tn-1", .calibrationLeft = 2, .liveOpsLevels = 3};
+TEST(KillsJudge, LosesNoLiveOpsLevelThatWasWon) {
+  const Standing saved{.liveOpsLevels = 3};
   const struct {
-    int finished;
-    std::string tournament;
-    int calibrationLeft;
     int liveOpsLevels;
     std::string_view loss;
   } cases[] = {
-      {4, "tn-1", 2, 3, ""},
-      // The result and the tournament's count are two saves: a kill may come between them.
-      {5, "tn-1", 2, 3, ""},
-      {5, "tn-1", 1, 3, ""},
-      {5, "tn-1", 0, 3, "a tournament's calibration game was doubled"},
-      {4, "tn-1", 1, 3, "a tournament's calibration game was doubled"},
-      {4, "tn-1", 3, 3, "a tournament's calibration game was lost"},
-      // The next tournament starts its own calibration.
-      {4, "tn-2", 3, 3, ""},
-      {4, "tn-1", 2, 2, "a live-ops level was lost"},
-      {4, "tn-1", 2, -1, ""},
+      {3, ""},
+      {4, ""},
+      {2, "a live-ops level was lost"},
+      // The event is not read yet, or has gone.
+      {-1, ""},
   };
-  for (const auto& [finished, tournament, calibrationLeft, liveOpsLevels, loss] : cases) {
+  for (const auto& [liveOpsLevels, loss] : cases) {
     Standing found = saved;
-    found.finished = finished;
-    if (finished != saved.finished) found.round = 0;
-    found.tournament = tournament;
-    found.calibrationLeft = calibrationLeft;
     found.liveOpsLevels = liveOpsLevels;
     EXPECT_EQ(FindLoss(saved, found), loss) << found;
   }

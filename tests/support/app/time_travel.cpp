@@ -7,7 +7,6 @@
 #include "awards/core/awards_manager.h"
 #include "awards/data/awards_data_manager.h"
 #include "awards/window/rows/awards_cell_abstract.h"
-#include "core/di/project_context.h"
 #include "core/utils/z_time.h"
 #include "daily_challenge/daily_challenge_controller.h"
 #include "engine/device/device.h"
@@ -21,7 +20,7 @@
 #include "liveops/model/live_ops_level_progress.h"
 #include "liveops/ui/banner/live_ops_banner.h"
 #include "shell/features/i_daily_challenge_facade.h"
-#include "shell/features/live_ops/live_ops_facade.h"
+#include "support/app/feature_controllers.h"
 #include "support/engine/stage.h"
 #include "tournaments/tournament_event.h"
 #include "tournaments/tournaments_controller.h"
@@ -33,7 +32,7 @@ namespace {
 
 using game_screen::WinStatus;
 
-/// Well inside the two days in which a feature still tells a player how it ended.
+/// Well inside the two days in which a feature still tells a player how it ended, and past them.
 constexpr double kSoonAfterSeconds = 3600;
 constexpr double kTwoDaysAfterSeconds = 49 * 3600;
 /// After the calibration's three.
@@ -45,9 +44,9 @@ tournaments::TournamentsController& Tournaments() {
 }
 
 liveops::LiveOpsController& LiveOps() {
-  const auto facade =
-      std::dynamic_pointer_cast<shell::LiveOpsFacade>(core::ProjectContext::GetInstance<shell::ILiveOpsFacade>());
-  return *facade->Controller();
+  liveops::LiveOpsController* controller = TryLiveOps();
+  if (!controller) throw base::InvalidOperationError("The live-ops controller is not bound");
+  return *controller;
 }
 
 /// The awards that the player has won, whatever their kind.

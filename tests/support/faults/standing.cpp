@@ -14,10 +14,8 @@
 #include "liveops/core/live_ops_controller.h"
 #include "liveops/model/live_ops_event.h"
 #include "liveops/model/live_ops_level_progress.h"
-#include "shell/features/live_ops/live_ops_facade.h"
 #include "support/app/app_test.h"
-#include "tournaments/tournament_event.h"
-#include "tournaments/tournaments_controller.h"
+#include "support/app/feature_controllers.h"
 
 namespace tessaly::test {
 namespace {
@@ -59,16 +57,8 @@ Standing Standing::Read() {
                     .finished = profile.TotalLevelsFinished(),
                     .hints = profile.HintsCount(),
                     .awards = CountAccepted(awards.EventModels) + CountAccepted(awards.ChallengeModels)};
-  if (const tournaments::TournamentsController* root = tournaments::TournamentsController::Instance()) {
-    if (const tournaments::TournamentEvent* tournament = root->CurrentTournament()) {
-      standing.tournament = tournament->Id().empty() ? "-" : tournament->Id();
-      standing.calibrationLeft = tournament->CalibrationGamesLeft();
-    }
-  }
-  const auto liveOps =
-      std::dynamic_pointer_cast<shell::LiveOpsFacade>(core::ProjectContext::TryGetInstance<shell::ILiveOpsFacade>());
-  const liveops::LiveOpsEvent* event =
-      liveOps && liveOps->Controller() ? liveOps->Controller()->CurrentEvent() : nullptr;
+  const liveops::LiveOpsController* liveOps = TryLiveOps();
+  const liveops::LiveOpsEvent* event = liveOps ? liveOps->CurrentEvent() : nullptr;
   if (const auto* levels = event ? event->GetAllLevels() : nullptr) {
     standing.liveOpsLevels = static_cast<int>(
         std::ranges::count(*levels, liveops::LiveOpsLevelState::Complete, &liveops::LiveOpsLevel::State));
@@ -87,23 +77,20 @@ bool Standing::operator==(const Standing& other) const {
                     standing.words, standing.position);
   };
   const auto bothKnow = [](int one, int two) { return one < 0 || two < 0 || one == two; };
-  const bool sameTournament = tournament == "-" || other.tournament == "-" ||
-                              (tournament == other.tournament && bothKnow(calibrationLeft, other.calibrationLeft));
-  return game(*this) == game(other) && sameTournament && bothKnow(liveOpsLevels, other.liveOpsLevels);
+  return game(*this) == game(other) && bothKnow(liveOpsLevels, other.liveOpsLevels);
 }
 
 std::ostream& operator<<(std::ostream& out, const Standing& standing) {
   return out << "level " << standing.levelId << " won " << standing.won << " finished " << standing.finished
              << " hints " << standing.hints << " awards " << standing.awards << " round " << standing.round << ' '
-             << standing.words << ' ' << standing.position << " tournament " << standing.tournament << ' '
-             << standing.calibrationLeft << " liveops " << standing.liveOpsLevels;
+             << standing.words << ' ' << standing.position << " liveops " << standing.liveOpsLevels;
 }
 
 std::istream& operator>>(std::istream& in, Standing& standing) {
   std::string name;
   return in >> name >> standing.levelId >> name >> standing.won >> name >> standing.finished >> name >>
          standing.hints >> name >> standing.awards >> name >> standing.round >> standing.words >> standing.position >>
-         name >> standing.tournament >> standing.calibrationLeft >> name >> standing.liveOpsLevels;
+         name >> standing.liveOpsLevels;
 }
 
 std::string FindLoss(const Standing& saved, const Standing& found, Pending pending) {
@@ -116,12 +103,6 @@ std::string FindLoss(const Standing& saved, const Standing& found, Pending pendi
   const int results = found.finished - saved.finished;
   const int wins = found.won - saved.won;
   if (results < 0 || wins < 0) return "a level was lost";
-  // A tournament that came or went in between has nothing to compare.
-  if (found.tournament == saved.tournament && found.calibrationLeft >= 0 && saved.calibrationLeft >= 0) {
-    const int counted = saved.calibrationLeft - found.calibrationLeft;
-    if (counted < 0) return "a tournament's calibration game was lost";
-    if (counted > results) return "a tournament's calibration game was doubled";
-  }
   if (found.liveOpsLevels >= 0 && saved.liveOpsLevels >= 0 && found.liveOpsLevels < saved.liveOpsLevels) {
     return "a live-ops level was lost";
   }

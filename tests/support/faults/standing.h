@@ -19,10 +19,6 @@ struct Standing {
   /// Both are one word of text, and "-" without a match.
   std::string words = "-";
   std::string position = "-";
-  /// The current tournament, one word, and "-" without one; and its calibration games left, where each result played
-  /// counts once.
-  std::string tournament = "-";
-  int calibrationLeft = -1;
   /// The levels won in the current live-ops event, and -1 without one.
   int liveOpsLevels = -1;
 

@@ -2,7 +2,6 @@
 
 #include <chrono>
 
-#include "core/di/project_context.h"
 #include "core/utils/z_time.h"
 #include "engine/canvas/screen_camera.h"
 #include "engine/device/device.h"
@@ -10,7 +9,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "liveops/core/live_ops_controller.h"
 #include "liveops/model/live_ops_event.h"
-#include "shell/features/live_ops/live_ops_facade.h"
+#include "support/app/feature_controllers.h"
 #include "support/engine/pointer.h"
 #include "support/monkey/monkey.h"
 #include "support/monkey/screen.h"
@@ -55,12 +54,9 @@ std::vector<base::DateTime> UpcomingEnds() {
       ends.push_back(base::DateTime::FromUnixSeconds(tournament->FinishDate()));
     }
   }
-  const auto facade =
-      std::dynamic_pointer_cast<shell::LiveOpsFacade>(core::ProjectContext::TryGetInstance<shell::ILiveOpsFacade>());
-  if (const liveops::LiveOpsEvent* event =
-          facade && facade->Controller() ? facade->Controller()->CurrentEvent() : nullptr) {
+  const liveops::LiveOpsController* liveOps = TryLiveOps();
+  if (const liveops::LiveOpsEvent* event = liveOps ? liveOps->CurrentEvent() : nullptr)
     ends.push_back(event->FinishDate());
-  }
   return ends;
 }
 
