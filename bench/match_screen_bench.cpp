@@ -31,14 +31,24 @@ class Game : public Running<test::JourneyTest> {
     StartLevel();
   }
 
-  /// Also turns down a request for a rating.
+  /// Also turns down a request for a rating, and closes what a feature shows over the result, such as the end of a
+  /// tournament's calibration.
   void PlayToResultScreen() {
     test::PlayToEnd();
     RunUntil([] { return !ActiveScreen().empty() && ActiveScreen() != "game_screen"; }, 30);
     RunSeconds(3);
-    if (!test::IsShown("rate_us")) return;
-    test::Tap(test::FindNode("buttons/no"));
-    RunSeconds(1);
+    if (test::IsShown("rate_us")) {
+      test::Tap(test::FindNode("buttons/no"));
+      RunSeconds(1);
+    }
+    for (int popup = 0; popup < 3 && !IsResultScreen(TopScreen()); ++popup) {
+      test::PressBack();
+      RunSeconds(1);
+    }
+  }
+
+  static bool IsResultScreen(const std::string& screen) {
+    return screen == "win_screen" || screen == "lose_screen" || screen == "tie_screen";
   }
 
   /// From the menu and back. Each frame of the capture is run by a call to `runFrame`.

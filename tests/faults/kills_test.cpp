@@ -127,6 +127,25 @@ TEST(KillsJudge, AcceptsEachHintCountAndAwardThatWasBeingSavedAndNoOther) {
   }
 }
 
+TEST(KillsJudge, LosesNoLiveOpsLevelThatWasWon) {
+  const Standing saved{.liveOpsLevels = 3};
+  const struct {
+    int liveOpsLevels;
+    std::string_view loss;
+  } cases[] = {
+      {3, ""},
+      {4, ""},
+      {2, "a live-ops level was lost"},
+      // The event is not read yet, or has gone.
+      {-1, ""},
+  };
+  for (const auto& [liveOpsLevels, loss] : cases) {
+    Standing found = saved;
+    found.liveOpsLevels = liveOpsLevels;
+    EXPECT_EQ(FindLoss(saved, found), loss) << found;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Installation, Kills, Seeds(IsFullRun() ? kInstallations : 1));
 
 }  // namespace

@@ -212,6 +212,8 @@ void LiveOpsEvent::StartEvent() {
 }
 
 void LiveOpsEvent::SetState(LiveOpsEventState state) {
+  // The state handler may make another event the current one, and free this one before its progress is saved.
+  const auto pinned = base::Pin(this);
   CheckEventState(state);
   if (_progress.State == state) return;
   _progress.State = state;

@@ -148,5 +148,22 @@ TEST_F(StageBasedEvents, AnEventWithoutLevelsIsNoPercentComplete) {
   EXPECT_THROW(LiveOpsEvent(Config(2), {}, {}, data), base::ArgumentOutOfRangeError);
 }
 
+// As the controller does when an event's state makes another current: the handler drops the last reference.
+TEST_F(StageBasedEvents, AStateHandlerThatFreesTheEventLeavesItToSaveItsProgress) {
+  std::shared_ptr<LiveOpsEvent> event;
+  std::vector<LiveOpsEventState> heard;
+  data.StateChanged = [&](LiveOpsEvent&, LiveOpsEventState state) {
+    heard.push_back(state);
+    event.reset();
+  };
+  event = std::make_shared<LiveOpsEvent>(Config(), LiveOpsEventProgress::GetStartProgress(5),
+                                         LiveOpsConditionCheckers{}, data);
+  event->StartEvent();
+  EXPECT_EQ(heard, std::vector{LiveOpsEventState::Started});
+  const auto stored = data.ProgressCollection->GetProgress<LiveOpsEventProgress>("5");
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->State, LiveOpsEventState::Started) << "saved after the handler";
+}
+
 }  // namespace
 }  // namespace tessaly::test

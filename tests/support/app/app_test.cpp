@@ -7,8 +7,10 @@
 #include "engine/assets/resources.h"
 #include "engine/device/device.h"
 #include "engine/scene/main_thread.h"
+#include "engine/scene/scenes.h"
 #include "game/saving/game_profile_manager.h"
 #include "shell/constants.h"
+#include "ui/windows/windows_manager.h"
 
 namespace tessaly::test {
 namespace {
@@ -40,7 +42,7 @@ void AppTest::Launch() {
 
 void AppTest::Boot() {
   Launch();
-  RunUntil([] { return !ActiveScreen().empty(); });
+  RunUntil([] { return !TopScreen().empty(); });
 }
 
 void AppTest::BootToMenu(int level) {
@@ -85,6 +87,18 @@ std::string AppTest::ActiveScreen() {
   const auto windows = core::ProjectContext::TryGetInstance<ui::IWindowsManager>();
   const ui::WindowRef top = windows ? windows->GetTop() : nullptr;
   return top && top->IsSubscribed() ? top->ScreenId() : std::string();
+}
+
+std::string AppTest::TopScreen() {
+  const auto application = core::ProjectContext::TryGetInstance<ui::IWindowsManager>();
+  if (!application) return {};
+  if (std::string screen = ActiveScreen(); !screen.empty()) return screen;
+  for (const auto& windows : engine::SceneRoot().GetComponentsInChildren<ui::WindowsManager>()) {
+    if (static_cast<ui::IWindowsManager*>(windows.Get()) == application.Get()) continue;
+    const ui::WindowRef top = windows->GetNode().IsActiveInHierarchy() ? windows->GetTop() : nullptr;
+    if (top && top->IsSubscribed()) return top->ScreenId();
+  }
+  return {};
 }
 
 void AppTest::AwaitScreen(std::string_view screenId, double limit, std::source_location where) {

@@ -58,6 +58,9 @@ class AppTest : public EngineTest {
 
   /// The screen id of the top window if that takes input, else empty.
   static std::string ActiveScreen();
+  /// The same, or else the screen id of a feature's own window that takes input, as over the menu, where its windows
+  /// manager covers the application's.
+  static std::string TopScreen();
   /// Runs until that is the active screen.
   void AwaitScreen(std::string_view screenId, double limit = 10,
                    std::source_location where = std::source_location::current());

@@ -1,6 +1,7 @@
 #include "support/app/journey_test.h"
 
 #include "engine/assets/resources.h"
+#include "engine/device/device.h"
 #include "engine/text/label.h"
 #include "game/saving/match_profile_manager.h"
 #include "shell/windows/action_sheet/action_sheet_window_controller.h"
@@ -58,6 +59,22 @@ void JourneyTest::FinishLevel(WinStatus result) {
   StartLevel();
   PlayWord(kLastWord);
   RunUntil([] { return !ActiveScreen().empty() && ActiveScreen() != "game_screen"; });
+}
+
+void JourneyTest::TapCarouselBanner(std::string_view path) {
+  const engine::Node& card = FindNode(path);
+  const float width = float(engine::Device::ScreenWidth());
+  const auto inView = [&card, width] {
+    const float x = ScreenCenter(card).x;
+    return x > 0 && x < width;
+  };
+  // Short swipes, each a page, towards the banner: a long one may carry the carousel past it.
+  for (int swipe = 0; swipe < 8 && !inView(); ++swipe) {
+    const float towards = ScreenCenter(card).x > 0 ? -1.0f : 1.0f;
+    DragBy(FindNode("banners/viewport"), {towards * 0.25f * width, 0});
+    RunSeconds(1);
+  }
+  Tap(card);
 }
 
 void JourneyTest::OpenDifficultySheet(const base::Ref<engine::Node>& target) {

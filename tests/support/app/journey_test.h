@@ -25,6 +25,10 @@ class JourneyTest : public AppTest {
   /// From the menu or a result screen, through such a match, until the next result screen has opened.
   void FinishLevel(game_screen::WinStatus result);
 
+  /// Other features' banners may come first in the menu's carousel: swipes it, as a player would, until the banner at
+  /// `path` is in view, and taps it.
+  void TapCarouselBanner(std::string_view path);
+
   /// From the menu or a match.
   void OpenSettings() { TapAndAwait(IsShown("game") ? "actions/settings" : "bar/settings", "settings"); }
   void OpenAbout() { TapAndAwait("support/about", "about"); }

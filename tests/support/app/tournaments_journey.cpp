@@ -1,8 +1,6 @@
 #include "support/app/tournaments_journey.h"
 
 #include "base/json.h"
-#include "engine/device/device.h"
-#include "support/engine/pointer.h"
 
 namespace tessaly::test {
 
@@ -27,18 +25,7 @@ void TournamentsJourney::CloseTutorial(std::string_view beneath) {
 }
 
 void TournamentsJourney::TapBanner() {
-  const engine::Node& card = FindNode("tournaments/card");
-  const auto inView = [&card] {
-    const float x = ScreenCenter(card).x;
-    return x > 0 && x < float(engine::Device::ScreenWidth());
-  };
-  // Short swipes, each a page, towards the banner: the carousel may stand on either side of it.
-  for (int swipe = 0; swipe < 6 && !inView(); ++swipe) {
-    const float towards = ScreenCenter(card).x > 0 ? -1.0f : 1.0f;
-    DragBy(FindNode("banners/viewport"), {towards * 0.25f * float(engine::Device::ScreenWidth()), 0});
-    RunSeconds(1);
-  }
-  Tap(card);
+  TapCarouselBanner("tournaments/card");
 }
 
 void TournamentsJourney::OpenBoardAfterQualifying() {

@@ -15,8 +15,7 @@ class TournamentsJourney : public JourneyTest {
   void Qualify();
   /// The tutorial comes over the first tournament screen: its button turns the three pages and then closes it.
   void CloseTutorial(std::string_view beneath);
-  /// Other features' banners share the menu's carousel: swipes it, as a player would, until the tournaments banner
-  /// is in view, and taps it.
+  /// Swipes the menu's carousel to the tournaments banner, and taps it.
   void TapBanner();
   /// From the pop-up after the third win: back to the menu, then the banner's board, past the tutorial.
   void OpenBoardAfterQualifying();

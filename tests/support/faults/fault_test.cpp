@@ -78,6 +78,9 @@ void FaultTest::TakeStep() {
   } else if (IsShown("tutorial_hand")) {
     RunSeconds(1);
     if (IsShown("tutorial_hand")) Tap(engine::ScreenCamera::WorldToScreen(FindNode("tutorial_hand").WorldPosition()));
+  } else if (const std::string screen = TopScreen(); !screen.empty() && screen != "game_screen") {
+    // A feature's pop-up, such as the end of a tournament's calibration over the menu, is closed as a player would.
+    PressBack();
   }
   RunSeconds(0.25);
 }

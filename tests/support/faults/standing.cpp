@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <istream>
 #include <ostream>
+#include <tuple>
 
 #include "awards/core/awards_manager.h"
 #include "awards/data/awards_data_manager.h"
@@ -10,7 +11,11 @@
 #include "game/rules/game_constants.h"
 #include "game/saving/game_profile_manager.h"
 #include "game/saving/match_profile_manager.h"
+#include "liveops/core/live_ops_controller.h"
+#include "liveops/model/live_ops_event.h"
+#include "liveops/model/live_ops_level_progress.h"
 #include "support/app/app_test.h"
+#include "support/app/feature_controllers.h"
 
 namespace tessaly::test {
 namespace {
@@ -52,6 +57,12 @@ Standing Standing::Read() {
                     .finished = profile.TotalLevelsFinished(),
                     .hints = profile.HintsCount(),
                     .awards = CountAccepted(awards.EventModels) + CountAccepted(awards.ChallengeModels)};
+  const liveops::LiveOpsController* liveOps = TryLiveOps();
+  const liveops::LiveOpsEvent* event = liveOps ? liveOps->CurrentEvent() : nullptr;
+  if (const auto* levels = event ? event->GetAllLevels() : nullptr) {
+    standing.liveOpsLevels = static_cast<int>(
+        std::ranges::count(*levels, liveops::LiveOpsLevelState::Complete, &liveops::LiveOpsLevel::State));
+  }
   if (const auto match = AppTest::Service<game::MatchProfileManager>().MatchProfileData(); match->IsContinue()) {
     standing.round = match->Round;
     for (const std::string& word : *match->Answers) standing.words += word + ',';
@@ -60,16 +71,26 @@ Standing Standing::Read() {
   return standing;
 }
 
+bool Standing::operator==(const Standing& other) const {
+  const auto game = [](const Standing& standing) {
+    return std::tie(standing.levelId, standing.won, standing.finished, standing.hints, standing.awards, standing.round,
+                    standing.words, standing.position);
+  };
+  const auto bothKnow = [](int one, int two) { return one < 0 || two < 0 || one == two; };
+  return game(*this) == game(other) && bothKnow(liveOpsLevels, other.liveOpsLevels);
+}
+
 std::ostream& operator<<(std::ostream& out, const Standing& standing) {
   return out << "level " << standing.levelId << " won " << standing.won << " finished " << standing.finished
              << " hints " << standing.hints << " awards " << standing.awards << " round " << standing.round << ' '
-             << standing.words << ' ' << standing.position;
+             << standing.words << ' ' << standing.position << " liveops " << standing.liveOpsLevels;
 }
 
 std::istream& operator>>(std::istream& in, Standing& standing) {
   std::string name;
   return in >> name >> standing.levelId >> name >> standing.won >> name >> standing.finished >> name >>
-         standing.hints >> name >> standing.awards >> name >> standing.round >> standing.words >> standing.position;
+         standing.hints >> name >> standing.awards >> name >> standing.round >> standing.words >> standing.position >>
+         name >> standing.liveOpsLevels;
 }
 
 std::string FindLoss(const Standing& saved, const Standing& found, Pending pending) {
@@ -82,6 +103,9 @@ std::string FindLoss(const Standing& saved, const Standing& found, Pending pendi
   const int results = found.finished - saved.finished;
   const int wins = found.won - saved.won;
   if (results < 0 || wins < 0) return "a level was lost";
+  if (found.liveOpsLevels >= 0 && saved.liveOpsLevels >= 0 && found.liveOpsLevels < saved.liveOpsLevels) {
+    return "a live-ops level was lost";
+  }
   if (wins > results || found.levelId - saved.levelId != wins) return "only a part of a win was stored";
   if (results == 0) return FindMatchLoss(saved, found);
   if (results > 1 || saved.round == 0) return "a level was doubled";

@@ -19,11 +19,14 @@ struct Standing {
   /// Both are one word of text, and "-" without a match.
   std::string words = "-";
   std::string position = "-";
+  /// The levels won in the current live-ops event, and -1 without one.
+  int liveOpsLevels = -1;
 
   /// From the running application, once it is past the splash.
   static Standing Read();
 
-  bool operator==(const Standing&) const = default;
+  /// A feature's fields count only where both know them: a feature reads its files some time after the splash.
+  bool operator==(const Standing& other) const;
 };
 
 /// One line.

@@ -7,6 +7,7 @@
 #include "game_screen/match/cell.h"
 #include "shell/constants.h"
 #include "support/monkey/checks.h"
+#include "support/monkey/feature_antics.h"
 #include "support/monkey/guide.h"
 #include "support/monkey/monkey.h"
 #include "support/monkey/screen.h"
@@ -191,6 +192,7 @@ constexpr Antic kAntics[] = {
     {330, TapOnce}, {70, TapTwice}, {60, CrowdOneFrame}, {130, DragAcross}, {40, MoveOn}, {15, SpinWheel}, {35, GoBack},
     {150, Hesitate}, {25, Rest}, {10, Look}, {35, PlayOn},
     {12, LeaveAndReturn}, {15, Resize}, {6, SetClock}, {6, SwitchNetwork}, {2, Relaunch},
+    {25, SwipeCarousel}, {40, SwipeScroller}, {3, JumpPastAnEnd},
 };
 // clang-format on
 

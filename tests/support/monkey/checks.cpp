@@ -1,6 +1,8 @@
 #include "support/monkey/checks.h"
 
+#include "base/files.h"
 #include "base/format.h"
+#include "engine/device/device.h"
 #include "engine/text/label.h"
 #include "game/match/match.h"
 #include "game/rules/game_constants.h"
@@ -90,6 +92,13 @@ void CheckTileAtRest(const game_screen::Cell& tile, const game_screen::AnswerVie
 }
 
 }  // namespace
+
+void CheckNothingHalfDownloaded() {
+  // A package is downloaded under a temporary name beside its place, and renamed into it once whole.
+  for (const base::Path& file : base::ListFiles(engine::Device::DataFolder(), base::Depth::Recursive)) {
+    Require(file.extension() != ".download", "Left half downloaded: " + file.string());
+  }
+}
 
 void CheckApplication(Monkey& monkey) {
   ReadEvents(monkey);

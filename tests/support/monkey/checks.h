@@ -9,6 +9,10 @@ class Monkey;
 /// the monkey's counts.
 void CheckApplication(Monkey& monkey);
 
+/// At the end of a session, once the game has had a minute online: no download of a feature is left half done in the
+/// data folder.
+void CheckNothingHalfDownloaded();
+
 /// When the match has waited for the player long enough for everything to come to rest, with the pointer up.
 void CheckMatchAtRest();
 

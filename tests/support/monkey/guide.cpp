@@ -29,7 +29,7 @@ int WordsSubmitted() {
 
 std::string Whereabouts() {
   const auto match = MatchOnScreen();
-  return AppTest::ActiveScreen() + (match ? " in round " + std::to_string(match->Match().Round()) : "");
+  return AppTest::TopScreen() + (match ? " in round " + std::to_string(match->Match().Round()) : "");
 }
 
 void TapAnyControl(Monkey& monkey) {
@@ -70,8 +70,8 @@ void SpellAndSubmit(Monkey& monkey, Skill skill) {
 
 void TakeOneStep(Monkey& monkey, Skill skill) {
   if (IsOverlayShown()) return monkey.Back();
-  // A feature's own windows, such as the daily calendar, cover the application's, whose top then names no screen.
-  if (AppTest::ActiveScreen().empty()) return monkey.Back();
+  // A feature's own windows, such as the live-ops map, cover the application's, whose top then names no screen.
+  if (AppTest::ActiveScreen().empty()) return LeaveWindow(monkey);
   if (!MatchOnScreen()) return LeaveWindow(monkey);
   if (!FollowTutorial(monkey) && IsPlayersTurn()) SpellAndSubmit(monkey, skill);
 }

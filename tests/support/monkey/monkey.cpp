@@ -6,6 +6,7 @@
 #include "base/strings.h"
 #include "base/tasks.h"
 #include "core/utils/z_time.h"
+#include "engine/device/device.h"
 #include "engine/device/shared_random.h"
 #include "engine/input/input.h"
 #include "engine/scene/main_thread.h"
@@ -46,6 +47,8 @@ void Monkey::Play(const MonkeySession& session, int inputs) {
       PickAntic(_dice).perform(*this);
       CheckApplication(*this);
     }
+    SettleOnline();
+    CheckNothingHalfDownloaded();
   } catch (const std::exception& error) {
     ADD_FAILURE() << Report(error.what());
     if (!FaultPicture.empty()) SaveScreenshot(FaultPicture);
@@ -80,6 +83,16 @@ void Monkey::Install() {
   if (!OneIn(4)) GrantAwards();
 }
 
+void Monkey::SettleOnline() {
+  constexpr double kSettlingSeconds = 60;
+  LetGo();
+  engine::Device::SetReachability(engine::NetworkReachability::LocalNetwork);
+  Options.isOffline = false;
+  Backend().SetDown(false);
+  Wait(kSettlingSeconds);
+  CheckApplication(*this);
+}
+
 void Monkey::LaunchNext() {
   engine::SeedSharedRandom(_dice.NextBits());
   Launch();
@@ -94,8 +107,8 @@ void Monkey::StartAgain(bool isKilled) {
 }
 
 void Monkey::Note(const std::string& input) {
-  _lastInputs.push_back(std::to_string(++Counts.inputs) + " at " + std::to_string(_now) + " s [" + ActiveScreen() +
-                        "] " + input);
+  _lastInputs.push_back(std::to_string(++Counts.inputs) + " at " + std::to_string(_now) + " s [" + TopScreen() + "] " +
+                        input);
   if (IsTracing) std::cout << _lastInputs.back() << std::endl;
   if (_lastInputs.size() > kInputsInReport) _lastInputs.pop_front();
 }
@@ -137,7 +150,7 @@ void Monkey::Frame(double seconds) {
 
   if (const auto progress = _progressToKeep ? Progress::Read(_progressToKeep->mode) : std::nullopt) {
     const Progress before = *std::exchange(_progressToKeep, std::nullopt);
-    if (*progress != before)
+    if (!progress->Keeps(before))
       throw base::Error("A relaunch turned " + before.Describe() + " into " + progress->Describe());
   }
 }

@@ -72,6 +72,8 @@ class Monkey : public AppTest {
  private:
   void Install();
   void LaunchNext();
+  /// Back online, with the servers up, long enough for every download that was cut off to be taken up again.
+  void SettleOnline();
   std::string Report(const std::string& fault) const;
 
   MonkeySession _session;

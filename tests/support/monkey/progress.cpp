@@ -46,6 +46,11 @@ std::optional<Progress> Progress::Read(game::GameMode mode) {
   return progress;
 }
 
+bool Progress::Keeps(const Progress& before) const {
+  if (mode == before.mode) return *this == before;
+  return levelsWon == before.levelsWon && hints == before.hints && words == before.words;
+}
+
 std::string Progress::Describe() const {
   return base::Format("({0} levels won, {1} hints, {2} words, round {3} at {4}:{5} in {6})", levelsWon, hints, words,
                       round, playerScore, opponentScore, base::EnumName(mode));

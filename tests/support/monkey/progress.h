@@ -17,6 +17,9 @@ struct Progress {
 
   std::string Describe() const;
   bool operator==(const Progress&) const = default;
+  /// Whether a relaunch that found this kept `before`. A relaunch starts in the default mode, so a feature's match is
+  /// not compared with it.
+  bool Keeps(const Progress& before) const;
 
   game::GameMode mode = game::GameMode::Default;
   int levelsWon = 0;

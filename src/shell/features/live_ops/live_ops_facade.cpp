@@ -29,6 +29,7 @@
 #include "shell/modes/game_mode_controller.h"
 #include "shell/modes/strategies/live_ops_game_mode_strategy.h"
 #include "shell/notifications/local_notification_scheduler.h"
+#include "shell/scenes/template_back_button_listener.h"
 #include "ui/windows/windows_manager.h"
 
 namespace tessaly::shell {
@@ -110,6 +111,9 @@ void LiveOpsFacade::Start(const std::shared_ptr<GameModeController>& gameModes,
   // Kept from the first scene, its canvas comes before every later scene's in the tree, which would draw over the
   // event's screens and take their taps; its order puts it above them.
   if (const auto canvas = windows.GetNode().GetComponent<engine::Canvas>()) canvas->SetSortingOrder(kAboveScenes);
+  // The back key goes to the manager of the newest window through this listener; without it, it would do nothing on
+  // the event's screens and popups.
+  windows.GetNode().AddComponent<TemplateBackButtonListener>();
   windows.Initialize(listener);
 
   _liveOpsController->Initialize({

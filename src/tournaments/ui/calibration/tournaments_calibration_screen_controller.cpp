@@ -85,7 +85,10 @@ void TournamentsCalibrationScreenController::OnHide(bool playAnimation, base::Ac
 
 void TournamentsCalibrationScreenController::OnTournamentUpdated() {
   const TournamentsController* root = TournamentsController::Instance();
-  if (TournamentEvent* tournament = root ? root->CurrentTournament() : nullptr) {
+  TournamentEvent* tournament = root ? root->CurrentTournament() : nullptr;
+  // The controller frees a tournament that it replaces or clears: the settings must not point at it any longer.
+  if (_settings) _settings->Tournament = tournament;
+  if (tournament) {
     _view->SetDescriptionText(GetLabelText(tournament->CalibrationGamesLeft()));
     return;
   }
@@ -96,7 +99,9 @@ void TournamentsCalibrationScreenController::OnTournamentUpdated() {
 }
 
 void TournamentsCalibrationScreenController::SendAction(TournamentsAnalytics::CloseAction action) const {
-  if (_settings) Analytics::TournamentScreenAction(_tournamentName, Analytics::PopupType::tr_calibration, action);
+  // By the name kept at the opening, since the tournament may have ended and been freed.
+  if (_settings && !_tournamentName.empty())
+    Analytics::TournamentScreenAction(_tournamentName, Analytics::PopupType::tr_calibration, action);
 }
 
 void TournamentsCalibrationScreenController::OnBackButton() {

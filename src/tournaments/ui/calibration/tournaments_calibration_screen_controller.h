@@ -38,6 +38,7 @@ class TournamentsCalibrationScreenController final
   bool IsSettingsValid() const { return _settings && _settings->Tournament; }
 
   std::optional<TournamentUISettings> _settings;
+  /// Of the tournament that the screen was opened for.
   std::string _tournamentName;
 };
 
