@@ -223,6 +223,26 @@ void EventPreparationScreenAnimationNewItems::AppendItemsAnimation(const IdList&
     }
   }
   if (showLighting) sequence.Insert(start, *showLighting);
+  AppendFinalHide(start, hideIds, ToContainerIds(finalHideItemIds), sequence);
+}
+
+void EventPreparationScreenAnimationNewItems::AppendFinalHide(float start,
+                                                              const EventPreparationItemsContainer::Ids& hideIds,
+                                                              const EventPreparationItemsContainer::Ids& finalIds,
+                                                              engine::Sequence& sequence) {
+  // The reward's last word on the scene: what it hides or clears away leaves the field when the step ends, so that
+  // the square looks as every later opening builds it.
+  EventPreparationItemsContainer& container = _view.ItemsContainer();
+  if (finalIds && !finalIds->empty()) {
+    for (const auto& item : container.GetItems(finalIds)) {
+      if (item && item->Animation()) sequence.Insert(start, item->Animation()->GetHideTween(0, {}));
+    }
+    if (auto lighting = container.GetHideLightingTween(finalIds, false)) sequence.Insert(start, *lighting);
+  }
+  sequence.Call([&container, hideIds, finalIds] {
+    container.HideItems(hideIds);
+    container.HideItems(finalIds);
+  });
 }
 
 void EventPreparationScreenAnimationNewItems::AppendScrollOrHideAnimation(int levelIndex, bool isLastAward,
@@ -344,6 +364,7 @@ void EventPreparationScreenAnimationNewItemsOld::AppendItemsAnimation(const IdLi
       }
       if (auto lighting = container.GetShowLightingTween(showIds, true)) sequence.Join(*lighting);
     }
+    AppendFinalHide(sequence.Length(), hideIds, ToContainerIds(finalHideItemIds), sequence);
   } else if (showIds && !showIds->empty()) {
     const Items showing = container.ShowItems(showIds);
     sequence.Append(GetTrailTween(showing));
@@ -356,6 +377,7 @@ void EventPreparationScreenAnimationNewItemsOld::AppendItemsAnimation(const IdLi
       sequence.Join(item->Animation()->GetOldShowTween());
     }
     if (showLighting) sequence.Join(*showLighting);
+    AppendFinalHide(sequence.Length(), std::nullopt, ToContainerIds(finalHideItemIds), sequence);
   } else {
     const auto finalIds = ToContainerIds(finalHideItemIds);
     sequence.Call([&container, finalIds] {

@@ -49,6 +49,9 @@ class EventPreparationScreenAnimationNewItems : public EventPreparationScreenAni
   virtual void AppendGiftAnimation(engine::Sequence& sequence);
   virtual void AppendItemsAnimation(const IdList& hideItemIds, const IdList& showItemIds,
                                     const IdList& finalHideItemIds, engine::Sequence& sequence);
+  /// Takes the hidden and the cleared-away items off the field at the end of a reward's items step.
+  void AppendFinalHide(float start, const EventPreparationItemsContainer::Ids& hideIds,
+                       const EventPreparationItemsContainer::Ids& finalIds, engine::Sequence& sequence);
   void AppendScrollOrHideAnimation(int levelIndex, bool isLastAward, engine::Sequence& sequence);
   void AppendScrollAnimation(int levelIndex, bool isLastAward, bool isWin, engine::Sequence& sequence);
   static bool CheckHasLighting(const Items& items);
