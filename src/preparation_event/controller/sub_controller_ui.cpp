@@ -393,7 +393,11 @@ bool SubControllerUi::OpenTutorialPopup(PreparationEvent& event, const TutorialP
   };
   settings.OnClosed = std::move(onPopupClosed);
   settings.SoundClick = [&sounds, eventId] { sounds.PlayClickSound(eventId); };
-  settings.Translator = [this, eventId](const std::string& key) { return std::pair(Translate(key, eventId), false); };
+  // A shaped Arabic text comes in display order, so its lines must be put top-down again, or a page reads from its
+  // last line.
+  settings.Translator = [this, eventId](const std::string& key) {
+    return std::pair(Translate(key, eventId), _localization && _localization->IsArabic());
+  };
   settings.AnalyticsEventMeta = event.AnalyticsMeta();
   settings.Segment = event.EventData().ContentSegment();
   settings.StartIndex = startIndex;
