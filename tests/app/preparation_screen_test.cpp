@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/enum_names.h"
+
 #include "engine/canvas/canvas_group.h"
 #include "engine/drawing/image.h"
 #include "engine/scene/node.h"
@@ -9,14 +11,19 @@
 #include "preparation_event/controller/event_preparation_controller.h"
 #include "preparation_event/data/events_data_controller.h"
 #include "preparation_event/event/preparation_event.h"
+#include "preparation_event/packages/packages_controller.h"
 #include "preparation_event/processor/sub_controller_processor.h"
+#include "preparation_event/sub_controllers/sub_controller_sounds.h"
 #include "preparation_event/ui/levels/event_preparation_levels_panel.h"
 #include "preparation_event/ui/screen/animations/event_preparation_new_items_animations.h"
 #include "preparation_event/ui/screen/event_preparation_screen_controller.h"
 #include "preparation_event/ui/screen/event_preparation_tutorial_hand.h"
 #include "preparation_event/ui/screen/strategies/event_preparation_screen_strategies.h"
 #include "preparation_event/ui/widgets/button_with_themed_selection_states.h"
+#include "shell/deeplinks/deeplink_handler.h"
 #include "support/app/preparation_journey.h"
+#include "support/engine/pointer.h"
+#include "support/game_screen/match_player.h"
 
 namespace tessaly::test {
 namespace {
@@ -48,12 +55,25 @@ TEST_F(PreparationScreen, TheFirstOpeningShowsOnlyTheTutorialAndThenTheHandPoint
   RunSeconds(0.3);
   EXPECT_GT(picture.GetColor().a, 0);
 
-  // Later openings go straight to the screen.
+  // Closed, the screen gives back what it registered; the texts stay for the menu's banner.
   LeaveScreen();
+  RunFrames(2);
+  EXPECT_FALSE(Windows().IsOpened<EventPreparationScreenController>());
+  const auto resources = events::EventPackageType::Resources;
+  EXPECT_FALSE(Event()->HasSettings(PreparationEvent::SettingsType::Theme, resources));
+  EXPECT_FALSE(Event()->HasSettings(PreparationEvent::SettingsType::Sound, resources));
+  EXPECT_TRUE(Event()->HasSettings(PreparationEvent::SettingsType::Localization, resources));
+
+  // Later openings go straight to the screen.
   Controller().Ui().TryOpenEventScreenFromBanner(Reason::Success, Event()->EventId());
   RunUntil([] { return IsScreenLive(); });
   RunSeconds(1);
   EXPECT_FALSE(Windows().GetTop().As<events::CommonTutorialPopupVc>());
+  // Its sounds are found again, under the marker of the event and the Resources package.
+  for (const char* sound : {"um_ev_preparation_box_opening", "um_ev_preparation_item_placement"}) {
+    EXPECT_TRUE(Controller().Sounds().HasSound(Event()->EventId(), static_cast<std::uint32_t>(resources), sound))
+        << sound;
+  }
 }
 
 TEST_F(PreparationScreen, ATapAfterAFailedFetchLeavesThePlayerOnTheMenu) {
@@ -137,6 +157,52 @@ TEST_F(PreparationScreen, TheLastRewardEndsInTheFinishPopupAndTheCompletedSquare
   LeaveScreen();
   RunSeconds(2);
   EXPECT_FALSE(Windows().IsOpened<events::CommonFinishPopupVc>());
+}
+
+TEST_F(PreparationScreen, PastItsFinishTheMenuOffersTheTimeIsUpPopupOnceAndTwoDaysLaterTheEventIsGone) {
+  BootWithBalance();
+  OpenScreen();
+  LeaveScreen();
+  const std::uint32_t id = Event()->EventId();
+  const auto& services = Event()->Services();
+  Skip(static_cast<double>(Event()->EventData().FinishTime() - services.now()) + 60);
+  RunUntil([] { return Windows().IsOpened<events::CommonFinishPopupVc>(); }, 30);
+  EXPECT_EQ(Event()->State(), PreparationEventState::Finished);
+  Windows().Back();
+  RunSeconds(3);
+  EXPECT_FALSE(Windows().IsOpened<events::CommonFinishPopupVc>()) << "once";
+
+  Skip(49 * 3600);
+  RunSeconds(3);
+  const auto ended = Controller().Processor().GetEvent(id);
+  EXPECT_TRUE(!ended || ended->State() == PreparationEventState::Disappeared) << base::EnumName(ended->State());
+}
+
+TEST_F(PreparationScreen, PlayStartsAnEventMatchWhoseWinMovesTheSavedLevelOnForGood) {
+  BootWithBalance();
+  OpenScreen();
+  ASSERT_EQ(Event()->CurrentLevelIndex(), 0);
+  // The strip comes to the current reward first; the buttons take taps after it.
+  RunUntil([this] { return Screen()->View().ActionButton().Interactable(); });
+  Tap(Screen()->View().ActionButton().GetNode());
+  RunFrames(2);
+  EXPECT_TRUE(Controller().Processor().Data().IsPlayButtonPressed());
+  AwaitScreen("game_screen", 20);
+  WaitForPlayerTurn();
+  PlayToEnd();
+  RunUntil([] { return !ActiveScreen().empty() && ActiveScreen() != "game_screen"; }, 60);
+  EXPECT_EQ(Event()->CurrentLevelIndex(), 1);
+
+  KillAndRelaunch();
+  RunUntil([] { return Event() && Event()->Packages().Data().IsBalanceReady(); }, 60);
+  EXPECT_EQ(Event()->CurrentLevelIndex(), 1);
+}
+
+TEST_F(PreparationScreen, TheEventsDeepLinkOpensItsScreen) {
+  BootWithBalance();
+  EXPECT_TRUE(Service<shell::DeeplinkHandler>().ProcessDeeplink("tessaly://preparation"));
+  RunUntil([] { return IsTutorialLive() || IsScreenLive(); });
+  EXPECT_TRUE(Windows().IsOpened<EventPreparationScreenController>());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "base/enum_names.h"
 #include "events/processing/analytics/events_core_analytics.h"
+#include "platform/analytics/zorvane_analytics.h"
 #include "preparation_event/analytics/preparation_event_identity.h"
 
 namespace tessaly::preparation_event {
@@ -81,6 +82,21 @@ void EventPreparationAnalytics::Deeplink(const events::AnalyticsEventMeta* meta,
 void EventPreparationAnalytics::StageFinish(const events::AnalyticsEventMeta& meta, std::uint32_t segment,
                                             std::uint32_t stage, std::uint32_t levelNumber, std::uint32_t timeS) {
   EventsCoreAnalytics::StageFinish(meta, segment, stage, timeS, {{"level_num", levelNumber}});
+}
+
+void EventPreparationAnalytics::GetVipAccessAction(const events::AnalyticsEventMeta& meta, std::string_view screen,
+                                                   std::uint32_t segment) {
+  EventsCoreAnalytics::ScreenAction(meta, screen, "get_vip_access", segment);
+}
+
+void EventPreparationAnalytics::ObjectSet(const events::AnalyticsEventMeta& meta, bool isPremium,
+                                          std::string_view itemId) {
+  platform::ZorvaneAnalytics::SendEvent("lo_object_set", {{"id", meta.AnalyticsId},
+                                                          {"uid", meta.EventId},
+                                                          {"lo_type", meta.EventTypeName},
+                                                          {"type", isPremium ? "premium" : "free"},
+                                                          {"item_id", std::string(itemId)},
+                                                          {"module_ver", meta.ModuleVersion}});
 }
 
 }  // namespace tessaly::preparation_event

@@ -490,8 +490,8 @@ base::Action SubControllerUi::GetVipAction(const std::weak_ptr<PreparationEvent>
   return [this, weak, screenId] {
     const auto event = weak.lock();
     if (!event) return;
-    events::EventsCoreAnalytics::ScreenAction(event->AnalyticsMeta(), screenId, "get_vip_access",
-                                              event->EventData().ContentSegment());
+    EventPreparationAnalytics::GetVipAccessAction(event->AnalyticsMeta(), screenId,
+                                                  event->EventData().ContentSegment());
     _controller.Sounds().PlayClickSound(event->EventId());
     // The host's adapter names no purchase of its own: closing at once is all that is left to do here.
     if (const auto windows = GetWindowManager()) windows->Back(std::make_shared<ui::EmptyTransition>());

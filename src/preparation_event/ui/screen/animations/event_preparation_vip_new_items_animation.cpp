@@ -3,6 +3,7 @@
 #include "engine/scene/node.h"
 #include "engine/tween/tweens.h"
 #include "events/processing/analytics/events_core_analytics.h"
+#include "preparation_event/analytics/event_preparation_analytics.h"
 #include "preparation_event/controller/sub_controller_ui.h"
 #include "preparation_event/event/preparation_event.h"
 #include "preparation_event/settings/sprites_settings.h"
@@ -240,8 +241,8 @@ void EventPreparationScreenAnimationNewItemsVip::OnSelectItems(std::uint32_t ite
 }
 
 void EventPreparationScreenAnimationNewItemsVip::OnGetVipClicked() {
-  events::EventsCoreAnalytics::ScreenAction(_event.AnalyticsMeta(), _controller.ScreenId(), "get_vip_access",
-                                            _event.EventData().ContentSegment());
+  EventPreparationAnalytics::GetVipAccessAction(_event.AnalyticsMeta(), _controller.ScreenId(),
+                                                _event.EventData().ContentSegment());
   _soundsController.PlayClickSound(_event.EventId());
 }
 
@@ -259,6 +260,9 @@ void EventPreparationScreenAnimationNewItemsVip::OnSelectClicked() {
   if (items) items->Unsubscribe();
   const std::vector<std::string> ids = info.LevelBalance->GetShowItemsIds(chosen);
   IdList showIds = std::vector<std::optional<std::string>>(ids.begin(), ids.end());
+  std::string joined;
+  for (const std::string& id : ids) joined += (joined.empty() ? "" : ",") + id;
+  EventPreparationAnalytics::ObjectSet(_event.AnalyticsMeta(), chosen != 0, joined);
 
   _animation.Kill();
   _animation = engine::Sequence(*this);

@@ -7,6 +7,7 @@
 #include "events/processing/sub_controllers/sub_controller_localization.h"
 #include "events/toolkit/conditions/common_event_onboarding_controller.h"
 #include "events/ui/common_ui_timer.h"
+#include "preparation_event/analytics/event_preparation_analytics.h"
 #include "preparation_event/controller/event_preparation_controller.h"
 #include "preparation_event/controller/sub_controller_ui.h"
 #include "preparation_event/data/events_data_controller.h"
@@ -366,7 +367,8 @@ void EventPreparationScreenStrategyVip::OnVipActivated() {
 }
 
 void EventPreparationScreenStrategyVip::OnGetVipButton() {
-  ScreenAction("get_vip_access");
+  EventPreparationAnalytics::GetVipAccessAction(_event->AnalyticsMeta(), ScreenId(),
+                                                _event->EventData().ContentSegment());
   _soundsController.PlayClickSound(_event->EventId());
 }
 
