@@ -11,6 +11,7 @@
 #include "preparation_event/ui/levels/level_item_transition.h"
 #include "preparation_event/ui/levels/radial_progress_bar.h"
 #include "preparation_event/ui/popups/event_preparation_popup_contents.h"
+#include "preparation_event/ui/popups/vip_benefits.h"
 #include "preparation_event/ui/popups/vip_popups.h"
 #include "preparation_event/ui/scene/complex_particle_system.h"
 #include "preparation_event/ui/scene/event_preparation_field.h"
@@ -46,6 +47,8 @@ void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<EventPreparationAwardsPopupContent, EventPreparationVipAwardsPopupContent,
             EventPreparationFinishPopupContent, EventPreparationVipPromoPopupVc, EventPreparationVipFinishWinPopupVc,
             EventPreparationVipFinishLosePopupVc>();
+  types.Add<EventPreparationVipBenefit, EventPreparationVipBenefitWithTimer, EventPreparationVipBenefitsContent,
+            EventPreparationVipBenefitParticlesScaling, EventPreparationVipBenefitRaysRotation>();
 }
 
 }  // namespace tessaly::preparation_event

@@ -3,6 +3,7 @@
 #include "base/enum_names.h"
 
 #include "engine/canvas/canvas_group.h"
+#include "engine/device/device.h"
 #include "engine/drawing/image.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
@@ -15,6 +16,8 @@
 #include "preparation_event/processor/sub_controller_processor.h"
 #include "preparation_event/sub_controllers/sub_controller_sounds.h"
 #include "preparation_event/ui/levels/event_preparation_levels_panel.h"
+#include "preparation_event/ui/popups/vip_benefits.h"
+#include "preparation_event/ui/scene/event_preparation_field.h"
 #include "preparation_event/ui/screen/animations/event_preparation_new_items_animations.h"
 #include "preparation_event/ui/screen/event_preparation_screen_controller.h"
 #include "preparation_event/ui/screen/event_preparation_tutorial_hand.h"
@@ -22,7 +25,9 @@
 #include "preparation_event/ui/widgets/button_with_themed_selection_states.h"
 #include "shell/deeplinks/deeplink_handler.h"
 #include "support/app/preparation_journey.h"
+#include "support/engine/json_template.h"
 #include "support/engine/pointer.h"
+#include "support/engine/scene_queries.h"
 #include "support/game_screen/match_player.h"
 
 namespace tessaly::test {
@@ -203,6 +208,52 @@ TEST_F(PreparationScreen, TheEventsDeepLinkOpensItsScreen) {
   EXPECT_TRUE(Service<shell::DeeplinkHandler>().ProcessDeeplink("tessaly://preparation"));
   RunUntil([] { return IsTutorialLive() || IsScreenLive(); });
   EXPECT_TRUE(Windows().IsOpened<EventPreparationScreenController>());
+}
+
+TEST_F(PreparationScreen, OnATabletTheSidesWidenTheSquareAndARotationLaysItOutAgain) {
+  engine::Device::SetProfile(engine::DeviceProfile::Tablet());
+  BootWithBalance();
+  OpenScreen();
+  EventPreparationField& field = Screen()->View().Field();
+  EXPECT_TRUE(field.GetNode().Find("left")->IsActive());
+  EXPECT_TRUE(field.GetNode().Find("right")->IsActive());
+  // The square covers the screen, the sides included: no band of the window shows beside them.
+  const float wide = field.CenterRect().Size().x + 2 * field.GetNode().Find("left")->Size().x;
+  EXPECT_GE(wide, field.Rect().Size().x);
+
+  const engine::Vec2 portrait = field.CenterRect().Size();
+  engine::Device::SetProfile(engine::DeviceProfile::TabletLandscape());
+  RunSeconds(1);
+  EXPECT_NE(field.CenterRect().Size(), portrait);
+  EXPECT_TRUE(IsScreenLive());
+}
+
+TEST_F(PreparationScreen, TheVipBenefitsShowOnlyForARunningEventWithoutVip) {
+  BootWithBalance();
+  const auto make = [] {
+    engine::Node& node = test::InstantiateJson(R"({"components": [{"EventPreparationVipBenefitsContent":
+        {"benefits": ["row"]}}], "children": [{"name": "row", "components": [{"EventPreparationVipBenefit":
+          {"type": 1, "description": "text"}}], "children": [{"name": "text", "components": ["Label"]}]}]})",
+                                               FindNode("main_menu"));
+    return node.GetComponent<EventPreparationVipBenefitsContent>();
+  };
+  const auto data = [](std::vector<EventPreparationVipBenefitData> benefits) {
+    return std::any(EventPreparationVipBenefitsContentData{&Controller(), Event()->EventId(), std::move(benefits),
+                                                           "g_startscreen"});
+  };
+  const auto shown = make();
+  shown->OnInit(data({{1, nullptr, "Three more days"}, {2, nullptr, "Not listed"}}));
+  ASSERT_TRUE(shown->IsInitialized());
+  shown->ShowLogic();
+  EXPECT_EQ(shown->GetNode().Find("row/text")->GetComponent<engine::Label>()->Text(), "Three more days");
+
+  const auto empty = make();
+  empty->OnInit(data({}));
+  EXPECT_FALSE(empty->IsInitialized());
+  Event()->EventData().SetFlag(PreparationEventFlags::IsVip, true);
+  const auto vip = make();
+  vip->OnInit(data({{1, nullptr, "Three more days"}}));
+  EXPECT_FALSE(vip->IsInitialized()) << "an event in VIP mode has them already";
 }
 
 }  // namespace
