@@ -38,7 +38,6 @@ TEST_F(EventsCoreHosting, TheShippedConfigBindsTheRealFacadeWhichStartsBeforeThe
   // The CDN list is asked at once, and the master config for the preparation event.
   EXPECT_EQ(EventsCalls("/events/api/v2/coord"), 1);
   EXPECT_GE(EventsCalls("/events/api/v2/event_core"), 1);
-  EXPECT_FALSE(Service<DeeplinkHandler>().ProcessDeeplink("tessaly://preparation"));
   // The framework's banner host sits on the carousel's content, with the preparation event's banner.
   // Found by its component: the other features' banners in the carousel have "content" nodes of their own.
   const auto host = TryFindNode("body/banners/viewport");

@@ -2,6 +2,7 @@
 
 #include "base/enum_names.h"
 #include "events/processing/analytics/events_core_analytics.h"
+#include "platform/analytics/zorvane_analytics.h"
 #include "preparation_event/analytics/preparation_event_identity.h"
 #include "preparation_event/event/preparation_event.h"
 #include "preparation_event/packages/packages_controller.h"
@@ -100,8 +101,22 @@ void EventPreparationAnalytics::PromoWidgetAction(const PreparationEvent& event)
 }
 
 void EventPreparationAnalytics::GetVipAccessAction(const PreparationEvent& event, std::string_view screen) {
-  EventsCoreAnalytics::ScreenAction(event.AnalyticsMeta(), screen, "get_vip_access",
-                                    event.EventData().ContentSegment());
+  GetVipAccessAction(event.AnalyticsMeta(), screen, event.EventData().ContentSegment());
+}
+
+void EventPreparationAnalytics::GetVipAccessAction(const events::AnalyticsEventMeta& meta, std::string_view screen,
+                                                   std::uint32_t segment) {
+  EventsCoreAnalytics::ScreenAction(meta, screen, "get_vip_access", segment);
+}
+
+void EventPreparationAnalytics::ObjectSet(const events::AnalyticsEventMeta& meta, bool isPremium,
+                                          std::string_view itemId) {
+  platform::ZorvaneAnalytics::SendEvent("lo_object_set", {{"id", meta.AnalyticsId},
+                                                          {"uid", meta.EventId},
+                                                          {"lo_type", meta.EventTypeName},
+                                                          {"type", isPremium ? "premium" : "free"},
+                                                          {"item_id", std::string(itemId)},
+                                                          {"module_ver", meta.ModuleVersion}});
 }
 
 }  // namespace tessaly::preparation_event

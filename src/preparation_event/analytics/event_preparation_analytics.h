@@ -65,6 +65,11 @@ class EventPreparationAnalytics {
   static void GetVipAccessAction(const PreparationEvent& event, std::string_view screen);
   static void StageFinish(const events::AnalyticsEventMeta& meta, std::uint32_t segment, std::uint32_t stage,
                           std::uint32_t levelNumber, std::uint32_t timeS);
+  /// A get-VIP control was pressed on that screen: "lo_screen_action" with the action "get_vip_access".
+  static void GetVipAccessAction(const events::AnalyticsEventMeta& meta, std::string_view screen,
+                                 std::uint32_t segment);
+  /// The player confirmed a reward's variant: "lo_object_set", premium for a VIP one.
+  static void ObjectSet(const events::AnalyticsEventMeta& meta, bool isPremium, std::string_view itemId);
 };
 
 }  // namespace tessaly::preparation_event

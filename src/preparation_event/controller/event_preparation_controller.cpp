@@ -62,7 +62,7 @@ EventPreparationController::EventPreparationController(
     return _processor ? _processor->Events() : std::vector<std::shared_ptr<PreparationEvent>>{};
   };
   _banner = std::make_shared<SubControllerBanner>(liveEvents);
-  _ui = std::make_unique<SubControllerUi>();
+  _ui = std::make_unique<SubControllerUi>(*this);
   _levels = std::make_shared<SubControllerLevels>(
       [this](std::uint32_t eventId) { return _processor ? _processor->GetEvent(eventId) : nullptr; },
       [this] { return CoreInitializationData().Packages; });
@@ -182,6 +182,10 @@ void EventPreparationController::OnInitialize(bool& needClearConfig) {
   services.requestShowPopup = [ui] {
     if (ui) ui->RequestShowPopup();
   };
+  services.openFinishPopup = [this](PreparationEvent& event, bool isWin, base::Action onPopupClosed) {
+    return _ui->OpenFinishPopup(event, isWin, std::move(onPopupClosed));
+  };
+  _ui->Initialize(ui, localization);
   _processor = std::make_shared<SubControllerProcessor>(std::move(services));
   _processor->Initialize(_appController.get());
   _sounds->Initialize(_soundsSettings);

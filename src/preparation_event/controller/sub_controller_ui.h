@@ -4,25 +4,109 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "base/guard.h"
+#include "base/ref.h"
 #include "events/core/network/sub_controller_network.h"
 #include "events/core/types/event_type_providers.h"
+#include "events/processing/ui/events_alert_popup_type.h"
+
+namespace tessaly::events {
+class CommonFinishPopupContent;
+class CommonTutorialSliderPage;
+class SubControllerLocalization;
+class SubControllerUi;
+struct AnalyticsEventMeta;
+}  // namespace tessaly::events
+
+namespace tessaly::ui {
+class IWindowsManager;
+}
 
 namespace tessaly::preparation_event {
 
-/// The preparation event's door to its screen and popups. Until the event screen is drawn it opens nothing and
-/// offers no popup.
+class EventPreparationController;
+class PreparationEvent;
+
+/// The preparation event's door to its screen and popups: the only place that opens the event screen, the framework's
+/// tutorial, finish and alert popups for the event, and the event's VIP popups. Before a window opens it checks the
+/// Resources package and registers the event's colours, texts, sounds and window templates, and it removes them again
+/// when that window closes or unloads, or at once when it did not open. Main thread only.
 class SubControllerUi final : public events::IEventTypeProviderUi {
  public:
-  std::string GetEventTitle(std::uint32_t) override { return {}; }
-  std::shared_ptr<events::EventWinScreenData> GetWinScreenData(std::uint32_t) override { return nullptr; }
-  std::shared_ptr<events::EventActionSheetData> GetActionSheetData(std::uint32_t) override { return nullptr; }
-  bool TryShowPopup(base::Action) override { return false; }
-  bool OpenEventScreen(std::uint32_t, std::string_view) override { return false; }
+  using TutorialPages = std::vector<base::Ref<events::CommonTutorialSliderPage>>;
+
+  explicit SubControllerUi(EventPreparationController& controller) : _controller(controller) {}
+
+  void Initialize(std::shared_ptr<events::SubControllerUi> ui,
+                  std::shared_ptr<events::SubControllerLocalization> localization);
+
+  base::Ref<ui::IWindowsManager> GetWindowManager() const;
+
+  std::string GetEventTitle(std::uint32_t eventId) override;
+  std::shared_ptr<events::EventWinScreenData> GetWinScreenData(std::uint32_t eventId) override;
+  std::shared_ptr<events::EventActionSheetData> GetActionSheetData(std::uint32_t eventId) override;
+  bool TryShowPopup(base::Action onPopupClosed) override;
+  bool OpenEventScreen(std::uint32_t eventId, std::string_view placement) override {
+    return OpenEventScreen(eventId, placement, false);
+  }
+  bool OpenEventScreen(std::uint32_t eventId, std::string_view placement, bool returnToWinScreen);
 
   /// Called by the main-menu banner when the player taps it, at once when the packages are ready or after they
   /// were fetched.
-  void TryOpenEventScreenFromBanner(events::PackageCallbackReason, std::uint32_t) {}
+  void TryOpenEventScreenFromBanner(events::PackageCallbackReason reason, std::uint32_t eventId);
+
+  bool OpenLoadingScreen(const events::AnalyticsEventMeta& meta, base::Action onClose);
+  void OpenStartScreen();
+  void ReturnToWinScreen();
+  void RequestShowPopup();
+
+  void OpenAlertPopup(events::EventsAlertPopupType type, std::string_view placement, PreparationEvent& event);
+  bool OpenTutorialPopup(PreparationEvent& event, const TutorialPages& pages, int startIndex,
+                         base::Action onPopupClosed);
+  /// The VIP finish popups for a VIP balance, else the framework's finish popup.
+  bool OpenFinishPopup(PreparationEvent& event, bool isWinPopup, base::Action onPopupClosed);
+  bool OpenFinishWinPopup(PreparationEvent& event, const base::Ref<events::CommonFinishPopupContent>& content,
+                          std::string_view placement, base::Action onButtonPressed, base::Action onPopupClosed);
+  bool OpenFinishLosePopup(PreparationEvent& event, const base::Ref<events::CommonFinishPopupContent>& content,
+                           std::string_view placement, base::Action onButtonPressed, base::Action onPopupClosed);
+
+  bool OpenVipPromoPopup(PreparationEvent& event, base::Action onOpen, base::Action onClose);
+  bool OpenVipFinishPopup(PreparationEvent& event, bool isWinPopup, base::Action onPopupClosed);
+  bool OpenVipFinishWinPopup(PreparationEvent& event, std::string_view placement, base::Action onOpen,
+                             base::Action onClose);
+  bool OpenVipFinishLosePopup(PreparationEvent& event, std::string_view placement, base::Action onOpen,
+                              base::Action onClose);
+  /// Once per won event, over the VIP event screen.
+  bool TryOpenVipFinishWinPopup(PreparationEvent& event);
+
+  /// The awards that the finish popups' award contents show, as the last finish win popup set them.
+  std::uint32_t FirstAwardId() const { return _firstAwardId; }
+  std::uint32_t SecondAwardId() const { return _secondAwardId; }
+
+  /// The event's text for the key: shaped for Arabic, with the general texts as fallback; empty when missing.
+  std::string Translate(std::string_view key, std::uint32_t eventId) const;
+
+ private:
+  std::shared_ptr<PreparationEvent> GetEvent(std::uint32_t eventId) const;
+  bool IsTopWindowOneOf(bool withEventScreen) const;
+  /// Drops the current Resources package, so that the next banner tap fetches it again.
+  bool FailResources(PreparationEvent& event);
+  /// Drops the current Levels package and the accepted balance.
+  bool FailBalance(PreparationEvent& event);
+  void UnloadScreen(std::uint32_t eventId);
+  void FinishPopupClosed(const std::weak_ptr<PreparationEvent>& event, bool isWin, bool isVip,
+                         const base::Action& onPopupClosed);
+  /// The back and hand-over actions of the three VIP popups.
+  base::Action CloseAction(const std::weak_ptr<PreparationEvent>& event, std::string screenId);
+  base::Action GetVipAction(const std::weak_ptr<PreparationEvent>& event, std::string screenId);
+
+  EventPreparationController& _controller;
+  std::shared_ptr<events::SubControllerUi> _ui;
+  std::shared_ptr<events::SubControllerLocalization> _localization;
+  std::uint32_t _firstAwardId = 0;
+  std::uint32_t _secondAwardId = 0;
 };
 
 }  // namespace tessaly::preparation_event

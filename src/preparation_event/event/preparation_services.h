@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/bytes.h"
+#include "base/guard.h"
 #include "base/ref.h"
 #include "events/core/records/master_config.h"
 #include "events/processing/public_api/event_play_records.h"
@@ -70,6 +71,8 @@ struct PreparationServices {
   std::function<void(std::uint32_t eventId)> requestHideBanner;
   std::function<void(events::EventPlayRequestPtr)> requestLevel;
   std::function<void()> requestShowPopup;
+  /// The event's finish popup, win or lose; false when it did not open.
+  std::function<bool(PreparationEvent&, bool isWin, base::Action onPopupClosed)> openFinishPopup;
   FinishTracker* finish = nullptr;
   FinishTracker* autoFinish = nullptr;
   FinishTracker* vipFinish = nullptr;

@@ -48,9 +48,9 @@ bool BaseFinishEventStrategy::IsSeen() const {
   return data.IsBannerShown() || data.IsEventScreenShown() || data.Flag(PreparationEventFlags::IsWidgetShown);
 }
 
-bool BaseFinishEventStrategy::OpenFinishPopup(bool /*isWin*/, base::Action /*onPopupClosed*/) {
-  // The finish popups are windows of the event screen's package, which this build does not draw yet.
-  return false;
+bool BaseFinishEventStrategy::OpenFinishPopup(bool isWin, base::Action onPopupClosed) {
+  const auto& open = _event.Services().openFinishPopup;
+  return open && open(_event, isWin, std::move(onPopupClosed));
 }
 
 bool BaseFinishEventStrategy::TryShowFinishWinPopup(base::Action onPopupClosed) {

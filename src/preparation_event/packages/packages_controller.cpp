@@ -301,9 +301,16 @@ void PackagesController::ReportAsset(const events::MasterConfigEventPackage& pac
 
 base::Ref<EventPreparationData> PackagesController::GetResourcesData() {
   if (!_data->IsBalanceReady()) return {};
-  events::MasterConfigEventPackagePtr package;
-  const base::Ref<EventPreparationData> data =
-      GetSettings<EventPreparationData>(EventPackageType::Resources, "EventPreparationData", package);
+  events::MasterConfigEventPackagePtr package = GetDownloadedPackage(EventPackageType::Resources);
+  if (!package) return {};
+  // Reading the data reads the whole scene with its pictures, far too slow for every opening of the screen: the
+  // data of one version of the package is read once.
+  const ResourcesVersion version{package->PackageId, package->UpdatedAtUnix};
+  if (!_resourcesData || _resourcesVersion != version) {
+    _resourcesData = GetSettings<EventPreparationData>(EventPackageType::Resources, "EventPreparationData", package);
+    _resourcesVersion = version;
+  }
+  const base::Ref<EventPreparationData> data = _resourcesData;
   if (!data) return {};
   // The VIP popups are checked with the VIP screens, which this host does not offer.
   if (_data->Flag(PreparationEventPackagesFlags::NeedCustomActionSheet) != data->NeedCustomActionSheet()) {
@@ -370,10 +377,13 @@ bool PackagesController::TryAddSoundSettings(EventPackageType source) {
 }
 
 void PackagesController::RemovePackage(const events::MasterConfigEventPackagePtr& package) {
-  if (package) _packages.RemovePackage(package);
+  if (!package) return;
+  if (package->PackageType == static_cast<std::uint32_t>(EventPackageType::Resources)) _resourcesData = {};
+  _packages.RemovePackage(package);
 }
 
 void PackagesController::Clear() {
+  _resourcesData = {};
   for (const auto remove : {&PreparationEvent::RemoveThemeSettings, &PreparationEvent::RemoveLocalizationSettings,
                             &PreparationEvent::RemoveSoundSettings}) {
     (_event.*remove)(EventPackageType::Banner);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "base/event.h"
 #include "base/ref.h"
@@ -116,8 +118,13 @@ class PackagesController {
                    std::string_view name, std::string_view error);
   base::Ref<engine::Asset> LoadAsset(const events::MasterConfigEventPackage& package, std::string_view name);
 
+  /// Package id and version.
+  using ResourcesVersion = std::pair<std::uint32_t, std::uint32_t>;
+
   PreparationEvent& _event;
   events::ICommonEventPackagesService& _packages;
+  base::Ref<EventPreparationData> _resourcesData;
+  std::optional<ResourcesVersion> _resourcesVersion;
   std::shared_ptr<EventPackagesDataController> _data;
   bool _isLevelsValidated = false;
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

@@ -44,6 +44,13 @@ class RecyclingScrollView : public engine::ScrollView {
   void Describe(base::Fields& fields) override;
 
   void SetDelegate(base::Ref<IRecyclerDelegate> delegate) { _delegate = std::move(delegate); }
+  /// The room before the first cell and after the last, in content units; as `paddingStart` and `paddingEnd` in data.
+  /// A strip that centres each of its cells pads by half the view less half a cell. It takes effect at the next
+  /// reload.
+  void SetPadding(float start, float end) {
+    _paddingStart = start;
+    _paddingEnd = end;
+  }
   /// A recycled cell with the template's id, else a new copy of the template in the content. It is active.
   RecyclerCell& GetCellView(const RecyclerCell& original);
 

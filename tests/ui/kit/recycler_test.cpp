@@ -249,6 +249,27 @@ TEST_F(Recycler, LaysOutAndScrollsSideways) {
   ExpectRightRows();
 }
 
+TEST_F(Recycler, PaddingSetInCodeLetsAStripCentreItsFirstAndLastCells) {
+  scroller.SetScrolls(Axis::Horizontal, true);
+  scroller.SetScrolls(Axis::Vertical, false);
+  // Half the view less half a cell on each side, as a strip of rewards pads itself.
+  scroller.SetPadding(140, 140);
+  Show(Uniform(5, 120));
+  EXPECT_EQ(content.Size().x, 5 * 120 + 280);
+  EXPECT_EQ(scroller.CellStart(0), 140);
+  for (int index : {0, 2, 4}) {
+    EXPECT_EQ(scroller.ScrollPositionFor(index, 0.5f, 0.5f), index * 120) << "cell " << index << " centred";
+  }
+  scroller.JumpToDataIndex(4, {.scrollerOffset = 0.5f, .cellOffset = 0.5f});
+  EXPECT_EQ(scroller.ScrollPosition(), scroller.ScrollSize());
+  ExpectRightRows();
+
+  scroller.SetPadding(0, 0);
+  EXPECT_EQ(scroller.CellStart(0), 140) << "until the next reload";
+  scroller.ReloadData(0);
+  EXPECT_EQ(scroller.CellStart(0), 0);
+}
+
 TEST_F(Recycler, ContentNoLongerThanTheViewNeverDividesByZero) {
   Show(Uniform(3, 50), 0.7f);
   EXPECT_EQ(scroller.ScrollSize(), 0);

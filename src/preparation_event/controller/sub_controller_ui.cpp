@@ -1,0 +1,660 @@
+#include "preparation_event/controller/sub_controller_ui.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "base/format.h"
+#include "core/utils/z_time.h"
+#include "events/processing/analytics/events_core_analytics.h"
+#include "events/processing/sub_controllers/sub_controller_localization.h"
+#include "events/processing/ui/sub_controller_ui.h"
+#include "events/toolkit/banners/event_win_screen.h"
+#include "events/toolkit/conditions/common_event_onboarding_controller.h"
+#include "events/toolkit/themes/common_event_themes_controller.h"
+#include "events/ui/common_finish_popup_vc.h"
+#include "events/ui/common_paged_popup_vc.h"
+#include "preparation_event/analytics/event_preparation_analytics.h"
+#include "preparation_event/analytics/preparation_event_identity.h"
+#include "preparation_event/controller/event_preparation_controller.h"
+#include "preparation_event/event/preparation_event.h"
+#include "preparation_event/packages/event_preparation_package_data.h"
+#include "preparation_event/packages/packages_controller.h"
+#include "preparation_event/packages/packages_validator.h"
+#include "preparation_event/processor/sub_controller_processor.h"
+#include "preparation_event/settings/field_settings.h"
+#include "preparation_event/settings/sprites_settings.h"
+#include "preparation_event/sub_controllers/sub_controller_sounds.h"
+#include "preparation_event/ui/popups/event_preparation_popup_contents.h"
+#include "preparation_event/ui/popups/vip_popups.h"
+#include "preparation_event/ui/screen/event_preparation_screen_controller.h"
+#include "preparation_event/ui/screen/event_progress.h"
+#include "preparation_event/view/event_preparation_screen_view.h"
+#include "presentation/arabic/arabic_fixer.h"
+#include "presentation/sound/sound_engine_settings.h"
+#include "ui/catalogs/ui_scene_settings_base.h"
+#include "ui/transitions/window_transition.h"
+
+namespace tessaly::preparation_event {
+namespace {
+
+using events::EventPackageType;
+using Reason = events::PackageCallbackReason;
+using AlertType = events::EventsAlertPopupType;
+
+constexpr auto kResources = static_cast<std::uint32_t>(EventPackageType::Resources);
+
+/// The awards of the configuration by value, awards of equal value in their configured order.
+std::vector<std::uint32_t> AwardsByValue(const events::MasterConfigEvent& config) {
+  std::vector<events::MasterConfigEventAwardPtr> awards;
+  for (const auto& award : config.Awards) {
+    if (award) awards.push_back(award);
+  }
+  std::ranges::stable_sort(awards, {}, &events::MasterConfigEventAward::Value);
+  std::vector<std::uint32_t> ids;
+  for (const auto& award : awards) ids.push_back(award->AwardId);
+  return ids;
+}
+
+std::shared_ptr<PreparationEvent> Shared(PreparationEvent& event) {
+  return std::static_pointer_cast<PreparationEvent>(event.shared_from_this());
+}
+
+}  // namespace
+
+void SubControllerUi::Initialize(std::shared_ptr<events::SubControllerUi> ui,
+                                 std::shared_ptr<events::SubControllerLocalization> localization) {
+  _ui = std::move(ui);
+  _localization = std::move(localization);
+}
+
+base::Ref<ui::IWindowsManager> SubControllerUi::GetWindowManager() const {
+  return _ui ? _ui->GetWindowsManager() : nullptr;
+}
+
+std::shared_ptr<PreparationEvent> SubControllerUi::GetEvent(std::uint32_t eventId) const {
+  return _controller.Processor().GetEvent(eventId);
+}
+
+std::string SubControllerUi::Translate(std::string_view key, std::uint32_t eventId) const {
+  if (!_localization) return {};
+  return _localization->GetTranslation(key, kEventTypeId, eventId, true, true).value_or("");
+}
+
+std::string SubControllerUi::GetEventTitle(std::uint32_t eventId) {
+  if (const auto event = GetEvent(eventId)) event->Packages().TryAddLocalizationSettings(EventPackageType::Resources);
+  return Translate("um_holiday_title", eventId);
+}
+
+bool SubControllerUi::IsTopWindowOneOf(bool withEventScreen) const {
+  const auto windows = GetWindowManager();
+  const ui::WindowRef top = windows ? windows->GetTop() : nullptr;
+  if (!top) return false;
+  const auto* object = dynamic_cast<const base::Object*>(top.Get());
+  return (withEventScreen && ui::WindowType::Of<EventPreparationScreenController>().IsInstance(object)) ||
+         ui::WindowType::Of<events::CommonFinishPopupVc>().IsInstance(object) ||
+         ui::WindowType::Of<events::CommonTutorialPopupVc>().IsInstance(object);
+}
+
+bool SubControllerUi::FailResources(PreparationEvent& event) {
+  event.Packages().RemovePackage(event.Packages().CurrentPackage(EventPackageType::Resources));
+  return false;
+}
+
+bool SubControllerUi::FailBalance(PreparationEvent& event) {
+  PackagesController& packages = event.Packages();
+  packages.RemovePackage(packages.CurrentPackage(EventPackageType::Levels));
+  packages.Data().SetFlag(PreparationEventPackagesFlags::BalanceSet, false);
+  return false;
+}
+
+bool SubControllerUi::OpenEventScreen(std::uint32_t eventId, std::string_view placement, bool returnToWinScreen) {
+  const std::shared_ptr<PreparationEvent> event = GetEvent(eventId);
+  if (!event || !event->Packages().Data().IsBalanceReady()) return false;
+  PackagesController& packages = event->Packages();
+  const EventBalancePtr balance = packages.Data().Balance();
+  const bool hasVip = balance->IsVip();
+  const auto windows = GetWindowManager();
+  if (!windows || !_ui) return false;
+
+  const base::Ref<EventPreparationData> resources = packages.GetResourcesData();
+  if (!resources) return FailResources(*event);
+  events::MasterConfigEventPackagePtr package;
+  base::Ref<EventPreparationFieldTabletSettings> tablet;
+  if (windows->IsTablet()) {
+    tablet = packages.GetSettings<EventPreparationFieldTabletSettings>(EventPackageType::Resources,
+                                                                       "EventPreparationFieldTabletSettings", package);
+    if (!tablet) return FailResources(*event);
+  }
+  const EventPreparationFieldSettings& field = *resources->FieldSettings();
+  const EventPreparationItemsSettings& items = *field.ItemsSettings();
+
+  base::Ref<EventPreparationItemsSettings> vipItems;
+  base::Ref<EventPreparationSpritesSettings> vipIcons;
+  if (hasVip) {
+    vipItems = packages.GetPackageAsset<EventPreparationItemsSettings>(EventPackageType::Resources,
+                                                                       "EventPreparationVipItemsSettings", package);
+    vipIcons = packages.GetPackageAsset<EventPreparationSpritesSettings>(EventPackageType::Resources,
+                                                                         "EventPreparationVipIconsSettings", package);
+    if (!package) return FailResources(*event);
+    const bool vipValid = PackagesValidator::IsVipDataValid(items, vipItems.Get(), vipIcons.Get(), eventId, *package);
+    const base::Ref<ui::AbstractWindowView> view = resources->SceneSettings()->GetView(
+        ui::WindowType::Of<EventPreparationScreenView>(), windows->IsTablet(), ui::ZorScreenOrientation::Portrait);
+    const auto* screenView = dynamic_cast<const EventPreparationScreenView*>(view.Get());
+    std::string error;
+    const bool viewValid = screenView && screenView->IsDataValid(*balance, error);
+    if (!vipValid || !viewValid) return FailResources(*event);
+  }
+
+  std::vector<base::Ref<EventPreparationSpritesSettings>> itemSprites;
+  if (!items.HasSprites()) {
+    const auto groups = packages.GetPackageAsset<EventPreparationSpritesGroupsSettings>(
+        EventPackageType::Resources, "EventPreparationItemsSpritesGroupsSettings", package);
+    if (!package || !PackagesValidator::IsDataValid(items, vipItems.Get(), groups.Get(), eventId, *package)) {
+      return FailResources(*event);
+    }
+    const auto ids =
+        EventPreparationScreenHelper::GetCurrentItemsWithSpritesIds(ProgressOf(*event), &items, vipItems.Get());
+    for (const std::optional<std::string>& name : groups->GetGroupsNames(ids)) {
+      base::Ref<EventPreparationSpritesSettings> sprites;
+      if (name && !name->empty()) {
+        sprites =
+            packages.GetPackageAsset<EventPreparationSpritesSettings>(EventPackageType::Resources, *name, package);
+      }
+      if (!sprites) return FailResources(*event);
+      itemSprites.push_back(sprites);
+    }
+  }
+
+  const LightingSettingsList* lighting = items.Lighting() ? &*items.Lighting() : nullptr;
+  if (!packages.TryUpdateBalance(*items.Items(), lighting, vipItems.Get(), vipIcons.Get())) {
+    const SegmentBalancePtr segment = event->SegmentBalance();
+    const auto levels = packages.CurrentPackage(EventPackageType::Levels);
+    if (!segment || !levels ||
+        !PackagesValidator::IsDataValid(*segment, *items.Items(), lighting, vipItems.Get(), vipIcons.Get(), eventId,
+                                        hasVip, *levels)) {
+      return FailBalance(*event);
+    }
+  }
+
+  event->AddThemeLocalizationAndSoundSettings(resources->ThemesProvider(), resources->LocalizationTextFiles().Get(),
+                                              resources->SoundEngineSettings().Get(), EventPackageType::Resources);
+  _ui->AddSceneSettingsEvent(kEventTypeId, eventId, resources->SceneSettings());
+
+  EventPreparationScreenSettings settings;
+  settings.Controller = &_controller;
+  settings.Event = event;
+  settings.FieldSettings = resources->FieldSettings();
+  settings.FieldTabletSettings = tablet;
+  settings.VipItemsSettings = vipItems;
+  settings.IconsSettings = vipIcons;
+  settings.ItemsSpritesSettings = std::move(itemSprites);
+  settings.FinishWinContent = resources->FinishWinContent();
+  settings.TutorialPages = resources->TutorialPages().value_or(TutorialPages());
+  settings.Placement = std::string(placement);
+  std::tie(settings.IsOverrideSortingOrder, settings.SortingOrder) = _ui->GetOverrideSettings();
+  std::tie(settings.IsOverrideParticlesSortingLayer, settings.ParticlesSortingLayer) =
+      _ui->GetParticlesOverrideSettings();
+  settings.IsNewAnimation = resources->IsNewAnimations();
+  settings.ReturnToWinScreen = returnToWinScreen;
+  settings.OnUnload = [this, eventId] { UnloadScreen(eventId); };
+
+  _ui->SetCurrent(kEventTypeId, eventId);
+  if (windows->Open<EventPreparationScreenController>(std::move(settings), false)) return true;
+  UnloadScreen(eventId);
+  return false;
+}
+
+void SubControllerUi::UnloadScreen(std::uint32_t eventId) {
+  // The texts stay: the menu's banner and the win screen's widgets read the title and the countdown's units.
+  if (const auto event = GetEvent(eventId)) {
+    event->RemoveThemeSettings(EventPackageType::Resources);
+    event->RemoveSoundSettings(EventPackageType::Resources);
+  }
+  if (_ui) _ui->RemoveSceneSettingsEvent(kEventTypeId, eventId);
+}
+
+void SubControllerUi::TryOpenEventScreenFromBanner(Reason reason, std::uint32_t eventId) {
+  if (reason == Reason::Success && OpenEventScreen(eventId, "banner", false)) return;
+  OpenStartScreen();
+  // The event may have left the list while its packages were fetched: then there is nothing to tell about.
+  const std::shared_ptr<PreparationEvent> event = GetEvent(eventId);
+  if (!event) return;
+  switch (reason) {
+    case Reason::Success:
+    case Reason::Error:
+      OpenAlertPopup(AlertType::SomethingWrong, "banner", *event);
+      break;
+    case Reason::NoInternet:
+      OpenAlertPopup(AlertType::NoInternet, "banner", *event);
+      break;
+    case Reason::NoSpace:
+      OpenAlertPopup(AlertType::NoDiskSpace, "banner", *event);
+      break;
+    default:
+      break;
+  }
+}
+
+bool SubControllerUi::OpenLoadingScreen(const events::AnalyticsEventMeta& meta, base::Action onClose) {
+  return _ui && _ui->ShowLoadingScreen(std::move(onClose), meta);
+}
+
+void SubControllerUi::OpenStartScreen() {
+  if (_ui) _ui->OpenStartScreen();
+}
+
+void SubControllerUi::ReturnToWinScreen() {
+  if (_ui) _ui->ReturnToWinScreen();
+}
+
+void SubControllerUi::RequestShowPopup() {
+  if (_ui) _ui->RequestShowPopup();
+}
+
+void SubControllerUi::OpenAlertPopup(AlertType type, std::string_view placement, PreparationEvent& event) {
+  if (!_ui) return;
+  const SubControllerSounds& sounds = _controller.Sounds();
+  const std::uint32_t eventId = event.EventId();
+  const base::Action click = [&sounds, eventId] { sounds.PlayClickSound(eventId); };
+  const auto [overrideSorting, sortingIndex] = _ui->GetOverrideSettings();
+  _ui->ShowAlertPopup(type, click, click, placement, event.AnalyticsMeta(), event.EventData().ContentSegment(), {},
+                      overrideSorting, sortingIndex, true);
+}
+
+bool SubControllerUi::TryShowPopup(base::Action onPopupClosed) {
+  if (IsTopWindowOneOf(true)) return false;
+  for (const auto& event : std::vector(_controller.Processor().Events())) {
+    if (event->FinishEventStrategy().IsAutoFinishedByTime()) event->HideEvent(false);
+  }
+  for (const auto& event : std::vector(_controller.Processor().Events())) {
+    if (event->TryShowFinishWinPopup(onPopupClosed)) return true;
+  }
+  for (const auto& event : std::vector(_controller.Processor().Events())) {
+    if (event->TryShowFinishLosePopup(onPopupClosed)) return true;
+  }
+  return false;
+}
+
+bool SubControllerUi::OpenFinishPopup(PreparationEvent& event, bool isWinPopup, base::Action onPopupClosed) {
+  const EventBalancePtr balance = event.Packages().Data().Balance();
+  if (balance && balance->IsVip()) return OpenVipFinishPopup(event, isWinPopup, std::move(onPopupClosed));
+
+  const base::Ref<EventPreparationData> resources = event.Packages().GetResourcesData();
+  if (!resources) return false;
+  event.AddThemeLocalizationAndSoundSettings(resources->ThemesProvider(), resources->LocalizationTextFiles().Get(),
+                                             resources->SoundEngineSettings().Get(), EventPackageType::Resources);
+  const std::weak_ptr<PreparationEvent> weak = Shared(event);
+  base::Action closing = [this, weak, isWinPopup, onPopupClosed] {
+    FinishPopupClosed(weak, isWinPopup, false, onPopupClosed);
+  };
+  if (isWinPopup
+          ? OpenFinishWinPopup(event, resources->FinishWinContent(), "g_startscreen", {}, std::move(closing))
+          : OpenFinishLosePopup(event, resources->FinishLoseContent(), "g_startscreen", {}, std::move(closing))) {
+    if (isWinPopup) {
+      event.FinishWinPopupOpened();
+    } else {
+      event.FinishLosePopupOpened();
+    }
+    return true;
+  }
+  event.RemoveThemeLocalizationAndSoundSettings(EventPackageType::Resources);
+  return false;
+}
+
+void SubControllerUi::FinishPopupClosed(const std::weak_ptr<PreparationEvent>& weak, bool isWin, bool isVip,
+                                        const base::Action& onPopupClosed) {
+  if (const auto event = weak.lock()) {
+    event->RemoveThemeLocalizationAndSoundSettings(EventPackageType::Resources);
+    if (isVip && _ui) _ui->RemoveSceneSettingsEvent(kEventTypeId, event->EventId());
+    if (isWin) {
+      event->FinishWinPopupClosed();
+    } else {
+      event->FinishLosePopupClosed();
+    }
+  }
+  if (onPopupClosed) onPopupClosed();
+}
+
+bool SubControllerUi::OpenFinishWinPopup(PreparationEvent& event,
+                                         const base::Ref<events::CommonFinishPopupContent>& content,
+                                         std::string_view placement, base::Action onButtonPressed,
+                                         base::Action onPopupClosed) {
+  if (!_ui || IsTopWindowOneOf(false)) return false;
+  const std::vector<std::uint32_t> awards = AwardsByValue(event.Config());
+  // A configuration without awards shows the award content empty rather than an older event's award.
+  _firstAwardId = awards.empty() ? 0 : awards.front();
+  const std::uint32_t eventId = event.EventId();
+  const SubControllerSounds& sounds = _controller.Sounds();
+  events::CommonFinishPopupSettings settings;
+  settings.LocalizedTitle = Translate("um_holiday_finish_title", eventId);
+  settings.LocalizedText = Translate("um_holiday_finish_text", eventId);
+  settings.LocalizedButton = Translate("um_holiday_ok", eventId);
+  settings.OnClosed = std::move(onPopupClosed);
+  settings.OnButtonPressed = [&sounds, eventId, onButtonPressed] {
+    sounds.PlayClickSound(eventId);
+    if (onButtonPressed) onButtonPressed();
+  };
+  // The popup makes its content from the template, so the award written on it reaches the copy.
+  if (content) {
+    for (const auto& awards : content->GetNode().GetComponentsInChildren<EventPreparationAwardsPopupContent>()) {
+      awards->SetAwardIds(_firstAwardId, _secondAwardId);
+    }
+  }
+  settings.PopupContentTemplate = content;
+  settings.AnalyticsEventMeta = event.AnalyticsMeta();
+  settings.Segment = event.EventData().ContentSegment();
+  settings.OpenPlacement = std::string(placement);
+  std::tie(settings.IsOverrideSorting, settings.SortingIndex) = _ui->GetOverrideSettings();
+  return _ui->OpenCommon<events::CommonFinishPopupVc>(std::move(settings), true);
+}
+
+bool SubControllerUi::OpenFinishLosePopup(PreparationEvent& event,
+                                          const base::Ref<events::CommonFinishPopupContent>& content,
+                                          std::string_view placement, base::Action onButtonPressed,
+                                          base::Action onPopupClosed) {
+  if (!_ui || IsTopWindowOneOf(true)) return false;
+  const std::uint32_t eventId = event.EventId();
+  const SubControllerSounds& sounds = _controller.Sounds();
+  events::CommonFinishPopupSettings settings;
+  settings.LocalizedTitle = Translate("um_holiday_title", eventId);
+  settings.LocalizedText = Translate("um_holiday_completed_time_is_up", eventId);
+  settings.LocalizedButton = Translate("um_holiday_ok", eventId);
+  settings.AddTimerElapsed = true;
+  settings.LocalizedTimer = Translate("um_holiday_completed_title", eventId);
+  settings.OnClosed = std::move(onPopupClosed);
+  settings.OnButtonPressed = [&sounds, eventId, onButtonPressed] {
+    sounds.PlayClickSound(eventId);
+    if (onButtonPressed) onButtonPressed();
+  };
+  settings.PopupContentTemplate = content;
+  settings.AnalyticsEventMeta = event.AnalyticsMeta();
+  settings.Segment = event.EventData().ContentSegment();
+  settings.OpenPlacement = std::string(placement);
+  std::tie(settings.IsOverrideSorting, settings.SortingIndex) = _ui->GetOverrideSettings();
+  return _ui->OpenCommon<events::CommonFinishPopupVc>(std::move(settings), true);
+}
+
+bool SubControllerUi::OpenTutorialPopup(PreparationEvent& event, const TutorialPages& pages, int startIndex,
+                                        base::Action onPopupClosed) {
+  if (!_ui) return false;
+  const std::uint32_t eventId = event.EventId();
+  const SubControllerSounds& sounds = _controller.Sounds();
+  events::CommonTutorialPopupSettings settings;
+  settings.LocalizedTitle = Translate("um_holiday_tutorial_title", eventId);
+  settings.LocalizedButtonNext = Translate("um_holiday_tutorial_continue", eventId);
+  settings.LocalizedButtonDone = Translate("um_holiday_ok", eventId);
+  settings.PageTemplates = pages;
+  const std::weak_ptr<PreparationEvent> weak = Shared(event);
+  settings.OnOpen = [weak] {
+    if (const auto alive = weak.lock()) alive->Onboarding().OpenTutorial();
+  };
+  settings.OnPageChanged = [weak](int page) {
+    if (const auto alive = weak.lock()) alive->Onboarding().ChangeTutorialSlide(page);
+  };
+  settings.OnClosed = std::move(onPopupClosed);
+  settings.SoundClick = [&sounds, eventId] { sounds.PlayClickSound(eventId); };
+  // A shaped Arabic text comes in display order, so its lines must be put top-down again, or a page reads from its
+  // last line.
+  settings.Translator = [this, eventId](const std::string& key) {
+    return std::pair(Translate(key, eventId), _localization && _localization->IsArabic());
+  };
+  settings.AnalyticsEventMeta = event.AnalyticsMeta();
+  settings.Segment = event.EventData().ContentSegment();
+  settings.StartIndex = startIndex;
+  std::tie(settings.IsOverrideSorting, settings.SortingIndex) = _ui->GetOverrideSettings();
+  return _ui->OpenCommon<events::CommonTutorialPopupVc>(std::move(settings), true);
+}
+
+std::shared_ptr<events::EventWinScreenData> SubControllerUi::GetWinScreenData(std::uint32_t eventId) {
+  const std::shared_ptr<PreparationEvent> event = GetEvent(eventId);
+  if (!event) return nullptr;
+  std::string error;
+  auto data = std::make_shared<events::EventWinScreenData>();
+  if (!event->Packages().TryAddThemesSettings(EventPackageType::Resources)) {
+    error = "themes_provider_null";
+  } else {
+    const std::pair<std::string_view, engine::Color events::EventWinScreenData::*> keys[] = {
+        {"um_event_preparation_win_screen_gradient_top", &events::EventWinScreenData::GradientTop},
+        {"um_event_preparation_win_screen_gradient_center", &events::EventWinScreenData::GradientCenter},
+        {"um_event_preparation_win_screen_gradient_bottom", &events::EventWinScreenData::GradientBottom},
+        {"um_event_preparation_win_screen_overlay_top", &events::EventWinScreenData::OverlayTop},
+        {"um_event_preparation_win_screen_overlay_bottom", &events::EventWinScreenData::OverlayBottom},
+        {"um_event_preparation_win_screen_button", &events::EventWinScreenData::ButtonFill},
+        {"um_event_preparation_win_screen_shadow", &events::EventWinScreenData::Shadow},
+    };
+    for (const auto& [key, field] : keys) {
+      if (const auto colour = _controller.Themes().GetColor(eventId, kResources, key, false, false)) {
+        (*data).*field = *colour;
+      } else {
+        error += std::string(key) + ",";
+      }
+    }
+  }
+  if (error.empty()) return data;
+  const auto package = event->Packages().CurrentPackage(EventPackageType::Resources);
+  const std::string message = base::Format("event_id:{0}. error: {1}", eventId, error);
+  if (package) {
+    EventPreparationAnalytics::GameHandledException(*package, platform::HandledExceptionReason::invalid_value,
+                                                    "CommonEventThemesProviderSimpleScriptableStrings", message);
+  } else {
+    EventPreparationAnalytics::GameHandledException(EventPackageType::Resources,
+                                                    platform::HandledExceptionReason::invalid_value,
+                                                    "CommonEventThemesProviderSimpleScriptableStrings", message);
+  }
+  return nullptr;
+}
+
+std::shared_ptr<events::EventActionSheetData> SubControllerUi::GetActionSheetData(std::uint32_t eventId) {
+  const std::shared_ptr<PreparationEvent> event = GetEvent(eventId);
+  if (!event || !event->Packages().Data().Flag(PreparationEventPackagesFlags::NeedCustomActionSheet)) return nullptr;
+  std::string error;
+  auto data = std::make_shared<events::EventActionSheetData>();
+  if (!event->Packages().TryAddThemesSettings(EventPackageType::Resources)) {
+    error = "themes_provider_null";
+  } else {
+    const std::pair<std::string_view, engine::Color events::EventActionSheetData::*> keys[] = {
+        {"um_event_preparation_action_sheet_text", &events::EventActionSheetData::TextDefault},
+        {"um_event_preparation_action_sheet_text_disabled", &events::EventActionSheetData::TextDisabled},
+        {"um_event_preparation_action_sheet_background", &events::EventActionSheetData::SheetBackground},
+        {"um_event_preparation_action_sheet_pressed", &events::EventActionSheetData::BackgroundPressed},
+        {"um_event_preparation_action_sheet_separator", &events::EventActionSheetData::Separator},
+    };
+    for (const auto& [key, field] : keys) {
+      if (const auto colour = _controller.Themes().GetColor(eventId, kResources, key, false, false)) {
+        (*data).*field = *colour;
+      } else {
+        error += std::string(key) + ",";
+      }
+    }
+  }
+  if (error.empty()) return data;
+  EventPreparationAnalytics::GameHandledException(
+      EventPackageType::Resources, platform::HandledExceptionReason::invalid_value,
+      "CommonEventThemesProviderSimpleScriptableStrings", base::Format("event_id:{0}. error: {1}", eventId, error));
+  return nullptr;
+}
+
+base::Action SubControllerUi::CloseAction(const std::weak_ptr<PreparationEvent>& weak, std::string screenId) {
+  return [this, weak, screenId] {
+    const auto event = weak.lock();
+    if (!event) return;
+    events::EventsCoreAnalytics::ScreenAction(event->AnalyticsMeta(), screenId,
+                                              events::EventsCoreAnalytics::ScreenActionType::ok,
+                                              event->EventData().ContentSegment());
+    _controller.Sounds().PlayClickSound(event->EventId());
+    if (const auto windows = GetWindowManager()) windows->Back();
+  };
+}
+
+base::Action SubControllerUi::GetVipAction(const std::weak_ptr<PreparationEvent>& weak, std::string screenId) {
+  return [this, weak, screenId] {
+    const auto event = weak.lock();
+    if (!event) return;
+    EventPreparationAnalytics::GetVipAccessAction(event->AnalyticsMeta(), screenId,
+                                                  event->EventData().ContentSegment());
+    _controller.Sounds().PlayClickSound(event->EventId());
+    // The host's adapter names no purchase of its own: closing at once is all that is left to do here.
+    if (const auto windows = GetWindowManager()) windows->Back(std::make_shared<ui::EmptyTransition>());
+  };
+}
+
+bool SubControllerUi::OpenVipPromoPopup(PreparationEvent& event, base::Action onOpen, base::Action onClose) {
+  const auto windows = GetWindowManager();
+  if (!windows) return false;
+  const std::uint32_t eventId = event.EventId();
+  _ui->SetCurrent(kEventTypeId, eventId);
+  const std::weak_ptr<PreparationEvent> weak = Shared(event);
+  EventPreparationVipPopupSettings settings;
+  settings.Event = Shared(event);
+  settings.ScreenId = "g_event_vip_promotion";
+  settings.LocalizedTitle = Translate("um_holiday_vip_promo_title", eventId);
+  settings.LocalizedText = Translate("um_holiday_vip_promo_text", eventId);
+  settings.LocalizedButton1 = Translate("um_holiday_get_vip_access", eventId);
+  settings.LocalizedButton2 = Translate("um_holiday_ok", eventId);
+  settings.OnOpen = [weak, onOpen] {
+    if (const auto alive = weak.lock()) {
+      events::EventsCoreAnalytics::Screen(alive->AnalyticsMeta(), "g_event_vip_promotion", "ge_screen",
+                                          alive->EventData().ContentSegment());
+    }
+    if (onOpen) onOpen();
+  };
+  settings.OnButtonPressed1 = GetVipAction(weak, settings.ScreenId);
+  settings.OnButtonPressed2 = CloseAction(weak, settings.ScreenId);
+  settings.OnClosed = std::move(onClose);
+  std::tie(settings.IsOverrideSorting, settings.SortingIndex) = _ui->GetOverrideSettings();
+  return static_cast<bool>(windows->Open<EventPreparationVipPromoPopupVc>(std::move(settings), true));
+}
+
+bool SubControllerUi::OpenVipFinishPopup(PreparationEvent& event, bool isWinPopup, base::Action onPopupClosed) {
+  if (!_ui) return false;
+  events::MasterConfigEventPackagePtr package;
+  const auto scene = event.Packages().GetPackageAsset<ui::UiSceneSettingsBase>(
+      EventPackageType::Resources, "EventPreparationUISceneSettings", package);
+  if (!scene) return false;
+  const std::uint32_t eventId = event.EventId();
+  _ui->AddSceneSettingsEvent(kEventTypeId, eventId, scene);
+  PackagesController& packages = event.Packages();
+  const auto undo = [&] {
+    event.RemoveThemeLocalizationAndSoundSettings(EventPackageType::Resources);
+    _ui->RemoveSceneSettingsEvent(kEventTypeId, eventId);
+  };
+  if (!packages.TryAddThemesSettings(EventPackageType::Resources) ||
+      !packages.TryAddSoundSettings(EventPackageType::Resources) ||
+      !packages.TryAddLocalizationSettings(EventPackageType::Resources)) {
+    undo();
+    return false;
+  }
+  const std::weak_ptr<PreparationEvent> weak = Shared(event);
+  base::Action closing = [this, weak, isWinPopup, onPopupClosed] {
+    FinishPopupClosed(weak, isWinPopup, true, onPopupClosed);
+  };
+  if (isWinPopup ? OpenVipFinishWinPopup(event, "g_startscreen", {}, std::move(closing))
+                 : OpenVipFinishLosePopup(event, "g_startscreen", {}, std::move(closing))) {
+    if (isWinPopup) {
+      event.FinishWinPopupOpened();
+    } else {
+      event.FinishLosePopupOpened();
+    }
+    return true;
+  }
+  undo();
+  return false;
+}
+
+bool SubControllerUi::OpenVipFinishWinPopup(PreparationEvent& event, std::string_view placement, base::Action onOpen,
+                                            base::Action onClose) {
+  const auto windows = GetWindowManager();
+  if (!windows) return false;
+  const std::uint32_t eventId = event.EventId();
+  _ui->SetCurrent(kEventTypeId, eventId);
+  const std::vector<std::uint32_t> awards = AwardsByValue(event.Config());
+  const auto award = [&awards](std::size_t index) { return index < awards.size() ? awards[index] : 0u; };
+  const std::weak_ptr<PreparationEvent> weak = Shared(event);
+  EventPreparationVipPopupSettings settings;
+  settings.Event = Shared(event);
+  settings.ScreenId = "g_event_win";
+  settings.IsVip = event.IsVip();
+  settings.LocalizedTitle = Translate("um_holiday_finish_title", eventId);
+  if (settings.IsVip) {
+    _firstAwardId = award(1);
+    settings.LocalizedText = Translate("um_holiday_win_has_vip_text", eventId);
+    settings.LocalizedButton1 = Translate("um_holiday_ok", eventId);
+    settings.OnButtonPressed1 = CloseAction(weak, settings.ScreenId);
+  } else {
+    _firstAwardId = award(0);
+    _secondAwardId = award(1);
+    settings.LocalizedText = Translate("um_holiday_win_no_vip_text", eventId);
+    settings.LocalizedButton1 = Translate("um_holiday_get_vip_access", eventId);
+    settings.OnButtonPressed1 = GetVipAction(weak, settings.ScreenId);
+    settings.LocalizedButton2 = Translate("um_holiday_ok", eventId);
+    settings.OnButtonPressed2 = CloseAction(weak, settings.ScreenId);
+  }
+  settings.OnOpen = [weak, onOpen, screen = settings.ScreenId, where = std::string(placement)] {
+    if (const auto alive = weak.lock()) {
+      events::EventsCoreAnalytics::Screen(alive->AnalyticsMeta(), screen, where, alive->EventData().ContentSegment());
+    }
+    if (onOpen) onOpen();
+  };
+  settings.OnClosed = std::move(onClose);
+  std::tie(settings.IsOverrideSorting, settings.SortingIndex) = _ui->GetOverrideSettings();
+  const auto window = windows->Open<EventPreparationVipFinishWinPopupVc>(std::move(settings), true);
+  if (!window) return false;
+  for (const auto& awards : window->GetNode().GetComponentsInChildren<EventPreparationAwardsPopupContent>()) {
+    awards->SetAwardIds(_firstAwardId, _secondAwardId);
+  }
+  for (const auto& awards : window->GetNode().GetComponentsInChildren<EventPreparationVipAwardsPopupContent>()) {
+    awards->SetAwardIds(_firstAwardId, _secondAwardId);
+  }
+  return true;
+}
+
+bool SubControllerUi::OpenVipFinishLosePopup(PreparationEvent& event, std::string_view placement, base::Action onOpen,
+                                             base::Action onClose) {
+  const auto windows = GetWindowManager();
+  if (!windows) return false;
+  const std::uint32_t eventId = event.EventId();
+  _ui->SetCurrent(kEventTypeId, eventId);
+  // Whole hours toward zero: 90 minutes left read 1, and a past end reads 0 or less.
+  const std::int64_t secondsLeft = static_cast<std::int64_t>(event.EventData().FinishTime()) + event.VipExtraTime() -
+                                   static_cast<std::int64_t>(event.Services().now());
+  const std::int64_t hours = secondsLeft / 3600;
+  std::string text =
+      _localization ? _localization->GetTranslation("um_holiday_lose_no_vip_text", kEventTypeId, eventId, false, true)
+                          .value_or("")
+                    : "";
+  text = base::Format(text, hours);
+  if (_localization && _localization->IsArabic()) {
+    text = presentation::ArabicFixer::Fix(text, false, _localization->UseHindu());
+  }
+  const std::weak_ptr<PreparationEvent> weak = Shared(event);
+  EventPreparationVipPopupSettings settings;
+  settings.Event = Shared(event);
+  settings.ScreenId = "g_event_time_over";
+  settings.LocalizedTitle = Translate("um_holiday_title", eventId);
+  settings.LocalizedTimer = Translate("um_holiday_completed_title", eventId);
+  settings.LocalizedText = std::move(text);
+  settings.LocalizedButton1 = Translate("um_holiday_get_vip_access", eventId);
+  settings.OnButtonPressed1 = GetVipAction(weak, settings.ScreenId);
+  settings.LocalizedButton2 = Translate("um_holiday_ok", eventId);
+  settings.OnButtonPressed2 = CloseAction(weak, settings.ScreenId);
+  settings.OnOpen = [weak, onOpen, screen = settings.ScreenId, where = std::string(placement)] {
+    if (const auto alive = weak.lock()) {
+      events::EventsCoreAnalytics::Screen(alive->AnalyticsMeta(), screen, where, alive->EventData().ContentSegment());
+    }
+    if (onOpen) onOpen();
+  };
+  settings.OnClosed = std::move(onClose);
+  std::tie(settings.IsOverrideSorting, settings.SortingIndex) = _ui->GetOverrideSettings();
+  return static_cast<bool>(windows->Open<EventPreparationVipFinishLosePopupVc>(std::move(settings), true));
+}
+
+bool SubControllerUi::TryOpenVipFinishWinPopup(PreparationEvent& event) {
+  EventDataController& data = event.EventData();
+  if (!data.Flag(PreparationEventFlags::IsWin) || data.NeedSkipFinishPopup()) return false;
+  if (!OpenVipFinishWinPopup(event, "ge_screen", {}, {})) return false;
+  data.SetNeedSkipFinishPopup(true);
+  if (data.Flag(PreparationEventFlags::IsExtraTimeFinished)) data.SetFlag(PreparationEventFlags::IsBannerHidden, true);
+  return true;
+}
+
+}  // namespace tessaly::preparation_event

@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include "base/enum_names.h"
+
+#include "engine/canvas/canvas_group.h"
+#include "engine/device/device.h"
+#include "engine/drawing/image.h"
+#include "engine/scene/node.h"
+#include "engine/text/label.h"
+#include "events/ui/common_finish_popup_vc.h"
+#include "events/ui/common_paged_popup_vc.h"
+#include "preparation_event/controller/event_preparation_controller.h"
+#include "preparation_event/data/events_data_controller.h"
+#include "preparation_event/event/preparation_event.h"
+#include "preparation_event/packages/packages_controller.h"
+#include "preparation_event/processor/sub_controller_processor.h"
+#include "preparation_event/sub_controllers/sub_controller_sounds.h"
+#include "preparation_event/ui/levels/event_preparation_levels_panel.h"
+#include "preparation_event/ui/popups/vip_benefits.h"
+#include "preparation_event/ui/scene/event_preparation_field.h"
+#include "preparation_event/ui/screen/animations/event_preparation_new_items_animations.h"
+#include "preparation_event/ui/screen/event_preparation_screen_controller.h"
+#include "preparation_event/ui/screen/event_preparation_tutorial_hand.h"
+#include "preparation_event/ui/screen/strategies/event_preparation_screen_strategies.h"
+#include "preparation_event/ui/widgets/button_with_themed_selection_states.h"
+#include "shell/deeplinks/deeplink_handler.h"
+#include "support/app/preparation_journey.h"
+#include "support/engine/json_template.h"
+#include "support/engine/pointer.h"
+#include "support/engine/scene_queries.h"
+#include "support/game_screen/match_player.h"
+
+namespace tessaly::test {
+namespace {
+
+using namespace preparation_event;
+using Reason = events::PackageCallbackReason;
+
+using PreparationScreen = PreparationJourney;
+
+EventPreparationScreenAnimationNewItems* Presentation() {
+  return dynamic_cast<EventPreparationScreenAnimationNewItems*>(PreparationJourney::Screen()->Strategy()->Animation());
+}
+
+TEST_F(PreparationScreen, TheFirstOpeningShowsOnlyTheTutorialAndThenTheHandPointsAtPlay) {
+  BootWithBalance();
+  Controller().Ui().TryOpenEventScreenFromBanner(Reason::Success, Event()->EventId());
+  ASSERT_TRUE(Windows().IsOpened<EventPreparationScreenController>()) << "the screen opens at once";
+  RunUntil([] { return IsTutorialLive(); });
+  EXPECT_TRUE(Controller().Processor().Data().IsTutorialPopUpShown());
+
+  CloseTutorial();
+  RunFrames(2);
+  EventPreparationTutorialHand& hand = Screen()->View().TutorialHand();
+  const auto& picture = *hand.GetNode().GetComponentInChildren<engine::Image>();
+  EXPECT_TRUE(hand.IsRunning());
+  EXPECT_EQ(hand.GetNode().Parent(), &Screen()->View().ActionButton().GetNode());
+  RunSeconds(1.9);
+  EXPECT_EQ(picture.GetColor().a, 0) << "not before 2 s";
+  RunSeconds(0.3);
+  EXPECT_GT(picture.GetColor().a, 0);
+
+  // Closed, the screen gives back what it registered; the texts stay for the menu's banner.
+  LeaveScreen();
+  RunFrames(2);
+  EXPECT_FALSE(Windows().IsOpened<EventPreparationScreenController>());
+  const auto resources = events::EventPackageType::Resources;
+  EXPECT_FALSE(Event()->HasSettings(PreparationEvent::SettingsType::Theme, resources));
+  EXPECT_FALSE(Event()->HasSettings(PreparationEvent::SettingsType::Sound, resources));
+  EXPECT_TRUE(Event()->HasSettings(PreparationEvent::SettingsType::Localization, resources));
+
+  // Later openings go straight to the screen.
+  Controller().Ui().TryOpenEventScreenFromBanner(Reason::Success, Event()->EventId());
+  RunUntil([] { return IsScreenLive(); });
+  RunSeconds(1);
+  EXPECT_FALSE(Windows().GetTop().As<events::CommonTutorialPopupVc>());
+  // Its sounds are found again, under the marker of the event and the Resources package.
+  for (const char* sound : {"um_ev_preparation_box_opening", "um_ev_preparation_item_placement"}) {
+    EXPECT_TRUE(Controller().Sounds().HasSound(Event()->EventId(), static_cast<std::uint32_t>(resources), sound))
+        << sound;
+  }
+}
+
+TEST_F(PreparationScreen, ATapAfterAFailedFetchLeavesThePlayerOnTheMenu) {
+  BootWithBalance();
+  const std::uint32_t id = Event()->EventId();
+  Controller().Ui().TryOpenEventScreenFromBanner(Reason::BadFile, id);
+  RunSeconds(1);
+  EXPECT_EQ(ActiveScreen(), "main_screen") << "a bad file shows no alert";
+  // The event may leave the list while its packages are fetched: the menu, and no alert about a missing event.
+  Controller().Ui().TryOpenEventScreenFromBanner(Reason::NoInternet, id + 1000);
+  RunSeconds(1);
+  EXPECT_EQ(ActiveScreen(), "main_screen");
+}
+
+TEST_F(PreparationScreen, MenuPopupsWaitWhileTheEventScreenIsOnTop) {
+  BootWithBalance();
+  OpenScreen();
+  WinLevels(Event()->SegmentBalance()->LevelsCount());
+  EXPECT_FALSE(Controller().Ui().TryShowPopup({}));
+  EXPECT_FALSE(Windows().IsOpened<events::CommonFinishPopupVc>());
+  EXPECT_EQ(Event()->State(), PreparationEventState::Completed) << "and no event was hidden";
+}
+
+TEST_F(PreparationScreen, AnEarnedRewardIsPresentedOnceWithTheControlsLocked) {
+  BootWithBalance();
+  OpenScreen();
+  LeaveScreen();
+  const int first = RewardLevel(0);
+  WinLevels(first + 1);
+
+  OpenScreenAgain();
+  EventPreparationScreenView& view = Screen()->View();
+  ASSERT_NE(Presentation(), nullptr);
+  EXPECT_TRUE(Presentation()->Animation().IsActive());
+  EXPECT_FALSE(view.ActionButton().Interactable()) << "locked while the gift flies";
+  EXPECT_FALSE(view.LevelsPanel().ItemsInteractable());
+  EXPECT_EQ(Event()->LastAwardedLevelIndex(), first) << "counted as shown from the start";
+
+  FinishPresentation();
+  EXPECT_FALSE(Presentation()->Animation().IsActive());
+  EXPECT_TRUE(view.ActionButton().Interactable());
+  EXPECT_TRUE(view.LevelsPanel().ItemsInteractable());
+  EXPECT_EQ(ShownItems(view), OpenedItems());
+
+  // Halfway through the next one, back and reopen: no replay, and the items are there.
+  LeaveScreen();
+  WinLevels(RewardLevel(1) - first);
+  OpenScreenAgain();
+  RunSeconds(1);
+  LeaveScreen();
+  OpenScreenAgain();
+  EXPECT_EQ(Presentation(), nullptr);
+  EXPECT_EQ(ShownItems(Screen()->View()), OpenedItems());
+}
+
+TEST_F(PreparationScreen, TheLastRewardEndsInTheFinishPopupAndTheCompletedSquare) {
+  BootWithBalance();
+  OpenScreen();
+  LeaveScreen();
+  WinLevels(Event()->SegmentBalance()->LevelsCount());
+  ASSERT_EQ(Event()->State(), PreparationEventState::Completed);
+
+  OpenScreenAgain();
+  FinishPresentation();
+  EXPECT_TRUE(Windows().IsOpened<events::CommonFinishPopupVc>()) << "the finish popup opens over the screen";
+  EXPECT_TRUE(Event()->EventData().NeedSkipFinishPopup());
+  Windows().Back();
+  RunUntil([] { return IsScreenLive(); });
+  RunFrames(2);
+
+  // The completed square: its title, Main in place of Play, the panel faded out, exactly the last level's items.
+  EventPreparationScreenView& view = Screen()->View();
+  EXPECT_TRUE(Screen()->Strategy()->IsCompletedState());
+  EXPECT_TRUE(view.TitleCompleted().IsActive());
+  EXPECT_EQ(view.ActionButton().GetNode().GetComponentInChildren<engine::Label>()->Text(), "Main menu");
+  EXPECT_EQ(view.LevelsPanel().GetNode().GetComponent<engine::CanvasGroup>()->Alpha(), 0);
+  EXPECT_EQ(ShownItems(view), OpenedItems());
+  EXPECT_FALSE(Windows().IsOpened<events::CommonFinishPopupVc>()) << "once";
+
+  // Back on the menu the event has ended: the popup is not offered again.
+  LeaveScreen();
+  RunSeconds(2);
+  EXPECT_FALSE(Windows().IsOpened<events::CommonFinishPopupVc>());
+}
+
+TEST_F(PreparationScreen, PastItsFinishTheMenuOffersTheTimeIsUpPopupOnceAndTwoDaysLaterTheEventIsGone) {
+  BootWithBalance();
+  OpenScreen();
+  LeaveScreen();
+  const std::uint32_t id = Event()->EventId();
+  const auto& services = Event()->Services();
+  Skip(static_cast<double>(Event()->EventData().FinishTime() - services.now()) + 60);
+  RunUntil([] { return Windows().IsOpened<events::CommonFinishPopupVc>(); }, 30);
+  EXPECT_EQ(Event()->State(), PreparationEventState::Finished);
+  Windows().Back();
+  RunSeconds(3);
+  EXPECT_FALSE(Windows().IsOpened<events::CommonFinishPopupVc>()) << "once";
+
+  Skip(49 * 3600);
+  RunSeconds(3);
+  const auto ended = Controller().Processor().GetEvent(id);
+  EXPECT_TRUE(!ended || ended->State() == PreparationEventState::Disappeared) << base::EnumName(ended->State());
+}
+
+TEST_F(PreparationScreen, PlayStartsAnEventMatchWhoseWinMovesTheSavedLevelOnForGood) {
+  BootWithBalance();
+  OpenScreen();
+  ASSERT_EQ(Event()->CurrentLevelIndex(), 0);
+  // The strip comes to the current reward first; the buttons take taps after it.
+  RunUntil([this] { return Screen()->View().ActionButton().Interactable(); });
+  Tap(Screen()->View().ActionButton().GetNode());
+  RunFrames(2);
+  EXPECT_TRUE(Controller().Processor().Data().IsPlayButtonPressed());
+  AwaitScreen("game_screen", 20);
+  WaitForPlayerTurn();
+  PlayToEnd();
+  RunUntil([] { return !ActiveScreen().empty() && ActiveScreen() != "game_screen"; }, 60);
+  EXPECT_EQ(Event()->CurrentLevelIndex(), 1);
+
+  KillAndRelaunch();
+  RunUntil([] { return Event() && Event()->Packages().Data().IsBalanceReady(); }, 60);
+  EXPECT_EQ(Event()->CurrentLevelIndex(), 1);
+}
+
+TEST_F(PreparationScreen, TheEventsDeepLinkOpensItsScreen) {
+  BootWithBalance();
+  EXPECT_TRUE(Service<shell::DeeplinkHandler>().ProcessDeeplink("tessaly://preparation"));
+  RunUntil([] { return IsTutorialLive() || IsScreenLive(); });
+  EXPECT_TRUE(Windows().IsOpened<EventPreparationScreenController>());
+}
+
+TEST_F(PreparationScreen, OnATabletTheSidesWidenTheSquareAndARotationLaysItOutAgain) {
+  engine::Device::SetProfile(engine::DeviceProfile::Tablet());
+  BootWithBalance();
+  OpenScreen();
+  EventPreparationField& field = Screen()->View().Field();
+  EXPECT_TRUE(field.GetNode().Find("left")->IsActive());
+  EXPECT_TRUE(field.GetNode().Find("right")->IsActive());
+  // The square covers the screen, the sides included: no band of the window shows beside them.
+  const float wide = field.CenterRect().Size().x + 2 * field.GetNode().Find("left")->Size().x;
+  EXPECT_GE(wide, field.Rect().Size().x);
+
+  const engine::Vec2 portrait = field.CenterRect().Size();
+  engine::Device::SetProfile(engine::DeviceProfile::TabletLandscape());
+  RunSeconds(1);
+  EXPECT_NE(field.CenterRect().Size(), portrait);
+  EXPECT_TRUE(IsScreenLive());
+}
+
+TEST_F(PreparationScreen, TheVipBenefitsShowOnlyForARunningEventWithoutVip) {
+  BootWithBalance();
+  const auto make = [] {
+    engine::Node& node = test::InstantiateJson(R"({"components": [{"EventPreparationVipBenefitsContent":
+        {"benefits": ["row"]}}], "children": [{"name": "row", "components": [{"EventPreparationVipBenefit":
+          {"type": 1, "description": "text"}}], "children": [{"name": "text", "components": ["Label"]}]}]})",
+                                               FindNode("main_menu"));
+    return node.GetComponent<EventPreparationVipBenefitsContent>();
+  };
+  const auto data = [](std::vector<EventPreparationVipBenefitData> benefits) {
+    return std::any(EventPreparationVipBenefitsContentData{&Controller(), Event()->EventId(), std::move(benefits),
+                                                           "g_startscreen"});
+  };
+  const auto shown = make();
+  shown->OnInit(data({{1, nullptr, "Three more days"}, {2, nullptr, "Not listed"}}));
+  ASSERT_TRUE(shown->IsInitialized());
+  shown->ShowLogic();
+  EXPECT_EQ(shown->GetNode().Find("row/text")->GetComponent<engine::Label>()->Text(), "Three more days");
+
+  const auto empty = make();
+  empty->OnInit(data({}));
+  EXPECT_FALSE(empty->IsInitialized());
+  Event()->EventData().SetFlag(PreparationEventFlags::IsVip, true);
+  const auto vip = make();
+  vip->OnInit(data({{1, nullptr, "Three more days"}}));
+  EXPECT_FALSE(vip->IsInitialized()) << "an event in VIP mode has them already";
+}
+
+}  // namespace
+}  // namespace tessaly::test

@@ -1,0 +1,69 @@
+#include "gallery/gallery.h"
+#include "preparation_event/controller/event_preparation_controller.h"
+#include "preparation_event/event/preparation_event.h"
+#include "support/app/preparation_journey.h"
+
+namespace tessaly::test {
+
+// The first opening: the tutorial over the bare square.
+GALLERY_SCENE(PreparationJourney, prep_screen_tutorial) {
+  BootWithBalance();
+  Controller().Ui().TryOpenEventScreenFromBanner(events::PackageCallbackReason::Success, Event()->EventId());
+  RunUntil([] { return IsTutorialLive(); });
+  RunSeconds(0.5);
+}
+
+// The bare square at the first level, the hand pointing at Play.
+GALLERY_SCENE(PreparationJourney, prep_screen_empty) {
+  BootWithBalance();
+  OpenScreen();
+  RunSeconds(2.5);
+}
+
+// A gift on its way from the strip into the square.
+GALLERY_SCENE(PreparationJourney, prep_screen_gift) {
+  BootWithBalance();
+  OpenScreen();
+  LeaveScreen();
+  WinLevels(RewardLevel(1) + 1);
+  OpenScreenAgain();
+  RunSeconds(1.4);
+}
+
+// Halfway: the stage, the stalls and the lanterns up, the strip at the next gift.
+GALLERY_SCENE(PreparationJourney, prep_screen_half) {
+  BootWithBalance();
+  OpenScreen();
+  LeaveScreen();
+  WinLevels(RewardLevel(2) + 1);
+  OpenScreenAgain();
+  FinishPresentation();
+  RunSeconds(1);
+}
+
+// The finished festival, after its last gift, under the finish popup with the award.
+GALLERY_SCENE(PreparationJourney, prep_finish_popup) {
+  BootWithBalance();
+  OpenScreen();
+  LeaveScreen();
+  WinLevels(Event()->SegmentBalance()->LevelsCount());
+  OpenScreenAgain();
+  FinishPresentation();
+  RunSeconds(1);
+}
+
+// The finished festival once the popup is closed: Main in place of Play and no strip.
+GALLERY_SCENE(PreparationJourney, prep_screen_finished) {
+  BootWithBalance();
+  OpenScreen();
+  LeaveScreen();
+  WinLevels(Event()->SegmentBalance()->LevelsCount());
+  OpenScreenAgain();
+  FinishPresentation();
+  RunSeconds(1);
+  Windows().Back();
+  RunUntil([] { return IsScreenLive(); });
+  RunSeconds(1);
+}
+
+}  // namespace tessaly::test
