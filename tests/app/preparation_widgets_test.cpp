@@ -6,9 +6,11 @@
 #include "preparation_event/data/event_data_controller.h"
 #include "preparation_event/event/preparation_event.h"
 #include "preparation_event/records/event_balance.h"
+#include "preparation_event/ui/screen/event_preparation_screen_controller.h"
 #include "preparation_event/ui/widgets/event_preparation_promo_widget.h"
 #include "preparation_event/ui/widgets/event_preparation_widget.h"
 #include "support/app/preparation_journey.h"
+#include "support/engine/pointer.h"
 
 namespace tessaly::shell {
 namespace {
@@ -68,17 +70,48 @@ TEST_F(PreparationWidgetsJourney, TheLastLevelOfARewardSendsTheGiftToTheButtonAn
   EXPECT_TRUE(IsShown("widgets/gift"));
 }
 
-TEST_F(PreparationWidgetsJourney, LeavingTheWinScreenWhileTheGiftFliesEndsTheAnimationAndKeepsTheBadge) {
+TEST_F(PreparationWidgetsJourney, LeavingTheWinScreenWhileTheGiftFliesEndsTheAnimationAndOpensTheEventScreen) {
   BootToMenu();
   AwaitBanner();
   Event()->SetCurrentLevel(FirstReward().LevelIndexTo, 0);
   WinEventLevel();
   RunSeconds(0.7);
   ASSERT_TRUE(TryFindNode("widgets/button/target/gift")) << "the gift is on its way";
-  TapAndAwait("buttons/main", "main_screen");
-  RunSeconds(1);
   EXPECT_TRUE(Event()->EventData().Flag(preparation_event::PreparationEventFlags::NeedBadgeOnWidget));
+  // After an event level the menu button leads to the event's screen, in the Menu scene's own windows manager; the
+  // first opening shows the tutorial over it.
+  Tap(FindNode("buttons/main"));
+  RunUntil([] { return IsTutorialLive() || IsScreenLive(); });
+  EXPECT_TRUE(Windows().IsOpened<preparation_event::EventPreparationScreenController>());
+  CloseTutorial();
+  EXPECT_EQ(Screen()->Settings().Placement, "win_screen");
   EXPECT_FALSE(Event()->EventData().Flag(preparation_event::PreparationEventFlags::NeedWidgetAnimation));
+  EXPECT_FALSE(Event()->EventData().Flag(preparation_event::PreparationEventFlags::NeedBadgeOnWidget))
+      << "the screen has been seen";
+  PressBack();
+  AwaitScreen("main_screen");
+}
+
+TEST_F(PreparationWidgetsJourney, TheWidgetOpensTheEventScreenWhoseBackReturnsToTheWinScreen) {
+  BootToMenu();
+  AwaitBanner();
+  WinEventLevel();
+  RunSeconds(1);
+  for (int opening = 0; opening < 2; ++opening) {
+    Tap(FindNode("widgets/button"));
+    RunUntil([] { return IsTutorialLive() || IsScreenLive(); });
+    if (opening == 0) {
+      ASSERT_TRUE(IsTutorialLive()) << "the first opening shows the tutorial";
+      CloseTutorial();
+    }
+    EXPECT_EQ(Screen()->Settings().Placement, "widget");
+    EXPECT_TRUE(Screen()->Settings().ReturnToWinScreen);
+    RunSeconds(1);
+    PressBack();
+    AwaitScreen("win_screen");
+    EXPECT_FALSE(Windows().IsOpened<preparation_event::EventPreparationScreenController>()) << opening;
+  }
+  TapAndAwait("buttons/main", "ge_screen");
 }
 
 TEST_F(PreparationWidgetsJourney, AnOrdinaryLevelAdvertisesTheEvent) {

@@ -101,8 +101,8 @@ void EventPreparationWidgetBase::PlayClickSound() const {
 }
 
 void EventPreparationWidgetBase::OpenEventScreen() const {
-  // The screen's way back to the win screen belongs to the screen's opening; the placement names the widget.
-  _controller->Ui().OpenEventScreen(_event->EventId(), "widget");
+  // The screen's back button then returns to this win screen rather than to the menu.
+  _controller->Ui().OpenEventScreen(_event->EventId(), "widget", true);
 }
 
 }  // namespace tessaly::preparation_event

@@ -10,7 +10,10 @@
 namespace tessaly::shell {
 
 base::Ref<ui::IWindowsManager> EventsAdapterUi::GetWindowsManager() {
-  return core::ProjectContext::GetInstance<ui::IWindowsManager>();
+  base::Ref<ui::IWindowsManager> windows = core::ProjectContext::GetInstance<ui::IWindowsManager>();
+  // Adding a catalog that the manager holds already changes nothing.
+  if (windows && _sceneSettings) windows->AddUiSceneSettings(_sceneSettings);
+  return windows;
 }
 
 void EventsAdapterUi::OpenStartScreen() {

@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "events/core/adapters/events_adapters.h"
 #include "shell/features/events/event_level_seams.h"
 #include "shell/features/events/levels_counter.h"
+#include "ui/catalogs/ui_scene_settings_base.h"
 
 namespace tessaly::game {
 class GameProfileManager;
@@ -16,9 +18,16 @@ namespace tessaly::shell {
 /// The project's windows; the start screen is the main menu of the Menu scene.
 class EventsAdapterUi final : public events::IEventsAdapterUi {
  public:
+  /// The framework's window templates, which every windows manager handed out can open: each scene brings its own
+  /// manager, and the scene may open an event's window while it is still being set up.
+  void SetSceneSettings(base::Ref<ui::UiSceneSettingsBase> settings) { _sceneSettings = std::move(settings); }
+
   base::Ref<ui::IWindowsManager> GetWindowsManager() override;
   void OpenStartScreen() override;
   void ReturnToWinScreen() override;
+
+ private:
+  base::Ref<ui::UiSceneSettingsBase> _sceneSettings;
 };
 
 /// The levels the framework counts, the player's segment and the start of an event level, each from its own helper.

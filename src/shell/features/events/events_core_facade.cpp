@@ -133,15 +133,11 @@ void EventsCoreFacade::OnInitialize() {
 }
 
 void EventsCoreFacade::AddSceneSettings() {
-  // No one else adds the framework's window templates, and without them the common popups find none.
+  // No one else adds the framework's window templates, and without them the common popups and the event types'
+  // screens find none. Each scene has a windows manager of its own, so the adapter adds them to whichever it hands
+  // out, the Menu scene's included while it is opening its first window.
   const auto& settings = _featureConfig->EventsCoreSettings();
-  if (!settings || !settings->Scene) return;
-  core::ProjectContext::AddCallback<ui::IWindowsManager>(
-      this,
-      [scene = base::Ref<ui::UiSceneSettingsBase>(settings->Scene)](const base::Ref<ui::IWindowsManager>& windows) {
-        if (windows && scene) windows->AddUiSceneSettings(scene);
-      },
-      true);
+  if (settings && settings->Scene) _adapterUi->SetSceneSettings(base::Ref<ui::UiSceneSettingsBase>(settings->Scene));
 }
 
 bool EventsCoreFacade::OpenEventScreen(const EventPlayRequestPtr& request, std::string_view placement) {
