@@ -4,6 +4,7 @@
 #include "core/utils/z_time.h"
 #include "engine/scene/template.h"
 #include "engine/text/text_graphic.h"
+#include "events/processing/public_api/sub_controller_public_api.h"
 #include "events/ui/common_ui_timer.h"
 #include "preparation_event/controller/event_preparation_controller.h"
 #include "preparation_event/data/event_data_controller.h"
@@ -11,6 +12,7 @@
 #include "preparation_event/packages/packages_controller.h"
 #include "preparation_event/processor/sub_controller_processor.h"
 #include "preparation_event/view/event_preparation_banner.h"
+#include "shell/features/i_events_core_facade.h"
 #include "support/app/preparation_journey.h"
 #include "support/engine/pointer.h"
 
@@ -79,6 +81,23 @@ TEST_F(PreparationBannerJourney, AFreshDataFolderShowsTheBannerCountingDownToThe
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0]["state"], "ready");
   EXPECT_EQ(shown[0]["type"], "standard");
+}
+
+TEST_F(PreparationBannerJourney, TheEventsLevelsStayValidatedAtEveryLaunchOnlineOrOffline) {
+  const auto isValidated = [] {
+    auto* api = Service<IEventsCoreFacade>().PublicApi();
+    return api && Event() && api->Events.IsEventLevelsValidated(101, Event()->EventId());
+  };
+  BootToMenu();
+  AwaitBanner();
+  EXPECT_TRUE(isValidated());
+  for (const bool offline : {false, true}) {
+    Options.isOffline = offline;
+    Relaunch();
+    AwaitBanner();
+    EXPECT_TRUE(Event()->Packages().Data().Flag(preparation_event::PreparationEventPackagesFlags::BalanceSet));
+    EXPECT_TRUE(isValidated()) << (offline ? "offline" : "online");
+  }
 }
 
 TEST_F(PreparationBannerJourney, ATapWithEveryPackageOnTheDeviceOpensAtOnce) {

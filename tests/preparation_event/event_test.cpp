@@ -272,6 +272,26 @@ TEST_F(PreparationEventTest, AnEventDroppedFromTheConfigLeavesNoFiles) {
   EXPECT_EQ(processor->GetEvent(7)->State(), Active);
 }
 
+TEST_F(PreparationEventTest, ABalanceAcceptedInAnEarlierRunIsValidatedInEachLaterOne) {
+  processor->SetEvents(std::vector{Config(7)});
+  ASSERT_TRUE(processor->IsLevelsValidated(7));
+  for (int run = 2; run <= 3; ++run) {
+    Restart();
+    int raised = 0;
+    processor->EventLevelsValidated.Subscribe(
+        [&](std::uint32_t type, std::uint32_t id, std::uint32_t) { raised += type == 101 && id == 7; });
+    processor->SetEvents(std::vector{Config(7)});
+    const auto event = processor->GetEvent(7);
+    ASSERT_TRUE(event);
+    EXPECT_EQ(event->State(), Active);
+    EXPECT_TRUE(event->Packages().Data().Flag(PreparationEventPackagesFlags::BalanceSet));
+    EXPECT_TRUE(processor->IsLevelsValidated(7)) << "run " << run;
+    // The next event list of the run says nothing new.
+    processor->SetEvents(std::vector{Config(7)});
+    EXPECT_EQ(raised, 1) << "run " << run;
+  }
+}
+
 TEST_F(PreparationEventTest, AnEventThatVanishesBetweenRunsIsCleanedUp) {
   processor->SetEvents(std::vector{Config(7)});
   Restart();

@@ -211,7 +211,14 @@ void PackagesController::AcceptBalance(EventBalancePtr balance) {
 }
 
 bool PackagesController::TrySetBalance() {
-  if (_data->Flag(PreparationEventPackagesFlags::BalanceSet)) return true;
+  if (_data->Flag(PreparationEventPackagesFlags::BalanceSet)) {
+    // A balance accepted in an earlier run is as valid in this one: said once a run, as a first acceptance says it.
+    if (!_isLevelsValidated && _data->IsBalanceReady()) {
+      _isLevelsValidated = true;
+      LevelsValidated.Raise();
+    }
+    return true;
+  }
   const events::MasterConfigEventPackagePtr levels = CurrentPackage(EventPackageType::Levels);
   if (!levels || !_packages.IsPackageDownloaded(levels, true)) return false;
   const EventBalancePtr balance = GetBalance(levels);

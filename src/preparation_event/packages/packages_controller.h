@@ -37,6 +37,7 @@ class PackagesController {
   explicit PackagesController(PreparationEvent& event);
 
   EventPackagesDataController& Data() const { return *_data; }
+  /// A balance has been accepted: in this run, or in an earlier one and found in the record by `TrySetBalance`.
   bool IsLevelsValidated() const { return _isLevelsValidated; }
   /// The current package of that type is on disk in exactly its version.
   bool IsPackageDownloaded(events::EventPackageType type) const;
