@@ -214,6 +214,8 @@ void LiveOpsEvent::StartEvent() {
 void LiveOpsEvent::SetState(LiveOpsEventState state) {
   CheckEventState(state);
   if (_progress.State == state) return;
+  // Pinned: a listener of the change (the banner's finish-popup check) may retire the event and drop its last owner.
+  const std::shared_ptr<base::Object> pin = weak_from_this().lock();
   _progress.State = state;
   switch (state) {
     case LiveOpsEventState::Idle:

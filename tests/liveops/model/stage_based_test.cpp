@@ -148,5 +148,20 @@ TEST_F(StageBasedEvents, AnEventWithoutLevelsIsNoPercentComplete) {
   EXPECT_THROW(LiveOpsEvent(Config(2), {}, {}, data), base::ArgumentOutOfRangeError);
 }
 
+TEST_F(StageBasedEvents, AStateListenerMayRetireTheEventThatRaisedIt) {
+  std::shared_ptr<LiveOpsEvent> current;
+  std::vector<LiveOpsEventState> heard;
+  data.StateChanged = [&](LiveOpsEvent&, LiveOpsEventState state) {
+    heard.push_back(state);
+    current.reset();
+  };
+  current = std::make_shared<LiveOpsEvent>(Config(), LiveOpsEventProgress::GetStartProgress(5),
+                                           LiveOpsConditionCheckers{}, data);
+  LiveOpsEvent* const event = current.get();
+  event->StartEvent();
+  EXPECT_FALSE(current);
+  EXPECT_THAT(heard, testing::ElementsAre(LiveOpsEventState::Started));
+}
+
 }  // namespace
 }  // namespace tessaly::test
