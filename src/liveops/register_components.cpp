@@ -32,9 +32,9 @@
 #include "liveops/ui/popups/live_ops_event_tutorial_pop_up_vc.h"
 #include "liveops/ui/screen/live_ops_device_depended_rect_transform.h"
 #include "liveops/ui/screen/live_ops_level_preview.h"
-#include "liveops/ui/widgets/live_ops_detectable_component.h"
 #include "liveops/ui/theme/live_ops_device_depended_layout.h"
 #include "liveops/ui/theme/live_ops_theme_keys.h"
+#include "liveops/ui/widgets/live_ops_detectable_component.h"
 #include "liveops/ui/widgets/live_ops_localized_text.h"
 #include "liveops/ui/widgets/live_ops_multi_text_button.h"
 

@@ -13,9 +13,12 @@
 #include "liveops/postcard/postcard_stage_view.h"
 #include "liveops/postcard/postcards_viewer.h"
 #include "liveops/ui/popups/event_reward_pop_up_vc.h"
+#include "liveops/ui/popups/live_ops_event_tutorial_pop_up_vc.h"
+#include "liveops/ui/screen/live_ops_event_screen_base.h"
 #include "shell/features/live_ops/live_ops_facade.h"
 #include "support/app/app_test.h"
 #include "support/engine/pointer.h"
+#include "ui/slides/page_snap.h"
 
 namespace tessaly::shell {
 namespace {
@@ -27,6 +30,15 @@ class LiveOpsInTheGame : public AppTest {
   liveops::LiveOpsController& Controller() {
     const auto facade = std::dynamic_pointer_cast<LiveOpsFacade>(core::ProjectContext::GetInstance<ILiveOpsFacade>());
     return *facade->Controller();
+  }
+
+  template <class T>
+  base::Ref<T> AwaitTop() {
+    RunUntil([&] {
+      const auto window = Controller().WindowsManager()->GetTop().As<T>();
+      return window && window->IsSubscribed();
+    });
+    return Controller().WindowsManager()->GetTop().As<T>();
   }
 };
 
@@ -92,6 +104,41 @@ TEST_F(LiveOpsInTheGame, AFinishedPostcardCelebratesGrantsTheCollectorsBronzeAnd
   Tap(pieces[3]->GetNode());
   ASSERT_TRUE(screen->SelectedLevelView());
   EXPECT_EQ(screen->SelectedLevelView()->Level().LevelId, "p13");
+}
+
+TEST_F(LiveOpsInTheGame, TheBackKeyPagesTheTutorialBackwardsAndLeavesTheMapForTheMenu) {
+  BootToMenu();
+  RunUntil([&] { return Controller().CurrentEvent() && Controller().CurrentEvent()->CanShowFullUi(); });
+  ASSERT_TRUE(Controller().OpenLiveOpsFromBanner());
+  const auto tutorial = AwaitTop<liveops::LiveOpsEventTutorialPopUpVc>();
+  ASSERT_TRUE(tutorial);
+  ASSERT_GE(tutorial->PageCount(), 2);
+  const auto pages = tutorial->GetNode().GetComponentInChildren<ui::PageSnap>();
+  tutorial->OnButton();
+  RunSeconds(1);
+  ASSERT_EQ(pages->CurrentIndex(), 1);
+
+  // Backwards a page, then nothing on the first: the key never closes the popup.
+  for (const int expected : {0, 0}) {
+    PressBack();
+    RunSeconds(1);
+    EXPECT_EQ(pages->CurrentIndex(), expected);
+    EXPECT_EQ(Controller().WindowsManager()->GetTop().As<liveops::LiveOpsEventTutorialPopUpVc>(), tutorial);
+  }
+  for (int page = 0; page < tutorial->PageCount(); ++page) {
+    tutorial->OnButton();
+    RunSeconds(1);
+  }
+  ASSERT_TRUE(AwaitTop<liveops::LiveOpsEventScreenBase>());
+  PressBack();
+  AwaitScreen("main_screen");
+  EXPECT_FALSE(Controller().WindowsManager()->GetTop());
+
+  // A second visit, without the tutorial, leaves the same way.
+  ASSERT_TRUE(Controller().OpenLiveOpsFromBanner());
+  ASSERT_TRUE(AwaitTop<liveops::LiveOpsEventScreenBase>());
+  PressBack();
+  AwaitScreen("main_screen");
 }
 
 }  // namespace

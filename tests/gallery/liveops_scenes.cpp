@@ -7,9 +7,9 @@
 #include "liveops/map/live_ops_map_screen_vc.h"
 #include "liveops/ui/banner/live_ops_banner.h"
 #include "liveops/ui/finish/event_finished_pop_up_vc.h"
-#include "support/awards/awards_services.h"
 #include "shell/features/live_ops/live_ops_facade.h"
 #include "support/app/journey_test.h"
+#include "support/awards/awards_services.h"
 #include "support/liveops/live_ops_test.h"
 #include "ui/windows/i_windows_manager.h"
 
