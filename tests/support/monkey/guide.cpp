@@ -71,7 +71,8 @@ void SpellAndSubmit(Monkey& monkey, Skill skill) {
 void TakeOneStep(Monkey& monkey, Skill skill) {
   if (IsOverlayShown()) return monkey.Back();
   // A feature's own windows, such as the daily calendar, cover the application's, whose top then names no screen.
-  if (AppTest::ActiveScreen().empty()) return monkey.Back();
+  // Some of them only page backwards on the key (a tutorial's pages), and are left by their buttons.
+  if (AppTest::ActiveScreen().empty()) return monkey.OneIn(2) ? monkey.Back() : TapAnyControl(monkey);
   if (!MatchOnScreen()) return LeaveWindow(monkey);
   if (!FollowTutorial(monkey) && IsPlayersTurn()) SpellAndSubmit(monkey, skill);
 }
