@@ -8,6 +8,7 @@
 #include "game/saving/game_profile_manager.h"
 #include "liveops/core/live_ops_common_progress.h"
 #include "liveops/core/live_ops_controller.h"
+#include "liveops/core/live_ops_host.h"
 #include "liveops/postcard/postcard_level_view.h"
 #include "liveops/postcard/postcard_screen_vc.h"
 #include "liveops/postcard/postcard_stage_view.h"
@@ -139,6 +140,21 @@ TEST_F(LiveOpsInTheGame, TheBackKeyPagesTheTutorialBackwardsAndLeavesTheMapForTh
   ASSERT_TRUE(AwaitTop<liveops::LiveOpsEventScreenBase>());
   PressBack();
   AwaitScreen("main_screen");
+}
+
+TEST_F(LiveOpsInTheGame, AScreenOpenedAgainWhileALevelLoadsIsClosedUnderTheMatch) {
+  BootToMenu();
+  RunUntil([&] { return Controller().CurrentEvent() && Controller().CurrentEvent()->CanShowFullUi(); });
+  Controller().CommonProgress()->CompleteTutorial(liveops::LiveOpsEventType::map);
+  ASSERT_TRUE(Controller().OpenLiveOpsFromBanner());
+  ASSERT_TRUE(AwaitTop<liveops::LiveOpsEventScreenBase>());
+
+  // The level's start closes the screen; the menu still answers until the match's scene is loaded.
+  Controller().AppStateSender()->RequestLevelStart(
+      std::make_shared<liveops::PlayRequestData>(liveops::PlayRequestData{.LevelId = "m01"}));
+  ASSERT_TRUE(Controller().OpenLiveOpsFromBanner());
+  AwaitScreen("game_screen");
+  EXPECT_FALSE(Controller().WindowsManager()->GetTop());
 }
 
 }  // namespace

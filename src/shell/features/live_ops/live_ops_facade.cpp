@@ -29,6 +29,7 @@
 #include "shell/modes/game_mode_controller.h"
 #include "shell/modes/strategies/live_ops_game_mode_strategy.h"
 #include "shell/notifications/local_notification_scheduler.h"
+#include "shell/scenes/scene_helper.h"
 #include "ui/windows/windows_manager.h"
 
 namespace tessaly::shell {
@@ -57,6 +58,7 @@ LiveOpsFacade::LiveOpsFacade(base::Ref<LiveOpsFeatureConfig> featureConfig) : _f
 
 LiveOpsFacade::~LiveOpsFacade() {
   if (_gameProfileManager) _gameProfileManager->TutorialCompletionStateChanged.UnsubscribeAll(this);
+  SceneHelper::OnSceneLoadedEvent().UnsubscribeAll(this);
 }
 
 base::Ref<engine::Node> LiveOpsFacade::BannerTemplate() const {
@@ -137,6 +139,13 @@ void LiveOpsFacade::Start(const std::shared_ptr<GameModeController>& gameModes,
   // The tutorial's end reaches the module's tutorial condition; the profile tells when it ends.
   _wasTutorialComplete = _gameProfileManager->MainTutorialCompleted();
   _gameProfileManager->TutorialCompletionStateChanged.Subscribe(this, &LiveOpsFacade::OnTutorialStateChanged);
+  SceneHelper::OnSceneLoadedEvent().Subscribe(this, &LiveOpsFacade::OnSceneLoaded);
+}
+
+void LiveOpsFacade::OnSceneLoaded(ProjectScenes scene) {
+  // The module's windows outlive scene loads and lie above them. A level requested from the event's screen loads while
+  // the menu still answers, and the screen may be opened again meanwhile: nothing of it may stay over the match.
+  if (scene == ProjectScenes::Game && _liveOpsController) _liveOpsController->HideAllLiveOpsUi();
 }
 
 void LiveOpsFacade::OnTutorialStateChanged() {
