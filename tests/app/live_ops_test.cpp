@@ -5,6 +5,7 @@
 #include "base/format.h"
 #include "core/di/project_context.h"
 #include "engine/drawing/image.h"
+#include "engine/text/label.h"
 #include "game/saving/game_profile_manager.h"
 #include "liveops/core/live_ops_common_progress.h"
 #include "liveops/core/live_ops_controller.h"
@@ -155,6 +156,42 @@ TEST_F(LiveOpsInTheGame, AScreenOpenedAgainWhileALevelLoadsIsClosedUnderTheMatch
   ASSERT_TRUE(Controller().OpenLiveOpsFromBanner());
   AwaitScreen("game_screen");
   EXPECT_FALSE(Controller().WindowsManager()->GetTop());
+}
+
+TEST_F(LiveOpsInTheGame, TheRewardPopupPagesAHintAndAMedalAndClaimsFromTheLast) {
+  BootToMenu();
+  RunUntil([&] { return Controller().CurrentEvent() && Controller().CurrentEvent()->CanShowFullUi(); });
+  Controller().CommonProgress()->CompleteTutorial(liveops::LiveOpsEventType::map);
+  for (const std::string_view level : {"m01", "m02", "m03", "m04"})
+    Controller().CurrentEvent()->SetLevelComplete(level);
+  ASSERT_TRUE(Controller().OpenLiveOpsFromBanner());
+  const auto popup = AwaitTop<liveops::EventRewardPopUpVc>();
+  ASSERT_TRUE(popup);
+  ASSERT_EQ(popup->PageCount(), 2);
+  const auto pages = popup->GetNode().GetComponentInChildren<ui::PageSnap>();
+  const auto button = popup->GetNode().Find("panel/claim/text")->GetComponent<engine::Label>();
+  EXPECT_EQ(button->Text(), "Next");
+  const auto counter = popup->GetNode().Find("panel/pager/viewport/pages/hint_page/counter");
+  ASSERT_TRUE(counter);
+  EXPECT_EQ(counter->GetComponent<engine::Label>()->Text(), "+1");
+
+  PressBack();
+  RunSeconds(1);
+  EXPECT_EQ(pages->CurrentIndex(), 0) << "the back key never closes the popup";
+  popup->OnMainButton();
+  RunSeconds(1);
+  EXPECT_EQ(pages->CurrentIndex(), 1);
+  EXPECT_EQ(button->Text(), "Claim");
+  PressBack();
+  RunSeconds(1);
+  EXPECT_EQ(pages->CurrentIndex(), 0);
+  EXPECT_EQ(Controller().WindowsManager()->GetTop().As<liveops::EventRewardPopUpVc>(), popup);
+
+  popup->OnMainButton();
+  RunSeconds(1);
+  popup->OnMainButton();
+  ASSERT_TRUE(AwaitTop<liveops::LiveOpsEventScreenBase>());
+  EXPECT_FALSE(Controller().CurrentEvent()->Progress().NotVisitedRewards);
 }
 
 }  // namespace
