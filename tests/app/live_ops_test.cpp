@@ -5,17 +5,22 @@
 #include "base/format.h"
 #include "core/di/project_context.h"
 #include "engine/drawing/image.h"
+#include "engine/text/label.h"
 #include "game/saving/game_profile_manager.h"
 #include "liveops/core/live_ops_common_progress.h"
 #include "liveops/core/live_ops_controller.h"
+#include "liveops/core/live_ops_host.h"
 #include "liveops/postcard/postcard_level_view.h"
 #include "liveops/postcard/postcard_screen_vc.h"
 #include "liveops/postcard/postcard_stage_view.h"
 #include "liveops/postcard/postcards_viewer.h"
 #include "liveops/ui/popups/event_reward_pop_up_vc.h"
+#include "liveops/ui/popups/live_ops_event_tutorial_pop_up_vc.h"
+#include "liveops/ui/screen/live_ops_event_screen_base.h"
 #include "shell/features/live_ops/live_ops_facade.h"
 #include "support/app/app_test.h"
 #include "support/engine/pointer.h"
+#include "ui/slides/page_snap.h"
 
 namespace tessaly::shell {
 namespace {
@@ -27,6 +32,15 @@ class LiveOpsInTheGame : public AppTest {
   liveops::LiveOpsController& Controller() {
     const auto facade = std::dynamic_pointer_cast<LiveOpsFacade>(core::ProjectContext::GetInstance<ILiveOpsFacade>());
     return *facade->Controller();
+  }
+
+  template <class T>
+  base::Ref<T> AwaitTop() {
+    RunUntil([&] {
+      const auto window = Controller().WindowsManager()->GetTop().As<T>();
+      return window && window->IsSubscribed();
+    });
+    return Controller().WindowsManager()->GetTop().As<T>();
   }
 };
 
@@ -92,6 +106,92 @@ TEST_F(LiveOpsInTheGame, AFinishedPostcardCelebratesGrantsTheCollectorsBronzeAnd
   Tap(pieces[3]->GetNode());
   ASSERT_TRUE(screen->SelectedLevelView());
   EXPECT_EQ(screen->SelectedLevelView()->Level().LevelId, "p13");
+}
+
+TEST_F(LiveOpsInTheGame, TheBackKeyPagesTheTutorialBackwardsAndLeavesTheMapForTheMenu) {
+  BootToMenu();
+  RunUntil([&] { return Controller().CurrentEvent() && Controller().CurrentEvent()->CanShowFullUi(); });
+  ASSERT_TRUE(Controller().OpenLiveOpsFromBanner());
+  const auto tutorial = AwaitTop<liveops::LiveOpsEventTutorialPopUpVc>();
+  ASSERT_TRUE(tutorial);
+  ASSERT_GE(tutorial->PageCount(), 2);
+  const auto pages = tutorial->GetNode().GetComponentInChildren<ui::PageSnap>();
+  tutorial->OnButton();
+  RunSeconds(1);
+  ASSERT_EQ(pages->CurrentIndex(), 1);
+
+  // Backwards a page, then nothing on the first: the key never closes the popup.
+  for (const int expected : {0, 0}) {
+    PressBack();
+    RunSeconds(1);
+    EXPECT_EQ(pages->CurrentIndex(), expected);
+    EXPECT_EQ(Controller().WindowsManager()->GetTop().As<liveops::LiveOpsEventTutorialPopUpVc>(), tutorial);
+  }
+  for (int page = 0; page < tutorial->PageCount(); ++page) {
+    tutorial->OnButton();
+    RunSeconds(1);
+  }
+  ASSERT_TRUE(AwaitTop<liveops::LiveOpsEventScreenBase>());
+  PressBack();
+  AwaitScreen("main_screen");
+  EXPECT_FALSE(Controller().WindowsManager()->GetTop());
+
+  // A second visit, without the tutorial, leaves the same way.
+  ASSERT_TRUE(Controller().OpenLiveOpsFromBanner());
+  ASSERT_TRUE(AwaitTop<liveops::LiveOpsEventScreenBase>());
+  PressBack();
+  AwaitScreen("main_screen");
+}
+
+TEST_F(LiveOpsInTheGame, AScreenOpenedAgainWhileALevelLoadsIsClosedUnderTheMatch) {
+  BootToMenu();
+  RunUntil([&] { return Controller().CurrentEvent() && Controller().CurrentEvent()->CanShowFullUi(); });
+  Controller().CommonProgress()->CompleteTutorial(liveops::LiveOpsEventType::map);
+  ASSERT_TRUE(Controller().OpenLiveOpsFromBanner());
+  ASSERT_TRUE(AwaitTop<liveops::LiveOpsEventScreenBase>());
+
+  // The level's start closes the screen; the menu still answers until the match's scene is loaded.
+  Controller().AppStateSender()->RequestLevelStart(
+      std::make_shared<liveops::PlayRequestData>(liveops::PlayRequestData{.LevelId = "m01"}));
+  ASSERT_TRUE(Controller().OpenLiveOpsFromBanner());
+  AwaitScreen("game_screen");
+  EXPECT_FALSE(Controller().WindowsManager()->GetTop());
+}
+
+TEST_F(LiveOpsInTheGame, TheRewardPopupPagesAHintAndAMedalAndClaimsFromTheLast) {
+  BootToMenu();
+  RunUntil([&] { return Controller().CurrentEvent() && Controller().CurrentEvent()->CanShowFullUi(); });
+  Controller().CommonProgress()->CompleteTutorial(liveops::LiveOpsEventType::map);
+  for (const std::string_view level : {"m01", "m02", "m03", "m04"})
+    Controller().CurrentEvent()->SetLevelComplete(level);
+  ASSERT_TRUE(Controller().OpenLiveOpsFromBanner());
+  const auto popup = AwaitTop<liveops::EventRewardPopUpVc>();
+  ASSERT_TRUE(popup);
+  ASSERT_EQ(popup->PageCount(), 2);
+  const auto pages = popup->GetNode().GetComponentInChildren<ui::PageSnap>();
+  const auto button = popup->GetNode().Find("panel/claim/text")->GetComponent<engine::Label>();
+  EXPECT_EQ(button->Text(), "Next");
+  const auto counter = popup->GetNode().Find("panel/pager/viewport/pages/hint_page/counter");
+  ASSERT_TRUE(counter);
+  EXPECT_EQ(counter->GetComponent<engine::Label>()->Text(), "+1");
+
+  PressBack();
+  RunSeconds(1);
+  EXPECT_EQ(pages->CurrentIndex(), 0) << "the back key never closes the popup";
+  popup->OnMainButton();
+  RunSeconds(1);
+  EXPECT_EQ(pages->CurrentIndex(), 1);
+  EXPECT_EQ(button->Text(), "Claim");
+  PressBack();
+  RunSeconds(1);
+  EXPECT_EQ(pages->CurrentIndex(), 0);
+  EXPECT_EQ(Controller().WindowsManager()->GetTop().As<liveops::EventRewardPopUpVc>(), popup);
+
+  popup->OnMainButton();
+  RunSeconds(1);
+  popup->OnMainButton();
+  ASSERT_TRUE(AwaitTop<liveops::LiveOpsEventScreenBase>());
+  EXPECT_FALSE(Controller().CurrentEvent()->Progress().NotVisitedRewards);
 }
 
 }  // namespace

@@ -109,6 +109,17 @@ GALLERY_SCENE(PostcardScene, liveops_postcards) {
   RunSeconds(2);
 }
 
+// The postcard event over: its own pack's "end next time" with the time-over element.
+GALLERY_SCENE(PostcardScene, liveops_postcard_finish_popup) {
+  OpenWith(4);
+  RunSeconds(1);
+  Skip(7 * 86400 + 3600);
+  RunSeconds(1);
+  Controller().WindowsManager()->Open<EventFinishedPopUpVc>(
+      EventFinishedPopUpSettings{EventFinishStatus::Partially, LiveOpsEventType::postcard, nullptr}, true);
+  RunSeconds(1);
+}
+
 // Every postcard collected.
 GALLERY_SCENE(PostcardScene, liveops_postcards_complete) {
   OpenWith(27);

@@ -1,5 +1,7 @@
 #include "liveops/ui/popups/event_reward_pop_up_vc.h"
 
+#include <algorithm>
+
 #include "awards/view/award_picture_view.h"
 #include "engine/scene/node.h"
 #include "engine/scene/template.h"
@@ -10,6 +12,7 @@
 #include "liveops/core/live_ops_controller.h"
 #include "liveops/core/live_ops_notifier.h"
 #include "liveops/ui/localization/live_ops_localization.h"
+#include "ui/slides/page_snap.h"
 #include "ui/windows/i_windows_manager.h"
 
 namespace tessaly::liveops {
@@ -31,6 +34,7 @@ void EventRewardPopUpVc::Describe(base::Fields& fields) {
   fields.Required("claimButton", _claimButton);
   fields.Optional("title", _title);
   fields.Optional("claimText", _claimText);
+  fields.Required("pageSnap", _pageSnap);
   fields.Required("pagesParent", _pagesParent);
   fields.Required("countedPage", _countedPage);
   fields.Required("medalPage", _medalPage);
@@ -48,7 +52,6 @@ void EventRewardPopUpVc::Open(EventRewardPopupSettings settings) {
 
 void EventRewardPopUpVc::ShowLogic(base::Action onComplete) {
   if (_title) _title->SetText(LiveOpsLocalization::GetTranslationWithFix("liveops_reward_title"));
-  if (_claimText) _claimText->SetText(LiveOpsLocalization::GetTranslationWithFix("liveops_reward_claim"));
   for (const auto& page : _pages) {
     if (page) page->Destroy();
   }
@@ -60,17 +63,41 @@ void EventRewardPopUpVc::ShowLogic(base::Action onComplete) {
     page.Show(reward);
     _pages.push_back(&page.GetNode());
   }
+  _pageSnap->Moved.UnsubscribeAll(this);
+  _pageSnap->Moved.Subscribe(this, &EventRewardPopUpVc::OnMoved);
+  _pageSnap->LayOutPages();
+  _pageSnap->Configure(PageCount());
+  _pageSnap->ChangePage(std::clamp(_settings.TargetRewardPage, 0, std::max(PageCount() - 1, 0)), false);
+  OnMoved(_pageSnap->CurrentIndex(), false);
   AbstractWindowViewController::ShowLogic(std::move(onComplete));
 }
 
+void EventRewardPopUpVc::OnMoved(int page, bool /*animated*/) {
+  if (!_claimText) return;
+  const bool last = page >= PageCount() - 1;
+  _claimText->SetText(
+      LiveOpsLocalization::GetTranslationWithFix(last ? "liveops_reward_claim" : "liveops_tutorial_next"));
+}
+
 void EventRewardPopUpVc::OnSubscribe() {
-  _claimButton->Clicked.Subscribe(this, &EventRewardPopUpVc::Claim);
-  if (_manager) _manager->SetOnEscape(base::Guard(this, &EventRewardPopUpVc::Claim));
+  _claimButton->Clicked.Subscribe(this, &EventRewardPopUpVc::OnMainButton);
+  // The back key pages backwards and never closes the popup: on the first page it does nothing.
+  if (_manager)
+    _manager->SetOnEscape(base::Guard(this, [this] {
+      if (_pageSnap->CurrentIndex() > 0) _pageSnap->MoveToPreviousSlide();
+    }));
 }
 
 void EventRewardPopUpVc::OnUnsubscribe() {
   _claimButton->Clicked.UnsubscribeAll(this);
   if (_manager) _manager->SetOnEscape(nullptr);
+}
+
+void EventRewardPopUpVc::OnMainButton() {
+  if (!IsSubscribed()) return;
+  if (_pageSnap->CurrentIndex() >= PageCount() - 1) return Claim();
+  if (_controller && _controller->Sounds()) _controller->Sounds()->PlaySound(SoundPlacement::ButtonClick);
+  _pageSnap->MoveToNextSlide();
 }
 
 void EventRewardPopUpVc::Claim() {

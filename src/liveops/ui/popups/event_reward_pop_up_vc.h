@@ -17,7 +17,8 @@ class Label;
 }  // namespace tessaly::engine
 namespace tessaly::ui {
 class IWindowsManager;
-}
+class PageSnap;
+}  // namespace tessaly::ui
 
 namespace tessaly::liveops {
 
@@ -46,25 +47,31 @@ class LiveOpsRewardPage final : public engine::Component {
   base::Ref<engine::Node> _award;
 };
 
-/// Shows what the player has just won, one row a reward, and hands it over on "Claim": the rewards are marked seen
-/// and the caller goes on.
+/// Shows what the player has just won, a page a reward, and hands it over on "Claim" from the last page: the rewards
+/// are marked seen and the caller goes on. The main button reads Next before the last page; the back key pages
+/// backwards and never closes the popup.
 class EventRewardPopUpVc final : public ui::AbstractWindowViewController, public ui::IOpen<EventRewardPopupSettings> {
  public:
   void Describe(base::Fields& fields) override;
 
   std::string ScreenId() const override { return "event_reward_popup"; }
   void Open(EventRewardPopupSettings settings) override;
+  /// Next before the last page, Claim on it.
+  void OnMainButton();
   void Claim();
+  std::int32_t PageCount() const { return std::int32_t(_pages.size()); }
 
  private:
   void OnInit() override;
   void OnSubscribe() override;
   void OnUnsubscribe() override;
   void ShowLogic(base::Action onComplete) override;
+  void OnMoved(int page, bool animated);
 
   base::Ref<engine::Button> _claimButton;
   base::Ref<engine::Label> _title;
   base::Ref<engine::Label> _claimText;
+  base::Ref<ui::PageSnap> _pageSnap;
   base::Ref<engine::Node> _pagesParent;
   base::Ref<LiveOpsRewardPage> _countedPage;
   base::Ref<LiveOpsRewardPage> _medalPage;

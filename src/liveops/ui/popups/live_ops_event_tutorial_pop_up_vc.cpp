@@ -100,9 +100,10 @@ void LiveOpsEventTutorialPopUpVc::OnMoved(int page, bool /*animated*/) {
 
 void LiveOpsEventTutorialPopUpVc::OnSubscribe() {
   _button->Clicked.Subscribe(this, &LiveOpsEventTutorialPopUpVc::OnButton);
+  // The back key pages backwards and never closes the popup: on the first page it does nothing.
   if (_manager)
     _manager->SetOnEscape(base::Guard(this, [this] {
-      if (const base::Ref<ui::IWindowsManager> manager = _manager) manager->Close<LiveOpsEventTutorialPopUpVc>();
+      if (_pageSnap->CurrentIndex() > 0) _pageSnap->MoveToPreviousSlide();
     }));
 }
 

@@ -29,7 +29,7 @@
 #include "shell/modes/game_mode_controller.h"
 #include "shell/modes/strategies/live_ops_game_mode_strategy.h"
 #include "shell/notifications/local_notification_scheduler.h"
-#include "shell/scenes/template_back_button_listener.h"
+#include "shell/scenes/scene_helper.h"
 #include "ui/windows/windows_manager.h"
 
 namespace tessaly::shell {
@@ -58,6 +58,7 @@ LiveOpsFacade::LiveOpsFacade(base::Ref<LiveOpsFeatureConfig> featureConfig) : _f
 
 LiveOpsFacade::~LiveOpsFacade() {
   if (_gameProfileManager) _gameProfileManager->TutorialCompletionStateChanged.UnsubscribeAll(this);
+  SceneHelper::OnSceneLoadedEvent().UnsubscribeAll(this);
 }
 
 base::Ref<engine::Node> LiveOpsFacade::BannerTemplate() const {
@@ -111,9 +112,6 @@ void LiveOpsFacade::Start(const std::shared_ptr<GameModeController>& gameModes,
   // Kept from the first scene, its canvas comes before every later scene's in the tree, which would draw over the
   // event's screens and take their taps; its order puts it above them.
   if (const auto canvas = windows.GetNode().GetComponent<engine::Canvas>()) canvas->SetSortingOrder(kAboveScenes);
-  // The back key goes to the manager of the newest window through this listener; without it, it would do nothing on
-  // the event's screens and popups.
-  windows.GetNode().AddComponent<TemplateBackButtonListener>();
   windows.Initialize(listener);
 
   _liveOpsController->Initialize({
@@ -141,6 +139,13 @@ void LiveOpsFacade::Start(const std::shared_ptr<GameModeController>& gameModes,
   // The tutorial's end reaches the module's tutorial condition; the profile tells when it ends.
   _wasTutorialComplete = _gameProfileManager->MainTutorialCompleted();
   _gameProfileManager->TutorialCompletionStateChanged.Subscribe(this, &LiveOpsFacade::OnTutorialStateChanged);
+  SceneHelper::OnSceneLoadedEvent().Subscribe(this, &LiveOpsFacade::OnSceneLoaded);
+}
+
+void LiveOpsFacade::OnSceneLoaded(ProjectScenes scene) {
+  // The module's windows outlive scene loads and lie above them. A level requested from the event's screen loads while
+  // the menu still answers, and the screen may be opened again meanwhile: nothing of it may stay over the match.
+  if (scene == ProjectScenes::Game && _liveOpsController) _liveOpsController->HideAllLiveOpsUi();
 }
 
 void LiveOpsFacade::OnTutorialStateChanged() {

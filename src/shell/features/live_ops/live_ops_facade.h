@@ -33,6 +33,7 @@ class LiveOpsAppStateSender;
 class LocalNotificationScheduler;
 class LiveOpsFeatureConfig;
 class LiveOpsUiAdapter;
+enum class ProjectScenes;
 
 /// The hint count after the Hint rewards among `rewards`: amounts below 1 add nothing, and the sum stops at the
 /// largest count rather than wrapping.
@@ -64,6 +65,7 @@ class LiveOpsFacade final : public core::ZInitializeBase, public ILiveOpsFacade 
              const std::shared_ptr<LocalNotificationScheduler>& notifications,
              const std::shared_ptr<DeeplinkHandler>& deeplinks);
   void OnTutorialStateChanged();
+  void OnSceneLoaded(ProjectScenes scene);
 
   base::Ref<LiveOpsFeatureConfig> _featureConfig;
   base::Ref<liveops::LiveOpsController> _liveOpsController;
