@@ -244,8 +244,7 @@ void DailyChallengeBannerController::Describe(base::Fields& fields) {
 void DailyChallengeBannerController::OnInitialize() {
   DailyChallengeAbstractBanner::OnInitialize();
   if (!_playButtonExtension) return;
-  const auto settings = DailyChallengeContext::GetInstance<DailyChallengePlayButtonContentSettings>();
-  _playButtonExtension->Init(settings ? base::Ref<DailyChallengePlayButtonContentSettings>(settings.get()) : nullptr,
+  _playButtonExtension->Init(DailyChallengePlayButtonContentSettings::FromContext(),
                              DailyChallengePlayButton::Placement::Banner);
 }
 
