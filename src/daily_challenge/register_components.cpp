@@ -24,6 +24,7 @@ void RegisterComponents(engine::TypeRegistry& types) {
             DailyChallengeSoundSettings>();
   types.Add<ThemeSettingsDaily, DailyThemedColor, DailyThemedSprite>();
   types.Add<DailyChallengeNumberSprites, DailyChallengeCalendarDayProgressBar, DailyChallengeCalendarDayStarBehaviour,
+            DailyChallengeCalendarDayImageBehaviour, DailyChallengeCalendarDayShortBehaviour,
             DailyChallengeCalendarMonthInfo, DailyChallengeCalendarMonthBehaviour,
             DailyChallengeCalendarLayoutGroupSpacesController, DailyChallengeCupImage>();
   types.Add<DailyChallengeScrollController, DailyChallengeCalendarWindow, DailyChallengeCupWindow>();
