@@ -2,6 +2,7 @@
 
 #include "daily_challenge/calendar/calendar_layout.h"
 #include "daily_challenge/screens/result_screens.h"
+#include "daily_challenge/screens/screen_fitting.h"
 
 namespace tessaly::daily_challenge {
 namespace {
@@ -36,6 +37,23 @@ TEST(DailyScreenRules, TheLoseTitleShowsWholePercentsWithinZeroAndAHundred) {
   };
   for (const Case& c : std::vector<Case>{{0, 0}, {0.999f, 99}, {0.5f, 50}, {1.2f, 100}, {-0.3f, 0}})
     EXPECT_EQ(DailyChallengeLoseScreen::CompletedPercent(c.progress), c.percent) << c.progress;
+}
+
+TEST(DailyScreenRules, AnAspectDependentPartShowsOnTabletsAndOnPhonesTallerThanOnePointEight) {
+  struct Case {
+    bool isTablet;
+    float width, height;
+    bool shown;
+  };
+  for (const Case& c : std::vector<Case>{{false, 1000, 1800, false},
+                                         {false, 1000, 1801, true},
+                                         {false, 390, 844, true},
+                                         {false, 750, 1334, false},
+                                         {true, 1536, 2048, true},
+                                         {true, 2048, 1536, true},
+                                         {false, 0, 0, false}})
+    EXPECT_EQ(DailyChallengeObjectStateController::IsShown(c.isTablet, c.width, c.height), c.shown)
+        << c.width << "x" << c.height;
 }
 
 }  // namespace
