@@ -33,7 +33,8 @@ void RegisterComponents(engine::TypeRegistry& types) {
             DailyChallengeCalendarLayoutGroupSpacesController, DailyChallengeCupImage>();
   types.Add<DailyChallengeScrollController, DailyChallengeCalendarWindow, DailyChallengeCupWindow>();
   types.Add<DailyChallengeTutorialPages, DailyChallengeTutorialWindow>();
-  types.Add<PopupDefaultAnimation, DailyChallengeMovingObject, DailyChallengeRotatingScript>();
+  types.Add<PopupDefaultAnimation, DailyChallengeMovingObject, DailyChallengeRotatingScript,
+            DailyChallengeRectDuplication>();
   types.Add<DailyChallengeWinScreen, DailyChallengeImageWinScreen, DailyChallengeLoseScreen>();
   types.Add<DailyChallengeBannerController, DailyChallengePlayButton, DailyChallengePlayButtonContentSettings,
             DailyChallengePlayButtonTestContent>();
