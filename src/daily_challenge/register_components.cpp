@@ -11,9 +11,11 @@
 #include "daily_challenge/screens/cup_image.h"
 #include "daily_challenge/screens/cup_window.h"
 #include "daily_challenge/screens/daily_theme.h"
+#include "daily_challenge/screens/daily_themed_components.h"
 #include "daily_challenge/screens/module_motions.h"
 #include "daily_challenge/screens/play_button.h"
 #include "daily_challenge/screens/result_screens.h"
+#include "daily_challenge/screens/screen_fitting.h"
 #include "daily_challenge/screens/tutorial_window.h"
 #include "engine/scene/type_registry.h"
 
@@ -22,13 +24,17 @@ namespace tessaly::daily_challenge {
 void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<DailyChallengeController, DailyChallengeSettings, DailyChallengeProgressBarScriptableSettings,
             DailyChallengeSoundSettings>();
-  types.Add<ThemeSettingsDaily, DailyThemedColor, DailyThemedSprite>();
+  types.Add<ThemeSettingsDaily, DailyThemedColor, DailyThemedSprite, DailyThemedGradient,
+            DailyThemedSpriteRenderColor>();
+  types.Add<DailyChallengeResolutionDependedObject, DailyChallengeObjectStateController>();
   types.Add<DailyChallengeNumberSprites, DailyChallengeCalendarDayProgressBar, DailyChallengeCalendarDayStarBehaviour,
+            DailyChallengeCalendarDayImageBehaviour, DailyChallengeCalendarDayShortBehaviour,
             DailyChallengeCalendarMonthInfo, DailyChallengeCalendarMonthBehaviour,
             DailyChallengeCalendarLayoutGroupSpacesController, DailyChallengeCupImage>();
   types.Add<DailyChallengeScrollController, DailyChallengeCalendarWindow, DailyChallengeCupWindow>();
   types.Add<DailyChallengeTutorialPages, DailyChallengeTutorialWindow>();
-  types.Add<PopupDefaultAnimation, DailyChallengeMovingObject, DailyChallengeRotatingScript>();
+  types.Add<PopupDefaultAnimation, DailyChallengeMovingObject, DailyChallengeRotatingScript,
+            DailyChallengeRectDuplication>();
   types.Add<DailyChallengeWinScreen, DailyChallengeImageWinScreen, DailyChallengeLoseScreen>();
   types.Add<DailyChallengeBannerController, DailyChallengePlayButton, DailyChallengePlayButtonContentSettings,
             DailyChallengePlayButtonTestContent>();

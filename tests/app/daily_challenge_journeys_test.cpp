@@ -35,6 +35,7 @@ class DailyChallengeJourney : public JourneyTest {
   /// Starts today's level with `start`, plays to the move before the last, goes back to `home`, starts the same day
   /// again, which continues its match, and wins.
   void WinToday(std::string_view start, std::string_view home) {
+    if (start.starts_with("dc_banner")) BringBannerIntoView();
     Tap(FindNode(start));
     AwaitScreen("game_screen", 30);
     WaitForPlayerTurn();
@@ -42,12 +43,14 @@ class DailyChallengeJourney : public JourneyTest {
     Tap(FindNode("navigation/back"));
     RunUntil([home] { return IsShown(home); });
     RunSeconds(1);
+    if (start.starts_with("dc_banner")) BringBannerIntoView();
     Tap(FindNode(start));
     AwaitScreen("game_screen");
     WaitForPlayerTurn();
     PlayWord(kLastWord);
     AwaitScreen("dc_win_screen");
   }
+  void BringBannerIntoView() { SwipeCarouselTo(FindNode("dc_banner/daily")); }
   void WinTodayFromTheCalendar() { WinToday("play/button", "dc_calendar"); }
   daily_challenge::DailyChallengeCalendarWindow& OpenCalendarFromTab() {
     Tap(FindNode(IsShown("daily_challenge_tablet") ? "daily_challenge_tablet" : "daily_challenge"));
@@ -155,6 +158,7 @@ TEST_F(DailyChallengeJourney, OfflineWithoutTodaysPackageTheBannerTellsOfTheMiss
   BootOn("2024-05-31T14:00:00");
   ClearAnalyticsEvents();
   RunSeconds(1);
+  BringBannerIntoView();
   Tap(FindNode("dc_banner/daily/button"));
   RunSeconds(1);
   EXPECT_EQ(ActiveScreen(), daily_challenge::DailyChallengeAnalytics::kScreenNoInternet);

@@ -1,4 +1,6 @@
+#include "daily_challenge/daily_challenge_context.h"
 #include "daily_challenge/daily_challenge_controller.h"
+#include "daily_challenge/daily_challenge_settings.h"
 #include "daily_challenge/data/daily_challenge_data_controller.h"
 #include "gallery/gallery.h"
 #include "shell/features/i_daily_challenge_facade.h"
@@ -102,6 +104,19 @@ GALLERY_SCENE(JourneyTest, dc_calendar) {
     RunSeconds(0.5);
   }
   RunSeconds(1);
+}
+
+/// The calendar as it looks with level pictures in place of stars, a few days of May solved.
+GALLERY_SCENE(JourneyTest, dc_calendar_pictures) {
+  BootOn(*this, "2024-05-31T14:00:00");
+  daily_challenge::DailyChallengeContext::GetInstance<daily_challenge::DailyChallengeSettings>()
+      ->SetUseCustomImagesForDays(true);
+  auto& module = *JourneyTest::Service<shell::IDailyChallengeFacade>().DailyChallengeController();
+  for (const int day : {2, 3, 7, 8, 9, 14, 20, 21, 30})
+    module.DataController()->UpdateProgressForDay(base::DateTime(2024, 5, day), 1);
+  module.DataController()->UpdateProgressForDay(base::DateTime(2024, 5, 22), 0.4f);
+  OpenCalendar(*this);
+  SkipTutorial(*this);
 }
 
 }  // namespace

@@ -49,11 +49,6 @@ constexpr float kFadeSeconds = 0.1f;
 constexpr float kJumpSeconds = 0.2f;
 constexpr float kPopoverDrop = 16;
 
-base::Ref<DailyChallengePlayButtonContentSettings> PlayButtonSettings() {
-  const auto settings = DailyChallengeContext::GetInstance<DailyChallengePlayButtonContentSettings>();
-  return settings ? base::Ref<DailyChallengePlayButtonContentSettings>(settings.get()) : nullptr;
-}
-
 }  // namespace
 
 void DailyChallengeCalendarWindow::Describe(base::Fields& fields) {
@@ -100,7 +95,8 @@ void DailyChallengeCalendarWindow::OnInit() {
     if (const base::Ref<Template> tabBar = _controller->GetTabBarTemplate())
       _tabBar = Instantiate(tabBar->Root(), _tabBarRoot).GetComponentInChildren<ui::TabBarController>();
   if (_playButtonExtension)
-    _playButtonExtension->Init(PlayButtonSettings(), DailyChallengePlayButton::Placement::Calendar);
+    _playButtonExtension->Init(DailyChallengePlayButtonContentSettings::FromContext(),
+                               DailyChallengePlayButton::Placement::Calendar);
   for (const auto& flare : _dynamicFlares) _dynamicFlaresDefaultValues.push_back(flare->Alpha());
   UpdateScrollData();
 }

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "daily_challenge/daily_challenge_context.h"
+#include "daily_challenge/daily_challenge_host.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/drawing/image.h"
 #include "engine/drawing/sprite.h"
 #include "engine/scene/template.h"
+#include "engine/text/label.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/button.h"
 
@@ -33,51 +36,45 @@ void DailyChallengeCalendarDayProgressBar::Describe(base::Fields& fields) {
   fields.Required("imageProgressBarBack", ImageProgressBarBack);
 }
 
-void DailyChallengeCalendarDayStarBehaviour::Describe(base::Fields& fields) {
+void DailyChallengeCalendarDayAbstractBehaviour::Describe(base::Fields& fields) {
   fields.Required("numberTemplate", _numberTemplate);
   fields.Required("numbers", _numbers);
   fields.Required("numbersParent", _numbersParent);
-  fields.Required("imageCompletedStar", _imageCompletedStar);
-  fields.Optional("imageCompletedStarForWinAnimationTemplate", _imageCompletedStarForWinAnimationTemplate);
-  fields.Required("imageCompletedBack", _imageCompletedBack);
   fields.Required("button", _button);
   fields.Required("canvasGroup", _canvasGroup);
-  fields.Optional("colorCompletedStar", _colorCompletedStar);
   fields.Required("progressBarTemplate", _progressBarTemplate);
-  fields.Optional("winAnimationDaySize", _winAnimationDaySize);
 }
 
-void DailyChallengeCalendarDayStarBehaviour::OnCreate() {
-  _button->Clicked.Subscribe(this, &DailyChallengeCalendarDayStarBehaviour::OnClick);
+void DailyChallengeCalendarDayAbstractBehaviour::OnCreate() {
+  _button->Clicked.Subscribe(this, &DailyChallengeCalendarDayAbstractBehaviour::OnClick);
 }
 
-void DailyChallengeCalendarDayStarBehaviour::OnDestroy() {
+void DailyChallengeCalendarDayAbstractBehaviour::OnDestroy() {
   if (_button) _button->Clicked.UnsubscribeAll(this);
 }
 
-bool DailyChallengeCalendarDayStarBehaviour::IsShownComplete() const {
+bool DailyChallengeCalendarDayAbstractBehaviour::IsShownComplete() const {
   return _data && IsComplete(_data->Progress) && !_data->IgnoreProgressForAnimation;
 }
 
-void DailyChallengeCalendarDayStarBehaviour::SetData(std::shared_ptr<DailyChallengeCalendarDayData> data,
-                                                     base::DateTime today, bool isSelected) {
-  _canvasGroup->SetAlpha(0);
-  _canvasGroup->SetInteractable(false);
+bool DailyChallengeCalendarDayAbstractBehaviour::IsInProgress() const {
+  return _data->State == DailyChallengeDayState::Day && _data->Progress > 0 && _data->Progress < 1 && !_isLocked;
+}
+
+void DailyChallengeCalendarDayAbstractBehaviour::BindRecord(std::shared_ptr<DailyChallengeCalendarDayData> data,
+                                                            base::DateTime today, bool isSelected) {
   _data = std::move(data);
-  _today = today;
   _isLocked = _data->Date > today;
   if (isSelected && _data->OnClick) _data->OnClick(*this, false);
   _isSelected = isSelected;
-  UpdateState();
-  UpdateProgress();
 }
 
-void DailyChallengeCalendarDayStarBehaviour::DisableSelection() {
+void DailyChallengeCalendarDayAbstractBehaviour::DisableSelection() {
   _isSelected = false;
   UpdateState();
 }
 
-void DailyChallengeCalendarDayStarBehaviour::OnClick() {
+void DailyChallengeCalendarDayAbstractBehaviour::OnClick() {
   if (!_data || _isLocked || _isSelected || _data->State != DailyChallengeDayState::Day) return;
   if (!_data->IsSubscribe || !_data->IsSubscribe()) return;
   if (_data->OnClick) _data->OnClick(*this, true);
@@ -85,7 +82,7 @@ void DailyChallengeCalendarDayStarBehaviour::OnClick() {
   UpdateState();
 }
 
-DailyChallengeCalendarDayProgressBar& DailyChallengeCalendarDayStarBehaviour::ProgressBar() {
+DailyChallengeCalendarDayProgressBar& DailyChallengeCalendarDayAbstractBehaviour::ProgressBar() {
   if (!_progressBarInstance) {
     // Behind the digits, which stay readable over the ring.
     engine::Node& bar = engine::Instantiate(*_progressBarTemplate, &GetNode());
@@ -95,7 +92,7 @@ DailyChallengeCalendarDayProgressBar& DailyChallengeCalendarDayStarBehaviour::Pr
   return *_progressBarInstance;
 }
 
-void DailyChallengeCalendarDayStarBehaviour::UpdateProgress() {
+void DailyChallengeCalendarDayAbstractBehaviour::UpdateProgress() {
   const float progress = _data->Progress;
   if (!(progress > 0 && progress < 1) || _isLocked) return;
   DailyChallengeCalendarDayProgressBar& bar = ProgressBar();
@@ -105,7 +102,21 @@ void DailyChallengeCalendarDayStarBehaviour::UpdateProgress() {
   bar.ImageProgressCircle->SetRotation(fill * -360);
 }
 
-void DailyChallengeCalendarDayStarBehaviour::UpdateState() {
+void DailyChallengeCalendarDayAbstractBehaviour::UpdateProgressBarColors(bool inProgress) {
+  if (!inProgress) {
+    if (_progressBarInstance) _progressBarInstance->ContentProgressBar->SetActive(false);
+    return;
+  }
+  DailyChallengeCalendarDayProgressBar& bar = ProgressBar();
+  bar.ContentProgressBar->SetActive(true);
+  const DailyChallengeCalendarDayColorConfig& colors = *_data->ColorConfig;
+  bar.ImageProgressBarBack->SetColor(_isSelected ? colors.ColorProgressBarBackSelected
+                                                 : colors.ColorProgressBarBackDefault);
+  for (const auto& graphic : bar.ProgressBarGraphics)
+    graphic->SetColor(_isSelected ? colors.ColorProgressBarSelected : colors.ColorProgressBarDefault);
+}
+
+void DailyChallengeCalendarDayAbstractBehaviour::UpdateDigitsAndVisibility() {
   const bool isDay = _data->State == DailyChallengeDayState::Day;
   _canvasGroup->SetAlpha(isDay ? 1 : 0);
   _canvasGroup->SetInteractable(isDay);
@@ -114,26 +125,7 @@ void DailyChallengeCalendarDayStarBehaviour::UpdateState() {
   SetDate(day);
   SetDateStyle(day, !_isLocked);
   CalculateDatePosition(day);
-
-  const bool shownComplete = IsShownComplete();
-  const bool inProgress = isDay && _data->Progress > 0 && _data->Progress < 1 && !_isLocked;
-  if (inProgress) {
-    DailyChallengeCalendarDayProgressBar& bar = ProgressBar();
-    _imageCompletedBack->SetEnabled(false);
-    bar.ContentProgressBar->SetActive(true);
-    const DailyChallengeCalendarDayColorConfig& colors = *_data->ColorConfig;
-    bar.ImageProgressBarBack->SetColor(_isSelected ? colors.ColorProgressBarBackSelected
-                                                   : colors.ColorProgressBarBackDefault);
-    for (const auto& graphic : bar.ProgressBarGraphics)
-      graphic->SetColor(_isSelected ? colors.ColorProgressBarSelected : colors.ColorProgressBarDefault);
-  } else {
-    _imageCompletedBack->SetEnabled(isDay && shownComplete && !_isLocked);
-    _imageCompletedStar->SetColor(_colorCompletedStar);
-    if (_progressBarInstance) _progressBarInstance->ContentProgressBar->SetActive(false);
-  }
-  _numbersParent->SetActive(!shownComplete || _isLocked);
-  _imageCompletedStar->GetNode().SetActive(isDay && shownComplete && !_isLocked);
-
+  _numbersParent->SetActive(!IsShownComplete() || _isLocked);
   if (!_data->ColorConfig) return;
   const DailyChallengeCalendarDayColorConfig& colors = *_data->ColorConfig;
   const engine::Color digits = _isSelected ? colors.ColorDaySelected
@@ -143,7 +135,7 @@ void DailyChallengeCalendarDayStarBehaviour::UpdateState() {
   if (_num2) _num2->SetColor(digits);
 }
 
-void DailyChallengeCalendarDayStarBehaviour::SetDate(int day) {
+void DailyChallengeCalendarDayAbstractBehaviour::SetDate(int day) {
   const auto makeDigit = [this](engine::Vec2 pivot) {
     engine::Node& digit = engine::Instantiate(*_numberTemplate, _numbersParent);
     digit.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
@@ -162,7 +154,7 @@ void DailyChallengeCalendarDayStarBehaviour::SetDate(int day) {
   }
 }
 
-void DailyChallengeCalendarDayStarBehaviour::SetDateStyle(int day, bool isBold) {
+void DailyChallengeCalendarDayAbstractBehaviour::SetDateStyle(int day, bool isBold) {
   const auto& sprites = isBold ? _numbers->NumbersBoldSprites : _numbers->NumbersDefaultSprites;
   if (sprites.size() < 10) return;
   const auto show = [](engine::Image& image, const base::Ref<engine::Sprite>& sprite) {
@@ -177,7 +169,7 @@ void DailyChallengeCalendarDayStarBehaviour::SetDateStyle(int day, bool isBold) 
   }
 }
 
-void DailyChallengeCalendarDayStarBehaviour::CalculateDatePosition(int day) {
+void DailyChallengeCalendarDayAbstractBehaviour::CalculateDatePosition(int day) {
   float shift = 0;
   if (day > 9 && _num1->GetSprite() && _num2->GetSprite()) {
     // Two digits meet at the centre; a wider units digit moves the pair left by the difference.
@@ -186,6 +178,35 @@ void DailyChallengeCalendarDayStarBehaviour::CalculateDatePosition(int day) {
     shift = (first - widest) / 2;
   }
   _numbersParent->SetAnchoredPosition({shift, _numbersParent->AnchoredPosition().y});
+}
+
+void DailyChallengeCalendarDayStarBehaviour::Describe(base::Fields& fields) {
+  DailyChallengeCalendarDayAbstractBehaviour::Describe(fields);
+  fields.Required("imageCompletedStar", _imageCompletedStar);
+  fields.Optional("imageCompletedStarForWinAnimationTemplate", _imageCompletedStarForWinAnimationTemplate);
+  fields.Required("imageCompletedBack", _imageCompletedBack);
+  fields.Optional("colorCompletedStar", _colorCompletedStar);
+  fields.Optional("winAnimationDaySize", _winAnimationDaySize);
+}
+
+void DailyChallengeCalendarDayStarBehaviour::SetData(std::shared_ptr<DailyChallengeCalendarDayData> data,
+                                                     base::DateTime today, bool isSelected) {
+  _canvasGroup->SetAlpha(0);
+  _canvasGroup->SetInteractable(false);
+  BindRecord(std::move(data), today, isSelected);
+  UpdateState();
+  UpdateProgress();
+}
+
+void DailyChallengeCalendarDayStarBehaviour::UpdateState() {
+  UpdateDigitsAndVisibility();
+  const bool isDay = _data->State == DailyChallengeDayState::Day;
+  const bool shownComplete = isDay && IsShownComplete() && !_isLocked;
+  const bool inProgress = IsInProgress();
+  UpdateProgressBarColors(inProgress);
+  _imageCompletedBack->SetEnabled(!inProgress && shownComplete);
+  _imageCompletedStar->SetColor(_colorCompletedStar);
+  _imageCompletedStar->GetNode().SetActive(shownComplete);
 }
 
 void DailyChallengeCalendarDayStarBehaviour::ShowWinAnimation(float duration) {
@@ -203,6 +224,90 @@ void DailyChallengeCalendarDayStarBehaviour::ShowWinAnimation(float duration) {
   Tweens::Fade(*image, 1, half).Eased(Ease::InOutCubic).Looped(2, LoopMode::BackAndForth).OnComplete(image, [image] {
     image->GetNode().SetActive(false);
   });
+}
+
+void DailyChallengeCalendarDayImageBehaviour::Describe(base::Fields& fields) {
+  DailyChallengeCalendarDayAbstractBehaviour::Describe(fields);
+  fields.Required("imageCompleted", _imageCompleted);
+  fields.Required("starPreviewRect", _starPreviewRect);
+  fields.Required("completedImageRect", _completedImageRect);
+  fields.Required("imageSelectionBackCenter", _imageSelectionBackCenter);
+  fields.Optional("winAnimationDaySelectSize", _winAnimationDaySelectSize);
+}
+
+void DailyChallengeCalendarDayImageBehaviour::OnCreate() {
+  DailyChallengeCalendarDayAbstractBehaviour::OnCreate();
+  _previewProvider = DailyChallengeContext::GetInstance<IDailyChallengeLevelPreviewProvider>();
+}
+
+void DailyChallengeCalendarDayImageBehaviour::OnDestroy() {
+  DailyChallengeCalendarDayAbstractBehaviour::OnDestroy();
+  _fadeTween.Kill(false);
+}
+
+void DailyChallengeCalendarDayImageBehaviour::SetData(std::shared_ptr<DailyChallengeCalendarDayData> data,
+                                                      base::DateTime today, bool isSelected) {
+  _canvasGroup->SetAlpha(0);
+  _canvasGroup->SetInteractable(false);
+  if (_data && data && _data->Date != data->Date) UnloadDayPreviewTexture();
+  BindRecord(std::move(data), today, isSelected);
+  UpdateProgress();
+  LoadDayPreviewTexture();
+  UpdateState();
+}
+
+void DailyChallengeCalendarDayImageBehaviour::UpdateState() {
+  UpdateDigitsAndVisibility();
+  const bool shownComplete = IsShownComplete();
+  _imageSelectionBackCenter->GetNode().SetActive(!shownComplete || !_isSpriteSeted);
+  _imageCompleted->GetNode().SetActive(shownComplete && !_isLocked && _isSpriteSeted);
+  UpdateProgressBarColors(IsInProgress());
+  if (!_data->ColorConfig) return;
+  const DailyChallengeCalendarDayColorConfig& colors = *_data->ColorConfig;
+  _fadeTween.Kill(false);
+  _fadeTween = engine::Tweens::Recolor(
+      *_imageSelectionBackCenter, _isSelected ? colors.ColorProgressBarDefault : colors.ColorCalendarBackground, 0.2f);
+}
+
+void DailyChallengeCalendarDayImageBehaviour::LoadDayPreviewTexture() {
+  if (!IsShownComplete() || _isSpriteSeted) {
+    _starPreviewRect->SetActive(false);
+    return;
+  }
+  _imageCompleted->GetNode().SetActive(false);
+  _starPreviewRect->SetActive(true);
+  if (!_previewProvider) return;
+  const base::DateTime date = _data->Date;
+  _previewProvider->GetCalendarDayLevelPreview(
+      date, base::Guard(this, [this, date](base::Ref<engine::Sprite> sprite) { OnPreviewLoaded(date, sprite); }));
+}
+
+void DailyChallengeCalendarDayImageBehaviour::OnPreviewLoaded(base::DateTime date, base::Ref<engine::Sprite> sprite) {
+  // A picture that comes after the cell moved on to another day is not this day's.
+  if (!sprite || !_data || _data->Date != date) return;
+  _imageCompleted->SetSprite(sprite);
+  _starPreviewRect->SetActive(false);
+  _imageCompleted->GetNode().SetActive(true);
+  _isSpriteSeted = true;
+  UpdateState();
+  if (_isSelected && _data->OnUpdateSelection) _data->OnUpdateSelection(*this, false);
+}
+
+void DailyChallengeCalendarDayImageBehaviour::UnloadDayPreviewTexture() {
+  if (!_isSpriteSeted) return;
+  if (_previewProvider) _previewProvider->UnloadSprite(_data->Date, _imageCompleted);
+  _isSpriteSeted = false;
+}
+
+void DailyChallengeCalendarDayImageBehaviour::ShowWinAnimation(float duration) {
+  using namespace engine;
+  _winTween = Tweens::SizeDelta(*_completedImageRect, _winAnimationDaySelectSize, duration / 2)
+                  .Eased(Ease::InOutCubic)
+                  .Looped(2, LoopMode::BackAndForth);
+}
+
+void DailyChallengeCalendarDayShortBehaviour::Describe(base::Fields& fields) {
+  fields.Required("text", _text);
 }
 
 }  // namespace tessaly::daily_challenge

@@ -17,11 +17,14 @@ class Button;
 class CanvasGroup;
 class Graphic;
 class Image;
+class Label;
 class Node;
 class Sprite;
 }  // namespace tessaly::engine
 
 namespace tessaly::daily_challenge {
+
+class IDailyChallengeLevelPreviewProvider;
 
 /// The day number's digits, drawn: regular for days to come, bold for days that are open.
 class DailyChallengeNumberSprites final : public engine::DataAsset {
@@ -59,9 +62,9 @@ class IDailyChallengeCalendarDayBehaviour {
   virtual void ShowWinAnimation(float duration) = 0;
 };
 
-/// A day of a month page, with its number, its ring while begun and its star once solved.
-class DailyChallengeCalendarDayStarBehaviour final : public engine::Component,
-                                                     public IDailyChallengeCalendarDayBehaviour {
+/// What both forms of day cell share: the day's number in digit sprites, its colour, and the states a record gives.
+class DailyChallengeCalendarDayAbstractBehaviour : public engine::Component,
+                                                   public IDailyChallengeCalendarDayBehaviour {
  public:
   /// The highest fill of a begun day's ring, so that it never looks solved.
   static constexpr float kMaxProgressFill = 0.975f;
@@ -71,10 +74,7 @@ class DailyChallengeCalendarDayStarBehaviour final : public engine::Component,
   engine::Node& Rect() const override { return GetNode(); }
   const std::shared_ptr<DailyChallengeCalendarDayData>& Data() const override { return _data; }
   bool IsSelected() const override { return _isSelected; }
-  bool UseDefaultSelection() const override { return true; }
-  void SetData(std::shared_ptr<DailyChallengeCalendarDayData> data, base::DateTime today, bool isSelected) override;
   void DisableSelection() override;
-  void ShowWinAnimation(float duration) override;
 
   bool IsLocked() const { return _isLocked; }
   /// Solved, and the star has landed.
@@ -83,11 +83,27 @@ class DailyChallengeCalendarDayStarBehaviour final : public engine::Component,
  protected:
   void OnCreate() override;
   void OnDestroy() override;
+  virtual void UpdateState() = 0;
+
+  /// Stores the record as the first steps of binding do; the forms go on from there.
+  void BindRecord(std::shared_ptr<DailyChallengeCalendarDayData> data, base::DateTime today, bool isSelected);
+  bool IsInProgress() const;
+  /// Sets, styles, places and colours the digits, and shows the cell for a real day.
+  void UpdateDigitsAndVisibility();
+  /// Colours a begun day's ring, made on first need; hides it otherwise.
+  void UpdateProgressBarColors(bool inProgress);
+  void UpdateProgress();
+
+  std::shared_ptr<DailyChallengeCalendarDayData> _data;
+  base::Ref<engine::Node> _numbersParent;
+  base::Ref<engine::Button> _button;
+  base::Ref<engine::CanvasGroup> _canvasGroup;
+  base::Ref<DailyChallengeCalendarDayProgressBar> _progressBarInstance;
+  bool _isSelected = false;
+  bool _isLocked = false;
 
  private:
   void OnClick();
-  void UpdateState();
-  void UpdateProgress();
   void SetDate(int day);
   void SetDateStyle(int day, bool isBold);
   void CalculateDatePosition(int day);
@@ -95,24 +111,73 @@ class DailyChallengeCalendarDayStarBehaviour final : public engine::Component,
 
   base::Ref<engine::Node> _numberTemplate;
   base::Ref<DailyChallengeNumberSprites> _numbers;
-  base::Ref<engine::Node> _numbersParent;
   base::Ref<engine::Image> _num1;
   base::Ref<engine::Image> _num2;
+  base::Ref<engine::Node> _progressBarTemplate;
+};
+
+/// A day of a month page, with its number, its ring while begun and its star once solved.
+class DailyChallengeCalendarDayStarBehaviour final : public DailyChallengeCalendarDayAbstractBehaviour {
+ public:
+  void Describe(base::Fields& fields) override;
+
+  bool UseDefaultSelection() const override { return true; }
+  void SetData(std::shared_ptr<DailyChallengeCalendarDayData> data, base::DateTime today, bool isSelected) override;
+  void ShowWinAnimation(float duration) override;
+
+ protected:
+  void UpdateState() override;
+
+ private:
   base::Ref<engine::Image> _imageCompletedStar;
   base::Ref<engine::Node> _imageCompletedStarForWinAnimationTemplate;
   base::Ref<engine::Image> _imageCompletedBack;
-  base::Ref<engine::Button> _button;
-  base::Ref<engine::CanvasGroup> _canvasGroup;
   engine::Color _colorCompletedStar = engine::Color::White();
-  base::Ref<engine::Node> _progressBarTemplate;
   engine::Vec2 _winAnimationDaySize{40, 40};
-
-  std::shared_ptr<DailyChallengeCalendarDayData> _data;
-  base::DateTime _today;
-  bool _isSelected = false;
-  bool _isLocked = false;
-  base::Ref<DailyChallengeCalendarDayProgressBar> _progressBarInstance;
   engine::Tween _winTween;
+};
+
+/// A day of a month page that shows the solved level's picture, asked of the host; a star stands in while it loads.
+class DailyChallengeCalendarDayImageBehaviour final : public DailyChallengeCalendarDayAbstractBehaviour {
+ public:
+  void Describe(base::Fields& fields) override;
+
+  /// Behind the content until the picture of a solved day is there; then the ring goes over the picture.
+  bool UseDefaultSelection() const override { return !IsShownComplete() || !_isSpriteSeted; }
+  void SetData(std::shared_ptr<DailyChallengeCalendarDayData> data, base::DateTime today, bool isSelected) override;
+  void ShowWinAnimation(float duration) override;
+
+  bool IsSpriteSet() const { return _isSpriteSeted; }
+
+ protected:
+  void OnCreate() override;
+  void OnDestroy() override;
+  void UpdateState() override;
+
+ private:
+  void LoadDayPreviewTexture();
+  void UnloadDayPreviewTexture();
+  void OnPreviewLoaded(base::DateTime date, base::Ref<engine::Sprite> sprite);
+
+  base::Ref<engine::Image> _imageCompleted;
+  base::Ref<engine::Node> _starPreviewRect;
+  base::Ref<engine::Node> _completedImageRect;
+  base::Ref<engine::Image> _imageSelectionBackCenter;
+  std::shared_ptr<IDailyChallengeLevelPreviewProvider> _previewProvider;
+  engine::Tween _fadeTween;
+  engine::Tween _winTween;
+  bool _isSpriteSeted = false;
+  engine::Vec2 _winAnimationDaySelectSize{38, 38};
+};
+
+/// A weekday's name above the rows of a month page.
+class DailyChallengeCalendarDayShortBehaviour final : public engine::Component {
+ public:
+  void Describe(base::Fields& fields) override;
+  base::Ref<engine::Label> Text() const { return _text; }
+
+ private:
+  base::Ref<engine::Label> _text;
 };
 
 }  // namespace tessaly::daily_challenge

@@ -4,11 +4,13 @@
 
 #include "base/format.h"
 #include "daily_challenge/calendar/calendar_layout.h"
+#include "daily_challenge/content/daily_challenge_cache_manager.h"
 #include "daily_challenge/daily_challenge_context.h"
 #include "daily_challenge/daily_challenge_controller.h"
 #include "daily_challenge/daily_challenge_settings.h"
 #include "daily_challenge/daily_challenge_sound_controller.h"
 #include "daily_challenge/data/daily_challenge_calendar_data_controller.h"
+#include "daily_challenge/data/daily_challenge_data_controller.h"
 #include "daily_challenge/data/daily_dates.h"
 #include "daily_challenge/screens/cup_image.h"
 #include "engine/drawing/image.h"
@@ -16,6 +18,7 @@
 #include "engine/scene/template.h"
 #include "engine/text/label.h"
 #include "engine/tween/tweens.h"
+#include "engine/widgets/button.h"
 #include "presentation/localization/localization_controller.h"
 #include "presentation/themes/theme_manager.h"
 
@@ -64,13 +67,23 @@ void DailyChallengeCalendarMonthInfo::UpdateProgressWithAnimation(
 void DailyChallengeCalendarMonthBehaviour::Describe(base::Fields& fields) {
   RecyclerCell::Describe(fields);
   fields.Optional("cupImage", _cupImage);
-  fields.Optional("developerButtons", _developerButtons);
+  fields.Optional("complete1", _complete1);
+  fields.Optional("complete30", _complete30);
+  fields.Optional("complete31", _complete31);
+  fields.Optional("deleteZvrButton", _deleteZvrButton);
+  fields.Optional("zvrStateLabel", _zvrStateLabel);
+  fields.Optional("reset", _reset);
   fields.Required("dayShortTemplate", _dayShortTemplate);
   fields.Required("starDayTemplate", _starDayTemplate);
+  fields.Required("imageDayTemplate", _imageDayTemplate);
   fields.Required("emptyDayTemplate", _emptyDayTemplate);
   fields.Required("monthInfoParentTransform", _monthInfoParentTransform);
   fields.Required("monthInfoTemplate", _monthInfoTemplate);
+  fields.Optional("monthInfoTopEmptySpace", _monthInfoTopEmptySpace);
+  fields.Optional("monthInfoRect", _monthInfoRect);
   fields.Required("daySelectionImage", _daySelectionImage);
+  fields.Required("daySelectionImageSpriteDefault", _daySelectionImageSpriteDefault);
+  fields.Required("daySelectionImageSpriteImage", _daySelectionImageSpriteImage);
   fields.Required("rowsList", _rowsList);
   fields.Optional("rowsGroupsList", _rowsGroupsList);
   fields.Optional("image", _image);
@@ -79,11 +92,39 @@ void DailyChallengeCalendarMonthBehaviour::Describe(base::Fields& fields) {
 }
 
 void DailyChallengeCalendarMonthBehaviour::Start() {
-  for (const auto& button : _developerButtons)
-    if (button) button->SetActive(false);
+  for (Component* developer :
+       std::initializer_list<Component*>{_complete1.Get(), _complete30.Get(), _complete31.Get(), _deleteZvrButton.Get(),
+                                         _zvrStateLabel.Get(), _reset.Get()})
+    if (developer) developer->GetNode().SetActive(false);
+  if (_complete1) _complete1->Clicked.Subscribe(this, [this] { CompleteDays(1); });
+  if (_complete30) _complete30->Clicked.Subscribe(this, [this] { CompleteDays(30); });
+  if (_complete31) _complete31->Clicked.Subscribe(this, [this] { CompleteDays(31); });
+  if (_deleteZvrButton)
+    _deleteZvrButton->Clicked.Subscribe(this, &DailyChallengeCalendarMonthBehaviour::DeleteMonthPackage);
+}
+
+void DailyChallengeCalendarMonthBehaviour::CompleteDays(int count) {
+  if (!_data || !_dataController) return;
+  const int days = DateTime::DaysInMonth(_data->Month.Year(), _data->Month.Month());
+  for (int day = 1; day <= std::min(count, days); ++day)
+    _dataController->UpdateProgressForDay(DateTime(_data->Month.Year(), _data->Month.Month(), day), 1);
+}
+
+void DailyChallengeCalendarMonthBehaviour::DeleteMonthPackage() {
+  if (!_data || !_cacheManager) return;
+  _cacheManager->DeleteResourceFile(_data->DateKey);
+  UpdateZvrStateLabel();
+}
+
+void DailyChallengeCalendarMonthBehaviour::UpdateZvrStateLabel() {
+  if (_zvrStateLabel && _cacheManager && _data)
+    _zvrStateLabel->SetText(_cacheManager->IsPackExist(_data->DateKey) ? "package: cached" : "package: missing");
 }
 
 void DailyChallengeCalendarMonthBehaviour::OnDestroy() {
+  for (Button* developer :
+       std::initializer_list<Button*>{_complete1.Get(), _complete30.Get(), _complete31.Get(), _deleteZvrButton.Get()})
+    if (developer) developer->Clicked.UnsubscribeAll(this);
   if (_cupImage) {
     _cupImage->ToastRequest.UnsubscribeAll(this);
     _cupImage->CupImageStateChanged.UnsubscribeAll(this);
@@ -97,6 +138,8 @@ void DailyChallengeCalendarMonthBehaviour::Init() {
   _isInitialized = true;
   _soundController = DailyChallengeContext::GetInstance<DailyChallengeSoundController>();
   _calendarDataController = DailyChallengeContext::GetInstance<DailyChallengeCalendarDataController>();
+  _dataController = DailyChallengeContext::GetInstance<DailyChallengeDataController>();
+  _cacheManager = DailyChallengeContext::GetInstance<DailyChallengeCacheManager>();
   _controller = DailyChallengeContext::GetInstance<DailyChallengeController>();
   _localization = DailyChallengeContext::GetInstance<presentation::LocalizationControllerBase>();
   if (_localization)
@@ -130,7 +173,7 @@ void DailyChallengeCalendarMonthBehaviour::UpdateShortDays() {
     // The mirrored window turns the row round; the keys count down in Arabic, so the row is built the other way.
     if (isArabic) label.SetAsFirstSibling();
     const std::string key = base::Format("dc_short_{0}", isArabic ? 7 - weekday : weekday + 1);
-    if (const auto text = label.GetComponentInChildren<Label>(); text && _localization)
+    if (const auto text = label.GetComponent<DailyChallengeCalendarDayShortBehaviour>()->Text(); text && _localization)
       text->SetText(_localization->ForDisplay(_localization->GetValueByKey(key)));
     _daysShort.push_back(&label);
     weekday = (weekday + 1) % 7;
@@ -153,23 +196,42 @@ void DailyChallengeCalendarMonthBehaviour::WillRecycle() {
   if (_cupImage) _cupImage->ClearCupSprite();
 }
 
-void DailyChallengeCalendarMonthBehaviour::UpdateMonthInfoPanel() {
-  if (!_data) return;
+int DailyChallengeCalendarMonthBehaviour::PrepareMonthInfoPanel() {
   const int completedDays = UpdateDays(_data->CompletedLevelDate);
   _data->CompletedLevelDate = DateTime();
   if (!_monthInfoInstance)
     _monthInfoInstance =
         Instantiate(*_monthInfoTemplate, _monthInfoParentTransform).GetComponent<DailyChallengeCalendarMonthInfo>();
+  if (_monthInfoRect) _monthInfoRect->SetPreferredHeight(kMonthInfoRectHeightDefault);
+  if (_monthInfoTopEmptySpace) _monthInfoTopEmptySpace->SetFlexibleHeight(kEmptySpaceFlexibleHeightDefault);
+  UpdateZvrStateLabel();
+  return completedDays;
+}
+
+void DailyChallengeCalendarMonthBehaviour::UpdateMonthInfoPanel() {
+  if (!_data) return;
+  const int completedDays = PrepareMonthInfoPanel();
   if (_monthInfoInstance && _localization)
     _monthInfoInstance->UpdateProgress(_data->Month, *_localization, completedDays,
                                        _controller && _controller->UseCustomImageForDays());
 }
 
+void DailyChallengeCalendarMonthBehaviour::UpdateMonthInfoPanelWithAnimation(base::Action onComplete) {
+  if (!_data) return;
+  const int completedDays = PrepareMonthInfoPanel();
+  if (_monthInfoInstance && _localization)
+    _monthInfoInstance->UpdateProgressWithAnimation(_data->Month, *_localization, completedDays,
+                                                    _controller && _controller->UseCustomImageForDays(),
+                                                    std::move(onComplete));
+}
+
 int DailyChallengeCalendarMonthBehaviour::UpdateDays(DateTime completedLevelDate) {
   if (_days.empty()) {
+    const bool pictures = _controller && _controller->UseCustomImageForDays();
+    const Node& dayTemplate = pictures ? *_imageDayTemplate : *_starDayTemplate;
     for (int i = 0; i < kDaysCount; ++i) {
-      Node& cell = Instantiate(*_starDayTemplate, _rowsList.at(static_cast<std::size_t>(i / kDaysPerRow)));
-      _days.push_back(cell.GetComponent<DailyChallengeCalendarDayStarBehaviour>());
+      Node& cell = Instantiate(dayTemplate, _rowsList.at(static_cast<std::size_t>(i / kDaysPerRow)));
+      _days.push_back(cell.GetComponent<DailyChallengeCalendarDayAbstractBehaviour>());
     }
     for (int i = 0; i < kEmptyDaysInEndOfMonth; ++i) Instantiate(*_emptyDayTemplate, _rowsList.back());
   }
@@ -227,6 +289,9 @@ IDailyChallengeCalendarDayBehaviour* DailyChallengeCalendarMonthBehaviour::Selec
 void DailyChallengeCalendarMonthBehaviour::SelectDay(IDailyChallengeCalendarDayBehaviour& day, bool needAnimation) {
   Node& ring = *_daySelectionImage;
   ring.SetActive(true);
+  const auto image = ring.GetComponent<Image>();
+  if (image)
+    image->SetSprite(day.UseDefaultSelection() ? _daySelectionImageSpriteDefault : _daySelectionImageSpriteImage);
   ring.SetParent(&day.Rect(), Keep::Local);
   ring.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   ring.SetAnchoredPosition({0, 0});
@@ -235,7 +300,7 @@ void DailyChallengeCalendarMonthBehaviour::SelectDay(IDailyChallengeCalendarDayB
   } else {
     ring.SetAsLastSibling();
   }
-  if (const auto image = ring.GetComponent<Image>(); image && needAnimation) {
+  if (image && needAnimation) {
     image->SetAlpha(0);
     Tweens::Fade(*image, 1, 0.2f);
   }

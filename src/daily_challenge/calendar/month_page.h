@@ -14,6 +14,7 @@
 #include "ui/recycler/recycler_cell.h"
 
 namespace tessaly::engine {
+class Button;
 class Image;
 class Label;
 class LayoutElement;
@@ -26,7 +27,9 @@ class LocalizationControllerBase;
 
 namespace tessaly::daily_challenge {
 
+class DailyChallengeCacheManager;
 class DailyChallengeCalendarDataController;
+class DailyChallengeDataController;
 class DailyChallengeCalendarLayoutGroupSpacesController;
 class DailyChallengeController;
 class DailyChallengeCupImage;
@@ -59,6 +62,8 @@ class DailyChallengeCalendarMonthBehaviour final : public ui::RecyclerCell {
   static constexpr int kDaysCount = 37;
   static constexpr int kEmptyDaysInEndOfMonth = 5;
   static constexpr int kDaysPerRow = 7;
+  static constexpr float kEmptySpaceFlexibleHeightDefault = 4;
+  static constexpr float kMonthInfoRectHeightDefault = 22;
 
   using OpenCupScreen = std::function<void(std::shared_ptr<DailyChallengeCalendarMonthData>, StarViewportCorners)>;
 
@@ -74,7 +79,7 @@ class DailyChallengeCalendarMonthBehaviour final : public ui::RecyclerCell {
   IDailyChallengeCalendarDayBehaviour* SelectedDay();
   /// The viewport corners of that day's cell, mirrored for Arabic; zero points when it is not on the page.
   StarViewportCorners GetDayCorners(base::DateTime date) const;
-  const std::vector<base::Ref<DailyChallengeCalendarDayStarBehaviour>>& Days() const { return _days; }
+  const std::vector<base::Ref<DailyChallengeCalendarDayAbstractBehaviour>>& Days() const { return _days; }
 
   /// The star has landed: the day shows what it is.
   void UpdateDayStateAfterStarAnimation(base::DateTime date);
@@ -83,6 +88,7 @@ class DailyChallengeCalendarMonthBehaviour final : public ui::RecyclerCell {
   void EnableCupAfterCupAnimation();
   void UnloadCupSprite();
   void UpdateMonthInfoPanel();
+  void UpdateMonthInfoPanelWithAnimation(base::Action onComplete);
 
  protected:
   void Start() override;
@@ -90,7 +96,13 @@ class DailyChallengeCalendarMonthBehaviour final : public ui::RecyclerCell {
 
  private:
   void Init();
+  /// Counts the solved days, and lays out the header for the device.
+  int PrepareMonthInfoPanel();
   void UpdateShortDays();
+  // The developer's shortcuts, which a shipped page never shows.
+  void CompleteDays(int count);
+  void DeleteMonthPackage();
+  void UpdateZvrStateLabel();
   int UpdateDays(base::DateTime completedLevelDate);
   void SelectDay(IDailyChallengeCalendarDayBehaviour& day, bool needAnimation);
   void OnDayClick(IDailyChallengeCalendarDayBehaviour& day, bool needSound);
@@ -101,13 +113,24 @@ class DailyChallengeCalendarMonthBehaviour final : public ui::RecyclerCell {
   engine::Routine RunCupAnimation(base::Action onComplete, OpenCupScreen openCupScreen);
 
   base::Ref<DailyChallengeCupImage> _cupImage;
-  std::vector<base::Ref<engine::Node>> _developerButtons;
+  base::Ref<engine::Button> _complete1;
+  base::Ref<engine::Button> _complete30;
+  base::Ref<engine::Button> _complete31;
+  base::Ref<engine::Button> _deleteZvrButton;
+  base::Ref<engine::Label> _zvrStateLabel;
+  base::Ref<engine::Button> _reset;
   base::Ref<engine::Node> _dayShortTemplate;
   base::Ref<engine::Node> _starDayTemplate;
+  base::Ref<engine::Node> _imageDayTemplate;
   base::Ref<engine::Node> _emptyDayTemplate;
   base::Ref<engine::Node> _monthInfoParentTransform;
   base::Ref<engine::Node> _monthInfoTemplate;
+  base::Ref<engine::LayoutElement> _monthInfoTopEmptySpace;
+  /// Sized for the device by its own `DeviceSpecificLayoutElementComponent`, at creation and on each turn.
+  base::Ref<engine::LayoutElement> _monthInfoRect;
   base::Ref<engine::Node> _daySelectionImage;
+  base::Ref<engine::Sprite> _daySelectionImageSpriteDefault;
+  base::Ref<engine::Sprite> _daySelectionImageSpriteImage;
   std::vector<base::Ref<engine::Node>> _rowsList;
   std::vector<base::Ref<DailyChallengeCalendarLayoutGroupSpacesController>> _rowsGroupsList;
   base::Ref<engine::Node> _image;
@@ -116,10 +139,12 @@ class DailyChallengeCalendarMonthBehaviour final : public ui::RecyclerCell {
 
   std::shared_ptr<DailyChallengeCalendarMonthData> _data;
   base::EventToken _cupRequiredToken{};
-  std::vector<base::Ref<DailyChallengeCalendarDayStarBehaviour>> _days;
+  std::vector<base::Ref<DailyChallengeCalendarDayAbstractBehaviour>> _days;
   IDailyChallengeCalendarDayBehaviour* _selectedDay = nullptr;
   std::shared_ptr<DailyChallengeSoundController> _soundController;
   std::shared_ptr<DailyChallengeCalendarDataController> _calendarDataController;
+  std::shared_ptr<DailyChallengeDataController> _dataController;
+  std::shared_ptr<DailyChallengeCacheManager> _cacheManager;
   std::shared_ptr<DailyChallengeController> _controller;
   std::shared_ptr<presentation::LocalizationControllerBase> _localization;
   base::Ref<DailyChallengeCalendarMonthInfo> _monthInfoInstance;

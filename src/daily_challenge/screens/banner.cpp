@@ -18,17 +18,22 @@
 #include "daily_challenge/data/daily_dates.h"
 #include "daily_challenge/screens/play_button.h"
 #include "engine/drawing/image.h"
+#include "engine/layout/layout_element_component.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
 #include "platform/app/app_controller.h"
+#include "presentation/fonts/text_fonts_controller_base.h"
 #include "presentation/localization/localization_controller.h"
 #include "presentation/themes/theme_manager.h"
+#include "ui/screen/device_specific_value.h"
 #include "ui/windows/i_windows_manager.h"
 
 namespace tessaly::daily_challenge {
 
 using base::DateTime;
+using engine::Axis;
+using engine::Node;
 
 int DailyChallengeAbstractBanner::_checkedBannerSessionId = -1;
 bool DailyChallengeAbstractBanner::_isPackageExistOnShow = false;
@@ -229,6 +234,7 @@ void DailyChallengeAbstractBanner::OnDateChanged() {
 void DailyChallengeBannerController::Describe(base::Fields& fields) {
   DailyChallengeAbstractBanner::Describe(fields);
   fields.Required("contentParent", _contentParent);
+  fields.Required("contentSizeSettings", _contentSizeSettings);
   fields.Required("dateText", _dateText);
   fields.Required("buttonText", _buttonText);
   fields.Required("buttonImage", _buttonImage);
@@ -238,14 +244,59 @@ void DailyChallengeBannerController::Describe(base::Fields& fields) {
   fields.Required("progressImage", _progressImage);
   fields.Required("progressCircleDynamic", _progressCircleDynamic);
   fields.Optional("progressBarGraphics", _progressBarGraphics);
+  fields.Optional("minimalButtonSize", _minimalButtonSize);
+  fields.Optional("buttonBackOffset", _buttonBackOffset);
+  fields.Optional("buttonTextHeight", _buttonTextHeight);
+  fields.Optional("buttonTextAndContentOffset", _buttonTextAndContentOffset);
+  fields.Optional("playButtonFontStyle", PlayButtonFontStyle);
   fields.Optional("playButtonExtension", _playButtonExtension);
+}
+
+DailyChallengeBannerController::ButtonLayout DailyChallengeBannerController::LayOutButton(
+    float preferredWidth, float labelWidth, float contentWidth, float minimalButtonSize, float buttonBackOffset) {
+  const float room = preferredWidth - 2 * ContentOffset;
+  const float wanted = contentWidth + labelWidth + buttonBackOffset;
+  ButtonLayout layout;
+  layout.LabelNarrowed = wanted > room;
+  layout.LabelWidth = layout.LabelNarrowed ? room - contentWidth - buttonBackOffset : labelWidth;
+  layout.LabelX = -contentWidth / 2;
+  layout.ContentX = (ContentOffset + layout.LabelWidth) / 2;
+  layout.ButtonWidth = std::min(room, std::max(minimalButtonSize, wanted)) + buttonBackOffset;
+  return layout;
+}
+
+void DailyChallengeBannerController::LayOutButton(bool contentShown) {
+  const auto content = _playButtonExtension ? _playButtonExtension->Instance() : nullptr;
+  const bool hasContent = contentShown && content && content->GetNode().IsActiveInHierarchy();
+  const auto element = hasContent ? content->LayoutElement() : nullptr;
+  const float contentWidth = element ? element->MinWidth() + _buttonTextAndContentOffset : 0;
+  _buttonText->SetAutoSized(false);
+  const ButtonLayout layout = LayOutButton(_contentSizeSettings->Value().preferredWidth, _buttonText->PreferredWidth(),
+                                           contentWidth, _minimalButtonSize, _buttonBackOffset);
+  Node& label = _buttonText->GetNode();
+  label.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  label.SetSizeDelta({layout.LabelWidth, _buttonTextHeight});
+  label.SetAnchoredPosition({layout.LabelX, label.AnchoredPosition().y});
+  _buttonText->SetAutoSized(layout.LabelNarrowed);
+  if (hasContent) {
+    Node& node = content->GetNode();
+    node.SetAnchoredPosition({layout.ContentX, node.AnchoredPosition().y});
+  }
+  _buttonImage->SetSize(Axis::Horizontal, layout.ButtonWidth);
+}
+
+void DailyChallengeBannerController::ApplyPlayButtonFont() {
+  const auto fonts = presentation::TextFontsControllerBase::Instance();
+  if (const presentation::ITextFont* font = fonts ? fonts->GetFont(PlayButtonFontStyle) : nullptr)
+    font->ApplyTo(*_buttonText);
 }
 
 void DailyChallengeBannerController::OnInitialize() {
   DailyChallengeAbstractBanner::OnInitialize();
+  ButtonTextDefault = presentation::ThemeManager::ColorOf(ButtonTextDefaultKey);
+  ButtonTextCompleted = presentation::ThemeManager::ColorOf(ButtonTextCompletedKey);
   if (!_playButtonExtension) return;
-  const auto settings = DailyChallengeContext::GetInstance<DailyChallengePlayButtonContentSettings>();
-  _playButtonExtension->Init(settings ? base::Ref<DailyChallengePlayButtonContentSettings>(settings.get()) : nullptr,
+  _playButtonExtension->Init(DailyChallengePlayButtonContentSettings::FromContext(),
                              DailyChallengePlayButton::Placement::Banner);
 }
 
@@ -294,11 +345,13 @@ void DailyChallengeBannerController::UpdateView() {
     _progressCircleDynamic->SetRotation(-360 * ring);
   }
   _buttonText->SetText(_localization->ForDisplay(_localization->GetValueByKey(key)));
-  _buttonText->SetColor(ThemeManager::ColorOf(solved ? "dc_banner_button_text_completed" : "text_banner_default"));
+  _buttonText->SetColor(solved ? ButtonTextCompleted : ButtonTextDefault);
   _completedDayBackground->SetActive(solved);
   const DateTime today = DailyChallengeTimeManager::Today();
   _dateText->SetText(_localization->ForDisplay(base::Format(
       _localization->GetValueByKey(DailyChallengeUtils::MonthTextKey("month_{0}_day", today)), today.Day())));
+  ApplyPlayButtonFont();
+  LayOutButton(progress == 0);
 }
 
 }  // namespace tessaly::daily_challenge

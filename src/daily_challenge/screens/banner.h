@@ -7,7 +7,10 @@
 #include "base/event.h"
 #include "base/guard.h"
 #include "base/ref.h"
+#include "daily_challenge/screens/daily_theme.h"
+#include "engine/math/color.h"
 #include "engine/scene/component.h"
+#include "presentation/fonts/project_font_style.h"
 
 namespace tessaly::core {
 class IFallbackData;
@@ -27,8 +30,9 @@ namespace tessaly::presentation {
 class LocalizationControllerBase;
 }
 namespace tessaly::ui {
+class DeviceSpecificLayoutElementSettings;
 class IWindowsManager;
-}
+}  // namespace tessaly::ui
 
 namespace tessaly::daily_challenge {
 
@@ -117,6 +121,24 @@ class DailyChallengeAbstractBanner : public engine::Component {
 /// The banner's own look: the date, the star in its progress ring, and the button's label.
 class DailyChallengeBannerController : public DailyChallengeAbstractBanner {
  public:
+  static constexpr DailyThemeColorKey ButtonTextDefaultKey = DailyThemeColorKey::text_banner_default;
+  static constexpr DailyThemeColorKey ButtonTextCompletedKey = DailyThemeColorKey::dc_banner_button_text_completed;
+  /// Between the label and the host's content, and taken off each side of the content's width.
+  static constexpr float ContentOffset = 8;
+
+  /// Where the button's label and the host's content go, and how wide the button is.
+  struct ButtonLayout {
+    float LabelWidth = 0;
+    /// The label was narrowed, and shrinks its text to fit.
+    bool LabelNarrowed = false;
+    float LabelX = 0;
+    float ContentX = 0;
+    float ButtonWidth = 0;
+  };
+  /// For a room of `preferredWidth`, a label that wants `labelWidth` and host content of `contentWidth` (0 for none).
+  static ButtonLayout LayOutButton(float preferredWidth, float labelWidth, float contentWidth, float minimalButtonSize,
+                                   float buttonBackOffset);
+
   void Describe(base::Fields& fields) override;
   void OnInitialize() override;
   void Subscribe(base::Action closeProjectUi, ui::IWindowsManager& windowsManager) override;
@@ -132,7 +154,11 @@ class DailyChallengeBannerController : public DailyChallengeAbstractBanner {
   void BannerClick() override;
 
  private:
+  void ApplyPlayButtonFont();
+  void LayOutButton(bool contentShown);
+
   base::Ref<engine::Node> _contentParent;
+  base::Ref<ui::DeviceSpecificLayoutElementSettings> _contentSizeSettings;
   base::Ref<engine::Label> _dateText;
   base::Ref<engine::Label> _buttonText;
   base::Ref<engine::Node> _buttonImage;
@@ -142,7 +168,14 @@ class DailyChallengeBannerController : public DailyChallengeAbstractBanner {
   base::Ref<engine::Image> _progressImage;
   base::Ref<engine::Node> _progressCircleDynamic;
   std::vector<base::Ref<engine::Graphic>> _progressBarGraphics;
+  float _minimalButtonSize = 72;
+  float _buttonBackOffset = 18.5f;
+  float _buttonTextHeight = 28;
+  float _buttonTextAndContentOffset = 8;
+  presentation::ProjectFontStyle PlayButtonFontStyle = presentation::ProjectFontStyle::CalloutBold;
   base::Ref<class DailyChallengePlayButton> _playButtonExtension;
+  engine::Color ButtonTextDefault;
+  engine::Color ButtonTextCompleted;
 };
 
 }  // namespace tessaly::daily_challenge

@@ -69,4 +69,19 @@ void DailyChallengeRotatingScript::OnEnable() {
                .Looped(Tween::kForever, LoopMode::Incremental);
 }
 
+void DailyChallengeRectDuplication::Describe(base::Fields& fields) {
+  fields.Required("currentRect", _currentRect);
+  fields.Required("targetRect", _targetRect);
+}
+
+void DailyChallengeRectDuplication::Duplicate() {
+  if (!_currentRect || !_targetRect) return;
+  const engine::Node& from = *_currentRect;
+  engine::Node& to = *_targetRect;
+  to.SetPivot(from.Pivot());
+  to.SetAnchors(from.AnchorMin(), from.AnchorMax());
+  to.SetAnchoredPosition(from.AnchoredPosition());
+  to.SetSizeDelta(from.SizeDelta());
+}
+
 }  // namespace tessaly::daily_challenge

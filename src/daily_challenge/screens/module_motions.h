@@ -73,4 +73,21 @@ class DailyChallengeRotatingScript final : public engine::Component {
   engine::Tween _tween;
 };
 
+/// Keeps one rect placed as another: at start and whenever its own rect changes size, `targetRect` takes the pivot,
+/// anchors, position and size of `currentRect`.
+class DailyChallengeRectDuplication final : public engine::Component {
+ public:
+  void Describe(base::Fields& fields) override;
+
+ protected:
+  void Start() override { Duplicate(); }
+  void OnRectSizeChanged() override { Duplicate(); }
+
+ private:
+  void Duplicate();
+
+  base::Ref<engine::Node> _currentRect;
+  base::Ref<engine::Node> _targetRect;
+};
+
 }  // namespace tessaly::daily_challenge

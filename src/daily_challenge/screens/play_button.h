@@ -41,6 +41,9 @@ class DailyChallengePlayButtonTestContent final : public DailyChallengePlayButto
 /// The host's contents for the three places; any may be missing.
 class DailyChallengePlayButtonContentSettings final : public engine::DataAsset {
  public:
+  /// The host's settings bound in the module's context, if any.
+  static base::Ref<DailyChallengePlayButtonContentSettings> FromContext();
+
   void Describe(base::Fields& fields) override;
 
   base::Ref<DailyChallengePlayButtonAbstractContent> PlayButtonTemplate;

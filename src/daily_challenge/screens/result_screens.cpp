@@ -13,6 +13,7 @@
 #include "daily_challenge/daily_challenge_settings.h"
 #include "daily_challenge/daily_challenge_sound_controller.h"
 #include "daily_challenge/data/daily_dates.h"
+#include "daily_challenge/screens/play_button.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/drawing/image.h"
 #include "engine/layout/layout_element_component.h"
@@ -24,6 +25,7 @@
 #include "game_screen/win_screen/win_screen_particles.h"
 #include "presentation/localization/localization_controller.h"
 #include "presentation/themes/theme_manager.h"
+#include "ui/screen/device_specific_value.h"
 #include "ui/widgets/abstract_widget_controller.h"
 
 namespace tessaly::daily_challenge {
@@ -368,8 +370,13 @@ void DailyChallengeImageWinScreen::Describe(base::Fields& fields) {
   fields.Required("frame", _frame);
 }
 
+void DailyChallengeImageWinScreen::Open(DailyChallengeImageGameResultScreenSettings settings) {
+  _settings = settings;
+  _imageSettings = std::move(settings);
+}
+
 void DailyChallengeImageWinScreen::PlayShow(base::Action showLogic, base::Action onComplete) {
-  _picture->SetSprite(_settings.ImageSprite);
+  _picture->SetSprite(_imageSettings.ImageSprite);
   showLogic();
   onComplete();
 }
@@ -387,11 +394,40 @@ void DailyChallengeLoseScreen::Describe(base::Fields& fields) {
   DailyChallengeGameResultScreen::Describe(fields);
   fields.Required("title", _title);
   fields.Required("restartButton", _restartButton);
+  fields.Optional("flaresScale", _flaresScale);
+  fields.Optional("flares", _flares);
+  fields.Optional("playButton", _playButton);
+}
+
+void DailyChallengeLoseScreen::OnInit() {
+  DailyChallengeGameResultScreen::OnInit();
+  if (_playButton)
+    _playButton->Init(DailyChallengePlayButtonContentSettings::FromContext(),
+                      DailyChallengePlayButton::Placement::LoseScreen);
+  ScaleFlares();
+}
+
+void DailyChallengeLoseScreen::ScaleFlares() {
+  if (!_flares || !_flaresScale) return;
+  const float scale = _flaresScale->Value();
+  _flares->SetScale({scale, scale});
+}
+
+void DailyChallengeLoseScreen::OnOrientationChanged(ui::ZorScreenOrientation orientation) {
+  DailyChallengeGameResultScreen::OnOrientationChanged(orientation);
+  ScaleFlares();
 }
 
 void DailyChallengeLoseScreen::Open(DailyChallengeGameResultScreenSettings settings) {
   _backing = _navigatingToCalendar = false;
+  _loseSettings.reset();
   DailyChallengeGameResultScreen::Open(std::move(settings));
+}
+
+void DailyChallengeLoseScreen::Open(DailyChallengeLoseScreenSettings settings) {
+  _backing = _navigatingToCalendar = false;
+  DailyChallengeGameResultScreen::Open(settings);
+  _loseSettings = std::move(settings);
   const DateTime played = _controller ? _controller->LastRequestedLevelDate() : _settings.Month;
   const int dayDiff = DayDifference(played);
   const auto sender = DailyChallengeContext::GetInstance<IDailyChallengeAppStateSender>();
@@ -404,6 +440,7 @@ void DailyChallengeLoseScreen::UpdateTexts() {
   if (!_localization) return;
   _title->SetText(_localization->ForDisplay(
       base::Format(_localization->GetValueByKey("dc_losescreen_title"), CompletedPercent(_settings.Progress))));
+  if (_playButton) _playButton->Show();
 }
 
 void DailyChallengeLoseScreen::NextLevel() {
@@ -411,6 +448,7 @@ void DailyChallengeLoseScreen::NextLevel() {
   DailyChallengeGameResultScreen::NextLevel();
   if (!_backing)
     DailyChallengeAnalytics::DailyChallengeLoseScreenClose(GetWidgetsForAnalytics(), LoseScreenAction::calendar);
+  if (_playButton) _playButton->OnClick();
 }
 
 void DailyChallengeLoseScreen::OnBack() {
@@ -422,21 +460,29 @@ void DailyChallengeLoseScreen::OnBack() {
 void DailyChallengeLoseScreen::OnRestart() {
   DailyChallengeAnalytics::DailyChallengeLoseScreenClose(GetWidgetsForAnalytics(), LoseScreenAction::restart);
   if (_soundController) _soundController->PlaySound(DailyChallengeSoundType::Click);
-  if (_settings.OnCheckForRestart && _settings.OnCheckForRestart()) {
+  if (!_loseSettings) return;
+  if (_loseSettings->OnCheckForRestart && _loseSettings->OnCheckForRestart()) {
     Unsubscribe();
     Hide(false, true, [] {});
   }
-  if (_settings.OnRestart) _settings.OnRestart();
+  if (_loseSettings->OnRestart) _loseSettings->OnRestart();
 }
 
 void DailyChallengeLoseScreen::OnSubscribe() {
   DailyChallengeGameResultScreen::OnSubscribe();
   _restartButton->Clicked.Subscribe(this, &DailyChallengeLoseScreen::OnRestart);
+  if (_playButton) _playButton->Subscribe();
 }
 
 void DailyChallengeLoseScreen::OnUnsubscribe() {
   DailyChallengeGameResultScreen::OnUnsubscribe();
   _restartButton->Clicked.UnsubscribeAll(this);
+  if (_playButton) _playButton->Unsubscribe();
+}
+
+void DailyChallengeLoseScreen::HideLogic(base::Action onComplete) {
+  DailyChallengeGameResultScreen::HideLogic(std::move(onComplete));
+  if (_playButton) _playButton->Hide();
 }
 
 void DailyChallengeLoseScreen::OnHidden() {

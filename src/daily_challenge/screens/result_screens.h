@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,15 +31,16 @@ class LocalizationControllerBase;
 }
 namespace tessaly::ui {
 class AbstractWidgetController;
-}
+class DeviceSpecificFloat;
+}  // namespace tessaly::ui
 
 namespace tessaly::daily_challenge {
 
 class DailyChallengeController;
+class DailyChallengePlayButton;
 class DailyChallengeSoundController;
 
-/// What the host opens a result screen with. The image and the restart members serve the image win screen and the
-/// lose screen.
+/// What the host opens a result screen with.
 struct DailyChallengeGameResultScreenSettings {
   /// The day that was played.
   base::DateTime Month;
@@ -49,8 +51,19 @@ struct DailyChallengeGameResultScreenSettings {
   bool NeedParticles = false;
   bool NeedHideAnimation = false;
   bool NeedFadeOnStart = true;
+};
+
+/// The image win screen's record: the solved level's picture besides.
+struct DailyChallengeImageGameResultScreenSettings : DailyChallengeGameResultScreenSettings {
   base::Ref<engine::Sprite> ImageSprite;
+};
+
+/// The lose screen's record: a lost day has neither confetti nor an animated exit.
+struct DailyChallengeLoseScreenSettings : DailyChallengeGameResultScreenSettings {
+  DailyChallengeLoseScreenSettings() { NeedParticles = NeedHideAnimation = false; }
+
   base::Action OnRestart;
+  /// Whether the screen closes before the host restarts the level.
   std::function<bool()> OnCheckForRestart;
 };
 
@@ -155,10 +168,15 @@ class DailyChallengeWinScreen : public DailyChallengeGameResultScreen {
 };
 
 /// The win screen of a calendar that shows level pictures: the picture in a frame in place of the star.
-class DailyChallengeImageWinScreen final : public DailyChallengeWinScreen {
+class DailyChallengeImageWinScreen final : public DailyChallengeWinScreen,
+                                           public ui::IOpen<DailyChallengeImageGameResultScreenSettings> {
  public:
+  using OpenData = DailyChallengeImageGameResultScreenSettings;
+
   void Describe(base::Fields& fields) override;
-  void Open(DailyChallengeGameResultScreenSettings settings) override { _settings = std::move(settings); }
+  using DailyChallengeWinScreen::Open;
+  /// Keeps the record only: no widgets are cleared and nothing is reported.
+  void Open(DailyChallengeImageGameResultScreenSettings settings) override;
   void PlayShow(base::Action showLogic, base::Action onComplete) override;
 
  protected:
@@ -167,14 +185,20 @@ class DailyChallengeImageWinScreen final : public DailyChallengeWinScreen {
  private:
   base::Ref<engine::Image> _picture;
   base::Ref<engine::Node> _frame;
+  DailyChallengeImageGameResultScreenSettings _imageSettings;
 };
 
 /// The day is lost: how far it got, a restart, and the way to the calendar.
-class DailyChallengeLoseScreen final : public DailyChallengeGameResultScreen {
+class DailyChallengeLoseScreen final : public DailyChallengeGameResultScreen,
+                                       public ui::IOpen<DailyChallengeLoseScreenSettings> {
  public:
+  using OpenData = DailyChallengeLoseScreenSettings;
+
   void Describe(base::Fields& fields) override;
   std::string ScreenId() const override { return "dc_lose_screen"; }
+  /// A record of another kind still shows its texts, widgets and way to the calendar, but is not reported.
   void Open(DailyChallengeGameResultScreenSettings settings) override;
+  void Open(DailyChallengeLoseScreenSettings settings) override;
   void NextLevel() override;
   void OnRestart();
 
@@ -182,15 +206,24 @@ class DailyChallengeLoseScreen final : public DailyChallengeGameResultScreen {
   static int CompletedPercent(float progress);
 
  protected:
+  void OnInit() override;
   void OnBack() override;
   void OnSubscribe() override;
   void OnUnsubscribe() override;
+  void HideLogic(base::Action onComplete) override;
   void OnHidden() override;
+  void OnOrientationChanged(ui::ZorScreenOrientation orientation) override;
   void UpdateTexts() override;
 
  private:
+  void ScaleFlares();
+
   base::Ref<engine::Label> _title;
   base::Ref<engine::Button> _restartButton;
+  base::Ref<ui::DeviceSpecificFloat> _flaresScale;
+  base::Ref<engine::Node> _flares;
+  base::Ref<DailyChallengePlayButton> _playButton;
+  std::optional<DailyChallengeLoseScreenSettings> _loseSettings;
   bool _backing = false;
   bool _navigatingToCalendar = false;
 };

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "daily_challenge/calendar/calendar_layout.h"
+#include "daily_challenge/screens/banner.h"
 #include "daily_challenge/screens/result_screens.h"
+#include "daily_challenge/screens/screen_fitting.h"
 
 namespace tessaly::daily_challenge {
 namespace {
@@ -36,6 +38,45 @@ TEST(DailyScreenRules, TheLoseTitleShowsWholePercentsWithinZeroAndAHundred) {
   };
   for (const Case& c : std::vector<Case>{{0, 0}, {0.999f, 99}, {0.5f, 50}, {1.2f, 100}, {-0.3f, 0}})
     EXPECT_EQ(DailyChallengeLoseScreen::CompletedPercent(c.progress), c.percent) << c.progress;
+}
+
+TEST(DailyScreenRules, TheBannerButtonFitsItsLabelAndNarrowsItOnlyWhenTheRoomRunsOut) {
+  struct Case {
+    float label, content;
+    float labelWidth;
+    bool narrowed;
+    float labelX, contentX, buttonWidth;
+  };
+  // A room of 190 leaves 174 for the label, the content and the back's offset of 18.5.
+  for (const Case& c : std::vector<Case>{{20, 0, 20, false, 0, 14, 90.5f},
+                                         {40, 0, 40, false, 0, 24, 90.5f},
+                                         {200, 0, 155.5f, true, 0, 81.75f, 192.5f},
+                                         {60, 48, 60, false, -24, 34, 145},
+                                         {150, 48, 107.5f, true, -24, 57.75f, 192.5f}}) {
+    const auto layout = DailyChallengeBannerController::LayOutButton(190, c.label, c.content, 72, 18.5f);
+    EXPECT_FLOAT_EQ(layout.LabelWidth, c.labelWidth) << c.label << "+" << c.content;
+    EXPECT_EQ(layout.LabelNarrowed, c.narrowed) << c.label << "+" << c.content;
+    EXPECT_FLOAT_EQ(layout.LabelX, c.labelX) << c.label << "+" << c.content;
+    EXPECT_FLOAT_EQ(layout.ContentX, c.contentX) << c.label << "+" << c.content;
+    EXPECT_FLOAT_EQ(layout.ButtonWidth, c.buttonWidth) << c.label << "+" << c.content;
+  }
+}
+
+TEST(DailyScreenRules, AnAspectDependentPartShowsOnTabletsAndOnPhonesTallerThanOnePointEight) {
+  struct Case {
+    bool isTablet;
+    float width, height;
+    bool shown;
+  };
+  for (const Case& c : std::vector<Case>{{false, 1000, 1800, false},
+                                         {false, 1000, 1801, true},
+                                         {false, 390, 844, true},
+                                         {false, 750, 1334, false},
+                                         {true, 1536, 2048, true},
+                                         {true, 2048, 1536, true},
+                                         {false, 0, 0, false}})
+    EXPECT_EQ(DailyChallengeObjectStateController::IsShown(c.isTablet, c.width, c.height), c.shown)
+        << c.width << "x" << c.height;
 }
 
 }  // namespace

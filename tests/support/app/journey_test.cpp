@@ -5,6 +5,8 @@
 #include "engine/text/label.h"
 #include "game/saving/match_profile_manager.h"
 #include "shell/windows/action_sheet/action_sheet_window_controller.h"
+#include "support/engine/pointer.h"
+#include "support/engine/scene_queries.h"
 #include "support/game/match_driver.h"
 #include "support/game_screen/match_test.h"
 #include "ui/catalogs/ui_scene_settings_base.h"
@@ -86,6 +88,19 @@ void JourneyTest::OpenDifficultySheet(const base::Ref<engine::Node>& target) {
 
 std::string JourneyTest::TextOf(std::string_view label) {
   return FindComponent<engine::Label>(label).Text();
+}
+
+void JourneyTest::SwipeCarouselTo(const engine::Node& banner) {
+  const auto inView = [&banner] {
+    const float x = ScreenCenter(banner).x;
+    const float width = float(engine::Device::ScreenWidth());
+    return x > width / 4 && x < width * 3 / 4;
+  };
+  for (int swipe = 0; swipe < 6 && !inView(); ++swipe) {
+    const float towards = ScreenCenter(banner).x > 0 ? -1.0f : 1.0f;
+    DragBy(FindNode("banners/viewport"), {towards * 0.25f * float(engine::Device::ScreenWidth()), 0});
+    RunSeconds(1);
+  }
 }
 
 }  // namespace tessaly::test

@@ -36,6 +36,9 @@ class JourneyTest : public AppTest {
   void OpenDifficultySheet(const base::Ref<engine::Node>& target);
 
   static std::string TextOf(std::string_view label);
+  /// Short swipes of the menu's carousel, a page each, until `banner` stands in the middle of the screen: the carousel
+  /// may stand on either side of it.
+  void SwipeCarouselTo(const engine::Node& banner);
 
   static constexpr std::string_view kLastWord = "toy";
 };

@@ -35,8 +35,8 @@ void DailyChallengeScreensAdapter::GetWinScreenLevelPreview(base::DateTime date,
 
 namespace {
 
-daily_challenge::DailyChallengeGameResultScreenSettings ToModule(DailyResultScreen screen) {
-  daily_challenge::DailyChallengeGameResultScreenSettings settings;
+/// Fills what the three records share.
+void FillShared(DailyResultScreen& screen, daily_challenge::DailyChallengeGameResultScreenSettings& settings) {
   settings.Month = screen.Month;
   settings.OnOpenDailyChallengeCalendar =
       [onCalendar = std::move(screen.OnCalendar)](const daily_challenge::StarViewportCorners& corners) {
@@ -47,24 +47,30 @@ daily_challenge::DailyChallengeGameResultScreenSettings ToModule(DailyResultScre
   settings.NeedParticles = screen.NeedParticles;
   settings.NeedHideAnimation = screen.NeedHideAnimation;
   settings.NeedFadeOnStart = screen.NeedFadeOnStart;
-  settings.ImageSprite = std::move(screen.ImageSprite);
-  settings.OnRestart = std::move(screen.OnRestart);
-  settings.OnCheckForRestart = std::move(screen.OnCheckForRestart);
-  return settings;
 }
 
 }  // namespace
 
 void DailyChallengeScreensAdapter::OpenWinScreen(ui::IWindowsManager& windows, DailyResultScreen screen) {
-  windows.Open<daily_challenge::DailyChallengeWinScreen>(ToModule(std::move(screen)), /*isPopup=*/false);
+  daily_challenge::DailyChallengeGameResultScreenSettings settings;
+  FillShared(screen, settings);
+  windows.Open<daily_challenge::DailyChallengeWinScreen>(std::move(settings), /*isPopup=*/false);
 }
 
 void DailyChallengeScreensAdapter::OpenImageWinScreen(ui::IWindowsManager& windows, DailyResultScreen screen) {
-  windows.Open<daily_challenge::DailyChallengeImageWinScreen>(ToModule(std::move(screen)), /*isPopup=*/false);
+  daily_challenge::DailyChallengeImageGameResultScreenSettings settings;
+  FillShared(screen, settings);
+  settings.ImageSprite = std::move(screen.ImageSprite);
+  windows.Open<daily_challenge::DailyChallengeImageWinScreen>(std::move(settings), /*isPopup=*/false);
 }
 
 void DailyChallengeScreensAdapter::OpenLoseScreen(ui::IWindowsManager& windows, DailyResultScreen screen) {
-  windows.Open<daily_challenge::DailyChallengeLoseScreen>(ToModule(std::move(screen)), /*isPopup=*/false);
+  daily_challenge::DailyChallengeLoseScreenSettings settings;
+  FillShared(screen, settings);
+  settings.NeedParticles = settings.NeedHideAnimation = false;
+  settings.OnRestart = std::move(screen.OnRestart);
+  settings.OnCheckForRestart = std::move(screen.OnCheckForRestart);
+  windows.Open<daily_challenge::DailyChallengeLoseScreen>(std::move(settings), /*isPopup=*/false);
 }
 
 }  // namespace tessaly::shell
