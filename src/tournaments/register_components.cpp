@@ -2,6 +2,7 @@
 
 #include "engine/scene/type_registry.h"
 #include "tournaments/backend/tournaments_bundle_data.h"
+#include "tournaments/ui/banner/tournament_banner_timer_size_fitter.h"
 #include "tournaments/ui/banner/tournaments_banner.h"
 #include "tournaments/ui/calibration/tournaments_calibration_screen_view.h"
 #include "tournaments/ui/leaderboards/leaderboard_view.h"
@@ -21,7 +22,7 @@ namespace tessaly::tournaments {
 
 void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<TournamentsBundleData>();
-  types.Add<TournamentsBanner, TournamentsBannerView, TournamentsBannerRoundView>();
+  types.Add<TournamentsBanner, TournamentsBannerView, TournamentsBannerRoundView, TournamentBannerTimerSizeFitter>();
   types.Add<ThemeSettingTournaments, ThemedColorTournaments, TournamentsCalibrationScreenView>();
   types.Add<TournamentsFinishedWithAward, TournamentsNextTimePopUpVc, TournamentsCalibrationFinishedPopUpVc>();
   types.Add<TournamentsTutorialPopUpVc, TutorialSlideTextConfigurator, TournamentsFinishedWithAwards>();

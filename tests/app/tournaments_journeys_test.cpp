@@ -13,6 +13,7 @@
 #include "engine/device/device.h"
 #include "engine/effects/particle_system.h"
 #include "engine/text/label.h"
+#include "engine/text/plain_text.h"
 #include "engine/widgets/button.h"
 #include "shell/features/i_tournaments_facade.h"
 #include "shell/windows/popups/tournaments_pop_up_provider.h"
@@ -160,6 +161,35 @@ TEST_F(TournamentsJourneys, AfterCalibrationTheBannerOpensTheBoardAtThePlayersHi
   RunSeconds(2);
   EXPECT_FALSE(Screen().Board(0)->IsShadowVisible());
   EscapeAndAwait("main_screen");
+}
+
+// Highlighted places (the first three and the player's) are set bold, others not; every name ends before its score,
+// whatever the score's width, so a long name is cut there and never runs under it.
+TEST_F(TournamentsJourneys, TheRowsSetHighlightedPlacesBoldAndEndEachNameBeforeItsScore) {
+  BootToTournaments();
+  Qualify();
+  OpenBoardAfterQualifying();
+
+  const auto& settings = tournaments::TournamentsController::Instance()->Settings();
+  ASSERT_TRUE(settings.MediumPlainFont && settings.DefaultPlainFont);
+  const std::vector<base::Ref<tournaments::LeaderboardPlayerEntryView>> rows = RowsOf(0);
+  ASSERT_FALSE(rows.empty());
+  bool sawPlain = false;
+  for (const auto& row : rows) {
+    const auto& name = row->GetNode().Find("name")->GetComponent<engine::PlainText>();
+    const auto& score = row->GetNode().Find("score")->GetComponent<engine::Label>();
+    EXPECT_EQ(name->GetFont().Get(),
+              (row->IsHighlighted() ? settings.MediumPlainFont : settings.DefaultPlainFont).Get())
+        << "place " << row->RankText();
+    EXPECT_EQ(name->FontSize(), score->FontSize());
+    sawPlain = sawPlain || !row->IsHighlighted();
+    const float nameEnd = name->GetNode().WorldCorners()[2].x;
+    const float scoreRight = score->GetNode().WorldCorners()[2].x;
+    const float scoreStart = scoreRight - score->PreferredWidth() * score->GetNode().WorldScale().x;
+    EXPECT_LE(nameEnd, scoreStart) << "place " << row->RankText();
+    EXPECT_GT(nameEnd, scoreStart - 24) << "the name takes the room up to the score, place " << row->RankText();
+  }
+  EXPECT_TRUE(sawPlain) << "the player's neighbours are not highlighted";
 }
 
 TEST_F(TournamentsJourneys, TheBestGameBoardOpensByItsTabWithThePlayerInView) {
