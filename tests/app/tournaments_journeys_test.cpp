@@ -402,6 +402,32 @@ TEST_F(TournamentsJourneys, TheResultScreenShowsTheGamesLeftThenTheNewPlace) {
   EXPECT_FALSE(IsShown("row1/delta/pill/down"));
 }
 
+// The widget's arrow opens the board over the result screen: a panel over the dimmed screen on a tablet, which a tap
+// beside it closes, and a window of its own on a phone, which closes by its back button. Either reports "done".
+class TournamentsModalBoard : public TournamentsJourneys, public testing::WithParamInterface<bool> {};
+
+TEST_P(TournamentsModalBoard, OpensFromTheWidgetAndClosesBackToTheResult) {
+  const bool tablet = GetParam();
+  if (tablet) engine::Device::SetProfile(engine::DeviceProfile::Tablet());
+  BootToTournaments();
+  Qualify();
+  TapAndAwait("panel/buttons/ok", "win_screen");
+  TapAndAwait("widget/card/see_all", "tournaments_leaderboards");
+  EXPECT_TRUE(Windows().IsOpened<tournaments::TournamentsLeaderboardsModalScreenController>());
+  if (tablet) {
+    // Just inside the dimmed screen's corner, beside the panel.
+    Tap(ScreenCenter(FindNode("background")) * engine::Vec2{0.02f, 0.02f});
+  } else {
+    Tap(FindNode("bar/back"));
+  }
+  AwaitScreen("win_screen");
+  EXPECT_FALSE(Windows().IsOpened<tournaments::TournamentsLeaderboardsModalScreenController>());
+  const auto actions = AnalyticsEvents("tournaments_screen_action");
+  EXPECT_TRUE(std::ranges::any_of(actions, [](const auto& event) { return event["action"] == "done"; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, TournamentsModalBoard, testing::Bool());
+
 TEST_F(TournamentsJourneys, PastTheEndTheMenuShowsTheEndOfTheTournamentAndThenTheNextOne) {
   BootToTournaments();
   Qualify();
