@@ -7,6 +7,7 @@
 #include "tournaments/ui/calibration/tournaments_calibration_screen_view.h"
 #include "tournaments/ui/leaderboards/leaderboard_view.h"
 #include "tournaments/ui/leaderboards/leaderboards_layout_configurator.h"
+#include "tournaments/ui/leaderboards/phone_width_fit.h"
 #include "tournaments/ui/leaderboards/tournaments_leaderboards_screen.h"
 #include "tournaments/ui/leaderboards/tournaments_particles_layout_component.h"
 #include "tournaments/ui/popups/finish_pop_ups.h"
@@ -29,8 +30,8 @@ void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<TournamentsWidgetController, WidgetPositionIndicator, WidgetActiveState, WidgetAnimationState,
             WidgetLeaderboardView>();
   types.Add<LeaderboardPlayerEntryView, LeaderboardView, TournamentsLeaderboardsScreenView,
-            TournamentsLeaderboardsModalScreenView, LeaderboardsLayoutConfigurator,
-            TournamentsParticlesLayoutComponent>();
+            TournamentsLeaderboardsModalScreenView, LeaderboardsLayoutConfigurator, TournamentsParticlesLayoutComponent,
+            LeadebroardsDeviceSpecificComponent, ScalerPaginationElement>();
 }
 
 }  // namespace tessaly::tournaments
