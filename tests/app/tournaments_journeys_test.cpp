@@ -395,6 +395,9 @@ TEST_F(TournamentsJourneys, TheResultScreenShowsTheGamesLeftThenTheNewPlace) {
   ASSERT_FALSE(tournament.WaitingForUpdate()) << "the server has answered";
   const auto& widget = FindComponent<tournaments::TournamentsWidgetController>("widget");
   EXPECT_EQ(widget.PlaceText(), std::to_string(tournament.GetPlayerRank(0) + 1));
+  EXPECT_TRUE(widget.IsLoadedDataTournament());
+  EXPECT_EQ(widget.WidgetScrollState(), tournaments::TournamentsWidgetScrollState::NoScroll)
+      << "the plain widget has nothing to scroll to";
   // The fourth point passes the rivals who still have three.
   ASSERT_GT(tournament.GetRankDelta(0), 0);
   EXPECT_EQ(FindComponent<engine::Label>("row1/delta/pill/text").Text(), std::to_string(tournament.GetRankDelta(0)));
