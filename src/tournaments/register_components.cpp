@@ -11,6 +11,7 @@
 #include "tournaments/ui/leaderboards/tournaments_leaderboards_screen.h"
 #include "tournaments/ui/leaderboards/tournaments_particles_layout_component.h"
 #include "tournaments/ui/popups/finish_pop_ups.h"
+#include "tournaments/ui/popups/tournaments_debug_awards_window.h"
 #include "tournaments/ui/popups/tournaments_finished_with_awards.h"
 #include "tournaments/ui/popups/tournaments_tutorial_pop_up.h"
 #include "tournaments/ui/tournaments_theme.h"
@@ -26,7 +27,8 @@ void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<TournamentsBanner, TournamentsBannerView, TournamentsBannerRoundView, TournamentBannerTimerSizeFitter>();
   types.Add<ThemeSettingTournaments, ThemedColorTournaments, TournamentsCalibrationScreenView>();
   types.Add<TournamentsFinishedWithAward, TournamentsNextTimePopUpVc, TournamentsCalibrationFinishedPopUpVc>();
-  types.Add<TournamentsTutorialPopUpVc, TutorialSlideTextConfigurator, TournamentsFinishedWithAwards>();
+  types.Add<TournamentsTutorialPopUpVc, TutorialSlideTextConfigurator, TournamentsFinishedWithAwards,
+            TournamentsDebugAwardsWindow>();
   types.Add<TournamentsWidgetController, WidgetPositionIndicator, WidgetActiveState, WidgetAnimationState,
             WidgetLeaderboardView>();
   types.Add<LeaderboardPlayerEntryView, LeaderboardView, TournamentsLeaderboardsScreenView,
