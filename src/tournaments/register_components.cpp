@@ -2,13 +2,16 @@
 
 #include "engine/scene/type_registry.h"
 #include "tournaments/backend/tournaments_bundle_data.h"
+#include "tournaments/ui/banner/tournament_banner_timer_size_fitter.h"
 #include "tournaments/ui/banner/tournaments_banner.h"
 #include "tournaments/ui/calibration/tournaments_calibration_screen_view.h"
 #include "tournaments/ui/leaderboards/leaderboard_view.h"
 #include "tournaments/ui/leaderboards/leaderboards_layout_configurator.h"
+#include "tournaments/ui/leaderboards/phone_width_fit.h"
 #include "tournaments/ui/leaderboards/tournaments_leaderboards_screen.h"
 #include "tournaments/ui/leaderboards/tournaments_particles_layout_component.h"
 #include "tournaments/ui/popups/finish_pop_ups.h"
+#include "tournaments/ui/popups/tournaments_debug_awards_window.h"
 #include "tournaments/ui/popups/tournaments_finished_with_awards.h"
 #include "tournaments/ui/popups/tournaments_tutorial_pop_up.h"
 #include "tournaments/ui/tournaments_theme.h"
@@ -21,15 +24,16 @@ namespace tessaly::tournaments {
 
 void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<TournamentsBundleData>();
-  types.Add<TournamentsBanner, TournamentsBannerView, TournamentsBannerRoundView>();
+  types.Add<TournamentsBanner, TournamentsBannerView, TournamentsBannerRoundView, TournamentBannerTimerSizeFitter>();
   types.Add<ThemeSettingTournaments, ThemedColorTournaments, TournamentsCalibrationScreenView>();
   types.Add<TournamentsFinishedWithAward, TournamentsNextTimePopUpVc, TournamentsCalibrationFinishedPopUpVc>();
-  types.Add<TournamentsTutorialPopUpVc, TutorialSlideTextConfigurator, TournamentsFinishedWithAwards>();
+  types.Add<TournamentsTutorialPopUpVc, TutorialSlideTextConfigurator, TournamentsFinishedWithAwards,
+            TournamentsDebugAwardsWindow>();
   types.Add<TournamentsWidgetController, WidgetPositionIndicator, WidgetActiveState, WidgetAnimationState,
             WidgetLeaderboardView>();
   types.Add<LeaderboardPlayerEntryView, LeaderboardView, TournamentsLeaderboardsScreenView,
-            TournamentsLeaderboardsModalScreenView, LeaderboardsLayoutConfigurator,
-            TournamentsParticlesLayoutComponent>();
+            TournamentsLeaderboardsModalScreenView, LeaderboardsLayoutConfigurator, TournamentsParticlesLayoutComponent,
+            LeadebroardsDeviceSpecificComponent, ScalerPaginationElement>();
 }
 
 }  // namespace tessaly::tournaments

@@ -10,6 +10,7 @@
 #include "tournaments/records/storage_migration.h"
 #include "tournaments/tournaments_event_controller.h"
 #include "tournaments/tournaments_stats_events_controller.h"
+#include "tournaments/ui/leaderboards/player_entry_fonts_provider.h"
 
 namespace tessaly::tournaments {
 namespace {
@@ -52,6 +53,7 @@ void TournamentsController::Initialize(TournamentsInitializationData data, Tourn
   _appInfo = std::make_shared<AppInfoProvider>(_settings, _data);
   _stats = std::make_shared<TournamentsStatsEventsController>();
   _clock = std::make_shared<TimeStampController>();
+  _fontsProvider = std::make_shared<PlayerEntryFontsProvider>(_settings);
   _uiController = MakePart<ITournamentsUiController, NoTournamentsUiController>(parts.makeUiController, *this);
   _awardsController =
       MakePart<ITournamentsAwardsController, NoTournamentsAwardsController>(parts.makeAwardsController, *this);

@@ -18,6 +18,7 @@ class AppInfoProvider;
 class ITournamentsAwardsController;
 class ITournamentsResourceLoader;
 class ITournamentsUiController;
+class PlayerEntryFontsProvider;
 class TournamentsController;
 class TimeStampController;
 class TournamentEvent;
@@ -73,6 +74,8 @@ class TournamentsController {
   /// The parts, valid once enabled.
   AppInfoProvider& AppInfo() const { return *_appInfo; }
   TimeStampController& Clock() const { return *_clock; }
+  /// The leaderboard rows' fonts.
+  const PlayerEntryFontsProvider& FontsProvider() const { return *_fontsProvider; }
   TournamentsBackendController& BackendController() const { return *_backendController; }
   TournamentsEventController& EventController() const { return *_eventController; }
   ITournamentsUiController& UiController() const { return *_uiController; }
@@ -88,6 +91,7 @@ class TournamentsController {
   std::shared_ptr<AppInfoProvider> _appInfo;
   std::shared_ptr<TournamentsStatsEventsController> _stats;
   std::shared_ptr<TimeStampController> _clock;
+  std::shared_ptr<PlayerEntryFontsProvider> _fontsProvider;
   std::shared_ptr<ITournamentsUiController> _uiController;
   std::shared_ptr<ITournamentsAwardsController> _awardsController;
   std::shared_ptr<TournamentsBackendController> _backendController;

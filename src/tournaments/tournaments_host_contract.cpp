@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 #include "base/fields.h"
+#include "engine/text/font.h"
 #include "net/http/backend_address.h"
 #include "platform/config/config_controller.h"
 
@@ -33,6 +34,8 @@ void AwardInfo::Describe(base::Fields& fields) {
 
 void TournamentsSettings::Describe(base::Fields& fields) {
   fields.Optional("isTournamentsEnabled", IsTournamentsEnabled);
+  fields.Optional("mediumPlainFont", MediumPlainFont);
+  fields.Optional("defaultPlainFont", DefaultPlainFont);
   fields.Optional("leaderboardsSwipeAndroid", UseSwipeForLeaderboards);
   fields.Optional("defaultBundleDataName", DefaultBundleDataName);
   fields.Optional("calibrationFinishKey", CalibrationFinishKey);

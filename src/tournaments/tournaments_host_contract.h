@@ -37,6 +37,9 @@ class AwardsManager;
 namespace tessaly::ui {
 class IWindowsManager;
 }
+namespace tessaly::engine {
+class Font;
+}
 
 namespace tessaly::tournaments {
 
@@ -140,9 +143,12 @@ struct AwardInfo {
   void Describe(base::Fields& fields);
 };
 
-/// The settings asset of the module. The fonts of the rows' names and the particles' material belong to the screens.
+/// The settings asset of the module. The particles' material belongs to the screens.
 struct TournamentsSettings {
   bool IsTournamentsEnabled = true;
+  /// The names of leaderboard rows: highlighted rows in the medium font, the others in the default one.
+  base::Ref<engine::Font> MediumPlainFont;
+  base::Ref<engine::Font> DefaultPlainFont;
   bool UseSwipeForLeaderboards = false;
   std::string DefaultBundleDataName = "tournaments_default";
   std::string CalibrationFinishKey = "tournaments_calibration_finish_description_points";

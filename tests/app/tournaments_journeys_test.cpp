@@ -13,6 +13,7 @@
 #include "engine/device/device.h"
 #include "engine/effects/particle_system.h"
 #include "engine/text/label.h"
+#include "engine/text/plain_text.h"
 #include "engine/widgets/button.h"
 #include "shell/features/i_tournaments_facade.h"
 #include "shell/windows/popups/tournaments_pop_up_provider.h"
@@ -160,6 +161,35 @@ TEST_F(TournamentsJourneys, AfterCalibrationTheBannerOpensTheBoardAtThePlayersHi
   RunSeconds(2);
   EXPECT_FALSE(Screen().Board(0)->IsShadowVisible());
   EscapeAndAwait("main_screen");
+}
+
+// Highlighted places (the first three and the player's) are set bold, others not; every name ends before its score,
+// whatever the score's width, so a long name is cut there and never runs under it.
+TEST_F(TournamentsJourneys, TheRowsSetHighlightedPlacesBoldAndEndEachNameBeforeItsScore) {
+  BootToTournaments();
+  Qualify();
+  OpenBoardAfterQualifying();
+
+  const auto& settings = tournaments::TournamentsController::Instance()->Settings();
+  ASSERT_TRUE(settings.MediumPlainFont && settings.DefaultPlainFont);
+  const std::vector<base::Ref<tournaments::LeaderboardPlayerEntryView>> rows = RowsOf(0);
+  ASSERT_FALSE(rows.empty());
+  bool sawPlain = false;
+  for (const auto& row : rows) {
+    const auto& name = row->GetNode().Find("name")->GetComponent<engine::PlainText>();
+    const auto& score = row->GetNode().Find("score")->GetComponent<engine::Label>();
+    EXPECT_EQ(name->GetFont().Get(),
+              (row->IsHighlighted() ? settings.MediumPlainFont : settings.DefaultPlainFont).Get())
+        << "place " << row->RankText();
+    EXPECT_EQ(name->FontSize(), score->FontSize());
+    sawPlain = sawPlain || !row->IsHighlighted();
+    const float nameEnd = name->GetNode().WorldCorners()[2].x;
+    const float scoreRight = score->GetNode().WorldCorners()[2].x;
+    const float scoreStart = scoreRight - score->PreferredWidth() * score->GetNode().WorldScale().x;
+    EXPECT_LE(nameEnd, scoreStart) << "place " << row->RankText();
+    EXPECT_GT(nameEnd, scoreStart - 24) << "the name takes the room up to the score, place " << row->RankText();
+  }
+  EXPECT_TRUE(sawPlain) << "the player's neighbours are not highlighted";
 }
 
 TEST_F(TournamentsJourneys, TheBestGameBoardOpensByItsTabWithThePlayerInView) {
@@ -365,12 +395,41 @@ TEST_F(TournamentsJourneys, TheResultScreenShowsTheGamesLeftThenTheNewPlace) {
   ASSERT_FALSE(tournament.WaitingForUpdate()) << "the server has answered";
   const auto& widget = FindComponent<tournaments::TournamentsWidgetController>("widget");
   EXPECT_EQ(widget.PlaceText(), std::to_string(tournament.GetPlayerRank(0) + 1));
+  EXPECT_TRUE(widget.IsLoadedDataTournament());
+  EXPECT_EQ(widget.WidgetScrollState(), tournaments::TournamentsWidgetScrollState::NoScroll)
+      << "the plain widget has nothing to scroll to";
   // The fourth point passes the rivals who still have three.
   ASSERT_GT(tournament.GetRankDelta(0), 0);
   EXPECT_EQ(FindComponent<engine::Label>("row1/delta/pill/text").Text(), std::to_string(tournament.GetRankDelta(0)));
   EXPECT_TRUE(IsShown("row1/delta/pill/up"));
   EXPECT_FALSE(IsShown("row1/delta/pill/down"));
 }
+
+// The widget's arrow opens the board over the result screen: a panel over the dimmed screen on a tablet, which a tap
+// beside it closes, and a window of its own on a phone, which closes by its back button. Either reports "done".
+class TournamentsModalBoard : public TournamentsJourneys, public testing::WithParamInterface<bool> {};
+
+TEST_P(TournamentsModalBoard, OpensFromTheWidgetAndClosesBackToTheResult) {
+  const bool tablet = GetParam();
+  if (tablet) engine::Device::SetProfile(engine::DeviceProfile::Tablet());
+  BootToTournaments();
+  Qualify();
+  TapAndAwait("panel/buttons/ok", "win_screen");
+  TapAndAwait("widget/card/see_all", "tournaments_leaderboards");
+  EXPECT_TRUE(Windows().IsOpened<tournaments::TournamentsLeaderboardsModalScreenController>());
+  if (tablet) {
+    // Just inside the dimmed screen's corner, beside the panel.
+    Tap(ScreenCenter(FindNode("background")) * engine::Vec2{0.02f, 0.02f});
+  } else {
+    Tap(FindNode("bar/back"));
+  }
+  AwaitScreen("win_screen");
+  EXPECT_FALSE(Windows().IsOpened<tournaments::TournamentsLeaderboardsModalScreenController>());
+  const auto actions = AnalyticsEvents("tournaments_screen_action");
+  EXPECT_TRUE(std::ranges::any_of(actions, [](const auto& event) { return event["action"] == "done"; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, TournamentsModalBoard, testing::Bool());
 
 TEST_F(TournamentsJourneys, PastTheEndTheMenuShowsTheEndOfTheTournamentAndThenTheNextOne) {
   BootToTournaments();

@@ -12,9 +12,16 @@
 #include "tournaments/ui/popups/tournaments_tutorial_pop_up.h"
 #include "ui/popups/loading_screens.h"
 #include "ui/popups/zor_popup_controller.h"
+#include "ui/transitions/modal_window_transition.h"
+#include "ui/transitions/swipe_transitions.h"
 #include "ui/windows/i_windows_manager.h"
 
 namespace tessaly::tournaments {
+
+namespace {
+/// The modal's slide up on a phone, as long as its swipe back down.
+constexpr float kSlideSeconds = 0.4f;
+}  // namespace
 
 base::Ref<ui::IWindowsManager> TournamentsWindows::Manager() const {
   const auto& adapter = _root.Data().UiAdapter;
@@ -70,9 +77,14 @@ bool TournamentsWindows::OpenLeaderboards(TournamentUISettings settings, bool mo
     return static_cast<bool>(
         manager->Open<TournamentsLeaderboardsScreenController>(std::move(settings), std::move(transition), false));
   }
-  // Over the result screen: a pop-up on a tablet, a window of its own on a phone.
+  // Over the result screen: a pop-up rising on a tablet, a window of its own sliding up on a phone.
+  const bool isTablet = manager->IsTablet();
+  if (!transition && isTablet)
+    transition = std::make_shared<ui::ModalWindowTransition>(ui::ZorTransitionType::Forward, ui::ModalOpenType::New);
+  if (!transition)
+    transition = std::make_shared<ui::WindowSwipeTransitionForward>(ui::ZSwipeAnimationType::Down, kSlideSeconds);
   return static_cast<bool>(manager->Open<TournamentsLeaderboardsModalScreenController>(
-      std::move(settings), std::move(transition), /*isPopup=*/manager->IsTablet()));
+      std::move(settings), std::move(transition), /*isPopup=*/isTablet));
 }
 
 void TournamentsWindows::OpenLoading(base::Action onClosed) {

@@ -10,6 +10,7 @@
 #include "tournaments/backend/time_stamp_controller.h"
 #include "tournaments/tournament_event.h"
 #include "tournaments/tournaments_controller.h"
+#include "tournaments/ui/banner/tournament_banner_timer_size_fitter.h"
 #include "tournaments/ui/formatter_utils.h"
 #include "ui/countdown/countdown.h"
 
@@ -105,12 +106,12 @@ void TournamentsBannerView::EnableAdditionalDescription(bool enabled) {
 
 void TournamentsBannerRoundView::Describe(base::Fields& fields) {
   TournamentsBannerView::Describe(fields);
-  fields.Optional("maxSize", _maxSize);
+  fields.Required("timerFitter", _timerFitter);
 }
 
 void TournamentsBannerRoundView::SetTimerSize() {
   // The round banner has no room for a long unit text: past its width the text shrinks to fit.
-  if (_timerText && _maxSize > 0) _timerText->SetAutoSized(_timerText->PreferredWidth() > _maxSize);
+  _timerFitter->Apply();
 }
 
 }  // namespace tessaly::tournaments

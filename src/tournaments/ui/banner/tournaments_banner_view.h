@@ -17,6 +17,8 @@ class Countdown;
 
 namespace tessaly::tournaments {
 
+class TournamentBannerTimerSizeFitter;
+
 class TournamentsController;
 
 /// The look of the tournaments banner, made from the tournament's bundle for one tournament: the time left, the score
@@ -75,7 +77,7 @@ class TournamentsBannerRoundView final : public TournamentsBannerView {
   void SetTimerSize() override;
 
  private:
-  float _maxSize = 0;
+  base::Ref<TournamentBannerTimerSizeFitter> _timerFitter;
 };
 
 }  // namespace tessaly::tournaments

@@ -1,13 +1,20 @@
 #include "tournaments/ui/leaderboards/leaderboard_player_entry_view.h"
 
+#include <cmath>
+
 #include "base/fields.h"
 #include "engine/drawing/graphic.h"
 #include "engine/drawing/image.h"
 #include "engine/scene/node.h"
+#include "engine/scene/template.h"
+#include "engine/text/font.h"
 #include "engine/text/label.h"
 #include "engine/text/plain_text.h"
+#include "presentation/labels/localized_text_component.h"
 #include "presentation/localization/localization_controller.h"
 #include "tournaments/tournament_event.h"
+#include "tournaments/tournaments_controller.h"
+#include "tournaments/ui/leaderboards/player_entry_fonts_provider.h"
 
 namespace tessaly::tournaments {
 
@@ -29,19 +36,34 @@ PlayerEntryConfig CreatePlayerEntryConfig(const TournamentEvent& tournament, Lea
                                           const std::vector<RankInfo>& ranksInfo, bool isWidget) {
   const auto trophies = tournament.AvailableTrophies().find(type);
   // A board whose trophies never came has no rewarded places.
+  const TournamentsController* root = TournamentsController::Instance();
   return {.RanksInfo = trophies == tournament.AvailableTrophies().end() ? std::vector<RankInfo>()
                                                                         : CreateRanksInfo(trophies->second, ranksInfo),
-          .Theme = LeaderboardPlayerEntryTheme(isWidget)};
+          .Theme = LeaderboardPlayerEntryTheme(isWidget),
+          .Fonts = root && root->IsEnabled() ? &root->FontsProvider() : nullptr};
 }
 
 void LeaderboardPlayerEntryView::Describe(base::Fields& fields) {
   RecyclerCell::Describe(fields);
   fields.Optional("rankImage", _rankImage);
+  fields.Optional("specialIconTemplate", _specialIconTemplate);
+  fields.Optional("specialIconPaddingToRight", _specialIconPaddingToRight);
+  fields.Optional("specialIconPaddingToLeft", _specialIconPaddingToLeft);
   fields.Required("rank", _rank);
   fields.Required("username", _username);
   fields.Required("score", _score);
   fields.Optional("highligher", _highligher);
   fields.Optional("divider", _divider);
+}
+
+void LeaderboardPlayerEntryView::OnCreate() {
+  _defaultMinOffset = _username->GetNode().OffsetMin();
+  _defaultMaxOffset = _username->GetNode().OffsetMax();
+  const TournamentsController* root = TournamentsController::Instance();
+  if (root && root->IsEnabled() && root->Settings().UseSpecialIconOnPlayers && _specialIconTemplate) {
+    _specialIcon = &engine::Instantiate(*_specialIconTemplate, &GetNode());
+    _specialIcon->SetActive(true);
+  }
 }
 
 void LeaderboardPlayerEntryView::ConfigureEntryView(const PlayerEntryConfig& config, int index,
@@ -58,6 +80,7 @@ void LeaderboardPlayerEntryView::UpdateView() {
   const LeaderboardUserData& user = *_userInfo;
   SetRank(_index, user.IsPlayer());
   _score->SetText(_config->FormatScore(user.Score()));
+  AdjustScoreAndUsername();
   const engine::PlainText& nameText = *_username;
   _userName = _config->FormatName(user, _username->GetNode().LocalRect().width,
                                   [&nameText](char32_t character) { return nameText.Advance(character); });
@@ -91,6 +114,48 @@ void LeaderboardPlayerEntryView::SetRank(int index, bool isPlayer) {
   }
   if (_isRanked) _rank->SetColor(ranks[index].color);
   _rank->SetText(std::to_string(index + 1));
+  ApplyTextFont(isPlayer);
+}
+
+namespace {
+// A label that follows the language keeps the style through later font changes; another takes the font as it is now.
+void ApplyStyle(engine::TextGraphic& text, const PlayerEntryFontsProvider& fonts, bool isBold) {
+  if (const auto localized = text.GetNode().GetComponent<presentation::LocalizedTextComponent>()) {
+    localized->EnsureStarted();
+    localized->SetFontStyle(isBold ? PlayerEntryFontsProvider::BoldFontStyle
+                                   : PlayerEntryFontsProvider::DefaultFontStyle);
+  } else if (presentation::ITextFont* font = fonts.GetTextFont(isBold)) {
+    font->ApplyTo(text);
+  }
+}
+}  // namespace
+
+void LeaderboardPlayerEntryView::ApplyTextFont(bool isPlayer) {
+  const PlayerEntryFontsProvider* fonts = _config ? _config->Fonts : nullptr;
+  if (!fonts) return;
+  ApplyStyle(*_rank, *fonts, isPlayer || _isRanked);
+  ApplyStyle(*_score, *fonts, _isHighlighted);
+  ApplyStyle(*_username, *fonts, _isHighlighted);
+  // A missing plain font leaves the name's as it was.
+  if (const base::Ref<engine::Font>& plain = fonts->GetPlainFont(_isHighlighted)) _username->SetFont(plain);
+  _username->SetFontSize(_score->FontSize());
+}
+
+void LeaderboardPlayerEntryView::AdjustScoreAndUsername() {
+  const float scoreWidth = _score->PreferredWidth();
+  float iconRoom = 0;
+  if (_specialIcon) {
+    const engine::Node& score = _score->GetNode();
+    _specialIcon->SetAnchoredPosition(
+        {score.AnchoredPosition().x - scoreWidth - _specialIconPaddingToRight, _specialIcon->AnchoredPosition().y});
+    iconRoom = _specialIcon->LocalRect().width + _specialIconPaddingToLeft + _specialIconPaddingToRight;
+  }
+  // Rows show no avatar, so the name starts where the template has it.
+  const float avatarRoom = 0;
+  const float sign = _defaultMaxOffset.x < 0 ? -1.f : 1.f;
+  _username->GetNode().SetOffsets(
+      {avatarRoom + _defaultMinOffset.x, _defaultMinOffset.y},
+      {(scoreWidth + iconRoom + std::abs(_defaultMaxOffset.x)) * sign, _defaultMaxOffset.y});
 }
 
 std::string LeaderboardPlayerEntryView::RankText() const {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/vector.h"
 #include "tournaments/records/leaderboard_data.h"
 #include "tournaments/ui/leaderboards/leaderboard_player_entry_theme.h"
 #include "tournaments/ui/name_truncation.h"
@@ -19,6 +20,7 @@ class PlainText;
 
 namespace tessaly::tournaments {
 
+class PlayerEntryFontsProvider;
 class TournamentEvent;
 
 /// What the rows of one board share: the rewarded places and the texts' language.
@@ -29,6 +31,8 @@ struct PlayerEntryConfig {
 
   std::vector<RankInfo> RanksInfo;
   LeaderboardPlayerEntryTheme Theme{/*isWidget=*/false};
+  /// The module's; null leaves the rows' fonts as their template has them.
+  const PlayerEntryFontsProvider* Fonts = nullptr;
 
   std::string FormatScore(int score) const;
   /// The player's row reads "tournaments_leaderboards_you_pointer"; another name is cut to `maxWidth` with "...".
@@ -42,7 +46,9 @@ PlayerEntryConfig CreatePlayerEntryConfig(const TournamentEvent& tournament, Lea
                                           const std::vector<RankInfo>& ranksInfo, bool isWidget);
 
 /// One place of a leaderboard: its number (in its trophy's colour on a rewarded place, with the trophy beside it), the
-/// name and the score, a highlight behind the player's row and a line between rows.
+/// name and the score, a highlight behind the player's row and a line between rows. Highlighted places are set bold.
+/// The name ends where the score begins, however long the score is, and so does a special icon beside the score
+/// when the settings ask for one.
 class LeaderboardPlayerEntryView final : public ui::RecyclerCell {
  public:
   void Describe(base::Fields& fields) override;
@@ -51,6 +57,8 @@ class LeaderboardPlayerEntryView final : public ui::RecyclerCell {
   void ConfigureEntryView(const PlayerEntryConfig& config, int index, const LeaderboardUserData& user, bool hasDivider);
   void SetRank(int index, bool isPlayer);
   void SetScore(int score);
+  /// Ends the name before the score and the special icon.
+  void AdjustScoreAndUsername();
 
   bool IsRanked() const { return _isRanked; }
   bool IsHighlighted() const { return _isHighlighted; }
@@ -60,19 +68,31 @@ class LeaderboardPlayerEntryView final : public ui::RecyclerCell {
   /// The tint behind the player's row is on.
   bool ShowsPlayerHighlight() const;
 
+ protected:
+  void OnCreate() override;
+
  private:
   void UpdateView();
+  /// Bold places for the player and the rewarded places, bold scores and names for the highlighted ones.
+  void ApplyTextFont(bool isPlayer);
   /// The config's colours: highlighted or plain names and scores, the highlight, the line, and the number of a place
   /// without a trophy.
   void ApplyThemed();
 
   base::Ref<engine::Image> _rankImage;
+  base::Ref<engine::Node> _specialIconTemplate;
+  float _specialIconPaddingToRight = 0;
+  float _specialIconPaddingToLeft = 0;
   base::Ref<engine::Label> _rank;
   base::Ref<engine::PlainText> _username;
   base::Ref<engine::Label> _score;
   base::Ref<engine::Node> _highligher;
   base::Ref<engine::Node> _divider;
   const PlayerEntryConfig* _config = nullptr;
+  /// The name's offsets as the template has them.
+  engine::Vec2 _defaultMinOffset;
+  engine::Vec2 _defaultMaxOffset;
+  base::Ref<engine::Node> _specialIcon;
   std::optional<LeaderboardUserData> _userInfo;
   std::string _userName;
   int _index = 0;

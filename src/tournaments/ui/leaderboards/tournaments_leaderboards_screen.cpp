@@ -7,12 +7,16 @@
 #include "tournaments/tournaments_controller.h"
 #include "tournaments/ui/click_sound.h"
 #include "tournaments/ui/tournaments_ui_controller.h"
+#include "ui/transitions/modal_window_transition.h"
+#include "ui/transitions/swipe_transitions.h"
 #include "ui/windows/i_windows_manager.h"
 
 namespace tessaly::tournaments {
 
 namespace {
 using Analytics = TournamentsAnalytics;
+
+constexpr float kPhoneCloseSeconds = 0.4f;
 
 TournamentsController* Root() {
   TournamentsController* root = TournamentsController::Instance();
@@ -171,7 +175,13 @@ void TournamentsLeaderboardsScreenControllerBase<TView>::OnPlayButton(engine::Re
 
 void TournamentsLeaderboardsModalScreenController::OnBackButtonLogic() {
   SendAction(Analytics::CloseAction::done);
-  _manager->Back();
+  _manager->Back(GetCloseTransition());
+}
+
+ui::TransitionPtr TournamentsLeaderboardsModalScreenController::GetCloseTransition() const {
+  if (_manager->IsTablet())
+    return std::make_shared<ui::ModalWindowTransition>(ui::ZorTransitionType::Back, ui::ModalOpenType::New);
+  return std::make_shared<ui::WindowSwipeTransitionBack>(ui::ZSwipeAnimationType::DownUp, kPhoneCloseSeconds);
 }
 
 template class TournamentsLeaderboardsScreenControllerBase<TournamentsLeaderboardsScreenView>;

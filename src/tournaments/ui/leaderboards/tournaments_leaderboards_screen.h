@@ -14,6 +14,7 @@
 #include "ui/windows/abstract_window_controller.h"
 
 namespace tessaly::engine {
+class Button;
 class Node;
 class ParticleSystem;
 }  // namespace tessaly::engine
@@ -93,10 +94,27 @@ class TournamentsLeaderboardsScreenView : public TournamentsCalibrationScreenVie
 };
 
 /// The modal form, opened from the result screen's widget: its score counts up in a change of place, and it closes with
-/// the done action.
+/// the done action, also by a tap on the dimmed screen around it. Its top background fills the strip above the safe
+/// area.
 class TournamentsLeaderboardsModalScreenView final : public TournamentsLeaderboardsScreenView {
  public:
+  void Describe(base::Fields& fields) override;
   bool IsModal() const override { return true; }
+  using TournamentsLeaderboardsScreenView::Subscribe;
+  void Subscribe(base::Action onBack, base::Action onInfo, std::function<void(engine::Rect)> onPlay) override;
+  void OnOrientationChanged(ui::ZorScreenOrientation orientation) override;
+  void AlignTopBackground();
+
+ protected:
+  void ShowLogic(base::Action onComplete) override;
+  void OnUnsubscribe() override;
+  void UpdateLeaderboardsLayout() override {}
+
+ private:
+  base::Ref<engine::Node> _parentRt;
+  base::Ref<engine::Node> _safeAreaRt;
+  base::Ref<engine::Node> _topBackground;
+  base::Ref<engine::Button> _modalBackgroundBackButton;
 };
 
 /// What the two forms of the leaderboards screen share. A failed refresh shows the update-failed pop-up, after which
@@ -144,6 +162,10 @@ class TournamentsLeaderboardsModalScreenController final
   void TryShowTutorial() override {}
   void OnBackButtonLogic() override;
   void OnPlayButton(engine::Rect) override {}
+
+ private:
+  /// A tablet's modal sinks back down; a phone's window swipes down.
+  ui::TransitionPtr GetCloseTransition() const;
 };
 
 }  // namespace tessaly::tournaments

@@ -8,6 +8,7 @@
 #include "engine/effects/particle_system.h"
 #include "engine/scene/node.h"
 #include "engine/scene/template.h"
+#include "engine/widgets/button.h"
 #include "presentation/localization/localization_controller.h"
 #include "tournaments/backend/app_info_provider.h"
 #include "tournaments/backend/time_stamp_controller.h"
@@ -291,6 +292,44 @@ void TournamentsLeaderboardsScreenView::UpdateLeaderboardsLayout() {
     if (view) view->OnOrientationChanged();
   }
   _parentScrollSnap->OnOrientationChanged();
+}
+
+}  // namespace tessaly::tournaments
+
+namespace tessaly::tournaments {
+
+void TournamentsLeaderboardsModalScreenView::Describe(base::Fields& fields) {
+  TournamentsLeaderboardsScreenView::Describe(fields);
+  fields.Optional("parentRt", _parentRt);
+  fields.Optional("safeAreaRt", _safeAreaRt);
+  fields.Optional("topBackground", _topBackground);
+  fields.Optional("modalBackgroundBackButton", _modalBackgroundBackButton);
+}
+
+void TournamentsLeaderboardsModalScreenView::Subscribe(base::Action onBack, base::Action onInfo,
+                                                       std::function<void(engine::Rect)> onPlay) {
+  if (_modalBackgroundBackButton) _modalBackgroundBackButton->Clicked.Subscribe(this, onBack);
+  TournamentsLeaderboardsScreenView::Subscribe(std::move(onBack), std::move(onInfo), std::move(onPlay));
+}
+
+void TournamentsLeaderboardsModalScreenView::OnUnsubscribe() {
+  TournamentsLeaderboardsScreenView::OnUnsubscribe();
+  if (_modalBackgroundBackButton) _modalBackgroundBackButton->Clicked.UnsubscribeAll(this);
+}
+
+void TournamentsLeaderboardsModalScreenView::ShowLogic(base::Action onComplete) {
+  TournamentsLeaderboardsScreenView::ShowLogic(std::move(onComplete));
+  AlignTopBackground();
+}
+
+void TournamentsLeaderboardsModalScreenView::OnOrientationChanged(ui::ZorScreenOrientation orientation) {
+  TournamentsLeaderboardsScreenView::OnOrientationChanged(orientation);
+  AlignTopBackground();
+}
+
+void TournamentsLeaderboardsModalScreenView::AlignTopBackground() {
+  if (!_parentRt || !_safeAreaRt || !_topBackground) return;
+  _topBackground->SetOffsetMax({0, _parentRt->Size().y - _safeAreaRt->Size().y});
 }
 
 }  // namespace tessaly::tournaments

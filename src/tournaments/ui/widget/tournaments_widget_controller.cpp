@@ -5,6 +5,7 @@
 
 #include "base/fields.h"
 #include "engine/canvas/canvas_group.h"
+#include "engine/device/device.h"
 #include "engine/drawing/image.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
@@ -165,6 +166,29 @@ void TournamentsWidgetController::UpdateStats() {
     _activeStateContainer->UpdateState(*tournament);
   }
   if (_seeAllButton) _seeAllButton->GetNode().SetActive(tournament->State() == TournamentState::Active);
+  OnDataLoaded();
+}
+
+void TournamentsWidgetController::OnDataLoaded() {
+  if (_isDataLoaded) return;
+  bool needScroll = false;
+  if (engine::Device::Reachability() == engine::NetworkReachability::NotReachable) {
+    _widgetScrollState = TournamentsWidgetScrollState::NoInternet;
+    OnTournamentDataLoaded.Raise(_widgetScrollState);
+    _isDataLoaded = true;
+    if (_isNewWidget) _animStateContainer->ShowNoConnection();
+    needScroll = true;
+  }
+  const TournamentEvent* tournament = _controller->CurrentTournament();
+  if (!tournament || tournament->WaitingForUpdate()) return;
+  if (_isNewWidget && _isPlayAnimation && tournament->IsCalibrated()) {
+    // The configured board's seen place against the current place on the first board, as the host compares them.
+    const int seen = tournament->Data().Progress().GetSeenPlayerRank(_animStateContainer->BoardIndex());
+    needScroll = seen != -1 && seen != tournament->GetPlayerRank(0);
+  }
+  _widgetScrollState = needScroll ? TournamentsWidgetScrollState::Animation : TournamentsWidgetScrollState::NoScroll;
+  OnTournamentDataLoaded.Raise(_widgetScrollState);
+  _isDataLoaded = true;
 }
 
 void TournamentsWidgetController::ShowCalibration(const TournamentEvent& tournament) {

@@ -36,6 +36,10 @@ class WidgetPositionIndicator final : public engine::Component {
   bool _isWaitingForResults = false;
 };
 
+/// What a host may do once the widget's data has loaded: scroll to it for its animation or its no-connection notice,
+/// or not scroll.
+enum class TournamentsWidgetScrollState { Animation = 0, NoInternet = 1, NoScroll = 2 };
+
 /// The tournaments on the result screen while a tournament runs: the calibration games still to play, or the
 /// player's place with its change; "see all" opens the leaderboards. It follows every update of the tournament, by
 /// which the level just won reaches it once the server has answered.
@@ -45,6 +49,8 @@ class TournamentsWidgetController final : public ui::AbstractWidgetController {
   base::Event<bool> OnAnimatingStateChanged;
   /// The small board's animation ended (true), or its widget gave up for want of a connection.
   base::Event<bool> OnEndStateChanged;
+  /// The widget's first data arrived, or the device is offline.
+  base::Event<TournamentsWidgetScrollState> OnTournamentDataLoaded;
 
   void Describe(base::Fields& fields) override;
 
@@ -66,6 +72,8 @@ class TournamentsWidgetController final : public ui::AbstractWidgetController {
   /// Plays the small board's change of place, once.
   void TryPlayAnimation();
   bool IsManagerEnabled() const;
+  bool IsLoadedDataTournament() const { return _isDataLoaded; }
+  TournamentsWidgetScrollState WidgetScrollState() const { return _widgetScrollState; }
 
  private:
   void OnDestroy() override;
@@ -74,6 +82,8 @@ class TournamentsWidgetController final : public ui::AbstractWidgetController {
   void ShowCalibration(const TournamentEvent& tournament);
   void OnSeeAll();
   void StopFollowing();
+  /// Once: whether the host should scroll to the widget, when the tournament's data is in or the device is offline.
+  void OnDataLoaded();
 
   base::Ref<engine::CanvasGroup> _rootBannerCanvasGroup;
   base::Ref<engine::Node> _rootBannerRectTransform;
@@ -90,6 +100,8 @@ class TournamentsWidgetController final : public ui::AbstractWidgetController {
   bool _isPlayAnimation = false;
   TournamentsController* _controller = nullptr;
   bool _isFollowing = false;
+  bool _isDataLoaded = false;
+  TournamentsWidgetScrollState _widgetScrollState = TournamentsWidgetScrollState::NoScroll;
 };
 
 }  // namespace tessaly::tournaments

@@ -45,15 +45,17 @@ class WidgetAnimationState final : public engine::Component {
   void Stop();
   WidgetState State() const { return _state; }
   const WidgetLeaderboardView& Leaderboard() const { return *_leaderboard; }
+  /// The board the widget is configured for: 1 for "max_score", else 0.
+  int BoardIndex() const { return _type == LeaderboardType::max_score ? 1 : 0; }
+  /// The no-connection look, with its retry button.
+  void ShowNoConnection();
 
  protected:
   void OnDestroy() override { Stop(); }
 
  private:
   void Configure(LeaderboardType type);
-  int BoardIndex() const { return _type == LeaderboardType::max_score ? 1 : 0; }
   void ShowLeaderboard();
-  void ShowNoConnection();
   void SetLook(WidgetState state);
   void TryConnect();
   void OnLeaderboardAnimating(bool animating);
