@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/errors.h"
 #include "engine/rendering/painter.h"
 #include "engine/scene/main_thread.h"
 #include "engine/scene/time.h"
@@ -34,14 +35,25 @@ class Game : public Running<test::JourneyTest> {
     StartLevel();
   }
 
-  /// Also turns down a request for a rating.
+  /// Also turns down a request for a rating, and closes what a feature puts over the result screen, such as the end of
+  /// a tournament's calibration.
   void PlayToResultScreen() {
     test::PlayToEnd();
     RunUntil([] { return !ActiveScreen().empty() && ActiveScreen() != "game_screen"; }, 30);
     RunSeconds(3);
-    if (!test::IsShown("rate_us")) return;
-    test::Tap(test::FindNode("buttons/no"));
-    RunSeconds(1);
+    if (test::IsShown("rate_us")) {
+      test::Tap(test::FindNode("buttons/no"));
+      RunSeconds(1);
+    }
+    for (int presses = 0; presses < 4 && !IsResultScreen(ActiveScreen()); ++presses) {
+      test::PressBack();
+      RunSeconds(1);
+    }
+    if (!IsResultScreen(ActiveScreen())) throw base::Error("the result screen stays covered by " + ActiveScreen());
+  }
+
+  static bool IsResultScreen(const std::string& screen) {
+    return screen == "win_screen" || screen == "lose_screen" || screen == "tie_screen";
   }
 
   /// From the menu and back. Each frame of the capture is run by a call to `runFrame`.
@@ -169,15 +181,6 @@ MEASUREMENT(MemoryWithFeatureScreens) {
     test::Tap(test::FindNode("dc_calendar/tabs/main"));
     game.AwaitScreen(shell::Constants::ScreenId::MainScreen);
   };
-  // The back key closes whatever a feature put over the result screen, and then the result screen.
-  const auto backToTheMenu = [&] {
-    for (int presses = 0; presses < 4 && test::AppTest::ActiveScreen() != shell::Constants::ScreenId::MainScreen;
-         ++presses) {
-      test::PressBack();
-      game.RunSeconds(1);
-    }
-    game.AwaitScreen(shell::Constants::ScreenId::MainScreen);
-  };
   const double bareMiB = ResidentMiB(bare.Id());
   const double hopelessMiB = bareMiB + 2 * 80;
   double settled = 0;
@@ -187,7 +190,7 @@ MEASUREMENT(MemoryWithFeatureScreens) {
     visitTheCalendar(match == 1);
     game.StartLevel();
     game.PlayToResultScreen();
-    backToTheMenu();
+    game.EscapeAndAwait(shell::Constants::ScreenId::MainScreen);
     if (match == kSettlingMatches) settled = ResidentMiB(getpid());
     most = std::max(most, ResidentMiB(getpid()));
   }
