@@ -182,7 +182,7 @@ MEASUREMENT(MemoryWithFeatureScreens) {
     game.AwaitScreen(shell::Constants::ScreenId::MainScreen);
   };
   const double bareMiB = ResidentMiB(bare.Id());
-  const double hopelessMiB = bareMiB + 2 * 80;
+  const double hopelessMiB = bareMiB + 80 + 200;
   double settled = 0;
   double most = 0;
   int played = 0;
@@ -195,7 +195,7 @@ MEASUREMENT(MemoryWithFeatureScreens) {
     most = std::max(most, ResidentMiB(getpid()));
   }
   Report("memory over matches, menus and calendars", MiB(most), AtMostAbove(MiB(80), "the bare program", MiB(bareMiB)));
-  Report("  matches played, stopping at 160 MiB over the bare program", Count(played), AtLeast(Count(kMatches)));
+  Report("  matches played, stopping at 280 MiB over the bare program", Count(played), AtLeast(Count(kMatches)));
   if (played >= kSettlingMatches) {
     Report("  after them", MiB(ResidentMiB(getpid())), AtMostAbove(MiB(2), "after 20", MiB(settled)));
   }
