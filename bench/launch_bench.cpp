@@ -1,4 +1,9 @@
+#include <algorithm>
+#include <map>
 #include <string>
+#include <vector>
+
+#include "base/errors.h"
 
 #include "support/app/app_test.h"
 #include "support/measurement.h"
@@ -9,6 +14,12 @@ namespace {
 
 /// The logo's way in and its way out.
 constexpr double kSplashMs = 600 + 300;
+
+/// How far apart the launches were.
+void ReportSpread(const Samples& launches) {
+  Report("  the slowest of " + std::to_string(launches.Size()) + " launches", Ms(launches.Most()),
+         Beside("the fastest", Ms(launches.Percentile(0))));
+}
 
 /// The data of a player who is past the tutorial, and so is shown the menu.
 class UsedDataFolder {
@@ -33,20 +44,74 @@ MEASUREMENT(Launch) {
   Samples firstFrames;
   Samples menus;
   Samples splashes;
+  Samples menusOffline;
   for (int launch = 0; launch < kLaunches; ++launch) {
     bareFrames.Add(Program(Program::kBare).Await("drawn"));
-    Program game(Program::kGame, {data.Path()});
-    const double firstFrame = game.Await("drawn");
-    const double menu = game.Await("menu");
-    firstFrames.Add(firstFrame);
-    menus.Add(menu);
-    splashes.Add(menu - firstFrame);
+    {
+      Program game(Program::kGame, {data.Path()});
+      const double firstFrame = game.Await("drawn");
+      const double menu = game.Await("menu");
+      firstFrames.Add(firstFrame);
+      menus.Add(menu);
+      splashes.Add(menu - firstFrame);
+    }
+    menusOffline.Add(Program(Program::kGame, {data.Path(), "--backend-down"}).Await("menu"));
   }
   Report("launch to the first frame", Ms(firstFrames.Median()),
          AtMostTimes(2, "the bare program", Ms(bareFrames.Median())));
-  Report("launch to a menu that takes input", Ms(menus.Median()),
+  Report("launch to a menu that takes input, all features on", Ms(menus.Median()),
          AtMostAbove(Ms(200), "the splash animation", Ms(kSplashMs)));
+  ReportSpread(menus);
   Report("  of that, after the first frame", Ms(splashes.Median()), Beside("the splash animation", Ms(kSplashMs)));
+  Report("the same with the backend down", Ms(menusOffline.Median()),
+         AtMostAbove(Ms(200), "the splash animation", Ms(kSplashMs)));
+  ReportSpread(menusOffline);
+  Report("  the backend up beside down", Ms(menus.Median()), AtMostAbove(Ms(50), "down", Ms(menusOffline.Median())));
+}
+
+/// When each step of the launch came, after the first frame: the scenes, the features that the splash or the first
+/// menu waits for, and the longest the window went without a frame while the splash was up.
+MEASUREMENT(LaunchProfile) {
+  constexpr int kLaunches = 7;
+  const std::vector<std::string> steps = {"ready daily",    "ready tournaments", "ready live-ops", "ready awards",
+                                          "ready features", "ready events",      "scene Menu",     "menu"};
+  const UsedDataFolder data;
+  std::map<std::string, Samples> afterFirstFrame;
+  Samples longestGaps;
+  Samples longestGapEnds;
+  for (int launch = 0; launch < kLaunches; ++launch) {
+    Program game(Program::kGame, {data.Path()});
+    std::map<std::string, double> moments;
+    double firstFrame = -1;
+    double lastFrame = -1;
+    double longestGap = 0;
+    double longestGapEnd = 0;
+    for (const auto& [word, moment] : game.RecordUntil("menu")) {
+      if (word == "drawn") {
+        if (firstFrame < 0) firstFrame = moment;
+        if (lastFrame >= 0 && moment - lastFrame > longestGap) {
+          longestGap = moment - lastFrame;
+          longestGapEnd = moment;
+        }
+        lastFrame = moment;
+      }
+      moments.try_emplace(word, moment);
+    }
+    for (const std::string& step : steps) {
+      if (!moments.contains(step)) throw base::Error("the launch reached the menu without " + step);
+      afterFirstFrame[step].Add(moments[step] - firstFrame);
+    }
+    longestGaps.Add(longestGap);
+    longestGapEnds.Add(longestGapEnd - firstFrame);
+  }
+  for (const std::string& step : steps) {
+    Report("  after the first frame: " + step, Ms(afterFirstFrame[step].Median()),
+           Beside("the splash animation", Ms(kSplashMs)));
+  }
+  Report("  the longest time without a frame before the menu", Ms(longestGaps.Median()),
+         Beside("the slowest launch's", Ms(longestGaps.Most())));
+  Report("  the frame that ended it, after the first frame", Ms(longestGapEnds.Median()),
+         Beside("the splash animation", Ms(kSplashMs)));
 }
 
 /// The launch to the menu with a feature on, beside launches with `option` taking it away, in turns.

@@ -2,11 +2,15 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
+#include "base/errors.h"
 #include "engine/rendering/painter.h"
 #include "engine/scene/main_thread.h"
 #include "engine/scene/time.h"
 #include "game/match/game_ui_locker.h"
 #include "game_screen/match/game_manager.h"
+#include "shell/constants.h"
 #include "support/app/journey_test.h"
 #include "support/frame_meter.h"
 #include "support/game/match_driver.h"
@@ -31,8 +35,8 @@ class Game : public Running<test::JourneyTest> {
     StartLevel();
   }
 
-  /// Also turns down a request for a rating, and closes what a feature shows over the result, such as the end of a
-  /// tournament's calibration.
+  /// Also turns down a request for a rating, and closes what a feature puts over the result screen, such as the end of
+  /// a tournament's calibration.
   void PlayToResultScreen() {
     test::PlayToEnd();
     RunUntil([] { return !ActiveScreen().empty() && ActiveScreen() != "game_screen"; }, 30);
@@ -41,10 +45,11 @@ class Game : public Running<test::JourneyTest> {
       test::Tap(test::FindNode("buttons/no"));
       RunSeconds(1);
     }
-    for (int popup = 0; popup < 3 && !IsResultScreen(TopScreen()); ++popup) {
+    for (int presses = 0; presses < 4 && !IsResultScreen(ActiveScreen()); ++presses) {
       test::PressBack();
       RunSeconds(1);
     }
+    if (!IsResultScreen(ActiveScreen())) throw base::Error("the result screen stays covered by " + ActiveScreen());
   }
 
   static bool IsResultScreen(const std::string& screen) {
@@ -150,6 +155,50 @@ MEASUREMENT(Memory) {
     if (match < kMatches) game.StartLevel();
   }
   Report("memory after 200 matches", MiB(ResidentMiB(getpid())), AtMostAbove(MiB(2), "after 20", MiB(settled)));
+}
+
+/// The same by way of the menu and a feature screen between matches: the daily challenge's calendar, opened from the
+/// menu's tab and left again, so that its windows and pictures are made and freed 200 times. A run whose memory is
+/// already far past the limit stops there rather than take an hour to say so.
+MEASUREMENT(MemoryWithFeatureScreens) {
+  constexpr int kMatches = 200;
+  constexpr int kSettlingMatches = 20;
+  Program bare(Program::kBare);
+  bare.Await("drawn");
+
+  Screen screen;
+  Game game;
+  screen.Attach();
+  game.BootToMenu(kLevel);
+  const auto visitTheCalendar = [&](bool isFirstVisit) {
+    test::Tap(test::FindNode(test::IsShown("daily_challenge_tablet") ? "daily_challenge_tablet" : "daily_challenge"));
+    game.RunUntil([] { return test::TryFindNode("dc_calendar") && test::IsShown("dc_calendar"); }, 30);
+    game.RunSeconds(1);
+    if (isFirstVisit) {
+      test::PressBack();  // the calendar's tutorial
+      game.RunSeconds(1);
+    }
+    test::Tap(test::FindNode("dc_calendar/tabs/main"));
+    game.AwaitScreen(shell::Constants::ScreenId::MainScreen);
+  };
+  const double bareMiB = ResidentMiB(bare.Id());
+  const double hopelessMiB = bareMiB + 80 + 200;
+  double settled = 0;
+  double most = 0;
+  int played = 0;
+  for (int match = 1; match <= kMatches && most < hopelessMiB; ++match, ++played) {
+    visitTheCalendar(match == 1);
+    game.StartLevel();
+    game.PlayToResultScreen();
+    game.EscapeAndAwait(shell::Constants::ScreenId::MainScreen);
+    if (match == kSettlingMatches) settled = ResidentMiB(getpid());
+    most = std::max(most, ResidentMiB(getpid()));
+  }
+  Report("memory over matches, menus and calendars", MiB(most), AtMostAbove(MiB(80), "the bare program", MiB(bareMiB)));
+  Report("  matches played, stopping at 280 MiB over the bare program", Count(played), AtLeast(Count(kMatches)));
+  if (played >= kSettlingMatches) {
+    Report("  after them", MiB(ResidentMiB(getpid())), AtMostAbove(MiB(2), "after 20", MiB(settled)));
+  }
 }
 
 }  // namespace

@@ -49,9 +49,17 @@ Program::~Program() {
 }
 
 double Program::Await(std::string_view word) {
+  return RecordUntil(word).back().second;
+}
+
+std::vector<std::pair<std::string, double>> Program::RecordUntil(std::string_view word) {
   const double deadline = WallNow() + kPatience;
+  std::vector<std::pair<std::string, double>> record;
   for (std::string line; !(line = ReadLine(deadline)).empty();) {
-    if (line.starts_with(word)) return std::stod(line.substr(word.size())) - _launchTime;
+    const std::size_t end = line.rfind(' ');
+    if (end == line.npos) throw base::Error("the program printed a line without its moment: " + line);
+    record.emplace_back(line.substr(0, end), std::stod(line.substr(end + 1)) - _launchTime);
+    if (line.starts_with(word)) return record;
   }
   throw base::Error("the program never reported " + std::string(word));
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tessaly::bench {
@@ -23,6 +24,9 @@ class Program {
   /// Waits for the next line with that word, and returns how long after the launch it was printed. Throws when the
   /// program ends or falls silent first.
   double Await(std::string_view word);
+  /// Every line up to the next with that word, that one included: each as its words and how long after the launch it
+  /// was printed. Throws as `Await` does.
+  std::vector<std::pair<std::string, double>> RecordUntil(std::string_view word);
   /// How many lines with that word arrive in the next `duration` milliseconds.
   int CountDuring(std::string_view word, double duration);
 
