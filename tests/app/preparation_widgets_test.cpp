@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/format.h"
+#include "engine/drawing/image.h"
 #include "engine/scene/node.h"
 #include "engine/text/text_graphic.h"
 #include "preparation_event/data/event_data_controller.h"
@@ -124,6 +125,28 @@ TEST_F(PreparationWidgetsJourney, AnOrdinaryLevelAdvertisesTheEvent) {
   ASSERT_TRUE(promo);
   EXPECT_TRUE(promo->GetNode().IsActiveInHierarchy());
   EXPECT_GE(promo->GetNode().Size().y, 104);
+}
+
+TEST_F(PreparationWidgetsJourney, EachResultScreenShowsTheWidgetWithTheSamePicturesRatherThanReadingThemAgain) {
+  // A widget read again from its package would hold pictures of its own, kept for the rest of the run.
+  BootToMenu();
+  AwaitBanner();
+  std::vector<const engine::Sprite*> first;
+  for (int match = 0; match < 2; ++match) {
+    FinishLevel(game_screen::WinStatus::Win);
+    RunSeconds(1);
+    const auto promo = Widget<EventPreparationPromoWidget>();
+    ASSERT_TRUE(promo);
+    std::vector<const engine::Sprite*> sprites;
+    for (const auto& image : promo->GetNode().GetComponentsInChildren<engine::Image>()) {
+      if (image->GetSprite()) sprites.push_back(image->GetSprite().Get());
+    }
+    ASSERT_FALSE(sprites.empty());
+    if (match == 0)
+      first = sprites;
+    else
+      EXPECT_EQ(sprites, first);
+  }
 }
 
 }  // namespace

@@ -328,8 +328,17 @@ base::Ref<EventPreparationData> PackagesController::GetResourcesData() {
 
 base::Ref<ui::AbstractWidgetController> PackagesController::GetWidget(bool promo) {
   const std::string_view name = promo ? "PreparationEventPromoWidget" : "PreparationEventWidget";
-  events::MasterConfigEventPackagePtr package;
-  const auto widgetTemplate = GetPackageAsset<engine::Template>(EventPackageType::Resources, name, package);
+  events::MasterConfigEventPackagePtr package = GetDownloadedPackage(EventPackageType::Resources);
+  if (!package) return {};
+  // Each read of the package makes the template and its pictures anew, and they stay for the rest of the run: every
+  // result screen asks for a widget, so one version of the package is read once.
+  WidgetTemplate& cached = _widgetTemplates[promo ? 1 : 0];
+  const ResourcesVersion version{package->PackageId, package->UpdatedAtUnix};
+  if (!cached.widgetTemplate || cached.version != version) {
+    cached.widgetTemplate = GetPackageAsset<engine::Template>(EventPackageType::Resources, name, package);
+    cached.version = version;
+  }
+  const base::Ref<engine::Template> widgetTemplate = cached.widgetTemplate;
   return widgetTemplate ? widgetTemplate->Root().GetComponent<ui::AbstractWidgetController>()
                         : base::Ref<ui::AbstractWidgetController>{};
 }
@@ -385,12 +394,16 @@ bool PackagesController::TryAddSoundSettings(EventPackageType source) {
 
 void PackagesController::RemovePackage(const events::MasterConfigEventPackagePtr& package) {
   if (!package) return;
-  if (package->PackageType == static_cast<std::uint32_t>(EventPackageType::Resources)) _resourcesData = {};
+  if (package->PackageType == static_cast<std::uint32_t>(EventPackageType::Resources)) {
+    _resourcesData = {};
+    _widgetTemplates = {};
+  }
   _packages.RemovePackage(package);
 }
 
 void PackagesController::Clear() {
   _resourcesData = {};
+  _widgetTemplates = {};
   for (const auto remove : {&PreparationEvent::RemoveThemeSettings, &PreparationEvent::RemoveLocalizationSettings,
                             &PreparationEvent::RemoveSoundSettings}) {
     (_event.*remove)(EventPackageType::Banner);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -11,6 +12,10 @@
 #include "events/toolkit/packages/common_event_packages_service.h"
 #include "preparation_event/data/event_packages_data_controller.h"
 #include "preparation_event/settings/items_settings.h"
+
+namespace tessaly::engine {
+class Template;
+}
 
 namespace tessaly::ui {
 class AbstractWidgetController;
@@ -122,10 +127,18 @@ class PackagesController {
   /// Package id and version.
   using ResourcesVersion = std::pair<std::uint32_t, std::uint32_t>;
 
+  /// A win-screen widget template, as read from one version of the resources package.
+  struct WidgetTemplate {
+    base::Ref<engine::Template> widgetTemplate;
+    std::optional<ResourcesVersion> version;
+  };
+
   PreparationEvent& _event;
   events::ICommonEventPackagesService& _packages;
   base::Ref<EventPreparationData> _resourcesData;
   std::optional<ResourcesVersion> _resourcesVersion;
+  /// The default widget's, then the promo widget's.
+  std::array<WidgetTemplate, 2> _widgetTemplates;
   std::shared_ptr<EventPackagesDataController> _data;
   bool _isLevelsValidated = false;
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
