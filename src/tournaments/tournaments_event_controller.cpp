@@ -87,7 +87,12 @@ void TournamentsEventController::ClearCurrentTournament() {
 }
 
 void TournamentsEventController::OnServerTime() {
-  if (_currentTournament) _currentTournament->TryCalculateState();
+  if (!_currentTournament) return;
+  // A clock set past the start begins the tournament here rather than at its scheduled change, and like that change
+  // it waits for the UI bundle: started without it, the tournament would be offered with none of its windows known.
+  ChangeState(true, base::Guard(this, [this] {
+                if (_currentTournament) _currentTournament->TryCalculateState();
+              }));
 }
 
 void TournamentsEventController::OnLevelCompleted(int score) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <tuple>
 
 #include "awards/core/awards_manager.h"
@@ -121,6 +122,30 @@ TEST_F(TournamentsJourneys, TheBannerOpensCalibrationWithThreeGamesLeft) {
       std::ranges::find_if(shown, [](const auto& event) { return event["screen"] == "tr_calibration"; });
   ASSERT_NE(calibration, shown.end());
   EXPECT_EQ((*calibration)["number"], "3");
+}
+
+TEST_F(TournamentsJourneys, ATournamentThatBeginsWhenTheClockIsSetForwardOpensCalibrationFromTheResultScreen) {
+  BootToTournaments();
+  const std::int64_t start = Current().StartDate();
+  const auto at = [](std::int64_t seconds) { return std::chrono::system_clock::from_time_t(seconds); };
+  // Set back to before its start, the application knows the tournament from its stored reply and waits for it.
+  Clock().SetWall(at(start - 3600));
+  Relaunch();
+  RunSeconds(3);
+  ASSERT_EQ(Current().State(), tournaments::TournamentState::Pending);
+
+  // Set forward in the background: the server's time, asked for on the return, starts it.
+  App().SetPaused(true);
+  Clock().SetWall(at(start + 3600));
+  App().SetPaused(false);
+  RunSeconds(3);
+  ASSERT_EQ(Current().State(), tournaments::TournamentState::Active);
+  // Offline, no reply of the tournament's own comes to load its screens on the way.
+  Backend().SetDown(true);
+  FinishLevel(game_screen::WinStatus::Win);
+  RunSeconds(2);
+  FindComponent<engine::Button>("widget/card/see_all").Clicked.Raise();
+  CloseTutorial("tournaments_calibration");
 }
 
 TEST_F(TournamentsJourneys, AfterThreeWinsTheCalibrationPassedPopUpShowsOverTheResult) {
