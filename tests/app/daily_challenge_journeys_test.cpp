@@ -35,18 +35,23 @@ class DailyChallengeJourney : public JourneyTest {
   /// Starts today's level with `start`, plays to the move before the last, goes back to `home`, starts the same day
   /// again, which continues its match, and wins.
   void WinToday(std::string_view start, std::string_view home) {
-    Tap(FindNode(start));
+    TapStart(start);
     AwaitScreen("game_screen", 30);
     WaitForPlayerTurn();
     StageLastMove(game_screen::WinStatus::Win);
     Tap(FindNode("navigation/back"));
     RunUntil([home] { return IsShown(home); });
     RunSeconds(1);
-    Tap(FindNode(start));
+    TapStart(start);
     AwaitScreen("game_screen");
     WaitForPlayerTurn();
     PlayWord(kLastWord);
     AwaitScreen("dc_win_screen");
+  }
+  /// The banner among the others of the menu's carousel, as a player finds it, or a button of the calendar.
+  void TapStart(std::string_view start) {
+    if (start.starts_with("dc_banner/")) return TapCarouselBanner(start);
+    Tap(FindNode(start));
   }
   void WinTodayFromTheCalendar() { WinToday("play/button", "dc_calendar"); }
   daily_challenge::DailyChallengeCalendarWindow& OpenCalendarFromTab() {

@@ -26,8 +26,10 @@ class JourneyTest : public AppTest {
   void FinishLevel(game_screen::WinStatus result);
 
   /// Other features' banners may come first in the menu's carousel: swipes it, as a player would, until the banner at
-  /// `path` is in view, and taps it.
+  /// `path` is in view, and taps it. Waits first, and after each swipe, for the carousel to stand still.
   void TapCarouselBanner(std::string_view path);
+  /// No banner of the menu's carousel enters or leaves, and the row neither scrolls nor coasts.
+  static bool IsCarouselAtRest();
 
   /// From the menu or a match.
   void OpenSettings() { TapAndAwait(IsShown("game") ? "actions/settings" : "bar/settings", "settings"); }
