@@ -81,7 +81,10 @@ bool JourneyTest::IsCarouselAtRest() {
 }
 
 void JourneyTest::TapCarouselBanner(std::string_view path) {
-  const engine::Node& card = FindNode(path);
+  TapCarouselBanner(FindNode(path));
+}
+
+void JourneyTest::TapCarouselBanner(const engine::Node& card) {
   const float width = float(engine::Device::ScreenWidth());
   const auto inView = [&card, width] {
     const float x = ScreenCenter(card).x;

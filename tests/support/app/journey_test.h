@@ -28,6 +28,7 @@ class JourneyTest : public AppTest {
   /// Other features' banners may come first in the menu's carousel: swipes it, as a player would, until the banner at
   /// `path` is in view, and taps it. Waits first, and after each swipe, for the carousel to stand still.
   void TapCarouselBanner(std::string_view path);
+  void TapCarouselBanner(const engine::Node& card);
   /// No banner of the menu's carousel enters or leaves, and the row neither scrolls nor coasts.
   static bool IsCarouselAtRest();
 
