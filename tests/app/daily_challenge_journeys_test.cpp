@@ -35,22 +35,24 @@ class DailyChallengeJourney : public JourneyTest {
   /// Starts today's level with `start`, plays to the move before the last, goes back to `home`, starts the same day
   /// again, which continues its match, and wins.
   void WinToday(std::string_view start, std::string_view home) {
-    if (start.starts_with("dc_banner")) BringBannerIntoView();
-    Tap(FindNode(start));
+    TapStart(start);
     AwaitScreen("game_screen", 30);
     WaitForPlayerTurn();
     StageLastMove(game_screen::WinStatus::Win);
     Tap(FindNode("navigation/back"));
     RunUntil([home] { return IsShown(home); });
     RunSeconds(1);
-    if (start.starts_with("dc_banner")) BringBannerIntoView();
-    Tap(FindNode(start));
+    TapStart(start);
     AwaitScreen("game_screen");
     WaitForPlayerTurn();
     PlayWord(kLastWord);
     AwaitScreen("dc_win_screen");
   }
-  void BringBannerIntoView() { SwipeCarouselTo(FindNode("dc_banner/daily")); }
+  /// The banner among the others of the menu's carousel, as a player finds it, or a button of the calendar.
+  void TapStart(std::string_view start) {
+    if (start.starts_with("dc_banner/")) return TapCarouselBanner(start);
+    Tap(FindNode(start));
+  }
   void WinTodayFromTheCalendar() { WinToday("play/button", "dc_calendar"); }
   daily_challenge::DailyChallengeCalendarWindow& OpenCalendarFromTab() {
     Tap(FindNode(IsShown("daily_challenge_tablet") ? "daily_challenge_tablet" : "daily_challenge"));
@@ -158,8 +160,7 @@ TEST_F(DailyChallengeJourney, OfflineWithoutTodaysPackageTheBannerTellsOfTheMiss
   BootOn("2024-05-31T14:00:00");
   ClearAnalyticsEvents();
   RunSeconds(1);
-  BringBannerIntoView();
-  Tap(FindNode("dc_banner/daily/button"));
+  TapCarouselBanner("dc_banner/daily/button");
   RunSeconds(1);
   EXPECT_EQ(ActiveScreen(), daily_challenge::DailyChallengeAnalytics::kScreenNoInternet);
   EXPECT_FALSE(IsShown("loading_screen"));

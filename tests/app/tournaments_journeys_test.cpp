@@ -504,9 +504,12 @@ TEST_F(TournamentsJourneys, PastTheEndTheFinishPopUpShowsTheMedalTheAwardsKeepIt
   Tap(FindNode("bar/awards"));
   AwaitScreen("awards_screen");
   RunSeconds(1);
+  // The challenges tab comes first, and its cups stay loaded while the window is open.
+  const std::size_t cups = Service<awards::AwardsManager>().Pictures().LoadedCount();
   Tap(FindNode("switch/items").Child(1));
   RunSeconds(1);
-  EXPECT_EQ(Service<awards::AwardsManager>().Pictures().LoadedCount(), won.size()) << "the medal is in the window";
+  EXPECT_EQ(Service<awards::AwardsManager>().Pictures().LoadedCount() - cups, won.size())
+      << "the medal is in the window";
   PressBack();
   AwaitScreen("main_screen");
   RunSeconds(5);

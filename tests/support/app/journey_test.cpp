@@ -1,8 +1,14 @@
 #include "support/app/journey_test.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "banners/scroll/banners_scroll_controller.h"
+#include "banners/view/simple_banner_view.h"
 #include "engine/assets/resources.h"
 #include "engine/device/device.h"
 #include "engine/text/label.h"
+#include "engine/widgets/scroll_view.h"
 #include "game/saving/match_profile_manager.h"
 #include "shell/windows/action_sheet/action_sheet_window_controller.h"
 #include "support/engine/pointer.h"
@@ -63,18 +69,37 @@ void JourneyTest::FinishLevel(WinStatus result) {
   RunUntil([] { return !ActiveScreen().empty() && ActiveScreen() != "game_screen"; });
 }
 
+bool JourneyTest::IsCarouselAtRest() {
+  const auto viewport = TryFindNode("banners/viewport");
+  if (!viewport) return true;
+  const auto& scroll = viewport->GetComponent<banners::BannersScrollController>();
+  if (scroll && (scroll->IsDragging() || scroll->ScrollAnimation().IsPlaying() ||
+                 (scroll->ScrollView() && std::abs(scroll->ScrollView()->Velocity().x) > 1))) {
+    return false;
+  }
+  return std::ranges::none_of(viewport->GetComponentsInChildren<banners::SimpleBannerView>(), [](const auto& view) {
+    return view->Status() == banners::ViewStatus::Showing || view->Status() == banners::ViewStatus::Hiding;
+  });
+}
+
 void JourneyTest::TapCarouselBanner(std::string_view path) {
-  const engine::Node& card = FindNode(path);
+  TapCarouselBanner(FindNode(path));
+}
+
+void JourneyTest::TapCarouselBanner(const engine::Node& card) {
   const float width = float(engine::Device::ScreenWidth());
   const auto inView = [&card, width] {
     const float x = ScreenCenter(card).x;
     return x > 0 && x < width;
   };
+  // A banner that arrives scrolls the carousel to itself: a player waits for the row to stand still.
+  RunUntil(IsCarouselAtRest);
   // Short swipes, each a page, towards the banner: a long one may carry the carousel past it.
   for (int swipe = 0; swipe < 8 && !inView(); ++swipe) {
     const float towards = ScreenCenter(card).x > 0 ? -1.0f : 1.0f;
     DragBy(FindNode("banners/viewport"), {towards * 0.25f * width, 0});
     RunSeconds(1);
+    RunUntil(IsCarouselAtRest);
   }
   Tap(card);
 }
@@ -88,19 +113,6 @@ void JourneyTest::OpenDifficultySheet(const base::Ref<engine::Node>& target) {
 
 std::string JourneyTest::TextOf(std::string_view label) {
   return FindComponent<engine::Label>(label).Text();
-}
-
-void JourneyTest::SwipeCarouselTo(const engine::Node& banner) {
-  const auto inView = [&banner] {
-    const float x = ScreenCenter(banner).x;
-    const float width = float(engine::Device::ScreenWidth());
-    return x > width / 4 && x < width * 3 / 4;
-  };
-  for (int swipe = 0; swipe < 6 && !inView(); ++swipe) {
-    const float towards = ScreenCenter(banner).x > 0 ? -1.0f : 1.0f;
-    DragBy(FindNode("banners/viewport"), {towards * 0.25f * float(engine::Device::ScreenWidth()), 0});
-    RunSeconds(1);
-  }
 }
 
 }  // namespace tessaly::test

@@ -26,8 +26,11 @@ class JourneyTest : public AppTest {
   void FinishLevel(game_screen::WinStatus result);
 
   /// Other features' banners may come first in the menu's carousel: swipes it, as a player would, until the banner at
-  /// `path` is in view, and taps it.
+  /// `path` is in view, and taps it. Waits first, and after each swipe, for the carousel to stand still.
   void TapCarouselBanner(std::string_view path);
+  void TapCarouselBanner(const engine::Node& card);
+  /// No banner of the menu's carousel enters or leaves, and the row neither scrolls nor coasts.
+  static bool IsCarouselAtRest();
 
   /// From the menu or a match.
   void OpenSettings() { TapAndAwait(IsShown("game") ? "actions/settings" : "bar/settings", "settings"); }
@@ -36,9 +39,6 @@ class JourneyTest : public AppTest {
   void OpenDifficultySheet(const base::Ref<engine::Node>& target);
 
   static std::string TextOf(std::string_view label);
-  /// Short swipes of the menu's carousel, a page each, until `banner` stands in the middle of the screen: the carousel
-  /// may stand on either side of it.
-  void SwipeCarouselTo(const engine::Node& banner);
 
   static constexpr std::string_view kLastWord = "toy";
 };

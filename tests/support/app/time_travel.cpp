@@ -7,8 +7,10 @@
 #include "awards/core/awards_manager.h"
 #include "awards/data/awards_data_manager.h"
 #include "awards/window/rows/awards_cell_abstract.h"
+#include "base/enum_names.h"
 #include "core/utils/z_time.h"
 #include "daily_challenge/daily_challenge_controller.h"
+#include "daily_challenge/screens/cup_window.h"
 #include "engine/device/device.h"
 #include "engine/scene/scenes.h"
 #include "game/saving/match_profile_manager.h"
@@ -19,8 +21,14 @@
 #include "liveops/model/live_ops_event.h"
 #include "liveops/model/live_ops_level_progress.h"
 #include "liveops/ui/banner/live_ops_banner.h"
+#include "preparation_event/event/preparation_event.h"
+#include "preparation_event/ui/screen/event_preparation_screen_controller.h"
+#include "preparation_event/ui/widgets/button_with_themed_selection_states.h"
+#include "preparation_event/view/event_preparation_banner.h"
+#include "preparation_event/view/event_preparation_screen_view.h"
 #include "shell/features/i_daily_challenge_facade.h"
 #include "support/app/feature_controllers.h"
+#include "support/app/preparation_journey.h"
 #include "support/engine/stage.h"
 #include "tournaments/tournament_event.h"
 #include "tournaments/tournaments_controller.h"
@@ -74,10 +82,8 @@ const std::vector<TimeTravel::Chapter>& TimeTravel::Chapters() {
   static const std::vector<Chapter> chapters = {
       {"Tournament", &TimeTravel::PlayTournament, ""},
       {"LiveOps", &TimeTravel::PlayLiveOps, ""},
-      {"DailyChallengeMonth", &TimeTravel::PlayDailyChallengeMonth,
-       "the daily challenge's banner, calendar, cup window and result screens"},
-      {"PreparationEvent", &TimeTravel::PlayPreparationEvent,
-       "the preparation event's banner, its decorated screen and its finish popup"},
+      {"DailyChallengeMonth", &TimeTravel::PlayDailyChallengeMonth, ""},
+      {"PreparationEvent", &TimeTravel::PlayPreparationEvent, ""},
       {"IdleSeason", &TimeTravel::LiveIdleSeason, ""},
   };
   return chapters;
@@ -118,6 +124,17 @@ void TimeTravel::KillAndTravelTo(base::DateTime moment) {
 std::string TimeTravel::AwaitOneOf(const std::vector<std::string_view>& screens, double limit) {
   RunUntil([&] { return std::ranges::find(screens, TopScreen()) != screens.end(); }, limit);
   return TopScreen();
+}
+
+void TimeTravel::CloseMenuPopUps() {
+  for (int popup = 0; popup < 8; ++popup) {
+    RunUntil([] { return !TopScreen().empty(); }, 30);
+    // The features' pop-ups at the menu take their turns, a moment apart.
+    RunSeconds(2);
+    if (TopScreen() == "main_screen") return;
+    PressBack();
+  }
+  AwaitScreen("main_screen");
 }
 
 void TimeTravel::StageWinIn(game::GameMode mode) {
@@ -248,24 +265,42 @@ void TimeTravel::OpenLiveOpsScreen() {
 
 void TimeTravel::PlayDailyChallengeMonth() {
   BootOnce();
-  auto& daily = *Service<shell::IDailyChallengeFacade>().DailyChallengeController();
+  // The month after today's, from its first day, so that the clock only moves on from the chapters before.
   const base::DateTime today = core::ZTime::UtcNow();
-  const base::DateTime month(today.Year(), today.Month(), 1, 12, 0, 0, base::DateTimeKind::Utc);
+  const base::DateTime month =
+      base::DateTime(today.Year(), today.Month(), 1, 12, 0, 0, base::DateTimeKind::Utc).AddMonths(1);
   const int days = base::DateTime::DaysInMonth(month.Year(), month.Month());
   for (int day = 1; day <= days; ++day) {
     SCOPED_TRACE(day);
     KillAndTravelTo(month.AddDays(day - 1));
-    StageWinIn(game::GameMode::DailyChallenge);
-    TapCarouselBanner("daily_challenge/button");
+    CloseMenuPopUps();
+    // A daily match belongs to its day: today's is begun, left at the move before its last, and continued.
+    TapCarouselBanner("dc_banner/daily");
+    AwaitScreen("game_screen", 30);
+    WaitForPlayerTurn();
+    StageLastMove(WinStatus::Win);
+    TapAndAwait("navigation/back", "main_screen");
+    TapCarouselBanner("dc_banner/daily");
     WinStagedMatch();
-    // The win screen's button flies the star into the calendar.
-    Tap(FindNode("buttons/continue"));
-    if (day == days) {
-      AwaitOneOf({"dc_get_award"});
-      PressBack();
+    ASSERT_EQ(TopScreen(), "dc_win_screen");
+    // Its button flies the star into the calendar.
+    Tap(FindNode("dc_win_screen/ok"));
+    AwaitOneOf({"dc_calendar", "dc_tutorial", "dc_get_award"});
+    RunSeconds(3);
+    // The first visit's tutorial, and on the month's last day the cup window, come over the calendar.
+    for (int i = 0; i < 4 && TopScreen() != "dc_calendar"; ++i) {
+      if (TopScreen() == "dc_get_award") {
+        auto& cup = FindComponent<daily_challenge::DailyChallengeCupWindow>("dc_get_award");
+        RunUntil([&] { return cup.CanBeClosed(); });
+        Tap(FindNode("dc_get_award/collect"));
+      } else {
+        PressBack();
+      }
+      RunSeconds(2);
     }
-    AwaitScreen("main_screen", 30);
-    EXPECT_EQ(daily.GetCompletedDaysForMonth(month), day);
+    Tap(FindNode("dc_calendar/tabs/main"));
+    CloseMenuPopUps();
+    EXPECT_EQ(Service<shell::IDailyChallengeFacade>().DailyChallengeController()->GetCompletedDaysForMonth(month), day);
   }
   const auto cup = static_cast<std::uint32_t>(month.Year() * 100 + month.Month());
   EXPECT_TRUE(WonAwards().contains(cup));
@@ -276,21 +311,37 @@ void TimeTravel::PlayDailyChallengeMonth() {
 void TimeTravel::PlayPreparationEvent() {
   BootOnce();
   const std::set<std::uint32_t> before = WonAwards();
+  // Each level from a fresh launch, by the banner: after a match the Menu scene's windows cannot open the event's
+  // screen yet, from the win screen's button or from the banner.
   for (int level = 0; !WonAwards().contains(kPreparationAward); ++level) {
     ASSERT_LT(level, 40) << "the event never ends";
-    if (level % 4 == 3) KillAndRelaunch();
+    KillAndRelaunch();
+    CloseMenuPopUps();
+    if (WonAwards().contains(kPreparationAward)) break;
+    OpenPreparationScreen();
+    if (WonAwards().contains(kPreparationAward)) break;
     StageWinIn(game::GameMode::EventsCoreBase);
-    TapCarouselBanner("preparation/button");
-    AwaitOneOf({"event_preparation_screen"});
-    Tap(FindNode("actions/play"));
+    auto& action = PreparationJourney::Screen()->View().ActionButton();
+    RunUntil([&] { return action.Interactable(); }, 30);
+    Tap(action.GetNode());
     WinStagedMatch();
-    TapAndAwait("buttons/main", "main_screen");
   }
-  AwaitOneOf({"events_finish_common"});
-  PressBack();
-  AwaitScreen("main_screen");
   EXPECT_EQ(Added(before, WonAwards()), std::set<std::uint32_t>{kPreparationAward});
   _won.insert(kPreparationAward);
+}
+
+void TimeTravel::OpenPreparationScreen() {
+  RunUntil([] { return PreparationJourney::Banner() && PreparationJourney::Banner()->GetNode().IsActiveInHierarchy(); },
+           30);
+  TapCarouselBanner(*PreparationJourney::Banner()->PlayButton());
+  RunSeconds(1.5);
+  // The first visit's tutorial, and at the end the finish popup, come over the screen.
+  for (int popup = 0; popup < 8 && TopScreen() != "ge_screen"; ++popup) {
+    // The tutorial's button turns its pages, and then closes it.
+    TopScreen() == "events_tutorial_common" ? Tap(FindNode("events_tutorial_popup/panel/button")) : PressBack();
+    RunSeconds(1);
+  }
+  AwaitOneOf({"ge_screen"});
 }
 
 void TimeTravel::LiveIdleSeason() {
@@ -350,7 +401,7 @@ void TimeTravel::ExpectAwardsWindowInEachLanguage() {
     SCOPED_TRACE(language);
     CurrentStage().language = language;
     KillAndRelaunch();
-    AwaitScreen("main_screen", 30);
+    CloseMenuPopUps();
     // A set of medals shows its best; a lesser one of the set is behind it.
     std::set<std::uint32_t> best;
     const auto& manager = Service<awards::AwardsManager>();

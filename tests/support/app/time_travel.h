@@ -56,6 +56,11 @@ class TimeTravel : public TournamentsJourney {
   std::set<std::uint32_t> AwardsInWindow();
   /// From the menu's banner, past the first visit's tutorial.
   void OpenLiveOpsScreen();
+  /// From the menu's banner, past the first visit's tutorial.
+  void OpenPreparationScreen();
+  /// Runs until the menu takes input, closing with the back key, as a player would, each feature's pop-up that comes
+  /// over it.
+  void CloseMenuPopUps();
   /// Stores a match of that mode whose last word, `kLastWord`, wins it; the next start of a level of that mode
   /// continues it.
   void StageWinIn(game::GameMode mode);
