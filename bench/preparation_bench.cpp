@@ -9,6 +9,7 @@
 #include "preparation_event/ui/screen/event_preparation_screen_controller.h"
 #include "preparation_event/ui/screen/strategies/event_preparation_screen_strategies.h"
 #include "support/app/preparation_journey.h"
+#include "support/frame_meter.h"
 #include "support/measurement.h"
 #include "support/program.h"
 #include "support/screen.h"
@@ -39,26 +40,6 @@ class Preparation : public Running<test::PreparationJourney> {
 
  private:
   base::Ref<EventPreparationScreenController> _screen;
-};
-
-/// The main thread's work from the start of each frame to the start of the next.
-class FrameMeter : public base::Object {
- public:
-  FrameMeter() { Mark(); }
-
-  Samples times;
-
- private:
-  void Mark() {
-    if (std::exchange(_frame, engine::Time::FrameCount()) != _frame) {
-      const double now = CpuNow();
-      times.Add(now - std::exchange(_start, now));
-    }
-    engine::MainThread::Post(base::Guard(this, &FrameMeter::Mark));
-  }
-
-  std::int64_t _frame = engine::Time::FrameCount();
-  double _start = CpuNow();
 };
 
 MEASUREMENT(PreparationPresentationBeforeGl) {
