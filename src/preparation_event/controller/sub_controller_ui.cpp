@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "base/format.h"
 #include "core/utils/z_time.h"
@@ -57,6 +60,27 @@ std::vector<std::uint32_t> AwardsByValue(const events::MasterConfigEvent& config
 
 std::shared_ptr<PreparationEvent> Shared(PreparationEvent& event) {
   return std::static_pointer_cast<PreparationEvent>(event.shared_from_this());
+}
+
+/// A field of a win-screen or action-sheet record, and the event theme's key of its colour.
+template <class Data>
+using ThemedColourField = std::pair<std::string_view, engine::Color Data::*>;
+
+/// Fills `data` with the event's Resources colours of `fields`; answers the reasons of what is missing, empty when
+/// every colour was found.
+template <class Data, std::size_t N>
+std::string FillThemedColours(Data& data, const ThemedColourField<Data> (&fields)[N], PreparationEvent& event,
+                              events::CommonEventThemesController& themes, std::uint32_t eventId) {
+  if (!event.Packages().TryAddThemesSettings(EventPackageType::Resources)) return "themes_provider_null";
+  std::string error;
+  for (const auto& [key, field] : fields) {
+    if (const auto colour = themes.GetColor(eventId, kResources, key, false, false)) {
+      data.*field = *colour;
+    } else {
+      error += std::string(key) + ",";
+    }
+  }
+  return error;
 }
 
 }  // namespace
@@ -408,28 +432,18 @@ bool SubControllerUi::OpenTutorialPopup(PreparationEvent& event, const TutorialP
 std::shared_ptr<events::EventWinScreenData> SubControllerUi::GetWinScreenData(std::uint32_t eventId) {
   const std::shared_ptr<PreparationEvent> event = GetEvent(eventId);
   if (!event) return nullptr;
-  std::string error;
-  auto data = std::make_shared<events::EventWinScreenData>();
-  if (!event->Packages().TryAddThemesSettings(EventPackageType::Resources)) {
-    error = "themes_provider_null";
-  } else {
-    const std::pair<std::string_view, engine::Color events::EventWinScreenData::*> keys[] = {
-        {"um_event_preparation_win_screen_gradient_top", &events::EventWinScreenData::GradientTop},
-        {"um_event_preparation_win_screen_gradient_center", &events::EventWinScreenData::GradientCenter},
-        {"um_event_preparation_win_screen_gradient_bottom", &events::EventWinScreenData::GradientBottom},
-        {"um_event_preparation_win_screen_overlay_top", &events::EventWinScreenData::OverlayTop},
-        {"um_event_preparation_win_screen_overlay_bottom", &events::EventWinScreenData::OverlayBottom},
-        {"um_event_preparation_win_screen_button", &events::EventWinScreenData::ButtonFill},
-        {"um_event_preparation_win_screen_shadow", &events::EventWinScreenData::Shadow},
-    };
-    for (const auto& [key, field] : keys) {
-      if (const auto colour = _controller.Themes().GetColor(eventId, kResources, key, false, false)) {
-        (*data).*field = *colour;
-      } else {
-        error += std::string(key) + ",";
-      }
-    }
-  }
+  using Data = events::EventWinScreenData;
+  static constexpr ThemedColourField<Data> kFields[] = {
+      {"um_event_preparation_win_screen_gradient_top", &Data::GradientTop},
+      {"um_event_preparation_win_screen_gradient_center", &Data::GradientCenter},
+      {"um_event_preparation_win_screen_gradient_bottom", &Data::GradientBottom},
+      {"um_event_preparation_win_screen_overlay_top", &Data::OverlayTop},
+      {"um_event_preparation_win_screen_overlay_bottom", &Data::OverlayBottom},
+      {"um_event_preparation_win_screen_button", &Data::ButtonFill},
+      {"um_event_preparation_win_screen_shadow", &Data::Shadow},
+  };
+  auto data = std::make_shared<Data>();
+  const std::string error = FillThemedColours(*data, kFields, *event, _controller.Themes(), eventId);
   if (error.empty()) return data;
   const auto package = event->Packages().CurrentPackage(EventPackageType::Resources);
   const std::string message = base::Format("event_id:{0}. error: {1}", eventId, error);
@@ -447,26 +461,16 @@ std::shared_ptr<events::EventWinScreenData> SubControllerUi::GetWinScreenData(st
 std::shared_ptr<events::EventActionSheetData> SubControllerUi::GetActionSheetData(std::uint32_t eventId) {
   const std::shared_ptr<PreparationEvent> event = GetEvent(eventId);
   if (!event || !event->Packages().Data().Flag(PreparationEventPackagesFlags::NeedCustomActionSheet)) return nullptr;
-  std::string error;
-  auto data = std::make_shared<events::EventActionSheetData>();
-  if (!event->Packages().TryAddThemesSettings(EventPackageType::Resources)) {
-    error = "themes_provider_null";
-  } else {
-    const std::pair<std::string_view, engine::Color events::EventActionSheetData::*> keys[] = {
-        {"um_event_preparation_action_sheet_text", &events::EventActionSheetData::TextDefault},
-        {"um_event_preparation_action_sheet_text_disabled", &events::EventActionSheetData::TextDisabled},
-        {"um_event_preparation_action_sheet_background", &events::EventActionSheetData::SheetBackground},
-        {"um_event_preparation_action_sheet_pressed", &events::EventActionSheetData::BackgroundPressed},
-        {"um_event_preparation_action_sheet_separator", &events::EventActionSheetData::Separator},
-    };
-    for (const auto& [key, field] : keys) {
-      if (const auto colour = _controller.Themes().GetColor(eventId, kResources, key, false, false)) {
-        (*data).*field = *colour;
-      } else {
-        error += std::string(key) + ",";
-      }
-    }
-  }
+  using Data = events::EventActionSheetData;
+  static constexpr ThemedColourField<Data> kFields[] = {
+      {"um_event_preparation_action_sheet_text", &Data::TextDefault},
+      {"um_event_preparation_action_sheet_text_disabled", &Data::TextDisabled},
+      {"um_event_preparation_action_sheet_background", &Data::SheetBackground},
+      {"um_event_preparation_action_sheet_pressed", &Data::BackgroundPressed},
+      {"um_event_preparation_action_sheet_separator", &Data::Separator},
+  };
+  auto data = std::make_shared<Data>();
+  const std::string error = FillThemedColours(*data, kFields, *event, _controller.Themes(), eventId);
   if (error.empty()) return data;
   EventPreparationAnalytics::GameHandledException(
       EventPackageType::Resources, platform::HandledExceptionReason::invalid_value,
