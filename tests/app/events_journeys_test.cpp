@@ -14,9 +14,14 @@
 #include "events/core/records/master_config_ext.h"
 #include "events/core/records/serializers.h"
 #include "events/processing/ui/sub_controller_ui.h"
+#include "preparation_event/event/preparation_event.h"
+#include "preparation_event/packages/packages_controller.h"
+#include "preparation_event/view/event_preparation_banner.h"
+#include "shell/constants.h"
 #include "shell/features/events/events_core_facade.h"
 #include "support/app/app_test.h"
-#include "support/events/test_screen_opener.h"
+#include "support/app/preparation_journey.h"
+#include "support/engine/pointer.h"
 
 // The events framework with the preparation event, from the loopback server's replies to the files it leaves.
 
@@ -208,33 +213,39 @@ TEST_F(EventsJourney, OfflineAfterAnOnlineRunTheCachedConfigIsReplayedWithItsSav
   }
 }
 
-// The preparation event has no screen to open yet, so a stand-in type asks the framework as an event type would, in a
-// game that went offline after its resources were deleted.
-TEST_F(EventsJourney, OfflineAnEventWithoutItsResourcesShowsTheNoInternetAlert) {
-  BootAndSettle();
-  for (const auto& path : base::ListFiles(Root() / "packages-save")) {
+/// The preparation event's banner in the menu, as a player meets it.
+class EventsBannerJourney : public PreparationJourney {};
+
+// Offline, with the edition's resources gone from the device, a press on the event's banner can fetch nothing: the
+// player sees the no-internet alert, and no event screen.
+TEST_F(EventsBannerJourney, OfflineWithoutItsResourcesTheBannerShowsTheNoInternetAlert) {
+  BootToMenu();
+  AwaitBanner();
+  for (const auto& path : base::ListFiles(EventsJourney::Root() / "packages-save")) {
     if (path.filename().string().starts_with("2_")) std::filesystem::remove(path);
   }
   Options.isOffline = true;
   Relaunch();
-  RunSeconds(5);
-  const auto ui = Service<IEventsCoreFacade>().EventsController()->Ui();
-  TestScreenOpener opener(std::make_shared<TestEventInstance>());
-  opener.info.restart = true;
+  AwaitBanner();
+  ASSERT_FALSE(Event()->Packages().AreResourcesAndLevelsLoaded());
   const std::size_t screens = AnalyticsEvents("lo_screen").size();
-  EXPECT_TRUE(opener.TryOpen(
-      [](const auto&, const std::string&) { return false; }, [](const auto&, base::Action) { return false; },
-      [&ui](const auto&, events::EventsAlertPopupType type, base::Action click1, base::Action click2,
-            const std::string& placement, bool useBack) {
-        return ui->ShowAlertPopup(type, std::move(click1), std::move(click2), placement, {}, 0, {}, false, 0, useBack);
-      },
-      [] {}, "ge_banner"));
-  EXPECT_EQ(opener.restarts, 0);
+  const std::size_t calls = Backend().Http().Count();
+
+  BringBannerIntoView();
+  Tap(*Banner()->PlayButton());
   AwaitScreen("no_internet_popup");
+  EXPECT_FALSE(IsScreenLive());
+  EXPECT_EQ(Backend().Http().Count(), calls);
   const auto shown = AnalyticsEvents("lo_screen");
   ASSERT_EQ(shown.size(), screens + 1);
   EXPECT_EQ(shown.back()["type"], "g_event_no_connection");
-  EXPECT_EQ(shown.back()["placement"], "ge_banner");
+  EXPECT_EQ(shown.back()["lo_type"], "holiday");
+  EXPECT_EQ(shown.back()["uid"], std::to_string(Event()->EventId()));
+
+  // The back key closes it over the menu, which keeps the banner.
+  Windows().Back();
+  AwaitScreen(Constants::ScreenId::MainScreen);
+  EXPECT_TRUE(Banner());
 }
 
 }  // namespace
