@@ -248,5 +248,19 @@ TEST_F(EventsBannerJourney, OfflineWithoutItsResourcesTheBannerShowsTheNoInterne
   EXPECT_TRUE(Banner());
 }
 
+// Switched off remotely, the framework is absent and the rest of the game carries on: a level is won, its result
+// screen leads back to the menu, and the next level is offered.
+TEST_F(EventsBannerJourney, SwitchedOffRemotelyAMatchIsWonAndTheMenuComesBackWithoutTheEvent) {
+  Options.plugins.remoteConfig = base::ParseJson(R"({"events_core_enabled": 0})");
+  BootToMenu(3);
+  FinishLevel(game_screen::WinStatus::Win);
+  EXPECT_EQ(ActiveScreen(), Constants::ScreenId::WinScreen);
+  EscapeAndAwait(Constants::ScreenId::MainScreen);
+  EXPECT_EQ(TextOf("new_game/subtitle"), "Level 4");
+  EXPECT_EQ(Backend().CountCalls("/events/"), 0);
+  EXPECT_TRUE(AnalyticsEvents("lo_screen").empty());
+  EXPECT_FALSE(Banner());
+}
+
 }  // namespace
 }  // namespace tessaly::shell
