@@ -240,12 +240,16 @@ TEST_F(EventsBannerJourney, OfflineWithoutItsResourcesTheBannerShowsTheNoInterne
   ASSERT_EQ(shown.size(), screens + 1);
   EXPECT_EQ(shown.back()["type"], "g_event_no_connection");
   EXPECT_EQ(shown.back()["lo_type"], "holiday");
+  EXPECT_EQ(shown.back()["placement"], "banner");
   EXPECT_EQ(shown.back()["uid"], std::to_string(Event()->EventId()));
 
-  // The back key closes it over the menu, which keeps the banner.
-  Windows().Back();
-  AwaitScreen(Constants::ScreenId::MainScreen);
+  // Its button closes it over the menu, which keeps the banner.
+  TapAndAwait("panel/buttons/button1", Constants::ScreenId::MainScreen);
   EXPECT_TRUE(Banner());
+  const auto actions = AnalyticsEvents("lo_screen_action");
+  ASSERT_FALSE(actions.empty());
+  EXPECT_EQ(actions.back()["type"], "g_event_no_connection");
+  EXPECT_EQ(actions.back()["action"], "ok");
 }
 
 // Switched off remotely, the framework is absent and the rest of the game carries on: a level is won, its result
