@@ -7,6 +7,7 @@
 #include "backend/site.h"
 #include "base/files.h"
 #include "base/json.h"
+#include "engine/device/device.h"
 #include "events/core/events_controller.h"
 #include "events/core/network/sub_controller_master_config.h"
 #include "events/core/packages/sub_controller_packages.h"
@@ -250,6 +251,16 @@ TEST_F(EventsBannerJourney, OfflineWithoutItsResourcesTheBannerShowsTheNoInterne
   ASSERT_FALSE(actions.empty());
   EXPECT_EQ(actions.back()["type"], "g_event_no_connection");
   EXPECT_EQ(actions.back()["action"], "ok");
+
+  // Back online, the next press fetches the resources behind the loading screen and opens the event.
+  engine::Device::SetReachability(engine::NetworkReachability::LocalNetwork);
+  const int fetched = Backend().CountCalls("/events/cdn/");
+  BringBannerIntoView();
+  Tap(*Banner()->PlayButton());
+  RunUntil([] { return IsScreenLive() || IsTutorialLive(); }, 20);
+  EXPECT_TRUE(Event()->Packages().AreResourcesAndLevelsLoaded());
+  EXPECT_GT(Backend().CountCalls("/events/cdn/"), fetched);
+  EXPECT_EQ(AnalyticsEvents("lo_show_loading").size(), 1u);
 }
 
 // Switched off remotely, the framework is absent and the rest of the game carries on: a level is won, its result
