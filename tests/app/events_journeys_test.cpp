@@ -263,8 +263,8 @@ TEST_F(EventsBannerJourney, OfflineWithoutItsResourcesTheBannerShowsTheNoInterne
   EXPECT_EQ(AnalyticsEvents("lo_show_loading").size(), 1u);
 }
 
-// Switched off remotely, the framework is absent and the rest of the game carries on: a level is won, its result
-// screen leads back to the menu, and the next level is offered.
+// Switched off remotely, the framework stays out of the way and the rest of the game carries on: a level is won, its
+// result screen leads back to the menu, and the next level is offered.
 TEST_F(EventsBannerJourney, SwitchedOffRemotelyAMatchIsWonAndTheMenuComesBackWithoutTheEvent) {
   Options.plugins.remoteConfig = base::ParseJson(R"({"events_core_enabled": 0})");
   BootToMenu(3);
