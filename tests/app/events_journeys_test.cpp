@@ -7,6 +7,7 @@
 #include "backend/site.h"
 #include "base/files.h"
 #include "base/json.h"
+#include "engine/device/device.h"
 #include "events/core/events_controller.h"
 #include "events/core/network/sub_controller_master_config.h"
 #include "events/core/packages/sub_controller_packages.h"
@@ -14,9 +15,14 @@
 #include "events/core/records/master_config_ext.h"
 #include "events/core/records/serializers.h"
 #include "events/processing/ui/sub_controller_ui.h"
+#include "preparation_event/event/preparation_event.h"
+#include "preparation_event/packages/packages_controller.h"
+#include "preparation_event/view/event_preparation_banner.h"
+#include "shell/constants.h"
 #include "shell/features/events/events_core_facade.h"
 #include "support/app/app_test.h"
-#include "support/events/test_screen_opener.h"
+#include "support/app/preparation_journey.h"
+#include "support/engine/pointer.h"
 
 // The events framework with the preparation event, from the loopback server's replies to the files it leaves.
 
@@ -208,33 +214,67 @@ TEST_F(EventsJourney, OfflineAfterAnOnlineRunTheCachedConfigIsReplayedWithItsSav
   }
 }
 
-// The preparation event has no screen to open yet, so a stand-in type asks the framework as an event type would, in a
-// game that went offline after its resources were deleted.
-TEST_F(EventsJourney, OfflineAnEventWithoutItsResourcesShowsTheNoInternetAlert) {
-  BootAndSettle();
-  for (const auto& path : base::ListFiles(Root() / "packages-save")) {
+/// The preparation event's banner in the menu, as a player meets it.
+class EventsBannerJourney : public PreparationJourney {};
+
+// Offline, with the edition's resources gone from the device, a press on the event's banner can fetch nothing: the
+// player sees the no-internet alert, and no event screen.
+TEST_F(EventsBannerJourney, OfflineWithoutItsResourcesTheBannerShowsTheNoInternetAlert) {
+  BootToMenu();
+  AwaitBanner();
+  for (const auto& path : base::ListFiles(EventsJourney::Root() / "packages-save")) {
     if (path.filename().string().starts_with("2_")) std::filesystem::remove(path);
   }
   Options.isOffline = true;
   Relaunch();
-  RunSeconds(5);
-  const auto ui = Service<IEventsCoreFacade>().EventsController()->Ui();
-  TestScreenOpener opener(std::make_shared<TestEventInstance>());
-  opener.info.restart = true;
+  AwaitBanner();
+  ASSERT_FALSE(Event()->Packages().AreResourcesAndLevelsLoaded());
   const std::size_t screens = AnalyticsEvents("lo_screen").size();
-  EXPECT_TRUE(opener.TryOpen(
-      [](const auto&, const std::string&) { return false; }, [](const auto&, base::Action) { return false; },
-      [&ui](const auto&, events::EventsAlertPopupType type, base::Action click1, base::Action click2,
-            const std::string& placement, bool useBack) {
-        return ui->ShowAlertPopup(type, std::move(click1), std::move(click2), placement, {}, 0, {}, false, 0, useBack);
-      },
-      [] {}, "ge_banner"));
-  EXPECT_EQ(opener.restarts, 0);
+  const std::size_t calls = Backend().Http().Count();
+
+  BringBannerIntoView();
+  Tap(*Banner()->PlayButton());
   AwaitScreen("no_internet_popup");
+  EXPECT_FALSE(IsScreenLive());
+  EXPECT_EQ(Backend().Http().Count(), calls);
   const auto shown = AnalyticsEvents("lo_screen");
   ASSERT_EQ(shown.size(), screens + 1);
   EXPECT_EQ(shown.back()["type"], "g_event_no_connection");
-  EXPECT_EQ(shown.back()["placement"], "ge_banner");
+  EXPECT_EQ(shown.back()["lo_type"], "holiday");
+  EXPECT_EQ(shown.back()["placement"], "banner");
+  EXPECT_EQ(shown.back()["uid"], std::to_string(Event()->EventId()));
+
+  // Its button closes it over the menu, which keeps the banner.
+  TapAndAwait("panel/buttons/button1", Constants::ScreenId::MainScreen);
+  EXPECT_TRUE(Banner());
+  const auto actions = AnalyticsEvents("lo_screen_action");
+  ASSERT_FALSE(actions.empty());
+  EXPECT_EQ(actions.back()["type"], "g_event_no_connection");
+  EXPECT_EQ(actions.back()["action"], "ok");
+
+  // Back online, the next press fetches the resources behind the loading screen and opens the event.
+  engine::Device::SetReachability(engine::NetworkReachability::LocalNetwork);
+  const int fetched = Backend().CountCalls("/events/cdn/");
+  BringBannerIntoView();
+  Tap(*Banner()->PlayButton());
+  RunUntil([] { return IsScreenLive() || IsTutorialLive(); }, 20);
+  EXPECT_TRUE(Event()->Packages().AreResourcesAndLevelsLoaded());
+  EXPECT_GT(Backend().CountCalls("/events/cdn/"), fetched);
+  EXPECT_EQ(AnalyticsEvents("lo_show_loading").size(), 1u);
+}
+
+// Switched off remotely, the framework stays out of the way and the rest of the game carries on: a level is won, its
+// result screen leads back to the menu, and the next level is offered.
+TEST_F(EventsBannerJourney, SwitchedOffRemotelyAMatchIsWonAndTheMenuComesBackWithoutTheEvent) {
+  Options.plugins.remoteConfig = base::ParseJson(R"({"events_core_enabled": 0})");
+  BootToMenu(3);
+  FinishLevel(game_screen::WinStatus::Win);
+  EXPECT_EQ(ActiveScreen(), Constants::ScreenId::WinScreen);
+  EscapeAndAwait(Constants::ScreenId::MainScreen);
+  EXPECT_EQ(TextOf("new_game/subtitle"), "Level 4");
+  EXPECT_EQ(Backend().CountCalls("/events/"), 0);
+  EXPECT_TRUE(AnalyticsEvents("lo_screen").empty());
+  EXPECT_FALSE(Banner());
 }
 
 }  // namespace

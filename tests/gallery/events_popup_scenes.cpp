@@ -1,6 +1,8 @@
+#include "awards/net/awards_meta_manager.h"
 #include "events/ui/common_finish_popup_vc.h"
 #include "events/ui/common_paged_popup_vc.h"
 #include "gallery/gallery.h"
+#include "support/awards/awards_services.h"
 #include "support/engine/pointer.h"
 #include "support/engine/scene_queries.h"
 #include "support/events/events_ui_test.h"
@@ -23,6 +25,15 @@ class EventsPopupsScene : public EventsUiTest {
     Windows().Open<T>(std::move(settings), true);
     RunSeconds(1);
   }
+
+  /// The awards with their server, so that an award's page shows its picture, as it does for a player online.
+  void StartAwards() {
+    Awards.Start();
+    RunFrames(2);
+    RunUntil([this] { return !Awards.Manager().AwardsMetaManager().IsUpdating(); }, 120);
+  }
+
+  AwardsServices Awards;
 
   /// Towards the next page: leftwards, and rightwards in a mirrored window.
   engine::Vec2 Forward(float pixels) { return {Localization().IsArabic() ? pixels : -pixels, 0}; }
@@ -52,10 +63,21 @@ GALLERY_SCENE(EventsPopupsScene, events_tutorial_popup) {
 }
 
 GALLERY_SCENE(EventsPopupsScene, events_reward_popup) {
+  StartAwards();
   Open<events::CommonRewardPopupVc>(RewardSettings(3));
   gallery::Snap("first");
-  // The award's page, whose picture cannot come without the awards' server.
+  // The award's page, with its picture.
   Tap(FindNode("events_reward_popup/panel/button"));
+  RunSeconds(1);
+}
+
+// Without a connection the award's page shows the no-connection sign in place of the picture.
+GALLERY_SCENE(EventsPopupsScene, events_reward_popup_offline) {
+  StartAwards();
+  Awards.backend.SetDown(true);
+  auto settings = RewardSettings(3);
+  settings.StartIndex = 1;
+  Open<events::CommonRewardPopupVc>(std::move(settings));
   RunSeconds(1);
 }
 

@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "engine/device/system_defaults.h"
 #include "engine/drawing/sprite.h"
+#include "engine/native/native_classes.h"
 #include "events/core/network/sub_controller_master_config.h"
 #include "events/core/packages/sub_controller_packages.h"
 #include "events/core/paths/packages_utils.h"
@@ -106,6 +107,36 @@ TEST_F(EventsPackages, AShortFileIsBadAndLeavesNothingBehind) {
   Settle();
   EXPECT_EQ(*reasons, std::vector{PackageCallbackReason::Success});
   EXPECT_EQ(base::ReadTextFile(PackagesUtils::GetPackagePathSaveFull(2, package->PackageId)), "resources!");
+}
+
+// Only strictly less space than the package declares refuses the attempt; the refused request stays queued.
+TEST_F(EventsPackages, LessFreeSpaceThanThePackageNeedsIsRefusedBeforeAnyTransfer) {
+  StartWithPackages();
+  const auto package = Resources();
+  const auto setFreeSpace = [](std::int64_t bytes) {
+    engine::NativeClass("com.zorvane.stability.engine.StabilityPlugin")->Define("GetAvailableDiskMemoryBytes", [bytes] {
+      return bytes;
+    });
+  };
+  setFreeSpace(package->SizeBytes - 1);
+  EXPECT_EQ(Download(package), std::vector{PackageCallbackReason::NoSpace});
+  EXPECT_EQ(backend.CountCalls("/events/cdn/"), 0);
+  const auto errors = test::AnalyticsEvents("lo_download_error");
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0]["object"], "package_2_" + std::to_string(package->PackageId));
+  EXPECT_EQ(errors[0]["reason"], "NoSpace");
+  EXPECT_EQ(errors[0]["message"], "Available space: '9'. Required: '10'");
+  EXPECT_EQ(errors[0]["url"], package->Url);
+  EXPECT_FALSE(Packages().IsPackageDownloaded(package, true));
+
+  setFreeSpace(package->SizeBytes);
+  auto reasons = std::make_shared<std::vector<PackageCallbackReason>>();
+  Packages().RequestDownloadPackage(
+      package, [reasons](PackageCallbackReason reason) { reasons->push_back(reason); }, meta, false, false);
+  app->StartSession(2);
+  Settle();
+  EXPECT_EQ(*reasons, std::vector{PackageCallbackReason::Success});
+  EXPECT_EQ(backend.CountCalls("/events/cdn/"), 1);
 }
 
 TEST_F(EventsPackages, AColdUpdateWaitsForTheNextStartAndReplacesTheEntry) {

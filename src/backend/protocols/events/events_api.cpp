@@ -12,6 +12,7 @@
 #include "core/extensions/date_times.h"
 #include "events/core/records/cdn_response.h"
 #include "events/core/records/master_config.h"
+#include "shell/features/events/core_event_type.h"
 
 // The events backend: the master config of every running and coming event, the list of CDN bases, and the CDN itself.
 // The one event type here is the preparation event ("holiday", type 101), of which an edition always runs. Everything
@@ -27,7 +28,7 @@ namespace {
 
 using events::EventPackageType;
 
-constexpr std::uint32_t kPreparationType = 101;
+constexpr std::uint32_t kPreparationType = shell::EventTypeId(shell::CoreEventType::PreparationForHoliday);
 constexpr std::string_view kPreparationName = "holiday";
 constexpr int kEditionDays = 14;
 constexpr std::string_view kFolder = "events";

@@ -1,5 +1,6 @@
 #include "shell/features/events/events_core_facade.h"
 
+#include "preparation_event/analytics/preparation_event_identity.h"
 #include "preparation_event/controller/event_preparation_controller.h"
 #include "shell/features/events/event_preparation_adapter.h"
 #include "shell/features/events/event_preparation_feature_config.h"
@@ -19,6 +20,7 @@
 #include "platform/utils/device_utils.h"
 #include "shell/adapters/awards_initializer.h"
 #include "shell/deeplinks/deeplink_handler.h"
+#include "shell/features/events/core_event_type.h"
 #include "shell/features/events/events_core_adapters.h"
 #include "shell/features/events/events_core_banners.h"
 #include "shell/features/events/events_core_feature_config.h"
@@ -33,6 +35,10 @@
 #include "ui/windows/i_windows_manager.h"
 
 namespace tessaly::shell {
+
+// The config routes each event to the type of its number: the preparation event must answer to the number that the
+// events backend gives it.
+static_assert(preparation_event::kEventTypeId == EventTypeId(CoreEventType::PreparationForHoliday));
 
 /// The framework's popups as the shell's popup providers see them.
 class EventsCoreFacade::PopupApi final : public base::Object, public IEventsPopupApi {
