@@ -1,5 +1,7 @@
+#include "events/ui/common_finish_popup_vc.h"
 #include "gallery/gallery.h"
 #include "preparation_event/controller/event_preparation_controller.h"
+#include "preparation_event/data/event_data_controller.h"
 #include "preparation_event/event/preparation_event.h"
 #include "support/app/preparation_journey.h"
 
@@ -63,6 +65,17 @@ GALLERY_SCENE(PreparationJourney, prep_screen_finished) {
   RunSeconds(1);
   Windows().Back();
   RunUntil([] { return IsScreenLive(); });
+  RunSeconds(1);
+}
+
+// Past the finish of a half-decorated square: the menu offers the time-is-up popup.
+GALLERY_SCENE(PreparationJourney, prep_lose_popup) {
+  BootWithBalance();
+  OpenScreen();
+  LeaveScreen();
+  WinLevels(RewardLevel(2) + 1);
+  Skip(static_cast<double>(Event()->EventData().FinishTime() - Event()->Services().now()) + 60);
+  RunUntil([] { return Windows().IsOpened<events::CommonFinishPopupVc>(); }, 30);
   RunSeconds(1);
 }
 
