@@ -1,8 +1,11 @@
 #include "events/ui/common_finish_popup_vc.h"
 #include "gallery/gallery.h"
 #include "preparation_event/controller/event_preparation_controller.h"
+#include "preparation_event/controller/sub_controller_ui.h"
 #include "preparation_event/data/event_data_controller.h"
 #include "preparation_event/event/preparation_event.h"
+#include "preparation_event/packages/event_preparation_package_data.h"
+#include "preparation_event/packages/packages_controller.h"
 #include "support/app/preparation_journey.h"
 
 namespace tessaly::test {
@@ -11,6 +14,17 @@ namespace tessaly::test {
 GALLERY_SCENE(PreparationJourney, prep_screen_tutorial) {
   BootWithBalance();
   Controller().Ui().TryOpenEventScreenFromBanner(events::PackageCallbackReason::Success, Event()->EventId());
+  RunUntil([] { return IsTutorialLive(); });
+  RunSeconds(0.5);
+}
+
+// The tutorial's last page, whose clock reads the same way round in every language.
+GALLERY_SCENE(PreparationJourney, prep_screen_tutorial_time) {
+  BootWithBalance();
+  OpenScreen();
+  const auto resources = Event()->Packages().GetResourcesData();
+  Controller().Ui().OpenTutorialPopup(
+      *Event(), resources->TutorialPages().value_or(preparation_event::SubControllerUi::TutorialPages{}), 2, {});
   RunUntil([] { return IsTutorialLive(); });
   RunSeconds(0.5);
 }
