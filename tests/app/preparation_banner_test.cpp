@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "backend/containers.h"
+#include "base/files.h"
+
 #include "core/extensions/date_times.h"
 #include "core/utils/z_time.h"
 #include "engine/scene/template.h"
 #include "engine/text/text_graphic.h"
+#include "events/core/records/master_config.h"
 #include "events/processing/public_api/sub_controller_public_api.h"
 #include "events/ui/common_ui_timer.h"
 #include "preparation_event/controller/event_preparation_controller.h"
 #include "preparation_event/data/event_data_controller.h"
+#include "preparation_event/data/preparation_data_files.h"
 #include "preparation_event/event/preparation_event.h"
 #include "preparation_event/packages/packages_controller.h"
 #include "preparation_event/processor/sub_controller_processor.h"
@@ -50,6 +57,22 @@ class PreparationBannerJourney : public PreparationJourney {
   static bool IsCountdownShown() { return Banner()->Timer()->GetNode().IsActiveInHierarchy(); }
   static std::string Countdown() {
     return Banner()->Timer()->GetNode().GetComponentInChildren<engine::TextGraphic>()->Text();
+  }
+
+  /// The event's saved state, configuration and packages record, as the files of their folders ("ID_backNN").
+  static std::vector<std::string> EventFiles(std::uint32_t eventId) {
+    const std::filesystem::path root = Controller().Files().Root() / "events";
+    std::vector<std::string> found;
+    for (const auto& folder : {root, root / "event_configs", root / "event_packages"}) {
+      if (!std::filesystem::exists(folder)) continue;
+      for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file() && name.substr(0, name.find('_')) == std::to_string(eventId)) {
+          found.push_back(std::filesystem::relative(entry.path(), root).string());
+        }
+      }
+    }
+    return found;
   }
 
   std::vector<Opening> openings;
@@ -98,6 +121,25 @@ TEST_F(PreparationBannerJourney, TheEventsLevelsStayValidatedAtEveryLaunchOnline
     EXPECT_TRUE(Event()->Packages().Data().Flag(preparation_event::PreparationEventPackagesFlags::BalanceSet));
     EXPECT_TRUE(isValidated()) << (offline ? "offline" : "online");
   }
+
+  // Then the backend drops the edition: the event leaves as one that left the configuration, and its files with it.
+  const std::uint32_t id = Event()->EventId();
+  EXPECT_FALSE(EventFiles(id).empty());
+  Options.isOffline = false;
+  events::MasterConfig none;
+  none.Success = true;
+  base::ReplaceFile(Backend().DataFolder() / "events" / "master_config", backend::WriteContainer(none));
+  Relaunch();
+  RunUntil([&] { return !Controller().Processor().GetEvent(id); }, 30);
+  const auto states = AnalyticsEvents("lo_state");
+  EXPECT_TRUE(std::ranges::any_of(states, [&](const AnalyticsEvent& report) {
+    return report["uid"] == std::to_string(id) && report["state"] == "disappeared";
+  }));
+  EXPECT_EQ(EventFiles(id), std::vector<std::string>{});
+  Relaunch();
+  RunSeconds(5);
+  EXPECT_EQ(EventFiles(id), std::vector<std::string>{}) << "and they stay gone";
+  EXPECT_FALSE(Banner());
 }
 
 TEST_F(PreparationBannerJourney, ATapWithEveryPackageOnTheDeviceOpensAtOnce) {

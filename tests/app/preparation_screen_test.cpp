@@ -18,6 +18,8 @@
 #include "preparation_event/ui/levels/event_preparation_levels_panel.h"
 #include "preparation_event/ui/popups/vip_benefits.h"
 #include "preparation_event/ui/scene/event_preparation_field.h"
+#include "preparation_event/ui/scene/event_preparation_item.h"
+#include "preparation_event/ui/scene/event_preparation_items_container.h"
 #include "preparation_event/ui/screen/animations/event_preparation_new_items_animations.h"
 #include "preparation_event/ui/screen/event_preparation_screen_controller.h"
 #include "preparation_event/ui/screen/event_preparation_tutorial_hand.h"
@@ -156,6 +158,20 @@ TEST_F(PreparationScreen, TheLastRewardEndsInTheFinishPopupAndTheCompletedSquare
   EXPECT_EQ(view.ActionButton().GetNode().GetComponentInChildren<engine::Label>()->Text(), "Main menu");
   EXPECT_EQ(view.LevelsPanel().GetNode().GetComponent<engine::CanvasGroup>()->Alpha(), 0);
   EXPECT_EQ(ShownItems(view), OpenedItems());
+  // The evening light tints the square and what stands below it; the lamps and the stalls in front keep their colours.
+  const EventPreparationItemsContainer& items = view.ItemsContainer();
+  const auto light = items.GetCurrentLighting();
+  ASSERT_TRUE(light) << "the finished square is lit";
+  std::vector<std::string> tinted;
+  std::vector<std::string> untinted;
+  for (const auto& item : items.Items()) {
+    if (!item->GetNode().IsActive()) continue;
+    const bool isTinted = item->Material() && item->Material() == items.CurrentLightingMaterial();
+    (isTinted ? tinted : untinted).push_back(item->Settings().Id());
+    EXPECT_EQ(isTinted, item->Settings().SortingIndex() < light->SortingIndex()) << item->Settings().Id();
+  }
+  EXPECT_FALSE(tinted.empty());
+  EXPECT_FALSE(untinted.empty());
   EXPECT_FALSE(Windows().IsOpened<events::CommonFinishPopupVc>()) << "once";
 
   // Back on the menu the event has ended: the popup is not offered again.

@@ -112,6 +112,15 @@ TEST_F(PreparationWidgetsJourney, TheWidgetOpensTheEventScreenWhoseBackReturnsTo
     AwaitScreen("win_screen");
     EXPECT_FALSE(Windows().IsOpened<preparation_event::EventPreparationScreenController>()) << opening;
   }
+  // The widget reports its showing and each tap, with the level the event stands at.
+  const auto shown = AnalyticsEvents("lo_widget");
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.front()["state"], "Active");
+  EXPECT_EQ(shown.front()["progress"], "1");
+  const auto taps = AnalyticsEvents("lo_widget_action");
+  ASSERT_EQ(taps.size(), 2u);
+  EXPECT_EQ(taps[0]["action"], "to_event");
+  EXPECT_EQ(taps[0]["progress"], "1");
   TapAndAwait("buttons/main", "ge_screen");
 }
 
@@ -125,6 +134,13 @@ TEST_F(PreparationWidgetsJourney, AnOrdinaryLevelAdvertisesTheEvent) {
   ASSERT_TRUE(promo);
   EXPECT_TRUE(promo->GetNode().IsActiveInHierarchy());
   EXPECT_GE(promo->GetNode().Size().y, 104);
+  // Its button plays the event's level, and says so.
+  Tap(*promo->GetNode().Find("card/button"));
+  RunFrames(2);
+  const auto taps = AnalyticsEvents("lo_widget_action");
+  ASSERT_EQ(taps.size(), 1u);
+  EXPECT_EQ(taps[0]["action"], "play");
+  EXPECT_EQ(taps[0]["type"], "g_event_winscreen");
 }
 
 TEST_F(PreparationWidgetsJourney, EachResultScreenShowsTheWidgetWithTheSamePicturesRatherThanReadingThemAgain) {

@@ -1,6 +1,11 @@
+#include "events/ui/common_finish_popup_vc.h"
 #include "gallery/gallery.h"
 #include "preparation_event/controller/event_preparation_controller.h"
+#include "preparation_event/controller/sub_controller_ui.h"
+#include "preparation_event/data/event_data_controller.h"
 #include "preparation_event/event/preparation_event.h"
+#include "preparation_event/packages/event_preparation_package_data.h"
+#include "preparation_event/packages/packages_controller.h"
 #include "support/app/preparation_journey.h"
 
 namespace tessaly::test {
@@ -9,6 +14,17 @@ namespace tessaly::test {
 GALLERY_SCENE(PreparationJourney, prep_screen_tutorial) {
   BootWithBalance();
   Controller().Ui().TryOpenEventScreenFromBanner(events::PackageCallbackReason::Success, Event()->EventId());
+  RunUntil([] { return IsTutorialLive(); });
+  RunSeconds(0.5);
+}
+
+// The tutorial's last page, whose clock reads the same way round in every language.
+GALLERY_SCENE(PreparationJourney, prep_screen_tutorial_time) {
+  BootWithBalance();
+  OpenScreen();
+  const auto resources = Event()->Packages().GetResourcesData();
+  Controller().Ui().OpenTutorialPopup(
+      *Event(), resources->TutorialPages().value_or(preparation_event::SubControllerUi::TutorialPages{}), 2, {});
   RunUntil([] { return IsTutorialLive(); });
   RunSeconds(0.5);
 }
@@ -63,6 +79,17 @@ GALLERY_SCENE(PreparationJourney, prep_screen_finished) {
   RunSeconds(1);
   Windows().Back();
   RunUntil([] { return IsScreenLive(); });
+  RunSeconds(1);
+}
+
+// Past the finish of a half-decorated square: the menu offers the time-is-up popup.
+GALLERY_SCENE(PreparationJourney, prep_lose_popup) {
+  BootWithBalance();
+  OpenScreen();
+  LeaveScreen();
+  WinLevels(RewardLevel(2) + 1);
+  Skip(static_cast<double>(Event()->EventData().FinishTime() - Event()->Services().now()) + 60);
+  RunUntil([] { return Windows().IsOpened<events::CommonFinishPopupVc>(); }, 30);
   RunSeconds(1);
 }
 

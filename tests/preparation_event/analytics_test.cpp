@@ -61,6 +61,19 @@ TEST_F(PreparationAnalyticsReports, FailuresCarryTheTypeAndTheirSource) {
   EXPECT_EQ(links[0]["uid"], "0");
   EXPECT_EQ(links[0]["lo_type"], "holiday");
   EXPECT_EQ(links[0]["result"], "1");
+
+  events::AnalyticsEventMeta meta;
+  meta.AnalyticsId = "holiday-7";
+  meta.EventId = 8;
+  meta.EventTypeName = "holiday";
+  meta.ModuleVersion = "2.0.0";
+  EventPreparationAnalytics::GetVipAccessAction(meta, "g_event_vip_promotion", 3);
+  const auto actions = test::AnalyticsEvents("lo_screen_action");
+  ASSERT_EQ(actions.size(), 1u);
+  EXPECT_EQ(actions[0]["type"], "g_event_vip_promotion");
+  EXPECT_EQ(actions[0]["action"], "get_vip_access");
+  EXPECT_EQ(actions[0]["segment_id"], "3");
+  EXPECT_EQ(actions[0]["uid"], "8");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/utils/z_time.h"
 #include "events/toolkit/event_deeplink.h"
 #include "events/toolkit/packages/common_event_packages_service.h"
+#include "preparation_event/controller/i_event_preparation_adapter.h"
 #include "preparation_event/controller/preparation_event_feature_notifications.h"
 #include "preparation_event/controller/sub_controller_deep_link.h"
 #include "preparation_event/data/preparation_data_files.h"
@@ -69,6 +70,14 @@ std::uint32_t Now() {
   return core::ToUnixTimestamp(core::ZTime::Now());
 }
 
+/// A host that offers VIP mode and notes when the extra time of an event ran out.
+class VipAdapter final : public IEventPreparationAdapter {
+ public:
+  std::vector<std::uint32_t> extraTimeOver;
+  bool SupportsVipMode() const override { return true; }
+  void OnVipModeExtraTimeIsOver(std::uint32_t eventId) override { extraTimeOver.push_back(eventId); }
+};
+
 class PreparationEventTest : public test::StorageTest {
  protected:
   std::shared_ptr<FakePackages> packages = std::make_shared<FakePackages>();
@@ -77,6 +86,11 @@ class PreparationEventTest : public test::StorageTest {
   base::Ref<engine::Asset> resourcesData;
   std::vector<std::string> soundCalls;
   test::FakeAppController app;
+  VipAdapter vipAdapter;
+  bool supportsVip = false;
+  std::uint32_t vipExtraTime = 0;
+  /// The finish popups that opened: "win", "lose", "vip win" or "vip lose".
+  std::vector<std::string> popups;
   std::unique_ptr<PreparationDataFiles> files;
   std::shared_ptr<SubControllerProcessor> processor;
 
@@ -105,6 +119,15 @@ class PreparationEventTest : public test::StorageTest {
     services.claimAward = [this](std::uint32_t id) { claimed.push_back(id); };
     services.segment = [] { return 0u; };
     services.now = [] { return Now(); };
+    if (supportsVip) services.adapter = &vipAdapter;
+    services.openFinishPopup = [this](PreparationEvent&, bool isWin, base::Action) {
+      popups.push_back(isWin ? "win" : "lose");
+      return true;
+    };
+    services.openVipFinishPopup = [this](PreparationEvent&, bool isWin, base::Action) {
+      popups.push_back(isWin ? "vip win" : "vip lose");
+      return true;
+    };
     processor = std::make_shared<SubControllerProcessor>(std::move(services));
     processor->Initialize(&app);
   }
@@ -119,7 +142,7 @@ class PreparationEventTest : public test::StorageTest {
   }
 
   /// `levels` levels, a reward on every third and on the last.
-  void SetBalance(int levels, LevelsMode mode = LevelsMode::Default) {
+  void SetBalance(int levels, LevelsMode mode = LevelsMode::Default, VipMode vip = VipMode::Disabled) {
     EventBalance balance;
     auto segment = std::make_shared<SegmentBalance>();
     segment->balance.emplace();
@@ -133,6 +156,7 @@ class PreparationEventTest : public test::StorageTest {
     balance.segmentsBalance = std::vector{segment};
     balance.levelsMode = mode;
     balance.vipSettings = std::make_shared<VipSettings>();
+    balance.vipSettings->mode = vip;
     balance.vipSettings->benefits = VipBenefits{{0, "a"}, {1, "b"}, {2, "c"}};
     balanceBytes = EventBalanceGeneratedContainer::SerializeContainer(balance);
   }
@@ -153,8 +177,9 @@ class PreparationEventTest : public test::StorageTest {
     }
     config->Awards = {std::make_shared<events::MasterConfigEventAward>(events::MasterConfigEventAward{3002, 2}),
                       std::make_shared<events::MasterConfigEventAward>(events::MasterConfigEventAward{3001, 1})};
-    config->SpecificConfigData = std::make_shared<base::Bytes>(
-        PreparationEventSpecificConfigGeneratedContainer::SerializeContainer(PreparationEventSpecificConfig{}));
+    config->SpecificConfigData =
+        std::make_shared<base::Bytes>(PreparationEventSpecificConfigGeneratedContainer::SerializeContainer(
+            PreparationEventSpecificConfig{vipExtraTime}));
     return config;
   }
 
@@ -412,6 +437,108 @@ TEST_F(PreparationEventTest, ASourcesSettingsRegisterOnceAndGoWithTheEvent) {
   processor->SetEvents(std::nullopt);
   EXPECT_EQ(soundCalls, (std::vector<std::string>{"add 2", "remove 1", "remove 1", "remove 2"}));
   EXPECT_FALSE(event->HasSettings(PreparationEvent::SettingsType::Sound, Resources));
+}
+
+/// Events with a VIP balance, under a host that offers VIP mode.
+class PreparationVipTest : public PreparationEventTest {
+ protected:
+  PreparationVipTest() {
+    supportsVip = true;
+    vipExtraTime = 1800;
+    SetBalance(3, LevelsMode::Default, VipMode::Enabled);
+    processor.reset();
+    Start();
+  }
+};
+
+TEST_F(PreparationVipTest, AVipBalanceIsRefusedWithoutTheHostsVipMode) {
+  supportsVip = false;
+  processor.reset();
+  Start();
+  processor->SetEvents(std::vector{Config(7)});
+  EXPECT_FALSE(processor->GetEvent(7)->Packages().IsLevelsValidated());
+  EXPECT_EQ(processor->GetEvent(7)->FinishEventStrategy().Type(), FinishEventStrategyType::Dummy);
+}
+
+TEST_F(PreparationVipTest, ScenesWithoutTheVipPopupsAreNamed) {
+  const auto data = engine::CreateAsset<EventPreparationData>();
+  std::string error;
+  EXPECT_FALSE(data->IsSceneSettingsValidForVip(error));
+  EXPECT_EQ(error, "vip_finish_lose_popup_null,vip_finish_win_popup_null,vip_promo_popup_null");
+}
+
+TEST_F(PreparationVipTest, BuyingVipAddsTheExtraTimeAndTheSecondAward) {
+  processor->SetEvents(std::vector{Config(7)});
+  const auto event = processor->GetEvent(7);
+  ASSERT_EQ(event->FinishEventStrategy().Type(), FinishEventStrategyType::Vip);
+  int activated = 0;
+  event->VipActivated.Subscribe([&] { ++activated; });
+  WinLevels(event, 3);
+  EXPECT_EQ(claimed, (std::vector<std::uint32_t>{3001}));
+  event->EventData().SetNeedSkipFinishPopup(true);
+  event->SetVip();
+  event->SetVip();
+  EXPECT_EQ(activated, 1) << "once";
+  EXPECT_TRUE(event->IsVip());
+  EXPECT_EQ(claimed, (std::vector<std::uint32_t>{3001, 3002})) << "a won event claims the VIP award";
+  EXPECT_FALSE(event->EventData().NeedSkipFinishPopup());
+  EXPECT_EQ(event->EventData().FinishTime(), Now() + 3600 + 1800);
+  EXPECT_TRUE(event->TryShowFinishWinPopup({}));
+  EXPECT_EQ(popups, (std::vector<std::string>{"vip win"}));
+}
+
+TEST_F(PreparationVipTest, APlayerWithoutVipKeepsTheEventForTheExtraTime) {
+  processor->SetEvents(std::vector{Config(7)});
+  const auto event = processor->GetEvent(7);
+  event->SetBannerShown("standard");
+  Skip(3600);
+  ASSERT_EQ(event->State(), Finished);
+  EXPECT_TRUE(vipAdapter.extraTimeOver.empty());
+  // During the extra time VIP is still offered.
+  EXPECT_TRUE(event->TryShowFinishLosePopup({}));
+  EXPECT_EQ(popups, (std::vector<std::string>{"vip lose"}));
+  EXPECT_FALSE(event->IsRemoved());
+  event->FinishLosePopupOpened();
+  event->FinishLosePopupClosed();
+  EXPECT_FALSE(event->IsRemoved()) << "the extra time is not over";
+  // Its end hides the event that has shown its popup.
+  Skip(1800);
+  EXPECT_EQ(vipAdapter.extraTimeOver, (std::vector<std::uint32_t>{7}));
+  EXPECT_TRUE(event->IsRemoved());
+}
+
+TEST_F(PreparationVipTest, AfterTheExtraTimeTheTimeIsUpPopupShowsOnceThenTheEventGoes) {
+  processor->SetEvents(std::vector{Config(7)});
+  const auto event = processor->GetEvent(7);
+  event->SetBannerShown("standard");
+  Skip(3600 + 1800);
+  ASSERT_EQ(event->State(), Finished);
+  EXPECT_EQ(vipAdapter.extraTimeOver, (std::vector<std::uint32_t>{7}));
+  EXPECT_TRUE(event->EventData().Flag(PreparationEventFlags::IsExtraTimeFinished));
+  EXPECT_TRUE(event->TryShowFinishLosePopup({}));
+  EXPECT_EQ(popups, (std::vector<std::string>{"lose"})) << "nothing left to buy: the plain popup";
+  event->FinishLosePopupOpened();
+  event->FinishLosePopupClosed();
+  EXPECT_TRUE(event->IsRemoved());
+}
+
+TEST_F(PreparationVipTest, BuyingVipAfterTheFinishBringsTheEventBack) {
+  processor->SetEvents(std::vector{Config(7)});
+  const auto event = processor->GetEvent(7);
+  Skip(3600);
+  ASSERT_EQ(event->State(), Finished);
+  event->SetVip();
+  EXPECT_EQ(event->State(), Active);
+  EXPECT_EQ(event->EventData().FinishTime(), Now() + 1800);
+  Skip(1800);
+  EXPECT_EQ(event->State(), Finished);
+  EXPECT_TRUE(event->IsVipFinished()) << "a VIP player's extra time is part of the finish";
+  EXPECT_EQ(vipAdapter.extraTimeOver, (std::vector<std::uint32_t>{7}));
+  // Never seen: no popup, and the event lingers until its auto-finish.
+  EXPECT_FALSE(event->TryShowFinishLosePopup({}));
+  EXPECT_FALSE(event->IsRemoved());
+  Skip(2880 * 60 + 1);
+  EXPECT_TRUE(event->IsRemoved());
 }
 
 }  // namespace

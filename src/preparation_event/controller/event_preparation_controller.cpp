@@ -185,6 +185,9 @@ void EventPreparationController::OnInitialize(bool& needClearConfig) {
   services.openFinishPopup = [this](PreparationEvent& event, bool isWin, base::Action onPopupClosed) {
     return _ui->OpenFinishPopup(event, isWin, std::move(onPopupClosed));
   };
+  services.openVipFinishPopup = [this](PreparationEvent& event, bool isWin, base::Action onPopupClosed) {
+    return _ui->OpenVipFinishPopup(event, isWin, std::move(onPopupClosed));
+  };
   _ui->Initialize(ui, localization);
   _processor = std::make_shared<SubControllerProcessor>(std::move(services));
   _processor->Initialize(_appController.get());

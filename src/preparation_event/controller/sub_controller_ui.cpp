@@ -300,9 +300,6 @@ bool SubControllerUi::TryShowPopup(base::Action onPopupClosed) {
 }
 
 bool SubControllerUi::OpenFinishPopup(PreparationEvent& event, bool isWinPopup, base::Action onPopupClosed) {
-  const EventBalancePtr balance = event.Packages().Data().Balance();
-  if (balance && balance->IsVip()) return OpenVipFinishPopup(event, isWinPopup, std::move(onPopupClosed));
-
   const base::Ref<EventPreparationData> resources = event.Packages().GetResourcesData();
   if (!resources) return false;
   event.AddThemeLocalizationAndSoundSettings(resources->ThemesProvider(), resources->LocalizationTextFiles().Get(),

@@ -65,7 +65,7 @@ class SubControllerUi final : public events::IEventTypeProviderUi {
   void OpenAlertPopup(events::EventsAlertPopupType type, std::string_view placement, PreparationEvent& event);
   bool OpenTutorialPopup(PreparationEvent& event, const TutorialPages& pages, int startIndex,
                          base::Action onPopupClosed);
-  /// The VIP finish popups for a VIP balance, else the framework's finish popup.
+  /// The framework's finish popup with the event's content; a VIP balance's own popups are `OpenVipFinishPopup`'s.
   bool OpenFinishPopup(PreparationEvent& event, bool isWinPopup, base::Action onPopupClosed);
   bool OpenFinishWinPopup(PreparationEvent& event, const base::Ref<events::CommonFinishPopupContent>& content,
                           std::string_view placement, base::Action onButtonPressed, base::Action onPopupClosed);

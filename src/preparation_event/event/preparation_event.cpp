@@ -104,14 +104,15 @@ void PreparationEvent::SetFinishEventStrategy() {
   const EventBalancePtr balance = _packages->Data().Balance();
   FinishEventStrategyType wanted = FinishEventStrategyType::Dummy;
   if (balance && balance->IsReady()) {
-    // VIP mode needs its own screens, which this host does not offer, so a VIP balance is never accepted here and
-    // finishes by time alone.
-    wanted = balance->IsVip() || balance->FinishEventMode() == FinishEventMode::ByTime
-                 ? FinishEventStrategyType::ByTime
-                 : FinishEventStrategyType::ByTimeAndWin;
+    wanted = balance->IsVip()                                        ? FinishEventStrategyType::Vip
+             : balance->FinishEventMode() == FinishEventMode::ByTime ? FinishEventStrategyType::ByTime
+                                                                     : FinishEventStrategyType::ByTimeAndWin;
   }
   if (_finishEventStrategy && _finishEventStrategy->Type() == wanted) return;
   switch (wanted) {
+    case FinishEventStrategyType::Vip:
+      _finishEventStrategy = std::make_unique<VipFinishEventStrategy>(*this);
+      break;
     case FinishEventStrategyType::ByTime:
       _finishEventStrategy = std::make_unique<ByTimeFinishEventStrategy>(*this);
       break;
@@ -266,6 +267,31 @@ void PreparationEvent::ClaimAward() {
   const std::uint32_t start = _eventData->StartTime();
   events::EventsCoreAnalytics::RewardClaim(_analyticsMeta, _eventData->ContentSegment(), now > start ? now - start : 0,
                                            *awardId, {});
+}
+
+void PreparationEvent::SetVip() {
+  const EventBalancePtr balance = _packages->Data().Balance();
+  if (!balance || !balance->IsReady() || !balance->IsVip()) return;
+  if (State() == Disappeared || IsVip()) return;
+  const auto pin = base::Pin(this);
+  _eventData->SetFlag(PreparationEventFlags::IsVip, true);
+  _eventData->SetFlag(PreparationEventFlags::IsVipTutorialShown, false);
+  if (_eventData->Flag(PreparationEventFlags::IsWin)) {
+    // The VIP award is the second one: a won event claims again.
+    _eventData->SetNeedSkipFinishPopup(false);
+    ClaimAward();
+  }
+  const PreparationEventState state = State();
+  if (state == Active || state == Completed || state == Finished) {
+    _eventData->SetFinishTime(_eventData->FinishTime() + VipExtraTime());
+  }
+  VipActivated.Raise();
+  if (State() == Active || State() == Completed) {
+    TrackFinish();
+  } else if (State() == Finished) {
+    _eventData->SetNeedSkipFinishPopup(false);
+    SetState(Active, false);
+  }
 }
 
 void PreparationEvent::HideEvent(bool autoFinishedByTime) {

@@ -82,6 +82,8 @@ class PreparationEvent final : public base::Object {
   void SetLastAwardedLevel(int index);
   void SetLastAwardedLevel(int index, const std::string& id) { _eventData->SetLastAwardedLevel(index, id); }
   void ClaimAward();
+  /// Switches VIP mode on: the second award, and the extra time added to the finish. Only with a VIP balance.
+  void SetVip();
   /// Ends the event; nothing once it has disappeared or its data are gone.
   void HideEvent(bool autoFinishedByTime);
   /// Deletes its packages and its saved state.

@@ -73,6 +73,8 @@ struct PreparationServices {
   std::function<void()> requestShowPopup;
   /// The event's finish popup, win or lose; false when it did not open.
   std::function<bool(PreparationEvent&, bool isWin, base::Action onPopupClosed)> openFinishPopup;
+  /// The same for a VIP balance's own popups.
+  std::function<bool(PreparationEvent&, bool isWin, base::Action onPopupClosed)> openVipFinishPopup;
   FinishTracker* finish = nullptr;
   FinishTracker* autoFinish = nullptr;
   FinishTracker* vipFinish = nullptr;

@@ -32,15 +32,21 @@ void BaseFinishEventStrategy::ResetState() {
 }
 
 void BaseFinishEventStrategy::UpdateState() {
-  if (_event.State() != Finished || !_event.Services().autoFinish) return;
-  if (const auto pin = base::Pin(&_event)) _event.Services().autoFinish->Track(pin, AutoFinishDateTime());
+  if (_event.State() == Finished) TrackAutoFinish();
 }
 
 void BaseFinishEventStrategy::SetFinishedState(bool onInit) {
-  if (_event.Services().autoFinish) {
-    if (const auto pin = base::Pin(&_event)) _event.Services().autoFinish->Track(pin, AutoFinishDateTime());
-  }
-  if (!onInit && _event.Services().requestShowPopup) _event.Services().requestShowPopup();
+  TrackAutoFinish();
+  if (!onInit) RequestShowPopup();
+}
+
+void BaseFinishEventStrategy::TrackAutoFinish() {
+  if (!_event.Services().autoFinish) return;
+  if (const auto pin = base::Pin(&_event)) _event.Services().autoFinish->Track(pin, AutoFinishDateTime());
+}
+
+void BaseFinishEventStrategy::RequestShowPopup() {
+  if (_event.Services().requestShowPopup) _event.Services().requestShowPopup();
 }
 
 bool BaseFinishEventStrategy::IsSeen() const {
@@ -50,6 +56,11 @@ bool BaseFinishEventStrategy::IsSeen() const {
 
 bool BaseFinishEventStrategy::OpenFinishPopup(bool isWin, base::Action onPopupClosed) {
   const auto& open = _event.Services().openFinishPopup;
+  return open && open(_event, isWin, std::move(onPopupClosed));
+}
+
+bool BaseFinishEventStrategy::OpenVipFinishPopup(bool isWin, base::Action onPopupClosed) {
+  const auto& open = _event.Services().openVipFinishPopup;
   return open && open(_event, isWin, std::move(onPopupClosed));
 }
 
@@ -97,6 +108,76 @@ void ByTimeFinishEventStrategy::FinishLosePopupOpened() {
 }
 void ByTimeFinishEventStrategy::FinishLosePopupClosed() {
   _event.HideEvent(false);
+}
+
+void VipFinishEventStrategy::ResetState() {
+  BaseFinishEventStrategy::ResetState();
+  if (_event.Services().vipFinish) _event.Services().vipFinish->Remove(_event.EventId());
+}
+
+void VipFinishEventStrategy::UpdateState() {
+  if (_event.State() != Finished) return;
+  if (_event.EventData().Flag(PreparationEventFlags::IsExtraTimeFinished)) {
+    TrackAutoFinish();
+  } else {
+    TrackVipFinish();
+  }
+}
+
+void VipFinishEventStrategy::SetFinishedState(bool onInit) {
+  if (_event.State() != Finished) return;
+  const auto pin = base::Pin(&_event);
+  EventDataController& data = _event.EventData();
+  if (_event.IsVipFinished()) data.SetFlag(PreparationEventFlags::IsExtraTimeFinished, true);
+  if (data.Flag(PreparationEventFlags::IsExtraTimeFinished)) {
+    SetExtraTimeFinishedState(onInit);
+  } else {
+    TrackVipFinish();
+  }
+  if (!onInit) RequestShowPopup();
+}
+
+void VipFinishEventStrategy::SetExtraTimeFinishedState(bool onInit) {
+  EventDataController& data = _event.EventData();
+  if (IsAutoFinishedByTime() || data.Flag(PreparationEventFlags::IsWin) || data.NeedSkipFinishPopup()) {
+    _event.HideEvent(true);
+    return;
+  }
+  TrackAutoFinish();
+  if (!onInit) RequestShowPopup();
+}
+
+void VipFinishEventStrategy::TrackVipFinish() {
+  if (!_event.Services().vipFinish) return;
+  if (const auto pin = base::Pin(&_event)) {
+    _event.Services().vipFinish->Track(pin, std::uint64_t{FinishTime()} + _event.VipExtraTime());
+  }
+}
+
+bool VipFinishEventStrategy::TryShowFinishWinPopup(base::Action onPopupClosed) {
+  EventDataController& data = _event.EventData();
+  if (!data.Flag(PreparationEventFlags::IsWin) || data.NeedSkipFinishPopup()) return false;
+  return OpenVipFinishPopup(true, std::move(onPopupClosed));
+}
+
+bool VipFinishEventStrategy::TryShowFinishLosePopup(base::Action onPopupClosed) {
+  if (_event.State() != Finished) return false;
+  if (_event.EventData().NeedSkipFinishPopup()) {
+    if (_event.IsVip()) _event.HideEvent(false);
+    return false;
+  }
+  if (!IsFinishedByTime() || IsAutoFinishedByTime() || !IsSeen()) return false;
+  // Once the extra time is over there is nothing left to buy: the plain popup says that the time is up.
+  return _event.IsVipFinished() ? OpenFinishPopup(false, std::move(onPopupClosed))
+                                : OpenVipFinishPopup(false, std::move(onPopupClosed));
+}
+
+void VipFinishEventStrategy::FinishWinPopupClosed() {
+  if (_event.IsVipFinished()) _event.HideEvent(false);
+}
+
+void VipFinishEventStrategy::FinishLosePopupClosed() {
+  if (_event.IsVipFinished()) _event.HideEvent(false);
 }
 
 void BaseLevelsStrategy::LevelStarted() {

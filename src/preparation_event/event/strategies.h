@@ -15,7 +15,7 @@ enum class LevelsStrategyType { Dummy = 0, EventLevels = 1, AnyLevel = 2 };
 TESSALY_ENUM_NAMES(LevelsStrategyType, Dummy, EventLevels, AnyLevel)
 
 /// What happens once an event's finish time has passed: how long it lingers, which finish popup it offers and when
-/// it is hidden. The VIP strategy's timers and popups need the VIP screens and are not part of this shell.
+/// it is hidden.
 class BaseFinishEventStrategy {
  public:
   BaseFinishEventStrategy(FinishEventStrategyType type, PreparationEvent& event) : _type(type), _event(event) {}
@@ -44,6 +44,9 @@ class BaseFinishEventStrategy {
   /// The player has seen the event: its banner, screen or a widget.
   bool IsSeen() const;
   bool OpenFinishPopup(bool isWin, base::Action onPopupClosed);
+  bool OpenVipFinishPopup(bool isWin, base::Action onPopupClosed);
+  void TrackAutoFinish();
+  void RequestShowPopup();
 
   FinishEventStrategyType _type;
   PreparationEvent& _event;
@@ -69,6 +72,28 @@ class ByTimeFinishEventStrategy final : public BaseFinishEventStrategy {
 
   void FinishLosePopupOpened() override;
   void FinishLosePopupClosed() override;
+};
+
+/// A VIP balance's: a player who is not VIP keeps the event for its extra time after the finish, during which VIP can
+/// still be bought; the VIP finish timer marks the end of it.
+class VipFinishEventStrategy final : public BaseFinishEventStrategy {
+ public:
+  explicit VipFinishEventStrategy(PreparationEvent& event)
+      : BaseFinishEventStrategy(FinishEventStrategyType::Vip, event) {}
+
+  /// Stops the auto-finish and the VIP finish timers.
+  void ResetState() override;
+  void UpdateState() override;
+  void SetFinishedState(bool onInit) override;
+  /// The extra time is over: hides the event when nothing is left to offer, else waits for the auto-finish.
+  void SetExtraTimeFinishedState(bool onInit);
+  bool TryShowFinishWinPopup(base::Action onPopupClosed) override;
+  bool TryShowFinishLosePopup(base::Action onPopupClosed) override;
+  void FinishWinPopupClosed() override;
+  void FinishLosePopupClosed() override;
+
+ private:
+  void TrackVipFinish();
 };
 
 /// The strategy of an event without a ready balance.

@@ -5,6 +5,7 @@
 #include "events/ui/common_slider_pages.h"
 #include "preparation_event/helpers/error_list.h"
 #include "preparation_event/settings/field_settings.h"
+#include "preparation_event/ui/popups/vip_popups.h"
 #include "preparation_event/view/event_preparation_banner.h"
 #include "preparation_event/view/event_preparation_screen_view.h"
 #include "presentation/localization/files/authored_files.h"
@@ -75,6 +76,17 @@ bool EventPreparationData::IsDataValid(std::string& error) const {
   if (!_localizationTextFiles) errors.Add("localization_null");
   if (!_themesProvider) errors.Add("themes_null");
   if (!_soundEngineSettings) errors.Add("sounds_null");
+  return errors.Finish(error);
+}
+
+bool EventPreparationData::IsSceneSettingsValidForVip(std::string& error) const {
+  ErrorList errors;
+  const auto has = [&](const ui::WindowType& type) {
+    return _sceneSettings && _sceneSettings->GetViewController(type, false);
+  };
+  if (!has(ui::WindowType::Of<EventPreparationVipFinishLosePopupVc>())) errors.Add("vip_finish_lose_popup_null");
+  if (!has(ui::WindowType::Of<EventPreparationVipFinishWinPopupVc>())) errors.Add("vip_finish_win_popup_null");
+  if (!has(ui::WindowType::Of<EventPreparationVipPromoPopupVc>())) errors.Add("vip_promo_popup_null");
   return errors.Finish(error);
 }
 

@@ -72,6 +72,8 @@ class EventPreparationData final : public EventPreparationSettings {
   bool IsNewAnimations() const { return _isNewAnimations; }
 
   bool IsDataValid(std::string& error) const override;
+  /// The scene settings hold the templates of the three VIP popups.
+  bool IsSceneSettingsValidForVip(std::string& error) const;
 
  private:
   base::Ref<ui::UiSceneSettingsBase> _sceneSettings;

@@ -319,7 +319,13 @@ base::Ref<EventPreparationData> PackagesController::GetResourcesData() {
   }
   const base::Ref<EventPreparationData> data = _resourcesData;
   if (!data) return {};
-  // The VIP popups are checked with the VIP screens, which this host does not offer.
+  // Without the VIP popups the screen still opens: the failure is reported and the data are used.
+  if (const EventBalancePtr balance = _data->Balance(); balance && balance->IsVip()) {
+    if (std::string error; !data->IsSceneSettingsValidForVip(error)) {
+      EventPreparationAnalytics::GameHandledException(*package, platform::HandledExceptionReason::invalid_value,
+                                                      "EventPreparationData", error);
+    }
+  }
   if (_data->Flag(PreparationEventPackagesFlags::NeedCustomActionSheet) != data->NeedCustomActionSheet()) {
     _data->SetFlag(PreparationEventPackagesFlags::NeedCustomActionSheet, data->NeedCustomActionSheet());
   }

@@ -258,6 +258,9 @@ void SubControllerProcessor::OnAutoFinishElapsed(const EventPtr& event) {
 void SubControllerProcessor::OnVipFinishElapsed(const EventPtr& event) {
   event->EventData().SetFlag(PreparationEventFlags::IsExtraTimeFinished, true);
   if (_services.adapter) _services.adapter->OnVipModeExtraTimeIsOver(event->EventId());
+  if (auto* vip = dynamic_cast<VipFinishEventStrategy*>(&event->FinishEventStrategy())) {
+    vip->SetExtraTimeFinishedState(false);
+  }
 }
 
 }  // namespace tessaly::preparation_event
