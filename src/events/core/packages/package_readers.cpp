@@ -40,7 +40,11 @@ std::shared_ptr<engine::Bundle> PackageBundleReader::Open(std::uint32_t type, st
   if (!base::FileExists(path)) return nullptr;
   try {
     auto bundle = engine::Bundle::OpenFile(path);
-    if (bundle && bundle->IsOpen()) return bundle;
+    if (bundle && bundle->IsOpen()) {
+      // Most of an event screen's first opening is decoding the package's pictures: a worker does it instead.
+      bundle->DecodePicturesInBackground();
+      return bundle;
+    }
     throw base::FormatError("the file is no bundle");
   } catch (const std::exception& error) {
     Analytics::GameHandledExceptionInternal(path.string(), Analytics::ExceptionReason::read_exception,
