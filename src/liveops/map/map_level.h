@@ -32,7 +32,7 @@ class MapNode;
 ///                  map_level_number, textParent: states/text, innerImageHolder: states/inner, lockedSprite: ...}
 class MapLevel final : public engine::Component, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
  public:
-  using ClickCallback = std::function<void(std::int32_t levelIndex, engine::Node& button)>;
+  using ClickCallback = std::function<void(std::int32_t levelIndex, engine::Node& buttonRectangle)>;
 
   void Describe(base::Fields& fields) override;
   void OnDestroy() override { CloseLogic(); }
