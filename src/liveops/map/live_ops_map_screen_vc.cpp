@@ -11,6 +11,7 @@
 #include "liveops/model/stage_based_event.h"
 #include "liveops/ui/banner/live_ops_banner_timer.h"
 #include "liveops/ui/popups/event_reward_pop_up_vc.h"
+#include "liveops/ui/screen/live_ops_level_preview.h"
 #include "ui/windows/i_windows_manager.h"
 
 namespace tessaly::liveops {
@@ -98,7 +99,12 @@ void LiveOpsMapScreenVc::ShowLogic(base::Action onComplete) {
       TryShowReward();
       FillProgress(!_isReward);
       MoveToLast(!_isReward);
-      if (!_isReward) TryShowTutorial();
+      const bool tutorial = !_isReward && TryShowTutorial();
+      // A level preview comes in after the map, unless a popup is about to cover it.
+      if (LiveOpsLevelPreviewController* preview = IsPreview() ? PreviewController() : nullptr) {
+        preview->HideAnimation(false, nullptr);
+        if (!_isReward && !tutorial) preview->ShowAnimation(true, nullptr, 0.2f);
+      }
     }
   }
   if (onComplete) onComplete();
