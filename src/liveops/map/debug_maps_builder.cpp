@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "base/guard.h"
+#include "engine/scene/node.h"
 #include "liveops/map/map_controller.h"
 
 namespace tessaly::liveops {
 
 void DebugMapsBuilder::Describe(base::Fields& fields) {
-  fields.Required("mapController", _mapController);
+  fields.Optional("mapController", _mapController);
   fields.Optional("levelsByStage", _buildSettings.LevelsByStage);
   fields.Optional("medalsByIncreasing", _buildSettings.MedalsByIncreasing);
   fields.Optional("mapType", _buildSettings.MapType);
@@ -19,6 +20,8 @@ void DebugMapsBuilder::Describe(base::Fields& fields) {
 }
 
 void DebugMapsBuilder::Build() {
+  // On a bench under the map screen, the screen's map is the one to build.
+  if (!_mapController) _mapController = GetNode().GetComponentInParent<MapController>();
   _mapController->CreateMap(
       _buildSettings,
       base::Guard(this, [this](std::int32_t index, engine::Node& button) { OnLevelClick(index, button); }), _isTablet,

@@ -11,9 +11,9 @@ namespace tessaly::liveops {
 class MapController;
 
 /// A designer's bench for a map's templates, not used by the game: builds a map of the stages it is given and plays
-/// it by taps, each tap winning the tapped level.
+/// it by taps, each tap winning the tapped level. Without a map controller of its own it builds the one above it.
 ///
-///     - DebugMapsBuilder: {mapController: ., levelsByStage: [5, 6, 7], medalsByIncreasing: [5, 11, 18]}
+///     - DebugMapsBuilder: {levelsByStage: [5, 6, 7], medalsByIncreasing: [5, 11, 18]}
 class DebugMapsBuilder final : public engine::Component {
  public:
   void Describe(base::Fields& fields) override;

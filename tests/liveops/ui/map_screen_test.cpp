@@ -7,6 +7,8 @@
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
 #include "liveops/core/live_ops_common_progress.h"
+#include "liveops/map/badge_controller.h"
+#include "liveops/map/debug_maps_builder.h"
 #include "liveops/map/live_ops_map_screen_vc.h"
 #include "liveops/map/map_controller.h"
 #include "liveops/map/map_elements.h"
@@ -14,6 +16,7 @@
 #include "liveops/map/map_stage_bridge.h"
 #include "liveops/ui/popups/event_reward_pop_up_vc.h"
 #include "liveops/ui/popups/live_ops_event_tutorial_pop_up_vc.h"
+#include "support/engine/json_template.h"
 #include "support/engine/pointer.h"
 #include "support/liveops/live_ops_test.h"
 #include "support/platform/analytics_events.h"
@@ -258,6 +261,35 @@ TEST_F(LiveOpsMapScreenTest, AnUnlockOfAnOpenBridgeStillEnds) {
   EXPECT_FALSE(map.IsAnimationPlaying());
   Settle(3);
   EXPECT_EQ(done, 1);
+}
+
+TEST_F(LiveOpsMapScreenTest, TheDesignersBenchBuildsAnyStagesAndPlaysThemByTaps) {
+  Launch();
+  Settle();
+  Controller().CommonProgress()->CompleteTutorial(LiveOpsEventType::map);
+  LiveOpsMapScreenVc& screen = OpenMap();
+  auto& bench = *InstantiateJson(R"({"name": "bench", "components": [{"DebugMapsBuilder": {
+      "levelsByStage": [5, 6, 7], "medalsByIncreasing": [5, 11, 18], "goToLevel": 12, "goToStage": 2}}]})",
+                                 screen.GetNode())
+                     .GetComponent<DebugMapsBuilder>();
+  bench.Build();
+  MapController& map = screen.Map();
+  ASSERT_EQ(map.LevelsCount(), 18);
+  ASSERT_EQ(map.Bridges().size(), 2u);
+  EXPECT_EQ(bench.LastLevelOfStages(), (std::vector<std::int32_t>{4, 10, 17}));
+  EXPECT_TRUE(map.Levels()[4]->Badge()->IsShow());
+  bench.GoToChosenLevel();
+  EXPECT_GT(map.ScrollPosition(), 0.5f);
+
+  // A tap on the last level of stage 1 wins it, makes the next current and opens the first bridge.
+  for (std::int32_t level = 0; level < 4; ++level) map.SetLevelState(level, MapLevelStateType::Done, false, nullptr);
+  map.SetLevelState(4, MapLevelStateType::Current, false, nullptr);
+  map.Levels()[4]->GetNode().GetComponent<engine::Button>()->Clicked.Raise();
+  Settle(4);
+  EXPECT_EQ(map.Levels()[4]->State(), MapLevelStateType::Done);
+  EXPECT_EQ(map.Levels()[5]->State(), MapLevelStateType::Current);
+  EXPECT_TRUE(map.Bridges()[0]->IsUnlocked());
+  EXPECT_FALSE(map.IsAnimationPlaying());
 }
 
 }  // namespace
