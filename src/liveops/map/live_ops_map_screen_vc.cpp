@@ -197,6 +197,12 @@ void LiveOpsMapScreenVc::TakeInput() {
 void LiveOpsMapScreenVc::OnFinishTimer() {
   if (!IsSubscribed()) return;
   if (_timer) _timer->HideTimer();
+  StartRoutine(MarkLastLevel());
+}
+
+engine::Routine LiveOpsMapScreenVc::MarkLastLevel() {
+  // A frame later, so that whatever else the end of the time starts has seen the event as it was.
+  co_await engine::NextFrame();
   if (LiveOpsEvent* event = Event()) event->SetCustomValue(progress_keys::LastLevel);
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/scene/routine.h"
 #include "liveops/map/live_ops_map_builder.h"
 #include "liveops/ui/screen/live_ops_event_screen_base.h"
 
@@ -49,6 +50,7 @@ class LiveOpsMapScreenVc final : public LiveOpsEventScreenBase {
   void MoveToLast(bool withLast);
   void OnCellClick(std::int32_t levelIndex, engine::Node& button);
   void OnFinishTimer();
+  engine::Routine MarkLastLevel();
   void AfterDone();
   void MakeNextCurrent();
   void TakeInput();

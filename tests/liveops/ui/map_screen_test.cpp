@@ -263,6 +263,21 @@ TEST_F(LiveOpsMapScreenTest, AnUnlockOfAnOpenBridgeStillEnds) {
   EXPECT_EQ(done, 1);
 }
 
+TEST_F(LiveOpsMapScreenTest, TheTimeRunningOutWhileTheMapIsOpenHidesTheCountdownAndMarksTheLastLevel) {
+  Launch();
+  Settle();
+  Controller().CommonProgress()->CompleteTutorial(LiveOpsEventType::map);
+  LiveOpsMapScreenVc& screen = OpenMap();
+  const engine::Node& plate = *screen.GetNode().Find("content/body/plate");
+  EXPECT_TRUE(plate.IsActiveInHierarchy());
+  EXPECT_FALSE(Current()->IsCustomValue(progress_keys::LastLevel));
+  Skip(7 * 86400);
+  Settle(2);
+  EXPECT_FALSE(plate.IsActiveInHierarchy());
+  ASSERT_TRUE(Current());
+  EXPECT_TRUE(Current()->IsCustomValue(progress_keys::LastLevel));
+}
+
 TEST_F(LiveOpsMapScreenTest, TheDesignersBenchBuildsAnyStagesAndPlaysThemByTaps) {
   Launch();
   Settle();
