@@ -3,7 +3,12 @@
 #include "engine/scene/type_registry.h"
 #include "liveops/core/live_ops_controller.h"
 #include "liveops/core/live_ops_settings.h"
+#include "liveops/map/badge_controller.h"
+#include "liveops/map/clouds_controller.h"
+#include "liveops/map/debug_maps_builder.h"
 #include "liveops/map/live_ops_map_screen_vc.h"
+#include "liveops/map/locker_controller.h"
+#include "liveops/map/map_background_controller.h"
 #include "liveops/map/map_controller.h"
 #include "liveops/map/map_elements.h"
 #include "liveops/map/map_level.h"
@@ -48,6 +53,7 @@ void RegisterComponents(engine::TypeRegistry& types) {
             LiveOpsRewardPage>();
   types.Add<LiveOpsMapScreenVc, MapController, MapVisualSettings, MapElementWithBackground, MapBottomObject, MapNode,
             MapNodeBackgroundObject, MapLevel, MapStageBridge>();
+  types.Add<BadgeController, LockerController, CloudsController, MapBackgroundController, DebugMapsBuilder>();
   types.Add<PostcardScreenVc, PostcardsViewer, PostcardStageView, PostcardLevelView, PostcardStageCounter,
             PostcardPlayButton, PostcardLevelViewSettings, PostcardScreenSettings, ParticleMaker,
             LiveOpsPostcardAnimationMock, LiveOpsPostcardGradient, LiveOpsTutorialPostcardStep1>();

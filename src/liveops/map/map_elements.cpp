@@ -50,6 +50,7 @@ void MapElementWithBackground::Describe(base::Fields& fields) {
   fields.Required("mapElementHeight", _mapElementHeight);
   fields.Optional("isBackgroundObjectsOnlyHeight", _isBackgroundObjectsOnlyHeight);
   fields.Optional("scalableContentRect", _scalableContentRect);
+  fields.Optional("backgroundObjectsRect", _backgroundObjectsRect);
 }
 
 void MapBottomObject::Describe(base::Fields& fields) {

@@ -47,19 +47,24 @@ class MapNodeBackgroundObject final : public engine::Component {
   bool _isPhone = true;
 };
 
-/// Anything stacked on the map, bottom to top: it takes `mapElementHeight` of the stack.
+/// Anything stacked on the map, bottom to top: it takes `mapElementHeight` of the stack. Its scenery part
+/// (`backgroundObjectsRect`) moves into the map's background layer, so that all the scenery lies behind every path and
+/// level.
 class MapElementWithBackground : public engine::Component {
  public:
   void Describe(base::Fields& fields) override;
 
+  engine::Node& SelfRect() { return GetNode(); }
   float MapElementHeight() const { return _mapElementHeight; }
   bool IsBackgroundObjectsOnlyHeight() const { return _isBackgroundObjectsOnlyHeight; }
   const base::Ref<engine::Node>& ScalableContentRect() const { return _scalableContentRect; }
+  const base::Ref<engine::Node>& BackgroundObjectsRect() const { return _backgroundObjectsRect; }
 
  private:
   float _mapElementHeight = 0;
   bool _isBackgroundObjectsOnlyHeight = false;
   base::Ref<engine::Node> _scalableContentRect;
+  base::Ref<engine::Node> _backgroundObjectsRect;
 };
 
 /// The piece under the first stage, whose two pictures take the map's colours, or are switched off.

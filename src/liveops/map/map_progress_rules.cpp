@@ -32,26 +32,26 @@ std::int32_t StagesCount(const std::vector<LiveOpsLevel>& levels) {
 
 }  // namespace
 
-MapLevelState ToMapType(LiveOpsLevelState state) {
+MapLevelStateType MapExtensions::ToMapType(LiveOpsLevelState state) {
   switch (state) {
     case LiveOpsLevelState::Unlocked:
     case LiveOpsLevelState::Played:
-      return MapLevelState::Current;
+      return MapLevelStateType::Current;
     case LiveOpsLevelState::Complete:
-      return MapLevelState::Done;
+      return MapLevelStateType::Done;
     default:
-      return MapLevelState::Locked;
+      return MapLevelStateType::Locked;
   }
 }
 
 MapProgressPlan PlanMapProgress(const std::vector<LiveOpsLevel>& levels, bool withLast) {
   MapProgressPlan plan;
-  for (const LiveOpsLevel& level : levels) plan.States.push_back(ToMapType(level.State));
+  for (const LiveOpsLevel& level : levels) plan.States.push_back(MapExtensions::ToMapType(level.State));
   if (levels.empty()) return plan;
   if (withLast) {
     plan.FocusLevel = std::int32_t(levels.size()) - 1;
     for (std::size_t i = levels.size(); i-- > 0;) {
-      if (plan.States[i] == MapLevelState::Current) {
+      if (plan.States[i] == MapLevelStateType::Current) {
         plan.FocusLevel = std::int32_t(i);
         break;
       }
@@ -60,8 +60,8 @@ MapProgressPlan PlanMapProgress(const std::vector<LiveOpsLevel>& levels, bool wi
     const std::optional<std::int32_t> k = LastCompletePosition(levels);
     if (k) {
       // The last level has no level after it, and a stored number may lie outside the list: both are skipped.
-      if (InList(*k, levels)) plan.States[*k] = MapLevelState::Current;
-      if (InList(std::int64_t(*k) + 1, levels)) plan.States[*k + 1] = MapLevelState::Locked;
+      if (InList(*k, levels)) plan.States[*k] = MapLevelStateType::Current;
+      if (InList(std::int64_t(*k) + 1, levels)) plan.States[*k + 1] = MapLevelStateType::Locked;
     }
     plan.FocusLevel = k && InList(*k, levels) ? *k : 0;
   }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/enum_names.h"
 #include "liveops/model/live_ops_level_progress.h"
 
 // What the map shows of the saved level progress, and the steps that follow a won level. The map screen applies
@@ -12,15 +13,19 @@
 namespace tessaly::liveops {
 
 /// A level button's look on the map.
-enum class MapLevelState { Hidden = 0, Locked = 1, Current = 2, Done = 3 };
+enum class MapLevelStateType { Hidden = 0, Locked = 1, Current = 2, Done = 3 };
 
-/// Unlocked and Played are Current, Complete is Done, anything else Locked.
-MapLevelState ToMapType(LiveOpsLevelState state);
+TESSALY_ENUM_NAMES(MapLevelStateType, Hidden, Locked, Current, Done)
+
+struct MapExtensions {
+  /// Unlocked and Played are Current, Complete is Done, anything else Locked.
+  static MapLevelStateType ToMapType(LiveOpsLevelState state);
+};
 
 /// The states to give the level buttons when the map is shown.
 struct MapProgressPlan {
   /// One a level, in level order.
-  std::vector<MapLevelState> States;
+  std::vector<MapLevelStateType> States;
   /// The level the first scroll is about.
   std::int32_t FocusLevel = 0;
   /// Bridges 0 to this count − 1 are shown unlocked.

@@ -6,6 +6,7 @@
 #include "liveops/map/map_level.h"
 #include "liveops/map/map_stage_bridge.h"
 #include "liveops/map/map_stage_plan.h"
+#include "ui/progress/rounded_progress_bar.h"
 
 namespace tessaly::liveops {
 namespace {
@@ -22,7 +23,6 @@ void MarkDecorationSides(const MapNode& node, bool& hasLeft, bool& hasRight) {
 }  // namespace
 
 void MapVisualSettings::Describe(base::Fields& fields) {
-  fields.Optional("mapType", Type);
   fields.Required("bottomObject", BottomObject);
   fields.Required("startNode", StartNode);
   fields.Required("middleNode", MiddleNode);
@@ -30,15 +30,22 @@ void MapVisualSettings::Describe(base::Fields& fields) {
   fields.Required("topObject", TopObject);
   fields.Required("bridge", Bridge);
   fields.Required("level", Level);
+  fields.Required("progressBar", ProgressBar);
   fields.Optional("backgroundObjectsLeft", BackgroundObjectsLeft);
   fields.Optional("backgroundObjectsRight", BackgroundObjectsRight);
   fields.Optional("backgroundBottomObject", BackgroundBottomObject);
+  fields.Optional("singleBack", SingleBack);
   fields.Optional("pathMinIndent", PathMinIndent);
   fields.Optional("pathMaxWidth", PathMaxWidth);
   fields.Optional("mapMedals", MapMedals);
-  fields.Optional("pathColor", PathColor);
+  fields.Optional("gradientTop", GradientTop);
+  fields.Optional("gradientBottom", GradientBottom);
   fields.Optional("bottomObjectTop", BottomObjectTop);
   fields.Optional("bottomObjectBottom", BottomObjectBottom);
+  fields.Optional("pathColor", PathColor);
+  fields.Optional("backColor", BackColor);
+  fields.Optional("cloudsSolidColor", CloudsSolidColor);
+  fields.Optional("cloudsTransparentColor", CloudsTransparentColor);
   fields.Optional("bridgeVerticalOffset", BridgeVerticalOffset);
   fields.Optional("bridgeVerticalOffset2", BridgeVerticalOffset2);
 }
@@ -49,7 +56,8 @@ void MapVisualSettings::OnLoaded() {
   capacities.Middle = MiddleNode ? MiddleNode->LevelsCapacity() : 0;
   for (const auto& finish : FinishNodes) capacities.Finish.push_back(finish ? finish->LevelsCapacity() : 0);
   std::string error = MapSettingsError(capacities, std::int32_t(MapMedals.size()));
-  if (error.empty() && Type == MapType::WithBackObjects) {
+  // The map type is the screen's, so the pictures must be there for a map with decorations.
+  if (error.empty()) {
     bool hasLeft = false;
     bool hasRight = false;
     for (const MapNode* node : {StartNode.Get(), MiddleNode.Get()}) {

@@ -7,7 +7,7 @@ namespace {
 
 using namespace liveops;
 using S = LiveOpsLevelState;
-using M = MapLevelState;
+using M = MapLevelStateType;
 
 /// Levels of stages of 2, 2 and 1, with the given states.
 std::vector<LiveOpsLevel> Levels(std::vector<S> states) {

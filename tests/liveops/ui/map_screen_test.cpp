@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "engine/drawing/image.h"
@@ -5,6 +7,8 @@
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
 #include "liveops/core/live_ops_common_progress.h"
+#include "liveops/map/badge_controller.h"
+#include "liveops/map/debug_maps_builder.h"
 #include "liveops/map/live_ops_map_screen_vc.h"
 #include "liveops/map/map_controller.h"
 #include "liveops/map/map_elements.h"
@@ -12,6 +16,7 @@
 #include "liveops/map/map_stage_bridge.h"
 #include "liveops/ui/popups/event_reward_pop_up_vc.h"
 #include "liveops/ui/popups/live_ops_event_tutorial_pop_up_vc.h"
+#include "support/engine/json_template.h"
 #include "support/engine/pointer.h"
 #include "support/liveops/live_ops_test.h"
 #include "support/platform/analytics_events.h"
@@ -39,9 +44,9 @@ class LiveOpsMapScreenTest : public LiveOpsTest {
     return Controller().WindowsManager()->GetTop().template As<T>();
   }
 
-  std::vector<MapLevelState> States(const LiveOpsMapScreenVc& screen) {
-    std::vector<MapLevelState> states;
-    for (const auto& level : screen.Map().Map().Levels) states.push_back(level->State());
+  std::vector<MapLevelStateType> States(const LiveOpsMapScreenVc& screen) {
+    std::vector<MapLevelStateType> states;
+    for (const auto& level : screen.Map().Levels()) states.push_back(level->State());
     return states;
   }
 
@@ -54,13 +59,13 @@ TEST_F(LiveOpsMapScreenTest, AFreshMapShowsLevelOneCurrentAndLockedBridges) {
   Launch();
   Settle();
   LiveOpsMapScreenVc& screen = OpenMap();
-  const BuiltMap& map = screen.Map().Map();
-  ASSERT_EQ(map.Levels.size(), 15u);
-  EXPECT_EQ(States(screen)[0], MapLevelState::Current);
-  for (std::size_t i = 1; i < 15; ++i) EXPECT_EQ(States(screen)[i], MapLevelState::Locked) << i;
-  ASSERT_EQ(map.Bridges.size(), 2u);
-  EXPECT_FALSE(map.Bridges[0]->IsUnlocked());
-  EXPECT_FALSE(map.Bridges[1]->IsUnlocked());
+  const MapController& map = screen.Map();
+  ASSERT_EQ(map.Levels().size(), 15u);
+  EXPECT_EQ(States(screen)[0], MapLevelStateType::Current);
+  for (std::size_t i = 1; i < 15; ++i) EXPECT_EQ(States(screen)[i], MapLevelStateType::Locked) << i;
+  ASSERT_EQ(map.Bridges().size(), 2u);
+  EXPECT_FALSE(map.Bridges()[0]->IsUnlocked());
+  EXPECT_FALSE(map.Bridges()[1]->IsUnlocked());
   EXPECT_EQ(screen.Map().ScrollPosition(), 0) << "level 1 at the bottom is in view";
 
   // The first visit opens the tutorial over the map; its pages are onboarding steps, once each.
@@ -77,8 +82,8 @@ TEST_F(LiveOpsMapScreenTest, AFreshMapShowsLevelOneCurrentAndLockedBridges) {
   EXPECT_EQ(steps, (std::vector<std::string>{"2", "3", "3.1", "3.2", "3.3"}));
 
   // A tap on the current level asks the host to start it; a locked one does nothing.
-  map.Levels[1]->GetNode().GetComponent<engine::Button>()->Clicked.Raise();
-  map.Levels[0]->GetNode().GetComponent<engine::Button>()->Clicked.Raise();
+  map.Levels()[1]->GetNode().GetComponent<engine::Button>()->Clicked.Raise();
+  map.Levels()[0]->GetNode().GetComponent<engine::Button>()->Clicked.Raise();
   EXPECT_EQ(sender->requestedLevels, std::vector<std::string>{"m01"});
 }
 
@@ -101,31 +106,81 @@ TEST_F(LiveOpsMapScreenTest, TheMapFollowsADragUpTheTrailAndBack) {
 TEST_F(LiveOpsMapScreenTest, TheSceneryBesideThePathChangesWithEachStage) {
   Launch();
   Settle();
-  const BuiltMap& map = OpenMap().Map().Map();
-  ASSERT_EQ(map.Nodes.size(), 6u) << "two nodes a stage";
+  const MapController& map = OpenMap().Map();
+  ASSERT_EQ(map.Nodes().size(), 6u) << "two nodes a stage";
   const std::vector<std::string> seasons{"meadow", "autumn", "snow"};
-  for (std::size_t i = 0; i < map.Nodes.size(); ++i) {
-    const MapNode& node = *map.Nodes[i];
-    ASSERT_EQ(node.BackgroundCapacity(), 4);
+  int ponds = 0;
+  for (std::size_t i = 0; i < map.Nodes().size(); ++i) {
+    const MapNode& node = *map.Nodes()[i];
     for (std::int32_t slot = 0; slot < node.BackgroundCapacity(); ++slot) {
-      const auto image = node.GetBackgroundObject(slot)->GetNode().GetComponent<engine::Image>();
+      const MapNodeBackgroundObject& decoration = *node.GetBackgroundObject(slot);
+      const auto image = decoration.GetNode().GetComponent<engine::Image>();
+      if (decoration.Positioning() == PositionType::Bottom) {
+        // Only the first bottom slot of the map gets its picture: the pond by the start.
+        if (image && image->IsEnabled()) {
+          ++ponds;
+          EXPECT_EQ(i, 0u);
+        }
+        continue;
+      }
       ASSERT_TRUE(image && image->IsEnabled() && image->GetSprite()) << i << " " << slot;
       EXPECT_THAT(image->GetSprite()->Name(), testing::HasSubstr(seasons[i / 2])) << i << " " << slot;
     }
   }
+  EXPECT_EQ(ponds, 1);
 }
 
-TEST_F(LiveOpsMapScreenTest, OnATabletTheSceneryMovesOutWhenItIsTurned) {
+TEST_F(LiveOpsMapScreenTest, OnATabletTheSceneryMovesOutWhenItIsTurnedAndTheViewGoesBackToThePlayersLevel) {
   UseTablet();
   Launch();
   Settle();
   Controller().CommonProgress()->CompleteTutorial(LiveOpsEventType::map);
-  const MapNode& node = *OpenMap().Map().Map().Nodes.at(0);
+  Complete({"m01", "m02", "m03", "m04", "m05", "m06"});
+  Current()->VisitReward();
+  MapController& map = OpenMap().Map();
+  const float atLevel = map.ScrollPosition();
+  ASSERT_GT(atLevel, 0.1f);
+  const MapNode& node = *map.Nodes().at(0);
   const engine::Node& lowLeft = node.GetBackgroundObject(0)->GetNode();
   EXPECT_FLOAT_EQ(lowLeft.AnchoredPosition().x, -300);
+
+  // The map itself keeps its place through a turn.
+  map.GoToLevel(0, 0, false, nullptr);
+  int done = 0;
+  map.OnRotate(ui::ZorScreenOrientation::Portrait, [&] { ++done; });
+  RunFrames(1);
+  EXPECT_EQ(done, 0) << "two frames later";
+  RunFrames(2);
+  EXPECT_EQ(done, 1);
+  EXPECT_FLOAT_EQ(map.ScrollPosition(), 0);
+
+  // The screen then brings the player's level back into view.
   Rotate(engine::ScreenOrientation::Landscape);
-  Settle(1);
+  Settle(3);
   EXPECT_FLOAT_EQ(lowLeft.AnchoredPosition().x, -330);
+  EXPECT_NEAR(map.ScrollPosition(), atLevel, 0.05f);
+}
+
+TEST_F(LiveOpsMapScreenTest, EveryElementsSceneryLiesBehindThePathsAtTheElementsHeight) {
+  Launch();
+  Settle();
+  Controller().CommonProgress()->CompleteTutorial(LiveOpsEventType::map);
+  const MapController& map = OpenMap().Map();
+  const engine::Node& holder = *map.Holder();
+  const engine::Node& background = holder.Child(0);
+  ASSERT_EQ(background.Name(), "background");
+  // The bottom piece, six nodes, two bridges and the top piece, stacked.
+  EXPECT_FLOAT_EQ(holder.Size().y, 120 + 6 * 300 + 2 * 140 + 160);
+  std::vector<float> sceneryHeights;
+  for (int i = 0; i < background.ChildCount(); ++i) {
+    const engine::Node& child = background.Child(i);
+    if (child.Name() == "back") sceneryHeights.push_back(child.AnchoredPosition().y);
+  }
+  std::vector<float> elementHeights;
+  for (int i = 1; i < holder.ChildCount(); ++i) elementHeights.push_back(holder.Child(i).AnchoredPosition().y);
+  std::sort(elementHeights.begin(), elementHeights.end());
+  EXPECT_EQ(sceneryHeights, elementHeights);
+  for (const auto& node : map.Nodes()) EXPECT_FALSE(node->GetNode().Find("back")) << "moved out of its node";
 }
 
 TEST_F(LiveOpsMapScreenTest, WinningTheLastLevelOfAStageShowsTheRewardAndUnlocksTheBridge) {
@@ -138,15 +193,15 @@ TEST_F(LiveOpsMapScreenTest, WinningTheLastLevelOfAStageShowsTheRewardAndUnlocks
   const auto popup = Top<EventRewardPopUpVc>();
   ASSERT_TRUE(popup);
   // Before the claim the won level still looks current and the bridge is locked.
-  EXPECT_EQ(States(screen)[3], MapLevelState::Current);
-  EXPECT_FALSE(screen.Map().Map().Bridges[0]->IsUnlocked());
+  EXPECT_EQ(States(screen)[3], MapLevelStateType::Current);
+  EXPECT_FALSE(screen.Map().Bridges()[0]->IsUnlocked());
 
   popup->Claim();
   Settle(4);
   EXPECT_FALSE(Current()->Progress().NotVisitedRewards);
-  EXPECT_EQ(States(screen)[3], MapLevelState::Done);
-  EXPECT_EQ(States(screen)[4], MapLevelState::Current);
-  EXPECT_TRUE(screen.Map().Map().Bridges[0]->IsUnlocked());
+  EXPECT_EQ(States(screen)[3], MapLevelStateType::Done);
+  EXPECT_EQ(States(screen)[4], MapLevelStateType::Current);
+  EXPECT_TRUE(screen.Map().Bridges()[0]->IsUnlocked());
   EXPECT_FALSE(screen.Map().IsAnimationPlaying());
   EXPECT_GT(screen.Map().ScrollPosition(), 0) << "scrolled up to the bridge";
   EXPECT_TRUE(screen.IsSubscribed()) << "the map takes taps again";
@@ -156,10 +211,10 @@ TEST_F(LiveOpsMapScreenTest, WinningTheLastLevelOfAStageShowsTheRewardAndUnlocks
   Settle();
   LiveOpsMapScreenVc& again = OpenMap();
   EXPECT_FALSE(again.IsReward());
-  EXPECT_EQ(States(again)[3], MapLevelState::Done);
-  EXPECT_EQ(States(again)[4], MapLevelState::Current);
-  EXPECT_TRUE(again.Map().Map().Bridges[0]->IsUnlocked());
-  EXPECT_FALSE(again.Map().Map().Bridges[1]->IsUnlocked());
+  EXPECT_EQ(States(again)[3], MapLevelStateType::Done);
+  EXPECT_EQ(States(again)[4], MapLevelStateType::Current);
+  EXPECT_TRUE(again.Map().Bridges()[0]->IsUnlocked());
+  EXPECT_FALSE(again.Map().Bridges()[1]->IsUnlocked());
 }
 
 TEST_F(LiveOpsMapScreenTest, EachOnboardingStepIsReportedOnceOverTwoVisits) {
@@ -192,7 +247,7 @@ TEST_F(LiveOpsMapScreenTest, AnUnlockOfAnOpenBridgeStillEnds) {
   Controller().CommonProgress()->CompleteTutorial(LiveOpsEventType::map);
   LiveOpsMapScreenVc& screen = OpenMap();
   MapController& map = screen.Map();
-  map.Map().Bridges[0]->SetState(true, false, nullptr);
+  map.Bridges()[0]->SetState(true, false, nullptr);
   int done = 0;
   ASSERT_TRUE(map.RunUnlockAnimation(0, [&] { ++done; }));
   EXPECT_FALSE(map.RunUnlockAnimation(1, nullptr)) << "one at a time";
@@ -206,6 +261,50 @@ TEST_F(LiveOpsMapScreenTest, AnUnlockOfAnOpenBridgeStillEnds) {
   EXPECT_FALSE(map.IsAnimationPlaying());
   Settle(3);
   EXPECT_EQ(done, 1);
+}
+
+TEST_F(LiveOpsMapScreenTest, TheTimeRunningOutWhileTheMapIsOpenHidesTheCountdownAndMarksTheLastLevel) {
+  Launch();
+  Settle();
+  Controller().CommonProgress()->CompleteTutorial(LiveOpsEventType::map);
+  LiveOpsMapScreenVc& screen = OpenMap();
+  const engine::Node& plate = *screen.GetNode().Find("content/body/plate");
+  EXPECT_TRUE(plate.IsActiveInHierarchy());
+  EXPECT_FALSE(Current()->IsCustomValue(progress_keys::LastLevel));
+  Skip(7 * 86400);
+  Settle(2);
+  EXPECT_FALSE(plate.IsActiveInHierarchy());
+  ASSERT_TRUE(Current());
+  EXPECT_TRUE(Current()->IsCustomValue(progress_keys::LastLevel));
+}
+
+TEST_F(LiveOpsMapScreenTest, TheDesignersBenchBuildsAnyStagesAndPlaysThemByTaps) {
+  Launch();
+  Settle();
+  Controller().CommonProgress()->CompleteTutorial(LiveOpsEventType::map);
+  LiveOpsMapScreenVc& screen = OpenMap();
+  auto& bench = *InstantiateJson(R"({"name": "bench", "components": [{"DebugMapsBuilder": {
+      "levelsByStage": [5, 6, 7], "medalsByIncreasing": [5, 11, 18], "goToLevel": 12, "goToStage": 2}}]})",
+                                 screen.GetNode())
+                     .GetComponent<DebugMapsBuilder>();
+  bench.Build();
+  MapController& map = screen.Map();
+  ASSERT_EQ(map.LevelsCount(), 18);
+  ASSERT_EQ(map.Bridges().size(), 2u);
+  EXPECT_EQ(bench.LastLevelOfStages(), (std::vector<std::int32_t>{4, 10, 17}));
+  EXPECT_TRUE(map.Levels()[4]->Badge()->IsShow());
+  bench.GoToChosenLevel();
+  EXPECT_GT(map.ScrollPosition(), 0.5f);
+
+  // A tap on the last level of stage 1 wins it, makes the next current and opens the first bridge.
+  for (std::int32_t level = 0; level < 4; ++level) map.SetLevelState(level, MapLevelStateType::Done, false, nullptr);
+  map.SetLevelState(4, MapLevelStateType::Current, false, nullptr);
+  map.Levels()[4]->GetNode().GetComponent<engine::Button>()->Clicked.Raise();
+  Settle(4);
+  EXPECT_EQ(map.Levels()[4]->State(), MapLevelStateType::Done);
+  EXPECT_EQ(map.Levels()[5]->State(), MapLevelStateType::Current);
+  EXPECT_TRUE(map.Bridges()[0]->IsUnlocked());
+  EXPECT_FALSE(map.IsAnimationPlaying());
 }
 
 }  // namespace

@@ -196,7 +196,7 @@ void TimeTravel::PlayLiveOps() {
   const auto map = LiveOps().WindowsManager()->GetTop().As<liveops::LiveOpsMapScreenVc>();
   ASSERT_TRUE(map);
   StageWinIn(game::GameMode::LiveOps);
-  Tap(map->Map().Map().Levels.front()->GetNode());
+  Tap(map->Map().Levels().front()->GetNode());
   WinStagedMatch();
   const auto isWon = [](std::string_view level) {
     return LiveOps().CurrentEvent()->GetLevel(level)->State == liveops::LiveOpsLevelState::Complete;
