@@ -16,6 +16,7 @@
 #include "daily_challenge/screens/play_button.h"
 #include "daily_challenge/screens/result_screens.h"
 #include "daily_challenge/screens/screen_fitting.h"
+#include "daily_challenge/screens/serialized_values.h"
 #include "daily_challenge/screens/tutorial_window.h"
 #include "engine/scene/type_registry.h"
 
@@ -35,6 +36,9 @@ void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<DailyChallengeTutorialPages, DailyChallengeTutorialWindow>();
   types.Add<PopupDefaultAnimation, DailyChallengeMovingObject, DailyChallengeRotatingScript,
             DailyChallengeRectDuplication>();
+  types.Add<SerializedFloat, SerializedInt, SerializedVector2, SerializedLayoutElementSettings,
+            SerializedLayoutGroupSettings, SerializedGridLayoutSettings, SerializedRectTransform>();
+  types.Add<SerializedLayoutElementComponent, SerializedLayoutGroupComponent, SerializedRectTransformComponent>();
   types.Add<DailyChallengeWinScreen, DailyChallengeImageWinScreen, DailyChallengeLoseScreen>();
   types.Add<DailyChallengeBannerController, DailyChallengePlayButton, DailyChallengePlayButtonContentSettings,
             DailyChallengePlayButtonTestContent>();

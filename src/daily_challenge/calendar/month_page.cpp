@@ -13,6 +13,7 @@
 #include "daily_challenge/data/daily_challenge_data_controller.h"
 #include "daily_challenge/data/daily_dates.h"
 #include "daily_challenge/screens/cup_image.h"
+#include "daily_challenge/screens/serialized_values.h"
 #include "engine/drawing/image.h"
 #include "engine/layout/layout_element_component.h"
 #include "engine/scene/template.h"
@@ -202,7 +203,10 @@ int DailyChallengeCalendarMonthBehaviour::PrepareMonthInfoPanel() {
   if (!_monthInfoInstance)
     _monthInfoInstance =
         Instantiate(*_monthInfoTemplate, _monthInfoParentTransform).GetComponent<DailyChallengeCalendarMonthInfo>();
-  if (_monthInfoRect) _monthInfoRect->SetPreferredHeight(kMonthInfoRectHeightDefault);
+  if (_monthInfoRect) {
+    _monthInfoRect->Apply();
+    if (const auto element = _monthInfoRect->LayoutElement()) element->SetPreferredHeight(kMonthInfoRectHeightDefault);
+  }
   if (_monthInfoTopEmptySpace) _monthInfoTopEmptySpace->SetFlexibleHeight(kEmptySpaceFlexibleHeightDefault);
   UpdateZvrStateLabel();
   return completedDays;

@@ -34,6 +34,7 @@ class DailyChallengeCalendarLayoutGroupSpacesController;
 class DailyChallengeController;
 class DailyChallengeCupImage;
 class DailyChallengeSoundController;
+class SerializedLayoutElementComponent;
 
 /// The header of a month page: its name, and how many of its days are solved.
 class DailyChallengeCalendarMonthInfo final : public engine::Component {
@@ -126,8 +127,8 @@ class DailyChallengeCalendarMonthBehaviour final : public ui::RecyclerCell {
   base::Ref<engine::Node> _monthInfoParentTransform;
   base::Ref<engine::Node> _monthInfoTemplate;
   base::Ref<engine::LayoutElement> _monthInfoTopEmptySpace;
-  /// Sized for the device by its own `DeviceSpecificLayoutElementComponent`, at creation and on each turn.
-  base::Ref<engine::LayoutElement> _monthInfoRect;
+  /// Applied by the page before it sets the header's height, and from then on at each turn.
+  base::Ref<SerializedLayoutElementComponent> _monthInfoRect;
   base::Ref<engine::Node> _daySelectionImage;
   base::Ref<engine::Sprite> _daySelectionImageSpriteDefault;
   base::Ref<engine::Sprite> _daySelectionImageSpriteImage;

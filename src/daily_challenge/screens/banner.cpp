@@ -17,6 +17,7 @@
 #include "daily_challenge/data/daily_challenge_data_controller.h"
 #include "daily_challenge/data/daily_dates.h"
 #include "daily_challenge/screens/play_button.h"
+#include "daily_challenge/screens/serialized_values.h"
 #include "engine/drawing/image.h"
 #include "engine/layout/layout_element_component.h"
 #include "engine/scene/node.h"
@@ -26,7 +27,6 @@
 #include "presentation/fonts/text_fonts_controller_base.h"
 #include "presentation/localization/localization_controller.h"
 #include "presentation/themes/theme_manager.h"
-#include "ui/screen/device_specific_value.h"
 #include "ui/windows/i_windows_manager.h"
 
 namespace tessaly::daily_challenge {

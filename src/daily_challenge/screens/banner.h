@@ -30,13 +30,13 @@ namespace tessaly::presentation {
 class LocalizationControllerBase;
 }
 namespace tessaly::ui {
-class DeviceSpecificLayoutElementSettings;
 class IWindowsManager;
 }  // namespace tessaly::ui
 
 namespace tessaly::daily_challenge {
 
 class DailyChallengeCacheManager;
+class SerializedLayoutElementSettings;
 class DailyChallengeController;
 class DailyChallengeDataController;
 class DailyChallengeResourceManager;
@@ -158,7 +158,7 @@ class DailyChallengeBannerController : public DailyChallengeAbstractBanner {
   void LayOutButton(bool contentShown);
 
   base::Ref<engine::Node> _contentParent;
-  base::Ref<ui::DeviceSpecificLayoutElementSettings> _contentSizeSettings;
+  base::Ref<SerializedLayoutElementSettings> _contentSizeSettings;
   base::Ref<engine::Label> _dateText;
   base::Ref<engine::Label> _buttonText;
   base::Ref<engine::Node> _buttonImage;
