@@ -14,6 +14,7 @@
 #include "daily_challenge/screens/daily_themed_components.h"
 #include "daily_challenge/screens/module_motions.h"
 #include "daily_challenge/screens/play_button.h"
+#include "daily_challenge/screens/result_layout.h"
 #include "daily_challenge/screens/result_screens.h"
 #include "daily_challenge/screens/screen_fitting.h"
 #include "daily_challenge/screens/serialized_values.h"
@@ -39,6 +40,7 @@ void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<SerializedFloat, SerializedInt, SerializedVector2, SerializedLayoutElementSettings,
             SerializedLayoutGroupSettings, SerializedGridLayoutSettings, SerializedRectTransform>();
   types.Add<SerializedLayoutElementComponent, SerializedLayoutGroupComponent, SerializedRectTransformComponent>();
+  types.Add<DailyChallengeWinScreenDynamicEmptySpace, DailyChallengeWinScreenWidgetsDependentLayoutElement>();
   types.Add<DailyChallengeWinScreen, DailyChallengeImageWinScreen, DailyChallengeLoseScreen>();
   types.Add<DailyChallengeBannerController, DailyChallengePlayButton, DailyChallengePlayButtonContentSettings,
             DailyChallengePlayButtonTestContent>();
