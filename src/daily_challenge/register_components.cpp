@@ -5,6 +5,7 @@
 #include "daily_challenge/calendar/day_cell.h"
 #include "daily_challenge/calendar/month_page.h"
 #include "daily_challenge/calendar/month_pager.h"
+#include "daily_challenge/calendar/scroll_row.h"
 #include "daily_challenge/daily_challenge_controller.h"
 #include "daily_challenge/daily_challenge_settings.h"
 #include "daily_challenge/screens/banner.h"
@@ -33,6 +34,7 @@ void RegisterComponents(engine::TypeRegistry& types) {
             DailyChallengeCalendarDayImageBehaviour, DailyChallengeCalendarDayShortBehaviour,
             DailyChallengeCalendarMonthInfo, DailyChallengeCalendarMonthBehaviour,
             DailyChallengeCalendarLayoutGroupSpacesController, DailyChallengeCupImage>();
+  types.Add<DailyChallengeRecyclingScroller, DailyChallengeScrollRow>();
   types.Add<DailyChallengeScrollController, DailyChallengeCalendarWindow, DailyChallengeCupWindow>();
   types.Add<DailyChallengeTutorialPages, DailyChallengeTutorialWindow>();
   types.Add<PopupDefaultAnimation, DailyChallengeMovingObject, DailyChallengeRotatingScript,

@@ -165,15 +165,19 @@ void DailyChallengeCalendarWindow::SetDataToScroll(bool clearScroll) {
   UpdateArrowNextViewState(index, false);
   UpdateArrowPrevViewState(index, false);
   UpdateBackFlaresAlpha(index, true);
-  _scrollController->SetData(_scrollData, position, clearScroll);
+  _scrollController->SetData(CellRecords(), position, clearScroll);
   _scrollData[static_cast<std::size_t>(index)]->SetCupImageRequired(true);
   DailyChallengeAnalytics::DailyChallengeMonthShow(_scrollData[static_cast<std::size_t>(index)]->Month,
                                                    CalendarMoving::show_calendar);
 }
 
+std::vector<std::shared_ptr<ICellData>> DailyChallengeCalendarWindow::CellRecords() const {
+  return {_scrollData.begin(), _scrollData.end()};
+}
+
 base::Ref<DailyChallengeCalendarMonthBehaviour> DailyChallengeCalendarWindow::GetCurrentMonth() const {
   if (!_calendarDataController) return nullptr;
-  return _scrollController->PageAt(_calendarDataController->OpeningMonthIndex());
+  return _scrollController->CellAt<DailyChallengeCalendarMonthBehaviour>(_calendarDataController->OpeningMonthIndex());
 }
 
 Node& DailyChallengeCalendarWindow::GetPlayButtonRect() const {
@@ -221,7 +225,7 @@ void DailyChallengeCalendarWindow::StartJump(int target, CalendarMoving by, bool
   UpdateArrowNextViewState(target, true);
   UpdateArrowPrevViewState(target, true);
   if (_controller) _controller->DisableAutorotation();
-  _scrollController->Scroller().JumpToDataIndex(target, {.seconds = kJumpSeconds, .ease = Ease::Linear},
+  _scrollController->Scroller().JumpToDataIndex(target, 0, 0, true, Ease::Linear, kJumpSeconds,
                                                 base::Guard(this, [this, target] { JumpCompleted(target); }));
 }
 
@@ -230,7 +234,8 @@ void DailyChallengeCalendarWindow::JumpCompleted(int index) {
   if (_calendarDataController) _calendarDataController->SetOpeningMonthIndex(index);
   _isJumpActive = false;
   if (_controller) _controller->EnableAutorotation();
-  if (const auto page = _scrollController->PageAt(index); page && page->Data() && _cupsProvider)
+  if (const auto page = _scrollController->CellAt<DailyChallengeCalendarMonthBehaviour>(index);
+      page && page->Data() && _cupsProvider)
     _cupsProvider->CacheHResCupForMonth(page->Data()->DateKey);
   for (std::size_t i = 0; i < _scrollData.size(); ++i)
     _scrollData[i]->SetCupImageRequired(static_cast<int>(i) == index);
@@ -294,7 +299,7 @@ void DailyChallengeCalendarWindow::UpdateOrientation() {
   const int index = _calendarDataController ? std::max(0, _calendarDataController->OpeningMonthIndex()) : 0;
   // With one month the scroll size is 0, and the one page is at 0.
   const float normalised = scrollSize > 0 ? width * static_cast<float>(index) / scrollSize : 0;
-  if (!_isStarFlyAnimationPlaying) _scrollController->SetData(_scrollData, normalised, false);
+  if (!_isStarFlyAnimationPlaying) _scrollController->SetData(CellRecords(), normalised, false);
   _scrollPositionOnDragStarted =
       _calendarRectTransform->Size().x * normalised * static_cast<float>(std::max(0, count - 1));
 }
@@ -372,7 +377,8 @@ Routine DailyChallengeCalendarWindow::StarFlyAnimationRoutine(DateTime currentDa
   if (!isLevelCompleted) co_return;
   _currentDateForAnimation = currentDate;
   _currentMonthIndex = monthIndex;
-  base::Ref<DailyChallengeCalendarMonthBehaviour> page = _scrollController->PageAt(monthIndex);
+  base::Ref<DailyChallengeCalendarMonthBehaviour> page =
+      _scrollController->CellAt<DailyChallengeCalendarMonthBehaviour>(monthIndex);
   if (!page) co_return;
   if (!_settings.StarCorners) {
     page->UpdateDayStateAfterStarAnimation(currentDate);
@@ -405,7 +411,7 @@ Routine DailyChallengeCalendarWindow::StarFlyAnimationRoutine(DateTime currentDa
                           .OnComplete(this, [this] { _starMaskSequence = {}; });
   co_await Seconds(0.4);
 
-  if (const auto again = _scrollController->PageAt(monthIndex);
+  if (const auto again = _scrollController->CellAt<DailyChallengeCalendarMonthBehaviour>(monthIndex);
       again && (!page || !page->Data() || page->Data()->Month.Month() != currentDate.Month() ||
                 page->Data()->Month.Year() != currentDate.Year()))
     page = again;
@@ -440,7 +446,7 @@ void DailyChallengeCalendarWindow::CompletedStarFlyAnimation() {
     _isStarFlyAnimationPlayed = false;
     _starImage->SetEnabled(false);
     _maskedCanvasGroup->GetNode().SetActive(false);
-    if (const auto page = _scrollController->PageAt(_currentMonthIndex))
+    if (const auto page = _scrollController->CellAt<DailyChallengeCalendarMonthBehaviour>(_currentMonthIndex))
       page->UpdateDayStateAfterStarAnimation(_currentDateForAnimation);
   }
   _starFlySequence.Complete();
@@ -462,7 +468,8 @@ Routine DailyChallengeCalendarWindow::GetCupAnimationRoutine(int monthIndex, bas
   }
   _isOpenCupScreenAndLoadCup = _isCloseCupScreen = false;
   _isToastOfflineAvailable = _isToastErrorAvailable = false;
-  const base::Ref<DailyChallengeCalendarMonthBehaviour> page = _scrollController->PageAt(monthIndex);
+  const base::Ref<DailyChallengeCalendarMonthBehaviour> page =
+      _scrollController->CellAt<DailyChallengeCalendarMonthBehaviour>(monthIndex);
   if (!page) {
     if (onComplete) onComplete();
     co_return;
@@ -786,7 +793,7 @@ void DailyChallengeCalendarWindow::HideLogic(base::Action onComplete) {
     _isSubscribedOnDataChanged = false;
   }
   for (int i = 0; i < static_cast<int>(_scrollData.size()); ++i)
-    if (const auto page = _scrollController->PageAt(i)) page->UnloadCupSprite();
+    if (const auto page = _scrollController->CellAt<DailyChallengeCalendarMonthBehaviour>(i)) page->UnloadCupSprite();
   HideLoadingAnimation();
   AbstractWindowViewController::HideLogic(std::move(onComplete));
 }

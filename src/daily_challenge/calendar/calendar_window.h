@@ -100,6 +100,8 @@ class DailyChallengeCalendarWindow final : public ui::AbstractWindowViewControll
   void InitializeRectInfo();
   engine::Routine RetryRectInfo();
   void SetDataToScroll(bool clearScroll);
+  /// The months as the pager takes them.
+  std::vector<std::shared_ptr<ICellData>> CellRecords() const;
   float PageWidth() const;
   void MoveBy(int step, CalendarMoving by);
   void StartJump(int target, CalendarMoving by, bool sendEvents);

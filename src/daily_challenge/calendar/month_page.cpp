@@ -66,7 +66,7 @@ void DailyChallengeCalendarMonthInfo::UpdateProgressWithAnimation(
 }
 
 void DailyChallengeCalendarMonthBehaviour::Describe(base::Fields& fields) {
-  RecyclerCell::Describe(fields);
+  DailyChallengeAbstractScrollElement::Describe(fields);
   fields.Optional("cupImage", _cupImage);
   fields.Optional("complete1", _complete1);
   fields.Optional("complete30", _complete30);
@@ -181,10 +181,12 @@ void DailyChallengeCalendarMonthBehaviour::UpdateShortDays() {
   }
 }
 
-void DailyChallengeCalendarMonthBehaviour::SetData(std::shared_ptr<DailyChallengeCalendarMonthData> data) {
+void DailyChallengeCalendarMonthBehaviour::SetData(std::shared_ptr<ICellData> data) {
+  auto month = std::dynamic_pointer_cast<DailyChallengeCalendarMonthData>(std::move(data));
+  if (!month) return;
   Init();
   if (_data) _data->OnCupImageRequiredChanged.Unsubscribe(_cupRequiredToken);
-  _data = std::move(data);
+  _data = std::move(month);
   _cupRequiredToken = _data->OnCupImageRequiredChanged.Subscribe(
       this, &DailyChallengeCalendarMonthBehaviour::OnCupImageRequiredChanged);
   for (const auto& row : _rowsGroupsList)
