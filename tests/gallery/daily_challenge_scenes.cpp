@@ -29,9 +29,13 @@ void SkipTutorial(JourneyTest& test) {
   test.RunSeconds(1);
 }
 
-/// Plays today's level to its last move, which gives `result`; with `monthDone` every other day of May is solved.
-void PlayToday(JourneyTest& test, game_screen::WinStatus result, bool monthDone = false) {
+/// Plays today's level to its last move, which gives `result`; with `monthDone` every other day of May is solved, and
+/// with `pictures` the calendar shows level pictures.
+void PlayToday(JourneyTest& test, game_screen::WinStatus result, bool monthDone = false, bool pictures = false) {
   BootOn(test, "2024-05-31T14:00:00");
+  if (pictures)
+    daily_challenge::DailyChallengeContext::GetInstance<daily_challenge::DailyChallengeSettings>()
+        ->SetUseCustomImagesForDays(true);
   if (monthDone) {
     auto& module = *JourneyTest::Service<shell::IDailyChallengeFacade>().DailyChallengeController();
     for (int day = 1; day < 31; ++day) module.DataController()->UpdateProgressForDay(base::DateTime(2024, 5, day), 1);
@@ -65,6 +69,17 @@ GALLERY_SCENE(JourneyTest, dc_lose_screen) {
 
 GALLERY_SCENE(JourneyTest, dc_star_flight) {
   PlayToday(*this, game_screen::WinStatus::Win);
+  AwaitScreen("dc_win_screen");
+  RunSeconds(1);
+  Tap(FindNode("dc_win_screen/ok"));
+  RunUntil([] { return IsShown("dc_calendar"); });
+  gallery::SnapStrip(*this, 8, 0.2);
+  RunSeconds(2);
+}
+
+/// The solved level's picture flying home, in a calendar of pictures.
+GALLERY_SCENE(JourneyTest, dc_picture_flight) {
+  PlayToday(*this, game_screen::WinStatus::Win, /*monthDone=*/false, /*pictures=*/true);
   AwaitScreen("dc_win_screen");
   RunSeconds(1);
   Tap(FindNode("dc_win_screen/ok"));

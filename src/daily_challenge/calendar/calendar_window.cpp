@@ -28,6 +28,7 @@
 #include "daily_challenge/screens/play_button.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/drawing/image.h"
+#include "engine/drawing/sprite.h"
 #include "engine/scene/template.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/button.h"
@@ -68,6 +69,9 @@ void DailyChallengeCalendarWindow::Describe(base::Fields& fields) {
   fields.Required("playButtonRect", _playButtonRect);
   fields.Required("starRect", _starRect);
   fields.Required("starImage", _starImage);
+  fields.Required("levelImageBorderRect", _levelImageBorderRect);
+  fields.Required("levelImage", _levelImage);
+  fields.Required("levelImageBorder", _levelImageBorder);
   fields.Required("maskImage", _maskImage);
   fields.Required("maskedCanvasGroup", _maskedCanvasGroup);
   fields.Required("tabBarRoot", _tabBarRoot);
@@ -90,6 +94,7 @@ void DailyChallengeCalendarWindow::OnInit() {
   _resourceManager = DailyChallengeContext::GetInstance<DailyChallengeResourceManager>();
   _cacheManager = DailyChallengeContext::GetInstance<DailyChallengeCacheManager>();
   _dailyChallengeSettings = DailyChallengeContext::GetInstance<DailyChallengeSettings>();
+  _levelPreviewProvider = DailyChallengeContext::GetInstance<IDailyChallengeLevelPreviewProvider>();
   _cupsProvider = DailyChallengeContext::GetInstance<DailyChallengeCupsProvider>();
   if (_controller)
     if (const base::Ref<Template> tabBar = _controller->GetTabBarTemplate())
@@ -389,16 +394,23 @@ Routine DailyChallengeCalendarWindow::StarFlyAnimationRoutine(DateTime currentDa
   _starMaskSequence.Complete();
   if (_soundController) _soundController->PlaySound(DailyChallengeSoundType::StarFlyAnimation);
 
+  const bool customImages = _dailyChallengeSettings && _dailyChallengeSettings->UseCustomImagesForDays();
   const Vec2 canvas = RootCanvasSize();
   const auto start = DailyChallengeUiUtils::SetRectByCorners(*_settings.StarCorners, canvas);
-  Node& star = *_starRect;
+  Node& star = customImages ? *_levelImageBorderRect : *_starRect;
   star.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   star.SetAnchoredPosition(start.AnchoredPosition);
   star.SetSizeDelta(start.SizeDelta);
   _maskImage->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   _maskImage->SetAnchoredPosition(start.AnchoredPosition);
   _maskImage->SetSizeDelta(start.SizeDelta * 0.9f);
-  _starImage->SetEnabled(true);
+  if (customImages && _levelPreviewProvider)
+    _levelPreviewProvider->GetWinScreenLevelPreview(
+        _currentDateForAnimation,
+        base::Guard(this, [this](base::Ref<Sprite> picture) { _levelImage->SetSprite(picture); }));
+  _starImage->SetEnabled(!customImages);
+  _levelImageBorder->SetEnabled(customImages);
+  _levelImage->SetEnabled(customImages);
   _maskedCanvasGroup->GetNode().SetActive(true);
   _maskedCanvasGroup->SetAlpha(1);
 
@@ -426,14 +438,14 @@ Routine DailyChallengeCalendarWindow::StarFlyAnimationRoutine(DateTime currentDa
                                   if (node) node->SetAnchoredPosition(at);
                                 })
                       .Eased(Ease::OutCubic)
-                      .OnComplete(this,
-                                  [this, end] {
-                                    Tweens::Value(*_starRect, _starRect->AnchoredPosition(), end.AnchoredPosition, 0.6f,
-                                                  [node = _starRect](Vec2 at) {
-                                                    if (node) node->SetAnchoredPosition(at);
-                                                  })
-                                        .Eased(Ease::InSine);
-                                  }))
+                      .OnComplete(
+                          this,
+                          [node = base::Ref<Node>(&star), end] {
+                            if (!node) return;
+                            Tweens::Value(*node, node->AnchoredPosition(), end.AnchoredPosition, 0.6f, [node](Vec2 at) {
+                              if (node) node->SetAnchoredPosition(at);
+                            }).Eased(Ease::InSine);
+                          }))
           .Append(Tweens::SizeDelta(star, end.SizeDelta, 0.8f).Eased(Ease::InSine))
           .OnComplete(this, [this] { _starFlySequence = {}; });
   co_await Seconds(0.8);
@@ -445,6 +457,8 @@ void DailyChallengeCalendarWindow::CompletedStarFlyAnimation() {
     _isStarFlyAnimationPlaying = false;
     _isStarFlyAnimationPlayed = false;
     _starImage->SetEnabled(false);
+    _levelImageBorder->SetEnabled(false);
+    _levelImage->SetEnabled(false);
     _maskedCanvasGroup->GetNode().SetActive(false);
     if (const auto page = _scrollController->CellAt<DailyChallengeCalendarMonthBehaviour>(_currentMonthIndex))
       page->UpdateDayStateAfterStarAnimation(_currentDateForAnimation);
