@@ -282,7 +282,7 @@ void DailyChallengeBannerController::LayOutButton(bool contentShown) {
     Node& node = content->GetNode();
     node.SetAnchoredPosition({layout.ContentX, node.AnchoredPosition().y});
   }
-  _buttonImage->SetSize(Axis::Horizontal, layout.ButtonWidth);
+  _buttonImage->GetNode().SetSize(Axis::Horizontal, layout.ButtonWidth);
 }
 
 void DailyChallengeBannerController::ApplyPlayButtonFont() {
@@ -339,7 +339,7 @@ void DailyChallengeBannerController::UpdateView() {
   if (_playButtonExtension) progress > 0 ? _playButtonExtension->Hide() : _playButtonExtension->Show();
   for (const auto& graphic : _progressBarGraphics) graphic->SetEnabled(progress > 0);
   _progressImageRoot->SetActive(!solved);
-  _buttonImage->SetActive(!solved);
+  _buttonImage->SetEnabled(!solved);
   if (!solved) {
     _progressImage->SetFillAmount(ring);
     _progressCircleDynamic->SetRotation(-360 * ring);

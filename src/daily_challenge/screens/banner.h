@@ -161,7 +161,8 @@ class DailyChallengeBannerController : public DailyChallengeAbstractBanner {
   base::Ref<SerializedLayoutElementSettings> _contentSizeSettings;
   base::Ref<engine::Label> _dateText;
   base::Ref<engine::Label> _buttonText;
-  base::Ref<engine::Node> _buttonImage;
+  /// Its graphic goes once the day is solved; the label on it stays.
+  base::Ref<engine::Image> _buttonImage;
   base::Ref<engine::Node> _completedDayBackground;
   base::Ref<engine::Image> _imageStar;
   base::Ref<engine::Node> _progressImageRoot;
