@@ -2,6 +2,7 @@
 #include "daily_challenge/daily_challenge_controller.h"
 #include "daily_challenge/daily_challenge_settings.h"
 #include "daily_challenge/data/daily_challenge_data_controller.h"
+#include "engine/device/device.h"
 #include "gallery/gallery.h"
 #include "shell/features/i_daily_challenge_facade.h"
 #include "support/app/journey_test.h"
@@ -98,9 +99,34 @@ GALLERY_SCENE(JourneyTest, dc_cup_window) {
   RunSeconds(1.5);
 }
 
+/// The daily banner brought into view in the menu's carousel, as a player swipes to it, then with today solved.
 GALLERY_SCENE(JourneyTest, dc_banner) {
   BootOn(*this, "2024-05-31T14:00:00");
+  const auto bringIntoView = [this] {
+    RunUntil(IsCarouselAtRest);
+    const engine::Node& card = FindNode("dc_banner");
+    const float width = float(engine::Device::ScreenWidth());
+    for (int swipe = 0; swipe < 8; ++swipe) {
+      const float x = ScreenCenter(card).x;
+      if (x > 0 && x < width) break;
+      DragBy(FindNode("banners/viewport"), {(x > 0 ? -0.25f : 0.25f) * width, 0});
+      RunSeconds(1);
+      RunUntil(IsCarouselAtRest);
+    }
+    RunSeconds(0.5);
+  };
+  bringIntoView();
+  gallery::Snap("play");
+  JourneyTest::Service<shell::IDailyChallengeFacade>()
+      .DailyChallengeController()
+      ->DataController()
+      ->UpdateProgressForDay(base::DateTime(2024, 5, 31), 1);
+  // The banner reads the day's progress as the menu shows it again.
+  OpenCalendar(*this);
+  SkipTutorial(*this);
+  Tap(FindNode("tab_bar/main"));
   RunSeconds(1);
+  bringIntoView();
 }
 
 GALLERY_SCENE(JourneyTest, dc_tutorial) {
