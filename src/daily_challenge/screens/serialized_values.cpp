@@ -32,20 +32,24 @@ void SerializedLayoutElementComponent::OnOrientationChanged(ui::ZorScreenOrienta
   if (_applied) Apply();
 }
 
-void SerializedLayoutGroupComponent::Describe(base::Fields& fields) {
-  fields.Required("value", Value);
+namespace {
+
+void ApplyTo(engine::Node& node, const SerializedLayoutGroupSettings& settings) {
+  if (const auto group = node.GetComponent<engine::LinearLayoutGroup>()) settings.Apply(*group);
 }
 
-void SerializedLayoutGroupComponent::ApplyValue() {
-  if (const auto group = GetNode().GetComponent<engine::LinearLayoutGroup>(); group && Value) Value->Apply(*group);
+void ApplyTo(engine::Node& node, const SerializedRectTransform& settings) {
+  settings.Apply(node);
 }
 
-void SerializedRectTransformComponent::Describe(base::Fields& fields) {
-  fields.Required("value", Value);
+}  // namespace
+
+template <class Settings>
+void DailyChallengeSerializedApplier<Settings>::ApplyValue() {
+  if (Value) ApplyTo(GetNode(), *Value);
 }
 
-void SerializedRectTransformComponent::ApplyValue() {
-  if (Value) Value->Apply(GetNode());
-}
+template class DailyChallengeSerializedApplier<SerializedLayoutGroupSettings>;
+template class DailyChallengeSerializedApplier<SerializedRectTransform>;
 
 }  // namespace tessaly::daily_challenge

@@ -108,34 +108,28 @@ class SerializedLayoutElementComponent final : public DailyChallengeSerializedCo
   bool _applied = false;
 };
 
+/// Applies the value in its field `value` to its own node, at creation and after every turn.
+template <class Settings>
+class DailyChallengeSerializedApplier : public DailyChallengeSerializedComponent {
+ public:
+  base::Ref<Settings> Value;
+
+  void Describe(base::Fields& fields) override { fields.Required("value", Value); }
+
+ protected:
+  void OnAwake() override { ApplyValue(); }
+  void OnOrientationChanged(ui::ZorScreenOrientation /*orientation*/) override { ApplyValue(); }
+
+ private:
+  void ApplyValue();
+};
+
+extern template class DailyChallengeSerializedApplier<SerializedLayoutGroupSettings>;
+extern template class DailyChallengeSerializedApplier<SerializedRectTransform>;
+
 /// Sets the spacing, padding and expansion of the horizontal or vertical group of its node.
-class SerializedLayoutGroupComponent final : public DailyChallengeSerializedComponent {
- public:
-  base::Ref<SerializedLayoutGroupSettings> Value;
-
-  void Describe(base::Fields& fields) override;
-
- protected:
-  void OnAwake() override { ApplyValue(); }
-  void OnOrientationChanged(ui::ZorScreenOrientation /*orientation*/) override { ApplyValue(); }
-
- private:
-  void ApplyValue();
-};
-
+class SerializedLayoutGroupComponent final : public DailyChallengeSerializedApplier<SerializedLayoutGroupSettings> {};
 /// Places its own node.
-class SerializedRectTransformComponent final : public DailyChallengeSerializedComponent {
- public:
-  base::Ref<SerializedRectTransform> Value;
-
-  void Describe(base::Fields& fields) override;
-
- protected:
-  void OnAwake() override { ApplyValue(); }
-  void OnOrientationChanged(ui::ZorScreenOrientation /*orientation*/) override { ApplyValue(); }
-
- private:
-  void ApplyValue();
-};
+class SerializedRectTransformComponent final : public DailyChallengeSerializedApplier<SerializedRectTransform> {};
 
 }  // namespace tessaly::daily_challenge
