@@ -62,6 +62,13 @@ GALLERY_SCENE(JourneyTest, dc_win_screen) {
   RunSeconds(0.8);
 }
 
+/// The win screen of a calendar of pictures, with the solved level's picture in place of the star.
+GALLERY_SCENE(JourneyTest, dc_image_win_screen) {
+  PlayToday(*this, game_screen::WinStatus::Win, /*monthDone=*/false, /*pictures=*/true);
+  AwaitScreen("dc_win_screen");
+  RunSeconds(0.8);
+}
+
 GALLERY_SCENE(JourneyTest, dc_lose_screen) {
   PlayToday(*this, game_screen::WinStatus::Lose);
   AwaitScreen("dc_lose_screen");
