@@ -176,6 +176,9 @@ TEST_F(DailyChallengeJourney, TheBannerStartsTodaysLevelWithThePackagesTitle) {
   AwaitScreen("main_screen");
   RunSeconds(1);
   EXPECT_EQ(FindComponent<engine::Label>("dc_banner/button/text").Text(), "Completed");
+  // The button's pill goes, its label stays.
+  EXPECT_TRUE(IsShown("dc_banner/button/text"));
+  EXPECT_FALSE(FindComponent<engine::Image>("dc_banner/button").IsEnabled());
 }
 
 TEST_F(DailyChallengeJourney, OfflineWithoutTodaysPackageTheBannerTellsOfTheMissingInternet) {
