@@ -5,12 +5,15 @@
 #include "daily_challenge/calendar/month_page.h"
 #include "daily_challenge/content/daily_challenge_cache_manager.h"
 #include "daily_challenge/daily_challenge_analytics.h"
+#include "daily_challenge/daily_challenge_context.h"
 #include "daily_challenge/daily_challenge_controller.h"
+#include "daily_challenge/daily_challenge_settings.h"
 #include "daily_challenge/data/daily_challenge_calendar_data_controller.h"
 #include "daily_challenge/data/daily_challenge_data_controller.h"
 #include "daily_challenge/screens/cup_window.h"
 #include "engine/device/device.h"
 #include "engine/device/player_settings.h"
+#include "engine/drawing/image.h"
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
 #include "shell/features/i_daily_challenge_facade.h"
@@ -117,6 +120,26 @@ TEST_F(DailyChallengeJourney, TodaysLevelCarriesItsTitleAndAWinFliesTheStarHome)
   }));
 }
 
+TEST_F(DailyChallengeJourney, InACalendarOfPicturesTheSolvedLevelsPictureFliesHomeInPlaceOfTheStar) {
+  BootOn("2024-05-31T14:00:00");
+  daily_challenge::DailyChallengeContext::GetInstance<daily_challenge::DailyChallengeSettings>()
+      ->SetUseCustomImagesForDays(true);
+  OpenCalendarFromTab();
+  PressBack();  // the tutorial
+  RunSeconds(1);
+  WinTodayFromTheCalendar();
+  Tap(FindNode("dc_win_screen/ok"));
+  RunUntil([] { return IsShown("dc_calendar"); });
+  auto& calendar = FindComponent<daily_challenge::DailyChallengeCalendarWindow>("dc_calendar");
+  RunUntil([&] { return calendar.IsStarFlyAnimationPlaying(); });
+  RunSeconds(0.1);
+  EXPECT_TRUE(FindComponent<engine::Image>("dc_calendar/fly/picture").IsEnabled());
+  EXPECT_TRUE(FindComponent<engine::Image>("dc_calendar/fly/picture/image").IsEnabled());
+  EXPECT_FALSE(FindComponent<engine::Image>("dc_calendar/fly/star").IsEnabled());
+  RunUntil([&] { return !calendar.IsStarFlyAnimationPlaying(); });
+  EXPECT_FALSE(FindComponent<engine::Image>("dc_calendar/fly/picture").IsEnabled());
+}
+
 TEST_F(DailyChallengeJourney, BackDuringTheWinScreensExitStillReachesTheCalendar) {
   BootOn("2024-05-31T14:00:00");
   OpenCalendarFromTab();
@@ -153,6 +176,9 @@ TEST_F(DailyChallengeJourney, TheBannerStartsTodaysLevelWithThePackagesTitle) {
   AwaitScreen("main_screen");
   RunSeconds(1);
   EXPECT_EQ(FindComponent<engine::Label>("dc_banner/button/text").Text(), "Completed");
+  // The button's pill goes, its label stays.
+  EXPECT_TRUE(IsShown("dc_banner/button/text"));
+  EXPECT_FALSE(FindComponent<engine::Image>("dc_banner/button").IsEnabled());
 }
 
 TEST_F(DailyChallengeJourney, OfflineWithoutTodaysPackageTheBannerTellsOfTheMissingInternet) {

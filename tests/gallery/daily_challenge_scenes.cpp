@@ -2,6 +2,7 @@
 #include "daily_challenge/daily_challenge_controller.h"
 #include "daily_challenge/daily_challenge_settings.h"
 #include "daily_challenge/data/daily_challenge_data_controller.h"
+#include "engine/device/device.h"
 #include "gallery/gallery.h"
 #include "shell/features/i_daily_challenge_facade.h"
 #include "support/app/journey_test.h"
@@ -29,9 +30,13 @@ void SkipTutorial(JourneyTest& test) {
   test.RunSeconds(1);
 }
 
-/// Plays today's level to its last move, which gives `result`; with `monthDone` every other day of May is solved.
-void PlayToday(JourneyTest& test, game_screen::WinStatus result, bool monthDone = false) {
+/// Plays today's level to its last move, which gives `result`; with `monthDone` every other day of May is solved, and
+/// with `pictures` the calendar shows level pictures.
+void PlayToday(JourneyTest& test, game_screen::WinStatus result, bool monthDone = false, bool pictures = false) {
   BootOn(test, "2024-05-31T14:00:00");
+  if (pictures)
+    daily_challenge::DailyChallengeContext::GetInstance<daily_challenge::DailyChallengeSettings>()
+        ->SetUseCustomImagesForDays(true);
   if (monthDone) {
     auto& module = *JourneyTest::Service<shell::IDailyChallengeFacade>().DailyChallengeController();
     for (int day = 1; day < 31; ++day) module.DataController()->UpdateProgressForDay(base::DateTime(2024, 5, day), 1);
@@ -57,6 +62,13 @@ GALLERY_SCENE(JourneyTest, dc_win_screen) {
   RunSeconds(0.8);
 }
 
+/// The win screen of a calendar of pictures, with the solved level's picture in place of the star.
+GALLERY_SCENE(JourneyTest, dc_image_win_screen) {
+  PlayToday(*this, game_screen::WinStatus::Win, /*monthDone=*/false, /*pictures=*/true);
+  AwaitScreen("dc_win_screen");
+  RunSeconds(0.8);
+}
+
 GALLERY_SCENE(JourneyTest, dc_lose_screen) {
   PlayToday(*this, game_screen::WinStatus::Lose);
   AwaitScreen("dc_lose_screen");
@@ -65,6 +77,17 @@ GALLERY_SCENE(JourneyTest, dc_lose_screen) {
 
 GALLERY_SCENE(JourneyTest, dc_star_flight) {
   PlayToday(*this, game_screen::WinStatus::Win);
+  AwaitScreen("dc_win_screen");
+  RunSeconds(1);
+  Tap(FindNode("dc_win_screen/ok"));
+  RunUntil([] { return IsShown("dc_calendar"); });
+  gallery::SnapStrip(*this, 8, 0.2);
+  RunSeconds(2);
+}
+
+/// The solved level's picture flying home, in a calendar of pictures.
+GALLERY_SCENE(JourneyTest, dc_picture_flight) {
+  PlayToday(*this, game_screen::WinStatus::Win, /*monthDone=*/false, /*pictures=*/true);
   AwaitScreen("dc_win_screen");
   RunSeconds(1);
   Tap(FindNode("dc_win_screen/ok"));
@@ -83,9 +106,34 @@ GALLERY_SCENE(JourneyTest, dc_cup_window) {
   RunSeconds(1.5);
 }
 
+/// The daily banner brought into view in the menu's carousel, as a player swipes to it, then with today solved.
 GALLERY_SCENE(JourneyTest, dc_banner) {
   BootOn(*this, "2024-05-31T14:00:00");
+  const auto bringIntoView = [this] {
+    RunUntil(IsCarouselAtRest);
+    const engine::Node& card = FindNode("dc_banner");
+    const float width = float(engine::Device::ScreenWidth());
+    for (int swipe = 0; swipe < 8; ++swipe) {
+      const float x = ScreenCenter(card).x;
+      if (x > 0 && x < width) break;
+      DragBy(FindNode("banners/viewport"), {(x > 0 ? -0.25f : 0.25f) * width, 0});
+      RunSeconds(1);
+      RunUntil(IsCarouselAtRest);
+    }
+    RunSeconds(0.5);
+  };
+  bringIntoView();
+  gallery::Snap("play");
+  JourneyTest::Service<shell::IDailyChallengeFacade>()
+      .DailyChallengeController()
+      ->DataController()
+      ->UpdateProgressForDay(base::DateTime(2024, 5, 31), 1);
+  // The banner reads the day's progress as the menu shows it again.
+  OpenCalendar(*this);
+  SkipTutorial(*this);
+  Tap(FindNode("tab_bar/main"));
   RunSeconds(1);
+  bringIntoView();
 }
 
 GALLERY_SCENE(JourneyTest, dc_tutorial) {

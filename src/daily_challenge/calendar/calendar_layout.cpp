@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/screen/screen_utils.h"
+#include "daily_challenge/screens/serialized_values.h"
 #include "engine/canvas/screen_camera.h"
 #include "engine/layout/linear_layout_group.h"
 #include "engine/scene/node.h"
@@ -10,7 +11,7 @@
 namespace tessaly::daily_challenge {
 
 void DailyChallengeCalendarLayoutGroupSpacesController::Describe(base::Fields& fields) {
-  fields.Optional("tabletSpacing", _tabletSpacing);
+  fields.Required("value", Value);
   fields.Optional("dayWidth", _dayWidth);
   fields.Optional("dayCount", _dayCount);
 }
@@ -25,10 +26,15 @@ float DailyChallengeCalendarLayoutGroupSpacesController::PhoneSpacing(float widt
 void DailyChallengeCalendarLayoutGroupSpacesController::UpdateValue(float width) {
   const auto group = GetNode().GetComponent<engine::HorizontalLayoutGroup>();
   if (!group) return;
+  // The phone's gap shares out the width that the padding leaves before the settings' padding is applied.
   const engine::Insets padding = group->Padding();
+  const ui::LayoutGroupSettings settings = Value->Value();
   group->SetSpacing(core::ScreenUtils::IsTablet()
-                        ? _tabletSpacing
+                        ? settings.spacing
                         : PhoneSpacing(width, padding.left, padding.right, _dayWidth, _dayCount));
+  group->SetPadding(settings.padding);
+  group->SetExpandsChildren(engine::Axis::Horizontal, settings.childForceExpandWidth);
+  group->SetExpandsChildren(engine::Axis::Vertical, settings.childForceExpandHeight);
 }
 
 namespace DailyChallengeUiUtils {

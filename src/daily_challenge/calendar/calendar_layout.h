@@ -14,9 +14,14 @@ class Node;
 
 namespace tessaly::daily_challenge {
 
-/// The gaps of one row of a month page: on phones the seven days share the page's width, on tablets the gap is set.
+class SerializedLayoutGroupSettings;
+
+/// The gaps of one row of a month page: on phones the seven days share the page's width, on tablets the gap is the
+/// settings' own. The settings also give the row's padding and expansion.
 class DailyChallengeCalendarLayoutGroupSpacesController final : public engine::Component {
  public:
+  base::Ref<SerializedLayoutGroupSettings> Value;
+
   void Describe(base::Fields& fields) override;
   /// With the page's width.
   void UpdateValue(float width);
@@ -25,7 +30,6 @@ class DailyChallengeCalendarLayoutGroupSpacesController final : public engine::C
   static float PhoneSpacing(float width, float paddingLeft, float paddingRight, float dayWidth, int dayCount);
 
  private:
-  float _tabletSpacing = 16;
   float _dayWidth = 34;
   int _dayCount = 7;
 };

@@ -28,6 +28,7 @@
 #include "daily_challenge/screens/play_button.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/drawing/image.h"
+#include "engine/drawing/sprite.h"
 #include "engine/scene/template.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/button.h"
@@ -68,6 +69,9 @@ void DailyChallengeCalendarWindow::Describe(base::Fields& fields) {
   fields.Required("playButtonRect", _playButtonRect);
   fields.Required("starRect", _starRect);
   fields.Required("starImage", _starImage);
+  fields.Required("levelImageBorderRect", _levelImageBorderRect);
+  fields.Required("levelImage", _levelImage);
+  fields.Required("levelImageBorder", _levelImageBorder);
   fields.Required("maskImage", _maskImage);
   fields.Required("maskedCanvasGroup", _maskedCanvasGroup);
   fields.Required("tabBarRoot", _tabBarRoot);
@@ -90,6 +94,7 @@ void DailyChallengeCalendarWindow::OnInit() {
   _resourceManager = DailyChallengeContext::GetInstance<DailyChallengeResourceManager>();
   _cacheManager = DailyChallengeContext::GetInstance<DailyChallengeCacheManager>();
   _dailyChallengeSettings = DailyChallengeContext::GetInstance<DailyChallengeSettings>();
+  _levelPreviewProvider = DailyChallengeContext::GetInstance<IDailyChallengeLevelPreviewProvider>();
   _cupsProvider = DailyChallengeContext::GetInstance<DailyChallengeCupsProvider>();
   if (_controller)
     if (const base::Ref<Template> tabBar = _controller->GetTabBarTemplate())
@@ -165,15 +170,19 @@ void DailyChallengeCalendarWindow::SetDataToScroll(bool clearScroll) {
   UpdateArrowNextViewState(index, false);
   UpdateArrowPrevViewState(index, false);
   UpdateBackFlaresAlpha(index, true);
-  _scrollController->SetData(_scrollData, position, clearScroll);
+  _scrollController->SetData(CellRecords(), position, clearScroll);
   _scrollData[static_cast<std::size_t>(index)]->SetCupImageRequired(true);
   DailyChallengeAnalytics::DailyChallengeMonthShow(_scrollData[static_cast<std::size_t>(index)]->Month,
                                                    CalendarMoving::show_calendar);
 }
 
+std::vector<std::shared_ptr<ICellData>> DailyChallengeCalendarWindow::CellRecords() const {
+  return {_scrollData.begin(), _scrollData.end()};
+}
+
 base::Ref<DailyChallengeCalendarMonthBehaviour> DailyChallengeCalendarWindow::GetCurrentMonth() const {
   if (!_calendarDataController) return nullptr;
-  return _scrollController->PageAt(_calendarDataController->OpeningMonthIndex());
+  return _scrollController->CellAt<DailyChallengeCalendarMonthBehaviour>(_calendarDataController->OpeningMonthIndex());
 }
 
 Node& DailyChallengeCalendarWindow::GetPlayButtonRect() const {
@@ -221,7 +230,7 @@ void DailyChallengeCalendarWindow::StartJump(int target, CalendarMoving by, bool
   UpdateArrowNextViewState(target, true);
   UpdateArrowPrevViewState(target, true);
   if (_controller) _controller->DisableAutorotation();
-  _scrollController->Scroller().JumpToDataIndex(target, {.seconds = kJumpSeconds, .ease = Ease::Linear},
+  _scrollController->Scroller().JumpToDataIndex(target, 0, 0, true, Ease::Linear, kJumpSeconds,
                                                 base::Guard(this, [this, target] { JumpCompleted(target); }));
 }
 
@@ -230,7 +239,8 @@ void DailyChallengeCalendarWindow::JumpCompleted(int index) {
   if (_calendarDataController) _calendarDataController->SetOpeningMonthIndex(index);
   _isJumpActive = false;
   if (_controller) _controller->EnableAutorotation();
-  if (const auto page = _scrollController->PageAt(index); page && page->Data() && _cupsProvider)
+  if (const auto page = _scrollController->CellAt<DailyChallengeCalendarMonthBehaviour>(index);
+      page && page->Data() && _cupsProvider)
     _cupsProvider->CacheHResCupForMonth(page->Data()->DateKey);
   for (std::size_t i = 0; i < _scrollData.size(); ++i)
     _scrollData[i]->SetCupImageRequired(static_cast<int>(i) == index);
@@ -294,7 +304,7 @@ void DailyChallengeCalendarWindow::UpdateOrientation() {
   const int index = _calendarDataController ? std::max(0, _calendarDataController->OpeningMonthIndex()) : 0;
   // With one month the scroll size is 0, and the one page is at 0.
   const float normalised = scrollSize > 0 ? width * static_cast<float>(index) / scrollSize : 0;
-  if (!_isStarFlyAnimationPlaying) _scrollController->SetData(_scrollData, normalised, false);
+  if (!_isStarFlyAnimationPlaying) _scrollController->SetData(CellRecords(), normalised, false);
   _scrollPositionOnDragStarted =
       _calendarRectTransform->Size().x * normalised * static_cast<float>(std::max(0, count - 1));
 }
@@ -372,7 +382,8 @@ Routine DailyChallengeCalendarWindow::StarFlyAnimationRoutine(DateTime currentDa
   if (!isLevelCompleted) co_return;
   _currentDateForAnimation = currentDate;
   _currentMonthIndex = monthIndex;
-  base::Ref<DailyChallengeCalendarMonthBehaviour> page = _scrollController->PageAt(monthIndex);
+  base::Ref<DailyChallengeCalendarMonthBehaviour> page =
+      _scrollController->CellAt<DailyChallengeCalendarMonthBehaviour>(monthIndex);
   if (!page) co_return;
   if (!_settings.StarCorners) {
     page->UpdateDayStateAfterStarAnimation(currentDate);
@@ -383,16 +394,23 @@ Routine DailyChallengeCalendarWindow::StarFlyAnimationRoutine(DateTime currentDa
   _starMaskSequence.Complete();
   if (_soundController) _soundController->PlaySound(DailyChallengeSoundType::StarFlyAnimation);
 
+  const bool customImages = _dailyChallengeSettings && _dailyChallengeSettings->UseCustomImagesForDays();
   const Vec2 canvas = RootCanvasSize();
   const auto start = DailyChallengeUiUtils::SetRectByCorners(*_settings.StarCorners, canvas);
-  Node& star = *_starRect;
+  Node& star = customImages ? *_levelImageBorderRect : *_starRect;
   star.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   star.SetAnchoredPosition(start.AnchoredPosition);
   star.SetSizeDelta(start.SizeDelta);
   _maskImage->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   _maskImage->SetAnchoredPosition(start.AnchoredPosition);
   _maskImage->SetSizeDelta(start.SizeDelta * 0.9f);
-  _starImage->SetEnabled(true);
+  if (customImages && _levelPreviewProvider)
+    _levelPreviewProvider->GetWinScreenLevelPreview(
+        _currentDateForAnimation,
+        base::Guard(this, [this](base::Ref<Sprite> picture) { _levelImage->SetSprite(picture); }));
+  _starImage->SetEnabled(!customImages);
+  _levelImageBorder->SetEnabled(customImages);
+  _levelImage->SetEnabled(customImages);
   _maskedCanvasGroup->GetNode().SetActive(true);
   _maskedCanvasGroup->SetAlpha(1);
 
@@ -405,7 +423,7 @@ Routine DailyChallengeCalendarWindow::StarFlyAnimationRoutine(DateTime currentDa
                           .OnComplete(this, [this] { _starMaskSequence = {}; });
   co_await Seconds(0.4);
 
-  if (const auto again = _scrollController->PageAt(monthIndex);
+  if (const auto again = _scrollController->CellAt<DailyChallengeCalendarMonthBehaviour>(monthIndex);
       again && (!page || !page->Data() || page->Data()->Month.Month() != currentDate.Month() ||
                 page->Data()->Month.Year() != currentDate.Year()))
     page = again;
@@ -420,14 +438,14 @@ Routine DailyChallengeCalendarWindow::StarFlyAnimationRoutine(DateTime currentDa
                                   if (node) node->SetAnchoredPosition(at);
                                 })
                       .Eased(Ease::OutCubic)
-                      .OnComplete(this,
-                                  [this, end] {
-                                    Tweens::Value(*_starRect, _starRect->AnchoredPosition(), end.AnchoredPosition, 0.6f,
-                                                  [node = _starRect](Vec2 at) {
-                                                    if (node) node->SetAnchoredPosition(at);
-                                                  })
-                                        .Eased(Ease::InSine);
-                                  }))
+                      .OnComplete(
+                          this,
+                          [node = base::Ref<Node>(&star), end] {
+                            if (!node) return;
+                            Tweens::Value(*node, node->AnchoredPosition(), end.AnchoredPosition, 0.6f, [node](Vec2 at) {
+                              if (node) node->SetAnchoredPosition(at);
+                            }).Eased(Ease::InSine);
+                          }))
           .Append(Tweens::SizeDelta(star, end.SizeDelta, 0.8f).Eased(Ease::InSine))
           .OnComplete(this, [this] { _starFlySequence = {}; });
   co_await Seconds(0.8);
@@ -439,8 +457,10 @@ void DailyChallengeCalendarWindow::CompletedStarFlyAnimation() {
     _isStarFlyAnimationPlaying = false;
     _isStarFlyAnimationPlayed = false;
     _starImage->SetEnabled(false);
+    _levelImageBorder->SetEnabled(false);
+    _levelImage->SetEnabled(false);
     _maskedCanvasGroup->GetNode().SetActive(false);
-    if (const auto page = _scrollController->PageAt(_currentMonthIndex))
+    if (const auto page = _scrollController->CellAt<DailyChallengeCalendarMonthBehaviour>(_currentMonthIndex))
       page->UpdateDayStateAfterStarAnimation(_currentDateForAnimation);
   }
   _starFlySequence.Complete();
@@ -462,7 +482,8 @@ Routine DailyChallengeCalendarWindow::GetCupAnimationRoutine(int monthIndex, bas
   }
   _isOpenCupScreenAndLoadCup = _isCloseCupScreen = false;
   _isToastOfflineAvailable = _isToastErrorAvailable = false;
-  const base::Ref<DailyChallengeCalendarMonthBehaviour> page = _scrollController->PageAt(monthIndex);
+  const base::Ref<DailyChallengeCalendarMonthBehaviour> page =
+      _scrollController->CellAt<DailyChallengeCalendarMonthBehaviour>(monthIndex);
   if (!page) {
     if (onComplete) onComplete();
     co_return;
@@ -786,7 +807,7 @@ void DailyChallengeCalendarWindow::HideLogic(base::Action onComplete) {
     _isSubscribedOnDataChanged = false;
   }
   for (int i = 0; i < static_cast<int>(_scrollData.size()); ++i)
-    if (const auto page = _scrollController->PageAt(i)) page->UnloadCupSprite();
+    if (const auto page = _scrollController->CellAt<DailyChallengeCalendarMonthBehaviour>(i)) page->UnloadCupSprite();
   HideLoadingAnimation();
   AbstractWindowViewController::HideLogic(std::move(onComplete));
 }

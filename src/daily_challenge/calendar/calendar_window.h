@@ -45,6 +45,7 @@ class DailyChallengeScrollController;
 class DailyChallengeSettings;
 class DailyChallengeSoundController;
 class IDailyChallengeAppStateSender;
+class IDailyChallengeLevelPreviewProvider;
 struct DailyChallengeZorPopupData;
 
 /// The daily challenge's main screen: a pager of months from the first one to the present, the play button of the
@@ -100,6 +101,8 @@ class DailyChallengeCalendarWindow final : public ui::AbstractWindowViewControll
   void InitializeRectInfo();
   engine::Routine RetryRectInfo();
   void SetDataToScroll(bool clearScroll);
+  /// The months as the pager takes them.
+  std::vector<std::shared_ptr<ICellData>> CellRecords() const;
   float PageWidth() const;
   void MoveBy(int step, CalendarMoving by);
   void StartJump(int target, CalendarMoving by, bool sendEvents);
@@ -159,6 +162,10 @@ class DailyChallengeCalendarWindow final : public ui::AbstractWindowViewControll
   base::Ref<engine::Node> _playButtonRect;
   base::Ref<engine::Node> _starRect;
   base::Ref<engine::Image> _starImage;
+  /// What flies in a calendar of level pictures: the picture in its frame.
+  base::Ref<engine::Node> _levelImageBorderRect;
+  base::Ref<engine::Image> _levelImage;
+  base::Ref<engine::Image> _levelImageBorder;
   base::Ref<engine::Node> _maskImage;
   base::Ref<engine::CanvasGroup> _maskedCanvasGroup;
   base::Ref<engine::Node> _tabBarRoot;
@@ -212,6 +219,7 @@ class DailyChallengeCalendarWindow final : public ui::AbstractWindowViewControll
   std::shared_ptr<DailyChallengeResourceManager> _resourceManager;
   std::shared_ptr<DailyChallengeCacheManager> _cacheManager;
   std::shared_ptr<DailyChallengeSettings> _dailyChallengeSettings;
+  std::shared_ptr<IDailyChallengeLevelPreviewProvider> _levelPreviewProvider;
   std::shared_ptr<DailyChallengeCupsProvider> _cupsProvider;
   base::Ref<ui::TabBarController> _tabBar;
   DailyToast _toast;

@@ -13,6 +13,7 @@
 #include "daily_challenge/data/daily_challenge_data_controller.h"
 #include "daily_challenge/data/daily_dates.h"
 #include "daily_challenge/screens/cup_image.h"
+#include "daily_challenge/screens/serialized_values.h"
 #include "engine/drawing/image.h"
 #include "engine/layout/layout_element_component.h"
 #include "engine/scene/template.h"
@@ -65,7 +66,7 @@ void DailyChallengeCalendarMonthInfo::UpdateProgressWithAnimation(
 }
 
 void DailyChallengeCalendarMonthBehaviour::Describe(base::Fields& fields) {
-  RecyclerCell::Describe(fields);
+  DailyChallengeAbstractScrollElement::Describe(fields);
   fields.Optional("cupImage", _cupImage);
   fields.Optional("complete1", _complete1);
   fields.Optional("complete30", _complete30);
@@ -180,10 +181,12 @@ void DailyChallengeCalendarMonthBehaviour::UpdateShortDays() {
   }
 }
 
-void DailyChallengeCalendarMonthBehaviour::SetData(std::shared_ptr<DailyChallengeCalendarMonthData> data) {
+void DailyChallengeCalendarMonthBehaviour::SetData(std::shared_ptr<ICellData> data) {
+  auto month = std::dynamic_pointer_cast<DailyChallengeCalendarMonthData>(std::move(data));
+  if (!month) return;
   Init();
   if (_data) _data->OnCupImageRequiredChanged.Unsubscribe(_cupRequiredToken);
-  _data = std::move(data);
+  _data = std::move(month);
   _cupRequiredToken = _data->OnCupImageRequiredChanged.Subscribe(
       this, &DailyChallengeCalendarMonthBehaviour::OnCupImageRequiredChanged);
   for (const auto& row : _rowsGroupsList)
@@ -202,7 +205,10 @@ int DailyChallengeCalendarMonthBehaviour::PrepareMonthInfoPanel() {
   if (!_monthInfoInstance)
     _monthInfoInstance =
         Instantiate(*_monthInfoTemplate, _monthInfoParentTransform).GetComponent<DailyChallengeCalendarMonthInfo>();
-  if (_monthInfoRect) _monthInfoRect->SetPreferredHeight(kMonthInfoRectHeightDefault);
+  if (_monthInfoRect) {
+    _monthInfoRect->Apply();
+    if (const auto element = _monthInfoRect->LayoutElement()) element->SetPreferredHeight(kMonthInfoRectHeightDefault);
+  }
   if (_monthInfoTopEmptySpace) _monthInfoTopEmptySpace->SetFlexibleHeight(kEmptySpaceFlexibleHeightDefault);
   UpdateZvrStateLabel();
   return completedDays;

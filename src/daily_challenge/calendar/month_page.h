@@ -7,11 +7,11 @@
 #include "base/date_time.h"
 #include "base/ref.h"
 #include "daily_challenge/calendar/day_cell.h"
+#include "daily_challenge/calendar/month_pager.h"
 #include "daily_challenge/daily_challenge_windows.h"
 #include "daily_challenge/data/calendar_records.h"
 #include "engine/math/vector.h"
 #include "engine/scene/routine.h"
-#include "ui/recycler/recycler_cell.h"
 
 namespace tessaly::engine {
 class Button;
@@ -34,6 +34,7 @@ class DailyChallengeCalendarLayoutGroupSpacesController;
 class DailyChallengeController;
 class DailyChallengeCupImage;
 class DailyChallengeSoundController;
+class SerializedLayoutElementComponent;
 
 /// The header of a month page: its name, and how many of its days are solved.
 class DailyChallengeCalendarMonthInfo final : public engine::Component {
@@ -57,7 +58,7 @@ class DailyChallengeCalendarMonthInfo final : public engine::Component {
 
 /// One month of the calendar: the header, the weekdays, six rows of seven days, the selected day's ring and the cup.
 /// A cell of the month pager, rebound to other months as the player pages.
-class DailyChallengeCalendarMonthBehaviour final : public ui::RecyclerCell {
+class DailyChallengeCalendarMonthBehaviour final : public DailyChallengeAbstractScrollElement {
  public:
   static constexpr int kDaysCount = 37;
   static constexpr int kEmptyDaysInEndOfMonth = 5;
@@ -69,8 +70,9 @@ class DailyChallengeCalendarMonthBehaviour final : public ui::RecyclerCell {
 
   void Describe(base::Fields& fields) override;
 
-  void SetData(std::shared_ptr<DailyChallengeCalendarMonthData> data);
-  void WillRecycle();
+  /// Shows a month record; a record of another kind leaves the page as it is.
+  void SetData(std::shared_ptr<ICellData> data) override;
+  void WillRecycle() override;
 
   const std::shared_ptr<DailyChallengeCalendarMonthData>& Data() const { return _data; }
   base::Ref<DailyChallengeCupImage> CupImage() const { return _cupImage; }
@@ -126,8 +128,8 @@ class DailyChallengeCalendarMonthBehaviour final : public ui::RecyclerCell {
   base::Ref<engine::Node> _monthInfoParentTransform;
   base::Ref<engine::Node> _monthInfoTemplate;
   base::Ref<engine::LayoutElement> _monthInfoTopEmptySpace;
-  /// Sized for the device by its own `DeviceSpecificLayoutElementComponent`, at creation and on each turn.
-  base::Ref<engine::LayoutElement> _monthInfoRect;
+  /// Applied by the page before it sets the header's height, and from then on at each turn.
+  base::Ref<SerializedLayoutElementComponent> _monthInfoRect;
   base::Ref<engine::Node> _daySelectionImage;
   base::Ref<engine::Sprite> _daySelectionImageSpriteDefault;
   base::Ref<engine::Sprite> _daySelectionImageSpriteImage;

@@ -1,9 +1,24 @@
 #include "daily_challenge/calendar/month_pager.h"
 
-#include "daily_challenge/calendar/month_page.h"
-#include "ui/recycler/recycling_scroll_view.h"
+#include "base/errors.h"
 
 namespace tessaly::daily_challenge {
+
+float DailyChallengeRecyclingScroller::CellOffsetWithSpacing(float cellOffset, float cellSize, float spacing) {
+  if (!(cellSize > 0)) return cellOffset;
+  return (cellOffset * (cellSize + spacing) - spacing) / cellSize;
+}
+
+engine::Tween DailyChallengeRecyclingScroller::JumpToDataIndex(int dataIndex, float scrollerOffset, float cellOffset,
+                                                               bool useSpacing, engine::Ease tweenType, float tweenTime,
+                                                               base::Action jumpComplete) {
+  // The first cell has the leading padding before it, not a gap.
+  if (useSpacing && dataIndex > 0 && dataIndex < NumberOfCells())
+    cellOffset = CellOffsetWithSpacing(cellOffset, CellSize(dataIndex), Spacing());
+  return JumpToDataIndex(
+      dataIndex, {.scrollerOffset = scrollerOffset, .cellOffset = cellOffset, .seconds = tweenTime, .ease = tweenType},
+      std::move(jumpComplete));
+}
 
 void DailyChallengeScrollController::Describe(base::Fields& fields) {
   fields.Required("scroller", _scroller);
@@ -14,8 +29,8 @@ void DailyChallengeScrollController::OnDestroy() {
   if (_isDelegate && _scroller) _scroller->CellViewWillRecycle.UnsubscribeAll(this);
 }
 
-void DailyChallengeScrollController::SetData(std::vector<std::shared_ptr<DailyChallengeCalendarMonthData>> data,
-                                             float scrollPosition, bool clearAll) {
+void DailyChallengeScrollController::SetData(std::vector<std::shared_ptr<ICellData>> data, float scrollPosition,
+                                             bool clearAll) {
   _data = std::move(data);
   if (clearAll) {
     _scroller->ClearActive();
@@ -29,9 +44,9 @@ void DailyChallengeScrollController::SetData(std::vector<std::shared_ptr<DailyCh
   _scroller->ReloadData(scrollPosition);
 }
 
-base::Ref<DailyChallengeCalendarMonthBehaviour> DailyChallengeScrollController::PageAt(int index) const {
+base::Ref<DailyChallengeAbstractScrollElement> DailyChallengeScrollController::CellAt(int index) const {
   const base::Ref<ui::RecyclerCell> cell = _scroller->GetCellViewAtDataIndex(index);
-  return cell ? cell.As<DailyChallengeCalendarMonthBehaviour>() : nullptr;
+  return cell ? cell.As<DailyChallengeAbstractScrollElement>() : nullptr;
 }
 
 int DailyChallengeScrollController::GetNumberOfCells(const ui::RecyclingScrollView& /*scroller*/) const {
@@ -45,16 +60,18 @@ float DailyChallengeScrollController::GetCellViewSize(const ui::RecyclingScrollV
 
 ui::RecyclerCell& DailyChallengeScrollController::GetCellView(ui::RecyclingScrollView& scroller, int dataIndex) {
   if (_sortedTemplates.empty())
-    for (const auto& page : _templates) _sortedTemplates.emplace(page->TemplateId(), page);
-  const std::shared_ptr<DailyChallengeCalendarMonthData>& month = _data.at(static_cast<std::size_t>(dataIndex));
-  auto& page = static_cast<DailyChallengeCalendarMonthBehaviour&>(
-      scroller.GetCellView(*_sortedTemplates.at(month->GetTemplateId())));
-  page.SetData(month);
-  return page;
+    for (const auto& cell : _templates) _sortedTemplates.emplace(cell->TemplateId(), cell);
+  const std::shared_ptr<ICellData>& record = _data.at(static_cast<std::size_t>(dataIndex));
+  const auto original = _sortedTemplates.find(record->GetTemplateId());
+  if (original == _sortedTemplates.end())
+    throw base::ArgumentError("the pager has no cell template with id " + std::to_string(record->GetTemplateId()));
+  auto& cell = static_cast<DailyChallengeAbstractScrollElement&>(scroller.GetCellView(*original->second));
+  cell.SetData(record);
+  return cell;
 }
 
 void DailyChallengeScrollController::OnCellWillRecycle(ui::RecyclerCell& cell) {
-  if (auto* page = dynamic_cast<DailyChallengeCalendarMonthBehaviour*>(&cell)) page->WillRecycle();
+  if (auto* element = dynamic_cast<DailyChallengeAbstractScrollElement*>(&cell)) element->WillRecycle();
 }
 
 }  // namespace tessaly::daily_challenge

@@ -5,30 +5,56 @@
 #include <vector>
 
 #include "base/ref.h"
-#include "daily_challenge/data/calendar_records.h"
+#include "daily_challenge/data/cell_data.h"
 #include "engine/scene/component.h"
+#include "engine/tween/ease.h"
 #include "ui/recycler/recycler_delegate.h"
-
-namespace tessaly::ui {
-class RecyclingScrollView;
-}
+#include "ui/recycler/recycling_scroll_view.h"
 
 namespace tessaly::daily_challenge {
 
-class DailyChallengeCalendarMonthBehaviour;
+/// The kit's recycling scroll view, with the jump that the pager asks for.
+class DailyChallengeRecyclingScroller final : public ui::RecyclingScrollView {
+ public:
+  using ui::RecyclingScrollView::JumpToDataIndex;
 
-/// Feeds the calendar's month records to its recycling scroller, one page as wide as the window for each month, and
-/// tells a page before it is lent to another month.
+  /// Moves so that the point `cellOffset` of the cell comes to the point `scrollerOffset` of the view, along
+  /// `tweenType` over `tweenTime` seconds, then calls `jumpComplete`. With `useSpacing` the gap before the cell counts
+  /// as part of it, so that a cell's start (offset 0) brings its gap into view too. The list does not loop, so the jump
+  /// always takes the one way there is.
+  engine::Tween JumpToDataIndex(int dataIndex, float scrollerOffset, float cellOffset, bool useSpacing,
+                                engine::Ease tweenType, float tweenTime, base::Action jumpComplete);
+  /// What `cellOffset` becomes when the gap before a cell of `cellSize` counts as part of it.
+  static float CellOffsetWithSpacing(float cellOffset, float cellSize, float spacing);
+};
+
+/// The base of every cell of the pager. A cell is given its record before it shows, and told before it is lent to
+/// another record.
+class DailyChallengeAbstractScrollElement : public ui::RecyclerCell {
+ public:
+  virtual void SetData(std::shared_ptr<ICellData> data) = 0;
+  virtual void WillRecycle() {}
+};
+
+/// Feeds the calendar's records to its recycling scroller, one page as wide as the window for each month, from the
+/// cell template whose id the record names, and tells a cell before it is lent to another record.
 class DailyChallengeScrollController final : public engine::Component, public ui::IRecyclerDelegate {
  public:
   void Describe(base::Fields& fields) override;
 
-  ui::RecyclingScrollView& Scroller() const { return *_scroller; }
-  /// Stores the months, clears the scroller's cells with `clearAll`, and reloads at `scrollPosition` × its scroll size.
-  void SetData(std::vector<std::shared_ptr<DailyChallengeCalendarMonthData>> data, float scrollPosition, bool clearAll);
-  const std::vector<std::shared_ptr<DailyChallengeCalendarMonthData>>& Data() const { return _data; }
-  /// The page that shows that month now, if the scroller has one.
-  base::Ref<DailyChallengeCalendarMonthBehaviour> PageAt(int index) const;
+  DailyChallengeRecyclingScroller& Scroller() const { return *_scroller; }
+  engine::ScrollView& ScrollRect() const { return *_scroller; }
+  /// Stores the records, clears the scroller's cells with `clearAll`, and reloads at `scrollPosition` × its scroll
+  /// size.
+  void SetData(std::vector<std::shared_ptr<ICellData>> data, float scrollPosition, bool clearAll);
+  const std::vector<std::shared_ptr<ICellData>>& Data() const { return _data; }
+  /// The cell that shows that record now, if the scroller has one.
+  base::Ref<DailyChallengeAbstractScrollElement> CellAt(int index) const;
+  template <class T>
+  base::Ref<T> CellAt(int index) const {
+    const auto cell = CellAt(index);
+    return cell ? cell.template As<T>() : nullptr;
+  }
 
   int GetNumberOfCells(const ui::RecyclingScrollView& scroller) const override;
   float GetCellViewSize(const ui::RecyclingScrollView& scroller, int dataIndex) const override;
@@ -40,10 +66,10 @@ class DailyChallengeScrollController final : public engine::Component, public ui
  private:
   void OnCellWillRecycle(ui::RecyclerCell& cell);
 
-  base::Ref<ui::RecyclingScrollView> _scroller;
-  std::vector<base::Ref<DailyChallengeCalendarMonthBehaviour>> _templates;
-  std::vector<std::shared_ptr<DailyChallengeCalendarMonthData>> _data;
-  std::map<int, base::Ref<DailyChallengeCalendarMonthBehaviour>> _sortedTemplates;
+  base::Ref<DailyChallengeRecyclingScroller> _scroller;
+  std::vector<base::Ref<DailyChallengeAbstractScrollElement>> _templates;
+  std::vector<std::shared_ptr<ICellData>> _data;
+  std::map<int, base::Ref<DailyChallengeAbstractScrollElement>> _sortedTemplates;
   bool _isDelegate = false;
 };
 

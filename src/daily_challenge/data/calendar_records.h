@@ -8,6 +8,7 @@
 #include "base/date_time.h"
 #include "base/event.h"
 #include "base/guard.h"
+#include "daily_challenge/data/cell_data.h"
 #include "daily_challenge/placements.h"
 #include "engine/math/color.h"
 
@@ -68,7 +69,7 @@ struct DailyChallengeCalendarDayData {
 };
 
 /// One month page of the calendar.
-class DailyChallengeCalendarMonthData {
+class DailyChallengeCalendarMonthData final : public ICellData {
  public:
   std::string DateKey;
   /// The first day of the month.
@@ -99,8 +100,8 @@ class DailyChallengeCalendarMonthData {
     OnCupImageRequiredChanged.Raise(value);
   }
   /// As a cell of the month pager.
-  float GetCellSize() const { return ElementWidth; }
-  int GetTemplateId() const { return 1; }
+  float GetCellSize() const override { return ElementWidth; }
+  int GetTemplateId() const override { return 1; }
 
  private:
   bool _cupImageRequired = false;

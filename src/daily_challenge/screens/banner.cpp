@@ -17,6 +17,7 @@
 #include "daily_challenge/data/daily_challenge_data_controller.h"
 #include "daily_challenge/data/daily_dates.h"
 #include "daily_challenge/screens/play_button.h"
+#include "daily_challenge/screens/serialized_values.h"
 #include "engine/drawing/image.h"
 #include "engine/layout/layout_element_component.h"
 #include "engine/scene/node.h"
@@ -26,7 +27,6 @@
 #include "presentation/fonts/text_fonts_controller_base.h"
 #include "presentation/localization/localization_controller.h"
 #include "presentation/themes/theme_manager.h"
-#include "ui/screen/device_specific_value.h"
 #include "ui/windows/i_windows_manager.h"
 
 namespace tessaly::daily_challenge {
@@ -282,7 +282,7 @@ void DailyChallengeBannerController::LayOutButton(bool contentShown) {
     Node& node = content->GetNode();
     node.SetAnchoredPosition({layout.ContentX, node.AnchoredPosition().y});
   }
-  _buttonImage->SetSize(Axis::Horizontal, layout.ButtonWidth);
+  _buttonImage->GetNode().SetSize(Axis::Horizontal, layout.ButtonWidth);
 }
 
 void DailyChallengeBannerController::ApplyPlayButtonFont() {
@@ -339,7 +339,7 @@ void DailyChallengeBannerController::UpdateView() {
   if (_playButtonExtension) progress > 0 ? _playButtonExtension->Hide() : _playButtonExtension->Show();
   for (const auto& graphic : _progressBarGraphics) graphic->SetEnabled(progress > 0);
   _progressImageRoot->SetActive(!solved);
-  _buttonImage->SetActive(!solved);
+  _buttonImage->SetEnabled(!solved);
   if (!solved) {
     _progressImage->SetFillAmount(ring);
     _progressCircleDynamic->SetRotation(-360 * ring);

@@ -30,13 +30,13 @@ namespace tessaly::presentation {
 class LocalizationControllerBase;
 }
 namespace tessaly::ui {
-class DeviceSpecificLayoutElementSettings;
 class IWindowsManager;
 }  // namespace tessaly::ui
 
 namespace tessaly::daily_challenge {
 
 class DailyChallengeCacheManager;
+class SerializedLayoutElementSettings;
 class DailyChallengeController;
 class DailyChallengeDataController;
 class DailyChallengeResourceManager;
@@ -158,10 +158,11 @@ class DailyChallengeBannerController : public DailyChallengeAbstractBanner {
   void LayOutButton(bool contentShown);
 
   base::Ref<engine::Node> _contentParent;
-  base::Ref<ui::DeviceSpecificLayoutElementSettings> _contentSizeSettings;
+  base::Ref<SerializedLayoutElementSettings> _contentSizeSettings;
   base::Ref<engine::Label> _dateText;
   base::Ref<engine::Label> _buttonText;
-  base::Ref<engine::Node> _buttonImage;
+  /// Its graphic goes once the day is solved; the label on it stays.
+  base::Ref<engine::Image> _buttonImage;
   base::Ref<engine::Node> _completedDayBackground;
   base::Ref<engine::Image> _imageStar;
   base::Ref<engine::Node> _progressImageRoot;

@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "core/utils/application_utils.h"
+#include "core/utils/main_thread_dispatcher.h"
 #include "core/utils/routine_manager.h"
 #include "daily_challenge/content/daily_challenge_resource_manager.h"
 #include "daily_challenge/daily_challenge_context.h"
@@ -9,7 +10,6 @@
 #include "engine/canvas/canvas_group.h"
 #include "engine/drawing/image.h"
 #include "engine/drawing/sprite.h"
-#include "engine/scene/main_thread.h"
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
 #include "engine/tween/tweens.h"
@@ -145,7 +145,7 @@ void DailyChallengeCupImage::OnFailed(bool isAssetIdNotEmpty) {
   if (_cupsProvider) _cupsProvider->UpdateAwardsCatalog();
   if (isAssetIdNotEmpty) {
     // The answer may come from another thread.
-    MainThread::Post([self = base::Ref<DailyChallengeCupImage>(this)] {
+    core::MainThreadDispatcher::EnqueueStatic([self = base::Ref<DailyChallengeCupImage>(this)] {
       if (!self || core::ApplicationUtils::IsInternetConnection() || self->_internetWait.IsRunning()) return;
       self->_internetWait = core::RoutineManager::StartCor(WaitUntilInternetAvailable(self));
     });

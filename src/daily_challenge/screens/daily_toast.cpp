@@ -30,11 +30,11 @@ void DailyToast::Show(engine::Component& owner, engine::Node& parent, const ui::
         if (toast) toast->OnSubscribe();
       },
       true);
-  _autoHide.Kill();
+  _hideToastTween.Kill();
   // Tied to the owner, which holds this.
-  _autoHide = engine::Tweens::After(&owner, kSecondsShown, [this] {
-                if (IsShown() && !_toastHideAnimationInProgress) Close();
-              }).Unscaled();
+  _hideToastTween = engine::Tweens::After(&owner, kSecondsShown, [this] {
+                      if (IsShown() && !_toastHideAnimationInProgress) Close();
+                    }).Unscaled();
 }
 
 void DailyToast::Close(base::Action onHidden) {
@@ -51,7 +51,7 @@ void DailyToast::Close(base::Action onHidden) {
 }
 
 void DailyToast::HideNow() {
-  _autoHide.Kill();
+  _hideToastTween.Kill();
   if (!_instance) return;
   _instance->PlayHide([] {}, false);
   _toastHideAnimationInProgress = false;

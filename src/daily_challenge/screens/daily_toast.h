@@ -47,7 +47,7 @@ class DailyToast {
  private:
   base::Ref<engine::Component> _owner;
   base::Ref<ui::ToastController> _instance;
-  engine::Tween _autoHide;
+  engine::Tween _hideToastTween;
   bool _toastHideAnimationInProgress = false;
 };
 

@@ -14,10 +14,14 @@
 #include "daily_challenge/daily_challenge_sound_controller.h"
 #include "daily_challenge/data/daily_dates.h"
 #include "daily_challenge/screens/play_button.h"
+#include "daily_challenge/screens/result_layout.h"
 #include "engine/canvas/canvas_group.h"
+#include "engine/canvas/screen_camera.h"
 #include "engine/drawing/image.h"
+#include "engine/layout/layout_element.h"
 #include "engine/layout/layout_element_component.h"
 #include "engine/scene/template.h"
+#include "engine/scene/time.h"
 #include "engine/text/label.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/button.h"
@@ -64,12 +68,18 @@ void DailyChallengeGameResultScreen::Describe(base::Fields& fields) {
   fields.Optional("rays", _rays);
   fields.Required("raysParent", _raysParent);
   fields.Required("foreground", _foreground);
+  fields.Required("windowParent", _windowParent);
+  fields.Required("levelPreviewFrame", _levelPreviewFrame);
+  fields.Required("levelPreview", _levelPreview);
+  fields.Optional("dynamicEmptySpaces", _dynamicEmptySpaces);
+  fields.Optional("widgetsDependentLayoutElements", _widgetsDependentLayoutElements);
 }
 
 void DailyChallengeGameResultScreen::OnInit() {
   _localization = DailyChallengeContext::GetInstance<presentation::LocalizationControllerBase>();
   _soundController = DailyChallengeContext::GetInstance<DailyChallengeSoundController>();
   _controller = DailyChallengeContext::GetInstance<DailyChallengeController>();
+  _topScrollPosition = _windowParent->WorldCorners()[1].y;
 }
 
 void DailyChallengeGameResultScreen::Open(DailyChallengeGameResultScreenSettings settings) {
@@ -109,8 +119,9 @@ void DailyChallengeGameResultScreen::ShowLogic(base::Action onComplete) {
     return;
   }
   for (const auto& graphic : _hiddenElements) graphic->SetAlpha(1);
-  _showSequence.Kill();
+  KillShowSequence();
   Sequence sequence(this);
+  UpdateDynamicEmptySpace();
   if (_settings.NeedFadeOnStart) {
     _foreground->SetAlpha(1);
     _foreground->GetNode().SetActive(true);
@@ -141,11 +152,23 @@ Routine DailyChallengeGameResultScreen::FollowStar() {
   // The layout settles over the first frames.
   co_await NextFrame();
   co_await NextFrame();
-  _raysParent->SetWorldPosition(StarRect().WorldPosition());
-  _raysParentStartPositionY = _raysParent->WorldPosition().y;
+  for (int pass = 0; pass < 2; ++pass) {
+    if (pass > 0) co_await NextFrame();
+    _raysParent->SetWorldPosition(StarRect().WorldPosition());
+    _startStarPosition = _levelPreview->WorldPosition();
+    _raysParentStartPositionY = _raysParent->WorldPosition().y;
+  }
+}
+
+void DailyChallengeGameResultScreen::UpdateDynamicEmptySpace() {
+  StartRoutine(SizeDynamicEmptySpaces());
+}
+
+Routine DailyChallengeGameResultScreen::SizeDynamicEmptySpaces() {
   co_await NextFrame();
-  _raysParent->SetWorldPosition(StarRect().WorldPosition());
-  _raysParentStartPositionY = _raysParent->WorldPosition().y;
+  co_await NextFrame();
+  for (const auto& space : _dynamicEmptySpaces)
+    if (space) space->UpdateHeight();
 }
 
 void DailyChallengeGameResultScreen::UpdateWidgets() {
@@ -176,8 +199,14 @@ void DailyChallengeGameResultScreen::UpdateWidgets() {
 }
 
 void DailyChallengeGameResultScreen::UpdateWidgetLayout(bool hasWidgets) {
+  for (const auto& element : _widgetsDependentLayoutElements)
+    if (element) element->SetHasWidgets(hasWidgets);
+  // The content keeps fitting its children either way: a content that stops fitting collapses to its anchors here, and
+  // lays the star and the texts out round the view's top edge.
   _scrollView->SetEnabled(hasWidgets);
   if (!hasWidgets) _scrollContent->SetOffsets({0, 0}, {0, 0});
+  for (const auto& space : _dynamicEmptySpaces)
+    if (space) space->SetHasWidgets(hasWidgets);
 }
 
 void DailyChallengeGameResultScreen::OnWidgetStateChanged() {
@@ -188,11 +217,13 @@ void DailyChallengeGameResultScreen::OnWidgetStateChanged() {
     if (i < _emptySpaces.size() && _emptySpaces[i]) _emptySpaces[i]->SetActive(active);
   }
   UpdateWidgetLayout(hasWidgets);
+  UpdateDynamicEmptySpace();
+  if (const auto content = _scrollView->Content()) RebuildLayoutNow(*content);
 }
 
 void DailyChallengeGameResultScreen::ShowWidgetsAnimation() {
   if (_controller) _controller->DisableAutorotation();
-  _widgetShowSequence.Kill();
+  KillWidgetShowSequence();
   Sequence sequence(this);
   float at = 0.6f;
   for (const auto& widget : _widgetsList) {
@@ -217,7 +248,38 @@ void DailyChallengeGameResultScreen::ShowWidgetsAnimation() {
 void DailyChallengeGameResultScreen::Update() {
   CalculateScrollGradientsAlpha();
   CalculateRaysAlpha();
+  CalculateLevelPreviewScale();
   UpdateRaysPosition();
+}
+
+float DailyChallengeGameResultScreen::LevelPreviewScale(float topScrollPosition, float frameBottom, float frameHeight,
+                                                        float unit) {
+  if (unit <= 0) return 1;
+  const float scale = (topScrollPosition - frameBottom + frameHeight / 3 - frameHeight) / unit;
+  return std::clamp(scale, 0.4f, 1.f);
+}
+
+void DailyChallengeGameResultScreen::CalculateLevelPreviewScale() {
+  // In viewport heights, of which a world unit of the rule is a tenth.
+  const std::array<Vec2, 4> corners = _levelPreviewFrame->WorldCorners();
+  const float bottom = ScreenCamera::WorldToViewport(corners[0]).y;
+  const float height = ScreenCamera::WorldToViewport(corners[1]).y - bottom;
+  const float top = ScreenCamera::WorldToViewport({0, _topScrollPosition}).y;
+  const float scale = LevelPreviewScale(top, bottom, height, 1 / kWorldUnitsPerScreenHeight);
+  _levelPreview->SetScale({scale, scale});
+}
+
+void DailyChallengeGameResultScreen::OnOrientationChanged(ui::ZorScreenOrientation orientation) {
+  AbstractWindowViewController::OnOrientationChanged(orientation);
+  _topScrollPosition = _windowParent->WorldCorners()[1].y;
+  StartRoutine(ScrollToTop());
+  UpdateDynamicEmptySpace();
+  CloseAllParticles();
+}
+
+Routine DailyChallengeGameResultScreen::ScrollToTop() {
+  co_await NextFrame();
+  _scrollView->SetNormalizedPosition(Axis::Vertical, 1);
 }
 
 void DailyChallengeGameResultScreen::CalculateScrollGradientsAlpha() {
@@ -248,9 +310,26 @@ void DailyChallengeGameResultScreen::UpdateRaysPosition() {
 }
 
 void DailyChallengeGameResultScreen::StartParticleFade(float pause, float duration) {
-  _particleFade.Kill();
+  StopParticleFade();
   _particleFade =
-      Tweens::Fade(*_particlesGroup, 0, duration).Delayed(pause).OnComplete(this, [this] { CloseAllParticles(); });
+      StartRoutine(FadeForParticleSystem(pause, duration, base::Guard(this, [this] { CloseAllParticles(); })));
+}
+
+void DailyChallengeGameResultScreen::StopParticleFade() {
+  _particleFade.Stop();
+  _particleFade = {};
+}
+
+Routine DailyChallengeGameResultScreen::FadeForParticleSystem(float pause, float duration, base::Action onComplete) {
+  float remaining = _particlesGroup->Alpha() * duration;
+  co_await Seconds(pause);
+  while (remaining >= 0) {
+    const auto endOfFrame = EndOfFrame();
+    co_await endOfFrame;
+    _particlesGroup->SetAlpha(duration > 0 ? remaining / duration : 0);
+    remaining -= Time::Delta();
+  }
+  onComplete();
 }
 
 void DailyChallengeGameResultScreen::CloseAllParticles() {
@@ -266,13 +345,18 @@ void DailyChallengeGameResultScreen::NextLevel() {
 }
 
 void DailyChallengeGameResultScreen::PlayHide(base::Action hideLogic, base::Action onComplete) {
-  _hideSequence.Kill();
+  KillHideSequence();
   if (!_isOkButtonClicked || !_settings.NeedHideAnimation) {
     hideLogic();
-    _particleFade.Kill();
+    StopParticleFade();
     OnHidden();
     onComplete();
     return;
+  }
+  // A preview scrolled up under the view's top comes back whole to where it settled, for the star to fly from.
+  if (_levelPreview->WorldPosition().y >= _topScrollPosition) {
+    _levelPreview->SetWorldPosition(_startStarPosition);
+    _levelPreview->SetScale(1);
   }
   Sequence sequence(this);
   for (const auto& graphic : _hiddenElements) sequence.Insert(0, Tweens::Fade(*graphic, 0, 0.4f));
@@ -292,9 +376,7 @@ void DailyChallengeGameResultScreen::PlayHide(base::Action hideLogic, base::Acti
 }
 
 void DailyChallengeGameResultScreen::HideLogic(base::Action onComplete) {
-  _showSequence.Kill();
-  _widgetShowSequence.Kill();
-  _particleFade.Kill();
+  KillAllSequences();
   for (const auto& widget : _widgetsList)
     if (widget) widget->Hide();
   if (_manager) _manager->SetOnEscape({});
@@ -307,11 +389,26 @@ void DailyChallengeGameResultScreen::OnHidden() {
     _settings.OnOpenDailyChallengeCalendar(GetStarRectTransformCorners());
 }
 
-void DailyChallengeGameResultScreen::KillAllSequences() {
+void DailyChallengeGameResultScreen::KillShowSequence() {
   _showSequence.Kill();
+  _showSequence = {};
+}
+
+void DailyChallengeGameResultScreen::KillWidgetShowSequence() {
   _widgetShowSequence.Kill();
+  _widgetShowSequence = {};
+}
+
+void DailyChallengeGameResultScreen::KillHideSequence() {
   _hideSequence.Kill();
-  _particleFade.Kill();
+  _hideSequence = {};
+}
+
+void DailyChallengeGameResultScreen::KillAllSequences() {
+  KillShowSequence();
+  KillWidgetShowSequence();
+  KillHideSequence();
+  StopParticleFade();
 }
 
 void DailyChallengeGameResultScreen::ClearWidgets() {

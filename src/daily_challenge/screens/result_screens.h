@@ -39,6 +39,8 @@ namespace tessaly::daily_challenge {
 class DailyChallengeController;
 class DailyChallengePlayButton;
 class DailyChallengeSoundController;
+class DailyChallengeWinScreenDynamicEmptySpace;
+class DailyChallengeWinScreenWidgetsDependentLayoutElement;
 
 /// What the host opens a result screen with.
 struct DailyChallengeGameResultScreenSettings {
@@ -77,6 +79,13 @@ class DailyChallengeGameResultScreen : public ui::AbstractWindowViewController,
  public:
   static constexpr float kAlphaStep = 100;
   static constexpr float kSpaceBetweenWidgets = 24;
+  /// The screens were drawn for a camera that shows ten world units from the screen's foot to its top; the preview's
+  /// scale counts in those, here a tenth of the viewport's height.
+  static constexpr float kWorldUnitsPerScreenHeight = 10;
+
+  /// The level preview's scale as it scrolls towards the top of the view: 1 well below it, down to 0.4 past it.
+  /// `unit` is the length of one world unit of the rule.
+  static float LevelPreviewScale(float topScrollPosition, float frameBottom, float frameHeight, float unit);
 
   void Describe(base::Fields& fields) override;
   void Open(DailyChallengeGameResultScreenSettings settings) override;
@@ -99,10 +108,17 @@ class DailyChallengeGameResultScreen : public ui::AbstractWindowViewController,
   void OnUnsubscribe() override;
   void OnUnload() override { KillAllSequences(); }
   void OnObjectDestroyed() override { KillAllSequences(); }
+  void OnOrientationChanged(ui::ZorScreenOrientation orientation) override;
   void Update() override;
   void CalculateScrollGradientsAlpha();
   void CalculateRaysAlpha();
+  void CalculateLevelPreviewScale();
   void UpdateRaysPosition();
+  /// Sizes the dynamic spaces two frames on, once the layout has settled.
+  void UpdateDynamicEmptySpace();
+  void KillShowSequence();
+  void KillWidgetShowSequence();
+  void KillHideSequence();
   virtual void OnBack() { NextLevel(); }
   virtual void OnHidden();
   virtual void UpdateTexts() = 0;
@@ -125,8 +141,13 @@ class DailyChallengeGameResultScreen : public ui::AbstractWindowViewController,
   void OnWidgetStateChanged();
   void ShowWidgetsAnimation();
   void StartParticleFade(float pause, float duration);
+  void StopParticleFade();
+  /// Fades the confetti from its alpha now over `duration`, after `pause`, then calls `onComplete`.
+  engine::Routine FadeForParticleSystem(float pause, float duration, base::Action onComplete);
   void CloseAllParticles();
   engine::Routine FollowStar();
+  engine::Routine SizeDynamicEmptySpaces();
+  engine::Routine ScrollToTop();
 
   base::Ref<engine::Node> _particlesHolder;
   base::Ref<game_screen::WinScreenParticles> _confetti;
@@ -142,16 +163,25 @@ class DailyChallengeGameResultScreen : public ui::AbstractWindowViewController,
   std::vector<base::Ref<engine::Image>> _rays;
   base::Ref<engine::Node> _raysParent;
   base::Ref<engine::Image> _foreground;
+  base::Ref<engine::Node> _windowParent;
+  base::Ref<engine::Node> _levelPreviewFrame;
+  base::Ref<engine::Node> _levelPreview;
+  std::vector<base::Ref<DailyChallengeWinScreenDynamicEmptySpace>> _dynamicEmptySpaces;
+  std::vector<base::Ref<DailyChallengeWinScreenWidgetsDependentLayoutElement>> _widgetsDependentLayoutElements;
 
   bool _needPlayShowAnimation = true;
   float _cachedRaysAlpha = 0;
   float _raysParentStartPositionY = 0;
+  /// World y of the view's top edge.
+  float _topScrollPosition = 0;
+  /// Where the level preview settled after the entrance.
+  engine::Vec2 _startStarPosition;
   std::vector<base::Ref<ui::AbstractWidgetController>> _widgetsList;
   std::vector<base::Ref<engine::Node>> _emptySpaces;
   engine::Tween _showSequence;
   engine::Tween _widgetShowSequence;
   engine::Tween _hideSequence;
-  engine::Tween _particleFade;
+  engine::RoutineHandle _particleFade;
 };
 
 /// The day is won: the date, the full star and its rays, confetti, and the way to the calendar.

@@ -64,12 +64,15 @@ class RecyclingScrollView : public engine::ScrollView {
   /// The live cell of that index, if it is near the view.
   base::Ref<RecyclerCell> GetCellViewAtDataIndex(int dataIndex) const;
   int NumberOfCells() const { return _offsets.Count(); }
+  /// The gap between two cells.
+  float Spacing() const { return _spacing; }
   /// The first and last data index of the live cells; the last is below the first when none is live.
   std::pair<int, int> ActiveRange() const {
     return {_activeFirst, _activeFirst + static_cast<int>(_active.size()) - 1};
   }
   /// Where the cell begins, from the content's start.
   float CellStart(int dataIndex) const { return _offsets.Start(dataIndex); }
+  float CellSize(int dataIndex) const { return _offsets.Size(dataIndex); }
 
   engine::Axis ScrollAxis() const;
   float ViewportSize() const;

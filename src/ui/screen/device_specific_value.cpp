@@ -23,16 +23,19 @@ void GridSettings::Describe(base::Fields& fields) {
   fields.Optional("constraintCount", constraintCount);
 }
 
+void GridSettings::ApplyTo(engine::GridLayoutGroup& grid) const {
+  grid.SetPadding(padding);
+  grid.SetSpacing(spacing);
+  grid.SetCellSize(cellSize);
+  grid.SetStartCorner(startCorner);
+  grid.SetAlignment(childAlignment);
+  grid.SetStartAxis(startAxis);
+  grid.SetConstraint(constraint);
+  grid.SetConstraintCount(constraintCount);
+}
+
 void DeviceSpecificGridLayoutSettings::Apply(engine::GridLayoutGroup& grid) const {
-  const GridSettings settings = Value();
-  grid.SetPadding(settings.padding);
-  grid.SetSpacing(settings.spacing);
-  grid.SetCellSize(settings.cellSize);
-  grid.SetStartCorner(settings.startCorner);
-  grid.SetAlignment(settings.childAlignment);
-  grid.SetStartAxis(settings.startAxis);
-  grid.SetConstraint(settings.constraint);
-  grid.SetConstraintCount(settings.constraintCount);
+  Value().ApplyTo(grid);
 }
 
 void LayoutElementSettings::Describe(base::Fields& fields) {
@@ -45,15 +48,18 @@ void LayoutElementSettings::Describe(base::Fields& fields) {
   fields.Optional("layoutPriority", layoutPriority);
 }
 
+void LayoutElementSettings::ApplyTo(engine::LayoutElement& element) const {
+  element.SetMinWidth(minWidth);
+  element.SetPreferredWidth(preferredWidth);
+  element.SetFlexibleWidth(flexibleWidth);
+  element.SetMinHeight(minHeight);
+  element.SetPreferredHeight(preferredHeight);
+  element.SetFlexibleHeight(flexibleHeight);
+  element.SetLayoutPriority(layoutPriority);
+}
+
 void DeviceSpecificLayoutElementSettings::Apply(engine::LayoutElement& element) const {
-  const LayoutElementSettings settings = Value();
-  element.SetMinWidth(settings.minWidth);
-  element.SetPreferredWidth(settings.preferredWidth);
-  element.SetFlexibleWidth(settings.flexibleWidth);
-  element.SetMinHeight(settings.minHeight);
-  element.SetPreferredHeight(settings.preferredHeight);
-  element.SetFlexibleHeight(settings.flexibleHeight);
-  element.SetLayoutPriority(settings.layoutPriority);
+  Value().ApplyTo(element);
 }
 
 void LayoutGroupSettings::Describe(base::Fields& fields) {
@@ -65,14 +71,17 @@ void LayoutGroupSettings::Describe(base::Fields& fields) {
   fields.Optional("childForceExpandHeight", childForceExpandHeight);
 }
 
+void LayoutGroupSettings::ApplyTo(engine::LinearLayoutGroup& group) const {
+  group.SetSpacing(spacing);
+  group.SetPadding(padding);
+  group.SetControlsChildSize(engine::Axis::Horizontal, childControlWidth);
+  group.SetControlsChildSize(engine::Axis::Vertical, childControlHeight);
+  group.SetExpandsChildren(engine::Axis::Horizontal, childForceExpandWidth);
+  group.SetExpandsChildren(engine::Axis::Vertical, childForceExpandHeight);
+}
+
 void DeviceSpecificLayoutGroupSettings::Apply(engine::LinearLayoutGroup& group) const {
-  const LayoutGroupSettings settings = Value();
-  group.SetSpacing(settings.spacing);
-  group.SetPadding(settings.padding);
-  group.SetControlsChildSize(engine::Axis::Horizontal, settings.childControlWidth);
-  group.SetControlsChildSize(engine::Axis::Vertical, settings.childControlHeight);
-  group.SetExpandsChildren(engine::Axis::Horizontal, settings.childForceExpandWidth);
-  group.SetExpandsChildren(engine::Axis::Vertical, settings.childForceExpandHeight);
+  Value().ApplyTo(group);
 }
 
 void RectTransformSettings::Describe(base::Fields& fields) {
@@ -83,12 +92,15 @@ void RectTransformSettings::Describe(base::Fields& fields) {
   fields.Optional("anchoredPosition", anchoredPosition);
 }
 
+void RectTransformSettings::ApplyTo(engine::Node& node) const {
+  node.SetAnchors(anchorMin, anchorMax);
+  node.SetPivot(pivot);
+  node.SetSizeDelta(sizeDelta);
+  node.SetAnchoredPosition(anchoredPosition);
+}
+
 void DeviceSpecificRectTransform::Apply(engine::Node& node) const {
-  const RectTransformSettings settings = Value();
-  node.SetAnchors(settings.anchorMin, settings.anchorMax);
-  node.SetPivot(settings.pivot);
-  node.SetSizeDelta(settings.sizeDelta);
-  node.SetAnchoredPosition(settings.anchoredPosition);
+  Value().ApplyTo(node);
 }
 
 }  // namespace tessaly::ui

@@ -60,6 +60,7 @@ struct GridSettings {
   int constraintCount = 0;
 
   void Describe(base::Fields& fields);
+  void ApplyTo(engine::GridLayoutGroup& grid) const;
 };
 
 class DeviceSpecificGridLayoutSettings final : public DeviceSpecificValue<GridSettings> {
@@ -78,6 +79,7 @@ struct LayoutElementSettings {
   int layoutPriority = 0;
 
   void Describe(base::Fields& fields);
+  void ApplyTo(engine::LayoutElement& element) const;
 };
 
 class DeviceSpecificLayoutElementSettings final : public DeviceSpecificValue<LayoutElementSettings> {
@@ -95,6 +97,7 @@ struct LayoutGroupSettings {
   bool childForceExpandHeight = false;
 
   void Describe(base::Fields& fields);
+  void ApplyTo(engine::LinearLayoutGroup& group) const;
 };
 
 class DeviceSpecificLayoutGroupSettings final : public DeviceSpecificValue<LayoutGroupSettings> {
@@ -110,6 +113,7 @@ struct RectTransformSettings {
   engine::Vec2 anchoredPosition;
 
   void Describe(base::Fields& fields);
+  void ApplyTo(engine::Node& node) const;
 };
 
 class DeviceSpecificRectTransform final : public DeviceSpecificValue<RectTransformSettings> {

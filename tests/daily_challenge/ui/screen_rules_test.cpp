@@ -2,6 +2,7 @@
 
 #include "daily_challenge/calendar/calendar_layout.h"
 #include "daily_challenge/screens/banner.h"
+#include "daily_challenge/screens/result_layout.h"
 #include "daily_challenge/screens/result_screens.h"
 #include "daily_challenge/screens/screen_fitting.h"
 
@@ -77,6 +78,41 @@ TEST(DailyScreenRules, AnAspectDependentPartShowsOnTabletsAndOnPhonesTallerThanO
                                          {false, 0, 0, false}})
     EXPECT_EQ(DailyChallengeObjectStateController::IsShown(c.isTablet, c.width, c.height), c.shown)
         << c.width << "x" << c.height;
+}
+
+}  // namespace
+}  // namespace tessaly::daily_challenge
+
+namespace tessaly::daily_challenge {
+namespace {
+
+TEST(DailyScreenRules, ADynamicSpaceGrowsWithTheSafeAreaOnlyOnTabletsWithWidgetsOrWhenAskedTo) {
+  struct Case {
+    bool tablet, widgets, forNoWidgets;
+    std::optional<float> height;
+  };
+  for (const Case& c : std::vector<Case>{{false, true, true, std::nullopt},
+                                         {true, false, false, std::nullopt},
+                                         {true, true, false, 250.f},
+                                         {true, false, true, 250.f}})
+    EXPECT_EQ(DailyChallengeWinScreenDynamicEmptySpace::DynamicHeight(c.tablet, c.widgets, c.forNoWidgets, 1000, 0.25f),
+              c.height)
+        << c.tablet << c.widgets << c.forNoWidgets;
+}
+
+TEST(DailyScreenRules, TheLevelPreviewShrinksAsItsFrameScrollsUpToTheViewsTop) {
+  struct Case {
+    float frameBottom;
+    float scale;
+  };
+  // A frame 3 units high under a top edge at 10: whole while its foot is 3 units or more under the edge, then smaller
+  // by a unit's worth for each unit it rises, and never under 0.4.
+  for (const Case& c : std::vector<Case>{{0, 1}, {7, 1}, {7.5f, 0.5f}, {7.6f, 0.4f}, {9, 0.4f}})
+    EXPECT_NEAR(DailyChallengeGameResultScreen::LevelPreviewScale(10, c.frameBottom, 3, 1), c.scale, 1e-4)
+        << c.frameBottom;
+  // Counted in the rule's world units.
+  EXPECT_NEAR(DailyChallengeGameResultScreen::LevelPreviewScale(1, 0.55f, 0.3f, 0.1f), 1, 1e-4);
+  EXPECT_NEAR(DailyChallengeGameResultScreen::LevelPreviewScale(1, 0.75f, 0.3f, 0.1f), 0.5f, 1e-4);
 }
 
 }  // namespace

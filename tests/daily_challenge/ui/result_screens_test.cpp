@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "daily_challenge/screens/result_screens.h"
+#include "engine/canvas/canvas_group.h"
+#include "engine/layout/layout_element_component.h"
+#include "engine/scene/node.h"
+#include "engine/scene/type_registry.h"
+#include "game_screen/register_components.h"
+#include "support/daily_challenge/daily_challenge_test.h"
+#include "support/engine/scene_queries.h"
+#include "ui/widgets/abstract_widget_controller.h"
+
+namespace tessaly::daily_challenge {
+namespace {
+
+/// A widget that shows and hides its node, as the features' widgets do.
+class ShownWidget final : public ui::AbstractWidgetController {
+ public:
+  base::Ref<engine::CanvasGroup> Group() const override { return GetNode().GetComponent<engine::CanvasGroup>(); }
+  base::Ref<engine::Node> ContentParent() const override { return &GetNode(); }
+  void Subscribe() override {}
+  void Unsubscribe() override {}
+  void Show() override {
+    GetNode().SetActive(true);
+    OnShow.Raise();
+  }
+  void Hide() override {
+    GetNode().SetActive(false);
+    OnHide.Raise();
+  }
+};
+
+class DailyResultScreensTest : public test::DailyChallengeTest {
+ protected:
+  // The confetti is the game screen's.
+  DailyResultScreensTest() { game_screen::RegisterComponents(engine::TypeRegistry::Instance()); }
+
+  base::Ref<ui::AbstractWidgetController> WidgetTemplate(const std::string& name) {
+    engine::Node& node = engine::Node::Create(name, &Windows().GetNode());
+    node.SetActive(false);
+    node.AddComponent<engine::CanvasGroup>();
+    node.AddComponent<engine::LayoutElement>().SetPreferredHeight(80);
+    return &node.AddComponent<ShownWidget>();
+  }
+
+  DailyChallengeWinScreen& OpenWin(int widgets) {
+    DailyChallengeGameResultScreenSettings settings;
+    settings.Month = base::DateTime(2024, 5, 31);
+    settings.Progress = 1;
+    for (int i = 0; i < widgets; ++i) settings.Widgets.push_back(WidgetTemplate("widget" + std::to_string(i)));
+    auto& screen = OpenWindow<DailyChallengeWinScreen>("daily_challenge/results/win_screen", std::move(settings));
+    RunSeconds(2);
+    return screen;
+  }
+
+  float WidgetsGap() {
+    return test::FindComponent<engine::LayoutElement>("dc_win_screen/widgets_gap").PreferredHeight();
+  }
+
+  std::vector<base::Ref<engine::Node>> Spacers() {
+    std::vector<base::Ref<engine::Node>> spacers;
+    for (const auto& child : test::FindNode("dc_win_screen/widgets").Children())
+      if (!child->GetComponent<ui::AbstractWidgetController>()) spacers.push_back(child);
+    return spacers;
+  }
+};
+
+TEST_F(DailyResultScreensTest, WithoutWidgetsTheScreenUsesItsLayoutWithoutWidgets) {
+  DailyChallengeWinScreen& screen = OpenWin(0);
+  EXPECT_TRUE(screen.WidgetsList().empty());
+  EXPECT_TRUE(Spacers().empty());
+  EXPECT_EQ(WidgetsGap(), 0);
+}
+
+TEST_F(DailyResultScreensTest, TwoWidgetsGetOneSpacerAndTheLayoutFollowsThemAsTheyHide) {
+  DailyChallengeWinScreen& screen = OpenWin(2);
+  ASSERT_EQ(screen.WidgetsList().size(), 2u);
+  ASSERT_EQ(Spacers().size(), 1u);
+  EXPECT_EQ(Spacers()[0]->GetComponent<engine::LayoutElement>()->PreferredHeight(),
+            DailyChallengeGameResultScreen::kSpaceBetweenWidgets);
+  EXPECT_EQ(WidgetsGap(), 16);
+
+  screen.WidgetsList()[0]->Hide();
+  EXPECT_FALSE(Spacers()[0]->IsActive());
+  EXPECT_EQ(WidgetsGap(), 16);
+  screen.WidgetsList()[1]->Hide();
+  EXPECT_EQ(WidgetsGap(), 0);
+}
+
+}  // namespace
+}  // namespace tessaly::daily_challenge

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "daily_challenge/daily_challenge_context.h"
+#include "daily_challenge/screens/serialized_values.h"
+#include "engine/layout/layout_element_component.h"
+#include "engine/scene/node.h"
+#include "support/daily_challenge/daily_challenge_test.h"
+
+namespace tessaly::daily_challenge {
+namespace {
+
+using engine::ScreenOrientation;
+
+ui::LayoutElementSettings Width(float preferred) {
+  ui::LayoutElementSettings settings;
+  settings.preferredWidth = preferred;
+  return settings;
+}
+
+class SerializedValuesTest : public test::DailyChallengeTest {
+ protected:
+  /// A layout element with the module's component, bound to the module's windows manager, made inactive so that the
+  /// fields are set before it is created.
+  SerializedLayoutElementComponent& SizedNode(bool manualApply) {
+    DailyChallengeContext::Bind(std::shared_ptr<ui::WindowsManager>(&Windows(), [](ui::WindowsManager*) {}));
+    auto settings = engine::CreateAsset<SerializedLayoutElementSettings>();
+    settings->SetValues(Width(100), Width(200), Width(300));
+    engine::Node& node = engine::Node::Create("sized", &Windows().GetNode());
+    node.SetActive(false);
+    element = &node.AddComponent<engine::LayoutElement>();
+    element->SetPreferredWidth(7);
+    auto& component = node.AddComponent<SerializedLayoutElementComponent>();
+    component.Value = settings;
+    component.ManualApply = manualApply;
+    node.SetActive(true);
+    return component;
+  }
+
+  base::Ref<engine::LayoutElement> element;
+};
+
+TEST_F(SerializedValuesTest, APhoneReadsItsOwnValueHoweverItIsHeld) {
+  auto value = engine::CreateAsset<SerializedFloat>();
+  value->SetValues(1, 2, 3);
+  EXPECT_EQ(value->Value(), 1);
+  engine::Device::Rotate(ScreenOrientation::Landscape);
+  EXPECT_EQ(value->Value(), 1);
+  engine::Device::Rotate(ScreenOrientation::Portrait);
+}
+
+TEST_F(SerializedValuesTest, ATabletTurnedSidewaysReadsItsLandscapeValueAndTheComponentFollows) {
+  UseTablet();
+  SerializedLayoutElementComponent& component = SizedNode(false);
+  EXPECT_EQ(element->PreferredWidth(), 200);
+  EXPECT_EQ(component.LayoutElement().Get(), element.Get());
+  Rotate(ScreenOrientation::Landscape);
+  EXPECT_EQ(element->PreferredWidth(), 300);
+  Rotate(ScreenOrientation::Portrait);
+  EXPECT_EQ(element->PreferredWidth(), 200);
+}
+
+TEST_F(SerializedValuesTest, AManualComponentChangesNothingUntilItIsApplied) {
+  UseTablet();
+  SerializedLayoutElementComponent& component = SizedNode(true);
+  Rotate(ScreenOrientation::Landscape);
+  EXPECT_EQ(element->PreferredWidth(), 7);
+  EXPECT_FALSE(component.LayoutElement());
+  component.Apply();
+  EXPECT_EQ(element->PreferredWidth(), 300);
+  Rotate(ScreenOrientation::Portrait);
+  EXPECT_EQ(element->PreferredWidth(), 200);
+}
+
+TEST_F(SerializedValuesTest, SettingsLeftAtTheirDefaultsUnsetEverySize) {
+  auto settings = engine::CreateAsset<SerializedLayoutElementSettings>();
+  engine::Node& node = engine::Node::Create("unset", &Windows().GetNode());
+  auto& target = node.AddComponent<engine::LayoutElement>();
+  target.SetMinHeight(5);
+  target.SetLayoutPriority(3);
+  settings->Apply(target);
+  EXPECT_EQ(target.MinHeight(), -1);
+  EXPECT_EQ(target.PreferredWidth(), -1);
+  EXPECT_EQ(target.FlexibleHeight(), -1);
+  EXPECT_EQ(target.LayoutPriority(), 0);
+}
+
+}  // namespace
+}  // namespace tessaly::daily_challenge
