@@ -35,6 +35,7 @@
 #include "liveops/ui/theme/live_ops_device_depended_layout.h"
 #include "liveops/ui/theme/live_ops_theme_keys.h"
 #include "liveops/ui/widgets/live_ops_detectable_component.h"
+#include "liveops/ui/widgets/live_ops_dynamic_configurators.h"
 #include "liveops/ui/widgets/live_ops_localized_text.h"
 #include "liveops/ui/widgets/live_ops_multi_text_button.h"
 
@@ -54,6 +55,9 @@ void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<ThemeSettingLiveOps, LiveOpsDeviceDependedLayoutElement>();
   types.Add<LiveOpsEventTutorialPopUpVc, LiveOpsTutorialPages, LiveOpsLocalizedText, LiveOpsDetectableComponent>();
   types.Add<LiveOpsDeviceDependedRectTransform, LiveOpsInPackPreviewController>();
+  types.Add<LiveOpsPopupDynamicConfigurator, LiveOpsFinishPopupDynamicConfigurator,
+            LiveOpsRewardedPopupDynamicConfigurator, LiveOpsTutorialPopupDynamicConfigurator,
+            LiveOpsPostcardScreenDynamicConfigurator>();
 }
 
 }  // namespace tessaly::liveops

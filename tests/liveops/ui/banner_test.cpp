@@ -132,6 +132,37 @@ TEST_F(LiveOpsBannerTest, AnEndedEventAsksForItsFinishPopupOnce) {
   EXPECT_TRUE(banner.StartScreenPopupProvider()->IsNeedToShowPopup());
 }
 
+// An event never played ends Missed; its banner was seen, so "nothing finished" is due, and due once: OK retires it,
+// and neither the banner shown again nor the next visits ask for it a second time.
+TEST_F(LiveOpsBannerTest, AMissedEventShowsItsNothingFinishedPopupOnce) {
+  LiveOpsBanner& banner = StartBanner();
+  const std::int32_t id = Current()->Id();
+  int shown = 0;
+  banner.StartScreenPopupProvider()->RequestToShowPopup = [&](IStartScreenPopupProvider& provider) {
+    if (provider.ShowPopup(nullptr)) ++shown;
+  };
+  Skip(7 * 86400 + 3600);
+  RunSeconds(2);
+  ASSERT_EQ(shown, 1);
+  const auto popup = Controller().WindowsManager()->GetTop().As<EventFinishedPopUpVc>();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->ScreenId(), "nothing_finished_event_popup");
+  EXPECT_EQ(popup->WindowType(), PopupType::g_event_time_over);
+
+  popup->GetNode().Find("panel/ok")->GetComponent<engine::Button>()->Clicked.Raise();
+  Settle();
+  EXPECT_THAT(Controller().GetFinishedEvents(), testing::Contains(id));
+  for (int visit = 0; visit < 3; ++visit) {
+    banner.Hide();
+    banner.Show();
+    RunSeconds(2);
+    EXPECT_FALSE(banner.StartScreenPopupProvider()->IsNeedToShowPopup());
+  }
+  EXPECT_EQ(shown, 1);
+  EXPECT_FALSE(Controller().WindowsManager()->GetTop().As<EventFinishedPopUpVc>());
+  EXPECT_EQ(AnalyticsEvents("liveops_popup_open").size(), 1u);
+}
+
 TEST_F(LiveOpsBannerTest, TwoDaysAfterTheEndTheEventIsRetiredWithoutAPopup) {
   LiveOpsBanner& banner = StartBanner();
   const std::int32_t id = Current()->Id();
