@@ -28,6 +28,7 @@
 #include "liveops/ui/banner/live_ops_banner_vc.h"
 #include "liveops/ui/finish/event_finished_pop_up_vc.h"
 #include "liveops/ui/finish/live_ops_finish_layout.h"
+#include "liveops/ui/finish/live_ops_finish_popup_items.h"
 #include "liveops/ui/popups/event_reward_pop_up_vc.h"
 #include "liveops/ui/popups/live_ops_event_tutorial_pop_up_vc.h"
 #include "liveops/ui/screen/live_ops_device_depended_rect_transform.h"
@@ -45,8 +46,8 @@ void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<LiveOpsController, LiveOpsSettings, LiveOpsBannerData, LiveOpsBundleData>();
   types.Add<LiveOpsBanner, LiveOpsBannerVcDefault, LiveOpsBannerButtonDefault, LiveOpsBannerTimer,
             LiveOpsMultiTextButton>();
-  types.Add<EventFinishedPopUpVc, LiveOpsFinishLayoutEventIcon, LiveOpsFinishLayoutMedals, EventRewardPopUpVc,
-            LiveOpsRewardPage>();
+  types.Add<EventFinishedPopUpVc, LiveOpsFinishLayoutEventIcon, LiveOpsFinishLayoutMedals,
+            LiveOpsFinishPopupItemsScriptable, EventRewardPopUpVc, LiveOpsRewardPage>();
   types.Add<LiveOpsMapScreenVc, MapController, MapVisualSettings, MapElementWithBackground, MapBottomObject, MapNode,
             MapNodeBackgroundObject, MapLevel, MapStageBridge>();
   types.Add<PostcardScreenVc, PostcardsViewer, PostcardStageView, PostcardLevelView, PostcardStageCounter,

@@ -120,6 +120,17 @@ GALLERY_SCENE(PostcardScene, liveops_postcard_finish_popup) {
   RunSeconds(1);
 }
 
+// Every postcard collected and the event over: "completed" with the three medals of the cards.
+GALLERY_SCENE(PostcardScene, liveops_postcard_completed_popup) {
+  OpenWith(27);
+  AwardsServices awards;
+  awards.Start();
+  RunSeconds(2);
+  Controller().WindowsManager()->Open<EventFinishedPopUpVc>(
+      EventFinishedPopUpSettings{EventFinishStatus::All, LiveOpsEventType::postcard, nullptr}, true);
+  RunSeconds(2);
+}
+
 // Every postcard collected.
 GALLERY_SCENE(PostcardScene, liveops_postcards_complete) {
   OpenWith(27);
