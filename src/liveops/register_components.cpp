@@ -31,6 +31,7 @@
 #include "liveops/ui/finish/live_ops_finish_popup_items.h"
 #include "liveops/ui/popups/event_reward_pop_up_vc.h"
 #include "liveops/ui/popups/live_ops_event_tutorial_pop_up_vc.h"
+#include "liveops/ui/popups/live_ops_reward_pages.h"
 #include "liveops/ui/screen/live_ops_device_depended_rect_transform.h"
 #include "liveops/ui/screen/live_ops_level_preview.h"
 #include "liveops/ui/theme/live_ops_device_depended_layout.h"
@@ -45,9 +46,10 @@ namespace tessaly::liveops {
 void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<LiveOpsController, LiveOpsSettings, LiveOpsBannerData, LiveOpsBundleData>();
   types.Add<LiveOpsBanner, LiveOpsBannerVcDefault, LiveOpsBannerButtonDefault, LiveOpsBannerTimer,
-            LiveOpsMultiTextButton>();
+            LiveOpsMultiTextButtonTwoStates, LiveOpsMultiTextButtonThreeStates>();
   types.Add<EventFinishedPopUpVc, LiveOpsFinishLayoutEventIcon, LiveOpsFinishLayoutMedals,
-            LiveOpsFinishPopupItemsScriptable, EventRewardPopUpVc, LiveOpsRewardPage>();
+            LiveOpsFinishPopupItemsScriptable, EventRewardPopUpVc, LiveOpsRewardsPagesViewer,
+            LiveOpsRewardPopupPagesScriptable, LiveOpsSliderPageRewardCounted, LiveOpsSliderPageRewardMedal>();
   types.Add<LiveOpsMapScreenVc, MapController, MapVisualSettings, MapElementWithBackground, MapBottomObject, MapNode,
             MapNodeBackgroundObject, MapLevel, MapStageBridge>();
   types.Add<PostcardScreenVc, PostcardsViewer, PostcardStageView, PostcardLevelView, PostcardStageCounter,

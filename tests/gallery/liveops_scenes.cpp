@@ -7,9 +7,12 @@
 #include "liveops/map/live_ops_map_screen_vc.h"
 #include "liveops/ui/banner/live_ops_banner.h"
 #include "liveops/ui/finish/event_finished_pop_up_vc.h"
+#include "liveops/ui/localization/live_ops_localization.h"
+#include "liveops/ui/popups/event_reward_pop_up_vc.h"
 #include "shell/features/live_ops/live_ops_facade.h"
 #include "support/app/journey_test.h"
 #include "support/awards/awards_services.h"
+#include "support/engine/pointer.h"
 #include "support/liveops/live_ops_test.h"
 #include "ui/windows/i_windows_manager.h"
 
@@ -67,9 +70,26 @@ GALLERY_SCENE(LiveOpsScene, liveops_reward_popup) {
   AwardsServices awards;
   awards.Start();
   RunSeconds(2);
-  for (const char* level : {"m01", "m02", "m03", "m04"}) Current()->SetLevelComplete(level);
+  SkipTutorials();
+  for (const char* level : {"m01", "m02", "m03", "m04", "m05"}) Current()->SetLevelComplete(level);
   Controller().OpenLiveOpsFromBanner();
   RunSeconds(2);
+}
+
+// The same popup dragged on to its second page, the medal.
+GALLERY_SCENE(LiveOpsScene, liveops_reward_popup_medal) {
+  Start();
+  AwardsServices awards;
+  awards.Start();
+  RunSeconds(2);
+  SkipTutorials();
+  for (const char* level : {"m01", "m02", "m03", "m04", "m05"}) Current()->SetLevelComplete(level);
+  Controller().OpenLiveOpsFromBanner();
+  RunSeconds(2);
+  const auto popup = Controller().WindowsManager()->GetTop().As<EventRewardPopUpVc>();
+  // Next lies to the left, and to the right in a mirrored window.
+  DragBy(*popup->GetNode().Find("panel/pager/viewport"), {LiveOpsLocalization::IsArabic() ? 120.0f : -120.0f, 0});
+  RunSeconds(1);
 }
 
 // The event over: "end next time" with the time-over element.

@@ -28,6 +28,7 @@ class LiveOpsEventResourcesManager {
   static LiveOpsEventResourcesManager OfCurrentEvent(const LiveOpsController& controller);
 
   base::Ref<LiveOpsTutorialPages> GetTutorialPages() const;
+  base::Ref<LiveOpsRewardPopupPagesScriptable> GetRewardsPopupSettings() const;
   base::Ref<LiveOpsFinishPopupItemsScriptable> GetFinishPopupSettings() const;
   static void Unload(const base::Ref<engine::Asset>& asset);
 
