@@ -32,6 +32,7 @@
 #include "liveops/ui/popups/event_reward_pop_up_vc.h"
 #include "liveops/ui/popups/live_ops_event_tutorial_pop_up_vc.h"
 #include "liveops/ui/popups/live_ops_reward_pages.h"
+#include "liveops/ui/popups/live_ops_tutorial_pages.h"
 #include "liveops/ui/screen/live_ops_device_depended_rect_transform.h"
 #include "liveops/ui/screen/live_ops_level_preview.h"
 #include "liveops/ui/theme/live_ops_device_depended_layout.h"
@@ -56,7 +57,8 @@ void RegisterComponents(engine::TypeRegistry& types) {
             PostcardPlayButton, PostcardLevelViewSettings, PostcardScreenSettings, ParticleMaker,
             LiveOpsPostcardAnimationMock, LiveOpsPostcardGradient, LiveOpsTutorialPostcardStep1>();
   types.Add<ThemeSettingLiveOps, LiveOpsDeviceDependedLayoutElement>();
-  types.Add<LiveOpsEventTutorialPopUpVc, LiveOpsTutorialPages, LiveOpsLocalizedText, LiveOpsDetectableComponent>();
+  types.Add<LiveOpsEventTutorialPopUpVc, LiveOpsTutorialPages, LiveOpsTutorialPagesViewer, LiveOpsLocalizedText,
+            LiveOpsDetectableComponent>();
   types.Add<LiveOpsDeviceDependedRectTransform, LiveOpsInPackPreviewController>();
   types.Add<LiveOpsPopupDynamicConfigurator, LiveOpsFinishPopupDynamicConfigurator,
             LiveOpsRewardedPopupDynamicConfigurator, LiveOpsTutorialPopupDynamicConfigurator,

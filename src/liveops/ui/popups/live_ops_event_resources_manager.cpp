@@ -3,8 +3,8 @@
 #include "liveops/core/live_ops_controller.h"
 #include "liveops/packs/live_ops_resource_manager.h"
 #include "liveops/ui/finish/live_ops_finish_popup_items.h"
-#include "liveops/ui/popups/live_ops_event_tutorial_pop_up_vc.h"
 #include "liveops/ui/popups/live_ops_reward_pages.h"
+#include "liveops/ui/popups/live_ops_tutorial_pages.h"
 
 namespace tessaly::liveops {
 
