@@ -24,6 +24,7 @@
 #include "liveops/postcard/postcards_viewer.h"
 #include "liveops/ui/banner/live_ops_banner.h"
 #include "liveops/ui/banner/live_ops_banner_button.h"
+#include "liveops/ui/banner/live_ops_banner_gradient.h"
 #include "liveops/ui/banner/live_ops_banner_timer.h"
 #include "liveops/ui/banner/live_ops_banner_vc.h"
 #include "liveops/ui/finish/event_finished_pop_up_vc.h"
@@ -46,8 +47,8 @@ namespace tessaly::liveops {
 
 void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<LiveOpsController, LiveOpsSettings, LiveOpsBannerData, LiveOpsBundleData>();
-  types.Add<LiveOpsBanner, LiveOpsBannerVcDefault, LiveOpsBannerButtonDefault, LiveOpsBannerTimer,
-            LiveOpsMultiTextButtonTwoStates, LiveOpsMultiTextButtonThreeStates>();
+  types.Add<LiveOpsBanner, LiveOpsBannerGradient, LiveOpsBannerVcDefault, LiveOpsBannerButtonDefault,
+            LiveOpsBannerTimer, LiveOpsMultiTextButtonTwoStates, LiveOpsMultiTextButtonThreeStates>();
   types.Add<EventFinishedPopUpVc, LiveOpsFinishLayoutEventIcon, LiveOpsFinishLayoutMedals,
             LiveOpsFinishPopupItemsScriptable, EventRewardPopUpVc, LiveOpsRewardsPagesViewer,
             LiveOpsRewardPopupPagesScriptable, LiveOpsSliderPageRewardCounted, LiveOpsSliderPageRewardMedal>();
