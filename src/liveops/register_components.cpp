@@ -42,6 +42,7 @@
 #include "liveops/ui/widgets/live_ops_dynamic_configurators.h"
 #include "liveops/ui/widgets/live_ops_localized_text.h"
 #include "liveops/ui/widgets/live_ops_multi_text_button.h"
+#include "liveops/ui/widgets/live_ops_radial_progress_bar.h"
 
 namespace tessaly::liveops {
 
@@ -63,7 +64,7 @@ void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<LiveOpsDeviceDependedRectTransform, LiveOpsInPackPreviewController>();
   types.Add<LiveOpsPopupDynamicConfigurator, LiveOpsFinishPopupDynamicConfigurator,
             LiveOpsRewardedPopupDynamicConfigurator, LiveOpsTutorialPopupDynamicConfigurator,
-            LiveOpsPostcardScreenDynamicConfigurator>();
+            LiveOpsPostcardScreenDynamicConfigurator, LiveOpsRadialProgressBar>();
 }
 
 }  // namespace tessaly::liveops

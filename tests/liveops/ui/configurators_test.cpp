@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/drawing/image.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "liveops/ui/widgets/live_ops_dynamic_configurators.h"
+#include "liveops/ui/widgets/live_ops_radial_progress_bar.h"
 #include "support/engine/json_template.h"
 #include "support/liveops/live_ops_test.h"
 
@@ -140,6 +142,39 @@ TEST_F(LiveOpsConfigurators, TheFinishPopupStacksItsPartsBelowATitleThatMayWrap)
   EXPECT_FLOAT_EQ(Y(popup, "main"), -(70 + extra));
   EXPECT_FLOAT_EQ(Y(popup, "message"), -(194 + extra));
   EXPECT_FLOAT_EQ(layout.Height(), 282 + extra + messageHeight);
+}
+
+TEST_F(LiveOpsConfigurators, ARingShortOfFullNeverLooksClosedAndItsCapFollowsTheFill) {
+  struct Case {
+    const char* origin;
+    bool clockwise;
+    float start;
+  };
+  for (const Case& ring : {Case{"Bottom", true, 180}, Case{"Left", false, 450}}) {
+    SCOPED_TRACE(ring.origin);
+    const std::string json = std::string(R"({"name": "ring", "components": [
+        {"LiveOpsRadialProgressBar": {"background": "back", "loadingBar": "fill", "dotStatic": "start",
+                                      "dotDynamic": "end"}}],
+      "children": [{"name": "back", "components": ["Image"]},
+                   {"name": "fill", "components": [{"Image": {"fill": "Radial", "fillOrigin": ")") +
+                             ring.origin + R"(", "fillClockwise": )" + (ring.clockwise ? "true" : "false") + R"(}}]},
+                   {"name": "start", "components": ["Image"]}, {"name": "end", "components": ["Image"]}]})";
+    engine::Node& node = InstantiateJson(json, canvas);
+    auto& bar = *node.GetComponent<LiveOpsRadialProgressBar>();
+    bar.Setup();
+    EXPECT_FLOAT_EQ(bar.StartAngle(), ring.start);
+    EXPECT_FLOAT_EQ(node.Find("start")->Rotation(), ring.start);
+    const auto fill = node.Find("fill")->GetComponent<engine::Image>();
+    for (const auto& [value, shown] : {std::pair{0.98f, 0.975f}, {0.99995f, 0.99995f}, {1.0f, 1.0f}, {0.25f, 0.25f}}) {
+      bar.SetProgress(value);
+      EXPECT_FLOAT_EQ(fill->FillAmount(), shown) << value;
+      EXPECT_FLOAT_EQ(node.Find("end")->Rotation(), ring.start + (ring.clockwise ? -shown : shown) * 360) << value;
+    }
+    bar.SetColor(engine::Color::White(), false);
+    bar.SetColor({1, 0, 0, 1}, true);
+    EXPECT_EQ(node.Find("back")->GetComponent<engine::Image>()->GetColor(), engine::Color::White());
+    EXPECT_EQ(node.Find("end")->GetComponent<engine::Image>()->GetColor(), (engine::Color{1, 0, 0, 1}));
+  }
 }
 
 }  // namespace
