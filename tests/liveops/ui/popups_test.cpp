@@ -6,6 +6,7 @@
 #include "liveops/ui/localization/live_ops_localization.h"
 #include "liveops/ui/popups/event_reward_pop_up_vc.h"
 #include "liveops/ui/popups/live_ops_reward_pages.h"
+#include "support/engine/pointer.h"
 #include "support/liveops/live_ops_test.h"
 #include "support/platform/analytics_events.h"
 #include "ui/windows/i_windows_manager.h"
@@ -92,6 +93,23 @@ TEST_F(RewardPopupTest, APageBeyondTheLastOpensOnTheLastAndTheBackKeyPagesBackTo
   Settle(0.5);
   EXPECT_EQ(popup.CurrentSlideIndex(), 1);
   EXPECT_EQ(closed, 0);
+}
+
+TEST_F(RewardPopupTest, ADragTurnsAPageAndTheDotsAndTheButtonStillAnswerAfterIt) {
+  EventRewardPopUpVc& popup = OpenPopup({{0, LiveOpsRewardType::Hint, 1}, {2001, LiveOpsRewardType::Medal, 1}});
+  ASSERT_TRUE(popup.IsSubscribed());
+  DragBy(*popup.GetNode().Find("panel/pager/viewport"), {-120, 0});
+  Settle(1);
+  EXPECT_EQ(popup.CurrentSlideIndex(), 1);
+  Tap(*popup.GetNode().Find("panel/pager/dots"));
+  Settle(1);
+  EXPECT_EQ(popup.CurrentSlideIndex(), 0) << "the dots walk back from the last page";
+  Tap(*popup.GetNode().Find("panel/claim"));
+  Settle(1);
+  EXPECT_EQ(popup.CurrentSlideIndex(), 1);
+  Tap(*popup.GetNode().Find("panel/claim"));
+  Settle(1);
+  EXPECT_EQ(closed, 1);
 }
 
 TEST_F(RewardPopupTest, HidingThePopupDestroysItsPages) {
