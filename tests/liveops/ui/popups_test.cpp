@@ -3,6 +3,8 @@
 #include "awards/view/award_picture_view.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
+#include "liveops/ui/finish/event_finished_pop_up_vc.h"
+#include "liveops/ui/finish/live_ops_finish_layout.h"
 #include "liveops/ui/localization/live_ops_localization.h"
 #include "liveops/ui/popups/event_reward_pop_up_vc.h"
 #include "liveops/ui/popups/live_ops_reward_pages.h"
@@ -126,6 +128,57 @@ TEST_F(RewardPopupTest, HidingThePopupDestroysItsPages) {
   EXPECT_FALSE(page);
   EXPECT_TRUE(popup.PagesViewer()->Pages().empty());
   EXPECT_EQ(closed, 0) << "closed by its owner, not claimed";
+}
+
+/// The finish popup of the current event, opened over nothing.
+class FinishPopupTest : public LiveOpsTest {
+ protected:
+  EventFinishedPopUpVc& OpenPopup(EventFinishStatus status, LiveOpsEventType type) {
+    const auto popup = Controller().WindowsManager()->Open<EventFinishedPopUpVc>(
+        EventFinishedPopUpSettings{status, type, nullptr}, true);
+    if (!popup) throw std::runtime_error("the finish popup did not open");
+    Settle(1);
+    return *popup;
+  }
+};
+
+// The event's icon for a map at any ending; the time-over element, and its room, only for an event not won. The card
+// is the pack's fixed height and the text's (a one-line title adds nothing).
+void ExpectMapLayout(EventFinishedPopUpVc& popup, const char* screen, bool timeOver) {
+  EXPECT_EQ(popup.ScreenId(), screen);
+  EXPECT_TRUE(popup.GetNode().GetComponentInChildren<LiveOpsFinishLayoutEventIcon>());
+  const auto element = popup.GetNode().Find("panel/time_over");
+  ASSERT_EQ(static_cast<bool>(element), timeOver);
+  const engine::Node& text = *popup.GetNode().Find("panel/text");
+  if (element) {
+    EXPECT_LE(text.AnchoredPosition().y, element->AnchoredPosition().y - element->Size().y);
+  }
+  EXPECT_FLOAT_EQ(popup.GetNode().Find("panel")->Size().y, 284 + (timeOver ? 40 : 0) + text.Size().y);
+}
+
+TEST_F(FinishPopupTest, AWonMapShowsItsIconWithoutTheTimeOverElement) {
+  Launch();
+  Settle();
+  ExpectMapLayout(OpenPopup(EventFinishStatus::All, LiveOpsEventType::map), "all_finished_event_popup", false);
+}
+
+TEST_F(FinishPopupTest, AMissedMapAddsTheTimeOverElementAboveItsText) {
+  Launch();
+  Settle();
+  ExpectMapLayout(OpenPopup(EventFinishStatus::Nothing, LiveOpsEventType::map), "nothing_finished_event_popup", true);
+}
+
+TEST_F(FinishPopupTest, AWonPostcardEventShowsItsMedals) {
+  Launch();
+  Settle();
+  Controller().SetEventFinished(Current()->Id());
+  Controller().UpdateState(true);
+  Settle();
+  ASSERT_TRUE(Current());
+  ASSERT_EQ(Current()->EventType(), LiveOpsEventType::postcard);
+  EventFinishedPopUpVc& popup = OpenPopup(EventFinishStatus::All, LiveOpsEventType::postcard);
+  EXPECT_TRUE(popup.GetNode().GetComponentInChildren<LiveOpsFinishLayoutMedals>());
+  EXPECT_FALSE(popup.GetNode().GetComponentInChildren<LiveOpsFinishLayoutEventIcon>());
 }
 
 }  // namespace
