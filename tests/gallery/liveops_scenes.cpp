@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "base/format.h"
 #include "core/di/project_context.h"
 #include "engine/scene/node.h"
@@ -64,28 +66,31 @@ GALLERY_SCENE(LiveOpsScene, liveops_map_stage_two) {
   RunSeconds(2);
 }
 
-// The reward of a won stage: a hint and the stage's medal, whose picture comes from the awards' catalog.
-GALLERY_SCENE(LiveOpsScene, liveops_reward_popup) {
-  Start();
-  AwardsServices awards;
-  awards.Start();
-  RunSeconds(2);
-  SkipTutorials();
-  for (const char* level : {"m01", "m02", "m03", "m04", "m05"}) Current()->SetLevelComplete(level);
-  Controller().OpenLiveOpsFromBanner();
-  RunSeconds(2);
+/// The map with its first stage won, whose reward popup shows a hint and the stage's medal; the medal's picture comes
+/// from the awards' catalog.
+class MapRewardScene : public LiveOpsScene {
+ protected:
+  void OpenWithReward() {
+    Start();
+    _awards.emplace().Start();
+    RunSeconds(2);
+    SkipTutorials();
+    for (const char* level : {"m01", "m02", "m03", "m04", "m05"}) Current()->SetLevelComplete(level);
+    Controller().OpenLiveOpsFromBanner();
+    RunSeconds(2);
+  }
+
+ private:
+  std::optional<AwardsServices> _awards;
+};
+
+GALLERY_SCENE(MapRewardScene, liveops_reward_popup) {
+  OpenWithReward();
 }
 
 // The same popup dragged on to its second page, the medal.
-GALLERY_SCENE(LiveOpsScene, liveops_reward_popup_medal) {
-  Start();
-  AwardsServices awards;
-  awards.Start();
-  RunSeconds(2);
-  SkipTutorials();
-  for (const char* level : {"m01", "m02", "m03", "m04", "m05"}) Current()->SetLevelComplete(level);
-  Controller().OpenLiveOpsFromBanner();
-  RunSeconds(2);
+GALLERY_SCENE(MapRewardScene, liveops_reward_popup_medal) {
+  OpenWithReward();
   const auto popup = Controller().WindowsManager()->GetTop().As<EventRewardPopUpVc>();
   // Next lies to the left, and to the right in a mirrored window.
   DragBy(*popup->GetNode().Find("panel/pager/viewport"), {LiveOpsLocalization::IsArabic() ? 120.0f : -120.0f, 0});

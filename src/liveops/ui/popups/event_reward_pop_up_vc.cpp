@@ -11,10 +11,10 @@
 #include "liveops/core/live_ops_controller.h"
 #include "liveops/core/live_ops_notifier.h"
 #include "liveops/ui/localization/live_ops_localization.h"
+#include "liveops/ui/popups/live_ops_paged_popup.h"
 #include "liveops/ui/popups/live_ops_reward_pages.h"
 #include "liveops/ui/widgets/live_ops_dynamic_configurators.h"
 #include "liveops/ui/widgets/live_ops_multi_text_button.h"
-#include "presentation/labels/localized_text_font.h"
 #include "ui/slides/page_snap.h"
 #include "ui/windows/i_windows_manager.h"
 
@@ -48,17 +48,9 @@ void EventRewardPopUpVc::ShowLogic(base::Action onComplete) {
   _slidesCount = std::int32_t(_pagesViewer->Pages().size());
   _pageSnap->Moved.UnsubscribeAll(this);
   _pageSnap->Moved.Subscribe(this, &EventRewardPopUpVc::OnMoved);
-  _pageSnap->SetPageWidth(pageWidth);
-  _pageSnap->Configure(_slidesCount);
-  if (_slidesCount == 0) {
-    // Nothing to page through: the button can only hand the rewards over.
-    _buttonText->SetState(LiveOpsMultiTextButtonTwoStates::States::Done);
-  } else {
-    _pageSnap->ChangePage(std::clamp(_settings.TargetRewardPage, 0, _slidesCount - 1), false);
-  }
-  _titleText->SetText(LiveOpsLocalization::GetTranslationWithFix("liveops_reward_title"));
-  if (const auto font = _titleText->GetNode().GetComponent<presentation::LocalizedTextFont>()) font->EnsureStarted();
-  _dynamicConfigurator->ConfigureHeight(_titleText->PreferredHeight(), tallest, _slidesCount > 1);
+  ShowSlides(*_pageSnap, *_buttonText, _slidesCount, pageWidth, _settings.TargetRewardPage);
+  const float title = ApplyTitle(*_titleText, "liveops_reward_title");
+  _dynamicConfigurator->ConfigureHeight(title, tallest, _slidesCount > 1);
   if (_controller && _controller->Sounds()) _controller->Sounds()->PlaySound(SoundPlacement::WinSound);
 }
 
@@ -71,8 +63,7 @@ void EventRewardPopUpVc::AfterHide() {
 
 void EventRewardPopUpVc::OnMoved(int page, bool /*animated*/) {
   _currentSlideIndex = page;
-  _buttonText->SetState(page >= _slidesCount - 1 ? LiveOpsMultiTextButtonTwoStates::States::Done
-                                                 : LiveOpsMultiTextButtonTwoStates::States::Next);
+  _buttonText->SetState(ButtonStateFor(page, _slidesCount));
 }
 
 void EventRewardPopUpVc::OnTurned(int /*page*/) {

@@ -11,10 +11,10 @@
 #include "liveops/core/live_ops_controller.h"
 #include "liveops/core/live_ops_notifier.h"
 #include "liveops/ui/localization/live_ops_localization.h"
+#include "liveops/ui/popups/live_ops_paged_popup.h"
 #include "liveops/ui/popups/live_ops_tutorial_pages.h"
 #include "liveops/ui/widgets/live_ops_dynamic_configurators.h"
 #include "liveops/ui/widgets/live_ops_multi_text_button.h"
-#include "presentation/labels/localized_text_font.h"
 #include "ui/slides/page_snap.h"
 #include "ui/windows/i_windows_manager.h"
 
@@ -64,17 +64,9 @@ void LiveOpsEventTutorialPopUpVc::ShowLogic(base::Action onComplete) {
   _slidesCount = std::int32_t(_pagesViewer->Pages().size());
   _pageSnap->Moved.UnsubscribeAll(this);
   _pageSnap->Moved.Subscribe(this, &LiveOpsEventTutorialPopUpVc::OnMoved);
-  _pageSnap->SetPageWidth(pageWidth);
-  _pageSnap->Configure(_slidesCount);
-  if (_slidesCount == 0) {
-    // Nothing to read: the button can only lead back.
-    _buttonText->SetState(LiveOpsMultiTextButtonTwoStates::States::Done);
-  } else {
-    _pageSnap->ChangePage(std::clamp(_uiScreenSettings.TargetTutorialPage, 0, _slidesCount - 1), false);
-  }
-  _titleText->SetText(LiveOpsLocalization::GetTranslationWithFix("liveops_tutorial_title"));
-  if (const auto font = _titleText->GetNode().GetComponent<presentation::LocalizedTextFont>()) font->EnsureStarted();
-  _dynamicConfigurator->ConfigureHeight(_titleText->PreferredHeight(), tallest);
+  ShowSlides(*_pageSnap, *_buttonText, _slidesCount, pageWidth, _uiScreenSettings.TargetTutorialPage);
+  const float title = ApplyTitle(*_titleText, "liveops_tutorial_title");
+  _dynamicConfigurator->ConfigureHeight(title, tallest);
 }
 
 void LiveOpsEventTutorialPopUpVc::AfterHide() {
@@ -86,8 +78,7 @@ void LiveOpsEventTutorialPopUpVc::AfterHide() {
 
 void LiveOpsEventTutorialPopUpVc::OnMoved(int page, bool /*animated*/) {
   _currentSlideIndex = page;
-  _buttonText->SetState(page >= _slidesCount - 1 ? LiveOpsMultiTextButtonTwoStates::States::Done
-                                                 : LiveOpsMultiTextButtonTwoStates::States::Next);
+  _buttonText->SetState(ButtonStateFor(page, _slidesCount));
   if (page >= 0 && page < _slidesCount) SendOnBoardingStep("3." + std::to_string(page + 1));
 }
 
