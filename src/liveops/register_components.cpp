@@ -29,28 +29,35 @@
 #include "liveops/postcard/postcards_viewer.h"
 #include "liveops/ui/banner/live_ops_banner.h"
 #include "liveops/ui/banner/live_ops_banner_button.h"
+#include "liveops/ui/banner/live_ops_banner_gradient.h"
 #include "liveops/ui/banner/live_ops_banner_timer.h"
 #include "liveops/ui/banner/live_ops_banner_vc.h"
 #include "liveops/ui/finish/event_finished_pop_up_vc.h"
 #include "liveops/ui/finish/live_ops_finish_layout.h"
+#include "liveops/ui/finish/live_ops_finish_popup_items.h"
 #include "liveops/ui/popups/event_reward_pop_up_vc.h"
 #include "liveops/ui/popups/live_ops_event_tutorial_pop_up_vc.h"
+#include "liveops/ui/popups/live_ops_reward_pages.h"
+#include "liveops/ui/popups/live_ops_tutorial_pages.h"
 #include "liveops/ui/screen/live_ops_device_depended_rect_transform.h"
 #include "liveops/ui/screen/live_ops_level_preview.h"
 #include "liveops/ui/theme/live_ops_device_depended_layout.h"
 #include "liveops/ui/theme/live_ops_theme_keys.h"
 #include "liveops/ui/widgets/live_ops_detectable_component.h"
+#include "liveops/ui/widgets/live_ops_dynamic_configurators.h"
 #include "liveops/ui/widgets/live_ops_localized_text.h"
 #include "liveops/ui/widgets/live_ops_multi_text_button.h"
+#include "liveops/ui/widgets/live_ops_radial_progress_bar.h"
 
 namespace tessaly::liveops {
 
 void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<LiveOpsController, LiveOpsSettings, LiveOpsBannerData, LiveOpsBundleData>();
-  types.Add<LiveOpsBanner, LiveOpsBannerVcDefault, LiveOpsBannerButtonDefault, LiveOpsBannerTimer,
-            LiveOpsMultiTextButton>();
-  types.Add<EventFinishedPopUpVc, LiveOpsFinishLayoutEventIcon, LiveOpsFinishLayoutMedals, EventRewardPopUpVc,
-            LiveOpsRewardPage>();
+  types.Add<LiveOpsBanner, LiveOpsBannerGradient, LiveOpsBannerVcDefault, LiveOpsBannerButtonDefault,
+            LiveOpsBannerTimer, LiveOpsMultiTextButtonTwoStates, LiveOpsMultiTextButtonThreeStates>();
+  types.Add<EventFinishedPopUpVc, LiveOpsFinishLayoutEventIcon, LiveOpsFinishLayoutMedals,
+            LiveOpsFinishPopupItemsScriptable, EventRewardPopUpVc, LiveOpsRewardsPagesViewer,
+            LiveOpsRewardPopupPagesScriptable, LiveOpsSliderPageRewardCounted, LiveOpsSliderPageRewardMedal>();
   types.Add<LiveOpsMapScreenVc, MapController, MapVisualSettings, MapElementWithBackground, MapBottomObject, MapNode,
             MapNodeBackgroundObject, MapLevel, MapStageBridge>();
   types.Add<BadgeController, LockerController, CloudsController, MapBackgroundController, DebugMapsBuilder>();
@@ -58,8 +65,12 @@ void RegisterComponents(engine::TypeRegistry& types) {
             PostcardPlayButton, PostcardLevelViewSettings, PostcardScreenSettings, ParticleMaker,
             LiveOpsPostcardAnimationMock, LiveOpsPostcardGradient, LiveOpsTutorialPostcardStep1>();
   types.Add<ThemeSettingLiveOps, LiveOpsDeviceDependedLayoutElement>();
-  types.Add<LiveOpsEventTutorialPopUpVc, LiveOpsTutorialPages, LiveOpsLocalizedText, LiveOpsDetectableComponent>();
+  types.Add<LiveOpsEventTutorialPopUpVc, LiveOpsTutorialPages, LiveOpsTutorialPagesViewer, LiveOpsLocalizedText,
+            LiveOpsDetectableComponent>();
   types.Add<LiveOpsDeviceDependedRectTransform, LiveOpsInPackPreviewController>();
+  types.Add<LiveOpsPopupDynamicConfigurator, LiveOpsFinishPopupDynamicConfigurator,
+            LiveOpsRewardedPopupDynamicConfigurator, LiveOpsTutorialPopupDynamicConfigurator,
+            LiveOpsPostcardScreenDynamicConfigurator, LiveOpsRadialProgressBar>();
 }
 
 }  // namespace tessaly::liveops

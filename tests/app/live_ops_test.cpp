@@ -16,6 +16,7 @@
 #include "liveops/postcard/postcards_viewer.h"
 #include "liveops/ui/popups/event_reward_pop_up_vc.h"
 #include "liveops/ui/popups/live_ops_event_tutorial_pop_up_vc.h"
+#include "liveops/ui/popups/live_ops_reward_pages.h"
 #include "liveops/ui/screen/live_ops_event_screen_base.h"
 #include "shell/features/live_ops/live_ops_facade.h"
 #include "support/app/app_test.h"
@@ -171,7 +172,7 @@ TEST_F(LiveOpsInTheGame, TheRewardPopupPagesAHintAndAMedalAndClaimsFromTheLast) 
   const auto pages = popup->GetNode().GetComponentInChildren<ui::PageSnap>();
   const auto button = popup->GetNode().Find("panel/claim/text")->GetComponent<engine::Label>();
   EXPECT_EQ(button->Text(), "Next");
-  const auto counter = popup->GetNode().Find("panel/pager/viewport/pages/hint_page/counter");
+  const auto counter = popup->PagesViewer()->Pages()[0]->Find("icon/badge/text");
   ASSERT_TRUE(counter);
   EXPECT_EQ(counter->GetComponent<engine::Label>()->Text(), "+1");
 

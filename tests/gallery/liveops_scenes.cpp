@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "base/format.h"
 #include "core/di/project_context.h"
 #include "engine/scene/node.h"
@@ -7,9 +9,12 @@
 #include "liveops/map/live_ops_map_screen_vc.h"
 #include "liveops/ui/banner/live_ops_banner.h"
 #include "liveops/ui/finish/event_finished_pop_up_vc.h"
+#include "liveops/ui/localization/live_ops_localization.h"
+#include "liveops/ui/popups/event_reward_pop_up_vc.h"
 #include "shell/features/live_ops/live_ops_facade.h"
 #include "support/app/journey_test.h"
 #include "support/awards/awards_services.h"
+#include "support/engine/pointer.h"
 #include "support/liveops/live_ops_test.h"
 #include "ui/windows/i_windows_manager.h"
 
@@ -61,15 +66,35 @@ GALLERY_SCENE(LiveOpsScene, liveops_map_stage_two) {
   RunSeconds(2);
 }
 
-// The reward of a won stage: a hint and the stage's medal, whose picture comes from the awards' catalog.
-GALLERY_SCENE(LiveOpsScene, liveops_reward_popup) {
-  Start();
-  AwardsServices awards;
-  awards.Start();
-  RunSeconds(2);
-  for (const char* level : {"m01", "m02", "m03", "m04"}) Current()->SetLevelComplete(level);
-  Controller().OpenLiveOpsFromBanner();
-  RunSeconds(2);
+/// The map with its first stage won, whose reward popup shows a hint and the stage's medal; the medal's picture comes
+/// from the awards' catalog.
+class MapRewardScene : public LiveOpsScene {
+ protected:
+  void OpenWithReward() {
+    Start();
+    _awards.emplace().Start();
+    RunSeconds(2);
+    SkipTutorials();
+    for (const char* level : {"m01", "m02", "m03", "m04", "m05"}) Current()->SetLevelComplete(level);
+    Controller().OpenLiveOpsFromBanner();
+    RunSeconds(2);
+  }
+
+ private:
+  std::optional<AwardsServices> _awards;
+};
+
+GALLERY_SCENE(MapRewardScene, liveops_reward_popup) {
+  OpenWithReward();
+}
+
+// The same popup dragged on to its second page, the medal.
+GALLERY_SCENE(MapRewardScene, liveops_reward_popup_medal) {
+  OpenWithReward();
+  const auto popup = Controller().WindowsManager()->GetTop().As<EventRewardPopUpVc>();
+  // Next lies to the left, and to the right in a mirrored window.
+  DragBy(*popup->GetNode().Find("panel/pager/viewport"), {LiveOpsLocalization::IsArabic() ? 120.0f : -120.0f, 0});
+  RunSeconds(1);
 }
 
 // The event over: "end next time" with the time-over element.
@@ -118,6 +143,17 @@ GALLERY_SCENE(PostcardScene, liveops_postcard_finish_popup) {
   Controller().WindowsManager()->Open<EventFinishedPopUpVc>(
       EventFinishedPopUpSettings{EventFinishStatus::Partially, LiveOpsEventType::postcard, nullptr}, true);
   RunSeconds(1);
+}
+
+// Every postcard collected and the event over: "completed" with the three medals of the cards.
+GALLERY_SCENE(PostcardScene, liveops_postcard_completed_popup) {
+  OpenWith(27);
+  AwardsServices awards;
+  awards.Start();
+  RunSeconds(2);
+  Controller().WindowsManager()->Open<EventFinishedPopUpVc>(
+      EventFinishedPopUpSettings{EventFinishStatus::All, LiveOpsEventType::postcard, nullptr}, true);
+  RunSeconds(2);
 }
 
 // Every postcard collected.

@@ -5,21 +5,20 @@
 
 #include "base/event.h"
 #include "engine/scene/component.h"
+#include "liveops/ui/widgets/live_ops_multi_text_button.h"
 
 namespace tessaly::engine {
 class Button;
-class Label;
-}  // namespace tessaly::engine
+}
 
 namespace tessaly::liveops {
 
 /// The postcard screen's main button: Play on the card to play, and a way to it from any other card.
 ///
-///     - PostcardPlayButton: {button: ., text: text, keyGoNext: liveops_postcard_go_next,
-///                            keyCurrent: liveops_banner_play, keyGoBack: liveops_postcard_go_current}
+///     - PostcardPlayButton: {button: ., localizedButton: .}
 class PostcardPlayButton final : public engine::Component {
  public:
-  enum class State { None = 0, GoNext = 1, Current = 2, GoBack = 3 };
+  using State = LiveOpsMultiTextButtonThreeStates::States;
 
   base::Event<> OnClick;
 
@@ -33,20 +32,16 @@ class PostcardPlayButton final : public engine::Component {
   void SetCurrentIndex(std::int32_t index);
   /// Every stage is won: each card leads on to the next.
   void SetWon() { SetState(State::GoNext); }
-  State CurrentState() const { return _state; }
+  State CurrentState() const { return _localizedButton->State(); }
   std::int32_t PlayIndex() const { return _playIndex; }
   engine::Node& ButtonNode() const;
 
  private:
-  void SetState(State state);
+  void SetState(State state) { _localizedButton->SetState(state); }
   void OnButtonClicked() { OnClick.Raise(); }
 
   base::Ref<engine::Button> _button;
-  base::Ref<engine::Label> _text;
-  std::string _keyGoNext;
-  std::string _keyCurrent;
-  std::string _keyGoBack;
-  State _state = State::None;
+  base::Ref<LiveOpsMultiTextButtonThreeStates> _localizedButton;
   std::int32_t _playIndex = 0;
 };
 

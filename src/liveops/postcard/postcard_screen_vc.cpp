@@ -19,6 +19,8 @@
 #include "liveops/ui/banner/live_ops_banner_timer.h"
 #include "liveops/ui/popups/event_reward_pop_up_vc.h"
 #include "liveops/ui/popups/live_ops_event_tutorial_pop_up_vc.h"
+#include "liveops/ui/widgets/live_ops_dynamic_configurators.h"
+#include "ui/screen/safe_area.h"
 
 namespace tessaly::liveops {
 namespace {
@@ -34,9 +36,8 @@ void PostcardScreenVc::Describe(base::Fields& fields) {
   fields.Required("playButton", _playButton);
   fields.Required("particleMaker", _particleMakerTemplate);
   fields.Required("rawImage", _rawImage);
-  fields.Optional("maxCardSize", _maxCardSize);
-  fields.Optional("cardMargin", _cardMargin);
-  fields.Optional("belowCard", _belowCard);
+  fields.Required("dynamicConfigurator", _dynamicConfigurator);
+  fields.Optional("safeAreaContent", _safeAreaContent);
 }
 
 void PostcardScreenVc::Open(EventScreenSettings settings) {
@@ -82,6 +83,10 @@ void PostcardScreenVc::OnSelectNothing() {}
 void PostcardScreenVc::ShowLogic(base::Action onComplete) {
   _wasVisible = false;
   LiveOpsEventScreenBase::ShowLogic([] {});
+  if (_safeAreaContent) {
+    _safeAreaContent->Applied.Unsubscribe(this, &PostcardScreenVc::OnSafeAreaApplied);
+    _safeAreaContent->Applied.Subscribe(this, &PostcardScreenVc::OnSafeAreaApplied);
+  }
   GetNode().SetAsLastSibling();
   if (Event() && !CheckEventLost(true)) {
     ListenToAppPopups();
@@ -141,8 +146,8 @@ void PostcardScreenVc::CreateParticleMaker() {
 }
 
 float PostcardScreenVc::CardSize() const {
-  const engine::Vec2 room = _cardsViewer->GetNode().Size();
-  return std::max(0.0f, std::min({_maxCardSize, room.x - 2 * _cardMargin, room.y - _belowCard}));
+  _dynamicConfigurator->Configure();
+  return _dynamicConfigurator->CardSize();
 }
 
 std::pair<bool, bool> PostcardScreenVc::TryShowRewardPopup() {
@@ -264,6 +269,7 @@ void PostcardScreenVc::OnUnsubscribe() {
 }
 
 void PostcardScreenVc::HideLogic(base::Action onComplete) {
+  if (_safeAreaContent) _safeAreaContent->Applied.Unsubscribe(this, &PostcardScreenVc::OnSafeAreaApplied);
   if (_particleMakerInstance) _particleMakerInstance->StopRender();
   _cardsViewer->Hide();
   if (!IsAwaitHide && EventId != -1) AnalyticsClosePopup(CloseAction::play);
@@ -294,6 +300,14 @@ void PostcardScreenVc::OnFinishTimer() {
 
 void PostcardScreenVc::OnOrientationChanged(ui::ZorScreenOrientation orientation) {
   LiveOpsEventScreenBase::OnOrientationChanged(orientation);
+  LayOutCardsAgain();
+}
+
+void PostcardScreenVc::OnSafeAreaApplied() {
+  LayOutCardsAgain();
+}
+
+void PostcardScreenVc::LayOutCardsAgain() {
   if (_cardsViewer->StageViews().empty()) return;
   _cardsViewer->OnOrientationChanged(CardSize());
   _cardsViewer->MoveContentToSlideIndex(ShownCard(), false, 0, true, true);

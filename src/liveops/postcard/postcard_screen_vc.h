@@ -8,9 +8,13 @@
 namespace tessaly::engine {
 class RawImage;
 }
+namespace tessaly::ui {
+class SafeAreaContent;
+}
 
 namespace tessaly::liveops {
 
+class LiveOpsPostcardScreenDynamicConfigurator;
 class ParticleMaker;
 class PostcardLevelView;
 class PostcardPlayButton;
@@ -58,6 +62,9 @@ class PostcardScreenVc final : public LiveOpsEventScreenBase {
   void OnObjectDestroyed() override;
   /// Sizes the cards for the screen anew and puts the row back on the card shown.
   void OnOrientationChanged(ui::ZorScreenOrientation orientation) override;
+  /// The safe area changes the room of the cards, as a rotation does.
+  void OnSafeAreaApplied();
+  void LayOutCardsAgain();
   void OnBackButton() override;
   void OnInfoButtonPressed() override;
 
@@ -78,10 +85,9 @@ class PostcardScreenVc final : public LiveOpsEventScreenBase {
   base::Ref<PostcardPlayButton> _playButton;
   base::Ref<ParticleMaker> _particleMakerTemplate;
   base::Ref<engine::RawImage> _rawImage;
-  /// The largest card side, and the room kept beside and below it.
-  float _maxCardSize = 480;
-  float _cardMargin = 24;
-  float _belowCard = 36;
+  /// Sizes the card for the device and places the row, the dots and the button round it.
+  base::Ref<LiveOpsPostcardScreenDynamicConfigurator> _dynamicConfigurator;
+  base::Ref<ui::SafeAreaContent> _safeAreaContent;
 
   LiveOpsEvent* _gameEvent = nullptr;
   base::Ref<ParticleMaker> _particleMakerInstance;

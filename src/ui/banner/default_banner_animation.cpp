@@ -9,12 +9,15 @@ namespace {
 
 using engine::Ease;
 
-constexpr float kEntranceScale = 1.3f;
+/// The share of the show that a pop takes to grow past its size.
+constexpr float kOvershootShare = 0.7f;
 
 }  // namespace
 
-DefaultBannerAnimation::DefaultBannerAnimation(engine::Node& banner, const base::Ref<engine::CanvasGroup>& canvasGroup)
-    : _banner(&banner),
+DefaultBannerAnimation::DefaultBannerAnimation(engine::Node& banner, const base::Ref<engine::CanvasGroup>& canvasGroup,
+                                               BannerMotion motion)
+    : _motion(motion),
+      _banner(&banner),
       _canvasGroup(canvasGroup ? canvasGroup : banner.GetComponentInChildren<engine::CanvasGroup>()) {}
 
 void DefaultBannerAnimation::Show(bool animated, base::Action callback) {
@@ -23,13 +26,25 @@ void DefaultBannerAnimation::Show(bool animated, base::Action callback) {
   if (_banner->IsActive() || !animated) return CompleteShow();
 
   const engine::Vec2 restingScale = _banner->Scale();
+  const float seconds = _motion.ShowSeconds;
   _banner->SetActive(true);
-  _banner->SetScale(kEntranceScale);
-  Play(Ease::InOutQuad, &DefaultBannerAnimation::CompleteShow)
-      .Append(engine::Tweens::Scale(_banner, restingScale, AnimationShowBanner));
+  _banner->SetScale(_motion.EntranceScale);
+  const engine::Sequence sequence = Play(_motion.ShowEase, &DefaultBannerAnimation::CompleteShow);
+  if (!_motion.Overshoot) {
+    sequence.Append(engine::Tweens::Scale(_banner, restingScale, seconds));
+    if (!_canvasGroup) return;
+    _canvasGroup->SetBlocksRaycasts(false);
+    _sequence.Join(Fade(_motion.EntranceAlpha, 1, seconds));
+    return;
+  }
+  // A pop eases each of its steps alike, so that the fade runs evenly across both.
+  sequence
+      .Append(engine::Tweens::Scale(_banner, restingScale * *_motion.Overshoot, seconds * kOvershootShare)
+                  .Eased(_motion.ShowEase))
+      .Append(engine::Tweens::Scale(_banner, restingScale, seconds * (1 - kOvershootShare)).Eased(_motion.ShowEase));
   if (!_canvasGroup) return;
   _canvasGroup->SetBlocksRaycasts(false);
-  _sequence.Join(Fade(0, 1, AnimationShowBanner));
+  _sequence.Insert(0, Fade(_motion.EntranceAlpha, 1, seconds).Eased(_motion.ShowEase));
 }
 
 void DefaultBannerAnimation::Hide(bool animated, base::Action callback) {
@@ -38,7 +53,7 @@ void DefaultBannerAnimation::Hide(bool animated, base::Action callback) {
   BeginRequest(std::move(callback));
   if (!fades) return CompleteHide();
   _canvasGroup->SetBlocksRaycasts(false);
-  Play(Ease::InOutQuad, &DefaultBannerAnimation::CompleteHide).Append(Fade(1, 0, AnimationHideLoadingBanner));
+  Play(Ease::InOutQuad, &DefaultBannerAnimation::CompleteHide).Append(Fade(1, 0, _motion.HideSeconds));
 }
 
 void DefaultBannerAnimation::ChangeView(engine::Node& from, engine::Node& to, base::Action activateToObject,
@@ -52,8 +67,8 @@ void DefaultBannerAnimation::ChangeView(engine::Node& from, engine::Node& to, ba
     base::Invoke(activateToObject);
   };
   Play(Ease::Linear, &DefaultBannerAnimation::Complete)
-      .Append(Fade(1, 0, AnimationHideLoadingBanner).OnComplete(swap))
-      .Append(engine::Tweens::Fade(_canvasGroup, 1, AnimationShowBanner));
+      .Append(Fade(1, 0, _motion.ShowSeconds).OnComplete(swap))
+      .Append(engine::Tweens::Fade(_canvasGroup, 1, _motion.ShowSeconds));
 }
 
 void DefaultBannerAnimation::DoFinalize() {

@@ -4,6 +4,7 @@
 #include "base/format.h"
 #include "engine/device/device.h"
 #include "engine/device/system_defaults.h"
+#include "engine/drawing/image.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
@@ -14,8 +15,10 @@
 #include "liveops/ui/banner/live_ops_banner_vc.h"
 #include "liveops/ui/finish/event_finished_pop_up_vc.h"
 #include "liveops/ui/finish/live_ops_start_screen_popup_provider.h"
+#include "presentation/themes/theme_manager.h"
 #include "support/liveops/live_ops_test.h"
 #include "support/platform/analytics_events.h"
+#include "ui/gradients/ui_gradient.h"
 #include "ui/windows/i_windows_manager.h"
 
 namespace tessaly::test {
@@ -64,6 +67,11 @@ TEST_F(LiveOpsBannerTest, AStartedEventShowsItsViewWithTheCountdown) {
   EXPECT_THAT(TimerText(banner), MatchesRegex("[0-9]+d [0-9][0-9]h"));
   EXPECT_EQ(AnalyticsEvents("liveops_show_banner").size(), 1u);
   EXPECT_EQ(AnalyticsEvents("liveops_show_banner")[0]["state"], "ready");
+  // The game's theme asks for a solid banner: its colour, without the gradient.
+  const auto back = banner.BannerView()->GetNode().Find("back");
+  EXPECT_FALSE(back->GetComponent<ui::UIGradient>()->IsEnabled());
+  EXPECT_EQ(back->GetComponent<engine::Image>()->GetColor(),
+            presentation::ThemeManager::GetColorStatic("lo_in_banner_solid_color"));
 
   // Shown again, as the carousel does: no second report, the same view.
   const auto view = banner.BannerView();
@@ -130,6 +138,37 @@ TEST_F(LiveOpsBannerTest, AnEndedEventAsksForItsFinishPopupOnce) {
   EXPECT_EQ(requests, 1);
   EXPECT_EQ(banner.State(), LiveOpsBannerState::Active);
   EXPECT_TRUE(banner.StartScreenPopupProvider()->IsNeedToShowPopup());
+}
+
+// An event never played ends Missed; its banner was seen, so "nothing finished" is due, and due once: OK retires it,
+// and neither the banner shown again nor the next visits ask for it a second time.
+TEST_F(LiveOpsBannerTest, AMissedEventShowsItsNothingFinishedPopupOnce) {
+  LiveOpsBanner& banner = StartBanner();
+  const std::int32_t id = Current()->Id();
+  int shown = 0;
+  banner.StartScreenPopupProvider()->RequestToShowPopup = [&](IStartScreenPopupProvider& provider) {
+    if (provider.ShowPopup(nullptr)) ++shown;
+  };
+  Skip(7 * 86400 + 3600);
+  RunSeconds(2);
+  ASSERT_EQ(shown, 1);
+  const auto popup = Controller().WindowsManager()->GetTop().As<EventFinishedPopUpVc>();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->ScreenId(), "nothing_finished_event_popup");
+  EXPECT_EQ(popup->WindowType(), PopupType::g_event_time_over);
+
+  popup->GetNode().Find("panel/ok")->GetComponent<engine::Button>()->Clicked.Raise();
+  Settle();
+  EXPECT_THAT(Controller().GetFinishedEvents(), testing::Contains(id));
+  for (int visit = 0; visit < 3; ++visit) {
+    banner.Hide();
+    banner.Show();
+    RunSeconds(2);
+    EXPECT_FALSE(banner.StartScreenPopupProvider()->IsNeedToShowPopup());
+  }
+  EXPECT_EQ(shown, 1);
+  EXPECT_FALSE(Controller().WindowsManager()->GetTop().As<EventFinishedPopUpVc>());
+  EXPECT_EQ(AnalyticsEvents("liveops_popup_open").size(), 1u);
 }
 
 TEST_F(LiveOpsBannerTest, TwoDaysAfterTheEndTheEventIsRetiredWithoutAPopup) {

@@ -86,5 +86,27 @@ TEST_F(Banner, WithoutAGroupItOnlyShrinksAndHidesAtOnce) {
   EXPECT_FALSE(plain.IsActive());
 }
 
+TEST_F(Banner, APopComesFromHalfItsSizePastItsOwnAndBackFromAFaintStart) {
+  engine::Node& plain = engine::Node::Create("plain");
+  engine::CanvasGroup& group = plain.AddComponent<engine::CanvasGroup>();
+  plain.SetActive(false);
+  const auto animation = std::make_shared<ui::DefaultBannerAnimation>(plain, &group, ui::BannerMotion::Pop());
+  int shown = 0;
+  animation->Show(true, [&] { ++shown; });
+  EXPECT_FLOAT_EQ(plain.Scale().x, 0.5f);
+  EXPECT_FLOAT_EQ(group.Alpha(), 0.15f);
+  // Linear: at 0.7 of 0.3 s it has grown to 1.05, and at the end it is back at 1.
+  RunSeconds(0.21);
+  EXPECT_NEAR(plain.Scale().x, 1.05f, 0.02f);
+  EXPECT_NEAR(group.Alpha(), 0.15f + 0.85f * 0.7f, 0.03f);
+  RunSeconds(0.15);
+  EXPECT_FLOAT_EQ(plain.Scale().x, 1);
+  EXPECT_FLOAT_EQ(group.Alpha(), 1);
+  EXPECT_EQ(shown, 1);
+  animation->Hide(true, nullptr);
+  RunSeconds(0.35);
+  EXPECT_FALSE(plain.IsActive());
+}
+
 }  // namespace
 }  // namespace tessaly::test

@@ -43,8 +43,10 @@ void LiveOpsBanner::Initialize(std::shared_ptr<ui::IBannerAnimation> bannerAnima
   _isLiveOpsInitialized = static_cast<bool>(_liveOpsController);
   if (!_isLiveOpsInitialized) return;
   _windowsManagerLiveOps = _liveOpsController->WindowsManager();
-  _animation = bannerAnimation ? std::move(bannerAnimation)
-                               : std::make_shared<ui::DefaultBannerAnimation>(GetRoot(), _canvasGroup);
+  // Outside the carousel the banner pops up from half its size.
+  _animation = bannerAnimation
+                   ? std::move(bannerAnimation)
+                   : std::make_shared<ui::DefaultBannerAnimation>(GetRoot(), _canvasGroup, ui::BannerMotion::Pop());
 }
 
 void LiveOpsBanner::Show() {

@@ -52,34 +52,35 @@ void LiveOpsBannerButtonDefault::Apply(bool interactable, bool background, int t
   if (_isNoVisual) return;
   if (ActiveButtonObject) ActiveButtonObject->SetActive(true);
   if (ActiveButtonBackground) ActiveButtonBackground->SetEnabled(background);
-  if (ActiveButtonTextLocalized) ActiveButtonTextLocalized->SetState(LiveOpsMultiTextButton::TextState(textState));
+  if (ActiveButtonTextLocalized)
+    ActiveButtonTextLocalized->SetState(LiveOpsMultiTextButtonTwoStates::States(textState));
   if (ActiveButtonText) {
     if (const auto color = presentation::ThemeManager::GetColorStatic(colorKey)) ActiveButtonText->SetColor(*color);
   }
 }
 
 void LiveOpsBannerButtonDefault::SetStateActive() {
-  Apply(true, true, int(LiveOpsMultiTextButton::TextState::Next), ColorKeyPlay);
+  Apply(true, true, int(LiveOpsMultiTextButtonTwoStates::States::Next), ColorKeyPlay);
 }
 
 void LiveOpsBannerButtonDefault::SetStateStubWin() {
-  Apply(false, false, int(LiveOpsMultiTextButton::TextState::Done), ColorKeyDone);
+  Apply(false, false, int(LiveOpsMultiTextButtonTwoStates::States::Done), ColorKeyDone);
 }
 
 void LiveOpsBannerButtonDefault::SetStateStubLose() {
-  Apply(false, true, int(LiveOpsMultiTextButton::TextState::Next), ColorKeyPlay);
+  Apply(false, true, int(LiveOpsMultiTextButtonTwoStates::States::Next), ColorKeyPlay);
 }
 
 void LiveOpsBannerButtonDefault::OnHideBanner() {
   // Back to no state without touching the text, so that the next showing sets it again.
   if (!_isNoVisual && ActiveButtonTextLocalized) {
-    ActiveButtonTextLocalized->SetState(LiveOpsMultiTextButton::TextState::None);
+    ActiveButtonTextLocalized->SetState(LiveOpsMultiTextButtonTwoStates::States::None);
   }
 }
 
 void LiveOpsBannerButtonDefault::OnLanguageChanged() {
   if (!ActiveButtonTextLocalized) return;
-  ActiveButtonTextLocalized->Refresh();
+  ActiveButtonTextLocalized->ManualUpdate();
 }
 
 }  // namespace tessaly::liveops

@@ -11,7 +11,7 @@ class Label;
 
 namespace tessaly::liveops {
 
-class LiveOpsMultiTextButton;
+class LiveOpsMultiTextButtonTwoStates;
 
 /// The tappable part of a banner view. With `isNoVisual` it only relays taps.
 class LiveOpsBannerButtonBase : public engine::Component {
@@ -60,7 +60,7 @@ class LiveOpsBannerButtonDefault final : public LiveOpsBannerButtonBase {
  private:
   void Apply(bool interactable, bool background, int textState, const std::string& colorKey);
 
-  base::Ref<LiveOpsMultiTextButton> ActiveButtonTextLocalized;
+  base::Ref<LiveOpsMultiTextButtonTwoStates> ActiveButtonTextLocalized;
   std::string ColorKeyPlay = "lo_in_banner_btn_text_play";
   std::string ColorKeyDone = "lo_in_banner_btn_text_done";
 };

@@ -5,11 +5,13 @@
 #include "engine/text/label.h"
 #include "liveops/core/live_ops_time.h"
 #include "liveops/ui/localization/live_ops_localization.h"
+#include "presentation/labels/localized_text_font.h"
 
 namespace tessaly::liveops {
 
 void LiveOpsBannerTimer::Describe(base::Fields& fields) {
   fields.Optional("timerText", _timerText);
+  fields.Optional("localizedFont", _localizedFont);
   fields.Optional("rootRt", _rootRt);
   fields.Optional("textRt", _textRt);
   fields.Optional("additionalWidth", _additionalWidth);
@@ -20,7 +22,14 @@ void LiveOpsBannerTimer::OnDestroy() {
 }
 
 engine::Routine RunBannerTimer(base::Ref<LiveOpsBannerTimer> timer) {
-  if (timer->_timerText) timer->_timerText->GetNode().SetActive(true);
+  if (timer->_timerText) {
+    timer->_timerText->GetNode().SetActive(true);
+    // The plate is sized to the text, which must be in the language's font from the first tick.
+    if (!timer->_localizedFont) {
+      timer->_localizedFont = timer->_timerText->GetNode().GetComponent<presentation::LocalizedTextFont>();
+    }
+    if (timer->_localizedFont) timer->_localizedFont->EnsureStarted();
+  }
   while (timer) {
     const base::TimeSpan left = timer->_finishTime - LiveOpsTimeManager::Now();
     if (!timer->UpdateTexts(left)) {

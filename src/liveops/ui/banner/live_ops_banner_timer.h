@@ -10,6 +10,10 @@ namespace tessaly::engine {
 class Label;
 }
 
+namespace tessaly::presentation {
+class LocalizedTextFont;
+}
+
 namespace tessaly::liveops {
 
 /// The banner's countdown plate: the time left until the event's end in the live-ops timer format, refreshed once a
@@ -41,6 +45,8 @@ class LiveOpsBannerTimer final : public engine::Component {
   void Forget();
 
   base::Ref<engine::Label> _timerText;
+  /// The text's font for the language; found on the text when not set.
+  base::Ref<presentation::LocalizedTextFont> _localizedFont;
   base::Ref<engine::Node> _rootRt;
   base::Ref<engine::Node> _textRt;
   float _additionalWidth = 0;

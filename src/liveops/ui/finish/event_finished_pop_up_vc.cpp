@@ -10,7 +10,12 @@
 #include "liveops/core/live_ops_controller.h"
 #include "liveops/core/live_ops_notifier.h"
 #include "liveops/ui/finish/live_ops_finish_layout.h"
+#include "liveops/ui/finish/live_ops_finish_popup_items.h"
 #include "liveops/ui/localization/live_ops_localization.h"
+#include "liveops/ui/popups/live_ops_event_resources_manager.h"
+#include "liveops/ui/widgets/live_ops_dynamic_configurators.h"
+#include "presentation/arabic/text_label_ext.h"
+#include "presentation/labels/localized_text_font.h"
 #include "ui/windows/i_windows_manager.h"
 
 namespace tessaly::liveops {
@@ -46,14 +51,17 @@ void EventFinishedPopUpVc::Describe(base::Fields& fields) {
   fields.Required("titleText", _titleText);
   fields.Required("messageText", _messageText);
   fields.Optional("buttonText", _buttonText);
-  fields.Optional("eventIconTemplate", _eventIconTemplate);
-  fields.Optional("medalsTemplate", _medalsTemplate);
+  fields.Optional("titleFont", _titleFont);
+  fields.Optional("messageFont", _messageFont);
+  fields.Required("dynamicConfigurator", _dynamicConfigurator);
   fields.Optional("timerTemplate", _timerTemplate);
   fields.Required("templatesParent", _templatesParent);
 }
 
 void EventFinishedPopUpVc::OnInit() {
   _controller = LiveOpsContext::GetInstance<LiveOpsController>();
+  if (!_titleFont) _titleFont = _titleText->GetNode().GetComponent<presentation::LocalizedTextFont>();
+  if (!_messageFont) _messageFont = _messageText->GetNode().GetComponent<presentation::LocalizedTextFont>();
 }
 
 void EventFinishedPopUpVc::Open(EventFinishedPopUpSettings settings) {
@@ -74,8 +82,16 @@ void EventFinishedPopUpVc::Open(EventFinishedPopUpSettings settings) {
 void EventFinishedPopUpVc::ShowLogic(base::Action onComplete) {
   _isFinished = false;
   AbstractWindowViewController::ShowLogic(std::move(onComplete));
+  UpdateFonts();
   BuildLayout();
   if (_finishLayoutInstance && _controller) _finishLayoutInstance->Show(*_controller);
+}
+
+void EventFinishedPopUpVc::UpdateFonts() {
+  // The texts are measured below, before their first frame: their fonts must be the language's already.
+  for (const auto& font : {_titleFont, _messageFont}) {
+    if (font) font->EnsureStarted();
+  }
 }
 
 void EventFinishedPopUpVc::BuildLayout() {
@@ -83,15 +99,28 @@ void EventFinishedPopUpVc::BuildLayout() {
   if (_timerInstance) _timerInstance->Destroy();
   _finishLayoutInstance = nullptr;
   _timerInstance = nullptr;
-  // The medals only for a won postcard event; the event's icon in every other case.
-  const bool medals =
-      _settings.FinishStatus == EventFinishStatus::All && _settings.EventType == LiveOpsEventType::postcard;
-  const base::Ref<LiveOpsFinishLayoutBase>& layout = medals && _medalsTemplate ? _medalsTemplate : _eventIconTemplate;
-  if (layout) _finishLayoutInstance = &engine::Instantiate(*layout, _templatesParent);
+  const bool arabic = LiveOpsLocalization::IsArabic();
+  _dynamicConfigurator->ConfigureWidth(&GetNode());
+  if (_dynamicConfigurator->ConfigureTitle(*_titleText) && arabic) {
+    presentation::TextLabelExt::FixArabicLines(*_titleText, true);
+  }
+  const auto items =
+      _controller ? LiveOpsEventResourcesManager::OfCurrentEvent(*_controller).GetFinishPopupSettings() : nullptr;
+  if (items) {
+    const auto [layout, offset] = items->GetTemplateAndOffset(_settings.FinishStatus, _settings.EventType);
+    if (layout) {
+      _finishLayoutInstance = &engine::Instantiate(*layout, _templatesParent);
+      _dynamicConfigurator->ConfigureMainElement(_finishLayoutInstance->GetNode(), offset);
+    }
+  }
   if (_settings.FinishStatus != EventFinishStatus::All && _timerTemplate) {
     _timerInstance = &engine::Instantiate(*_timerTemplate, _templatesParent);
     _timerInstance->SetActive(true);
   }
+  _dynamicConfigurator->ConfigureTimer(_timerInstance.Get());
+  _dynamicConfigurator->ConfigureMessage(*_messageText);
+  if (arabic) presentation::TextLabelExt::FixArabicLines(*_messageText, true);
+  _dynamicConfigurator->ConfigureTotalHeight();
 }
 
 void EventFinishedPopUpVc::HideLogic(base::Action onComplete) {

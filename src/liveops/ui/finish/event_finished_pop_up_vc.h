@@ -14,11 +14,15 @@ namespace tessaly::engine {
 class Button;
 class Label;
 }  // namespace tessaly::engine
+namespace tessaly::presentation {
+class LocalizedTextFont;
+}
 
 namespace tessaly::liveops {
 
 class LiveOpsController;
 class LiveOpsFinishLayoutBase;
+class LiveOpsFinishPopupDynamicConfigurator;
 
 enum class EventFinishStatus { All = 0, Partially = 1, Nothing = 2 };
 TESSALY_ENUM_NAMES(EventFinishStatus, All, Partially, Nothing)
@@ -31,8 +35,10 @@ struct EventFinishedPopUpSettings {
 };
 
 /// Tells the player once, on the start screen, that the current event is over: "completed" when every reward was won,
-/// "end next time" with the time-over element otherwise. Hiding it retires the event, which may unload this window and
-/// the bundle of its template, so nothing here is touched after that.
+/// "end next time" with the time-over element otherwise. Its body, the event's icon or the medals won, comes from the
+/// `LiveOpsFinishPopupItemsScriptable` of the event's resource pack; the configurator stacks the parts and sizes the
+/// popup round its texts. Hiding it retires the event, which may unload this window and the bundle of its template, so
+/// nothing here is touched after that.
 class EventFinishedPopUpVc final : public ui::AbstractWindowViewController,
                                    public ui::IOpen<EventFinishedPopUpSettings> {
  public:
@@ -50,6 +56,7 @@ class EventFinishedPopUpVc final : public ui::AbstractWindowViewController,
   void ShowLogic(base::Action onComplete) override;
   void HideLogic(base::Action onComplete) override;
 
+  void UpdateFonts();
   void BuildLayout();
   void Finish();
   void OnActiveButtonPressed();
@@ -58,8 +65,10 @@ class EventFinishedPopUpVc final : public ui::AbstractWindowViewController,
   base::Ref<engine::Label> _titleText;
   base::Ref<engine::Label> _messageText;
   base::Ref<engine::Label> _buttonText;
-  base::Ref<LiveOpsFinishLayoutBase> _eventIconTemplate;
-  base::Ref<LiveOpsFinishLayoutBase> _medalsTemplate;
+  /// Found on the texts when not set.
+  base::Ref<presentation::LocalizedTextFont> _titleFont;
+  base::Ref<presentation::LocalizedTextFont> _messageFont;
+  base::Ref<LiveOpsFinishPopupDynamicConfigurator> _dynamicConfigurator;
   base::Ref<engine::Node> _timerTemplate;
   base::Ref<engine::Node> _templatesParent;
   base::Ref<LiveOpsController> _controller;

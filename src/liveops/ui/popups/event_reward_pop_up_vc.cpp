@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "awards/view/award_picture_view.h"
 #include "engine/scene/node.h"
 #include "engine/scene/template.h"
 #include "engine/text/label.h"
@@ -12,32 +11,23 @@
 #include "liveops/core/live_ops_controller.h"
 #include "liveops/core/live_ops_notifier.h"
 #include "liveops/ui/localization/live_ops_localization.h"
+#include "liveops/ui/popups/live_ops_paged_popup.h"
+#include "liveops/ui/popups/live_ops_reward_pages.h"
+#include "liveops/ui/widgets/live_ops_dynamic_configurators.h"
+#include "liveops/ui/widgets/live_ops_multi_text_button.h"
 #include "ui/slides/page_snap.h"
 #include "ui/windows/i_windows_manager.h"
 
 namespace tessaly::liveops {
 
-void LiveOpsRewardPage::Describe(base::Fields& fields) {
-  fields.Optional("counter", _counter);
-  fields.Optional("award", _award);
-}
-
-void LiveOpsRewardPage::Show(const LiveOpsRewardItem_v3& reward) {
-  if (_counter) _counter->SetText(LiveOpsLocalization::FormatCounterWithFix(true, reward.Data));
-  if (_award) {
-    if (const auto view = _award->GetComponent<awards::AwardPictureView>()) view->Show(reward.Id);
-  }
-}
-
 void EventRewardPopUpVc::Describe(base::Fields& fields) {
   AbstractWindowViewController::Describe(fields);
-  fields.Required("claimButton", _claimButton);
-  fields.Optional("title", _title);
-  fields.Optional("claimText", _claimText);
+  fields.Required("titleText", _titleText);
+  fields.Required("button", _button);
+  fields.Required("buttonText", _buttonText);
   fields.Required("pageSnap", _pageSnap);
-  fields.Required("pagesParent", _pagesParent);
-  fields.Required("countedPage", _countedPage);
-  fields.Required("medalPage", _medalPage);
+  fields.Required("dynamicConfigurator", _dynamicConfigurator);
+  fields.Required("pagesViewer", _pagesViewer);
 }
 
 void EventRewardPopUpVc::OnInit() {
@@ -45,42 +35,44 @@ void EventRewardPopUpVc::OnInit() {
 }
 
 void EventRewardPopUpVc::Open(EventRewardPopupSettings settings) {
+  _dynamicConfigurator->ConfigureWidth(&GetNode());
   _settings = std::move(settings);
   LiveOpsAnalytics::LiveopsPopupOpen(_settings.EventName, _settings.EventId, PopupType::g_event_reward,
                                      _settings.Placement, _settings.SegmentId);
 }
 
 void EventRewardPopUpVc::ShowLogic(base::Action onComplete) {
-  if (_title) _title->SetText(LiveOpsLocalization::GetTranslationWithFix("liveops_reward_title"));
-  for (const auto& page : _pages) {
-    if (page) page->Destroy();
-  }
-  _pages.clear();
-  for (const LiveOpsRewardItem_v3& reward : _settings.Rewards) {
-    const LiveOpsRewardPage& original = reward.Type == LiveOpsRewardType::Medal ? *_medalPage : *_countedPage;
-    LiveOpsRewardPage& page = engine::Instantiate(original, _pagesParent);
-    page.GetNode().SetActive(true);
-    page.Show(reward);
-    _pages.push_back(&page.GetNode());
-  }
+  AbstractWindowViewController::ShowLogic(std::move(onComplete));
+  const float pageWidth = _dynamicConfigurator->Width();
+  const float tallest = _controller ? _pagesViewer->ShowPages(_settings.Rewards, *_controller, pageWidth) : 0;
+  _slidesCount = std::int32_t(_pagesViewer->Pages().size());
   _pageSnap->Moved.UnsubscribeAll(this);
   _pageSnap->Moved.Subscribe(this, &EventRewardPopUpVc::OnMoved);
-  _pageSnap->LayOutPages();
-  _pageSnap->Configure(PageCount());
-  _pageSnap->ChangePage(std::clamp(_settings.TargetRewardPage, 0, std::max(PageCount() - 1, 0)), false);
-  OnMoved(_pageSnap->CurrentIndex(), false);
-  AbstractWindowViewController::ShowLogic(std::move(onComplete));
+  ShowSlides(*_pageSnap, *_buttonText, _slidesCount, pageWidth, _settings.TargetRewardPage);
+  const float title = ApplyTitle(*_titleText, "liveops_reward_title");
+  _dynamicConfigurator->ConfigureHeight(title, tallest, _slidesCount > 1);
+  if (_controller && _controller->Sounds()) _controller->Sounds()->PlaySound(SoundPlacement::WinSound);
+}
+
+void EventRewardPopUpVc::AfterHide() {
+  _pageSnap->StopMove(true);
+  _pagesViewer->ClearPages();
+  _slidesCount = 0;
+  AbstractWindowViewController::AfterHide();
 }
 
 void EventRewardPopUpVc::OnMoved(int page, bool /*animated*/) {
-  if (!_claimText) return;
-  const bool last = page >= PageCount() - 1;
-  _claimText->SetText(
-      LiveOpsLocalization::GetTranslationWithFix(last ? "liveops_reward_claim" : "liveops_tutorial_next"));
+  _currentSlideIndex = page;
+  _buttonText->SetState(ButtonStateFor(page, _slidesCount));
+}
+
+void EventRewardPopUpVc::OnTurned(int /*page*/) {
+  if (_controller && _controller->Sounds()) _controller->Sounds()->PlaySound(SoundPlacement::ButtonClick);
 }
 
 void EventRewardPopUpVc::OnSubscribe() {
-  _claimButton->Clicked.Subscribe(this, &EventRewardPopUpVc::OnMainButton);
+  _button->Clicked.Subscribe(this, &EventRewardPopUpVc::OnMainButton);
+  _pageSnap->PageSwiped.Subscribe(this, &EventRewardPopUpVc::OnTurned);
   // The back key pages backwards and never closes the popup: on the first page it does nothing.
   if (_manager)
     _manager->SetOnEscape(base::Guard(this, [this] {
@@ -89,14 +81,16 @@ void EventRewardPopUpVc::OnSubscribe() {
 }
 
 void EventRewardPopUpVc::OnUnsubscribe() {
-  _claimButton->Clicked.UnsubscribeAll(this);
+  _button->Clicked.UnsubscribeAll(this);
+  _pageSnap->PageSwiped.UnsubscribeAll(this);
+  _pageSnap->ForgetDrag();
   if (_manager) _manager->SetOnEscape(nullptr);
 }
 
 void EventRewardPopUpVc::OnMainButton() {
   if (!IsSubscribed()) return;
   if (_pageSnap->CurrentIndex() >= PageCount() - 1) return Claim();
-  if (_controller && _controller->Sounds()) _controller->Sounds()->PlaySound(SoundPlacement::ButtonClick);
+  // The turn's own click sounds, as for a swipe.
   _pageSnap->MoveToNextSlide();
 }
 

@@ -23,6 +23,9 @@ class PageSnap;
 namespace tessaly::liveops {
 
 class LiveOpsController;
+class LiveOpsMultiTextButtonTwoStates;
+class LiveOpsRewardedPopupDynamicConfigurator;
+class LiveOpsRewardsPagesViewer;
 
 struct EventRewardPopupSettings {
   std::vector<LiveOpsRewardItem_v3> Rewards;
@@ -36,20 +39,10 @@ struct EventRewardPopupSettings {
   std::int32_t TargetRewardPage = 0;
 };
 
-/// One page of the reward popup: a counted reward (hints) or a medal with the awards catalog's picture.
-class LiveOpsRewardPage final : public engine::Component {
- public:
-  void Describe(base::Fields& fields) override;
-  void Show(const LiveOpsRewardItem_v3& reward);
-
- private:
-  base::Ref<engine::Label> _counter;
-  base::Ref<engine::Node> _award;
-};
-
 /// Shows what the player has just won, a page a reward, and hands it over on "Claim" from the last page: the rewards
-/// are marked seen and the caller goes on. The main button reads Next before the last page; the back key pages
-/// backwards and never closes the popup.
+/// are marked seen and the caller goes on. The pages come from the event's pack, one kind a kind of reward; the
+/// configurator sizes the popup to the title and the tallest page. The main button reads Next before the last page;
+/// the back key pages backwards and never closes the popup.
 class EventRewardPopUpVc final : public ui::AbstractWindowViewController, public ui::IOpen<EventRewardPopupSettings> {
  public:
   void Describe(base::Fields& fields) override;
@@ -59,25 +52,30 @@ class EventRewardPopUpVc final : public ui::AbstractWindowViewController, public
   /// Next before the last page, Claim on it.
   void OnMainButton();
   void Claim();
-  std::int32_t PageCount() const { return std::int32_t(_pages.size()); }
+  std::int32_t PageCount() const { return _slidesCount; }
+  std::int32_t CurrentSlideIndex() const { return _currentSlideIndex; }
+  const base::Ref<LiveOpsRewardsPagesViewer>& PagesViewer() const { return _pagesViewer; }
 
  private:
   void OnInit() override;
   void OnSubscribe() override;
   void OnUnsubscribe() override;
   void ShowLogic(base::Action onComplete) override;
+  void AfterHide() override;
   void OnMoved(int page, bool animated);
+  void OnTurned(int page);
 
-  base::Ref<engine::Button> _claimButton;
-  base::Ref<engine::Label> _title;
-  base::Ref<engine::Label> _claimText;
+  base::Ref<engine::Label> _titleText;
+  base::Ref<engine::Button> _button;
+  base::Ref<LiveOpsMultiTextButtonTwoStates> _buttonText;
+  /// Turns the pages: by drags, by its dots and by the button; a drag stops a turn between two pages.
   base::Ref<ui::PageSnap> _pageSnap;
-  base::Ref<engine::Node> _pagesParent;
-  base::Ref<LiveOpsRewardPage> _countedPage;
-  base::Ref<LiveOpsRewardPage> _medalPage;
+  base::Ref<LiveOpsRewardedPopupDynamicConfigurator> _dynamicConfigurator;
+  base::Ref<LiveOpsRewardsPagesViewer> _pagesViewer;
   base::Ref<LiveOpsController> _controller;
   EventRewardPopupSettings _settings;
-  std::vector<base::Ref<engine::Node>> _pages;
+  std::int32_t _slidesCount = 0;
+  std::int32_t _currentSlideIndex = 0;
 };
 
 /// Opens the popup one frame later, as the screens do after they have shown.

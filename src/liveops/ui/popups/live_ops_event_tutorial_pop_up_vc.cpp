@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/scene/node.h"
-#include "engine/scene/template.h"
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
 #include "liveops/analytics/live_ops_analytics.h"
@@ -12,34 +11,23 @@
 #include "liveops/core/live_ops_controller.h"
 #include "liveops/core/live_ops_notifier.h"
 #include "liveops/ui/localization/live_ops_localization.h"
+#include "liveops/ui/popups/live_ops_paged_popup.h"
+#include "liveops/ui/popups/live_ops_tutorial_pages.h"
+#include "liveops/ui/widgets/live_ops_dynamic_configurators.h"
+#include "liveops/ui/widgets/live_ops_multi_text_button.h"
 #include "ui/slides/page_snap.h"
 #include "ui/windows/i_windows_manager.h"
 
 namespace tessaly::liveops {
 
-void LiveOpsTutorialPagesVariant::Describe(base::Fields& fields) {
-  fields.Required("Pages", Pages);
-}
-
-void LiveOpsTutorialPages::Describe(base::Fields& fields) {
-  fields.Required("Variants", Variants);
-  fields.Optional("variant", _variant);
-}
-
-const std::vector<base::Ref<engine::Node>>& LiveOpsTutorialPages::GetPages() const {
-  static const std::vector<base::Ref<engine::Node>> none;
-  if (_variant < 0 || _variant >= std::int32_t(Variants.size())) return none;
-  return Variants[std::size_t(_variant)].Pages;
-}
-
 void LiveOpsEventTutorialPopUpVc::Describe(base::Fields& fields) {
   AbstractWindowViewController::Describe(fields);
-  fields.Optional("titleText", _titleText);
+  fields.Required("titleText", _titleText);
   fields.Required("button", _button);
-  fields.Optional("buttonText", _buttonText);
+  fields.Required("buttonText", _buttonText);
   fields.Required("pageSnap", _pageSnap);
-  fields.Required("pages", _pages);
-  fields.Required("tutorialPages", _tutorialPages);
+  fields.Required("dynamicConfigurator", _dynamicConfigurator);
+  fields.Required("pagesViewer", _pagesViewer);
 }
 
 void LiveOpsEventTutorialPopUpVc::OnInit() {
@@ -48,6 +36,7 @@ void LiveOpsEventTutorialPopUpVc::OnInit() {
 
 void LiveOpsEventTutorialPopUpVc::Open(EventScreenSettings settings) {
   if (!_controller) OnInit();
+  _dynamicConfigurator->ConfigureWidth(&GetNode());
   _uiScreenSettings = settings;
   LiveOpsEvent* event = _controller ? _controller->CurrentEvent() : nullptr;
   LiveOpsSubControllerCommonProgress* common = _controller ? _controller->CommonProgress() : nullptr;
@@ -69,37 +58,37 @@ void LiveOpsEventTutorialPopUpVc::SendOnBoardingStep(const std::string& step) {
 }
 
 void LiveOpsEventTutorialPopUpVc::ShowLogic(base::Action onComplete) {
-  for (const auto& page : _pageNodes) {
-    if (page) page->Destroy();
-  }
-  _pageNodes.clear();
-  for (const auto& original : _tutorialPages->GetPages()) {
-    if (!original) continue;
-    engine::Node& page = engine::Instantiate(*original, _pages);
-    page.SetActive(true);
-    _pageNodes.push_back(&page);
-  }
-  if (_titleText) _titleText->SetText(LiveOpsLocalization::GetTranslationWithFix("liveops_tutorial_title"));
+  AbstractWindowViewController::ShowLogic(std::move(onComplete));
+  const float pageWidth = _dynamicConfigurator->Width();
+  const float tallest = _controller ? _pagesViewer->ShowPages(*_controller, pageWidth) : 0;
+  _slidesCount = std::int32_t(_pagesViewer->Pages().size());
   _pageSnap->Moved.UnsubscribeAll(this);
   _pageSnap->Moved.Subscribe(this, &LiveOpsEventTutorialPopUpVc::OnMoved);
-  _pageSnap->LayOutPages();
-  _pageSnap->Configure(PageCount());
-  _pageSnap->ChangePage(std::clamp(_uiScreenSettings.TargetTutorialPage, 0, std::max(PageCount() - 1, 0)), false);
-  OnMoved(_pageSnap->CurrentIndex(), false);
-  AbstractWindowViewController::ShowLogic(std::move(onComplete));
+  ShowSlides(*_pageSnap, *_buttonText, _slidesCount, pageWidth, _uiScreenSettings.TargetTutorialPage);
+  const float title = ApplyTitle(*_titleText, "liveops_tutorial_title");
+  _dynamicConfigurator->ConfigureHeight(title, tallest);
+}
+
+void LiveOpsEventTutorialPopUpVc::AfterHide() {
+  _pageSnap->StopMove(true);
+  _pagesViewer->ClearPages();
+  _slidesCount = 0;
+  AbstractWindowViewController::AfterHide();
 }
 
 void LiveOpsEventTutorialPopUpVc::OnMoved(int page, bool /*animated*/) {
-  const bool last = page >= PageCount() - 1;
-  if (_buttonText) {
-    _buttonText->SetText(
-        LiveOpsLocalization::GetTranslationWithFix(last ? "liveops_tutorial_done" : "liveops_tutorial_next"));
-  }
-  if (page >= 0 && page < PageCount()) SendOnBoardingStep("3." + std::to_string(page + 1));
+  _currentSlideIndex = page;
+  _buttonText->SetState(ButtonStateFor(page, _slidesCount));
+  if (page >= 0 && page < _slidesCount) SendOnBoardingStep("3." + std::to_string(page + 1));
+}
+
+void LiveOpsEventTutorialPopUpVc::OnTurned(int /*page*/) {
+  if (_controller && _controller->Sounds()) _controller->Sounds()->PlaySound(SoundPlacement::ButtonClick);
 }
 
 void LiveOpsEventTutorialPopUpVc::OnSubscribe() {
   _button->Clicked.Subscribe(this, &LiveOpsEventTutorialPopUpVc::OnButton);
+  _pageSnap->PageSwiped.Subscribe(this, &LiveOpsEventTutorialPopUpVc::OnTurned);
   // The back key pages backwards and never closes the popup: on the first page it does nothing.
   if (_manager)
     _manager->SetOnEscape(base::Guard(this, [this] {
@@ -109,13 +98,16 @@ void LiveOpsEventTutorialPopUpVc::OnSubscribe() {
 
 void LiveOpsEventTutorialPopUpVc::OnUnsubscribe() {
   _button->Clicked.UnsubscribeAll(this);
+  _pageSnap->PageSwiped.UnsubscribeAll(this);
+  _pageSnap->ForgetDrag();
   if (_manager) _manager->SetOnEscape(nullptr);
 }
 
 void LiveOpsEventTutorialPopUpVc::OnButton() {
   if (!IsSubscribed()) return;
-  if (_controller && _controller->Sounds()) _controller->Sounds()->PlaySound(SoundPlacement::ButtonClick);
+  // A turn clicks on its own, as a swipe does.
   if (_pageSnap->CurrentIndex() < PageCount() - 1) return _pageSnap->MoveToNextSlide();
+  if (_controller && _controller->Sounds()) _controller->Sounds()->PlaySound(SoundPlacement::ButtonClick);
   // The screen beneath is the event's: closing shows it again.
   if (const base::Ref<ui::IWindowsManager> manager = _manager) manager->Close<LiveOpsEventTutorialPopUpVc>();
 }

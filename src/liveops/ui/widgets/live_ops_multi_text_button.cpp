@@ -6,20 +6,49 @@
 
 namespace tessaly::liveops {
 
-void LiveOpsMultiTextButton::Describe(base::Fields& fields) {
+void LiveOpsMultiTextButtonBase::Describe(base::Fields& fields) {
   fields.Required("text", _text);
+}
+
+void LiveOpsMultiTextButtonBase::SetText(const std::string& key, bool withFix) {
+  _text->SetText(withFix ? LiveOpsLocalization::GetTranslationWithFix(key) : LiveOpsLocalization::GetTranslation(key));
+}
+
+void LiveOpsMultiTextButtonTwoStates::Describe(base::Fields& fields) {
+  LiveOpsMultiTextButtonBase::Describe(fields);
   fields.Required("keyNext", _keyNext);
   fields.Required("keyDone", _keyDone);
 }
 
-void LiveOpsMultiTextButton::SetState(TextState state) {
+void LiveOpsMultiTextButtonTwoStates::SetState(States state) {
   if (std::exchange(_state, state) == state) return;
-  Refresh();
+  ManualUpdate();
 }
 
-void LiveOpsMultiTextButton::Refresh() {
-  if (!_text || _state == TextState::None) return;
-  _text->SetText(LiveOpsLocalization::GetTranslationWithFix(_state == TextState::Next ? _keyNext : _keyDone));
+void LiveOpsMultiTextButtonTwoStates::ManualUpdate() {
+  if (_state == States::None) return;
+  SetText(_state == States::Next ? _keyNext : _keyDone, true);
+}
+
+void LiveOpsMultiTextButtonThreeStates::Describe(base::Fields& fields) {
+  LiveOpsMultiTextButtonBase::Describe(fields);
+  fields.Required("keyGoNext", _keyGoNext);
+  fields.Required("keyCurrent", _keyCurrent);
+  fields.Required("keyGoBack", _keyGoBack);
+}
+
+void LiveOpsMultiTextButtonThreeStates::SetState(States state) {
+  if (std::exchange(_state, state) == state) return;
+  switch (state) {
+    case States::GoNext:
+      return SetText(_keyGoNext, true);
+    case States::Current:
+      return SetText(_keyCurrent, true);
+    case States::GoBack:
+      return SetText(_keyGoBack, true);
+    case States::None:
+      return;
+  }
 }
 
 }  // namespace tessaly::liveops

@@ -10,26 +10,58 @@ class Label;
 
 namespace tessaly::liveops {
 
-/// A button text with two texts, "next" (play) and "done", from the live-ops texts and shaped in Arabic.
-///
-///     - LiveOpsMultiTextButton: {text: label, keyNext: liveops_banner_play, keyDone: liveops_banner_done}
-class LiveOpsMultiTextButton final : public engine::Component {
+/// A button's text whose key from the live-ops texts follows the button's state.
+class LiveOpsMultiTextButtonBase : public engine::Component {
  public:
-  enum class TextState { None = 0, Next = 1, Done = 2 };
-
   void Describe(base::Fields& fields) override;
 
-  TextState State() const { return _state; }
-  /// Sets the text only when the state changes; `None` keeps the text.
-  void SetState(TextState state);
-  /// The current state's text again, after a language switch.
-  void Refresh();
+  /// The text of `key`, shaped in Arabic when `withFix`.
+  virtual void SetText(const std::string& key, bool withFix);
 
  private:
   base::Ref<engine::Label> _text;
+};
+
+/// "next" (play) and "done".
+///
+///     - LiveOpsMultiTextButtonTwoStates: {text: label, keyNext: liveops_banner_play, keyDone: liveops_banner_done}
+class LiveOpsMultiTextButtonTwoStates final : public LiveOpsMultiTextButtonBase {
+ public:
+  enum class States { None = 0, Next = 1, Done = 2 };
+
+  void Describe(base::Fields& fields) override;
+
+  States State() const { return _state; }
+  /// Sets the text only when the state changes; `None` keeps the text.
+  void SetState(States state);
+  /// The current state's text again, after a language switch.
+  void ManualUpdate();
+
+ private:
   std::string _keyNext;
   std::string _keyDone;
-  TextState _state = TextState::None;
+  States _state = States::None;
+};
+
+/// On to the next card, the card to play, and back to it.
+///
+///     - LiveOpsMultiTextButtonThreeStates: {text: text, keyGoNext: liveops_postcard_go_next,
+///                                           keyCurrent: liveops_banner_play, keyGoBack: liveops_postcard_go_current}
+class LiveOpsMultiTextButtonThreeStates final : public LiveOpsMultiTextButtonBase {
+ public:
+  enum class States { None = 0, GoNext = 1, Current = 2, GoBack = 3 };
+
+  void Describe(base::Fields& fields) override;
+
+  States State() const { return _state; }
+  /// Sets the text only when the state changes; `None` keeps the text.
+  void SetState(States state);
+
+ private:
+  std::string _keyGoNext;
+  std::string _keyCurrent;
+  std::string _keyGoBack;
+  States _state = States::None;
 };
 
 }  // namespace tessaly::liveops
