@@ -18,6 +18,7 @@
 #include "tournaments/ui/widget/tournaments_widget_controller.h"
 #include "tournaments/ui/widget/widget_active_state.h"
 #include "tournaments/ui/widget/widget_animation_state.h"
+#include "tournaments/ui/widget/widget_calibration_state.h"
 #include "tournaments/ui/widget/widget_leaderboard_view.h"
 
 namespace tessaly::tournaments {
@@ -29,8 +30,8 @@ void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<TournamentsFinishedWithAward, TournamentsNextTimePopUpVc, TournamentsCalibrationFinishedPopUpVc>();
   types.Add<TournamentsTutorialPopUpVc, TutorialSlideTextConfigurator, TournamentsFinishedWithAwards,
             TournamentsDebugAwardsWindow>();
-  types.Add<TournamentsWidgetController, WidgetPositionIndicator, WidgetActiveState, WidgetAnimationState,
-            WidgetLeaderboardView>();
+  types.Add<TournamentsWidgetController, WidgetPositionIndicator, WidgetCalibrationState, WidgetActiveState,
+            WidgetAnimationState, WidgetLeaderboardView>();
   types.Add<LeaderboardPlayerEntryView, LeaderboardView, TournamentsLeaderboardsScreenView,
             TournamentsLeaderboardsModalScreenView, LeaderboardsLayoutConfigurator, TournamentsParticlesLayoutComponent,
             LeadebroardsDeviceSpecificComponent, ScalerPaginationElement>();

@@ -16,6 +16,7 @@
 #include "engine/text/label.h"
 #include "engine/text/plain_text.h"
 #include "engine/widgets/button.h"
+#include "presentation/localization/localization_controller.h"
 #include "shell/features/i_tournaments_facade.h"
 #include "shell/windows/popups/tournaments_pop_up_provider.h"
 #include "support/app/tournaments_journey.h"
@@ -29,6 +30,7 @@
 #include "tournaments/ui/leaderboards/leaderboard_view.h"
 #include "tournaments/ui/leaderboards/tournaments_leaderboards_screen.h"
 #include "tournaments/ui/widget/tournaments_widget_controller.h"
+#include "tournaments/ui/widget/widget_animation_state.h"
 #include "tournaments/ui/widget/widget_leaderboard_view.h"
 #include "ui/segmented/segmented_controls_item.h"
 
@@ -144,7 +146,7 @@ TEST_F(TournamentsJourneys, ATournamentThatBeginsWhenTheClockIsSetForwardOpensCa
   Backend().SetDown(true);
   FinishLevel(game_screen::WinStatus::Win);
   RunSeconds(2);
-  FindComponent<engine::Button>("widget/card/see_all").Clicked.Raise();
+  FindComponent<engine::Button>("widget/card/header/see_all").Clicked.Raise();
   CloseTutorial("tournaments_calibration");
 }
 
@@ -404,6 +406,67 @@ TEST_F(TournamentsJourneys, AHostThatAsksForTheSmallBoardSeesThePlayerMoveFromTh
   EXPECT_FALSE(board.Animating()) << "once a widget";
 }
 
+// The widget is as tall as its title row and the state it shows: a calibration text that wraps, and the mark below
+// it while the level's result waits for the server, both stay inside the card.
+TEST_F(TournamentsJourneys, TheCalibrationWidgetGrowsWithItsTextAndTheWaitingMark) {
+  BootToTournaments();
+  Backend().SetDown(true);
+  FinishLevel(game_screen::WinStatus::Win);
+  RunSeconds(2);
+  ASSERT_TRUE(Current().WaitingForUpdate());
+  const engine::Node& widget = FindNode("widget");
+  const auto& text = FindComponent<engine::Label>("calibration/text");
+  ASSERT_TRUE(IsShown("calibration/waiting")) << "the mark while the result waits";
+  const float waitingHeight = widget.LocalRect().height;
+  const float textBottom = text.GetNode().WorldCorners()[0].y;
+  const float waitingBottom = FindNode("calibration/waiting").WorldCorners()[0].y;
+  const float cardBottom = FindNode("widget/card").WorldCorners()[0].y;
+  EXPECT_GT(textBottom, waitingBottom) << "the mark lies below the text";
+  EXPECT_GT(waitingBottom, cardBottom) << "and inside the card";
+  EXPECT_GE(text.GetNode().LocalRect().height + 0.5f, text.PreferredHeight()) << "no line of the text is cut";
+
+  Backend().SetDown(false);
+  Relaunch();
+  FinishLevel(game_screen::WinStatus::Win);
+  RunSeconds(3);
+  ASSERT_FALSE(Current().WaitingForUpdate());
+  EXPECT_FALSE(IsShown("calibration/waiting"));
+  const engine::Node& answered = FindNode("widget");
+  EXPECT_NEAR(answered.LocalRect().height, 52 + FindComponent<engine::Label>("calibration/text").PreferredHeight() + 12,
+              1)
+      << "the title's row, the text and the room below it";
+  EXPECT_LT(answered.LocalRect().height, waitingHeight) << "without the mark the widget is lower";
+}
+
+// The small board's notice without connection: the retry button is as wide as its text and 20 more, within 72 and
+// 110, in every language, and a longer text shrinks to fit.
+TEST_F(TournamentsJourneys, TheSmallBoardsNoticeFitsItsRetryButtonToTheText) {
+  BootToTournaments();
+  Qualify();
+  TapAndAwait("panel/buttons/ok", "win_screen");
+  auto& widget = FindComponent<tournaments::TournamentsWidgetController>("widget");
+  widget.SetWidgetConfiguration(/*isNewWidget=*/true, /*playAnimation=*/true,
+                                tournaments::LeaderboardType::total_score);
+  FindComponent<tournaments::WidgetAnimationState>("board").ShowNoConnection();
+  RunFrames(2);
+  ASSERT_TRUE(IsShown("board/offline"));
+  for (const char* language : {"en", "de", "ar"}) {
+    Service<presentation::ILocalizationController>().SetLanguage(language);
+    RunFrames(2);
+    const auto& text = FindComponent<engine::Label>("offline/retry/text");
+    const float width = FindNode("offline/retry").LocalRect().width;
+    EXPECT_GE(width, 72) << language;
+    EXPECT_LE(width, 110) << language;
+    if (width < 110) {
+      EXPECT_FALSE(text.IsAutoSized()) << language;
+      EXPECT_NEAR(width, std::max(text.PreferredWidth() + 20, 72.f), 0.5f) << language;
+    } else {
+      EXPECT_TRUE(text.IsAutoSized()) << language << ": the text shrinks into the widest button";
+    }
+    EXPECT_FALSE(text.Text().empty()) << language;
+  }
+}
+
 TEST_F(TournamentsJourneys, TheResultScreenShowsTheGamesLeftThenTheNewPlace) {
   BootToTournaments();
   FinishLevel(game_screen::WinStatus::Win);
@@ -440,7 +503,7 @@ TEST_P(TournamentsModalBoard, OpensFromTheWidgetAndClosesBackToTheResult) {
   BootToTournaments();
   Qualify();
   TapAndAwait("panel/buttons/ok", "win_screen");
-  TapAndAwait("widget/card/see_all", "tournaments_leaderboards");
+  TapAndAwait("widget/card/header/see_all", "tournaments_leaderboards");
   EXPECT_TRUE(Windows().IsOpened<tournaments::TournamentsLeaderboardsModalScreenController>());
   if (tablet) {
     // Just inside the dimmed screen's corner, beside the panel.
