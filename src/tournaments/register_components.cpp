@@ -8,6 +8,7 @@
 #include "tournaments/ui/leaderboards/leaderboard_view.h"
 #include "tournaments/ui/leaderboards/leaderboards_layout_configurator.h"
 #include "tournaments/ui/leaderboards/phone_width_fit.h"
+#include "tournaments/ui/leaderboards/tournament_users_info_data_list.h"
 #include "tournaments/ui/leaderboards/tournaments_leaderboards_screen.h"
 #include "tournaments/ui/leaderboards/tournaments_particles_layout_component.h"
 #include "tournaments/ui/popups/finish_pop_ups.h"
@@ -32,7 +33,7 @@ void RegisterComponents(engine::TypeRegistry& types) {
             TournamentsDebugAwardsWindow>();
   types.Add<TournamentsWidgetController, WidgetPositionIndicator, WidgetCalibrationState, WidgetActiveState,
             WidgetAnimationState, WidgetLeaderboardView>();
-  types.Add<LeaderboardPlayerEntryView, LeaderboardView, TournamentsLeaderboardsScreenView,
+  types.Add<LeaderboardPlayerEntryView, TournamentUsersInfoDataList, LeaderboardView, TournamentsLeaderboardsScreenView,
             TournamentsLeaderboardsModalScreenView, LeaderboardsLayoutConfigurator, TournamentsParticlesLayoutComponent,
             LeadebroardsDeviceSpecificComponent, ScalerPaginationElement>();
 }

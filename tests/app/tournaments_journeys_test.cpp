@@ -28,6 +28,7 @@
 #include "tournaments/ui/banner/tournaments_banner.h"
 #include "tournaments/ui/leaderboards/leaderboard_player_entry_view.h"
 #include "tournaments/ui/leaderboards/leaderboard_view.h"
+#include "tournaments/ui/leaderboards/tournament_users_info_data_list.h"
 #include "tournaments/ui/leaderboards/tournaments_leaderboards_screen.h"
 #include "tournaments/ui/widget/tournaments_widget_controller.h"
 #include "tournaments/ui/widget/widget_animation_state.h"
@@ -393,6 +394,10 @@ TEST_F(TournamentsJourneys, AHostThatAsksForTheSmallBoardSeesThePlayerMoveFromTh
   widget.TryPlayAnimation();
   ASSERT_TRUE(board.MovingCopy());
   EXPECT_TRUE(board.Animating());
+  // The copy stands outside the mask, whose foot is inset for it: the rows pass under it, not through it.
+  const engine::Node& mask = FindNode("board/list/mask");
+  EXPECT_EQ(board.MovingCopy()->GetNode().Parent(), &FindNode("board/list"));
+  EXPECT_FLOAT_EQ(mask.OffsetMin().y, tournaments::TournamentUsersInfoDataList::OffsetMaskDown);
   RunSeconds(0.1);
   EXPECT_EQ(board.MovingCopy()->RankText(), std::to_string(now + 1)) << "the copy takes the new place at once";
   RunSeconds(1.5);
