@@ -13,6 +13,7 @@
 #include "desktop/plugins/plugins.h"
 #include "engine/device/device.h"
 #include "engine/effects/particle_system.h"
+#include "engine/scene/template.h"
 #include "engine/text/label.h"
 #include "engine/text/plain_text.h"
 #include "engine/widgets/button.h"
@@ -28,6 +29,7 @@
 #include "tournaments/ui/banner/tournaments_banner.h"
 #include "tournaments/ui/leaderboards/leaderboard_player_entry_view.h"
 #include "tournaments/ui/leaderboards/leaderboard_view.h"
+#include "tournaments/ui/leaderboards/player_avatar_view.h"
 #include "tournaments/ui/leaderboards/tournament_users_info_data_list.h"
 #include "tournaments/ui/leaderboards/tournaments_leaderboards_screen.h"
 #include "tournaments/ui/widget/tournaments_widget_controller.h"
@@ -218,6 +220,85 @@ TEST_F(TournamentsJourneys, TheRowsSetHighlightedPlacesBoldAndEndEachNameBeforeI
     EXPECT_GT(nameEnd, scoreStart - 24) << "the name takes the room up to the score, place " << row->RankText();
   }
   EXPECT_TRUE(sawPlain) << "the player's neighbours are not highlighted";
+}
+
+/// A host's avatars: a view that notes what it is given, and pictures that arrive when the test says.
+class RecordingAvatarView final : public tournaments::PlayerAvatarView {
+ public:
+  void SetAvatar(const base::Ref<engine::Sprite>& picture) override {
+    this->picture = picture;
+    ++pictures;
+  }
+  void Init(int stage) override { this->stage = stage; }
+
+  base::Ref<engine::Sprite> picture;
+  int pictures = 0;
+  int stage = -1;
+};
+
+class PendingAvatars final : public tournaments::IPlayerAvatarController {
+ public:
+  base::Ref<tournaments::PlayerAvatarView> AvatarViewTemplate() const override { return view; }
+  void LoadUserAvatar(const std::string& userName, bool /*isPlayer*/,
+                      std::function<void(base::Ref<engine::Sprite>)> onLoaded) override {
+    asked.emplace_back(userName, std::move(onLoaded));
+  }
+  int GetUserStage(const std::string& /*userName*/, bool isPlayer) override { return isPlayer ? 7 : 2; }
+  void UnloadUnusedAvatars() override {}
+
+  base::Ref<tournaments::PlayerAvatarView> view;
+  std::vector<std::pair<std::string, std::function<void(base::Ref<engine::Sprite>)>>> asked;
+};
+
+// With the host's pictures a row puts the view at its start, the name after it, and shows the picture when it comes;
+// a picture that arrives after the row moved on to another player is not shown. Without them the view goes.
+TEST_F(TournamentsJourneys, ARowShowsTheHostsPictureBeforeTheNameAndIgnoresALateOne) {
+  BootToTournaments();
+  Qualify();
+  OpenBoardAfterQualifying();
+  const std::vector<base::Ref<tournaments::LeaderboardPlayerEntryView>> rows = RowsOf(0);
+  ASSERT_GE(rows.size(), 2u);
+  const auto& live = *rows[0];
+  const float plainNameStart = live.GetNode().Find("name")->WorldCorners()[0].x;
+
+  engine::Node& original = engine::Node::Create("avatar_template");
+  original.SetActive(false);
+  original.SetSizeDelta({32, 32});
+  auto avatars = std::make_shared<PendingAvatars>();
+  avatars->view = &original.AddComponent<RecordingAvatarView>();
+  tournaments::PlayerEntryConfig config;
+  config.AvatarController = avatars;
+  auto& row = engine::Instantiate(live, live.GetNode().Parent());
+  const tournaments::TournamentEvent& tournament = Current();
+  const auto& board = tournament.Leaderboards()[0].data;
+  row.ConfigureEntryView(config, 0, board[0], /*hasDivider=*/true);
+  RunFrames(1);
+
+  ASSERT_TRUE(row.AvatarView());
+  const auto& view = static_cast<const RecordingAvatarView&>(*row.AvatarView());
+  EXPECT_EQ(view.stage, board[0].IsPlayer() ? 7 : 2);
+  ASSERT_EQ(avatars->asked.size(), 1u);
+  EXPECT_EQ(avatars->asked[0].first, board[0].Name());
+  const float viewEnd = view.GetNode().WorldCorners()[2].x;
+  const float nameStart = row.GetNode().Find("name")->WorldCorners()[0].x;
+  EXPECT_GT(nameStart, plainNameStart) << "the name makes room for the picture";
+  EXPECT_GE(nameStart, viewEnd) << "and starts after it";
+
+  // The row shows another player before the first picture arrives.
+  row.ConfigureEntryView(config, 1, board[1], /*hasDivider=*/true);
+  ASSERT_EQ(avatars->asked.size(), 2u);
+  const base::Ref<engine::Sprite> picture;
+  avatars->asked[0].second(picture);
+  EXPECT_EQ(view.pictures, 0) << "the first player's picture comes too late";
+  avatars->asked[1].second(picture);
+  EXPECT_EQ(view.pictures, 1);
+
+  const tournaments::PlayerEntryConfig withoutPictures;
+  row.ConfigureEntryView(withoutPictures, 1, board[1], /*hasDivider=*/true);
+  RunFrames(1);
+  EXPECT_FALSE(row.AvatarView()) << "a board without pictures drops the view";
+  row.GetNode().Destroy();
+  original.Destroy();
 }
 
 TEST_F(TournamentsJourneys, TheBestGameBoardOpensByItsTabWithThePlayerInView) {
