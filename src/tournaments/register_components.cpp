@@ -4,6 +4,7 @@
 #include "tournaments/backend/tournaments_bundle_data.h"
 #include "tournaments/ui/banner/tournament_banner_timer_size_fitter.h"
 #include "tournaments/ui/banner/tournaments_banner.h"
+#include "tournaments/ui/calibration/lazy_image_setters.h"
 #include "tournaments/ui/calibration/tournaments_calibration_screen_view.h"
 #include "tournaments/ui/leaderboards/leaderboard_view.h"
 #include "tournaments/ui/leaderboards/leaderboards_layout_configurator.h"
@@ -28,6 +29,7 @@ void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<TournamentsBundleData>();
   types.Add<TournamentsBanner, TournamentsBannerView, TournamentsBannerRoundView, TournamentBannerTimerSizeFitter>();
   types.Add<ThemeSettingTournaments, ThemedColorTournaments, TournamentsCalibrationScreenView>();
+  types.Add<LazyImageSetterController, LazySpriteSetter>();
   types.Add<TournamentsFinishedWithAward, TournamentsNextTimePopUpVc, TournamentsCalibrationFinishedPopUpVc>();
   types.Add<TournamentsTutorialPopUpVc, TutorialSlideTextConfigurator, TournamentsFinishedWithAwards,
             TournamentsDebugAwardsWindow>();

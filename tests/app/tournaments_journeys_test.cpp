@@ -12,6 +12,7 @@
 #include "base/json.h"
 #include "desktop/plugins/plugins.h"
 #include "engine/device/device.h"
+#include "engine/drawing/image.h"
 #include "engine/effects/particle_system.h"
 #include "engine/scene/template.h"
 #include "engine/text/label.h"
@@ -127,6 +128,14 @@ TEST_F(TournamentsJourneys, TheBannerOpensCalibrationWithThreeGamesLeft) {
       std::ranges::find_if(shown, [](const auto& event) { return event["screen"] == "tr_calibration"; });
   ASSERT_NE(calibration, shown.end());
   EXPECT_EQ((*calibration)["number"], "3");
+
+  // The large cup is the screen's only while it shows.
+  const auto cup = FindNode("screen/body/cup").GetComponent<engine::Image>();
+  ASSERT_TRUE(cup);
+  EXPECT_TRUE(cup->GetSprite());
+  EscapeAndAwait("main_screen");
+  ASSERT_TRUE(cup) << "the windows keep a closed screen for its next opening";
+  EXPECT_FALSE(cup->GetSprite()) << "a hidden screen holds no picture";
 }
 
 TEST_F(TournamentsJourneys, ATournamentThatBeginsWhenTheClockIsSetForwardOpensCalibrationFromTheResultScreen) {
