@@ -12,6 +12,7 @@
 #include "base/json.h"
 #include "desktop/plugins/plugins.h"
 #include "engine/device/device.h"
+#include "engine/drawing/graphic.h"
 #include "engine/drawing/image.h"
 #include "engine/effects/particle_system.h"
 #include "engine/scene/template.h"
@@ -19,6 +20,7 @@
 #include "engine/text/plain_text.h"
 #include "engine/widgets/button.h"
 #include "presentation/localization/localization_controller.h"
+#include "presentation/themes/theme_manager.h"
 #include "shell/features/i_tournaments_facade.h"
 #include "shell/windows/popups/tournaments_pop_up_provider.h"
 #include "support/app/tournaments_journey.h"
@@ -308,6 +310,26 @@ TEST_F(TournamentsJourneys, ARowShowsTheHostsPictureBeforeTheNameAndIgnoresALate
   EXPECT_FALSE(row.AvatarView()) << "a board without pictures drops the view";
   row.GetNode().Destroy();
   original.Destroy();
+}
+
+// A switch of theme while the board is open gives its rows the theme's colours at once. The game ships one theme, so
+// the rows are repainted first, to see them take the theme's colours again.
+TEST_F(TournamentsJourneys, AnOpenBoardTakesTheColoursOfANewTheme) {
+  BootToTournaments();
+  Qualify();
+  OpenBoardAfterQualifying();
+  std::vector<base::Ref<engine::Graphic>> lines;
+  for (const auto& row : RowsOf(0)) {
+    const auto line = row->GetNode().Find("divider");
+    if (!line || !line->IsActive()) continue;
+    lines.push_back(line->GetComponent<engine::Graphic>());
+    lines.back()->SetColor(engine::Color::Clear());
+  }
+  ASSERT_FALSE(lines.empty());
+  presentation::ThemeManager::OnThemeChanged().Raise();
+  RunFrames(1);
+  const engine::Color divider = presentation::ThemeManager::ColorOf("tn_player_divider");
+  for (const auto& line : lines) EXPECT_EQ(line->GetColor(), divider);
 }
 
 TEST_F(TournamentsJourneys, TheBestGameBoardOpensByItsTabWithThePlayerInView) {
