@@ -513,6 +513,13 @@ TEST_F(TournamentsJourneys, AHostThatAsksForTheSmallBoardSeesThePlayerMoveFromTh
   RunSeconds(0.1);
   EXPECT_EQ(board.MovingCopy()->RankText(), std::to_string(now + 1)) << "the copy takes the new place at once";
   RunSeconds(1.5);
+  // Rows filled while the board was still hidden keep their layout: each name starts after its place.
+  for (const auto& row :
+       FindNode("board/list/mask/content").GetComponentsInChildren<tournaments::LeaderboardPlayerEntryView>()) {
+    if (!row->GetNode().IsActiveInHierarchy()) continue;
+    EXPECT_GT(row->GetNode().Find("name")->WorldCorners()[0].x, row->GetNode().Find("rank")->WorldCorners()[2].x)
+        << "place " << row->RankText();
+  }
   EXPECT_FALSE(board.Animating());
   EXPECT_TRUE(board.IsAnimateCompleted());
   EXPECT_EQ(board.PlayerPos(), now);

@@ -1,6 +1,7 @@
 #include "tournaments/ui/leaderboards/leaderboard_player_entry_view.h"
 
 #include <cmath>
+#include <utility>
 
 #include "base/fields.h"
 #include "engine/drawing/graphic.h"
@@ -59,9 +60,14 @@ void LeaderboardPlayerEntryView::Describe(base::Fields& fields) {
   fields.Optional("divider", _divider);
 }
 
-void LeaderboardPlayerEntryView::OnCreate() {
+void LeaderboardPlayerEntryView::TakeDefaultOffsets() {
+  if (std::exchange(_hasDefaultOffsets, true)) return;
   _defaultMinOffset = _username->GetNode().OffsetMin();
   _defaultMaxOffset = _username->GetNode().OffsetMax();
+}
+
+void LeaderboardPlayerEntryView::OnCreate() {
+  TakeDefaultOffsets();
   const TournamentsController* root = TournamentsController::Instance();
   if (root && root->IsEnabled() && root->Settings().UseSpecialIconOnPlayers && _specialIconTemplate) {
     _specialIcon = &engine::Instantiate(*_specialIconTemplate, &GetNode());
@@ -177,6 +183,8 @@ void LeaderboardPlayerEntryView::ApplyTextFont(bool isPlayer) {
 }
 
 void LeaderboardPlayerEntryView::AdjustScoreAndUsername() {
+  // A row filled before its first activation, inside an inactive list, comes here before its created hook.
+  TakeDefaultOffsets();
   const float scoreWidth = _score->PreferredWidth();
   float iconRoom = 0;
   if (_specialIcon) {

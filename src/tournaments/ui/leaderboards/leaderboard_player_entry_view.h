@@ -79,6 +79,8 @@ class LeaderboardPlayerEntryView final : public ui::RecyclerCell {
 
  private:
   void UpdateView();
+  /// The name's offsets as the template has them, once.
+  void TakeDefaultOffsets();
   /// Creates the host's view once, or drops it for a board without pictures, and asks for the player's picture.
   void UpdateAvatar();
   /// Bold places for the player and the rewarded places, bold scores and names for the highlighted ones.
@@ -101,6 +103,7 @@ class LeaderboardPlayerEntryView final : public ui::RecyclerCell {
   /// The name's offsets as the template has them.
   engine::Vec2 _defaultMinOffset;
   engine::Vec2 _defaultMaxOffset;
+  bool _hasDefaultOffsets = false;
   base::Ref<engine::Node> _specialIcon;
   base::Ref<PlayerAvatarView> _avatarView;
   bool _isManualScore = false;

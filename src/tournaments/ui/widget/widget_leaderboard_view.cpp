@@ -97,8 +97,14 @@ void WidgetLeaderboardView::TryPlayAnimation() {
     _hiddenIndex = oldRank;
   }
   _dataList->EnableEntryAtIndex(_hiddenIndex, false);
-  // The rows pass under the copy rather than through it.
-  _dataList->AddOffsetToMask(/*isUp=*/newRank == 0 || oldRank == 0);
+  // The rows pass under the copy rather than through it: the mask leaves a band at its top or foot, into which the
+  // copy moves while the list scrolls.
+  const bool isUp = newRank == 0 || oldRank == 0;
+  _dataList->AddOffsetToMask(isUp);
+  engine::Node& copyNode = copy->GetNode();
+  const float listHeight = copyNode.Parent() ? copyNode.Parent()->LocalRect().height : 0;
+  const float bandCentre = isUp ? TournamentUsersInfoDataList::OffsetMaskUp / 2
+                                : -(listHeight - TournamentUsersInfoDataList::OffsetMaskDown / 2);
   // The player fell from the first place: the list starts lower, so that the rows go by.
   if (DirectionOf(oldRank, newRank) == DirectionAnimation::FirstDown) ForceScrollToRank(oldRank + 2);
 
@@ -115,6 +121,7 @@ void WidgetLeaderboardView::TryPlayAnimation() {
                                            copy->AdjustScoreAndUsername();
                                          })
                                  .Insert(kScrollAt, _dataList->AnimateScrollToIndex(newRank + offset, kScrollSeconds))
+                                 .Insert(kScrollAt, engine::Tweens::MoveY(&copyNode, bandCentre, kScrollSeconds))
                                  .CallAt(kRenumberAt, [this, oldRank, newRank] { MiddleStep(oldRank, newRank); })
                                  .OnComplete(this, [this, oldRank, newRank] { EndAnimation(oldRank, newRank); });
 }
