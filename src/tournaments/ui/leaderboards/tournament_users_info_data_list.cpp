@@ -160,12 +160,15 @@ void TournamentUsersInfoDataList::LateUpdate() {
 
 void TournamentUsersInfoDataList::UpdateItemsInTheList() {
   _listScrollRect->RefreshCells();
+  // Outside an animation a hidden row only has to stay hidden: the rows' content changes with the data alone.
+  const bool moving = _animating || _replacement.running;
   const auto [first, last] = _listScrollRect->ActiveRange();
   for (int index = first; index <= last; ++index) {
     const auto cell = _listScrollRect->GetCellViewAtDataIndex(index);
     if (!cell) continue;
     auto& row = static_cast<LeaderboardPlayerEntryView&>(*cell);
     row.GetNode().SetActive(index != _hiddenIndex);
+    if (!moving) continue;
     row.GetNode().SetAnchoredPosition({0, -_listScrollRect->CellStart(index) + _replacement.Shift(index, _itemHeight)});
     SetItemContent(row, index);
   }
