@@ -11,6 +11,7 @@
 #include "base/files.h"
 #include "base/json.h"
 #include "desktop/plugins/plugins.h"
+#include "engine/canvas/canvas.h"
 #include "engine/device/device.h"
 #include "engine/drawing/graphic.h"
 #include "engine/drawing/image.h"
@@ -26,15 +27,19 @@
 #include "support/app/tournaments_journey.h"
 #include "tournaments/backend/time_stamp_controller.h"
 #include "tournaments/backend/tournaments_backend_controller.h"
+#include "tournaments/backend/tournaments_bundle_data.h"
+#include "tournaments/backend/tournaments_resource_loader.h"
 #include "tournaments/records/saved_games_provider.h"
 #include "tournaments/tournament_event.h"
 #include "tournaments/tournaments_controller.h"
+#include "tournaments/tournaments_event_controller.h"
 #include "tournaments/ui/banner/tournaments_banner.h"
 #include "tournaments/ui/leaderboards/leaderboard_player_entry_view.h"
 #include "tournaments/ui/leaderboards/leaderboard_view.h"
 #include "tournaments/ui/leaderboards/player_avatar_view.h"
 #include "tournaments/ui/leaderboards/tournament_users_info_data_list.h"
 #include "tournaments/ui/leaderboards/tournaments_leaderboards_screen.h"
+#include "tournaments/ui/popups/tournaments_tutorial_pop_up.h"
 #include "tournaments/ui/widget/tournaments_widget_controller.h"
 #include "tournaments/ui/widget/widget_animation_state.h"
 #include "tournaments/ui/widget/widget_leaderboard_view.h"
@@ -138,6 +143,36 @@ TEST_F(TournamentsJourneys, TheBannerOpensCalibrationWithThreeGamesLeft) {
   EscapeAndAwait("main_screen");
   ASSERT_TRUE(cup) << "the windows keep a closed screen for its next opening";
   EXPECT_FALSE(cup->GetSprite()) << "a hidden screen holds no picture";
+}
+
+// The paged pop-ups keep the order the windows give their canvas unless their settings ask for one; then they stand
+// at it.
+TEST_F(TournamentsJourneys, TheTutorialTakesTheSortingOrderItIsOpenedWith) {
+  BootToMenu(12);
+  RunSeconds(3);
+  FindComponent<engine::Button>("tournaments/default").Clicked.Raise();
+  AwaitScreen("tournaments_tutorial_popup");
+  const auto plain =
+      FindComponent<tournaments::TournamentsTutorialPopUpVc>("tutorial").GetNode().GetComponent<engine::Canvas>();
+  ASSERT_TRUE(plain);
+  EXPECT_NE(plain->SortingOrder(), 42) << "the settings give no order: the windows' own stands";
+  CloseTutorial("tournaments_calibration");
+
+  auto& loader = dynamic_cast<tournaments::TournamentsResourceLoader&>(
+      tournaments::TournamentsController::Instance()->EventController().ResourcesLoader());
+  tournaments::TournamentWithStepsSettings settings;
+  settings.Pages = loader.BundleData.CurrentBundleData()->TutorialPages;
+  settings.Tournament = &Current();
+  settings.Placement = "test";
+  settings.OverrideSorting = true;
+  settings.SortingOrder = 42;
+  Windows().Open<tournaments::TournamentsTutorialPopUpVc>(std::move(settings), /*isPopup=*/true);
+  AwaitScreen("tournaments_tutorial_popup");
+  const auto sorted =
+      FindComponent<tournaments::TournamentsTutorialPopUpVc>("tutorial").GetNode().GetComponent<engine::Canvas>();
+  ASSERT_TRUE(sorted);
+  EXPECT_TRUE(sorted->OverrideSorting());
+  EXPECT_EQ(sorted->SortingOrder(), 42);
 }
 
 TEST_F(TournamentsJourneys, ATournamentThatBeginsWhenTheClockIsSetForwardOpensCalibrationFromTheResultScreen) {
