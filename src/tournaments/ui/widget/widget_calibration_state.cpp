@@ -2,6 +2,7 @@
 
 #include "base/fields.h"
 #include "engine/layout/layout_controller.h"
+#include "engine/layout/layout_element.h"
 #include "engine/layout/linear_layout_group.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
@@ -27,6 +28,12 @@ void WidgetCalibrationState::SetWaitingForUpdate(bool waiting) {
 }
 
 void WidgetCalibrationState::UpdateState(const TournamentEvent& tournament) {
+  ShowText(tournament);
+  // The text's height is read next, for the widget's: it must wrap at the width the group gives it now.
+  engine::RebuildLayoutNow(GetNode());
+}
+
+void WidgetCalibrationState::ShowText(const TournamentEvent& tournament) {
   const auto texts = presentation::LocalizationControllerBase::Instance();
   const TournamentsController* root = TournamentsController::Instance();
   if (!texts || !root) return;

@@ -30,6 +30,7 @@ class WidgetCalibrationState final : public engine::Component, public ITournamen
   const std::string& Text() const;
 
  private:
+  void ShowText(const TournamentEvent& tournament);
   float Height(bool preferred) const;
 
   base::Ref<engine::Label> _calibrationText;
