@@ -565,10 +565,13 @@ TEST_F(TournamentsJourneys, AHostThatAsksForTheSmallBoardSeesThePlayerMoveFromTh
   EXPECT_FALSE(board.Animating()) << "once a widget";
 }
 
-// The widget is as tall as its title row and the state it shows: a calibration text that wraps, and the mark below
-// it while the level's result waits for the server, both stay inside the card.
-TEST_F(TournamentsJourneys, TheCalibrationWidgetGrowsWithItsTextAndTheWaitingMark) {
+// The widget is as tall as its title row and the state it shows, in every language: a calibration text that wraps,
+// and the mark below it while the level's result waits for the server, both stay inside the card.
+class TournamentsCalibrationWidget : public TournamentsJourneys, public testing::WithParamInterface<const char*> {};
+
+TEST_P(TournamentsCalibrationWidget, GrowsWithItsTextAndTheWaitingMark) {
   BootToTournaments();
+  Service<presentation::ILocalizationController>().SetLanguage(GetParam());
   Backend().SetDown(true);
   FinishLevel(game_screen::WinStatus::Win);
   RunSeconds(2);
@@ -586,6 +589,7 @@ TEST_F(TournamentsJourneys, TheCalibrationWidgetGrowsWithItsTextAndTheWaitingMar
 
   Backend().SetDown(false);
   Relaunch();
+  Service<presentation::ILocalizationController>().SetLanguage(GetParam());
   FinishLevel(game_screen::WinStatus::Win);
   RunSeconds(3);
   ASSERT_FALSE(Current().WaitingForUpdate());
@@ -596,6 +600,8 @@ TEST_F(TournamentsJourneys, TheCalibrationWidgetGrowsWithItsTextAndTheWaitingMar
       << "the title's row, the text and the room below it";
   EXPECT_LT(answered.LocalRect().height, waitingHeight) << "without the mark the widget is lower";
 }
+
+INSTANTIATE_TEST_SUITE_P(EachLanguage, TournamentsCalibrationWidget, testing::Values("en", "de", "ar"));
 
 // The small board's notice without connection: the retry button is as wide as its text and 20 more, within 72 and
 // 110, in every language, and a longer text shrinks to fit.
