@@ -12,6 +12,9 @@
 
 // What the host and the module exchange when the module starts.
 
+namespace tessaly::engine {
+class Sprite;
+}
 namespace tessaly::base {
 class Fields;
 }
@@ -42,6 +45,8 @@ class Font;
 }
 
 namespace tessaly::tournaments {
+
+class PlayerAvatarView;
 
 /// The host's side of a match.
 class ITournamentsAppStateSender {
@@ -80,9 +85,11 @@ class ITournamentsSoundsAdapter {
 class IPlayerAvatarController {
  public:
   virtual ~IPlayerAvatarController() = default;
-  virtual std::string AvatarViewTemplate() const = 0;
+  /// The view that rows copy for their picture; null gives rows without one.
+  virtual base::Ref<PlayerAvatarView> AvatarViewTemplate() const = 0;
+  /// `onLoaded` may run inside the call, or later, when the row may show another player.
   virtual void LoadUserAvatar(const std::string& userName, bool isPlayer,
-                              std::function<void(std::shared_ptr<void> picture)> onLoaded) = 0;
+                              std::function<void(base::Ref<engine::Sprite> picture)> onLoaded) = 0;
   virtual int GetUserStage(const std::string& userName, bool isPlayer) = 0;
   virtual void UnloadUnusedAvatars() = 0;
 };

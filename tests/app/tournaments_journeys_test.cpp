@@ -11,24 +11,37 @@
 #include "base/files.h"
 #include "base/json.h"
 #include "desktop/plugins/plugins.h"
+#include "engine/canvas/canvas.h"
 #include "engine/device/device.h"
+#include "engine/drawing/graphic.h"
+#include "engine/drawing/image.h"
 #include "engine/effects/particle_system.h"
+#include "engine/scene/template.h"
 #include "engine/text/label.h"
 #include "engine/text/plain_text.h"
 #include "engine/widgets/button.h"
+#include "presentation/localization/localization_controller.h"
+#include "presentation/themes/theme_manager.h"
 #include "shell/features/i_tournaments_facade.h"
 #include "shell/windows/popups/tournaments_pop_up_provider.h"
 #include "support/app/tournaments_journey.h"
 #include "tournaments/backend/time_stamp_controller.h"
 #include "tournaments/backend/tournaments_backend_controller.h"
+#include "tournaments/backend/tournaments_bundle_data.h"
+#include "tournaments/backend/tournaments_resource_loader.h"
 #include "tournaments/records/saved_games_provider.h"
 #include "tournaments/tournament_event.h"
 #include "tournaments/tournaments_controller.h"
+#include "tournaments/tournaments_event_controller.h"
 #include "tournaments/ui/banner/tournaments_banner.h"
 #include "tournaments/ui/leaderboards/leaderboard_player_entry_view.h"
 #include "tournaments/ui/leaderboards/leaderboard_view.h"
+#include "tournaments/ui/leaderboards/player_avatar_view.h"
+#include "tournaments/ui/leaderboards/tournament_users_info_data_list.h"
 #include "tournaments/ui/leaderboards/tournaments_leaderboards_screen.h"
+#include "tournaments/ui/popups/tournaments_tutorial_pop_up.h"
 #include "tournaments/ui/widget/tournaments_widget_controller.h"
+#include "tournaments/ui/widget/widget_animation_state.h"
 #include "tournaments/ui/widget/widget_leaderboard_view.h"
 #include "ui/segmented/segmented_controls_item.h"
 
@@ -122,6 +135,44 @@ TEST_F(TournamentsJourneys, TheBannerOpensCalibrationWithThreeGamesLeft) {
       std::ranges::find_if(shown, [](const auto& event) { return event["screen"] == "tr_calibration"; });
   ASSERT_NE(calibration, shown.end());
   EXPECT_EQ((*calibration)["number"], "3");
+
+  // The large cup is the screen's only while it shows.
+  const auto cup = FindNode("screen/body/cup").GetComponent<engine::Image>();
+  ASSERT_TRUE(cup);
+  EXPECT_TRUE(cup->GetSprite());
+  EscapeAndAwait("main_screen");
+  ASSERT_TRUE(cup) << "the windows keep a closed screen for its next opening";
+  EXPECT_FALSE(cup->GetSprite()) << "a hidden screen holds no picture";
+}
+
+// The paged pop-ups keep the order the windows give their canvas unless their settings ask for one; then they stand
+// at it.
+TEST_F(TournamentsJourneys, TheTutorialTakesTheSortingOrderItIsOpenedWith) {
+  BootToMenu(12);
+  RunSeconds(3);
+  FindComponent<engine::Button>("tournaments/default").Clicked.Raise();
+  AwaitScreen("tournaments_tutorial_popup");
+  const auto plain =
+      FindComponent<tournaments::TournamentsTutorialPopUpVc>("tutorial").GetNode().GetComponent<engine::Canvas>();
+  ASSERT_TRUE(plain);
+  EXPECT_NE(plain->SortingOrder(), 42) << "the settings give no order: the windows' own stands";
+  CloseTutorial("tournaments_calibration");
+
+  auto& loader = dynamic_cast<tournaments::TournamentsResourceLoader&>(
+      tournaments::TournamentsController::Instance()->EventController().ResourcesLoader());
+  tournaments::TournamentWithStepsSettings settings;
+  settings.Pages = loader.BundleData.CurrentBundleData()->TutorialPages;
+  settings.Tournament = &Current();
+  settings.Placement = "test";
+  settings.OverrideSorting = true;
+  settings.SortingOrder = 42;
+  Windows().Open<tournaments::TournamentsTutorialPopUpVc>(std::move(settings), /*isPopup=*/true);
+  AwaitScreen("tournaments_tutorial_popup");
+  const auto sorted =
+      FindComponent<tournaments::TournamentsTutorialPopUpVc>("tutorial").GetNode().GetComponent<engine::Canvas>();
+  ASSERT_TRUE(sorted);
+  EXPECT_TRUE(sorted->OverrideSorting());
+  EXPECT_EQ(sorted->SortingOrder(), 42);
 }
 
 TEST_F(TournamentsJourneys, ATournamentThatBeginsWhenTheClockIsSetForwardOpensCalibrationFromTheResultScreen) {
@@ -144,7 +195,7 @@ TEST_F(TournamentsJourneys, ATournamentThatBeginsWhenTheClockIsSetForwardOpensCa
   Backend().SetDown(true);
   FinishLevel(game_screen::WinStatus::Win);
   RunSeconds(2);
-  FindComponent<engine::Button>("widget/card/see_all").Clicked.Raise();
+  FindComponent<engine::Button>("widget/card/header/see_all").Clicked.Raise();
   CloseTutorial("tournaments_calibration");
 }
 
@@ -215,6 +266,105 @@ TEST_F(TournamentsJourneys, TheRowsSetHighlightedPlacesBoldAndEndEachNameBeforeI
     EXPECT_GT(nameEnd, scoreStart - 24) << "the name takes the room up to the score, place " << row->RankText();
   }
   EXPECT_TRUE(sawPlain) << "the player's neighbours are not highlighted";
+}
+
+/// A host's avatars: a view that notes what it is given, and pictures that arrive when the test says.
+class RecordingAvatarView final : public tournaments::PlayerAvatarView {
+ public:
+  void SetAvatar(const base::Ref<engine::Sprite>& picture) override {
+    this->picture = picture;
+    ++pictures;
+  }
+  void Init(int stage) override { this->stage = stage; }
+
+  base::Ref<engine::Sprite> picture;
+  int pictures = 0;
+  int stage = -1;
+};
+
+class PendingAvatars final : public tournaments::IPlayerAvatarController {
+ public:
+  base::Ref<tournaments::PlayerAvatarView> AvatarViewTemplate() const override { return view; }
+  void LoadUserAvatar(const std::string& userName, bool /*isPlayer*/,
+                      std::function<void(base::Ref<engine::Sprite>)> onLoaded) override {
+    asked.emplace_back(userName, std::move(onLoaded));
+  }
+  int GetUserStage(const std::string& /*userName*/, bool isPlayer) override { return isPlayer ? 7 : 2; }
+  void UnloadUnusedAvatars() override {}
+
+  base::Ref<tournaments::PlayerAvatarView> view;
+  std::vector<std::pair<std::string, std::function<void(base::Ref<engine::Sprite>)>>> asked;
+};
+
+// With the host's pictures a row puts the view at its start, the name after it, and shows the picture when it comes;
+// a picture that arrives after the row moved on to another player is not shown. Without them the view goes.
+TEST_F(TournamentsJourneys, ARowShowsTheHostsPictureBeforeTheNameAndIgnoresALateOne) {
+  BootToTournaments();
+  Qualify();
+  OpenBoardAfterQualifying();
+  const std::vector<base::Ref<tournaments::LeaderboardPlayerEntryView>> rows = RowsOf(0);
+  ASSERT_GE(rows.size(), 2u);
+  const auto& live = *rows[0];
+  const float plainNameStart = live.GetNode().Find("name")->WorldCorners()[0].x;
+
+  engine::Node& original = engine::Node::Create("avatar_template");
+  original.SetActive(false);
+  original.SetSizeDelta({32, 32});
+  auto avatars = std::make_shared<PendingAvatars>();
+  avatars->view = &original.AddComponent<RecordingAvatarView>();
+  tournaments::PlayerEntryConfig config;
+  config.AvatarController = avatars;
+  auto& row = engine::Instantiate(live, live.GetNode().Parent());
+  const tournaments::TournamentEvent& tournament = Current();
+  const auto& board = tournament.Leaderboards()[0].data;
+  row.ConfigureEntryView(config, 0, board[0], /*hasDivider=*/true);
+  RunFrames(1);
+
+  ASSERT_TRUE(row.AvatarView());
+  const auto& view = static_cast<const RecordingAvatarView&>(*row.AvatarView());
+  EXPECT_EQ(view.stage, board[0].IsPlayer() ? 7 : 2);
+  ASSERT_EQ(avatars->asked.size(), 1u);
+  EXPECT_EQ(avatars->asked[0].first, board[0].Name());
+  const float viewEnd = view.GetNode().WorldCorners()[2].x;
+  const float nameStart = row.GetNode().Find("name")->WorldCorners()[0].x;
+  EXPECT_GT(nameStart, plainNameStart) << "the name makes room for the picture";
+  EXPECT_GE(nameStart, viewEnd) << "and starts after it";
+
+  // The row shows another player before the first picture arrives.
+  row.ConfigureEntryView(config, 1, board[1], /*hasDivider=*/true);
+  ASSERT_EQ(avatars->asked.size(), 2u);
+  const base::Ref<engine::Sprite> picture;
+  avatars->asked[0].second(picture);
+  EXPECT_EQ(view.pictures, 0) << "the first player's picture comes too late";
+  avatars->asked[1].second(picture);
+  EXPECT_EQ(view.pictures, 1);
+
+  const tournaments::PlayerEntryConfig withoutPictures;
+  row.ConfigureEntryView(withoutPictures, 1, board[1], /*hasDivider=*/true);
+  RunFrames(1);
+  EXPECT_FALSE(row.AvatarView()) << "a board without pictures drops the view";
+  row.GetNode().Destroy();
+  original.Destroy();
+}
+
+// A switch of theme while the board is open gives its rows the theme's colours at once. The game ships one theme, so
+// the rows are repainted first, to see them take the theme's colours again.
+TEST_F(TournamentsJourneys, AnOpenBoardTakesTheColoursOfANewTheme) {
+  BootToTournaments();
+  Qualify();
+  OpenBoardAfterQualifying();
+  std::vector<base::Ref<engine::Graphic>> lines;
+  for (const auto& row : RowsOf(0)) {
+    const auto line = row->GetNode().Find("divider");
+    if (!line || !line->IsActive()) continue;
+    lines.push_back(line->GetComponent<engine::Graphic>());
+    lines.back()->SetColor(engine::Color::Clear());
+  }
+  ASSERT_FALSE(lines.empty());
+  presentation::ThemeManager::OnThemeChanged().Raise();
+  RunFrames(1);
+  const engine::Color divider = presentation::ThemeManager::ColorOf("tn_player_divider");
+  for (const auto& line : lines) EXPECT_EQ(line->GetColor(), divider);
 }
 
 TEST_F(TournamentsJourneys, TheBestGameBoardOpensByItsTabWithThePlayerInView) {
@@ -391,9 +541,20 @@ TEST_F(TournamentsJourneys, AHostThatAsksForTheSmallBoardSeesThePlayerMoveFromTh
   widget.TryPlayAnimation();
   ASSERT_TRUE(board.MovingCopy());
   EXPECT_TRUE(board.Animating());
+  // The copy stands outside the mask, whose foot is inset for it: the rows pass under it, not through it.
+  const engine::Node& mask = FindNode("board/list/mask");
+  EXPECT_EQ(board.MovingCopy()->GetNode().Parent(), &FindNode("board/list"));
+  EXPECT_FLOAT_EQ(mask.OffsetMin().y, tournaments::TournamentUsersInfoDataList::OffsetMaskDown);
   RunSeconds(0.1);
   EXPECT_EQ(board.MovingCopy()->RankText(), std::to_string(now + 1)) << "the copy takes the new place at once";
   RunSeconds(1.5);
+  // Rows filled while the board was still hidden keep their layout: each name starts after its place.
+  for (const auto& row :
+       FindNode("board/list/mask/content").GetComponentsInChildren<tournaments::LeaderboardPlayerEntryView>()) {
+    if (!row->GetNode().IsActiveInHierarchy()) continue;
+    EXPECT_GT(row->GetNode().Find("name")->WorldCorners()[0].x, row->GetNode().Find("rank")->WorldCorners()[2].x)
+        << "place " << row->RankText();
+  }
   EXPECT_FALSE(board.Animating());
   EXPECT_TRUE(board.IsAnimateCompleted());
   EXPECT_EQ(board.PlayerPos(), now);
@@ -402,6 +563,73 @@ TEST_F(TournamentsJourneys, AHostThatAsksForTheSmallBoardSeesThePlayerMoveFromTh
   EXPECT_TRUE(std::ranges::any_of(shown, [](const auto& event) { return event["screen"] == "tr_lb_anim"; }));
   widget.TryPlayAnimation();
   EXPECT_FALSE(board.Animating()) << "once a widget";
+}
+
+// The widget is as tall as its title row and the state it shows, in every language: a calibration text that wraps,
+// and the mark below it while the level's result waits for the server, both stay inside the card.
+class TournamentsCalibrationWidget : public TournamentsJourneys, public testing::WithParamInterface<const char*> {};
+
+TEST_P(TournamentsCalibrationWidget, GrowsWithItsTextAndTheWaitingMark) {
+  BootToTournaments();
+  Service<presentation::ILocalizationController>().SetLanguage(GetParam());
+  Backend().SetDown(true);
+  FinishLevel(game_screen::WinStatus::Win);
+  RunSeconds(2);
+  ASSERT_TRUE(Current().WaitingForUpdate());
+  const engine::Node& widget = FindNode("widget");
+  const auto& text = FindComponent<engine::Label>("calibration/text");
+  ASSERT_TRUE(IsShown("calibration/waiting")) << "the mark while the result waits";
+  const float waitingHeight = widget.LocalRect().height;
+  const float textBottom = text.GetNode().WorldCorners()[0].y;
+  const float waitingBottom = FindNode("calibration/waiting").WorldCorners()[0].y;
+  const float cardBottom = FindNode("widget/card").WorldCorners()[0].y;
+  EXPECT_GT(textBottom, waitingBottom) << "the mark lies below the text";
+  EXPECT_GT(waitingBottom, cardBottom) << "and inside the card";
+  EXPECT_GE(text.GetNode().LocalRect().height + 0.5f, text.PreferredHeight()) << "no line of the text is cut";
+
+  Backend().SetDown(false);
+  Relaunch();
+  Service<presentation::ILocalizationController>().SetLanguage(GetParam());
+  FinishLevel(game_screen::WinStatus::Win);
+  RunSeconds(3);
+  ASSERT_FALSE(Current().WaitingForUpdate());
+  EXPECT_FALSE(IsShown("calibration/waiting"));
+  const engine::Node& answered = FindNode("widget");
+  EXPECT_NEAR(answered.LocalRect().height, 52 + FindComponent<engine::Label>("calibration/text").PreferredHeight() + 12,
+              1)
+      << "the title's row, the text and the room below it";
+  EXPECT_LT(answered.LocalRect().height, waitingHeight) << "without the mark the widget is lower";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLanguage, TournamentsCalibrationWidget, testing::Values("en", "de", "ar"));
+
+// The small board's notice without connection: the retry button is as wide as its text and 20 more, within 72 and
+// 110, in every language, and a longer text shrinks to fit.
+TEST_F(TournamentsJourneys, TheSmallBoardsNoticeFitsItsRetryButtonToTheText) {
+  BootToTournaments();
+  Qualify();
+  TapAndAwait("panel/buttons/ok", "win_screen");
+  auto& widget = FindComponent<tournaments::TournamentsWidgetController>("widget");
+  widget.SetWidgetConfiguration(/*isNewWidget=*/true, /*playAnimation=*/true,
+                                tournaments::LeaderboardType::total_score);
+  FindComponent<tournaments::WidgetAnimationState>("board").ShowNoConnection();
+  RunFrames(2);
+  ASSERT_TRUE(IsShown("board/offline"));
+  for (const char* language : {"en", "de", "ar"}) {
+    Service<presentation::ILocalizationController>().SetLanguage(language);
+    RunFrames(2);
+    const auto& text = FindComponent<engine::Label>("offline/retry/text");
+    const float width = FindNode("offline/retry").LocalRect().width;
+    EXPECT_GE(width, 72) << language;
+    EXPECT_LE(width, 110) << language;
+    if (width < 110) {
+      EXPECT_FALSE(text.IsAutoSized()) << language;
+      EXPECT_NEAR(width, std::max(text.PreferredWidth() + 20, 72.f), 0.5f) << language;
+    } else {
+      EXPECT_TRUE(text.IsAutoSized()) << language << ": the text shrinks into the widest button";
+    }
+    EXPECT_FALSE(text.Text().empty()) << language;
+  }
 }
 
 TEST_F(TournamentsJourneys, TheResultScreenShowsTheGamesLeftThenTheNewPlace) {
@@ -440,7 +668,7 @@ TEST_P(TournamentsModalBoard, OpensFromTheWidgetAndClosesBackToTheResult) {
   BootToTournaments();
   Qualify();
   TapAndAwait("panel/buttons/ok", "win_screen");
-  TapAndAwait("widget/card/see_all", "tournaments_leaderboards");
+  TapAndAwait("widget/card/header/see_all", "tournaments_leaderboards");
   EXPECT_TRUE(Windows().IsOpened<tournaments::TournamentsLeaderboardsModalScreenController>());
   if (tablet) {
     // Just inside the dimmed screen's corner, beside the panel.

@@ -1,3 +1,8 @@
+#include <filesystem>
+
+#include "base/files.h"
+#include "engine/device/device.h"
+#include "engine/widgets/scroll_view.h"
 #include "gallery/gallery.h"
 #include "support/app/tournaments_journey.h"
 #include "support/engine/pointer.h"
@@ -5,13 +10,36 @@
 #include "tournaments/tournament_event.h"
 #include "tournaments/tournaments_controller.h"
 #include "tournaments/ui/widget/tournaments_widget_controller.h"
+#include "tournaments/ui/widget/widget_animation_state.h"
 #include "ui/segmented/segmented_controls_item.h"
 
 namespace tessaly::test {
 
+/// The result screen scrolled to its end, where the tournaments widget is, as a host does for its animation.
+class TournamentsWidgetScene : public TournamentsJourney {
+ protected:
+  void ScrollToWidget() {
+    FindComponent<engine::ScrollView>("page/scroll").SetNormalizedPosition({0, 0});
+    RunSeconds(1);
+  }
+};
+
 // From a fresh data folder the menu's carousel shows the current tournament of the stand-in server.
 GALLERY_SCENE(TournamentsJourney, tournaments_banner) {
   BootToTournaments();
+  // Other features' banners may come first: the carousel is swiped, a page at a time, until the tournament's is in
+  // view.
+  const engine::Node& card = FindNode("tournaments");
+  const float width = float(engine::Device::ScreenWidth());
+  RunUntil(IsCarouselAtRest);
+  for (int swipe = 0; swipe < 8; ++swipe) {
+    const float x = ScreenCenter(card).x;
+    if (x > 0 && x < width) break;
+    DragBy(FindNode("banners/viewport"), {(x > 0 ? -1.0f : 1.0f) * 0.25f * width, 0});
+    RunSeconds(1);
+    RunUntil(IsCarouselAtRest);
+  }
+  RunSeconds(1);
 }
 
 // A tap on the banner of a tournament that the player has not qualified for: the tutorial comes first, once.
@@ -54,33 +82,45 @@ GALLERY_SCENE(TournamentsJourney, tournaments_leaderboards_best) {
 }
 
 // A level won while calibrating: the widget counts the games left.
-GALLERY_SCENE(TournamentsJourney, tournaments_widget_calibration) {
+GALLERY_SCENE(TournamentsWidgetScene, tournaments_widget_calibration) {
   BootToTournaments();
   FinishLevel(game_screen::WinStatus::Win);
   RunSeconds(2);
+  ScrollToWidget();
+}
+
+// A level won while calibrating with the server out of reach: the notice and its mark below it.
+GALLERY_SCENE(TournamentsWidgetScene, tournaments_widget_waiting) {
+  BootToTournaments();
+  Backend().SetDown(true);
+  FinishLevel(game_screen::WinStatus::Win);
+  RunSeconds(2);
+  ScrollToWidget();
 }
 
 // A level won on the leaderboard: the new place and its change.
-GALLERY_SCENE(TournamentsJourney, tournaments_widget_place) {
+GALLERY_SCENE(TournamentsWidgetScene, tournaments_widget_place) {
   BootToTournaments();
   Qualify();
   TapAndAwait("panel/buttons/ok", "win_screen");
   FinishLevel(game_screen::WinStatus::Win);
   RunSeconds(2);
+  ScrollToWidget();
 }
 
 // A level won in a tournament of two boards: the place on each.
-GALLERY_SCENE(TournamentsJourney, tournaments_widget_places) {
+GALLERY_SCENE(TournamentsWidgetScene, tournaments_widget_places) {
   Skip(13 * 3600);
   BootToTournaments();
   Qualify();
   TapAndAwait("panel/buttons/ok", "win_screen");
   FinishLevel(game_screen::WinStatus::Win);
   RunSeconds(2);
+  ScrollToWidget();
 }
 
 // For a host that asks for it, the widget's small board after the player's row moved to the new place.
-GALLERY_SCENE(TournamentsJourney, tournaments_widget_board) {
+GALLERY_SCENE(TournamentsWidgetScene, tournaments_widget_board) {
   BootToTournaments();
   Qualify();
   OpenBoardAfterQualifying();
@@ -92,6 +132,7 @@ GALLERY_SCENE(TournamentsJourney, tournaments_widget_board) {
   RunFrames(2);
   widget.TryPlayAnimation();
   RunSeconds(2);
+  ScrollToWidget();
 }
 
 // Past the end of a tournament in which the player scored but won no medal.
@@ -104,6 +145,55 @@ GALLERY_SCENE(TournamentsJourney, tournaments_next_time) {
   Skip(static_cast<double>(root.CurrentTournament()->FinishDate() - root.Clock().ServerTimeStamp()) + 60);
   AwaitScreen("tournaments_tournament_next_time_pop_up", 30);
   RunSeconds(1);
+}
+
+// Past the end of a tournament in which an early first win kept a medal place.
+GALLERY_SCENE(TournamentsJourney, tournaments_finish_award) {
+  Skip(13 * 3600);
+  BootToTournaments();
+  Qualify();
+  TapAndAwait("panel/buttons/ok", "win_screen");
+  TapAndAwait("buttons/main", "main_screen");
+  const tournaments::TournamentsController& root = *tournaments::TournamentsController::Instance();
+  Skip(static_cast<double>(root.CurrentTournament()->FinishDate() - root.Clock().ServerTimeStamp()) + 60);
+  RunUntil([] { return ActiveScreen() == "tournaments_finish_award" || ActiveScreen() == "tournaments_finish_awards"; },
+           30);
+  RunSeconds(2);
+}
+
+// The banner tapped without a connection before the tournament screen was ever seen.
+GALLERY_SCENE(TournamentsJourney, tournaments_no_internet) {
+  BootToTournaments();
+  engine::Device::SetReachability(engine::NetworkReachability::NotReachable);
+  TapBanner();
+  AwaitScreen("tournaments_no_internet_pop_up");
+  RunSeconds(1);
+}
+
+// A refresh of the open board that the server failed: the pop-up before the board closes.
+GALLERY_SCENE(TournamentsJourney, tournaments_update_failed) {
+  BootToTournaments();
+  Qualify();
+  OpenBoardAfterQualifying();
+  EscapeAndAwait("main_screen");
+  std::filesystem::create_directories(Backend().DataFolder() / "tournaments");
+  base::WriteFile(Backend().DataFolder() / "tournaments" / "failures.txt",
+                  "/tournaments/2.0 status 500 times 1 body {\"error\":\"maintenance\"}\n");
+  TapBanner();
+  AwaitScreen("tournaments_no_internet_pop_up");
+  RunSeconds(1);
+}
+
+// The widget's small board without a connection, with its retry button.
+GALLERY_SCENE(TournamentsWidgetScene, tournaments_widget_offline) {
+  BootToTournaments();
+  Qualify();
+  TapAndAwait("panel/buttons/ok", "win_screen");
+  auto& widget = FindComponent<tournaments::TournamentsWidgetController>("widget");
+  widget.SetWidgetConfiguration(true, true, tournaments::LeaderboardType::total_score);
+  FindComponent<tournaments::WidgetAnimationState>("board").ShowNoConnection();
+  RunSeconds(1);
+  ScrollToWidget();
 }
 
 }  // namespace tessaly::test

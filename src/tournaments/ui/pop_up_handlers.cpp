@@ -113,19 +113,21 @@ TournamentAwardsPopUpSettings EventFinishedPopUpHandler::CreatSettingsForMultipl
   return settings;
 }
 
-MessagePopUpHandler::Texts MessagePopUpHandler::NoInternet() {
-  return {"tournaments_no_internet_title", "tournaments_no_internet_description", "tournaments_no_internet_pop_up"};
-}
+NoInternetPopUpHandler::NoInternetPopUpHandler(TournamentsController& root, ITournamentsWindows& windows)
+    : MessagePopUpHandler(
+          root, windows,
+          {"tournaments_no_internet_title", "tournaments_no_internet_description", "tournaments_no_internet_pop_up"}) {}
 
-MessagePopUpHandler::Texts MessagePopUpHandler::LeaderboardUpdateFail() {
-  return {"tournaments_no_internet_title", "tournaments_no_internet_description_leaderboards",
-          "tournaments_no_internet_pop_up"};
-}
+LeaderboardUpdateFailPopUpHandler::LeaderboardUpdateFailPopUpHandler(TournamentsController& root,
+                                                                     ITournamentsWindows& windows)
+    : MessagePopUpHandler(root, windows,
+                          {"tournaments_no_internet_title", "tournaments_no_internet_description_leaderboards",
+                           "tournaments_no_internet_pop_up"}) {}
 
-MessagePopUpHandler::Texts MessagePopUpHandler::SmthWrong() {
-  return {"tournaments_smth_wrong_popup_title", "tournaments_smth_wrong_popup_text",
-          "tournaments_issue_waiting_results", true};
-}
+SmthWrongPopUpHandler::SmthWrongPopUpHandler(TournamentsController& root, ITournamentsWindows& windows)
+    : MessagePopUpHandler(root, windows,
+                          {"tournaments_smth_wrong_popup_title", "tournaments_smth_wrong_popup_text",
+                           "tournaments_issue_waiting_results", true}) {}
 
 MessagePopUpHandler::MessagePopUpHandler(TournamentsController& root, ITournamentsWindows& windows, Texts texts)
     : PopUpTypeHandlerBase(root, windows), _texts(std::move(texts)) {}

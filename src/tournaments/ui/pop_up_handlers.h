@@ -67,22 +67,39 @@ class EventFinishedPopUpHandler final : public PopUpTypeHandlerBase {
 };
 
 /// The host's generic pop-up with the tournaments' texts: "tournaments_ok" closes it, the support button also opens
-/// the help centre.
-class MessagePopUpHandler final : public PopUpTypeHandlerBase {
+/// the help centre. The three kinds below differ only in their texts.
+class MessagePopUpHandler : public PopUpTypeHandlerBase {
  public:
   struct Texts {
     std::string titleKey, textKey, screenId;
     bool withSupport = false;
   };
-  static Texts NoInternet();
-  static Texts LeaderboardUpdateFail();
-  static Texts SmthWrong();
 
-  MessagePopUpHandler(TournamentsController& root, ITournamentsWindows& windows, Texts texts);
   bool ProceedPopUp(TournamentEvent& currentTournament) override;
+
+ protected:
+  MessagePopUpHandler(TournamentsController& root, ITournamentsWindows& windows, Texts texts);
 
  private:
   Texts _texts;
+};
+
+/// No connection when a tournament screen was asked for.
+class NoInternetPopUpHandler final : public MessagePopUpHandler {
+ public:
+  NoInternetPopUpHandler(TournamentsController& root, ITournamentsWindows& windows);
+};
+
+/// A refresh of the open leaderboards failed; the screen closes after it.
+class LeaderboardUpdateFailPopUpHandler final : public MessagePopUpHandler {
+ public:
+  LeaderboardUpdateFailPopUpHandler(TournamentsController& root, ITournamentsWindows& windows);
+};
+
+/// The results are late or the tournament is gone, with a way to the help centre.
+class SmthWrongPopUpHandler final : public MessagePopUpHandler {
+ public:
+  SmthWrongPopUpHandler(TournamentsController& root, ITournamentsWindows& windows);
 };
 
 }  // namespace tessaly::tournaments

@@ -31,11 +31,10 @@ TournamentsUiController::TournamentsUiController(TournamentsController& root,
   ITournamentsWindows& w = *_windows;
   _handlers[PopUpType::CalibrationPassed] = std::make_unique<CalibrationFinishedPopUpHandler>(root, w);
   _handlers[PopUpType::EventEnded] = std::make_unique<EventFinishedPopUpHandler>(root, w);
-  _handlers[PopUpType::NoEvent] = std::make_unique<MessagePopUpHandler>(root, w, MessagePopUpHandler::SmthWrong());
-  _handlers[PopUpType::NoInternet] = std::make_unique<MessagePopUpHandler>(root, w, MessagePopUpHandler::NoInternet());
-  _handlers[PopUpType::LeaderboardUpdateFail] =
-      std::make_unique<MessagePopUpHandler>(root, w, MessagePopUpHandler::LeaderboardUpdateFail());
-  _handlers[PopUpType::SmthWrong] = std::make_unique<MessagePopUpHandler>(root, w, MessagePopUpHandler::SmthWrong());
+  _handlers[PopUpType::NoEvent] = std::make_unique<SmthWrongPopUpHandler>(root, w);
+  _handlers[PopUpType::NoInternet] = std::make_unique<NoInternetPopUpHandler>(root, w);
+  _handlers[PopUpType::LeaderboardUpdateFail] = std::make_unique<LeaderboardUpdateFailPopUpHandler>(root, w);
+  _handlers[PopUpType::SmthWrong] = std::make_unique<SmthWrongPopUpHandler>(root, w);
 }
 
 TournamentsUiController::~TournamentsUiController() = default;

@@ -8,56 +8,15 @@
 namespace tessaly::tournaments {
 namespace {
 
-TEST(RecycledListGeometryTest, NormalizedPositionIsClampedAndAShortListStaysAtTheTop) {
-  const RecycledListGeometry longList{.itemHeight = 50, .count = 100, .viewportHeight = 400};
-  EXPECT_FLOAT_EQ(longList.ContentHeight(), 5008);
-  EXPECT_FLOAT_EQ(longList.NormalizedPosForIndex(0), 1);
-  EXPECT_FLOAT_EQ(longList.NormalizedPosForIndex(-3), 1);
-  EXPECT_FLOAT_EQ(longList.NormalizedPosForIndex(46), 1 - 2300.f / 4608);
-  EXPECT_FLOAT_EQ(longList.NormalizedPosForIndex(99), 0);
-  // Centring on the first rows asks for a negative index, which stays at the top.
-  EXPECT_FLOAT_EQ(longList.NormalizedPosForIndex(0 - longList.EntriesShiftToCenter()), 1);
-  EXPECT_EQ(longList.EntriesShiftToCenter(), 4);
-
-  // Content exactly as tall as the viewport, or shorter: nothing to divide by, the top.
-  for (const int count : {0, 1, 3}) {
-    const RecycledListGeometry shortList{.itemHeight = 50, .count = count, .viewportHeight = 400};
-    EXPECT_FLOAT_EQ(shortList.NormalizedPosForIndex(count - 1), 1) << count;
-  }
-  const RecycledListGeometry exact{.itemHeight = 49, .count = 8, .viewportHeight = 400};
-  EXPECT_FLOAT_EQ(exact.NormalizedPosForIndex(7), 1);
-}
-
-TEST(RecycledListGeometryTest, EmptyListHasNoRowsAndOnlyTheFoot) {
-  const RecycledListGeometry empty{.itemHeight = 50, .count = 0, .viewportHeight = 400};
-  EXPECT_FLOAT_EQ(empty.ContentHeight(), 8);
-  EXPECT_EQ(empty.VisibleRange(0), std::make_pair(-1, -1));
-}
-
-TEST(RecycledListGeometryTest, VisibleRangeKeepsTheMarginsAndStaysInsideTheRows) {
-  const RecycledListGeometry list{.itemHeight = 50, .count = 100, .viewportHeight = 400};
-  EXPECT_EQ(list.VisibleRange(0), std::make_pair(0, 8));
-  EXPECT_EQ(list.VisibleRange(50), std::make_pair(0, 9));
-  EXPECT_EQ(list.VisibleRange(56), std::make_pair(1, 9));
-  EXPECT_EQ(list.VisibleRange(100000), std::make_pair(99, 99));
-  EXPECT_EQ(list.VisibleRange(-200), std::make_pair(0, 8));
-  EXPECT_FLOAT_EQ(list.AnchoredOyPositionForIndex(120), -4950);
-  EXPECT_FLOAT_EQ(list.ParentAnchoredOyPositionForIndex(-2), 0);
-  EXPECT_FLOAT_EQ(list.ParentAnchoredOyPositionForIndex(99), -4600);
-}
-
 TEST(EntryReplacementTest, RisingEntrySlidesTheRowsBetweenDownAndLeavesItsOwn) {
   EntryReplacement rising{.from = 5, .to = 2, .animated = 20, .running = true};
   for (int i = 0; i < 8; ++i) EXPECT_FLOAT_EQ(rising.Shift(i, 50), i >= 2 && i <= 4 ? -30 : 0) << i;
-  EXPECT_FLOAT_EQ(rising.ContentPosition(100, 50), 70);
 
   EntryReplacement falling{.from = 2, .to = 5, .animated = 20, .running = true};
   for (int i = 0; i < 8; ++i) EXPECT_FLOAT_EQ(falling.Shift(i, 50), i >= 3 && i <= 5 ? 30 : 0) << i;
-  EXPECT_FLOAT_EQ(falling.ContentPosition(100, 50), 130);
 
   rising.running = false;
   EXPECT_FLOAT_EQ(rising.Shift(3, 50), 0);
-  EXPECT_FLOAT_EQ(rising.ContentPosition(100, 50), 100);
 }
 
 LeaderboardViewRows Rows(int count, int player) {

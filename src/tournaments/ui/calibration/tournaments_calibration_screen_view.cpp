@@ -6,6 +6,7 @@
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
 #include "tournaments/tournaments_controller.h"
+#include "tournaments/ui/calibration/lazy_image_setters.h"
 #include "tournaments/ui/tournaments_ui_controller.h"
 
 namespace tessaly::tournaments {
@@ -17,6 +18,7 @@ void TournamentsCalibrationScreenView::Describe(base::Fields& fields) {
   fields.Required("helpBtn", _helpBtn);
   fields.Optional("description", _description);
   fields.Optional("actionBtn", _actionBtn);
+  fields.Optional("lazySetters", _lazySetters);
 }
 
 void TournamentsCalibrationScreenView::Init() {
@@ -30,11 +32,20 @@ void TournamentsCalibrationScreenView::ShowLogic(base::Action onComplete) {
     _windowCanvas->SetOverrideSorting(order >= 0);
     if (order >= 0) _windowCanvas->SetSortingOrder(order);
   }
+  for (const auto& setter : _lazySetters) {
+    if (setter) setter->Show();
+  }
   AbstractWindowView::ShowLogic(std::move(onComplete));
 }
 
 void TournamentsCalibrationScreenView::HideLogic(base::Action onComplete) {
-  AbstractWindowView::HideLogic(std::move(onComplete));
+  // The pictures go once the screen is out of sight: an image without one would show a blank while it slides away.
+  AbstractWindowView::HideLogic(Guard(this, [this, onComplete = std::move(onComplete)] {
+    for (const auto& setter : _lazySetters) {
+      if (setter) setter->Hide();
+    }
+    if (onComplete) onComplete();
+  }));
   if (!_controller || !_controller->IsEnabled()) return;
   if (auto* ui = dynamic_cast<TournamentsUiController*>(&_controller->UiController())) ui->CloseTournamentsScreen();
 }

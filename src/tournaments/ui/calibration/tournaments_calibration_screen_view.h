@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "base/guard.h"
 #include "engine/math/rect.h"
@@ -15,10 +16,11 @@ class Label;
 
 namespace tessaly::tournaments {
 
+class LazyImageSetterController;
 class TournamentsController;
 
-/// The calibration screen's look: back, help and play buttons and the description. The leaderboards screens build on
-/// it. Hiding it lets the next tournament screen open.
+/// The calibration screen's look: back, help and play buttons and the description, and pictures that its images
+/// hold only while it is shown. The leaderboards screens build on it. Hiding it lets the next tournament screen open.
 class TournamentsCalibrationScreenView : public ui::AbstractWindowView {
  public:
   void Describe(base::Fields& fields) override;
@@ -39,6 +41,7 @@ class TournamentsCalibrationScreenView : public ui::AbstractWindowView {
   base::Ref<engine::Button> _helpBtn;
   base::Ref<engine::Label> _description;
   base::Ref<engine::Button> _actionBtn;
+  std::vector<base::Ref<LazyImageSetterController>> _lazySetters;
   TournamentsController* _controller = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "tournaments/ui/leaderboards/leaderboard_player_entry_view.h"
 
 #include <cmath>
+#include <utility>
 
 #include "base/fields.h"
 #include "engine/drawing/graphic.h"
@@ -14,6 +15,7 @@
 #include "presentation/localization/localization_controller.h"
 #include "tournaments/tournament_event.h"
 #include "tournaments/tournaments_controller.h"
+#include "tournaments/ui/leaderboards/player_avatar_view.h"
 #include "tournaments/ui/leaderboards/player_entry_fonts_provider.h"
 
 namespace tessaly::tournaments {
@@ -40,7 +42,8 @@ PlayerEntryConfig CreatePlayerEntryConfig(const TournamentEvent& tournament, Lea
   return {.RanksInfo = trophies == tournament.AvailableTrophies().end() ? std::vector<RankInfo>()
                                                                         : CreateRanksInfo(trophies->second, ranksInfo),
           .Theme = LeaderboardPlayerEntryTheme(isWidget),
-          .Fonts = root && root->IsEnabled() ? &root->FontsProvider() : nullptr};
+          .Fonts = root && root->IsEnabled() ? &root->FontsProvider() : nullptr,
+          .AvatarController = root ? root->Data().AvatarController : nullptr};
 }
 
 void LeaderboardPlayerEntryView::Describe(base::Fields& fields) {
@@ -49,6 +52,7 @@ void LeaderboardPlayerEntryView::Describe(base::Fields& fields) {
   fields.Optional("specialIconTemplate", _specialIconTemplate);
   fields.Optional("specialIconPaddingToRight", _specialIconPaddingToRight);
   fields.Optional("specialIconPaddingToLeft", _specialIconPaddingToLeft);
+  fields.Optional("avatarPaddingToRight", _avatarPaddingToRight);
   fields.Required("rank", _rank);
   fields.Required("username", _username);
   fields.Required("score", _score);
@@ -56,9 +60,14 @@ void LeaderboardPlayerEntryView::Describe(base::Fields& fields) {
   fields.Optional("divider", _divider);
 }
 
-void LeaderboardPlayerEntryView::OnCreate() {
+void LeaderboardPlayerEntryView::TakeDefaultOffsets() {
+  if (std::exchange(_hasDefaultOffsets, true)) return;
   _defaultMinOffset = _username->GetNode().OffsetMin();
   _defaultMaxOffset = _username->GetNode().OffsetMax();
+}
+
+void LeaderboardPlayerEntryView::OnCreate() {
+  TakeDefaultOffsets();
   const TournamentsController* root = TournamentsController::Instance();
   if (root && root->IsEnabled() && root->Settings().UseSpecialIconOnPlayers && _specialIconTemplate) {
     _specialIcon = &engine::Instantiate(*_specialIconTemplate, &GetNode());
@@ -80,6 +89,7 @@ void LeaderboardPlayerEntryView::UpdateView() {
   const LeaderboardUserData& user = *_userInfo;
   SetRank(_index, user.IsPlayer());
   _score->SetText(_config->FormatScore(user.Score()));
+  UpdateAvatar();
   AdjustScoreAndUsername();
   const engine::PlainText& nameText = *_username;
   _userName = _config->FormatName(user, _username->GetNode().LocalRect().width,
@@ -88,6 +98,37 @@ void LeaderboardPlayerEntryView::UpdateView() {
   if (_highligher) _highligher->SetActive(user.IsPlayer());
   if (_divider) _divider->SetActive(_hasDivider);
   ApplyThemed();
+  if (_isManualScore) SetScore(_manualScore);
+}
+
+void LeaderboardPlayerEntryView::UpdateAvatar() {
+  const std::shared_ptr<IPlayerAvatarController>& controller = _config->AvatarController;
+  if (!controller) {
+    if (_avatarView) _avatarView->GetNode().Destroy();
+    _avatarView = nullptr;
+    return;
+  }
+  if (!_avatarView) {
+    const base::Ref<PlayerAvatarView> original = controller->AvatarViewTemplate();
+    if (!original) return;
+    _avatarView = &engine::Instantiate(*original, &GetNode());
+    engine::Node& node = _avatarView->GetNode();
+    node.SetActive(true);
+    node.SetAnchors({0, 0.5f}, {0, 0.5f});
+    node.SetPivot({0, 0.5f});
+    node.SetAnchoredPosition({_defaultMinOffset.x, 0});
+  }
+  const std::string& name = _userInfo->Name();
+  const bool isPlayer = _userInfo->IsPlayer();
+  _avatarView->Init(controller->GetUserStage(name, isPlayer));
+  controller->LoadUserAvatar(name, isPlayer,
+                             [row = base::Ref(this), record = _userInfo->Row](base::Ref<engine::Sprite> picture) {
+                               // A recycled row that went on to another player ignores the picture of the one it
+                               // showed.
+                               if (!row || !row->_avatarView || !row->_userInfo || row->_userInfo->Row != record)
+                                 return;
+                               row->_avatarView->SetAvatar(picture);
+                             });
 }
 
 void LeaderboardPlayerEntryView::ApplyThemed() {
@@ -142,6 +183,8 @@ void LeaderboardPlayerEntryView::ApplyTextFont(bool isPlayer) {
 }
 
 void LeaderboardPlayerEntryView::AdjustScoreAndUsername() {
+  // A row filled before its first activation, inside an inactive list, comes here before its created hook.
+  TakeDefaultOffsets();
   const float scoreWidth = _score->PreferredWidth();
   float iconRoom = 0;
   if (_specialIcon) {
@@ -150,8 +193,8 @@ void LeaderboardPlayerEntryView::AdjustScoreAndUsername() {
         {score.AnchoredPosition().x - scoreWidth - _specialIconPaddingToRight, _specialIcon->AnchoredPosition().y});
     iconRoom = _specialIcon->LocalRect().width + _specialIconPaddingToLeft + _specialIconPaddingToRight;
   }
-  // Rows show no avatar, so the name starts where the template has it.
-  const float avatarRoom = 0;
+  // The name starts after the picture, where there is one.
+  const float avatarRoom = _avatarView ? _avatarView->GetNode().LocalRect().width + _avatarPaddingToRight : 0;
   const float sign = _defaultMaxOffset.x < 0 ? -1.f : 1.f;
   _username->GetNode().SetOffsets(
       {avatarRoom + _defaultMinOffset.x, _defaultMinOffset.y},
@@ -167,6 +210,8 @@ bool LeaderboardPlayerEntryView::ShowsPlayerHighlight() const {
 }
 
 void LeaderboardPlayerEntryView::SetScore(int score) {
+  _isManualScore = true;
+  _manualScore = score;
   if (_config) _score->SetText(_config->FormatScore(score));
 }
 

@@ -20,6 +20,8 @@ class PlainText;
 
 namespace tessaly::tournaments {
 
+class IPlayerAvatarController;
+class PlayerAvatarView;
 class PlayerEntryFontsProvider;
 class TournamentEvent;
 
@@ -33,6 +35,8 @@ struct PlayerEntryConfig {
   LeaderboardPlayerEntryTheme Theme{/*isWidget=*/false};
   /// The module's; null leaves the rows' fonts as their template has them.
   const PlayerEntryFontsProvider* Fonts = nullptr;
+  /// The host's; null gives rows without pictures.
+  std::shared_ptr<IPlayerAvatarController> AvatarController;
 
   std::string FormatScore(int score) const;
   /// The player's row reads "tournaments_leaderboards_you_pointer"; another name is cut to `maxWidth` with "...".
@@ -46,9 +50,9 @@ PlayerEntryConfig CreatePlayerEntryConfig(const TournamentEvent& tournament, Lea
                                           const std::vector<RankInfo>& ranksInfo, bool isWidget);
 
 /// One place of a leaderboard: its number (in its trophy's colour on a rewarded place, with the trophy beside it), the
-/// name and the score, a highlight behind the player's row and a line between rows. Highlighted places are set bold.
-/// The name ends where the score begins, however long the score is, and so does a special icon beside the score
-/// when the settings ask for one.
+/// host's picture of the player when it gives one, the name and the score, a highlight behind the player's row and a
+/// line between rows. Highlighted places are set bold. The name starts after the picture and ends where the score
+/// begins, however long the score is, and so does a special icon beside the score when the settings ask for one.
 class LeaderboardPlayerEntryView final : public ui::RecyclerCell {
  public:
   void Describe(base::Fields& fields) override;
@@ -56,6 +60,7 @@ class LeaderboardPlayerEntryView final : public ui::RecyclerCell {
   /// `config` must outlive the row's use of it.
   void ConfigureEntryView(const PlayerEntryConfig& config, int index, const LeaderboardUserData& user, bool hasDivider);
   void SetRank(int index, bool isPlayer);
+  /// A score from outside, such as the counting one of a change of place, which later redraws keep.
   void SetScore(int score);
   /// Ends the name before the score and the special icon.
   void AdjustScoreAndUsername();
@@ -67,12 +72,17 @@ class LeaderboardPlayerEntryView final : public ui::RecyclerCell {
   std::string RankText() const;
   /// The tint behind the player's row is on.
   bool ShowsPlayerHighlight() const;
+  base::Ref<PlayerAvatarView> AvatarView() const { return _avatarView; }
 
  protected:
   void OnCreate() override;
 
  private:
   void UpdateView();
+  /// The name's offsets as the template has them, once.
+  void TakeDefaultOffsets();
+  /// Creates the host's view once, or drops it for a board without pictures, and asks for the player's picture.
+  void UpdateAvatar();
   /// Bold places for the player and the rewarded places, bold scores and names for the highlighted ones.
   void ApplyTextFont(bool isPlayer);
   /// The config's colours: highlighted or plain names and scores, the highlight, the line, and the number of a place
@@ -83,6 +93,7 @@ class LeaderboardPlayerEntryView final : public ui::RecyclerCell {
   base::Ref<engine::Node> _specialIconTemplate;
   float _specialIconPaddingToRight = 0;
   float _specialIconPaddingToLeft = 0;
+  float _avatarPaddingToRight = 8;
   base::Ref<engine::Label> _rank;
   base::Ref<engine::PlainText> _username;
   base::Ref<engine::Label> _score;
@@ -92,7 +103,11 @@ class LeaderboardPlayerEntryView final : public ui::RecyclerCell {
   /// The name's offsets as the template has them.
   engine::Vec2 _defaultMinOffset;
   engine::Vec2 _defaultMaxOffset;
+  bool _hasDefaultOffsets = false;
   base::Ref<engine::Node> _specialIcon;
+  base::Ref<PlayerAvatarView> _avatarView;
+  bool _isManualScore = false;
+  int _manualScore = 0;
   std::optional<LeaderboardUserData> _userInfo;
   std::string _userName;
   int _index = 0;

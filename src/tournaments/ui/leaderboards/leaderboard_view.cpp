@@ -9,14 +9,15 @@
 #include "engine/scene/template.h"
 #include "engine/scene/time.h"
 #include "engine/tween/tweens.h"
-#include "ui/recycler/nested_recycling_scroll_view.h"
+#include "tournaments/ui/leaderboards/tournament_users_info_data_list.h"
+#include "ui/recycler/recycling_scroll_view.h"
 
 namespace tessaly::tournaments {
 
 namespace {
 namespace Tweens = engine::Tweens;
 
-/// Within this share of the scrollable length the list counts as centred already.
+/// Within this many units the copy counts as standing where it must go.
 constexpr float kCentredWithin = 0.001f;
 /// The score counts a quarter second a point, two seconds at most.
 constexpr float kSecondsAPoint = 0.25f;
@@ -25,20 +26,28 @@ constexpr float kMostCountSeconds = 2;
 
 void LeaderboardView::Describe(base::Fields& fields) {
   Component::Describe(fields);
-  fields.Required("scroll", _scroll);
-  fields.Required("row", _row);
-  fields.Optional("rowHeight", _rowHeight);
+  fields.Required("dataList", _dataList);
   fields.Optional("shadows", _shadows);
 }
 
+bool LeaderboardView::Animating() const {
+  return _dataList->Animating();
+}
+
+int LeaderboardView::PlayerPos() const {
+  return _dataList->PlayerPos();
+}
+
+int LeaderboardView::Count() const {
+  return _dataList->Count();
+}
+
 void LeaderboardView::OnEnable() {
-  if (auto* nested = dynamic_cast<ui::NestedRecyclingScrollView*>(_scroll.Get()))
-    nested->VerticalMoved.Subscribe(this, &LeaderboardView::OnVerticalMove);
+  _dataList->OnVerticalMove.Subscribe(this, &LeaderboardView::OnVerticalMove);
 }
 
 void LeaderboardView::OnDisable() {
-  if (auto* nested = dynamic_cast<ui::NestedRecyclingScrollView*>(_scroll.Get()))
-    nested->VerticalMoved.Unsubscribe(this, &LeaderboardView::OnVerticalMove);
+  _dataList->OnVerticalMove.Unsubscribe(this, &LeaderboardView::OnVerticalMove);
 }
 
 void LeaderboardView::OnVerticalMove() {
@@ -67,11 +76,10 @@ void LeaderboardView::ShowShadows(bool visible, bool animated) {
 
 void LeaderboardView::Init(PlayerEntryConfig config, int oldRank, int newRank, const LeaderboardData& leaderboard,
                            bool isScoreChangeAnimated) {
-  _config = std::move(config);
+  _dataList->SetConfig(std::move(config));
   Reset();
-  _leaderboardData = leaderboard.data;
-  Fill(/*resetScroll=*/true, oldRank, newRank);
-  if (oldRank != -1) ForceScrollToRank(_playerPos);
+  Fill(leaderboard.data, /*resetScroll=*/true, oldRank, newRank);
+  if (oldRank != -1) ForceScrollToRank(PlayerPos());
   _animateScore = isScoreChangeAnimated;
 }
 
@@ -79,24 +87,18 @@ void LeaderboardView::Reset() {
   _pendingData.reset();
   ShowShadows(false, false);
   _timeDelta = -1;
-  if (_scroll) _scroll->StopMovement();
+  _dataList->StopScroll();
 }
 
-void LeaderboardView::Fill(bool resetScroll, int oldRank, int newRank) {
-  _playerPos = ShowAsSeen(_leaderboardData, oldRank, newRank);
-  Reload(resetScroll);
-}
-
-void LeaderboardView::Reload(bool resetScroll) {
-  _scroll->SetDelegate(this);
-  _scroll->ReloadData(resetScroll ? 0 : _scroll->ScrollFactor(_scroll->ScrollPosition(), 0));
+void LeaderboardView::Fill(LeaderboardViewRows rows, bool resetScroll, int oldRank, int newRank) {
+  _dataList->SetPlayerPos(ShowAsSeen(rows, oldRank, newRank));
+  _dataList->SetData(std::move(rows), resetScroll);
 }
 
 void LeaderboardView::ShowLeaderboard(const LeaderboardsOpenData& data, const LeaderboardData& leaderboard) {
   _positionChangeAnimation.Complete();
   Reset();
-  _leaderboardData = leaderboard.data;
-  Fill(/*resetScroll=*/true, data.OldRank, data.NewRank);
+  Fill(leaderboard.data, /*resetScroll=*/true, data.OldRank, data.NewRank);
   ScrollToPlayer(data, /*delayOnComplete=*/false);
 }
 
@@ -117,8 +119,7 @@ void LeaderboardView::ScrollToPlayer(const LeaderboardsOpenData& data, bool dela
 
 void LeaderboardView::OnLeaderboardUpdated(int oldRank, int newRank, const LeaderboardData& leaderboard) {
   if (oldRank == newRank) {
-    _leaderboardData = leaderboard.data;
-    Fill(/*resetScroll=*/false, oldRank, oldRank);
+    Fill(leaderboard.data, /*resetScroll=*/false, oldRank, oldRank);
     return;
   }
   // The list goes on showing the rows it has, the player at the old place, until the middle of the movement.
@@ -127,45 +128,39 @@ void LeaderboardView::OnLeaderboardUpdated(int oldRank, int newRank, const Leade
 }
 
 void LeaderboardView::ForceScrollToRank(int rank) {
-  _scroll->SetScrollPosition(CentredPosition(rank));
+  _dataList->ForceScrollToIndexCentered(rank);
 }
 
 void LeaderboardView::InitOuterScroll(base::Ref<engine::Node> pager) {
-  if (auto* nested = dynamic_cast<ui::NestedRecyclingScrollView*>(_scroll.Get()))
-    nested->InitOuterScroll(std::move(pager));
+  _dataList->InitOuterScroll(std::move(pager));
 }
 
 void LeaderboardView::OnOrientationChanged() {
-  _scroll->RefreshCells();
+  _dataList->OnOrientationChanged();
 }
 
-float LeaderboardView::CentredPosition(int rank) const {
-  return _scroll->ScrollPositionFor(rank, 0.5f, 0.5f);
+void LeaderboardView::UpdateTheme(const LeaderboardPlayerEntryTheme& theme) {
+  _dataList->Config().Theme = theme;
+  _dataList->OnDataUpdated();
 }
 
-float LeaderboardView::RowTopInView(int index, float scrollPosition) const {
-  return scrollPosition - _scroll->CellStart(index);
+void LeaderboardView::PlayParticlesAnimation(engine::Node& row) {
+  OnParticles.Raise(row);
 }
 
 void LeaderboardView::SetScrollAnimating(bool animating) {
-  _animating = animating;
-  // The player cannot scroll while the board moves; the view still moves from code.
-  _scroll->StopMovement();
-  _scroll->SetEnabled(!animating);
+  _dataList->SetAnimating(animating);
   OnAnimatingStateChanged.Raise();
 }
 
 void LeaderboardView::ProceedFirstVisit(int newRank, bool delayOnComplete) {
-  const float target = CentredPosition(newRank);
-  const float scrollable = _scroll->ScrollSize();
-  if (newRank < 0 || scrollable <= 0 || std::abs(target - _scroll->ScrollPosition()) <= kCentredWithin * scrollable) {
+  if (newRank < 0 || !_dataList->CanAnimateScrollToIndexCentered(newRank)) {
     ForceScrollToRank(newRank);
     SetScrollAnimating(false);
     return;
   }
   engine::Sequence sequence(this);
-  sequence.Append(Tweens::Value(this, _scroll->ScrollPosition(), target, kScrollSeconds,
-                                [this](float at) { _scroll->SetScrollPosition(at); }));
+  sequence.Append(_dataList->AnimateScrollToIndexCentered(newRank, kScrollSeconds));
   if (delayOnComplete) sequence.Wait(kScrollSeconds);
   _positionChangeAnimation = sequence.OnComplete(this, [this] {
     _positionChangeAnimation = {};
@@ -177,56 +172,50 @@ void LeaderboardView::ProceedVisit(const LeaderboardsOpenData& data) {
   const int oldRank = data.OldRank;
   const int newRank = data.NewRank;
   ForceScrollToRank(oldRank);
-  const auto live = _scroll->GetCellViewAtDataIndex(oldRank);
-  if (oldRank == newRank || newRank < 0 || !live || oldRank >= Count() || newRank >= Count()) {
-    // Nothing to move, or the old place lies outside the list's rows: the current order, centred on the player.
-    if (_pendingData) _leaderboardData = *std::exchange(_pendingData, std::nullopt);
-    MoveRow(_leaderboardData, oldRank, newRank);
-    Renumber(_leaderboardData, oldRank, newRank);
-    _playerPos = newRank;
-    Reload(/*resetScroll=*/false);
+  const base::Ref<LeaderboardPlayerEntryView> copy = oldRank == newRank || newRank < 0 || newRank >= Count()
+                                                         ? nullptr
+                                                         : _dataList->CreateCopyOfEntry(oldRank, /*isWidget=*/false);
+  if (!copy) {
+    // Nothing to move, or the old place lies outside the list's live rows: the current order, centred on the player.
+    LeaderboardViewRows& rows = _dataList->Data();
+    if (_pendingData) rows = *std::exchange(_pendingData, std::nullopt);
+    MoveRow(rows, oldRank, newRank);
+    Renumber(rows, oldRank, newRank);
+    _dataList->SetPlayerPos(newRank);
+    _dataList->OnDataUpdated();
     ForceScrollToRank(newRank);
     SetScrollAnimating(false);
     return;
   }
 
-  auto& copy = engine::Instantiate(static_cast<const LeaderboardPlayerEntryView&>(*live), &_scroll->GetNode());
-  copy.ConfigureEntryView(_config, _leaderboardData[oldRank].Pos, _leaderboardData[oldRank], /*hasDivider=*/false);
-  engine::Node& node = copy.GetNode();
-  node.SetAnchors({0, 1}, {1, 1});
-  node.SetPivot({0.5f, 0.5f});
-  node.SetSizeDelta({0, _rowHeight});
-  const float startY = RowTopInView(oldRank, _scroll->ScrollPosition()) - _rowHeight / 2;
-  const float endY = RowTopInView(newRank, CentredPosition(newRank)) - _rowHeight / 2;
-  node.SetAnchoredPosition({0, startY});
-  _copy = &copy;
-  _hiddenIndex = oldRank;
+  engine::Node& node = copy->GetNode();
+  const float startY = node.AnchoredPosition().y;
+  const float endY = _dataList->GetAnchoredPositionForIndexCentered(newRank);
+  _copy = copy;
+  _dataList->EnableEntryAtIndex(oldRank, false);
   _middleStepDone = false;
 
   engine::Sequence sequence(this);
   if (_animateScore && data.OldScore >= 0) {
-    copy.SetScore(data.OldScore);
+    copy->SetScore(data.OldScore);
     const float seconds =
         std::min(static_cast<float>(std::abs(data.NewScore - data.OldScore)) * kSecondsAPoint, kMostCountSeconds);
-    sequence.Append(Tweens::Count(&copy, data.OldScore, data.NewScore, seconds, [target = base::Ref(&copy)](int at) {
+    sequence.Append(Tweens::Count(copy.Get(), data.OldScore, data.NewScore, seconds, [target = copy](int at) {
                       if (target) target->SetScore(at);
                     }).Eased(engine::Ease::OutSine));
   }
   sequence.Append(Tweens::Scale(&node, kGrownScale, kScaleSeconds));
   const float moveStart = sequence.Length();
-  _replacement = {.from = oldRank, .to = newRank, .animated = _rowHeight, .running = true};
-  sequence.Append(Tweens::Value(this, _rowHeight, 0, kMoveSeconds, [this](float at) { _replacement.animated = at; }));
-  sequence.Insert(moveStart, Tweens::Value(this, _scroll->ScrollPosition(), CentredPosition(newRank), kMoveSeconds,
-                                           [this](float at) { _scroll->SetScrollPosition(at); }));
+  sequence.Append(_dataList->AnimateEntryMovement(oldRank, newRank, kMoveSeconds));
   sequence.CallAt(moveStart + kRenumberAt * kMoveSeconds, [this, oldRank, newRank] { MiddleStep(oldRank, newRank); });
   if (std::abs(startY - endY) > kCentredWithin) sequence.Insert(moveStart, Tweens::MoveY(&node, endY, kMoveSeconds));
-  sequence.CallAt(moveStart + kNewPlaceAt, [target = base::Ref(&copy), newRank] {
+  sequence.CallAt(moveStart + kNewPlaceAt, [target = copy, newRank] {
     if (target) target->SetRank(newRank, /*isPlayer=*/true);
   });
   sequence.Append(Tweens::Scale(&node, 1, kScaleSeconds));
   if (newRank < oldRank) {
     sequence.Call([this, target = base::Ref(&node)] {
-      if (target) OnParticles.Raise(*target);
+      if (target) PlayParticlesAnimation(*target);
     });
   }
   _positionChangeAnimation = sequence.OnComplete(this, [this, oldRank, newRank] { EndVisit(oldRank, newRank); });
@@ -235,72 +224,34 @@ void LeaderboardView::ProceedVisit(const LeaderboardsOpenData& data) {
 void LeaderboardView::MiddleStep(int oldRank, int newRank) {
   if (_middleStepDone) return;
   _middleStepDone = true;
+  LeaderboardViewRows& rows = _dataList->Data();
   if (_pendingData) {
     // The fresh rows, as the player last saw them: the player still at the old place.
-    _leaderboardData = *std::exchange(_pendingData, std::nullopt);
-    ShowAsSeen(_leaderboardData, oldRank, newRank);
-    Reload(/*resetScroll=*/false);
+    rows = *std::exchange(_pendingData, std::nullopt);
+    ShowAsSeen(rows, oldRank, newRank);
+    _dataList->OnDataUpdated();
   }
-  RenumberDisplaced(_leaderboardData, oldRank, newRank);
-  _playerPos = newRank;
+  RenumberDisplaced(rows, oldRank, newRank);
+  _dataList->SetPlayerPos(newRank);
 }
 
 void LeaderboardView::EndVisit(int oldRank, int newRank) {
   // A kill with completion skips the timeline's calls: the rows are renumbered all the same.
   MiddleStep(oldRank, newRank);
   _positionChangeAnimation = {};
-  _replacement = {};
-  _hiddenIndex = -1;
   if (_copy) _copy->GetNode().Destroy();
   _copy = nullptr;
-  MoveRow(_leaderboardData, oldRank, newRank);
-  _playerPos = newRank;
-  Reload(/*resetScroll=*/false);
+  MoveRow(_dataList->Data(), oldRank, newRank);
+  _dataList->SetPlayerPos(newRank);
+  _dataList->EnableEntryAtIndex(oldRank, true);
+  _dataList->OnDataUpdated();
   ForceScrollToRank(newRank);
   SetScrollAnimating(false);
-}
-
-void LeaderboardView::LateUpdate() {
-  if (_replacement.running || _hiddenIndex >= 0) ApplySlide();
-}
-
-void LeaderboardView::ApplySlide() {
-  _scroll->RefreshCells();
-  const auto [first, last] = _scroll->ActiveRange();
-  for (int index = first; index <= last; ++index) {
-    const auto cell = _scroll->GetCellViewAtDataIndex(index);
-    if (!cell) continue;
-    auto& row = static_cast<LeaderboardPlayerEntryView&>(*cell);
-    row.GetNode().SetActive(index != _hiddenIndex);
-    row.GetNode().SetAnchoredPosition({0, -_scroll->CellStart(index) + _replacement.Shift(index, _rowHeight)});
-    FillRow(row, index);
-  }
 }
 
 void LeaderboardView::OnDestroy() {
   _positionChangeAnimation.Kill();
   _shadowsFade.Kill();
-}
-
-int LeaderboardView::GetNumberOfCells(const ui::RecyclingScrollView& /*scroller*/) const {
-  return Count();
-}
-
-float LeaderboardView::GetCellViewSize(const ui::RecyclingScrollView& /*scroller*/, int /*dataIndex*/) const {
-  return _rowHeight;
-}
-
-ui::RecyclerCell& LeaderboardView::GetCellView(ui::RecyclingScrollView& scroller, int dataIndex) {
-  auto& row = static_cast<LeaderboardPlayerEntryView&>(scroller.GetCellView(*_row));
-  FillRow(row, dataIndex);
-  return row;
-}
-
-void LeaderboardView::FillRow(LeaderboardPlayerEntryView& row, int dataIndex) const {
-  const LeaderboardUserData& user = _leaderboardData[dataIndex];
-  // No line under the player's row, nor under the one just above it: the highlight marks both edges.
-  const bool hasDivider = !user.IsPlayer() && user.Pos != _playerPos - 1;
-  row.ConfigureEntryView(_config, user.Pos, user, hasDivider);
 }
 
 }  // namespace tessaly::tournaments

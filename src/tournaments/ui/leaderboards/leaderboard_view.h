@@ -7,15 +7,13 @@
 #include "engine/tween/tween.h"
 #include "tournaments/ui/leaderboard_rows_order.h"
 #include "tournaments/ui/leaderboards/leaderboard_player_entry_view.h"
-#include "tournaments/ui/recycled_list_geometry.h"
-#include "ui/recycler/recycler_delegate.h"
 
 namespace tessaly::engine {
 class CanvasGroup;
 }
 
-namespace tessaly::ui {
-class RecyclingScrollView;
+namespace tessaly::tournaments {
+class TournamentUsersInfoDataList;
 }
 
 namespace tessaly::tournaments {
@@ -25,8 +23,8 @@ namespace tessaly::tournaments {
 /// player's row grows, travels to the new place while the rows in between slide one slot the other way and the list
 /// scrolls along, takes the new number and shrinks back, and a rise ends in `OnParticles`.
 ///
-///     - LeaderboardView: {scroll: ".", row: leaderboards/row}   # a RecyclingScrollView, or a nested one in a pager
-class LeaderboardView final : public engine::Component, public ui::IRecyclerDelegate {
+///     - LeaderboardView: {dataList: ".", shadows: shadows}   # beside its TournamentUsersInfoDataList
+class LeaderboardView final : public engine::Component {
  public:
   /// The copy's growth and shrinking, the movement, and when within the movement the rows are renumbered and the copy
   /// takes its new place: 2 s in all without the score's count.
@@ -62,59 +60,42 @@ class LeaderboardView final : public engine::Component, public ui::IRecyclerDele
   void OnOrientationChanged();
   /// Sideways drags on the rows go to `pager`; null keeps every drag the list's.
   void InitOuterScroll(base::Ref<engine::Node> pager);
+  /// The rows' colours of a new theme, at once on the live rows.
+  void UpdateTheme(const LeaderboardPlayerEntryTheme& theme);
+  /// Raises `OnParticles` for the row.
+  void PlayParticlesAnimation(engine::Node& row);
 
-  bool Animating() const { return _animating; }
+  bool Animating() const;
   bool IsShadowVisible() const { return _isShadowVisible; }
-  int PlayerPos() const { return _playerPos; }
-  int Count() const { return static_cast<int>(_leaderboardData.size()); }
+  int PlayerPos() const;
+  int Count() const;
   /// The floating copy of the player's row while the change of place plays.
   base::Ref<LeaderboardPlayerEntryView> MovingCopy() const { return _copy; }
-
-  int GetNumberOfCells(const ui::RecyclingScrollView& scroller) const override;
-  float GetCellViewSize(const ui::RecyclingScrollView& scroller, int dataIndex) const override;
-  ui::RecyclerCell& GetCellView(ui::RecyclingScrollView& scroller, int dataIndex) override;
 
  protected:
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
-  void LateUpdate() override;
   void OnDestroy() override;
 
  private:
   void Reset();
-  void Fill(bool resetScroll, int oldRank, int newRank);
-  void Reload(bool resetScroll);
+  /// The board's rows, as the player last saw them when `oldRank` differs from `newRank`.
+  void Fill(LeaderboardViewRows rows, bool resetScroll, int oldRank, int newRank);
   void SetScrollAnimating(bool animating);
   void ProceedFirstVisit(int newRank, bool delayOnComplete);
   void ProceedVisit(const LeaderboardsOpenData& data);
   void MiddleStep(int oldRank, int newRank);
   void EndVisit(int oldRank, int newRank);
-  /// Where the list stands with row `rank` in the middle of the view.
-  float CentredPosition(int rank) const;
-  /// The y, in the view, of row `index`'s top while the list stands at `scrollPosition`.
-  float RowTopInView(int index, float scrollPosition) const;
-  /// Lays the live rows out as the slide has them, and fills them anew: their numbers change as it goes.
-  void ApplySlide();
-  void FillRow(LeaderboardPlayerEntryView& row, int dataIndex) const;
   void OnVerticalMove();
   void ShowShadows(bool visible, bool animated);
 
-  base::Ref<ui::RecyclingScrollView> _scroll;
-  base::Ref<LeaderboardPlayerEntryView> _row;
+  base::Ref<TournamentUsersInfoDataList> _dataList;
   base::Ref<engine::CanvasGroup> _shadows;
-  float _rowHeight = 56;
-  PlayerEntryConfig _config;
   bool _animateScore = false;
-  LeaderboardViewRows _leaderboardData;
   /// Rows that came while the change of place plays; shown from its middle step.
   std::optional<LeaderboardViewRows> _pendingData;
-  int _playerPos = -1;
-  bool _animating = false;
   bool _middleStepDone = false;
-  EntryReplacement _replacement;
-  /// The live row that the copy stands for, hidden meanwhile.
-  int _hiddenIndex = -1;
   base::Ref<LeaderboardPlayerEntryView> _copy;
   engine::Tween _positionChangeAnimation;
   /// Seconds before the fades hide; -1 while they rest.

@@ -70,6 +70,8 @@ class TournamentsLeaderboardsScreenView : public TournamentsCalibrationScreenVie
   bool TryOpenTab(int index, bool isAlreadyOpened);
   void OnTabOpened(int index);
   void OnTabClicked(int index);
+  /// The rows take the new theme's colours.
+  void OnThemeChanged();
   void OnPageSwiped(int page);
   void UpdateBadgesForTabs();
   void UpdateLeaderboard(int tab);

@@ -10,6 +10,7 @@
 #include "engine/scene/template.h"
 #include "engine/widgets/button.h"
 #include "presentation/localization/localization_controller.h"
+#include "presentation/themes/theme_manager.h"
 #include "tournaments/backend/app_info_provider.h"
 #include "tournaments/backend/time_stamp_controller.h"
 #include "tournaments/tournament_event.h"
@@ -68,12 +69,14 @@ bool TournamentsLeaderboardsScreenView::AnyBoardAnimates() const {
 }
 
 void TournamentsLeaderboardsScreenView::ShowLogic(base::Action onComplete) {
+  presentation::ThemeManager::OnThemeChanged().Subscribe(this, &TournamentsLeaderboardsScreenView::OnThemeChanged);
   _parentScrollSnap->PageSwiped.Subscribe(this, &TournamentsLeaderboardsScreenView::OnPageSwiped);
   TournamentsCalibrationScreenView::ShowLogic(std::move(onComplete));
 }
 
 void TournamentsLeaderboardsScreenView::HideLogic(base::Action onComplete) {
   TournamentsCalibrationScreenView::HideLogic(std::move(onComplete));
+  presentation::ThemeManager::OnThemeChanged().Unsubscribe(this, &TournamentsLeaderboardsScreenView::OnThemeChanged);
   _parentScrollSnap->PageSwiped.Unsubscribe(this, &TournamentsLeaderboardsScreenView::OnPageSwiped);
   if (_timer) _timer->Stop();
   StopWaiting();
@@ -197,6 +200,13 @@ void TournamentsLeaderboardsScreenView::OnTabOpened(int index) {
 
 void TournamentsLeaderboardsScreenView::OnTabClicked(int index) {
   if (TryOpenTab(index, /*isAlreadyOpened=*/false)) TabClicked.Raise(index);
+}
+
+void TournamentsLeaderboardsScreenView::OnThemeChanged() {
+  const LeaderboardPlayerEntryTheme theme(/*isWidget=*/false);
+  for (const auto& view : _leaderboardsView) {
+    if (view) view->UpdateTheme(theme);
+  }
 }
 
 void TournamentsLeaderboardsScreenView::OnPageSwiped(int page) {

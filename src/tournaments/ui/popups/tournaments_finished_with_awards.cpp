@@ -31,7 +31,7 @@ void TournamentsFinishedWithAwards::OnOpen() {
 }
 
 void TournamentsFinishedWithAwards::ShowLogic(base::Action onComplete) {
-  SlidedPopUpVc::ShowLogic(std::move(onComplete));
+  TournamentsSlidedPopUpVcBase::ShowLogic(std::move(onComplete));
   if (!IsSettingsValid()) return;
   // The pages stand in the order of their ids, as the medals do.
   const auto pictures = GetNode().GetComponentsInChildren<awards::AwardPictureView>();

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "tournaments/ui/popups/tournaments_slided_pop_up_vc_base.h"
 #include "tournaments/ui/tournament_ui_settings.h"
-#include "ui/slides/slided_pop_up_vc.h"
 
 namespace tessaly::tournaments {
 
 /// The end of a tournament with several medals: one page a medal, turned by its button; collecting closes it.
-class TournamentsFinishedWithAwards final : public ui::SlidedPopUpVc<TournamentAwardsPopUpSettings> {
+class TournamentsFinishedWithAwards final : public TournamentsSlidedPopUpVcBase<TournamentAwardsPopUpSettings> {
  public:
   std::string ScreenId() const override { return "tournaments_finish_awards"; }
   bool IsSettingsValid() const override;

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "tournaments/ui/popups/tournaments_slided_pop_up_vc_base.h"
 #include "tournaments/ui/tournament_ui_settings.h"
-#include "ui/slides/slided_pop_up_vc.h"
 
 namespace tessaly::presentation {
 class LocalizedLabelFieldV2;
@@ -13,7 +13,7 @@ namespace tessaly::tournaments {
 
 /// How tournaments work, in the pages of the tournament's bundle; the calibration and leaderboards screens open it the
 /// first time and from their help button.
-class TournamentsTutorialPopUpVc final : public ui::SlidedPopUpVc<TournamentWithStepsSettings> {
+class TournamentsTutorialPopUpVc final : public TournamentsSlidedPopUpVcBase<TournamentWithStepsSettings> {
  public:
   std::string ScreenId() const override { return "tournaments_tutorial_popup"; }
   bool IsSettingsValid() const override { return Settings() && Settings()->Tournament; }

@@ -2,17 +2,18 @@
 #include "tournaments/ui/click_sound.h"
 
 #include <cstdlib>
+#include <initializer_list>
 
 #include "base/fields.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/device/device.h"
 #include "engine/drawing/image.h"
+#include "engine/layout/layout_controller.h"
+#include "engine/layout/layout_element_component.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
 #include "presentation/localization/localization_controller.h"
-#include "presentation/text_helpers/highlight_markup.h"
-#include "presentation/text_helpers/shown_format.h"
 #include "presentation/themes/theme_manager.h"
 #include "tournaments/tournament_event.h"
 #include "tournaments/tournaments_controller.h"
@@ -21,6 +22,7 @@
 #include "tournaments/ui/tournaments_ui_controller.h"
 #include "tournaments/ui/widget/widget_active_state.h"
 #include "tournaments/ui/widget/widget_animation_state.h"
+#include "tournaments/ui/widget/widget_calibration_state.h"
 
 namespace tessaly::tournaments {
 
@@ -67,16 +69,19 @@ void TournamentsWidgetController::Describe(base::Fields& fields) {
   fields.Required("rootBannerRectTransform", _rootBannerRectTransform);
   fields.Optional("seeAllButton", _seeAllButton);
   fields.Optional("titleText", _titleText);
+  fields.Optional("retryText", _retryText);
+  fields.Optional("layoutElement", _layoutElement);
+  fields.Optional("baseLayoutElements", _baseLayoutElements);
   fields.Required("calibrationStateContainer", _calibrationStateContainer);
-  fields.Required("calibrationText", _calibrationText);
   fields.Required("activeStateContainer", _activeStateContainer);
   fields.Optional("animStateContainer", _animStateContainer);
-  fields.Optional("boardHeight", _boardHeight);
 }
 
 void TournamentsWidgetController::Init() {
   _controller = TournamentsController::Instance();
-  _plainHeight = GetNode().SizeDelta().y;
+  _calibrationStateContainer->Init();
+  _activeStateContainer->Init();
+  if (_animStateContainer) _animStateContainer->Init();
 }
 
 bool TournamentsWidgetController::IsManagerEnabled() const {
@@ -131,6 +136,7 @@ void TournamentsWidgetController::Show() {
     return;
   }
   GetNode().SetActive(true);
+  if (_retryText) _retryText->SetText(Shown("tournaments_win_screen_retry_button"));
   UpdateStats();
   if (!_isFollowing) {
     _isFollowing = true;
@@ -152,20 +158,22 @@ void TournamentsWidgetController::UpdateStats() {
     _titleText->SetText(Shown(places ? "tournaments_widget_title_1" : "tournaments_widget_title"));
   }
   const bool calibrating = !tournament->IsCalibrated();
-  const bool board = !calibrating && _isNewWidget;
-  _calibrationStateContainer->SetActive(calibrating);
-  _activeStateContainer->GetNode().SetActive(!calibrating && !board);
-  if (_animStateContainer) _animStateContainer->GetNode().SetActive(board);
-  GetNode().SetSizeDelta({GetNode().SizeDelta().x, board ? _boardHeight : _plainHeight});
+  ITournamentsWidgetState* shown = _activeStateContainer.Get();
   if (calibrating) {
-    ShowCalibration(*tournament);
-  } else if (board) {
-    _animStateContainer->UpdateState(*tournament);
-  } else {
-    _activeStateContainer->SetWaitingForUpdate(tournament->WaitingForUpdate());
-    _activeStateContainer->UpdateState(*tournament);
+    shown = _calibrationStateContainer.Get();
+  } else if (_isNewWidget) {
+    shown = _animStateContainer.Get();
   }
+  for (ITournamentsWidgetState* state : std::initializer_list<ITournamentsWidgetState*>{
+           _calibrationStateContainer.Get(), _activeStateContainer.Get(), _animStateContainer.Get()}) {
+    if (state && state != shown) state->SetStateEnabled(false);
+  }
+  shown->SetStateEnabled(true);
+  shown->SetWaitingForUpdate(tournament->WaitingForUpdate());
+  shown->UpdateState(*tournament);
+  UpdateHeight(*shown);
   if (_seeAllButton) _seeAllButton->GetNode().SetActive(tournament->State() == TournamentState::Active);
+  OnWidgetStateChanged.Raise();
   OnDataLoaded();
 }
 
@@ -191,18 +199,20 @@ void TournamentsWidgetController::OnDataLoaded() {
   _isDataLoaded = true;
 }
 
-void TournamentsWidgetController::ShowCalibration(const TournamentEvent& tournament) {
-  const auto texts = Texts();
-  if (!texts) return;
-  if (tournament.WaitingForUpdate()) {
-    _calibrationText->SetText(Shown("tournaments_widget_calibration_no_internet"));
-    return;
+void TournamentsWidgetController::UpdateHeight(const ITournamentsWidgetState& state) {
+  float minimum = state.MinHeight();
+  float preferred = state.PreferredHeight();
+  for (const base::Ref<engine::Node>& element : _baseLayoutElements) {
+    if (!element || !element->IsActive()) continue;
+    const engine::LayoutSizes sizes = engine::MeasureLayout(*element, engine::Axis::Vertical);
+    minimum += sizes.minimum;
+    preferred += sizes.preferred;
   }
-  const int count = tournament.CalibrationGamesLeft();
-  const TournamentsSettings& settings = _controller->Settings();
-  const std::string& key = count == 1 ? settings.WidgetCalibrationSingleLevelKey : settings.WidgetCalibrationLevelKey;
-  const std::string plain = presentation::ReplaceMarkers(texts->GetValueByKey(key), "c_desc_h", "", "");
-  _calibrationText->SetText(count == 1 ? texts->ForDisplay(plain) : presentation::FormatShown(*texts, plain, count));
+  if (_layoutElement) {
+    _layoutElement->SetMinHeight(minimum);
+    _layoutElement->SetPreferredHeight(preferred);
+  }
+  GetNode().SetSizeDelta({GetNode().SizeDelta().x, preferred});
 }
 
 std::string TournamentsWidgetController::PlaceText() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "tournaments/records/leaderboard_type.h"
 #include "ui/widgets/abstract_widget_controller.h"
@@ -9,6 +10,7 @@ namespace tessaly::engine {
 class Button;
 class Image;
 class Label;
+class LayoutElement;
 class Node;
 }  // namespace tessaly::engine
 
@@ -16,8 +18,10 @@ namespace tessaly::tournaments {
 
 class TournamentEvent;
 class TournamentsController;
+class ITournamentsWidgetState;
 class WidgetActiveState;
 class WidgetAnimationState;
+class WidgetCalibrationState;
 
 /// The change of a place since the leaderboard was last seen: the number of places, an arrow, and the theme's colour
 /// for a rise or a fall. Hidden for no change and while the result waits for the server.
@@ -42,7 +46,8 @@ enum class TournamentsWidgetScrollState { Animation = 0, NoInternet = 1, NoScrol
 
 /// The tournaments on the result screen while a tournament runs: the calibration games still to play, or the
 /// player's place with its change; "see all" opens the leaderboards. It follows every update of the tournament, by
-/// which the level just won reaches it once the server has answered.
+/// which the level just won reaches it once the server has answered. Its height is that of the state it shows and of
+/// the parts always around it, so a long text in any language stays inside the card.
 class TournamentsWidgetController final : public ui::AbstractWidgetController {
  public:
   /// The small board's animation began (true) or ended.
@@ -51,6 +56,8 @@ class TournamentsWidgetController final : public ui::AbstractWidgetController {
   base::Event<bool> OnEndStateChanged;
   /// The widget's first data arrived, or the device is offline.
   base::Event<TournamentsWidgetScrollState> OnTournamentDataLoaded;
+  /// The shown state or its content changed, and with it perhaps the widget's height.
+  base::Event<> OnWidgetStateChanged;
 
   void Describe(base::Fields& fields) override;
 
@@ -79,7 +86,8 @@ class TournamentsWidgetController final : public ui::AbstractWidgetController {
   void OnDestroy() override;
   void OnAnimating(bool animating);
   void UpdateStats();
-  void ShowCalibration(const TournamentEvent& tournament);
+  /// The state's heights and those of the parts around it, for the widget's layout element and its root.
+  void UpdateHeight(const ITournamentsWidgetState& state);
   void OnSeeAll();
   void StopFollowing();
   /// Once: whether the host should scroll to the widget, when the tournament's data is in or the device is offline.
@@ -89,13 +97,13 @@ class TournamentsWidgetController final : public ui::AbstractWidgetController {
   base::Ref<engine::Node> _rootBannerRectTransform;
   base::Ref<engine::Button> _seeAllButton;
   base::Ref<engine::Label> _titleText;
-  base::Ref<engine::Node> _calibrationStateContainer;
-  base::Ref<engine::Label> _calibrationText;
+  base::Ref<engine::Label> _retryText;
+  base::Ref<engine::LayoutElement> _layoutElement;
+  /// Around the state, whichever it is: the title's row.
+  std::vector<base::Ref<engine::Node>> _baseLayoutElements;
+  base::Ref<WidgetCalibrationState> _calibrationStateContainer;
   base::Ref<WidgetActiveState> _activeStateContainer;
   base::Ref<WidgetAnimationState> _animStateContainer;
-  /// The widget's height with the small board, and as its template has it.
-  float _boardHeight = 200;
-  float _plainHeight = 0;
   bool _isNewWidget = false;
   bool _isPlayAnimation = false;
   TournamentsController* _controller = nullptr;

@@ -1,6 +1,8 @@
 #include "tournaments/ui/widget/widget_active_state.h"
 
 #include "base/fields.h"
+#include "engine/layout/layout_controller.h"
+#include "engine/layout/layout_element_component.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "presentation/localization/localization_controller.h"
@@ -20,6 +22,7 @@ std::string Shown(std::string_view key) {
 
 void WidgetActiveState::Describe(base::Fields& fields) {
   Component::Describe(fields);
+  fields.Optional("layoutElement", _layoutElement);
   fields.Required("row1Name", _row1.name);
   fields.Required("row1Position", _row1.position);
   fields.Optional("row1NoInternetContainer", _row1.noInternetContainer);
@@ -31,6 +34,19 @@ void WidgetActiveState::Describe(base::Fields& fields) {
   fields.Optional("row2PositionIndicator", _row2.positionIndicator);
   fields.Optional("rowScoreContainer", _rowScoreContainer);
   fields.Optional("rowScoreText", _rowScoreText);
+}
+
+float WidgetActiveState::PreferredHeight() const {
+  return engine::MeasureLayout(_layoutElement ? _layoutElement->GetNode() : GetNode(), engine::Axis::Vertical)
+      .preferred;
+}
+
+float WidgetActiveState::MinHeight() const {
+  return engine::MeasureLayout(_layoutElement ? _layoutElement->GetNode() : GetNode(), engine::Axis::Vertical).minimum;
+}
+
+void WidgetActiveState::SetStateEnabled(bool enabled) {
+  GetNode().SetActive(enabled);
 }
 
 void WidgetActiveState::Row::SetWaitingForUpdate(bool waiting) const {

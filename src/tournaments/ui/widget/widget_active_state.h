@@ -3,10 +3,12 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "tournaments/ui/widget/i_tournaments_widget_state.h"
 
 namespace tessaly::engine {
 class Label;
-}
+class LayoutElement;
+}  // namespace tessaly::engine
 
 namespace tessaly::tournaments {
 
@@ -16,12 +18,17 @@ class WidgetPositionIndicator;
 /// The places of a calibrated player on the result screen: with one board, the place with its change and the local
 /// total score; with two, the place on each board with its change. While the result waits for the server, a mark
 /// stands in for each place.
-class WidgetActiveState final : public engine::Component {
+class WidgetActiveState final : public engine::Component, public ITournamentsWidgetState {
  public:
   void Describe(base::Fields& fields) override;
 
-  void SetWaitingForUpdate(bool waiting);
-  void UpdateState(const TournamentEvent& tournament);
+  /// As its layout element has them.
+  float PreferredHeight() const override;
+  float MinHeight() const override;
+  void Init() override {}
+  void SetWaitingForUpdate(bool waiting) override;
+  void UpdateState(const TournamentEvent& tournament) override;
+  void SetStateEnabled(bool enabled) override;
   /// The first board's place as written; empty while waiting.
   std::string PlaceText() const;
 
@@ -38,6 +45,7 @@ class WidgetActiveState final : public engine::Component {
     void Show(const std::string& title, int rank, int delta, bool waiting) const;
   };
 
+  base::Ref<engine::LayoutElement> _layoutElement;
   Row _row1;
   Row _row2;
   base::Ref<engine::Node> _rowScoreContainer;

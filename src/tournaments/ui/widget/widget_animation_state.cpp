@@ -1,7 +1,11 @@
 #include "tournaments/ui/widget/widget_animation_state.h"
 
 #include "base/fields.h"
+
+#include <algorithm>
 #include "engine/device/device.h"
+#include "engine/layout/layout_controller.h"
+#include "engine/layout/layout_element_component.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
@@ -44,6 +48,35 @@ void WidgetAnimationState::Describe(base::Fields& fields) {
   fields.Optional("retryButton", _retryButton);
   fields.Optional("textRetry", _textRetry);
   fields.Optional("textNoInternet", _textNoInternet);
+  fields.Optional("layoutElementRetry", _layoutElementRetry);
+  fields.Optional("layoutElement", _layoutElement);
+}
+
+float WidgetAnimationState::PreferredHeight() const {
+  return engine::MeasureLayout(_layoutElement ? _layoutElement->GetNode() : GetNode(), engine::Axis::Vertical)
+      .preferred;
+}
+
+float WidgetAnimationState::MinHeight() const {
+  return engine::MeasureLayout(_layoutElement ? _layoutElement->GetNode() : GetNode(), engine::Axis::Vertical).minimum;
+}
+
+void WidgetAnimationState::SetStateEnabled(bool enabled) {
+  GetNode().SetActive(enabled);
+}
+
+void WidgetAnimationState::SizeRetryButton() {
+  if (!_textRetry || !_retryButton) return;
+  // Measured at its own size: an auto-sized text would report the shrunk width.
+  _textRetry->SetAutoSized(false);
+  float width = std::max(_textRetry->PreferredWidth() + kOffsetWightRetryButton, kMinWightRetryButton);
+  if (width > kMaxWightRetryButton) {
+    width = kMaxWightRetryButton;
+    _textRetry->SetAutoSized(true);
+  }
+  if (_layoutElementRetry) _layoutElementRetry->SetPreferredWidth(width);
+  engine::Node& button = _retryButton->GetNode();
+  button.SetSizeDelta({width, button.SizeDelta().y});
 }
 
 void WidgetAnimationState::SetWidgetParameters(bool isPlayAnimation, LeaderboardType type) {
@@ -119,6 +152,7 @@ void WidgetAnimationState::SetLook(WidgetState state) {
     if (_textNoInternet)
       _textNoInternet->SetText(texts->ForDisplay(texts->GetValueByKey("tournaments_no_internet_description")));
   }
+  if (state == WidgetState::NoInternet) SizeRetryButton();
   _liderboardObject->SetActive(state == WidgetState::Show);
   _noInternetObject->SetActive(state == WidgetState::NoInternet);
   _loaderObject->SetActive(state == WidgetState::Loading);
@@ -168,12 +202,22 @@ void WidgetAnimationState::OnLeaderboardAnimating(bool animating) {
 
 void WidgetAnimationState::Subscribe() {
   if (_retryButton) _retryButton->Clicked.Subscribe(this, &WidgetAnimationState::TryConnect);
+  if (const auto texts = presentation::LocalizationControllerBase::Instance())
+    texts->OnLanguageChange.Subscribe(this, &WidgetAnimationState::OnLanguageChange);
   _leaderboard->OnAnimatingStateChanged.Subscribe(this, &WidgetAnimationState::OnLeaderboardAnimating);
 }
 
 void WidgetAnimationState::Unsubscribe() {
   if (_retryButton) _retryButton->Clicked.UnsubscribeAll(this);
+  if (const auto texts = presentation::LocalizationControllerBase::Instance())
+    texts->OnLanguageChange.Unsubscribe(this, &WidgetAnimationState::OnLanguageChange);
   _leaderboard->OnAnimatingStateChanged.UnsubscribeAll(this);
+}
+
+void WidgetAnimationState::OnLanguageChange() {
+  if (const auto texts = presentation::LocalizationControllerBase::Instance(); texts && _textRetry)
+    _textRetry->SetText(texts->ForDisplay(texts->GetValueByKey("tournaments_win_screen_retry_button")));
+  SizeRetryButton();
 }
 
 void WidgetAnimationState::Stop() {

@@ -7,10 +7,12 @@
 #include "engine/scene/routine.h"
 #include "tournaments/records/leaderboard_type.h"
 #include "tournaments/ui/ranks_info.h"
+#include "tournaments/ui/widget/i_tournaments_widget_state.h"
 
 namespace tessaly::engine {
 class Button;
 class Label;
+class LayoutElement;
 }  // namespace tessaly::engine
 
 namespace tessaly::tournaments {
@@ -24,9 +26,13 @@ enum class WidgetState { Show = 0, NoInternet = 1, Loading = 2 };
 /// The result screen's widget with the small moving board, for a calibrated player: a loader for up to five seconds
 /// while the level's result waits for the server, then the board (the player's row moving from the seen place to the
 /// new one when animations are on), or a notice without connection with a button to try again.
-class WidgetAnimationState final : public engine::Component {
+class WidgetAnimationState final : public engine::Component, public ITournamentsWidgetState {
  public:
   static constexpr float kLoadingSeconds = 5;
+  /// The retry button is as wide as its text and this much room, within these bounds; a longer text shrinks.
+  static constexpr float kMinWightRetryButton = 72;
+  static constexpr float kMaxWightRetryButton = 110;
+  static constexpr float kOffsetWightRetryButton = 20;
 
   /// An animation of the board began (true) or ended.
   base::Event<bool> OnAnimatingStateChanged;
@@ -38,7 +44,16 @@ class WidgetAnimationState final : public engine::Component {
   void SetWidgetParameters(bool isPlayAnimation, LeaderboardType type);
   /// Configures the board for the stored type and waits for the server's answer.
   void StartLeaderboard();
-  void UpdateState(const TournamentEvent& tournament);
+  /// As its layout element has them.
+  float PreferredHeight() const override;
+  float MinHeight() const override;
+  void Init() override {}
+  /// The loader stands for the wait.
+  void SetWaitingForUpdate(bool /*waiting*/) override {}
+  void UpdateState(const TournamentEvent& tournament) override;
+  void SetStateEnabled(bool enabled) override;
+  /// Fits the retry button to its text in the present language.
+  void SizeRetryButton();
   void TryPlayAnimation();
   void Subscribe();
   void Unsubscribe();
@@ -58,6 +73,7 @@ class WidgetAnimationState final : public engine::Component {
   void ShowLeaderboard();
   void SetLook(WidgetState state);
   void TryConnect();
+  void OnLanguageChange();
   void OnLeaderboardAnimating(bool animating);
   engine::Routine Loading();
   engine::Routine Reconnect();
@@ -70,6 +86,8 @@ class WidgetAnimationState final : public engine::Component {
   base::Ref<engine::Button> _retryButton;
   base::Ref<engine::Label> _textRetry;
   base::Ref<engine::Label> _textNoInternet;
+  base::Ref<engine::LayoutElement> _layoutElementRetry;
+  base::Ref<engine::LayoutElement> _layoutElement;
 
   WidgetState _state = WidgetState::Loading;
   bool _isConfigured = false;

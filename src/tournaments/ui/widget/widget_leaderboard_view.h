@@ -2,27 +2,32 @@
 
 #include <optional>
 
+#include "base/enum_names.h"
 #include "base/event.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 #include "tournaments/ui/leaderboard_rows_order.h"
 #include "tournaments/ui/leaderboards/leaderboard_player_entry_view.h"
-#include "ui/recycler/recycler_delegate.h"
-
-namespace tessaly::ui {
-class RecyclingScrollView;
-}
 
 namespace tessaly::tournaments {
 
 class TournamentEvent;
+class TournamentUsersInfoDataList;
+
+/// Which way the player's row of the small board goes. Only a fall from the first place starts the list elsewhere.
+enum class DirectionAnimation { FirstUp = 0, FirstDown = 1, OtherUp = 2, OtherDown = 3 };
+TESSALY_ENUM_NAMES(DirectionAnimation, FirstUp, FirstDown, OtherUp, OtherDown)
+
+/// The direction of a change from `oldRank` to `newRank`: from the first place or another, up or down.
+DirectionAnimation DirectionOf(int oldRank, int newRank);
 
 /// The small board of the result screen's widget. Its change of place keeps the player's row in place, a floating copy
 /// that takes the new number at once, while the list scrolls behind it to the new place and its rows are renumbered.
-/// It plays at most once: any end of it leaves the widget showing the current order from then on.
+/// The list's mask is inset where the copy stands, so that the rows pass under it rather than through it. It plays
+/// at most once: any end of it leaves the widget showing the current order from then on.
 ///
-///     - WidgetLeaderboardView: {scroll: ".", row: tournaments/widget_row}
-class WidgetLeaderboardView final : public engine::Component, public ui::IRecyclerDelegate {
+///     - WidgetLeaderboardView: {dataList: "."}   # beside its TournamentUsersInfoDataList
+class WidgetLeaderboardView final : public engine::Component {
  public:
   /// The copy takes the new place, the list starts scrolling, and the rows between are renumbered.
   static constexpr float kNewPlaceAt = 0.01f;
@@ -45,39 +50,24 @@ class WidgetLeaderboardView final : public engine::Component, public ui::IRecycl
   /// Centres the row above `rank`.
   void ForceScrollToRank(int rank);
 
-  bool Animating() const { return _animating; }
+  bool Animating() const;
   bool IsAnimateCompleted() const { return isAnimateComplited; }
-  int PlayerPos() const { return _playerPos; }
+  int PlayerPos() const;
   base::Ref<LeaderboardPlayerEntryView> MovingCopy() const { return _copy; }
 
-  int GetNumberOfCells(const ui::RecyclingScrollView& scroller) const override;
-  float GetCellViewSize(const ui::RecyclingScrollView& scroller, int dataIndex) const override;
-  ui::RecyclerCell& GetCellView(ui::RecyclingScrollView& scroller, int dataIndex) override;
-
  protected:
-  void LateUpdate() override;
   void OnDestroy() override;
 
  private:
-  void Fill(bool resetScroll, int oldRank, int newRank, bool force);
-  void Reload(bool resetScroll);
-  void CentreIndex(int index);
+  void Fill(LeaderboardViewRows rows, bool resetScroll, int oldRank, int newRank, bool force);
   void MiddleStep(int oldRank, int newRank);
   void EndAnimation(int oldRank, int newRank);
-  void SetDataListAnimating(bool animating);
-  void FillRow(LeaderboardPlayerEntryView& row, int dataIndex) const;
-  int Count() const { return static_cast<int>(_leaderboardData.size()); }
+  int Count() const;
 
-  base::Ref<ui::RecyclingScrollView> _scroll;
-  base::Ref<LeaderboardPlayerEntryView> _row;
-  float _rowHeight = 44;
-  PlayerEntryConfig _config;
-  LeaderboardViewRows _leaderboardData;
+  base::Ref<TournamentUsersInfoDataList> _dataList;
   /// The board's current rows, shown from the middle of the animation on.
   std::optional<LeaderboardViewRows> _pendingData;
   std::optional<LeaderboardsOpenData> _data;
-  int _playerPos = -1;
-  bool _animating = false;
   bool _updateLeaderboardsDuringAnimation = false;
   bool _middleStepDone = false;
   bool isAnimateComplited = false;

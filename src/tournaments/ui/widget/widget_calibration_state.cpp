@@ -1,0 +1,73 @@
+#include "tournaments/ui/widget/widget_calibration_state.h"
+
+#include "base/fields.h"
+#include "engine/layout/layout_controller.h"
+#include "engine/layout/layout_element.h"
+#include "engine/layout/linear_layout_group.h"
+#include "engine/scene/node.h"
+#include "engine/text/label.h"
+#include "presentation/localization/localization_controller.h"
+#include "presentation/text_helpers/highlight_markup.h"
+#include "presentation/text_helpers/shown_format.h"
+#include "tournaments/tournament_event.h"
+#include "tournaments/tournaments_controller.h"
+
+namespace tessaly::tournaments {
+
+void WidgetCalibrationState::Describe(base::Fields& fields) {
+  Component::Describe(fields);
+  fields.Required("calibrationText", _calibrationText);
+  fields.Optional("noInternetContainer", _noInternetContainer);
+  fields.Optional("layoutGroup", _layoutGroup);
+  fields.Optional("noInternetElement", _noInternetElement);
+  fields.Optional("descriptionElement", _descriptionElement);
+}
+
+void WidgetCalibrationState::SetWaitingForUpdate(bool waiting) {
+  if (_noInternetContainer) _noInternetContainer->SetActive(waiting);
+}
+
+void WidgetCalibrationState::UpdateState(const TournamentEvent& tournament) {
+  ShowText(tournament);
+  // The text's height is read next, for the widget's: it must wrap at the width the group gives it now.
+  engine::RebuildLayoutNow(GetNode());
+}
+
+void WidgetCalibrationState::ShowText(const TournamentEvent& tournament) {
+  const auto texts = presentation::LocalizationControllerBase::Instance();
+  const TournamentsController* root = TournamentsController::Instance();
+  if (!texts || !root) return;
+  if (tournament.WaitingForUpdate()) {
+    _calibrationText->SetText(texts->ForDisplay(texts->GetValueByKey("tournaments_widget_calibration_no_internet")));
+    return;
+  }
+  const int count = tournament.CalibrationGamesLeft();
+  const TournamentsSettings& settings = root->Settings();
+  const std::string& key = count == 1 ? settings.WidgetCalibrationSingleLevelKey : settings.WidgetCalibrationLevelKey;
+  const std::string plain = presentation::ReplaceMarkers(texts->GetValueByKey(key), "c_desc_h", "", "");
+  _calibrationText->SetText(count == 1 ? texts->ForDisplay(plain) : presentation::FormatShown(*texts, plain, count));
+}
+
+void WidgetCalibrationState::SetStateEnabled(bool enabled) {
+  GetNode().SetActive(enabled);
+}
+
+const std::string& WidgetCalibrationState::Text() const {
+  return _calibrationText->Text();
+}
+
+float WidgetCalibrationState::Height(bool preferred) const {
+  const auto measure = [preferred](const engine::Node& node) {
+    const engine::LayoutSizes sizes = engine::MeasureLayout(node, engine::Axis::Vertical);
+    return preferred ? sizes.preferred : sizes.minimum;
+  };
+  const engine::Node& description = _descriptionElement ? *_descriptionElement : _calibrationText->GetNode();
+  float height = measure(description);
+  if (_noInternetContainer && _noInternetContainer->IsActive() && _noInternetElement) {
+    height += measure(*_noInternetElement) + (_layoutGroup ? _layoutGroup->Spacing() : 0);
+  }
+  if (_layoutGroup) height += _layoutGroup->Padding().top + _layoutGroup->Padding().bottom;
+  return height;
+}
+
+}  // namespace tessaly::tournaments
