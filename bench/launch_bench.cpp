@@ -79,6 +79,7 @@ MEASUREMENT(LaunchProfile) {
   std::map<std::string, Samples> afterFirstFrame;
   Samples longestGaps;
   Samples longestGapEnds;
+  Samples longestMenuGaps;
   for (int launch = 0; launch < kLaunches; ++launch) {
     Program game(Program::kGame, {data.Path()});
     std::map<std::string, double> moments;
@@ -86,6 +87,8 @@ MEASUREMENT(LaunchProfile) {
     double lastFrame = -1;
     double longestGap = 0;
     double longestGapEnd = 0;
+    double menuScene = -1;
+    double longestMenuGap = 0;
     for (const auto& [word, moment] : game.RecordUntil("menu")) {
       if (word == "drawn") {
         if (firstFrame < 0) firstFrame = moment;
@@ -93,10 +96,13 @@ MEASUREMENT(LaunchProfile) {
           longestGap = moment - lastFrame;
           longestGapEnd = moment;
         }
+        if (menuScene >= 0) longestMenuGap = std::max(longestMenuGap, moment - std::max(lastFrame, menuScene));
         lastFrame = moment;
       }
+      if (word == "scene Menu") menuScene = moment;
       moments.try_emplace(word, moment);
     }
+    longestMenuGaps.Add(longestMenuGap);
     for (const std::string& step : steps) {
       if (!moments.contains(step)) throw base::Error("the launch reached the menu without " + step);
       afterFirstFrame[step].Add(moments[step] - firstFrame);
@@ -112,6 +118,8 @@ MEASUREMENT(LaunchProfile) {
          Beside("the slowest launch's", Ms(longestGaps.Most())));
   Report("  the frame that ended it, after the first frame", Ms(longestGapEnds.Median()),
          Beside("the splash animation", Ms(kSplashMs)));
+  Report("  the longest time without a frame from the Menu scene on", Ms(longestMenuGaps.Median()),
+         Beside("the slowest launch's", Ms(longestMenuGaps.Most())));
 }
 
 /// The launch to the menu with a feature on, beside launches with `option` taking it away, in turns.

@@ -10,8 +10,11 @@
 #include "engine/scene/time.h"
 #include "game/match/game_ui_locker.h"
 #include "game_screen/match/game_manager.h"
+#include "liveops/ui/banner/live_ops_banner.h"
+#include "preparation_event/view/event_preparation_banner.h"
 #include "shell/constants.h"
 #include "support/app/journey_test.h"
+#include "support/app/preparation_journey.h"
 #include "support/frame_meter.h"
 #include "support/game/match_driver.h"
 #include "support/game_screen/match_test.h"
@@ -157,9 +160,10 @@ MEASUREMENT(Memory) {
   Report("memory after 200 matches", MiB(ResidentMiB(getpid())), AtMostAbove(MiB(2), "after 20", MiB(settled)));
 }
 
-/// The same by way of the menu and a feature screen between matches: the daily challenge's calendar, opened from the
-/// menu's tab and left again, so that its windows and pictures are made and freed 200 times. A run whose memory is
-/// already far past the limit stops there rather than take an hour to say so.
+/// The same by way of the menu and a feature screen between matches, each in turn: the daily challenge's calendar
+/// from the menu's tab, the awards window, the live-ops event's screen, the preparation event's screen and the
+/// tournaments' screen from their banners. Their windows and pictures are made and freed again and again. A run whose
+/// memory is already far past the limit stops there rather than take an hour to say so.
 MEASUREMENT(MemoryWithFeatureScreens) {
   constexpr int kMatches = 200;
   constexpr int kSettlingMatches = 20;
@@ -170,34 +174,98 @@ MEASUREMENT(MemoryWithFeatureScreens) {
   Game game;
   screen.Attach();
   game.BootToMenu(kLevel);
-  const auto visitTheCalendar = [&](bool isFirstVisit) {
+  const auto backToMenu = [&](const std::string& from) {
+    // The tutorials of a first visit are turned by their buttons, the rest goes back.
+    for (int presses = 0; presses < 8 && test::AppTest::TopScreen() != shell::Constants::ScreenId::MainScreen;
+         ++presses) {
+      const std::string top = test::AppTest::TopScreen();
+      if (top == "event_tutorial_popup") {
+        test::Tap(test::FindNode("panel/next"));
+      } else if (top == "events_tutorial_common") {
+        test::Tap(test::FindNode("events_tutorial_popup/panel/button"));
+      } else {
+        test::PressBack();
+      }
+      game.RunSeconds(1);
+    }
+    const std::string top = test::AppTest::TopScreen();
+    if (top != shell::Constants::ScreenId::MainScreen)
+      throw base::Error("from " + from + ", the menu stays under " + top);
+  };
+  /// Whether the screen came; one whose feature has nothing running now is left out of this turn.
+  const auto tapBanner = [&](const std::function<base::Ref<engine::Node>()>& findButton) {
+    base::Ref<engine::Node> button;
+    for (int wait = 0; wait < 50 && !(button = findButton()); ++wait) game.RunSeconds(0.1);
+    if (!button) return false;
+    game.TapCarouselBanner(*button);
+    game.RunSeconds(1.5);
+    return true;
+  };
+  const auto visitTheCalendar = [&] {
     test::Tap(test::FindNode(test::IsShown("daily_challenge_tablet") ? "daily_challenge_tablet" : "daily_challenge"));
     game.RunUntil([] { return test::TryFindNode("dc_calendar") && test::IsShown("dc_calendar"); }, 30);
     game.RunSeconds(1);
-    if (isFirstVisit) {
-      test::PressBack();  // the calendar's tutorial
-      game.RunSeconds(1);
+    if (test::AppTest::TopScreen() != "dc_calendar") backToMenu("the calendar's tutorial");
+    if (test::TryFindNode("dc_calendar/tabs/main")) {
+      test::Tap(test::FindNode("dc_calendar/tabs/main"));
+      game.AwaitScreen(shell::Constants::ScreenId::MainScreen);
     }
-    test::Tap(test::FindNode("dc_calendar/tabs/main"));
-    game.AwaitScreen(shell::Constants::ScreenId::MainScreen);
+    return true;
   };
+  const auto visitTheAwards = [&] {
+    game.TapAndAwait("bar/awards", "awards_screen");
+    game.RunSeconds(1);
+    return true;
+  };
+  const auto visitTheLiveOpsEvent = [&] {
+    return tapBanner([]() -> base::Ref<engine::Node> {
+      const auto banner = test::TryFindNode("liveops");
+      const auto view = banner ? banner->GetComponent<liveops::LiveOpsBanner>() : nullptr;
+      if (!view || view->State() != liveops::LiveOpsBannerState::Active) return nullptr;
+      return test::TryFindNode("liveops/banner/play");
+    });
+  };
+  const auto visitThePreparationEvent = [&] {
+    return tapBanner([]() -> base::Ref<engine::Node> {
+      const auto banner = test::PreparationJourney::Banner();
+      if (!banner || !banner->GetNode().IsActiveInHierarchy() || !banner->PlayButton()) return nullptr;
+      return banner->PlayButton();
+    });
+  };
+  const auto visitTheTournaments = [&] {
+    return tapBanner([]() -> base::Ref<engine::Node> { return test::TryFindNode("tournaments/card"); });
+  };
+  const std::vector<std::pair<std::string, std::function<bool()>>> visits = {
+      {"the calendar", visitTheCalendar},
+      {"the awards", visitTheAwards},
+      {"the live-ops event", visitTheLiveOpsEvent},
+      {"the preparation event", visitThePreparationEvent},
+      {"the tournaments", visitTheTournaments}};
+  std::vector<int> visited(visits.size());
+
   const double bareMiB = ResidentMiB(bare.Id());
   const double hopelessMiB = bareMiB + 80 + 200;
   double settled = 0;
   double most = 0;
   int played = 0;
   for (int match = 1; match <= kMatches && most < hopelessMiB; ++match, ++played) {
-    visitTheCalendar(match == 1);
+    const std::size_t turn = (match - 1) % visits.size();
+    if (visits[turn].second()) ++visited[turn];
+    backToMenu(visits[turn].first);
     game.StartLevel();
     game.PlayToResultScreen();
     game.EscapeAndAwait(shell::Constants::ScreenId::MainScreen);
     if (match == kSettlingMatches) settled = ResidentMiB(getpid());
     most = std::max(most, ResidentMiB(getpid()));
   }
-  Report("memory over matches, menus and calendars", MiB(most), AtMostAbove(MiB(80), "the bare program", MiB(bareMiB)));
+  Report("memory over matches, menus and feature screens", MiB(most),
+         AtMostAbove(MiB(80), "the bare program", MiB(bareMiB)));
   Report("  matches played, stopping at 280 MiB over the bare program", Count(played), AtLeast(Count(kMatches)));
   if (played >= kSettlingMatches) {
     Report("  after them", MiB(ResidentMiB(getpid())), AtMostAbove(MiB(2), "after 20", MiB(settled)));
+  }
+  for (std::size_t turn = 0; turn < visits.size(); ++turn) {
+    Report("  visits to " + visits[turn].first, Count(visited[turn]), AtLeast(Count(played / int(visits.size()))));
   }
 }
 

@@ -85,8 +85,11 @@ Seeds MakeSeeds() {
   event.level_pack = event.resource_pack = event.localization = event.banner_pack = pack;
   event.custom_awards = lo::LiveOpsCustomAwardMeta{2, "a", {{2003, 1}}};
   seeds.push_back(Write(lo::LiveOpsConfig{{event}}));
+  Check(Read<lo::LiveOpsConfig>(seeds.back()).has_value(), "the live-ops config reads its seed");
   seeds.push_back(Write(lo::CdnResponse{true, lo::CdnResponseUrls{{{"http://cdn/a"}}}, {}}));
+  Check(Read<lo::CdnResponse>(seeds.back()).has_value(), "the live-ops CDN list reads its seed");
   seeds.push_back(Write(lo::LiveOpsSequence{{{0, 1, "l1"}, {1, 2, "l2"}}, {{"award", 2, 1}}}));
+  Check(Read<lo::LiveOpsSequence>(seeds.back()).has_value(), "the sequence reads its seed");
   seeds.push_back(Write(lo::ResourceManagerData{"9f2c", {{"http://cdn/a"}}, 0}));
   return seeds;
 }

@@ -1,13 +1,26 @@
 #include <gmock/gmock.h>
+#include <time.h>
+
+#include <iostream>
+#include <regex>
+#include <set>
 
 #include "awards/core/awards_manager.h"
+#include "base/files.h"
 #include "base/format.h"
+#include "daily_challenge/content/daily_challenge_cache_manager.h"
+#include "engine/device/device.h"
 #include "engine/scene/time.h"
+#include "events/core/paths/path_files_utils.h"
+#include "liveops/packs/live_ops_resource_manager.h"
 #include "net/asset_server/resources_provider.h"
 #include "platform/app/app_controller.h"
+#include "preparation_event/analytics/preparation_event_identity.h"
 #include "support/backend/user_awards.h"
 #include "support/faults/bad_server.h"
+#include "support/faults/each_frame.h"
 #include "support/faults/fault_test.h"
+#include "tournaments/records/tournaments_files.h"
 
 namespace tessaly::test {
 namespace {
@@ -109,6 +122,195 @@ TEST_P(BadServers, TheGameStartsAndPlaysInAsManyFramesAndRecovers) {
 using enum ServerFault;
 INSTANTIATE_TEST_SUITE_P(Faults, BadServers, testing::Values(Down, Silent, Slow, CutOff, Error500, Empty200, Garbage),
                          [](const auto& info) { return std::string(base::EnumName(info.param)); });
+
+// The servers of the timed features, each spoiled by every failure of the backend's switches, on its lists and in the
+// middle of its downloads. The game must start as fast as with every server down, keep each frame within budget, write
+// nothing outside the feature's own folders, and take the content once the server is well again.
+
+struct Spoil {
+  /// The protocol's folder in the backend's data folder, where its switches are read.
+  const char* protocol;
+  /// One line of its switches.
+  const char* line;
+};
+
+// Each protocol's lists and its packages; a stall or a short body on a package is a download cut in its middle.
+constexpr Spoil kSpoils[] = {
+    {"dc", "/dc/api/v1/coord status 500"},
+    {"dc", "/dc/api/v1/coord garbage"},
+    {"dc", "/dc/api/v1/dc-content garbage"},
+    {"dc", "/dc/api/v1/dc-content delay 40"},
+    {"dc", "/dc/api/v1/current-date status 404"},
+    {"dc", "/dc-cdn/* stall 200"},
+    {"dc", "/dc-cdn/* short 100"},
+    {"dc", "/dc-cdn/* garbage"},
+    {"dc", "/dc/api/v1/coord no_cdn"},
+    {"dc", "/dc/api/v1/dc-content bad_entry"},
+    {"dc", "/dc/api/v1/current-date other_month"},
+    {"tournaments", "/tournaments/2.0 status 500 body {\"error\":\"maintenance\"}"},
+    {"tournaments", "/tournaments/2.0 garbage"},
+    {"tournaments", "/tournaments/2.0 stall 40"},
+    {"tournaments", "/tournaments/2.0 short 20"},
+    {"tournaments", "/tournaments/2.0 delay 40"},
+    {"tournaments", "/tournaments/2.0 not_found"},
+    {"tournaments", "/tournaments/2.0 other_uuid"},
+    {"liveops", "/liveops/api/v1/event status 500"},
+    {"liveops", "/liveops/api/v1/event garbage"},
+    {"liveops", "/liveops/api/v1/event delay 40"},
+    {"liveops", "/liveops/api/coord garbage"},
+    {"liveops", "/liveops/cdn/* status 404"},
+    {"liveops", "/liveops/cdn/* stall 5000"},
+    {"liveops", "/liveops/cdn/* short 1000"},
+    {"liveops", "/liveops/cdn/* garbage"},
+    {"events", "/events/api/v2/event_core status 500"},
+    {"events", "/events/api/v2/event_core garbage"},
+    {"events", "/events/api/v2/event_core delay 40"},
+    {"events", "/events/api/v2/coord garbage"},
+    {"events", "/events/cdn/* status 404"},
+    {"events", "/events/cdn/* stall 5000"},
+    {"events", "/events/cdn/* short 1000"},
+    {"events", "/events/cdn/* garbage"},
+};
+
+/// What ./test samples: a download cut short or stalled, or a list that is no list, of each protocol.
+constexpr std::string_view kSampled[] = {"/dc-cdn/* stall 200", "/tournaments/2.0 garbage", "/liveops/cdn/* short 1000",
+                                         "/events/api/v2/event_core garbage"};
+
+std::vector<Spoil> SpoilsToTry() {
+  std::vector<Spoil> spoils;
+  for (const Spoil& spoil : kSpoils) {
+    if (IsFullRun() || std::ranges::find(kSampled, std::string_view(spoil.line)) != std::end(kSampled)) {
+      spoils.push_back(spoil);
+    }
+  }
+  return spoils;
+}
+
+/// A frame's CPU time, on the release build. The sanitizers of ./test make every frame several times slower.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr double kFrameBudgetMs = 5 * 33;
+#else
+constexpr double kFrameBudgetMs = 33;
+#endif
+
+/// Long enough for every time-out and a retry or two.
+constexpr int kSessionSeconds = 90;
+
+double ThreadCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+/// The data folder's files, by their path within it. A record's copies take turns in their names, so they count as
+/// one file.
+std::set<std::string> FilesOfDataFolder() {
+  static const std::regex kCopy("_back[0-9]+$");
+  std::set<std::string> files;
+  const base::Path folder = engine::Device::DataFolder();
+  for (const base::Path& file : base::ListFiles(folder, base::Depth::Recursive)) {
+    files.insert(std::regex_replace(file.lexically_relative(folder).generic_string(), kCopy, "_back"));
+  }
+  return files;
+}
+
+/// The folders that a feature keeps its downloads and records in, within the data folder.
+std::vector<std::string> FoldersOf(std::string_view protocol) {
+  const base::Path data = engine::Device::DataFolder();
+  const auto within = [&](const base::Path& folder) { return folder.lexically_relative(data).generic_string(); };
+  if (protocol == "dc") return {within(daily_challenge::DailyChallengeCacheManager::SavePath())};
+  if (protocol == "liveops") return {within(liveops::LiveOpsResourceManager::CacheRoot())};
+  // The framework's downloads, and the records of the event type that runs on it.
+  if (protocol == "events") {
+    using events::PathFilesUtils;
+    return {within(PathFilesUtils::GetRootDirectoryDownloadable()), within(PathFilesUtils::GetRootDirectorySyncable()),
+            within(PathFilesUtils::GetRootDirectoryDownloadable(preparation_event::kModuleDirectory)),
+            within(PathFilesUtils::GetRootDirectorySyncable(preparation_event::kModuleDirectory))};
+  }
+  return {within(tournaments::TournamentsPaths::Directory())};
+}
+
+class FeatureServers : public FaultTest, public testing::WithParamInterface<Spoil> {
+ protected:
+  ~FeatureServers() override {
+    Restart();
+    _offline.reset();
+  }
+
+  /// From a first launch to the menu and through a session: the frames that the launch took, and the slowest frame's
+  /// CPU time from the menu on.
+  struct Session {
+    int launchFrames = 0;
+    double slowestFrameMs = 0;
+  };
+
+  Session Play(bool isOffline = false) {
+    Session session;
+    Launch();
+    if (isOffline) _offline.emplace(Backend(), "/", ServerFault::Down);
+    const double start = engine::Time::SinceStartup();
+    AwaitMenuAt(2);
+    session.launchFrames = static_cast<int>(std::lround((engine::Time::SinceStartup() - start) / kFrameSeconds));
+    double last = ThreadCpuMs();
+    EachFrame::Call([&] {
+      const double now = ThreadCpuMs();
+      session.slowestFrameMs = std::max(session.slowestFrameMs, now - last);
+      last = now;
+    });
+    RunSeconds(kSessionSeconds);
+    EachFrame::Call([] {});
+    return session;
+  }
+
+  base::Path SwitchesOf(std::string_view protocol) { return Backend().DataFolder() / protocol / "failures.txt"; }
+
+  /// Lives until the application that it spoiled has quit.
+  std::optional<BadServer> _offline;
+};
+
+TEST_P(FeatureServers, StartAsFastAsOfflineStayWithinTheirFoldersAndRecover) {
+  const Spoil spoil = GetParam();
+  // What a feature makes of a spoiled reply it reports, and goes on.
+  AllowError("");
+
+  const Session offline = Play(/*isOffline=*/true);
+  Uninstall();
+  _offline.reset();
+  Play();
+  const std::set<std::string> healthy = FilesOfDataFolder();
+
+  Uninstall();
+  base::ReplaceFile(SwitchesOf(spoil.protocol), std::string(spoil.line) + "\n");
+  const Session spoiled = Play();
+  const std::string route(std::string_view(spoil.line).substr(0, std::string_view(spoil.line).find_first_of(" *")));
+  EXPECT_GT(Backend().CountCalls(route), 0) << "The game never called " << route;
+  EXPECT_LE(spoiled.launchFrames, offline.launchFrames);
+  EXPECT_LE(spoiled.slowestFrameMs, kFrameBudgetMs);
+  const std::vector<std::string> own = FoldersOf(spoil.protocol);
+  for (const std::string& file : FilesOfDataFolder()) {
+    const bool isOwn = std::ranges::any_of(own, [&](const std::string& folder) { return file.starts_with(folder); });
+    EXPECT_TRUE(isOwn || healthy.contains(file)) << file << " is written outside the feature's folders";
+  }
+
+  // Once the server is well, the game comes to have what a healthy one has. A launch that finds a damaged package
+  // deletes it, and the next fetches it again.
+  base::RemoveFile(SwitchesOf(spoil.protocol));
+  for (int launch = 0; launch < 2; ++launch) {
+    Restart();
+    Play();
+  }
+  const std::set<std::string> recovered = FilesOfDataFolder();
+  for (const std::string& file : healthy) {
+    const bool isOwn = std::ranges::any_of(own, [&](const std::string& folder) { return file.starts_with(folder); });
+    EXPECT_TRUE(!isOwn || recovered.contains(file)) << file << " is missing after the server recovered";
+  }
+  ReportCount("sessions on a spoiled feature server", 1);
+  std::cout << "the slowest frame's CPU from the menu on: " << spoiled.slowestFrameMs << " ms" << std::endl;
+}
+
+INSTANTIATE_TEST_SUITE_P(Spoils, FeatureServers, testing::ValuesIn(SpoilsToTry()), [](const auto& info) {
+  return std::string(info.param.protocol) + std::to_string(info.index);
+});
 
 }  // namespace
 }  // namespace tessaly::test

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "events/core/records/master_config_ext.h"
 #include "events/core/records/serializers.h"
 #include "support/platform/plugins_test.h"
@@ -113,6 +115,25 @@ TEST(EventsRecords, EqualityIgnoresOrderButNotAnyValue) {
 
   EXPECT_FALSE(MasterConfigEventExt::IsEquals(Event(1, {{1, 5}}), Event(1, {{1, 6}})));
   EXPECT_TRUE(MasterConfigEventExt::IsEquals(Event(1, {{1, 5}, {3, 1}}), Event(1, {{3, 1}, {1, 5}})));
+}
+
+// A master config whose lists claim more entries than its bytes hold reads as tens of thousands of empty events. Its
+// comparison with the cached config must not freeze the frame in which it arrives.
+TEST(EventsRecords, AConfigOfManyEmptyEventsComparesAtOnce) {
+  const base::Bytes reply = {
+      1,   1,   0, 1,   0,   19,  0,  0,   0,   57,  0,  76,  0,  0,   0,  87,  0,   0,   0,  1,   3, 1,   200, 2,
+      209, 2,   3, 209, 208, 50,  49, 52,  55,  52,  56, 51,  54, 52,  55, 4,   209, 201, 3,  6,   1, 205, 2,   205,
+      3,   205, 4, 208, 5,   205, 6,  205, 211, 205, 4,  5,   1,  205, 2,  205, 3,   205, 4,  205, 5, 208, 5,   2,
+      1,   205, 2, 205, 1,   1,   1,  0,   2,   0,   0,  0,   7,  0,   0,  0,   0,   0,   0,  0,   0, 0,   128, 81,
+      1,   1,   0, 0,   49,  0,   0,  0,   1,   0,   1,  0,   0,  0,   3,  0,   0,   0,   19, 0,   0, 0,   4,   0,
+      23,  0,   0, 0,   4,   0,   0,  0,   20,  1,   1,  205, 20, 90,  0,  0,   0,   0,   0};
+  std::shared_ptr<MasterConfig> config;
+  ASSERT_TRUE(MasterConfigSerializer::TryDeserialize(reply, config));
+  ASSERT_TRUE(config);
+  EXPECT_GT(config->Content.size(), 10'000u);
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_TRUE(MasterConfigExt::IsEquals(config, config));
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
 }
 
 // An equal config must compare equal, or every fetch rewrites the cache and tells the types of a change: null entries

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -19,21 +20,24 @@ bool NullOrEqual(const std::shared_ptr<T>& first, const std::shared_ptr<T>& seco
 /// Both lists hold the same elements in any order. The n-th element of `first` with a key is compared with the n-th
 /// element of `second` with that key, so a list with repeated keys equals itself; a null element, and one that has no
 /// key, counts as keyed by none and meets the other side's in the same way. `key` takes an element that is not null.
+/// The elements of `second` are grouped by key first: a reply may hold tens of thousands of them, all with one key.
 template <class T, class Key, class Equal>
 bool SameElements(const std::vector<std::shared_ptr<T>>& first, const std::vector<std::shared_ptr<T>>& second, Key key,
                   Equal equal) {
   if (first.size() != second.size()) return false;
   using KeyType = decltype(std::optional(key(std::declval<const T&>())));
   const auto keyOf = [&](const std::shared_ptr<T>& element) { return element ? KeyType(key(*element)) : KeyType(); };
-  for (std::size_t index = 0; index < first.size(); ++index) {
-    const KeyType wanted = keyOf(first[index]);
-    const auto sameKey = [&](const std::shared_ptr<T>& other) { return keyOf(other) == wanted; };
-    const auto occurrence = std::count_if(first.begin(), first.begin() + static_cast<std::ptrdiff_t>(index), sameKey);
-    auto match = std::find_if(second.begin(), second.end(), sameKey);
-    for (auto skipped = occurrence; skipped > 0 && match != second.end(); --skipped) {
-      match = std::find_if(std::next(match), second.end(), sameKey);
+  std::map<KeyType, std::vector<const std::shared_ptr<T>*>> secondByKey;
+  for (const std::shared_ptr<T>& element : second) secondByKey[keyOf(element)].push_back(&element);
+  std::map<KeyType, std::size_t> occurrences;
+  for (const std::shared_ptr<T>& element : first) {
+    const KeyType wanted = keyOf(element);
+    const std::size_t occurrence = occurrences[wanted]++;
+    const auto group = secondByKey.find(wanted);
+    if (group == secondByKey.end() || occurrence >= group->second.size() ||
+        !equal(element, *group->second[occurrence])) {
+      return false;
     }
-    if (match == second.end() || !equal(first[index], *match)) return false;
   }
   return true;
 }
