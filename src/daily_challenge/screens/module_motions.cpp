@@ -55,20 +55,6 @@ void DailyChallengeMovingObject::Start() {
                .Unscaled();
 }
 
-void DailyChallengeRotatingScript::Describe(base::Fields& fields) {
-  fields.Optional("degreePerSecond", _degreePerSecond);
-}
-
-void DailyChallengeRotatingScript::OnEnable() {
-  if (_tween.IsActive()) {
-    _tween.Resume();
-    return;
-  }
-  _tween = Tweens::Turn(GetNode(), _degreePerSecond, 1, Rotate::Beyond360)
-               .Relative()
-               .Looped(Tween::kForever, LoopMode::Incremental);
-}
-
 void DailyChallengeRectDuplication::Describe(base::Fields& fields) {
   fields.Required("currentRect", _currentRect);
   fields.Required("targetRect", _targetRect);

@@ -4,6 +4,7 @@
 #include "engine/scene/component.h"
 #include "engine/tween/curve.h"
 #include "engine/tween/tween.h"
+#include "ui/effects/steady_rotation.h"
 #include "ui/windows/window_contracts.h"
 
 namespace tessaly::engine {
@@ -59,18 +60,9 @@ class DailyChallengeMovingObject final : public engine::Component {
 };
 
 /// Turns without end at a steady speed, as rays do.
-class DailyChallengeRotatingScript final : public engine::Component {
+class DailyChallengeRotatingScript final : public ui::SteadyRotation {
  public:
-  void Describe(base::Fields& fields) override;
-
- protected:
-  void OnEnable() override;
-  void OnDisable() override { _tween.Pause(); }
-  void OnDestroy() override { _tween.Kill(); }
-
- private:
-  float _degreePerSecond = 10;
-  engine::Tween _tween;
+  DailyChallengeRotatingScript() : SteadyRotation(10, Ending::Kill) {}
 };
 
 /// Keeps one rect placed as another: at start and whenever its own rect changes size, `targetRect` takes the pivot,

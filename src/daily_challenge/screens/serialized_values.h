@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "base/fields.h"
 #include "engine/math/vector.h"
 #include "engine/scene/asset.h"
@@ -22,39 +24,16 @@ class Node;
 //     tabletLandscapeValue: 44
 namespace tessaly::daily_challenge {
 
+/// The kit's per-device value, read by its rule, with every variant required.
 template <class T>
-class SerializedValue : public engine::DataAsset {
+class SerializedValue : public ui::DeviceSpecificValue<T> {
  public:
-  void Describe(base::Fields& fields) override {
-    fields.Required("phoneValue", _phoneValue);
-    fields.Required("tabletPortraitValue", _tabletPortraitValue);
-    fields.Required("tabletLandscapeValue", _tabletLandscapeValue);
-  }
-
-  /// The value for the device as it is held now.
-  T Value() const {
-    switch (ui::CurrentDeviceLayout()) {
-      case ui::DeviceLayout::TabletLandscape:
-        return _tabletLandscapeValue;
-      case ui::DeviceLayout::TabletPortrait:
-        return _tabletPortraitValue;
-      case ui::DeviceLayout::Phone:
-        break;
-    }
-    return _phoneValue;
-  }
+  void Describe(base::Fields& fields) override { this->DescribeAllVariants(fields); }
 
   /// For an asset made in code.
   void SetValues(T phone, T tabletPortrait, T tabletLandscape) {
-    _phoneValue = std::move(phone);
-    _tabletPortraitValue = std::move(tabletPortrait);
-    _tabletLandscapeValue = std::move(tabletLandscape);
+    this->SetVariants(std::move(phone), std::move(tabletPortrait), std::move(tabletLandscape));
   }
-
- private:
-  T _phoneValue{};
-  T _tabletPortraitValue{};
-  T _tabletLandscapeValue{};
 };
 
 class SerializedFloat final : public SerializedValue<float> {};

@@ -57,25 +57,8 @@ void CommonEventsGiftBox::Stop(bool reset) {
   if (reset && _box) _box->SetRotation(_startAngle);
 }
 
-void CommonEventsSpinner::Describe(base::Fields& fields) {
-  fields.Optional("cycleTime", _cycleTime);
-}
-
-void CommonEventsSpinner::OnEnable() {
-  _sequence.Kill();
-  GetNode().SetRotation(0);
-  const float half = _cycleTime / 2;
-  _sequence =
-      engine::Sequence(this)
-          .Append(engine::Tweens::Turn(&GetNode(), -180, half, engine::Rotate::Beyond360).Eased(engine::Ease::Linear))
-          .Append(engine::Tweens::Turn(&GetNode(), -360, half, engine::Rotate::Beyond360).Eased(engine::Ease::Linear))
-          .Looped(engine::Tween::kForever)
-          .Unscaled()
-          .OnEnd(this, [this] { _sequence = {}; });
-}
-
 void CommonEventsSpinner::OnDisable() {
-  _sequence.Kill();
+  LoaderRotationAnimation::OnDisable();
   GetNode().SetRotation(0);
 }
 

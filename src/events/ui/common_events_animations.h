@@ -4,6 +4,7 @@
 #include "engine/scene/component.h"
 #include "engine/tween/curve.h"
 #include "engine/tween/tween.h"
+#include "ui/progress/loader_rotation_animation.h"
 
 namespace tessaly::events {
 
@@ -47,19 +48,14 @@ class CommonEventsGiftBox final : public engine::Component {
   bool _isCurveConfigured = false;
 };
 
-/// A loading spinner: a full turn every `cycleTime` seconds of real time while shown.
-class CommonEventsSpinner final : public engine::Component {
+/// A loading spinner: the kit's, a full turn every `cycleTime` seconds of real time while shown, back at rest when
+/// hidden.
+class CommonEventsSpinner final : public ui::LoaderRotationAnimation {
  public:
-  void Describe(base::Fields& fields) override;
+  CommonEventsSpinner() : LoaderRotationAnimation(0.6f) {}
 
  protected:
-  void OnEnable() override;
   void OnDisable() override;
-  void OnDestroy() override { _sequence.Kill(); }
-
- private:
-  float _cycleTime = 0.6f;
-  engine::Tween _sequence;
 };
 
 }  // namespace tessaly::events

@@ -5,15 +5,21 @@
 
 namespace tessaly::ui {
 
-/// Spins its node clockwise while it is enabled, also when the game's time stands still.
-class LoaderRotationAnimation final : public engine::Component {
+/// Spins its node clockwise, a full turn every `cycleTime` seconds from rotation 0, while it is enabled, also when the
+/// game's time stands still. A feature's own spinner derives from it with its default cycle.
+class LoaderRotationAnimation : public engine::Component {
  public:
+  LoaderRotationAnimation() = default;
+
   void Describe(base::Fields& fields) override { fields.Optional("cycleTime", _cycleTime); }
 
- private:
+ protected:
+  explicit LoaderRotationAnimation(float cycleTime) : _cycleTime(cycleTime) {}
+
   void OnEnable() override;
   void OnDisable() override { _spin.Kill(); }
 
+ private:
   float _cycleTime = 1;
   engine::Tween _spin;
 };

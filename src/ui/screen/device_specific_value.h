@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "base/fields.h"
 #include "engine/layout/grid_layout_group.h"
@@ -37,6 +38,20 @@ class DeviceSpecificValue : public engine::DataAsset {
     const DeviceLayout layout = CurrentDeviceLayout();
     if (layout == DeviceLayout::TabletLandscape && _tabletLandscapeValue) return *_tabletLandscapeValue;
     return layout == DeviceLayout::Phone ? _phoneValue : _tabletPortraitValue.value_or(_phoneValue);
+  }
+
+ protected:
+  /// For a kind whose data must give every variant: an asset that leaves one out does not read.
+  void DescribeAllVariants(base::Fields& fields) {
+    fields.Required("phoneValue", _phoneValue);
+    fields.Required("tabletPortraitValue", _tabletPortraitValue);
+    fields.Required("tabletLandscapeValue", _tabletLandscapeValue);
+  }
+
+  void SetVariants(T phone, T tabletPortrait, T tabletLandscape) {
+    _phoneValue = std::move(phone);
+    _tabletPortraitValue = std::move(tabletPortrait);
+    _tabletLandscapeValue = std::move(tabletLandscape);
   }
 
  private:

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string_view>
 
+#include "base/json.h"
+#include "base/strict_read.h"
 #include "daily_challenge/daily_challenge_context.h"
 #include "daily_challenge/screens/serialized_values.h"
 #include "engine/layout/layout_element_component.h"
@@ -71,6 +74,21 @@ TEST_F(SerializedValuesTest, AManualComponentChangesNothingUntilItIsApplied) {
   EXPECT_EQ(element->PreferredWidth(), 300);
   Rotate(ScreenOrientation::Portrait);
   EXPECT_EQ(element->PreferredWidth(), 200);
+}
+
+TEST_F(SerializedValuesTest, AnAssetThatLeavesOutAVariantDoesNotRead) {
+  const auto read = [](std::string_view json) {
+    auto value = engine::CreateAsset<SerializedFloat>();
+    // As the asset store reads them.
+    base::StrictContext context;
+    base::FromValue(base::ParseJson(json), *value, context);
+    return value;
+  };
+  EXPECT_THROW(read(R"({"phoneValue": 1, "tabletPortraitValue": 2})"), base::ValueError);
+  UseTablet();
+  Rotate(ScreenOrientation::Landscape);
+  EXPECT_EQ(read(R"({"phoneValue": 1, "tabletPortraitValue": 2, "tabletLandscapeValue": 3})")->Value(), 3);
+  Rotate(ScreenOrientation::Portrait);
 }
 
 TEST_F(SerializedValuesTest, SettingsLeftAtTheirDefaultsUnsetEverySize) {

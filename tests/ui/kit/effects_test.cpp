@@ -8,6 +8,7 @@
 #include "support/engine/json_template.h"
 #include "support/ui/kit_test.h"
 #include "ui/effects/particle_system_scale_setter.h"
+#include "ui/effects/steady_rotation.h"
 #include "ui/progress/progress_bar_animation.h"
 #include "ui/progress/rounded_progress_bar.h"
 
@@ -49,6 +50,43 @@ TEST_F(KitEffects, SpinnerAndClockTurnClockwiseWhileTheGameStandsStill) {
   EXPECT_NEAR(std::remainder(FindNode("spinner/arc").Rotation(), 360), -90, 15);
   RunSeconds(1.1);
   EXPECT_NEAR(std::remainder(FindNode("timer/hand").Rotation(), 360), -90, 0.1f);
+}
+
+class KilledRays final : public SteadyRotation {
+ public:
+  KilledRays() : SteadyRotation(90, Ending::Kill) {}
+};
+
+class CompletedRays final : public SteadyRotation {
+ public:
+  CompletedRays() : SteadyRotation(90, Ending::Complete) {}
+};
+
+TEST_F(KitEffects, RaysTurnEvenlyPauseWhileHiddenAndStopAsTheirFeatureChooses) {
+  engine::Node& killed = engine::Node::Create("killed", &FindNode("page"));
+  engine::Node& completed = engine::Node::Create("completed", &FindNode("page"));
+  auto& killedRays = killed.AddComponent<KilledRays>();
+  auto& completedRays = completed.AddComponent<CompletedRays>();
+  RunSeconds(0.25);
+  // Evenly: a quarter of a second is a quarter of the speed, not the most of it as an eased turn would be.
+  EXPECT_NEAR(killed.Rotation(), 22.5f, 2);
+  RunSeconds(1);
+  EXPECT_NEAR(killed.Rotation(), 112.5f, 2);
+
+  killed.SetActive(false);
+  RunSeconds(1);
+  killed.SetActive(true);
+  EXPECT_NEAR(killed.Rotation(), 112.5f, 2);
+  RunSeconds(0.5);
+  EXPECT_NEAR(killed.Rotation(), 157.5f, 2);
+
+  const float stoppedAt = killed.Rotation();
+  killedRays.DestroyNow();
+  completedRays.DestroyNow();
+  RunSeconds(0.5);
+  EXPECT_FLOAT_EQ(killed.Rotation(), stoppedAt);
+  // Never hidden, it was 2.75 s into its turning: its third round of 90 degrees is brought to its end.
+  EXPECT_NEAR(completed.Rotation(), 270, 0.01f);
 }
 
 TEST_F(KitEffects, HeightsGivenInPixelsBecomeCanvasUnits) {

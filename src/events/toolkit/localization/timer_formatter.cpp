@@ -4,22 +4,24 @@
 
 namespace tessaly::events {
 
+ui::CountdownTexts EventCountdownTexts(std::shared_ptr<const IEventTranslations> translations, std::uint32_t eventType,
+                                       std::uint32_t eventId) {
+  return {[translations, eventType, eventId](const std::string& key) {
+            return translations->GetTranslation(key, eventType, eventId, true, true).value_or(std::string());
+          },
+          [translations] {
+            return ui::TimeLeftScript{translations->IsArabic(), translations->IsArabic() && translations->UseHindu()};
+          }};
+}
+
 TimerFormatter::TimerFormatter(std::shared_ptr<const IEventTranslations> translations)
     : _localization(translations ? std::move(translations) : IEventTranslations::Framework()) {}
 
 void TimerFormatter::Initialize(std::uint32_t eventType, std::uint32_t eventId, std::string keyDays,
                                 std::string keyHours, std::string keyMinutes, std::string keySeconds) {
-  // The texts are looked up when `Reset` asks, so that a language switch reads them anew.
-  const std::shared_ptr<const IEventTranslations> texts = _localization;
-  ui::CountdownTexts source{[texts, eventType, eventId](const std::string& key) {
-                              return texts->GetTranslation(key, eventType, eventId, true, true).value_or(std::string());
-                            },
-                            [texts] {
-                              return ui::TimeLeftScript{texts->IsArabic(), texts->IsArabic() && texts->UseHindu()};
-                            }};
   _formatter.emplace(
       ui::CountdownUnitKeys{std::move(keyDays), std::move(keyHours), std::move(keyMinutes), std::move(keySeconds)},
-      std::move(source));
+      EventCountdownTexts(_localization, eventType, eventId));
 }
 
 void TimerFormatter::Reset() {

@@ -11,6 +11,11 @@ namespace tessaly::events {
 
 class IEventTranslations;
 
+/// The kit's countdown texts over one event's translations (shaped, the general texts as fallback) and its script.
+/// They are read when the formatter asks, at each `Reset`, so that a language switch reads them anew.
+ui::CountdownTexts EventCountdownTexts(std::shared_ptr<const IEventTranslations> translations, std::uint32_t eventType,
+                                       std::uint32_t eventId);
+
 /// A countdown formatter bound to one event's texts: the unit labels are the event's translations of four keys.
 class ITimerFormatter : public ui::ICountdownFormatter {
  public:

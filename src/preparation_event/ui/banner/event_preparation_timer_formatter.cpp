@@ -11,17 +11,9 @@ EventPreparationTimerFormatter::EventPreparationTimerFormatter(
 
 void EventPreparationTimerFormatter::Initialize(std::uint32_t eventType, std::uint32_t eventId, std::string,
                                                 std::string keyHours, std::string keyMinutes, std::string keySeconds) {
-  // Looked up at each `Reset`, so that a language switch reads the units anew.
-  const std::shared_ptr<const events::IEventTranslations> texts = _localization;
-  ui::CountdownTexts source{[texts, eventType, eventId](const std::string& key) {
-                              return texts->GetTranslation(key, eventType, eventId, true, true).value_or(std::string());
-                            },
-                            [texts] {
-                              return ui::TimeLeftScript{texts->IsArabic(), texts->IsArabic() && texts->UseHindu()};
-                            }};
   _formatter.emplace(_mask,
                      ui::CountdownUnitKeys{{}, std::move(keyHours), std::move(keyMinutes), std::move(keySeconds)},
-                     std::move(source), ui::ExactHour::InMinutes);
+                     events::EventCountdownTexts(_localization, eventType, eventId), ui::ExactHour::InMinutes);
 }
 
 void EventPreparationTimerFormatter::Reset() {

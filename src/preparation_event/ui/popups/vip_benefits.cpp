@@ -110,19 +110,4 @@ void EventPreparationVipBenefitParticlesScaling::OnEnable() {
                .Looped(-1, engine::LoopMode::BackAndForth);
 }
 
-void EventPreparationVipBenefitRaysRotation::Describe(base::Fields& fields) {
-  fields.Optional("degreePerSecond", _degreePerSecond);
-}
-
-void EventPreparationVipBenefitRaysRotation::OnEnable() {
-  if (_tween.IsActive()) {
-    _tween.Resume();
-    return;
-  }
-  _tween = Tweens::Turn(GetNode(), _degreePerSecond, 1, engine::Rotate::Beyond360)
-               .Relative()
-               .Eased(engine::Ease::Linear)
-               .Looped(-1, engine::LoopMode::Incremental);
-}
-
 }  // namespace tessaly::preparation_event

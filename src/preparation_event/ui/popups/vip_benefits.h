@@ -11,6 +11,7 @@
 #include "engine/scene/component.h"
 #include "engine/text/text_graphic.h"
 #include "engine/tween/tween.h"
+#include "ui/effects/steady_rotation.h"
 #include "ui/widgets/abstract_window_content.h"
 
 namespace tessaly::events {
@@ -116,18 +117,9 @@ class EventPreparationVipBenefitParticlesScaling final : public engine::Componen
 };
 
 /// Turns at a steady rate while enabled.
-class EventPreparationVipBenefitRaysRotation final : public engine::Component {
+class EventPreparationVipBenefitRaysRotation final : public ui::SteadyRotation {
  public:
-  void Describe(base::Fields& fields) override;
-
- protected:
-  void OnEnable() override;
-  void OnDisable() override { _tween.Pause(); }
-  void OnDestroy() override { _tween.Complete(); }
-
- private:
-  float _degreePerSecond = 20;
-  engine::Tween _tween;
+  EventPreparationVipBenefitRaysRotation() : SteadyRotation(20, Ending::Complete) {}
 };
 
 }  // namespace tessaly::preparation_event
