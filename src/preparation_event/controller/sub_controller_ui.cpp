@@ -83,6 +83,20 @@ std::string FillThemedColours(Data& data, const ThemedColourField<Data> (&fields
   return error;
 }
 
+/// A missing theme colour is reported against the Resources package in use, or its type when none is.
+void ReportMissingColours(PreparationEvent& event, std::uint32_t eventId, const std::string& error) {
+  const auto package = event.Packages().CurrentPackage(EventPackageType::Resources);
+  const std::string message = base::Format("event_id:{0}. error: {1}", eventId, error);
+  constexpr std::string_view kObject = "CommonEventThemesProviderSimpleScriptableStrings";
+  if (package) {
+    EventPreparationAnalytics::GameHandledException(*package, platform::HandledExceptionReason::invalid_value, kObject,
+                                                    message);
+  } else {
+    EventPreparationAnalytics::GameHandledException(EventPackageType::Resources,
+                                                    platform::HandledExceptionReason::invalid_value, kObject, message);
+  }
+}
+
 }  // namespace
 
 void SubControllerUi::Initialize(std::shared_ptr<events::SubControllerUi> ui,
@@ -442,16 +456,7 @@ std::shared_ptr<events::EventWinScreenData> SubControllerUi::GetWinScreenData(st
   auto data = std::make_shared<Data>();
   const std::string error = FillThemedColours(*data, kFields, *event, _controller.Themes(), eventId);
   if (error.empty()) return data;
-  const auto package = event->Packages().CurrentPackage(EventPackageType::Resources);
-  const std::string message = base::Format("event_id:{0}. error: {1}", eventId, error);
-  if (package) {
-    EventPreparationAnalytics::GameHandledException(*package, platform::HandledExceptionReason::invalid_value,
-                                                    "CommonEventThemesProviderSimpleScriptableStrings", message);
-  } else {
-    EventPreparationAnalytics::GameHandledException(EventPackageType::Resources,
-                                                    platform::HandledExceptionReason::invalid_value,
-                                                    "CommonEventThemesProviderSimpleScriptableStrings", message);
-  }
+  ReportMissingColours(*event, eventId, error);
   return nullptr;
 }
 
@@ -469,9 +474,7 @@ std::shared_ptr<events::EventActionSheetData> SubControllerUi::GetActionSheetDat
   auto data = std::make_shared<Data>();
   const std::string error = FillThemedColours(*data, kFields, *event, _controller.Themes(), eventId);
   if (error.empty()) return data;
-  EventPreparationAnalytics::GameHandledException(
-      EventPackageType::Resources, platform::HandledExceptionReason::invalid_value,
-      "CommonEventThemesProviderSimpleScriptableStrings", base::Format("event_id:{0}. error: {1}", eventId, error));
+  ReportMissingColours(*event, eventId, error);
   return nullptr;
 }
 
