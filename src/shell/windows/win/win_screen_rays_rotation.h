@@ -1,22 +1,13 @@
 #pragma once
 
-#include "engine/scene/component.h"
-#include "engine/tween/tween.h"
+#include "ui/effects/steady_rotation.h"
 
 namespace tessaly::shell {
 
-/// Turns its node at an even pace for as long as it is enabled.
-class WinScreenRaysRotation final : public engine::Component {
+/// Turns the win screen's rays at an even pace for as long as they are enabled.
+class WinScreenRaysRotation final : public ui::SteadyRotation {
  public:
-  void Describe(base::Fields& fields) override { fields.Required("degreePerSecond", _degreePerSecond); }
-
- private:
-  void OnEnable() override;
-  void OnDisable() override { _rotation.Pause(); }
-
-  float _degreePerSecond = 0;
-
-  engine::Tween _rotation;
+  WinScreenRaysRotation() : SteadyRotation(0, Ending::Kill) {}
 };
 
 }  // namespace tessaly::shell
