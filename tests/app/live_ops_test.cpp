@@ -194,5 +194,21 @@ TEST_F(LiveOpsInTheGame, TheRewardPopupPagesAHintAndAMedalAndClaimsFromTheLast) 
   EXPECT_FALSE(Controller().CurrentEvent()->Progress().NotVisitedRewards);
 }
 
+// An event may be retired while its screen covers the menu: by its selection on waking, or by the banner's finish
+// check. Its windows go with it, and the menu that they covered comes back.
+TEST_F(LiveOpsInTheGame, AnEventRetiredUnderItsScreenLeavesTheMenuOnScreen) {
+  BootToMenu();
+  RunUntil([&] { return Controller().CurrentEvent() && Controller().CurrentEvent()->CanShowFullUi(); });
+  Controller().CommonProgress()->CompleteTutorial(liveops::LiveOpsEventType::map);
+  // As the banner does.
+  Controller().UiAdapter()->CloseStartScreen();
+  ASSERT_TRUE(Controller().OpenLiveOpsFromBanner());
+  ASSERT_TRUE(AwaitTop<liveops::LiveOpsEventScreenBase>());
+
+  Controller().SetEventFinished(Controller().CurrentEvent()->Id());
+  AwaitScreen("main_screen");
+  EXPECT_FALSE(Controller().WindowsManager()->GetTop());
+}
+
 }  // namespace
 }  // namespace tessaly::shell
