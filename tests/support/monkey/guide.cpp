@@ -32,9 +32,13 @@ int WordsSubmitted() {
   return Progress::Read().value_or(Progress()).words;
 }
 
+/// In a match, a move of either side is an answer: a round with both moves and their animations may outlast the
+/// stuck time.
 std::string Whereabouts() {
   const auto match = MatchOnScreen();
-  return AppTest::TopScreen() + (match ? " in round " + std::to_string(match->Match().Round()) : "");
+  if (!match) return AppTest::TopScreen();
+  return AppTest::TopScreen() + " in round " + std::to_string(match->Match().Round()) + ", player " +
+         std::to_string(match->Match().ActivePlayer()) + " to move";
 }
 
 /// What holds a match's input back, for the report of a stuck one.
@@ -43,13 +47,12 @@ std::string MatchLocks() {
   if (!match) return {};
   std::string locks;
   using enum game::GameUiLockType;
-  const std::pair<game::GameUiLockType, const char*> kinds[] = {
-      {Bot, "Bot"},
-      {BoardAnimation, "BoardAnimation"},
-      {Win, "Win"},
-      {GameInterstitial, "GameInterstitial"},
-      {FullBoardAnimation, "FullBoardAnimation"},
-      {NoMoreMoves, "NoMoreMoves"}};
+  const std::pair<game::GameUiLockType, const char*> kinds[] = {{Bot, "Bot"},
+                                                                {BoardAnimation, "BoardAnimation"},
+                                                                {Win, "Win"},
+                                                                {GameInterstitial, "GameInterstitial"},
+                                                                {FullBoardAnimation, "FullBoardAnimation"},
+                                                                {NoMoreMoves, "NoMoreMoves"}};
   for (const auto& [type, name] : kinds) {
     if (match->GameUiLocker()->IsLockActive(type)) locks += std::string(" ") + name;
   }
