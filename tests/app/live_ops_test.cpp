@@ -158,6 +158,18 @@ TEST_F(LiveOpsInTheGame, AScreenOpenedAgainWhileALevelLoadsIsClosedUnderTheMatch
   EXPECT_FALSE(Controller().WindowsManager()->GetTop());
 }
 
+// The first visit's tutorial waits a frame for the screen. Taps of that frame may take the screen away again, as a
+// match started from the menu does, and the tutorial must not then open over whatever follows.
+TEST_F(LiveOpsInTheGame, AScreenClosedAsItOpensLeavesNoTutorialBehind) {
+  BootToMenu();
+  RunUntil([&] { return Controller().CurrentEvent() && Controller().CurrentEvent()->CanShowFullUi(); });
+  ASSERT_TRUE(Controller().OpenLiveOpsFromBanner());
+  Controller().OpenStartScreen();
+  RunSeconds(1);
+  EXPECT_FALSE(Controller().WindowsManager()->GetTop());
+  EXPECT_EQ(ActiveScreen(), "main_screen");
+}
+
 TEST_F(LiveOpsInTheGame, TheRewardPopupPagesAHintAndAMedalAndClaimsFromTheLast) {
   BootToMenu();
   RunUntil([&] { return Controller().CurrentEvent() && Controller().CurrentEvent()->CanShowFullUi(); });
