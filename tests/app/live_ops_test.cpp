@@ -170,6 +170,24 @@ TEST_F(LiveOpsInTheGame, AScreenClosedAsItOpensLeavesNoTutorialBehind) {
   EXPECT_EQ(ActiveScreen(), "main_screen");
 }
 
+// The end's popup lies over the menu, which waits for it. Closed by other than its button, as every live-ops window is
+// two days after the end, it must still give the menu back.
+TEST_F(LiveOpsInTheGame, TheFinishPopupClosedUnderThePlayerGivesTheMenuBack) {
+  BootToMenu();
+  RunUntil([&] { return Controller().CurrentEvent() && Controller().CurrentEvent()->CanShowFullUi(); });
+  for (const liveops::LiveOpsLevel& level : *Controller().CurrentEvent()->GetAllLevels()) {
+    Controller().CurrentEvent()->SetLevelComplete(level.LevelId);
+  }
+  RunSeconds(2);
+  Restart();
+  Launch();
+  RunUntil([] { return TopScreen() == "all_finished_event_popup"; }, 30);
+
+  Controller().OpenStartScreen();
+  AwaitScreen("main_screen");
+  EXPECT_FALSE(Controller().WindowsManager()->GetTop());
+}
+
 TEST_F(LiveOpsInTheGame, TheRewardPopupPagesAHintAndAMedalAndClaimsFromTheLast) {
   BootToMenu();
   RunUntil([&] { return Controller().CurrentEvent() && Controller().CurrentEvent()->CanShowFullUi(); });
