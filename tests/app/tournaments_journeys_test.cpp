@@ -10,6 +10,7 @@
 #include "awards/core/awards_manager.h"
 #include "base/files.h"
 #include "base/json.h"
+#include "core/di/project_context.h"
 #include "desktop/plugins/plugins.h"
 #include "engine/device/device.h"
 #include "engine/effects/particle_system.h"
@@ -24,13 +25,16 @@
 #include "tournaments/records/saved_games_provider.h"
 #include "tournaments/tournament_event.h"
 #include "tournaments/tournaments_controller.h"
+#include "tournaments/tournaments_event_controller.h"
 #include "tournaments/ui/banner/tournaments_banner.h"
 #include "tournaments/ui/leaderboards/leaderboard_player_entry_view.h"
 #include "tournaments/ui/leaderboards/leaderboard_view.h"
 #include "tournaments/ui/leaderboards/tournaments_leaderboards_screen.h"
 #include "tournaments/ui/widget/tournaments_widget_controller.h"
 #include "tournaments/ui/widget/widget_leaderboard_view.h"
+#include "ui/popups/zor_popup_controller.h"
 #include "ui/segmented/segmented_controls_item.h"
+#include "ui/windows/i_windows_manager.h"
 
 namespace tessaly::shell {
 namespace {
@@ -282,6 +286,23 @@ TEST_F(TournamentsJourneys, AChangeOfPlaceMovesThePlayersRowFromTheSeenPlaceToTh
   EXPECT_EQ(HighlightedRows(0), 1);
   EXPECT_EQ(tournament.Data().Progress().GetSeenPlayerRank(0), rank);
   EscapeAndAwait("main_screen");
+}
+
+// The tournament may go while a pop-up lies over its board, and the next one may follow: the board closes from under
+// the pop-up rather than stay on a tournament that is freed.
+TEST_F(TournamentsJourneys, ATournamentThatGoesUnderAPopUpTakesItsBoardWithIt) {
+  BootToTournaments();
+  Qualify();
+  OpenBoardAfterQualifying();
+  const auto windows = core::ProjectContext::GetInstance<ui::IWindowsManager>();
+  windows->Open<ui::ZorPopupController>(
+      ui::ZorPopupData("tournaments_title", "tournaments_text", "a_pop_up", ui::ZorPopupButtonData{"tournaments_ok"}),
+      /*isPopup=*/true);
+  RunSeconds(1);
+  tournaments::TournamentsController::Instance()->EventController().ClearCurrentTournament();
+  RunSeconds(1);
+  EXPECT_FALSE(windows->IsOpened<tournaments::TournamentsLeaderboardsScreenController>());
+  EXPECT_TRUE(windows->IsOpened<ui::ZorPopupController>()) << "the pop-up stays for its own button";
 }
 
 TEST_F(TournamentsJourneys, AServerErrorIsReportedNextTimeAndAFailedRefreshClosesTheBoardAfterItsPopUp) {
