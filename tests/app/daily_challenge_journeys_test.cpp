@@ -122,6 +122,22 @@ TEST_F(DailyChallengeJourney, TheErrorPopupsHelpButtonLeavesTheCalendarItsBackKe
   AwaitScreen("main_screen");
 }
 
+// The calendar shows itself anew when its data change, as at midnight; the first visit's tutorial may come over it
+// meanwhile. Once the tutorial has gone, the calendar's back key still leads to the menu.
+TEST_F(DailyChallengeJourney, ACalendarRebuiltUnderTheTutorialKeepsItsBackKey) {
+  BootOn("2024-04-10T12:00:00Z");
+  Tap(FindNode(IsShown("daily_challenge_tablet") ? "daily_challenge_tablet" : "daily_challenge"));
+  RunUntil([] { return Module().CalendarWindow() && Module().CalendarWindow()->IsSubscribed(); });
+  Module().CalendarDataController()->CalendarDataChanged.Raise();
+  RunUntil([] { return IsShown("dc_tutorial"); });
+  RunSeconds(1);
+  PressBack();
+  RunSeconds(1);
+  ASSERT_EQ(Module().WindowsManager()->GetTop(), Module().CalendarWindow());
+  PressBack();
+  AwaitScreen("main_screen");
+}
+
 TEST_F(DailyChallengeJourney, TodaysLevelCarriesItsTitleAndAWinFliesTheStarHome) {
   BootOn("2024-05-31T14:00:00");
   OpenCalendarFromTab();
