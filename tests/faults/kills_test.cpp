@@ -72,8 +72,14 @@ class Kills : public testing::TestWithParam<int> {
       int change = 0;
       if (kind == "hints" && line >> change) _pending.hints.push_back(change);
       if (kind == "awards" && line >> change) _pending.awards += change;
-      if (kind == "liveops" && line >> change) _featurePending.liveOpsLevels += change;
-      if (kind == "daily" && line >> change) _featurePending.dailyDays += change;
+      if (kind == "liveops" && line >> change) {
+        _featurePending.liveOpsLevels += change;
+        _liveOpsWins += change;
+      }
+      if (kind == "daily" && line >> change) {
+        _featurePending.dailyDays += change;
+        _dailyWins += change;
+      }
       if (kind == "package") ++_packageKills;
       if (kind == "feature-save") ++_featureSaveKills;
       if (kind != "saved" && kind != "settled") continue;
@@ -120,6 +126,8 @@ class Kills : public testing::TestWithParam<int> {
   int _featureComparisons = 0;
   int _packageKills = 0;
   int _featureSaveKills = 0;
+  int _liveOpsWins = 0;
+  int _dailyWins = 0;
   std::string _lastLife;
   int _comparisons = 0;
   int _hours = 0;
@@ -146,8 +154,9 @@ TEST_P(Kills, NothingThatWasSavedIsLostOrDoubled) {
   ReportCount("kills inside a package's operation", _packageKills);
   ReportCount("kills inside a feature's save", _featureSaveKills);
   ReportCount("features' progress compared after a start", _featureComparisons);
-  ReportCount("live-ops levels won between kills", std::max(_saved.liveOpsLevels, 0));
-  ReportCount("daily days solved between kills", std::max(_saved.dailyDays, 0));
+  ReportCount("live-ops levels reported won between kills", _liveOpsWins);
+  ReportCount("daily days reported solved between kills (a solved day takes nothing)", _dailyWins);
+  ReportCount("daily days solved at the end", std::max(_saved.dailyDays, 0));
 }
 
 // The proof is only as good as its judge: a kill may leave any step that was being saved, and nothing else.

@@ -89,17 +89,14 @@ void DoomedPlayer::WatchDisk() {
     if (!path.native().starts_with(engine::Device::DataFolder().native())) return 0;
     if (_moment == KillMoment::InsideWrite || _moment == KillMoment::InsideFeatureSave) {
       // A write that fails leaves half of its bytes, and the next operation is the one that would clear them away.
-      if (_countdown <= 0) {
-        if (_moment == KillMoment::InsideFeatureSave) _journal << "feature-save" << std::endl;
-        Die();
-      }
+      if (_countdown <= 0) DieAfterFeatureSave();
       const bool isSave = operation == base::FileOperation::Write && path.extension() != ".jsonl" &&
                           (_moment == KillMoment::InsideWrite || IsFeatureSave(RelativeToData(path)));
       return isSave && --_countdown == 0 ? EIO : 0;
     }
     if (_moment == KillMoment::DuringPackage) {
       if (IsPackage(RelativeToData(path)) && --_countdown <= 0) {
-        _journal << "package" << std::endl;
+        if (!_isDying.exchange(true)) _journal << "package" << std::endl;
         Die();
       }
       return 0;
@@ -108,6 +105,12 @@ void DoomedPlayer::WatchDisk() {
     if (counts && --_countdown <= 0) Die();
     return 0;
   });
+}
+
+void DoomedPlayer::DieAfterFeatureSave() {
+  // The worker that saved and the main thread may both get here; the journal tells it once.
+  if (_moment == KillMoment::InsideFeatureSave && !_isDying.exchange(true)) _journal << "feature-save" << std::endl;
+  Die();
 }
 
 void DoomedPlayer::WatchProgress() {
@@ -120,10 +123,7 @@ void DoomedPlayer::WatchProgress() {
 void DoomedPlayer::OnFrame() {
   FinishSaving();
   const bool isInsideWrite = _moment == KillMoment::InsideWrite || _moment == KillMoment::InsideFeatureSave;
-  if (isInsideWrite && _countdown <= 0) {
-    if (_moment == KillMoment::InsideFeatureSave) _journal << "feature-save" << std::endl;
-    Die();
-  }
+  if (isInsideWrite && _countdown <= 0) DieAfterFeatureSave();
   const bool waits = _moment == KillMoment::DuringPackage || _moment == KillMoment::InsideFeatureSave;
   if (waits && ++_frames > kLongestLifeFrames) Die();
   // A feature's pop-up, such as the end of a live-ops event, may lie over the menu from the start.

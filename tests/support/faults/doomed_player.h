@@ -50,6 +50,8 @@ class DoomedPlayer final : public FaultTest {
   /// As the shell reports a won level of the live-ops event, or of the daily challenge.
   void WinFeatureLevel();
   void NoteSettled();
+  /// As a cut-short write's next operation comes, on whichever thread.
+  void DieAfterFeatureSave();
 
   const base::Path _folder;
   base::Random _dice;
@@ -57,6 +59,7 @@ class DoomedPlayer final : public FaultTest {
   const int _hours;
   std::atomic<int> _countdown;
   std::atomic<bool> _isMatchOver = false;
+  std::atomic<bool> _isDying = false;
   std::ofstream _journal;
   std::optional<Standing> _saved;
   int _frames = 0;
