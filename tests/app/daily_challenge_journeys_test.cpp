@@ -138,6 +138,22 @@ TEST_F(DailyChallengeJourney, ACalendarRebuiltUnderTheTutorialKeepsItsBackKey) {
   AwaitScreen("main_screen");
 }
 
+// The first visit's tutorial waits for the end of the frame in which the calendar listens; if the calendar is left in
+// that frame, as for a level started from it, the tutorial waits for the next visit.
+TEST_F(DailyChallengeJourney, ACalendarLeftAsItListensLeavesNoTutorialBehind) {
+  BootOn("2024-04-10T12:00:00Z");
+  Module().DataController()->SetIsTutorialShown(true);
+  OpenCalendarFromTab();
+  Module().DataController()->SetIsTutorialShown(false);
+  Module().CalendarWindow()->Unsubscribe();
+  Module().CalendarWindow()->Subscribe();
+  Module().AppStateSender()->OnBackEscape();
+  AwaitScreen("main_screen");
+  RunSeconds(1);
+  EXPECT_FALSE(IsShown("dc_tutorial"));
+  EXPECT_FALSE(Module().DataController()->IsTutorialShown()) << "it is kept for the next visit";
+}
+
 TEST_F(DailyChallengeJourney, TodaysLevelCarriesItsTitleAndAWinFliesTheStarHome) {
   BootOn("2024-05-31T14:00:00");
   OpenCalendarFromTab();
