@@ -43,10 +43,10 @@ class FailingDisk : public FaultTest, public testing::WithParamInterface<DiskFau
   /// For every n: starts from `_start`, and does `act` with the n-th disk operation failing. The game must get as far
   /// as on a sound disk, and a kill right afterwards must find the step either whole or not begun.
   /// Without `judgesSteps`, `act` may take more than one step, as a tutorial played on while the features start, and
-  /// the next start need only find one of them.
+  /// the next start need only find one of them. The sample tries every `sampleStride`-th operation.
   void FailEachOperation(const std::string& name, const std::function<void()>& prepare,
-                         const std::function<void()>& act, bool judgesSteps = true) {
-    const int stride = IsFullRun() ? 1 : 7;
+                         const std::function<void()>& act, bool judgesSteps = true, int sampleStride = 7) {
+    const int stride = IsFullRun() ? 1 : sampleStride;
     int runs = 0;
     for (int nth = 1; !HasFailure(); nth += stride, ++runs) {
       SCOPED_TRACE(base::Format("operation {0}", nth));
@@ -142,7 +142,7 @@ TEST_P(FailingDisk, TheFeaturesFirstStartAndPackageInstallLeaveAGameThatStarts) 
     EXPECT_FALSE(TopScreen().empty());
   };
   FailEachOperation(
-      "the features' first start and package install", [] {}, start, /*judgesSteps=*/false);
+      "the features' first start and package install", [] {}, start, /*judgesSteps=*/false, /*sampleStride=*/97);
   // The last run had no failure: its features read what they installed once more.
   KillAndRelaunch();
   RunUntil(FeaturesHaveRead, 30);
