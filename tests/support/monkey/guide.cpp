@@ -32,13 +32,14 @@ int WordsSubmitted() {
   return Progress::Read().value_or(Progress()).words;
 }
 
-/// In a match, a move of either side is an answer: a round with both moves and their animations may outlast the
-/// stuck time.
+/// In a match, a move of either side is an answer, and so is each letter that lands in the deck: a round with both
+/// moves and their animations, or the opponent spelling a long word, may outlast the stuck time.
 std::string Whereabouts() {
   const auto match = MatchOnScreen();
   if (!match) return AppTest::TopScreen();
   return AppTest::TopScreen() + " in round " + std::to_string(match->Match().Round()) + ", player " +
-         std::to_string(match->Match().ActivePlayer()) + " to move";
+         std::to_string(match->Match().ActivePlayer()) + " to move, with \"" +
+         CurrentField().AnswerView().CurrentWord() + "\" in the deck";
 }
 
 /// What holds a match's input back, for the report of a stuck one.
