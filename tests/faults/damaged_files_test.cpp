@@ -14,12 +14,6 @@
 namespace tessaly::test {
 namespace {
 
-/// The features that keep progress have read their records: the live-ops event and the daily challenge.
-bool FeaturesHaveRead() {
-  const Standing standing = Standing::Read();
-  return standing.liveOpsLevels >= 0 && standing.dailyDays >= 0;
-}
-
 class DamagedFiles : public FaultTest {
  protected:
   /// Leaves the data of a player who has won a level and an award, and is in the middle of a match.

@@ -23,12 +23,6 @@ struct DiskFault {
 constexpr DiskFault kDiskFaults[] = {
     {"OneIoError", EIO, false}, {"NoSpaceOnce", ENOSPC, false}, {"DiskFull", ENOSPC, true}};
 
-/// The features that keep progress have read their records: the live-ops event and the daily challenge.
-bool FeaturesHaveRead() {
-  const Standing standing = Standing::Read();
-  return standing.liveOpsLevels >= 0 && standing.dailyDays >= 0;
-}
-
 class FailingDisk : public FaultTest, public testing::WithParamInterface<DiskFault> {
  protected:
   FailingDisk() {

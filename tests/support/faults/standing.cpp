@@ -83,6 +83,11 @@ Standing Standing::Read() {
   return standing;
 }
 
+bool FeaturesHaveRead() {
+  const Standing standing = Standing::Read();
+  return standing.liveOpsLevels >= 0 && standing.dailyDays >= 0;
+}
+
 bool Standing::operator==(const Standing& other) const {
   const auto game = [](const Standing& standing) {
     return std::tie(standing.levelId, standing.won, standing.finished, standing.hints, standing.awards, standing.round,

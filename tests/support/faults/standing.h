@@ -34,6 +34,9 @@ struct Standing {
   bool operator==(const Standing& other) const;
 };
 
+/// Whether the features that keep progress have read their records: the live-ops event and the daily challenge.
+bool FeaturesHaveRead();
+
 /// One line.
 std::ostream& operator<<(std::ostream& out, const Standing& standing);
 std::istream& operator>>(std::istream& in, Standing& standing);
