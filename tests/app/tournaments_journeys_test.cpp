@@ -113,6 +113,17 @@ TEST_F(TournamentsJourneys, TheTournamentsLinkOpensTheTournamentAndIsReported) {
   EXPECT_EQ(AnalyticsEvents("tournaments_deeplink_opened").size(), 1u);
 }
 
+// The calibration screen is shown once the menu has gone; the tournament may go in between, and the screen must then
+// not read it.
+TEST_F(TournamentsJourneys, ATournamentThatGoesAsItsScreenOpensIsNotRead) {
+  BootToMenu(12);
+  RunSeconds(3);
+  FindComponent<engine::Button>("tournaments/default").Clicked.Raise();
+  tournaments::TournamentsController::Instance()->EventController().ClearCurrentTournament();
+  RunSeconds(2);
+  EXPECT_NE(ActiveScreen(), "tournaments_calibration");
+}
+
 TEST_F(TournamentsJourneys, TheBannerOpensCalibrationWithThreeGamesLeft) {
   BootToMenu(12);
   RunSeconds(3);

@@ -48,6 +48,8 @@ void TournamentsLeaderboardsScreenControllerBase<TView>::SendAction(Analytics::C
 template <class TView>
 void TournamentsLeaderboardsScreenControllerBase<TView>::OnShow(bool playAnimation, base::Action onComplete) {
   TournamentsController* root = Root();
+  // The tournament asked for may have been freed while the window before this one went away.
+  if (_settings && (!root || _settings->Tournament != root->CurrentTournament())) _settings->Tournament = nullptr;
   if (!IsSettingsValid() || !root) {
     _settings.reset();
     _shownName.clear();
