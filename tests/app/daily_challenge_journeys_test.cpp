@@ -7,6 +7,8 @@
 #include "daily_challenge/daily_challenge_analytics.h"
 #include "daily_challenge/daily_challenge_context.h"
 #include "daily_challenge/daily_challenge_controller.h"
+#include "daily_challenge/daily_challenge_host.h"
+#include "daily_challenge/daily_challenge_popup_data.h"
 #include "daily_challenge/daily_challenge_settings.h"
 #include "daily_challenge/data/daily_challenge_calendar_data_controller.h"
 #include "daily_challenge/data/daily_challenge_data_controller.h"
@@ -20,6 +22,7 @@
 #include "shell/modes/game_mode_controller.h"
 #include "support/app/journey_test.h"
 #include "support/game_screen/match_player.h"
+#include "ui/windows/windows_manager.h"
 
 namespace tessaly::test {
 namespace {
@@ -96,6 +99,62 @@ TEST_F(DailyChallengeJourney, AFreshStartOpensTheCalendarOnTodaysMonthWithTodayS
   EXPECT_FALSE(facade.OpenCalendar(2024, 13));
   EXPECT_FALSE(facade.OpenCalendar(10000, 1));
   EXPECT_TRUE(facade.OpenCalendar(2024, 3));
+}
+
+// The error popup's second button leads to the help centre and leaves the popup; the calendar under it listens again
+// only once the popup has gone, and its back key then still leads to the menu rather than to an empty screen.
+TEST_F(DailyChallengeJourney, TheErrorPopupsHelpButtonLeavesTheCalendarItsBackKey) {
+  BootOn("2024-04-10T12:00:00Z");
+  // The tutorial of a first visit would take the popup's place over the calendar.
+  Module().DataController()->SetIsTutorialShown(true);
+  OpenCalendarFromTab();
+  ASSERT_TRUE(Module().CalendarWindow());
+  Module().AppStateSender()->RequestLevelStartError(
+      {}, daily_challenge::DailyChallengeZorPopupDataProvider::GetSmthWrongPopupData(), nullptr,
+      *Module().WindowsManager());
+  RunSeconds(1);
+  Tap(FindNode("popup/buttons/button2"));
+  RunSeconds(1);
+  // Back from the help centre, to the popup.
+  PressBack();
+  RunSeconds(1);
+  Tap(FindNode("popup/buttons/button1"));
+  RunSeconds(1);
+  ASSERT_EQ(Module().WindowsManager()->GetTop(), Module().CalendarWindow());
+  PressBack();
+  AwaitScreen("main_screen");
+}
+
+// The calendar shows itself anew when its data change, as at midnight; the first visit's tutorial may come over it
+// meanwhile. Once the tutorial has gone, the calendar's back key still leads to the menu.
+TEST_F(DailyChallengeJourney, ACalendarRebuiltUnderTheTutorialKeepsItsBackKey) {
+  BootOn("2024-04-10T12:00:00Z");
+  Tap(FindNode(IsShown("daily_challenge_tablet") ? "daily_challenge_tablet" : "daily_challenge"));
+  RunUntil([] { return Module().CalendarWindow() && Module().CalendarWindow()->IsSubscribed(); });
+  Module().CalendarDataController()->CalendarDataChanged.Raise();
+  RunUntil([] { return IsShown("dc_tutorial"); });
+  RunSeconds(1);
+  PressBack();
+  RunSeconds(1);
+  ASSERT_EQ(Module().WindowsManager()->GetTop(), Module().CalendarWindow());
+  PressBack();
+  AwaitScreen("main_screen");
+}
+
+// The first visit's tutorial waits for the end of the frame in which the calendar listens; if the calendar is left in
+// that frame, as for a level started from it, the tutorial waits for the next visit.
+TEST_F(DailyChallengeJourney, ACalendarLeftAsItListensLeavesNoTutorialBehind) {
+  BootOn("2024-04-10T12:00:00Z");
+  Module().DataController()->SetIsTutorialShown(true);
+  OpenCalendarFromTab();
+  Module().DataController()->SetIsTutorialShown(false);
+  Module().CalendarWindow()->Unsubscribe();
+  Module().CalendarWindow()->Subscribe();
+  Module().AppStateSender()->OnBackEscape();
+  AwaitScreen("main_screen");
+  RunSeconds(1);
+  EXPECT_FALSE(IsShown("dc_tutorial"));
+  EXPECT_FALSE(Module().DataController()->IsTutorialShown()) << "it is kept for the next visit";
 }
 
 TEST_F(DailyChallengeJourney, TodaysLevelCarriesItsTitleAndAWinFliesTheStarHome) {

@@ -159,6 +159,36 @@ TEST_F(LiveOpsInTheGame, AScreenOpenedAgainWhileALevelLoadsIsClosedUnderTheMatch
   EXPECT_FALSE(Controller().WindowsManager()->GetTop());
 }
 
+// The first visit's tutorial waits a frame for the screen. Taps of that frame may take the screen away again, as a
+// match started from the menu does, and the tutorial must not then open over whatever follows.
+TEST_F(LiveOpsInTheGame, AScreenClosedAsItOpensLeavesNoTutorialBehind) {
+  BootToMenu();
+  RunUntil([&] { return Controller().CurrentEvent() && Controller().CurrentEvent()->CanShowFullUi(); });
+  ASSERT_TRUE(Controller().OpenLiveOpsFromBanner());
+  Controller().OpenStartScreen();
+  RunSeconds(1);
+  EXPECT_FALSE(Controller().WindowsManager()->GetTop());
+  EXPECT_EQ(ActiveScreen(), "main_screen");
+}
+
+// The end's popup lies over the menu, which waits for it. Closed by other than its button, as every live-ops window is
+// two days after the end, it must still give the menu back.
+TEST_F(LiveOpsInTheGame, TheFinishPopupClosedUnderThePlayerGivesTheMenuBack) {
+  BootToMenu();
+  RunUntil([&] { return Controller().CurrentEvent() && Controller().CurrentEvent()->CanShowFullUi(); });
+  for (const liveops::LiveOpsLevel& level : *Controller().CurrentEvent()->GetAllLevels()) {
+    Controller().CurrentEvent()->SetLevelComplete(level.LevelId);
+  }
+  RunSeconds(2);
+  Restart();
+  Launch();
+  RunUntil([] { return TopScreen() == "all_finished_event_popup"; }, 30);
+
+  Controller().OpenStartScreen();
+  AwaitScreen("main_screen");
+  EXPECT_FALSE(Controller().WindowsManager()->GetTop());
+}
+
 TEST_F(LiveOpsInTheGame, TheRewardPopupPagesAHintAndAMedalAndClaimsFromTheLast) {
   BootToMenu();
   RunUntil([&] { return Controller().CurrentEvent() && Controller().CurrentEvent()->CanShowFullUi(); });
@@ -193,6 +223,22 @@ TEST_F(LiveOpsInTheGame, TheRewardPopupPagesAHintAndAMedalAndClaimsFromTheLast) 
   popup->OnMainButton();
   ASSERT_TRUE(AwaitTop<liveops::LiveOpsEventScreenBase>());
   EXPECT_FALSE(Controller().CurrentEvent()->Progress().NotVisitedRewards);
+}
+
+// An event may be retired while its screen covers the menu: by its selection on waking, or by the banner's finish
+// check. Its windows go with it, and the menu that they covered comes back.
+TEST_F(LiveOpsInTheGame, AnEventRetiredUnderItsScreenLeavesTheMenuOnScreen) {
+  BootToMenu();
+  RunUntil([&] { return Controller().CurrentEvent() && Controller().CurrentEvent()->CanShowFullUi(); });
+  Controller().CommonProgress()->CompleteTutorial(liveops::LiveOpsEventType::map);
+  // As the banner does.
+  Controller().UiAdapter()->CloseStartScreen();
+  ASSERT_TRUE(Controller().OpenLiveOpsFromBanner());
+  ASSERT_TRUE(AwaitTop<liveops::LiveOpsEventScreenBase>());
+
+  Controller().SetEventFinished(Controller().CurrentEvent()->Id());
+  AwaitScreen("main_screen");
+  EXPECT_FALSE(Controller().WindowsManager()->GetTop());
 }
 
 }  // namespace

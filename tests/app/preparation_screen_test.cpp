@@ -104,6 +104,21 @@ TEST_F(PreparationScreen, MenuPopupsWaitWhileTheEventScreenIsOnTop) {
   EXPECT_EQ(Event()->State(), PreparationEventState::Completed) << "and no event was hidden";
 }
 
+// Opened again while its tutorial lies over it, the screen takes the new settings without being shown anew; once the
+// popup has gone it must still take input.
+TEST_F(PreparationScreen, OpenedAgainUnderItsTutorialTheScreenTakesInputOnceThePopupHasGone) {
+  BootWithBalance();
+  OpenScreen();
+  Controller().Ui().OpenTutorialPopup(*Event(), {}, 0, {});
+  RunUntil([] { return IsTutorialLive(); });
+  Controller().Ui().OpenEventScreen(Event()->EventId(), "banner");
+  RunFrames(2);
+  CloseTutorial();
+  RunFrames(2);
+  EXPECT_TRUE(IsScreenLive());
+  ASSERT_TRUE(Screen()->Strategy()->Animation());
+}
+
 TEST_F(PreparationScreen, AnEarnedRewardIsPresentedOnceWithTheControlsLocked) {
   BootWithBalance();
   OpenScreen();

@@ -10,6 +10,7 @@
 #include "awards/core/awards_manager.h"
 #include "base/files.h"
 #include "base/json.h"
+#include "core/di/project_context.h"
 #include "desktop/plugins/plugins.h"
 #include "engine/canvas/canvas.h"
 #include "engine/device/device.h"
@@ -43,7 +44,9 @@
 #include "tournaments/ui/widget/tournaments_widget_controller.h"
 #include "tournaments/ui/widget/widget_animation_state.h"
 #include "tournaments/ui/widget/widget_leaderboard_view.h"
+#include "ui/popups/zor_popup_controller.h"
 #include "ui/segmented/segmented_controls_item.h"
+#include "ui/windows/i_windows_manager.h"
 
 namespace tessaly::shell {
 namespace {
@@ -120,6 +123,17 @@ TEST_F(TournamentsJourneys, TheTournamentsLinkOpensTheTournamentAndIsReported) {
   ASSERT_EQ(reported.size(), 1u);
   EXPECT_EQ(reported[0]["url"], "tournaments");
   EXPECT_EQ(AnalyticsEvents("tournaments_deeplink_opened").size(), 1u);
+}
+
+// The calibration screen is shown once the menu has gone; the tournament may go in between, and the screen must then
+// not read it.
+TEST_F(TournamentsJourneys, ATournamentThatGoesAsItsScreenOpensIsNotRead) {
+  BootToMenu(12);
+  RunSeconds(3);
+  FindComponent<engine::Button>("tournaments/default").Clicked.Raise();
+  tournaments::TournamentsController::Instance()->EventController().ClearCurrentTournament();
+  RunSeconds(2);
+  EXPECT_NE(ActiveScreen(), "tournaments_calibration");
 }
 
 TEST_F(TournamentsJourneys, TheBannerOpensCalibrationWithThreeGamesLeft) {
@@ -432,6 +446,23 @@ TEST_F(TournamentsJourneys, AChangeOfPlaceMovesThePlayersRowFromTheSeenPlaceToTh
   EXPECT_EQ(HighlightedRows(0), 1);
   EXPECT_EQ(tournament.Data().Progress().GetSeenPlayerRank(0), rank);
   EscapeAndAwait("main_screen");
+}
+
+// The tournament may go while a pop-up lies over its board, and the next one may follow: the board closes from under
+// the pop-up rather than stay on a tournament that is freed.
+TEST_F(TournamentsJourneys, ATournamentThatGoesUnderAPopUpTakesItsBoardWithIt) {
+  BootToTournaments();
+  Qualify();
+  OpenBoardAfterQualifying();
+  const auto windows = core::ProjectContext::GetInstance<ui::IWindowsManager>();
+  windows->Open<ui::ZorPopupController>(
+      ui::ZorPopupData("tournaments_title", "tournaments_text", "a_pop_up", ui::ZorPopupButtonData{"tournaments_ok"}),
+      /*isPopup=*/true);
+  RunSeconds(1);
+  tournaments::TournamentsController::Instance()->EventController().ClearCurrentTournament();
+  RunSeconds(1);
+  EXPECT_FALSE(windows->IsOpened<tournaments::TournamentsLeaderboardsScreenController>());
+  EXPECT_TRUE(windows->IsOpened<ui::ZorPopupController>()) << "the pop-up stays for its own button";
 }
 
 TEST_F(TournamentsJourneys, AServerErrorIsReportedNextTimeAndAFailedRefreshClosesTheBoardAfterItsPopUp) {

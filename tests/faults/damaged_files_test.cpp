@@ -1,7 +1,14 @@
 #include "awards/core/awards_manager.h"
 #include "base/format.h"
 #include "base/random.h"
+#include "daily_challenge/daily_challenge_controller.h"
+#include "daily_challenge/data/daily_challenge_data_controller.h"
+#include "daily_challenge/data/daily_dates.h"
 #include "engine/device/device.h"
+#include "liveops/core/live_ops_controller.h"
+#include "liveops/model/live_ops_event.h"
+#include "shell/features/i_daily_challenge_facade.h"
+#include "support/app/feature_controllers.h"
 #include "support/faults/fault_test.h"
 
 namespace tessaly::test {
@@ -15,17 +22,26 @@ class DamagedFiles : public FaultTest {
     AllowError("The text is not JSON");
     BootToMenu();
     Service<awards::AwardsManager>().ClaimAward({1001, awards::AwardType::Event, /*isSyncRequired=*/true});
+    // Every feature has started, installed its packages and written its records; two keep a won level.
+    RunUntil([] { return FeaturesHaveRead() && TryLiveOps()->CurrentEvent()->CanShowFullUi(); }, 30);
+    liveops::LiveOpsEvent& event = *TryLiveOps()->CurrentEvent();
+    event.SetLevelComplete(event.GetAllLevels()->front().LevelId);
+    Service<shell::IDailyChallengeFacade>().DailyChallengeController()->DataController()->UpdateProgressForDay(
+        daily_challenge::DailyChallengeTimeManager::Today(), 1);
+    RunSeconds(3);
     PlayUntil([] { return Standing::Read().finished == 2 && Standing::Read().round >= 3; });
     Restart();
     CopyDataTo(_used.Path());
   }
 
-  /// Relative to the data folder. The sample is the profile and the match, with their backups.
+  /// Relative to the data folder. The sample is the profile and the match, with their backups, and the settings that
+  /// hold the daily challenge's and the live-ops events' progress; the full run takes every feature's files too.
   std::vector<base::Path> Files() const {
     std::vector<base::Path> files;
     for (const base::Path& file : base::ListFiles(_used.Path(), base::Depth::Recursive)) {
       const std::string name = file.filename();
-      if (IsFullRun() || name.starts_with("game_profile") || name.starts_with("match_profile")) {
+      if (IsFullRun() || name.starts_with("game_profile") || name.starts_with("match_profile") ||
+          name == "settings.json") {
         files.push_back(file.lexically_relative(_used.Path()));
       }
     }
@@ -42,6 +58,8 @@ class DamagedFiles : public FaultTest {
       base::RemoveFile(path);
     }
     Boot();
+    // The features read their records after the menu; a damaged package may keep an event from ever being read.
+    for (double waited = 0; !FeaturesHaveRead() && waited < 10; waited += 0.25) RunSeconds(0.25);
     return Standing::Read();
   }
 

@@ -11,17 +11,27 @@ namespace {
 
 constexpr int kInstallations = 20;
 constexpr int kKillsOfEach = 50;
+/// An installation's fifty lives span some three months: their ends, a dozen live-ops events, several tournaments.
+constexpr int kHoursPerLife = 12;
+constexpr int kHoursBeforeNewContent = 5 * 24;
 
 struct Kill {
   KillMoment moment;
   int count;
 };
 
+/// A quarter inside a feature's save, five in twelve meant for a feature's package (many of those lives see too few of
+/// its operations, so that about a quarter of all die in one), and the rest at any other moment.
 Kill RandomKill(base::Random& dice) {
-  // By moment: about a match's frames, operations and saves, and a result's operations.
-  constexpr std::array kLongestLife = {3000, 200, 20, 16};
-  const int moment = dice.Next(kLongestLife.size());
-  return {static_cast<KillMoment>(moment), 1 + dice.Next(kLongestLife[moment])};
+  using enum KillMoment;
+  // By moment: about a match's frames, operations and saves, a result's operations, the operations of some new
+  // content's packages, and the saves of a few feature levels.
+  constexpr std::array kLongestLife = {3000, 200, 20, 16, 8, 12};
+  const int twelfth = dice.Next(12);
+  const KillMoment moment = twelfth < 5   ? DuringPackage
+                            : twelfth < 8 ? InsideFeatureSave
+                                          : static_cast<KillMoment>(dice.Next(static_cast<int>(DuringPackage)));
+  return {moment, 1 + dice.Next(kLongestLife[static_cast<int>(moment)])};
 }
 
 /// One installation, from its first launch on. The parameter seeds it.
@@ -36,9 +46,12 @@ class Kills : public testing::TestWithParam<int> {
     const base::Path program =
         std::filesystem::read_symlink("/proc/self/exe").replace_filename("tessaly-doomed-player");
     // What a killed process leaves in its temporary folder goes with this one's.
+    // Each life starts some hours after the one before, and one that is to die in a package's operation some days
+    // later: new days, months, events and tournaments bring new packages.
+    _hours += kill.moment == KillMoment::DuringPackage ? kHoursBeforeNewContent : kHoursPerLife;
     const std::string command =
-        base::Format("TMPDIR='{1}' exec '{0}' '{1}' {2} {3} {4} >'{1}/output' 2>&1", program.string(),
-                     _folder.Path().string(), seed, static_cast<int>(kill.moment), kill.count);
+        base::Format("TMPDIR='{1}' exec '{0}' '{1}' {2} {3} {4} {5} >'{1}/output' 2>&1", program.string(),
+                     _folder.Path().string(), seed, static_cast<int>(kill.moment), kill.count, _hours);
     const int status = std::system(command.c_str());
     ASSERT_EQ(status, kill.moment == KillMoment::Never ? 0 : SIGKILL) << life << '\n'
                                                                       << base::ReadTextFile(_folder / "output");
@@ -49,6 +62,8 @@ class Kills : public testing::TestWithParam<int> {
   void ReadJournal() {
     std::ifstream journal(_folder / "journal");
     bool isFirst = true;
+    // Each feature is compared once in a life, as soon as it has read its record.
+    bool comparesLiveOps = true, comparesDaily = true;
     // A last line without its end was cut short by the kill.
     for (std::string text; std::getline(journal, text) && !journal.eof();) {
       std::istringstream line(text);
@@ -57,9 +72,33 @@ class Kills : public testing::TestWithParam<int> {
       int change = 0;
       if (kind == "hints" && line >> change) _pending.hints.push_back(change);
       if (kind == "awards" && line >> change) _pending.awards += change;
-      if (kind != "saved") continue;
+      if (kind == "liveops" && line >> change) {
+        _featurePending.liveOpsLevels += change;
+        _liveOpsWins += change;
+      }
+      if (kind == "daily" && line >> change) {
+        _featurePending.dailyDays += change;
+        _dailyWins += change;
+      }
+      if (kind == "package") ++_packageKills;
+      if (kind == "feature-save") ++_featureSaveKills;
+      if (kind != "saved" && kind != "settled") continue;
       Standing now;
       line >> now;
+      if (comparesLiveOps && now.liveOpsLevels >= 0) {
+        comparesLiveOps = false;
+        CompareFeatures(now, {.liveOpsLevels = _featurePending.liveOpsLevels});
+      }
+      if (comparesDaily && now.dailyDays >= 0) {
+        comparesDaily = false;
+        CompareFeatures(now, {.dailyDays = _featurePending.dailyDays});
+      }
+      // What the features hold when their settings have been written since; what a launch read is no better known.
+      if (kind == "settled") {
+        _settled = now;
+        continue;
+      }
+      _featurePending = {};
       if (std::exchange(isFirst, false)) {
         ++_comparisons;
         EXPECT_EQ(FindLoss(_saved, now, _pending), "")
@@ -70,17 +109,34 @@ class Kills : public testing::TestWithParam<int> {
     }
   }
 
+  /// What a feature found on its start, against what was last known to be on disk.
+  void CompareFeatures(const Standing& found, FeaturePending pending) {
+    ++_featureComparisons;
+    EXPECT_EQ(FindFeatureLoss(_settled, _saved, found, pending), "")
+        << "after " << _lastLife << " with " << pending.liveOpsLevels << " live-ops levels and " << pending.dailyDays
+        << " daily days pending\nsettled " << _settled << "\nlatest " << _saved << "\nfound " << found;
+  }
+
   TempFolder _folder;
   base::Random _dice{static_cast<std::uint64_t>(GetParam())};
   Standing _saved{.hints = 3};
   Pending _pending;
+  Standing _settled;
+  FeaturePending _featurePending;
+  int _featureComparisons = 0;
+  int _packageKills = 0;
+  int _featureSaveKills = 0;
+  int _liveOpsWins = 0;
+  int _dailyWins = 0;
   std::string _lastLife;
   int _comparisons = 0;
+  int _hours = 0;
 };
 
 TEST_P(Kills, NothingThatWasSavedIsLostOrDoubled) {
   using enum KillMoment;
-  std::vector<Kill> kills = {{InsideWrite, 3}, {BeforeDiskOperation, 90}, {MatchEnd, 3}, {MatchEnd, 8}};
+  std::vector<Kill> kills = {{InsideWrite, 3},    {BeforeDiskOperation, 90}, {MatchEnd, 3},
+                             {DuringPackage, 20}, {InsideFeatureSave, 2},    {MatchEnd, 8}};
   if (IsFullRun()) {
     kills.resize(kKillsOfEach);
     for (Kill& kill : kills) kill = RandomKill(_dice);
@@ -95,6 +151,12 @@ TEST_P(Kills, NothingThatWasSavedIsLostOrDoubled) {
   ReportCount("kills whose next start lived to be compared", _comparisons - 1);
   ReportCount("levels finished between kills", _saved.finished);
   ReportCount("awards granted between kills", _saved.awards);
+  ReportCount("kills inside a package's operation", _packageKills);
+  ReportCount("kills inside a feature's save", _featureSaveKills);
+  ReportCount("features' progress compared after a start", _featureComparisons);
+  ReportCount("live-ops levels reported won between kills", _liveOpsWins);
+  ReportCount("daily days reported solved between kills (a solved day takes nothing)", _dailyWins);
+  ReportCount("daily days solved at the end", std::max(_saved.dailyDays, 0));
 }
 
 // The proof is only as good as its judge: a kill may leave any step that was being saved, and nothing else.
@@ -127,22 +189,34 @@ TEST(KillsJudge, AcceptsEachHintCountAndAwardThatWasBeingSavedAndNoOther) {
   }
 }
 
-TEST(KillsJudge, LosesNoLiveOpsLevelThatWasWon) {
-  const Standing saved{.liveOpsLevels = 3};
+TEST(KillsJudge, KeepsEachFeaturesSettledProgressAndAtMostWhatTheGameHeldAndWasPending) {
+  const Standing settled{.liveOpsLevels = 3, .liveOpsFlags = 2, .liveOpsEvent = 7, .dailyDays = 5};
+  const Standing latest{.liveOpsLevels = 4, .liveOpsFlags = 3, .liveOpsEvent = 7, .dailyDays = 6};
   const struct {
     int liveOpsLevels;
+    int liveOpsFlags;
+    int liveOpsEvent;
+    int dailyDays;
+    FeaturePending pending;
     std::string_view loss;
   } cases[] = {
-      {3, ""},
-      {4, ""},
-      {2, "a live-ops level was lost"},
-      // The event is not read yet, or has gone.
-      {-1, ""},
+      {3, 2, 7, 5, {}, ""},
+      {4, 3, 7, 6, {}, ""},
+      {5, 3, 7, 6, {}, "a live-ops level was doubled"},
+      {5, 3, 7, 6, {.liveOpsLevels = 1}, ""},
+      {2, 2, 7, 5, {}, "a live-ops level was lost"},
+      {3, 1, 7, 5, {}, "a flag of the live-ops event was lost"},
+      // The next event starts afresh; an event not read yet says nothing.
+      {0, 0, 8, 5, {}, ""},
+      {-1, -1, -1, 5, {}, ""},
+      {3, 2, 7, 4, {}, "a daily day was lost"},
+      {3, 2, 7, 7, {}, "a daily day was doubled"},
+      {3, 2, 7, 7, {.dailyDays = 1}, ""},
+      {3, 2, 7, -1, {}, ""},
   };
-  for (const auto& [liveOpsLevels, loss] : cases) {
-    Standing found = saved;
-    found.liveOpsLevels = liveOpsLevels;
-    EXPECT_EQ(FindLoss(saved, found), loss) << found;
+  for (const auto& [levels, flags, event, days, pending, loss] : cases) {
+    const Standing found{.liveOpsLevels = levels, .liveOpsFlags = flags, .liveOpsEvent = event, .dailyDays = days};
+    EXPECT_EQ(FindFeatureLoss(settled, latest, found, pending), loss) << found;
   }
 }
 

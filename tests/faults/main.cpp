@@ -7,14 +7,14 @@
 int main(int argc, char** argv) {
   using namespace tessaly;
   testing::InitGoogleTest(&argc, argv);
-  const auto number = [&](int index) { return argc == 5 ? base::ParseInt(argv[index]) : std::nullopt; };
-  const auto seed = number(2), moment = number(3), count = number(4);
-  if (!seed || !moment || !count) {
-    std::cerr << "usage: tessaly-doomed-player FOLDER SEED MOMENT COUNT\n";
+  const auto number = [&](int index) { return argc == 6 ? base::ParseInt(argv[index]) : std::nullopt; };
+  const auto seed = number(2), moment = number(3), count = number(4), hours = number(5);
+  if (!seed || !moment || !count || !hours) {
+    std::cerr << "usage: tessaly-doomed-player FOLDER SEED MOMENT COUNT HOURS\n";
     return 2;
   }
   testing::RegisterTest("DoomedPlayer", "Plays", nullptr, nullptr, __FILE__, __LINE__, [=]() -> test::FaultTest* {
-    return new test::DoomedPlayer(argv[1], *seed, static_cast<test::KillMoment>(*moment), *count);
+    return new test::DoomedPlayer(argv[1], *seed, static_cast<test::KillMoment>(*moment), *count, *hours);
   });
   return RUN_ALL_TESTS();
 }

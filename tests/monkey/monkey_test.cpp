@@ -2,9 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "base/files.h"
+#include "core/utils/application_utils.h"
 #include "game/match/game_ui_locker.h"
 #include "game_screen/match/game_manager.h"
 #include "support/game_screen/match_player.h"
+#include "support/monkey/checks.h"
 #include "support/monkey/guide.h"
 
 namespace tessaly::test {
@@ -25,6 +28,20 @@ TEST_F(Monkey, NoticesAMatchThatStaysLocked) {
   PlayNextWord(*this);
   CurrentMatch().GameUiLocker()->SetBlocker(game::GameUiLockType::GameInterstitial, true);
   EXPECT_THAT([this] { PlayNextWord(*this); }, testing::ThrowsMessage<base::Error>(testing::HasSubstr("Stuck at")));
+}
+
+TEST_F(Monkey, NoticesAFeatureLeftHalfDownloaded) {
+  BootToMenu();
+  EXPECT_NO_THROW(CheckNothingHalfDownloaded());
+  const base::Path folder = core::ApplicationUtils::OpsResources() / "a_feature";
+  base::CreateFolders(folder);
+  base::WriteFile(folder / "pack.zvr", base::Bytes(8));
+  EXPECT_NO_THROW(CheckNothingHalfDownloaded()) << "a whole package";
+  for (const char* name : {".pack.zvr.download", "pack.download", ".pack.zvr.tmp"}) {
+    base::WriteFile(folder / name, base::Bytes(4));
+    EXPECT_THAT([] { CheckNothingHalfDownloaded(); }, testing::ThrowsMessage<base::Error>(testing::HasSubstr(name)));
+    base::RemoveFile(folder / name);
+  }
 }
 
 }  // namespace

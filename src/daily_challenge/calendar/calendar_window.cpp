@@ -763,7 +763,11 @@ void DailyChallengeCalendarWindow::OnCalendarDataChanged() {
   SetDataToScroll(false);
   if (!IsSubscribed()) return;
   Unsubscribe();
-  PlayShow({}, base::Guard(this, [this] { Subscribe(); }));
+  // A popup, such as the first visit's tutorial, may have come over the calendar meanwhile: the calendar then listens
+  // again as the popup goes, and listening now would lose it the back key then.
+  PlayShow({}, base::Guard(this, [this] {
+             if (!_manager || _manager->GetTop().Get() == static_cast<ui::IWindowController*>(this)) Subscribe();
+           }));
 }
 
 void DailyChallengeCalendarWindow::OnTabBarClick(ui::TabBarButtonType type) {

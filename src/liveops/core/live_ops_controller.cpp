@@ -201,7 +201,10 @@ void LiveOpsController::UpgradeModule(const std::string& previousVersion) {
 
 void LiveOpsController::SetNewCurrentEvent(std::shared_ptr<LiveOpsEvent> next) {
   if (next == _currentEvent) return;
+  // The host's start screen was closed for the event's windows; once they are unloaded nothing else brings it back.
+  bool wasOnScreen = false;
   if (const std::shared_ptr<LiveOpsEvent> old = _currentEvent) {
+    wasOnScreen = WindowsManager() && WindowsManager()->GetTop();
     if (const base::Ref<core::WallClockTimers> timers = core::WallClockTimers::Instance()) {
       timers->StopTimer(_timer);
       timers->StopTimer(_timerUiFinish);
@@ -236,6 +239,7 @@ void LiveOpsController::SetNewCurrentEvent(std::shared_ptr<LiveOpsEvent> next) {
   }
   _commonProgress->SetCurrentEventId(_currentEvent ? _currentEvent->Id() : -1);
   EventChanged.Raise();
+  if (wasOnScreen && _uiAdapter) _uiAdapter->OpenStartScreen();
 }
 
 void LiveOpsController::SetFinishTimer(LiveOpsEvent& event) {

@@ -8,12 +8,16 @@
 #include "awards/core/awards_manager.h"
 #include "awards/data/awards_data_manager.h"
 #include "base/format.h"
+#include "core/di/project_context.h"
+#include "daily_challenge/daily_challenge_controller.h"
+#include "daily_challenge/data/daily_challenge_data_controller.h"
 #include "game/rules/game_constants.h"
 #include "game/saving/game_profile_manager.h"
 #include "game/saving/match_profile_manager.h"
 #include "liveops/core/live_ops_controller.h"
 #include "liveops/model/live_ops_event.h"
 #include "liveops/model/live_ops_level_progress.h"
+#include "shell/features/i_daily_challenge_facade.h"
 #include "support/app/app_test.h"
 #include "support/app/feature_controllers.h"
 
@@ -62,6 +66,14 @@ Standing Standing::Read() {
   if (const auto* levels = event ? event->GetAllLevels() : nullptr) {
     standing.liveOpsLevels = static_cast<int>(
         std::ranges::count(*levels, liveops::LiveOpsLevelState::Complete, &liveops::LiveOpsLevel::State));
+    standing.liveOpsFlags = static_cast<int>(event->Progress().CustomValues.size());
+    standing.liveOpsEvent = event->Id();
+  }
+  const auto daily = core::ProjectContext::TryGetInstance<shell::IDailyChallengeFacade>();
+  const auto module = daily ? daily->DailyChallengeController() : nullptr;
+  if (const auto& data = module ? module->DataController() : nullptr) {
+    standing.dailyDays = 0;
+    for (const auto& [month, days] : data->GetAllMonthProgress()) standing.dailyDays += days;
   }
   if (const auto match = AppTest::Service<game::MatchProfileManager>().MatchProfileData(); match->IsContinue()) {
     standing.round = match->Round;
@@ -71,26 +83,36 @@ Standing Standing::Read() {
   return standing;
 }
 
+bool FeaturesHaveRead() {
+  const Standing standing = Standing::Read();
+  return standing.liveOpsLevels >= 0 && standing.dailyDays >= 0;
+}
+
 bool Standing::operator==(const Standing& other) const {
   const auto game = [](const Standing& standing) {
     return std::tie(standing.levelId, standing.won, standing.finished, standing.hints, standing.awards, standing.round,
                     standing.words, standing.position);
   };
   const auto bothKnow = [](int one, int two) { return one < 0 || two < 0 || one == two; };
-  return game(*this) == game(other) && bothKnow(liveOpsLevels, other.liveOpsLevels);
+  // The flags are left out: showing the banner again after a restart may add one.
+  return game(*this) == game(other) && bothKnow(liveOpsEvent, other.liveOpsEvent) &&
+         (liveOpsEvent != other.liveOpsEvent || bothKnow(liveOpsLevels, other.liveOpsLevels)) &&
+         bothKnow(dailyDays, other.dailyDays);
 }
 
 std::ostream& operator<<(std::ostream& out, const Standing& standing) {
   return out << "level " << standing.levelId << " won " << standing.won << " finished " << standing.finished
              << " hints " << standing.hints << " awards " << standing.awards << " round " << standing.round << ' '
-             << standing.words << ' ' << standing.position << " liveops " << standing.liveOpsLevels;
+             << standing.words << ' ' << standing.position << " liveops " << standing.liveOpsLevels << " flags "
+             << standing.liveOpsFlags << " event " << standing.liveOpsEvent << " daily " << standing.dailyDays;
 }
 
 std::istream& operator>>(std::istream& in, Standing& standing) {
   std::string name;
   return in >> name >> standing.levelId >> name >> standing.won >> name >> standing.finished >> name >>
          standing.hints >> name >> standing.awards >> name >> standing.round >> standing.words >> standing.position >>
-         name >> standing.liveOpsLevels;
+         name >> standing.liveOpsLevels >> name >> standing.liveOpsFlags >> name >> standing.liveOpsEvent >> name >>
+         standing.dailyDays;
 }
 
 std::string FindLoss(const Standing& saved, const Standing& found, Pending pending) {
@@ -103,13 +125,31 @@ std::string FindLoss(const Standing& saved, const Standing& found, Pending pendi
   const int results = found.finished - saved.finished;
   const int wins = found.won - saved.won;
   if (results < 0 || wins < 0) return "a level was lost";
-  if (found.liveOpsLevels >= 0 && saved.liveOpsLevels >= 0 && found.liveOpsLevels < saved.liveOpsLevels) {
-    return "a live-ops level was lost";
-  }
   if (wins > results || found.levelId - saved.levelId != wins) return "only a part of a win was stored";
   if (results == 0) return FindMatchLoss(saved, found);
   if (results > 1 || saved.round == 0) return "a level was doubled";
   return found.round == 0 ? "" : "a match that was counted can be finished again";
+}
+
+std::string FindFeatureLoss(const Standing& settled, const Standing& latest, const Standing& found,
+                            FeaturePending pending) {
+  const auto lost = [&](int Standing::*field, int Standing::*event) {
+    const int was = settled.*field, is = found.*field;
+    return was >= 0 && is >= 0 && (!event || settled.*event == found.*event) && is < was;
+  };
+  const auto doubled = [&](int Standing::*field, int Standing::*event, int more) {
+    const int was = latest.*field, is = found.*field;
+    return was >= 0 && is >= 0 && (!event || latest.*event == found.*event) && is > was + more;
+  };
+  using S = Standing;
+  if (found.liveOpsEvent >= 0) {
+    if (lost(&S::liveOpsLevels, &S::liveOpsEvent)) return "a live-ops level was lost";
+    if (doubled(&S::liveOpsLevels, &S::liveOpsEvent, pending.liveOpsLevels)) return "a live-ops level was doubled";
+    if (lost(&S::liveOpsFlags, &S::liveOpsEvent)) return "a flag of the live-ops event was lost";
+  }
+  if (lost(&S::dailyDays, nullptr)) return "a daily day was lost";
+  if (doubled(&S::dailyDays, nullptr, pending.dailyDays)) return "a daily day was doubled";
+  return {};
 }
 
 }  // namespace tessaly::test

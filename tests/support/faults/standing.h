@@ -19,8 +19,13 @@ struct Standing {
   /// Both are one word of text, and "-" without a match.
   std::string words = "-";
   std::string position = "-";
-  /// The levels won in the current live-ops event, and -1 without one.
+  /// The levels won in the current live-ops event and the flags of its progress, and -1 without one.
   int liveOpsLevels = -1;
+  int liveOpsFlags = -1;
+  /// -1 without one.
+  int liveOpsEvent = -1;
+  /// The days of the daily challenge solved over all months; -1 before the feature has read its record.
+  int dailyDays = -1;
 
   /// From the running application, once it is past the splash.
   static Standing Read();
@@ -28,6 +33,9 @@ struct Standing {
   /// A feature's fields count only where both know them: a feature reads its files some time after the splash.
   bool operator==(const Standing& other) const;
 };
+
+/// Whether the features that keep progress have read their records: the live-ops event and the daily challenge.
+bool FeaturesHaveRead();
 
 /// One line.
 std::ostream& operator<<(std::ostream& out, const Standing& standing);
@@ -46,5 +54,18 @@ struct Pending {
 /// Says what is wrong with `found`, the standing after a restart; empty when nothing is. It must be `saved`, or one
 /// whole step further: a new match, a move or a result, and what was pending.
 std::string FindLoss(const Standing& saved, const Standing& found, Pending pending = {});
+
+/// What the features were told since the game's standing was last taken. They keep their progress in the player's
+/// settings, which are written a moment after a change, so a kill may take back anything not yet known to be written.
+struct FeaturePending {
+  int liveOpsLevels = 0;
+  int dailyDays = 0;
+};
+
+/// The same for the features' progress: `found` must hold all of `settled`, the last standing known to be on disk, and
+/// at most what `latest`, the last that the game held, held besides what was pending since. A live-ops event is
+/// compared only with itself: the next one starts afresh.
+std::string FindFeatureLoss(const Standing& settled, const Standing& latest, const Standing& found,
+                            FeaturePending pending = {});
 
 }  // namespace tessaly::test

@@ -172,10 +172,7 @@ void SwitchNetwork(Monkey& monkey) {
   using enum NetworkReachability;
   const NetworkReachability network = monkey.Pick(std::array{NotReachable, CarrierData, LocalNetwork});
   monkey.Note("network " + base::EnumName(network));
-  Device::SetReachability(network);
-  monkey.Options.isOffline = network == NotReachable;
-  monkey.HasBeenOffline |= monkey.Options.isOffline;
-  monkey.Backend().SetDown(monkey.Options.isOffline);
+  monkey.SetNetwork(network);
   monkey.Frame();
 }
 

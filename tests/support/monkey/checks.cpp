@@ -94,9 +94,11 @@ void CheckTileAtRest(const game_screen::Cell& tile, const game_screen::AnswerVie
 }  // namespace
 
 void CheckNothingHalfDownloaded() {
-  // A package is downloaded under a temporary name beside its place, and renamed into it once whole.
+  // A package is downloaded under a temporary name beside its place, and renamed into it once whole; the live-ops
+  // packs are then copied into their cache, and the download removed. A file is replaced by way of a temporary copy.
   for (const base::Path& file : base::ListFiles(engine::Device::DataFolder(), base::Depth::Recursive)) {
     Require(file.extension() != ".download", "Left half downloaded: " + file.string());
+    Require(file.extension() != ".tmp", "Left half written: " + file.string());
   }
 }
 

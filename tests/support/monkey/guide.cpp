@@ -3,6 +3,7 @@
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/screen_camera.h"
 #include "engine/device/device.h"
+#include "game/match/game_ui_locker.h"
 #include "game/match/match.h"
 #include "game_screen/controls/sumbit_button.h"
 #include "game_screen/deck/answer_view.h"
@@ -15,21 +16,49 @@
 namespace tessaly::test {
 namespace {
 
-constexpr double kStuckSeconds = 30;
+/// A screen that ignores every input for that long, the back key included, is stuck.
+constexpr double kStuckSeconds = 10;
+/// Then the guide has found no way on by taps, and tries the back key.
+constexpr double kBackKeySeconds = kStuckSeconds / 2;
 /// For windows that only lead to each other.
 constexpr double kCirclingSeconds = 180;
 constexpr double kGlanceSeconds = 0.25;
 
-/// The buttons that lead into a match, the most wanted first.
-constexpr std::array kWaysIn = {"buttons/next", "buttons/continue", "buttons/new_game"};
+/// The buttons that lead into a match, the most wanted first, then those that page a feature's tutorial to its end.
+constexpr std::array kWaysIn = {"buttons/next", "buttons/continue", "buttons/new_game", "tutorial_popup/panel/next",
+                                "events_tutorial_popup/panel/button"};
 
 int WordsSubmitted() {
   return Progress::Read().value_or(Progress()).words;
 }
 
+/// In a match, a move of either side is an answer, and so is each letter that lands in the deck: a round with both
+/// moves and their animations, or the opponent spelling a long word, may outlast the stuck time.
 std::string Whereabouts() {
   const auto match = MatchOnScreen();
-  return AppTest::TopScreen() + (match ? " in round " + std::to_string(match->Match().Round()) : "");
+  if (!match) return AppTest::TopScreen();
+  return AppTest::TopScreen() + " in round " + std::to_string(match->Match().Round()) + ", player " +
+         std::to_string(match->Match().ActivePlayer()) + " to move, with \"" +
+         CurrentField().AnswerView().CurrentWord() + "\" in the deck";
+}
+
+/// What holds a match's input back, for the report of a stuck one.
+std::string MatchLocks() {
+  const auto match = MatchOnScreen();
+  if (!match) return {};
+  std::string locks;
+  using enum game::GameUiLockType;
+  const std::pair<game::GameUiLockType, const char*> kinds[] = {{Bot, "Bot"},
+                                                                {BoardAnimation, "BoardAnimation"},
+                                                                {Win, "Win"},
+                                                                {GameInterstitial, "GameInterstitial"},
+                                                                {FullBoardAnimation, "FullBoardAnimation"},
+                                                                {NoMoreMoves, "NoMoreMoves"}};
+  for (const auto& [type, name] : kinds) {
+    if (match->GameUiLocker()->IsLockActive(type)) locks += std::string(" ") + name;
+  }
+  if (match->GameUiLocker()->AnyFlyLockActive()) locks += " a flying tile";
+  return locks.empty() ? "" : ", locked by" + locks;
 }
 
 void TapAnyControl(Monkey& monkey) {
@@ -101,14 +130,13 @@ void PlayNextWord(Monkey& monkey) {
       triedBack = false;
     }
     // A screen that still answers the back key is not stuck: a player who finds nothing to do there leaves it.
-    if (monkey.Now() - arrival > kStuckSeconds && !triedBack) {
+    if (monkey.Now() - arrival > kBackKeySeconds && !triedBack) {
       triedBack = true;
-      arrival = monkey.Now();
       monkey.Back();
       continue;
     }
     if (monkey.Now() - arrival > kStuckSeconds || monkey.Now() - start > kCirclingSeconds) {
-      throw base::Error("Stuck at [" + place + "]. The scene:\n" + DescribeScene());
+      throw base::Error("Stuck at [" + place + "]" + MatchLocks() + ". The scene:\n" + DescribeScene());
     }
   }
 }

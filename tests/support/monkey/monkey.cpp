@@ -62,6 +62,7 @@ void Monkey::Install() {
   // By default, few matches last long enough to be interrupted.
   if (OneIn(2)) Options.plugins.remoteConfig.Set("interstitial_on_progress_delay", 10);
   Restart();
+  if (_session.isOffline) SetNetwork(engine::NetworkReachability::NotReachable);
 
   if (_session.hasOldRules) {
     Launch();
@@ -86,11 +87,16 @@ void Monkey::Install() {
 void Monkey::SettleOnline() {
   constexpr double kSettlingSeconds = 60;
   LetGo();
-  engine::Device::SetReachability(engine::NetworkReachability::LocalNetwork);
-  Options.isOffline = false;
-  Backend().SetDown(false);
+  SetNetwork(engine::NetworkReachability::LocalNetwork);
   Wait(kSettlingSeconds);
   CheckApplication(*this);
+}
+
+void Monkey::SetNetwork(engine::NetworkReachability network) {
+  engine::Device::SetReachability(network);
+  Options.isOffline = network == engine::NetworkReachability::NotReachable;
+  HasBeenOffline |= Options.isOffline;
+  Backend().SetDown(Options.isOffline);
 }
 
 void Monkey::LaunchNext() {

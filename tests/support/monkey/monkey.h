@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/random.h"
+#include "engine/device/device.h"
 #include "engine/input/input_event.h"
 #include "support/app/app_test.h"
 #include "support/monkey/progress.h"
@@ -68,6 +69,8 @@ class Monkey : public AppTest {
 
   /// Ends the application and starts the next, leaving its splash to the steps that follow.
   void StartAgain(bool isKilled);
+  /// Without a network the servers are down too.
+  void SetNetwork(engine::NetworkReachability network);
 
  private:
   void Install();

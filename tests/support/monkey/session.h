@@ -6,7 +6,7 @@
 namespace tessaly::test {
 
 /// Where and as whom the monkey plays. Any 60 seeds in a row cover every mix of device, language, rule set and
-/// advertisements.
+/// advertisements, and any 420 each of those both online and offline at the start.
 struct MonkeySession {
   static MonkeySession Of(std::uint64_t seed);
 
@@ -17,6 +17,8 @@ struct MonkeySession {
   std::string language;
   bool hasOldRules = false;
   bool hasAds = false;
+  /// Starts with no network and the servers down; the network may come and go in either case.
+  bool isOffline = false;
   /// 1 is a first launch, with the guided tutorial ahead.
   int level = 1;
 };

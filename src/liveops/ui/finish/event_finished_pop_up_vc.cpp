@@ -126,7 +126,11 @@ void EventFinishedPopUpVc::BuildLayout() {
 void EventFinishedPopUpVc::HideLogic(base::Action onComplete) {
   AbstractWindowViewController::HideLogic(std::move(onComplete));
   if (_finishLayoutInstance) _finishLayoutInstance->Hide();
+  // Closed by other than its button (every live-ops window closed, or the event retired under it): the start screen
+  // that waits for it must still hear of the close, or it stays deaf. Copied first, as the retirement frees it.
+  const base::Action callback = _isFinished ? nullptr : _settings.Callback;
   Finish();
+  if (callback) callback();
 }
 
 void EventFinishedPopUpVc::Finish() {

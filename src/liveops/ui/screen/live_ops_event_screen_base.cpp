@@ -203,13 +203,15 @@ bool LiveOpsEventScreenBase::TryShowTutorial() {
   const LiveOpsEvent* event = Event();
   const auto* common = EventsController ? EventsController->CommonProgress() : nullptr;
   if (!event || !common || common->IsTutorialCompleted(event->EventType())) return false;
-  core::RoutineManager::StartCor(OpenTutorialNextFrame(_manager));
+  core::RoutineManager::StartCor(OpenTutorialNextFrame(_manager, base::Ref<LiveOpsEventScreenBase>(this)));
   return true;
 }
 
-engine::Routine LiveOpsEventScreenBase::OpenTutorialNextFrame(base::Ref<ui::IWindowsManager> windows) {
+engine::Routine LiveOpsEventScreenBase::OpenTutorialNextFrame(base::Ref<ui::IWindowsManager> windows,
+                                                              base::Ref<LiveOpsEventScreenBase> screen) {
   co_await engine::NextFrame();
-  if (windows) windows->Open<LiveOpsEventTutorialPopUpVc>(EventScreenSettings{.IsOnBoarding = true}, true);
+  if (!windows || !screen || windows->GetTop().As<LiveOpsEventScreenBase>() != screen) co_return;
+  windows->Open<LiveOpsEventTutorialPopUpVc>(EventScreenSettings{.IsOnBoarding = true}, true);
 }
 
 void LiveOpsEventScreenBase::OnBackButton() {

@@ -86,7 +86,9 @@ class LiveOpsEventScreenBase : public ui::AbstractWindowViewController, public u
   void OnAppPopupStateChanged(bool opened);
   void CloseAfterTimeEnd();
   static engine::Routine CloseAtEndOfFrame(base::Ref<LiveOpsEventScreenBase> screen);
-  static engine::Routine OpenTutorialNextFrame(base::Ref<ui::IWindowsManager> windows);
+  /// Only while `screen` is still the top window: a level started in that frame closes it under the match.
+  static engine::Routine OpenTutorialNextFrame(base::Ref<ui::IWindowsManager> windows,
+                                               base::Ref<LiveOpsEventScreenBase> screen);
 
   base::Ref<engine::Button> _backButton;
   base::Ref<engine::Button> _infoButton;

@@ -121,9 +121,10 @@ void DailyChallengeAppStateSender::RequestLevelStartError(DateTime /*date*/, con
   popup.BackButtonClick = close;
   if (popup.Button1Data) popup.Button1Data->ButtonClick = close;
   if (popup.Button2Data) {
+    // The popup stays, so the calendar under it must not listen yet: it would take the back key, and the navigation
+    // that later closes the popup would drop that.
     popup.Button2Data->ButtonClick = base::Guard(this, [this] {
       PlayClick();
-      AppPopupStateChanged.Raise(false);
       if (_services.ZorZendesk) _services.ZorZendesk->ShowHelpCenter(0);
     });
   }

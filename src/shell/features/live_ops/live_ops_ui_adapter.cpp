@@ -31,7 +31,9 @@ void CloseAllWindows() {
 
 void LiveOpsUiAdapter::OpenStartScreen() {
   SetStatusBar(core::StatusBarStyle::Dark);
-  if (const auto windows = ProjectWindows()) windows->Open<MainMenuWindowController>(false);
+  const auto windows = ProjectWindows();
+  // Asked twice when the event ends under its own screen: first as its windows are unloaded, then by that screen.
+  if (windows && !windows->GetTop().As<MainMenuWindowController>()) windows->Open<MainMenuWindowController>(false);
 }
 
 void LiveOpsUiAdapter::CloseStartScreen() {

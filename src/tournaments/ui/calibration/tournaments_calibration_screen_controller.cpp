@@ -55,6 +55,9 @@ void TournamentsCalibrationScreenController::Open(TournamentUISettings settings)
 }
 
 void TournamentsCalibrationScreenController::OnShow(bool playAnimation, base::Action onComplete) {
+  // The tournament asked for may have been freed while the window before this one went away.
+  const TournamentsController* root = TournamentsController::Instance();
+  if (_settings && (!root || _settings->Tournament != root->CurrentTournament())) _settings->Tournament = nullptr;
   if (!IsSettingsValid()) {
     _settings.reset();
     AbstractWindowController::OnShow(playAnimation, std::move(onComplete));

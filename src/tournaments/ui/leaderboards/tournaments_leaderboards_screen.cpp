@@ -42,14 +42,17 @@ bool TournamentsLeaderboardsScreenControllerBase<TView>::IsSettingsValid() const
 
 template <class TView>
 void TournamentsLeaderboardsScreenControllerBase<TView>::SendAction(Analytics::CloseAction action) const {
-  if (IsSettingsValid()) Analytics::TournamentScreenAction(_settings->Tournament->Name(), _leaderboardsType, action);
+  if (!_shownName.empty()) Analytics::TournamentScreenAction(_shownName, _leaderboardsType, action);
 }
 
 template <class TView>
 void TournamentsLeaderboardsScreenControllerBase<TView>::OnShow(bool playAnimation, base::Action onComplete) {
   TournamentsController* root = Root();
+  // The tournament asked for may have been freed while the window before this one went away.
+  if (_settings && (!root || _settings->Tournament != root->CurrentTournament())) _settings->Tournament = nullptr;
   if (!IsSettingsValid() || !root) {
     _settings.reset();
+    _shownName.clear();
     ui::AbstractWindowController<TView>::OnShow(playAnimation, std::move(onComplete));
     return;
   }
@@ -59,6 +62,7 @@ void TournamentsLeaderboardsScreenControllerBase<TView>::OnShow(bool playAnimati
   ui::AbstractWindowController<TView>::OnShow(playAnimation, std::move(onComplete));
   tournament.Data().SetVisitedLeaderboards(true, tournament.Leaderboards().size());
   this->_view->ConfigureView(&tournament);
+  _shownName = tournament.Name();
   _leaderboardsType =
       tournament.Leaderboards().size() == 1 ? Analytics::PopupType::tr_screen : Analytics::PopupType::tr_screen_sum_tab;
   Analytics::TournamentScreen(tournament.Name(), _leaderboardsType, _settings->Placement, -1);
@@ -117,19 +121,25 @@ void TournamentsLeaderboardsScreenControllerBase<TView>::OnHide(bool playAnimati
     root->TournamentUpdated.UnsubscribeAll(this);
   }
   _settings.reset();
+  _shownName.clear();
   _action = ActionAfterRequest::None;
   ui::AbstractWindowController<TView>::OnHide(playAnimation, std::move(onComplete));
 }
 
 template <class TView>
 void TournamentsLeaderboardsScreenControllerBase<TView>::OnTournamentUpdated() {
-  const TournamentsController* root = Root();
-  if (root && root->CurrentTournament()) {
+  TournamentsController* root = Root();
+  const TournamentEvent* shown = _settings ? _settings->Tournament : nullptr;
+  if (root && root->CurrentTournament() && root->CurrentTournament() == shown) {
     this->_view->UpdateLeaderboards();
     return;
   }
+  // The tournament that the screen shows is gone, freed, or replaced by the next: this screen closes, also from under
+  // a popup, before anything reads the old one.
+  if (root) root->TournamentUpdated.UnsubscribeAll(this);
   SendAction(Analytics::CloseAction::close);
-  this->_manager->Back();
+  _settings.reset();
+  this->_manager->Close(ui::WindowType(typeid(*this)), /*withOpenPrevious=*/true);
 }
 
 template <class TView>

@@ -145,6 +145,8 @@ class TournamentsLeaderboardsScreenControllerBase : public ui::AbstractWindowCon
 
   std::optional<TournamentUISettings> _settings;
   TournamentsAnalytics::PopupType _leaderboardsType = TournamentsAnalytics::PopupType::tr_screen;
+  /// Of the tournament shown, which may be freed before the screen hears of it.
+  std::string _shownName;
   ActionAfterRequest _action = ActionAfterRequest::None;
 
  private:

@@ -179,8 +179,9 @@ void EventPreparationScreenStrategyDefault::OnSubscribe() {
 void EventPreparationScreenStrategyDefault::SubscribeNextFrame() {
   if (!_screenController.IsSubscribed() || !SubscribeButtons()) return;
   ShowPlayHintIfDue();
-  // Nothing clears the flag: from the first popup over the screen on, every subscription builds a new animation.
-  if (_needUpdateAnimationOnSubscribe) SetAnimation(_settings.IsNewAnimation);
+  // Nothing clears the flag: from the first popup over the screen on, every subscription builds a new animation. A
+  // strategy made by opening the screen again while it lay under a popup is never shown, and builds its first here.
+  if (_needUpdateAnimationOnSubscribe || !_animation) SetAnimation(_settings.IsNewAnimation);
   _animation->OnSubscribe();
 }
 
