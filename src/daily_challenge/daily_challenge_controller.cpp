@@ -222,14 +222,11 @@ engine::Routine DailyChallengeController::ShowTutorialAtFrameEnd() {
   if (_dataController->IsTutorialShown()) co_return;
   // The calendar may be gone by the frame's end, as when a level starts from it: the tutorial waits for its next visit
   // rather than cover the match.
-  const ui::WindowRef top = _windowsManager ? _windowsManager->GetTop() : nullptr;
-  if (!top || !top->IsSubscribed() || !_initializationData.Windows ||
-      !_initializationData.Windows->IsCalendarWindow(*top))
+  if (!_initializationData.Windows || !_windowsManager ||
+      !_initializationData.Windows->IsCalendarListening(*_windowsManager))
     co_return;
-  if (_initializationData.Windows && _windowsManager) {
-    _initializationData.Windows->OpenTutorial(
-        *_windowsManager, DailyChallengeTutorialSettings{0, _initializationData.Settings->TutorialPages()});
-  }
+  _initializationData.Windows->OpenTutorial(
+      *_windowsManager, DailyChallengeTutorialSettings{0, _initializationData.Settings->TutorialPages()});
   _dataController->SetIsTutorialShown(true);
   DailyChallengeAnalytics::DailyChallengeCalendarInfoShow();
 }

@@ -46,6 +46,8 @@ class IDailyChallengeWindows {
   virtual void OpenCalendar(ui::IWindowsManager& windows, DailyChallengeCalendarWindowSettings settings) = 0;
   virtual void OpenTutorial(ui::IWindowsManager& windows, DailyChallengeTutorialSettings settings) = 0;
   virtual bool IsCalendarWindow(const ui::IWindowController& window) const = 0;
+  /// The calendar is the top window of `windows` and takes input.
+  virtual bool IsCalendarListening(const ui::IWindowsManager& windows) const = 0;
 };
 
 }  // namespace tessaly::daily_challenge

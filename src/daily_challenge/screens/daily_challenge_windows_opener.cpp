@@ -19,4 +19,9 @@ bool DailyChallengeWindowsOpener::IsCalendarWindow(const ui::IWindowController& 
   return dynamic_cast<const DailyChallengeCalendarWindow*>(&window) != nullptr;
 }
 
+bool DailyChallengeWindowsOpener::IsCalendarListening(const ui::IWindowsManager& windows) const {
+  const ui::WindowRef top = windows.GetTop();
+  return top && top->IsSubscribed() && IsCalendarWindow(*top);
+}
+
 }  // namespace tessaly::daily_challenge

@@ -11,6 +11,7 @@ class DailyChallengeWindowsOpener final : public base::Object, public IDailyChal
   void OpenCalendar(ui::IWindowsManager& windows, DailyChallengeCalendarWindowSettings settings) override;
   void OpenTutorial(ui::IWindowsManager& windows, DailyChallengeTutorialSettings settings) override;
   bool IsCalendarWindow(const ui::IWindowController& window) const override;
+  bool IsCalendarListening(const ui::IWindowsManager& windows) const override;
 };
 
 }  // namespace tessaly::daily_challenge

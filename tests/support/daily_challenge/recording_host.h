@@ -47,6 +47,9 @@ class RecordingWindows final : public daily_challenge::IDailyChallengeWindows {
     opened.push_back("tutorial");
   }
   bool IsCalendarWindow(const ui::IWindowController&) const override { return false; }
+  /// Whether the recorded calendar would be on top and taking input.
+  bool calendarListening = true;
+  bool IsCalendarListening(const ui::IWindowsManager&) const override { return calendarListening; }
 };
 
 }  // namespace tessaly::test
