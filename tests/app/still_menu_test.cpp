@@ -14,8 +14,8 @@ namespace {
 using namespace test;
 
 /// The menu of a player past the tutorial, with every feature's banner in the carousel: once its animations have ended,
-/// it asks for no frame at all, so that an idle game costs nothing but waking up.
-class StillMenu : public AppTest, public testing::WithParamInterface<bool> {
+/// it asks for no frame but those in which a countdown's text changes, so that an idle game costs little but waking up.
+class MenuFrames : public AppTest {
  public:
   /// The frames drawn while `seconds` pass.
   int CountDrawnDuring(double seconds) {
@@ -44,6 +44,8 @@ class StillMenu : public AppTest, public testing::WithParamInterface<bool> {
   }
 };
 
+class StillMenu : public MenuFrames, public testing::WithParamInterface<bool> {};
+
 TEST_P(StillMenu, DrawsNothingOnceItsBannersHaveComeIn) {
   const bool isNewEdition = GetParam();
   BootToMenu(12);
@@ -69,6 +71,22 @@ TEST_P(StillMenu, DrawsNothingOnceItsBannersHaveComeIn) {
 INSTANTIATE_TEST_SUITE_P(, StillMenu, testing::Bool(), [](const auto& run) {
   return run.param ? "AtANewEditionOfTheEvent" : "WithItsContentStored";
 });
+
+TEST_F(MenuFrames, InTheLastHalfHourEachCountdownRedrawsOnlyWhenItsSecondsChange) {
+  using namespace std::chrono;
+  BootToMenu(12);
+  Restart();
+  // Both the live-ops event's edition and the tournament's end at midnight, and their banners count the seconds.
+  Clock().SetWall(sys_days(2026y / June / 21) + 23h + 30min);
+  engine::System<engine::Painter>().SetScreenArea(engine::Rect{0, 0, 375, 667});
+  Boot();
+  AwaitScreen("main_screen");
+  RunSeconds(4);
+
+  const int drawn = CountDrawnDuring(10);
+  EXPECT_GE(drawn, 10);
+  EXPECT_LE(drawn, 2 * 10 + 2);
+}
 
 }  // namespace
 }  // namespace tessaly::shell
