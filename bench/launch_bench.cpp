@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,11 +22,14 @@ void ReportSpread(const Samples& launches) {
          Beside("the fastest", Ms(launches.Percentile(0))));
 }
 
-/// The data of a player who is past the tutorial, and so is shown the menu.
+/// The data of a player who is past the tutorial, and so is shown the menu, with the content of the features' current
+/// editions stored. It is made at the wall time at which the game will run: on the test's own date, the programs would
+/// find a new edition of the event at every launch, download its package, and slide its banner in after the others.
 class UsedDataFolder {
  public:
   UsedDataFolder() {
     Running<test::AppTest> game;
+    game.Clock().SetWall(std::chrono::system_clock::now());
     game.BootToMenu(12);
     game.Relaunch();
     game.CopyDataTo(Path());
