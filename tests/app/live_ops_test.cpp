@@ -196,6 +196,11 @@ TEST_F(LiveOpsInTheGame, TheRewardPopupPagesAHintAndAMedalAndClaimsFromTheLast) 
   popup->OnMainButton();
   ASSERT_TRUE(AwaitTop<liveops::LiveOpsEventScreenBase>());
   EXPECT_FALSE(Controller().CurrentEvent()->Progress().NotVisitedRewards);
+  // The claim brought the event's screen back in the popup's place: the back key leaves both.
+  RunSeconds(4);
+  PressBack();
+  AwaitScreen("main_screen");
+  EXPECT_FALSE(Controller().WindowsManager()->GetTop());
 }
 
 // How the map was reached when its reward popup came: through the launch's link, or by the banner of the menu.
