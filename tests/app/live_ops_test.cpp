@@ -10,6 +10,9 @@
 #include "liveops/core/live_ops_common_progress.h"
 #include "liveops/core/live_ops_controller.h"
 #include "liveops/core/live_ops_host.h"
+#include "liveops/map/live_ops_map_screen_vc.h"
+#include "liveops/map/map_controller.h"
+#include "liveops/map/map_level.h"
 #include "liveops/postcard/postcard_level_view.h"
 #include "liveops/postcard/postcard_screen_vc.h"
 #include "liveops/postcard/postcard_stage_view.h"
@@ -19,7 +22,7 @@
 #include "liveops/ui/popups/live_ops_reward_pages.h"
 #include "liveops/ui/screen/live_ops_event_screen_base.h"
 #include "shell/features/live_ops/live_ops_facade.h"
-#include "support/app/app_test.h"
+#include "support/app/journey_test.h"
 #include "support/engine/pointer.h"
 #include "ui/slides/page_snap.h"
 
@@ -28,7 +31,7 @@ namespace {
 
 using namespace test;
 
-class LiveOpsInTheGame : public AppTest {
+class LiveOpsInTheGame : public JourneyTest {
  public:
   liveops::LiveOpsController& Controller() {
     const auto facade = std::dynamic_pointer_cast<LiveOpsFacade>(core::ProjectContext::GetInstance<ILiveOpsFacade>());
@@ -223,6 +226,11 @@ TEST_F(LiveOpsInTheGame, TheRewardPopupPagesAHintAndAMedalAndClaimsFromTheLast) 
   popup->OnMainButton();
   ASSERT_TRUE(AwaitTop<liveops::LiveOpsEventScreenBase>());
   EXPECT_FALSE(Controller().CurrentEvent()->Progress().NotVisitedRewards);
+  // The claim brought the event's screen back in the popup's place: the back key leaves both.
+  RunSeconds(4);
+  PressBack();
+  AwaitScreen("main_screen");
+  EXPECT_FALSE(Controller().WindowsManager()->GetTop());
 }
 
 // An event may be retired while its screen covers the menu: by its selection on waking, or by the banner's finish
@@ -240,6 +248,49 @@ TEST_F(LiveOpsInTheGame, AnEventRetiredUnderItsScreenLeavesTheMenuOnScreen) {
   AwaitScreen("main_screen");
   EXPECT_FALSE(Controller().WindowsManager()->GetTop());
 }
+
+// How the map was reached when its reward popup came: through the launch's link, or by the banner of the menu.
+class RewardPopupByTaps : public LiveOpsInTheGame, public testing::WithParamInterface<bool> {};
+
+TEST_P(RewardPopupByTaps, ItsDotsAndButtonTurnThePagesAndClaimOnAMapThatThenTakesTaps) {
+  BootToMenu();
+  RunUntil([&] { return Controller().CurrentEvent() && Controller().CurrentEvent()->CanShowFullUi(); });
+  Controller().CommonProgress()->CompleteTutorial(liveops::LiveOpsEventType::map);
+  for (const std::string_view level : {"m01", "m02", "m03", "m04"})
+    Controller().CurrentEvent()->SetLevelComplete(level);
+  if (GetParam()) {
+    Options.plugins.link = "tessaly://liveops";
+    Relaunch();
+  } else {
+    TapCarouselBanner("liveops/banner/play");
+  }
+
+  const auto popup = AwaitTop<liveops::EventRewardPopUpVc>();
+  ASSERT_TRUE(popup);
+  ASSERT_EQ(popup->PageCount(), 2);
+  Tap(*popup->GetNode().Find("panel/claim"));
+  RunSeconds(1);
+  EXPECT_EQ(popup->CurrentSlideIndex(), 1) << "Next";
+  // The dots step back from the last page and forward again.
+  for (const int expected : {0, 1}) {
+    Tap(*popup->GetNode().Find("panel/pager/dots"));
+    RunSeconds(1);
+    EXPECT_EQ(popup->CurrentSlideIndex(), expected);
+  }
+  Tap(*popup->GetNode().Find("panel/claim"));
+  const auto map = AwaitTop<liveops::LiveOpsMapScreenVc>();
+  ASSERT_TRUE(map);
+  EXPECT_FALSE(Controller().CurrentEvent()->Progress().NotVisitedRewards);
+
+  // The first level of the second stage turns current once the bridge has opened, and a tap on it starts it.
+  const liveops::MapLevel& next = *map->Map().Levels()[4];
+  RunUntil([&] { return next.State() == liveops::MapLevelStateType::Current && map->IsSubscribed(); });
+  Tap(next.GetNode());
+  AwaitScreen("game_screen");
+}
+
+INSTANTIATE_TEST_SUITE_P(, RewardPopupByTaps, testing::Bool(),
+                         [](const auto& info) { return info.param ? "AfterTheLink" : "AfterTheBanner"; });
 
 }  // namespace
 }  // namespace tessaly::shell

@@ -310,11 +310,14 @@ std::vector<LiveOpsRewardItem_v3> LiveOpsController::GetRewardsToShow(
 // Opening.
 
 bool LiveOpsController::OpenLiveOpsEventScreen(LiveOpsScreenPlacement placement) {
+  return OpenLiveOpsEventScreen(EventScreenSettings{-1, GetAnalytics(placement), placement});
+}
+
+bool LiveOpsController::OpenLiveOpsEventScreen(const EventScreenSettings& settings) {
   if (!_currentEvent || !_currentEvent->IsEventInitialized() ||
       !_currentEvent->PackagesValidation().IsPackagesValidAll()) {
     return false;
   }
-  const EventScreenSettings settings{-1, GetAnalytics(placement), placement};
   return _eventScreenOpener ? _eventScreenOpener(settings) : false;
 }
 

@@ -81,6 +81,8 @@ class LiveOpsController final : public engine::Component, public ILiveOpsEventOw
   // Opening the event screen. False unless a current event is initialised and all its packs are valid.
 
   bool OpenLiveOpsEventScreen(LiveOpsScreenPlacement placement);
+  /// With the open data as given, as the popups over the screen do.
+  bool OpenLiveOpsEventScreen(const EventScreenSettings& settings);
   bool OpenLiveOpsScreenFromGame() { return OpenLiveOpsEventScreen(LiveOpsScreenPlacement::GameScreen); }
   /// Nothing can drop the current event between a live-ops level's start and the menu after it.
   void OpenLiveOpsScreenFromWinScreen() { OpenLiveOpsEventScreen(LiveOpsScreenPlacement::WinScreen); }

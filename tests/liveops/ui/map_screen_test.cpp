@@ -195,10 +195,11 @@ TEST_F(LiveOpsMapScreenTest, WinningTheLastLevelOfAStageShowsTheRewardAndUnlocks
   // Before the claim the won level still looks current and the bridge is locked.
   EXPECT_EQ(States(screen)[3], MapLevelStateType::Current);
   EXPECT_FALSE(screen.Map().Bridges()[0]->IsUnlocked());
+  EXPECT_FALSE(Current()->Progress().NotVisitedRewards) << "seen once shown";
 
   popup->Claim();
   Settle(4);
-  EXPECT_FALSE(Current()->Progress().NotVisitedRewards);
+  EXPECT_EQ(Top<LiveOpsMapScreenVc>().Get(), &screen) << "the claim brings the map back";
   EXPECT_EQ(States(screen)[3], MapLevelStateType::Done);
   EXPECT_EQ(States(screen)[4], MapLevelStateType::Current);
   EXPECT_TRUE(screen.Map().Bridges()[0]->IsUnlocked());

@@ -51,6 +51,8 @@ void EventRewardPopUpVc::ShowLogic(base::Action onComplete) {
   ShowSlides(*_pageSnap, *_buttonText, _slidesCount, pageWidth, _settings.TargetRewardPage);
   const float title = ApplyTitle(*_titleText, "liveops_reward_title");
   _dynamicConfigurator->ConfigureHeight(title, tallest, _slidesCount > 1);
+  // Shown is seen: the screen beneath does not offer these rewards again, whatever ends the popup.
+  if (_controller && _controller->CurrentEvent()) _controller->CurrentEvent()->VisitReward();
   if (_controller && _controller->Sounds()) _controller->Sounds()->PlaySound(SoundPlacement::WinSound);
 }
 
@@ -99,11 +101,11 @@ void EventRewardPopUpVc::Claim() {
   LiveOpsAnalytics::LiveopsPopupClose(_settings.EventName, _settings.EventId, PopupType::g_event_reward,
                                       CloseAction::claim, _settings.SegmentId);
   const base::Ref<LiveOpsController> controller = _controller;
-  if (controller && controller->Sounds()) controller->Sounds()->PlaySound(SoundPlacement::TrophySound);
-  if (controller && controller->CurrentEvent()) controller->CurrentEvent()->VisitReward();
+  if (controller && controller->Sounds()) controller->Sounds()->PlaySound(SoundPlacement::ButtonClick);
   const base::Action callback = _settings.OnCloseCallback;
-  const base::Ref<ui::IWindowsManager> manager = _manager;
-  if (manager) manager->Close<EventRewardPopUpVc>();
+  // The event's screen comes back in place of the popup; without one, the popup still goes.
+  const bool opened = controller && controller->OpenLiveOpsEventScreen(LiveOpsScreenPlacement::RewardPopup);
+  if (const base::Ref<ui::IWindowsManager> manager = _manager; !opened && manager) manager->Close<EventRewardPopUpVc>();
   if (callback) callback();
 }
 

@@ -39,10 +39,10 @@ struct EventRewardPopupSettings {
   std::int32_t TargetRewardPage = 0;
 };
 
-/// Shows what the player has just won, a page a reward, and hands it over on "Claim" from the last page: the rewards
-/// are marked seen and the caller goes on. The pages come from the event's pack, one kind a kind of reward; the
-/// configurator sizes the popup to the title and the tallest page. The main button reads Next before the last page;
-/// the back key pages backwards and never closes the popup.
+/// Shows what the player has just won, a page a reward; the rewards count as seen once it shows. "Claim" on the last
+/// page brings the event's screen back in its place, then lets the caller go on. The pages come from the event's pack,
+/// one kind a kind of reward; the configurator sizes the popup to the title and the tallest page. The main button reads
+/// Next before the last page; the back key pages backwards and never closes the popup.
 class EventRewardPopUpVc final : public ui::AbstractWindowViewController, public ui::IOpen<EventRewardPopupSettings> {
  public:
   void Describe(base::Fields& fields) override;
@@ -51,6 +51,7 @@ class EventRewardPopUpVc final : public ui::AbstractWindowViewController, public
   void Open(EventRewardPopupSettings settings) override;
   /// Next before the last page, Claim on it.
   void OnMainButton();
+  /// Reports the claim, opens the event's screen (not as a popup) and runs the close callback.
   void Claim();
   std::int32_t PageCount() const { return _slidesCount; }
   std::int32_t CurrentSlideIndex() const { return _currentSlideIndex; }

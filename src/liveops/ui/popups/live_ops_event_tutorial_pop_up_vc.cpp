@@ -107,9 +107,14 @@ void LiveOpsEventTutorialPopUpVc::OnButton() {
   if (!IsSubscribed()) return;
   // A turn clicks on its own, as a swipe does.
   if (_pageSnap->CurrentIndex() < PageCount() - 1) return _pageSnap->MoveToNextSlide();
-  if (_controller && _controller->Sounds()) _controller->Sounds()->PlaySound(SoundPlacement::ButtonClick);
-  // The screen beneath is the event's: closing shows it again.
-  if (const base::Ref<ui::IWindowsManager> manager = _manager) manager->Close<LiveOpsEventTutorialPopUpVc>();
+  const base::Ref<LiveOpsController> controller = _controller;
+  if (controller && controller->Sounds()) controller->Sounds()->PlaySound(SoundPlacement::ButtonClick);
+  // The event's screen comes back in place of the popup, on the page it was opened from; without one, the popup
+  // still goes.
+  const EventScreenSettings settings{.CurrentPage = _uiScreenSettings.CurrentPage,
+                                     .OpenPlacement = LiveOpsScreenPlacement::Tutorial};
+  const bool opened = controller && controller->OpenLiveOpsEventScreen(settings);
+  if (const base::Ref<ui::IWindowsManager> manager = _manager; !opened && manager) manager->Back();
 }
 
 }  // namespace tessaly::liveops

@@ -1,44 +1,15 @@
 #pragma once
 
-#include "engine/math/color.h"
-#include "engine/scene/component.h"
-
-namespace tessaly::engine {
-class Image;
-}
+#include "ui/progress/radial_progress_ring.h"
 
 namespace tessaly::liveops {
 
-/// A ring that fills round from its origin, with a round cap where it starts and one at the end of the fill. A ring
-/// short of full never looks closed: anything above `kVisualProgressLimit` but short of 1 shows as that limit.
+/// The kit's ring as the live-ops screens name it; it sets itself up when it starts.
 ///
 ///     - LiveOpsRadialProgressBar: {background: back, loadingBar: fill, dotStatic: start, dotDynamic: end}
-class LiveOpsRadialProgressBar final : public engine::Component {
- public:
-  static constexpr float kVisualProgressLimit = 0.975f;
-
-  void Describe(base::Fields& fields) override;
-
-  /// Takes the direction and origin from the fill, and turns both caps to the start.
-  void Setup();
-  void SetProgress(float value);
-  /// Where the fill ends for `amount`, in degrees.
-  float GetAngle(float amount) const;
-  /// The fill and its caps when `isFront`, else the ring behind.
-  void SetColor(engine::Color color, bool isFront);
-  void SetActive(bool active);
-  float StartAngle() const { return _startAngle; }
-
+class LiveOpsRadialProgressBar final : public ui::RadialProgressRing {
  private:
   void Start() override { Setup(); }
-
-  base::Ref<engine::Image> _background;
-  base::Ref<engine::Image> _loadingBar;
-  base::Ref<engine::Image> _dotStatic;
-  base::Ref<engine::Image> _dotDynamic;
-  bool _isClockwise = true;
-  int _origin = 0;
-  float _startAngle = 180;
 };
 
 }  // namespace tessaly::liveops

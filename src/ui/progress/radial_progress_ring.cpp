@@ -1,19 +1,20 @@
-#include "preparation_event/ui/levels/radial_progress_bar.h"
+#include "ui/progress/radial_progress_ring.h"
 
 #include <cmath>
 
+#include "engine/drawing/image.h"
 #include "engine/scene/node.h"
 
-namespace tessaly::preparation_event {
+namespace tessaly::ui {
 
-void RadialProgressBar::Describe(base::Fields& fields) {
+void RadialProgressRing::Describe(base::Fields& fields) {
   fields.Optional("background", _background);
   fields.Required("loadingBar", _loadingBar);
   fields.Optional("dotStatic", _dotStatic);
   fields.Optional("dotDynamic", _dotDynamic);
 }
 
-void RadialProgressBar::Setup() {
+void RadialProgressRing::Setup() {
   _isClockwise = _loadingBar->Fill().isClockwise;
   _origin = static_cast<int>(_loadingBar->Fill().origin);
   _startAngle = static_cast<float>(_origin) * 90 + 180;
@@ -22,24 +23,28 @@ void RadialProgressBar::Setup() {
   }
 }
 
-void RadialProgressBar::SetProgress(float value) {
+void RadialProgressRing::SetProgress(float value) {
   if (value > kVisualProgressLimit && std::abs(value - 1) > 0.0001f) value = kVisualProgressLimit;
   _loadingBar->SetFillAmount(value);
   if (_dotDynamic) _dotDynamic->GetNode().SetRotation(GetAngle(value));
 }
 
-void RadialProgressBar::SetColor(engine::Color color, bool isFront) {
+float RadialProgressRing::Progress() const {
+  return _loadingBar->FillAmount();
+}
+
+void RadialProgressRing::SetColor(engine::Color color, bool isFront) {
   if (!isFront) {
     if (_background) _background->SetColor(color);
     return;
   }
-  for (const base::Ref<engine::Image>& graphic : {_loadingBar, _dotStatic, _dotDynamic}) {
-    if (graphic) graphic->SetColor(color);
+  for (const base::Ref<engine::Image>& image : {_loadingBar, _dotStatic, _dotDynamic}) {
+    if (image) image->SetColor(color);
   }
 }
 
-void RadialProgressBar::SetActive(bool isActive) {
-  GetNode().SetActive(isActive);
+void RadialProgressRing::SetActive(bool active) {
+  GetNode().SetActive(active);
 }
 
-}  // namespace tessaly::preparation_event
+}  // namespace tessaly::ui
