@@ -65,7 +65,7 @@ TEST_F(FeatureHosting, WaitingPopupsTakeTurnsAndOnAFreeMenuOpenAtOnce) {
 
 TEST_F(FeatureHosting, TheLiveOpsPopupTakesTheMenusInputUntilItCloses) {
   BootToMenuWithFeatures();
-  RunFrames(2);
+  AwaitScreen("main_screen");
   base::Invoke(popups->liveOps->RequestToShowPopup);
   EXPECT_EQ(ActiveScreen(), "");
 
