@@ -14,6 +14,7 @@
 
 namespace tessaly::game {
 class BotRepeatedWordsProvider;
+struct GeneratedLevelData;
 class MatchProfileManager;
 }  // namespace tessaly::game
 
@@ -64,6 +65,9 @@ class BaseGameModeStrategy : public base::Object {
 
   /// For a mode whose next level is chosen on a screen of its own.
   static WinScreenConfig ContinueOnly(base::Action onMenu);
+
+  /// Stores a new match on `level`, numbered as the next of the mode.
+  void StartMatch(const game::GeneratedLevelData& level, const IGameData& gameData);
 
   // Of the stored match.
   float Progress() const;

@@ -10,6 +10,15 @@ bool LiveOpsGameModeStrategy::Keep(const GameDataPtr& gameData) {
   return own != nullptr;
 }
 
+bool LiveOpsGameModeStrategy::LoadNewGame(const IGameData& gameData) {
+  const auto* own = dynamic_cast<const LiveOpsGameData*>(&gameData);
+  if (const auto board = own ? _facade->LevelBoard(own->LevelId) : std::nullopt) {
+    StartMatch(*board, gameData);
+    return true;
+  }
+  return BaseGameModeStrategy::LoadNewGame(gameData);
+}
+
 void LiveOpsGameModeStrategy::OnLevelStarted(const GameDataPtr& gameData) {
   if (Keep(gameData)) _facade->AppStateSender()->OnLevelStarted(*_gameData);
   BaseGameModeStrategy::OnLevelStarted(gameData);

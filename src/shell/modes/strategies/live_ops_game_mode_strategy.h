@@ -10,6 +10,8 @@ class LiveOpsGameModeStrategy final : public BaseGameModeStrategy {
  public:
   explicit LiveOpsGameModeStrategy(std::shared_ptr<ILiveOpsFacade> facade);
 
+  /// A level whose pack gives it a board plays that board, as its preview shows; any other plays the ladder's.
+  bool LoadNewGame(const IGameData& gameData) override;
   void OnLevelStarted(const GameDataPtr& gameData) override;
   void OnLevelCompleted(const GameDataPtr& gameData) override;
   void OnLevelFailed(const GameDataPtr& gameData) override;
