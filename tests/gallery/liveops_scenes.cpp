@@ -126,7 +126,8 @@ class PostcardScene : public LiveOpsScene {
   }
 };
 
-// A fresh postcard event: the first card's nine pieces, the first one selected.
+// A fresh postcard event: the first card's nine pieces, the first one selected under its bubble, which stays below
+// the navigation bar.
 GALLERY_SCENE(PostcardScene, liveops_postcards_empty) {
   OpenWith(0);
   RunSeconds(2);
