@@ -44,15 +44,19 @@ std::string DrawBoardPreview(const game::GeneratedLevelData& level) {
     const bool hidden = std::ranges::count(level.LetterRevealIds, static_cast<std::uint8_t>(i)) > 0;
     const std::string at = base::Format(R"(x="{0}" y="{1}" width="{2}" height="{2}" rx="{3}")", Number(x), Number(y),
                                         Number(tile), radius);
+    if (hidden) {
+      // As on the board: a hidden tile is a flat, empty place until its letter shows.
+      svg += base::Format(R"svg(<rect {0} fill="#D3DCEA"/>)svg", at);
+      continue;
+    }
     // A soft raised tile: its shadow a little below it.
     svg += base::Format(R"svg(<rect {0} transform="translate(0 2)" fill="#C3CFE2"/>)svg", at);
-    svg += base::Format(R"svg(<rect {0} fill="{1}"/>)svg", at, hidden ? "#8C9BB5" : "#FFFFFF");
-    const char letter = hidden ? '?' : static_cast<char>(std::toupper(static_cast<unsigned char>(letters[i])));
+    svg += base::Format(R"svg(<rect {0} fill="#FFFFFF"/>)svg", at);
+    const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letters[i])));
     svg += base::Format(
         R"(<text x="{0}" y="{1}" font-family="Inter" font-weight="700" font-size="{2}" text-anchor="middle" )"
-        R"(fill="{3}">{4}</text>)",
-        Number(x + tile / 2), Number(y + tile * 0.69f), Number(tile * 0.52f), hidden ? "#FFFFFF" : "#1F2A44",
-        std::string(1, letter));
+        R"(fill="#1F2A44">{3}</text>)",
+        Number(x + tile / 2), Number(y + tile * 0.69f), Number(tile * 0.52f), std::string(1, letter));
   }
   svg += "</svg>\n";
   return svg;
