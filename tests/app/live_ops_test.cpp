@@ -146,6 +146,27 @@ TEST_F(LiveOpsInTheGame, APostcardPiecesBubbleShowsItsBoardAndATapOnItPlaysThatB
     letters += static_cast<char>(std::tolower(static_cast<int>(cell.Character)));
   }
   EXPECT_EQ(letters, board->Level) << "the level plays the board of its picture";
+
+  // Left unfinished, that match is continued by the same level only: another level starts on its own board.
+  const auto boardOfTheStoredMatch = [] {
+    std::string stored;
+    for (const game::CellData& cell : Service<game::MatchProfileManager>().MatchProfileData()->Board) {
+      stored += static_cast<char>(std::tolower(static_cast<int>(cell.Character)));
+    }
+    return stored;
+  };
+  const auto request = [&](std::string levelId) {
+    auto data = std::make_shared<liveops::PlayRequestData>();
+    data->LevelId = std::move(levelId);
+    Controller().AppStateSender()->RequestLevelStart(data);
+    RunSeconds(2);
+    RunUntil([&] { return ActiveScreen() == "game_screen"; });
+  };
+  Service<game::MatchProfileManager>().MatchProfileData()->Round = 3;
+  request("p04");
+  EXPECT_EQ(Service<game::MatchProfileManager>().MatchProfileData()->Round, 3) << "continued";
+  request("p05");
+  EXPECT_EQ(boardOfTheStoredMatch(), core::ProjectContext::GetInstance<ILiveOpsFacade>()->LevelBoard("p05")->Level);
 }
 
 TEST_F(LiveOpsInTheGame, TheBackKeyPagesTheTutorialBackwardsAndLeavesTheMapForTheMenu) {

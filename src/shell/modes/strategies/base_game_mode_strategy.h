@@ -39,6 +39,8 @@ class BaseGameModeStrategy : public base::Object {
   /// Stores a new match on the player's level of the ladder, which every mode plays. False, with a report, when there
   /// is no such level.
   virtual bool LoadNewGame(const IGameData& gameData);
+  /// Whether the stored, unfinished match is the one that `gameData` asks for.
+  virtual bool ContinuesStoredMatch(const IGameData& /*gameData*/) const { return true; }
 
   virtual void OnLevelStarted(const GameDataPtr& gameData);
   virtual void OnLevelCompleted(const GameDataPtr& gameData);
