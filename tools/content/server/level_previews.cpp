@@ -45,8 +45,9 @@ std::string DrawBoardPreview(const game::GeneratedLevelData& level) {
     const std::string at = base::Format(R"(x="{0}" y="{1}" width="{2}" height="{2}" rx="{3}")", Number(x), Number(y),
                                         Number(tile), radius);
     if (hidden) {
-      // As on the board: a hidden tile is a flat, empty place until its letter shows.
-      svg += base::Format(R"svg(<rect {0} fill="#D3DCEA"/>)svg", at);
+      // As on the board: a hidden tile is a grey, locked one until its letter shows.
+      svg += base::Format(R"svg(<rect {0} transform="translate(0 2)" fill="#6F7C94"/>)svg", at);
+      svg += base::Format(R"svg(<rect {0} fill="#8E9BB3"/>)svg", at);
       continue;
     }
     // A soft raised tile: its shadow a little below it.
