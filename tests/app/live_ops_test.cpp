@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cctype>
+
 #include "awards/core/awards_manager.h"
 #include "awards/data/awards_data_manager.h"
 #include "base/format.h"
@@ -7,6 +9,7 @@
 #include "engine/drawing/image.h"
 #include "engine/text/label.h"
 #include "game/saving/game_profile_manager.h"
+#include "game/saving/match_profile_manager.h"
 #include "liveops/core/live_ops_common_progress.h"
 #include "liveops/core/live_ops_controller.h"
 #include "liveops/core/live_ops_host.h"
@@ -21,6 +24,7 @@
 #include "liveops/ui/popups/live_ops_event_tutorial_pop_up_vc.h"
 #include "liveops/ui/popups/live_ops_reward_pages.h"
 #include "liveops/ui/screen/live_ops_event_screen_base.h"
+#include "liveops/ui/screen/live_ops_level_preview.h"
 #include "shell/features/live_ops/live_ops_facade.h"
 #include "support/app/journey_test.h"
 #include "support/engine/pointer.h"
@@ -110,6 +114,62 @@ TEST_F(LiveOpsInTheGame, AFinishedPostcardCelebratesGrantsTheCollectorsBronzeAnd
   Tap(pieces[3]->GetNode());
   ASSERT_TRUE(screen->SelectedLevelView());
   EXPECT_EQ(screen->SelectedLevelView()->Level().LevelId, "p13");
+}
+
+TEST_F(LiveOpsInTheGame, APostcardPiecesBubbleShowsItsBoardAndATapOnItPlaysThatBoard) {
+  BootToMenu();
+  RunUntil([&] { return Controller().CurrentEvent() && Controller().CurrentEvent()->CanShowFullUi(); });
+  Controller().SetEventFinished(Controller().CurrentEvent()->Id());
+  Controller().UpdateState(true);
+  RunUntil([&] {
+    const liveops::LiveOpsEvent* event = Controller().CurrentEvent();
+    return event && event->EventType() == liveops::LiveOpsEventType::postcard && event->CanShowFullUi();
+  });
+  Controller().CommonProgress()->CompleteTutorial(liveops::LiveOpsEventType::postcard);
+  ASSERT_TRUE(Controller().OpenLiveOpsFromBanner());
+  const auto screen = AwaitTop<liveops::PostcardScreenVc>();
+  ASSERT_TRUE(screen);
+  RunSeconds(1);
+
+  Tap(screen->CardsViewer()->StageViews()[0]->LevelViews()[3]->GetNode());
+  RunSeconds(1);
+  liveops::LiveOpsLevelPreviewController* bubble = screen->PreviewController();
+  ASSERT_TRUE(bubble && bubble->IsShown());
+  ASSERT_EQ(bubble->Level()->LevelId, "p04");
+  const auto picture = bubble->GetNode().Find("body/picture")->GetComponent<engine::Image>();
+  EXPECT_TRUE(picture->GetSprite());
+  EXPECT_EQ(picture->GetSprite(), Controller().GetSpriteFromLevelsPack("preview/p04"));
+
+  Tap(picture->GetNode());
+  RunUntil([&] { return ActiveScreen() == "game_screen"; });
+  const auto board = core::ProjectContext::GetInstance<ILiveOpsFacade>()->LevelBoard("p04");
+  ASSERT_TRUE(board);
+  std::string letters;
+  for (const game::CellData& cell : Service<game::MatchProfileManager>().MatchProfileData()->Board) {
+    letters += static_cast<char>(std::tolower(static_cast<int>(cell.Character)));
+  }
+  EXPECT_EQ(letters, board->Level) << "the level plays the board of its picture";
+
+  // Left unfinished, that match is continued by the same level only: another level starts on its own board.
+  const auto boardOfTheStoredMatch = [] {
+    std::string stored;
+    for (const game::CellData& cell : Service<game::MatchProfileManager>().MatchProfileData()->Board) {
+      stored += static_cast<char>(std::tolower(static_cast<int>(cell.Character)));
+    }
+    return stored;
+  };
+  const auto request = [&](std::string levelId) {
+    auto data = std::make_shared<liveops::PlayRequestData>();
+    data->LevelId = std::move(levelId);
+    Controller().AppStateSender()->RequestLevelStart(data);
+    RunSeconds(2);
+    RunUntil([&] { return ActiveScreen() == "game_screen"; });
+  };
+  Service<game::MatchProfileManager>().MatchProfileData()->Round = 3;
+  request("p04");
+  EXPECT_EQ(Service<game::MatchProfileManager>().MatchProfileData()->Round, 3) << "continued";
+  request("p05");
+  EXPECT_EQ(boardOfTheStoredMatch(), core::ProjectContext::GetInstance<ILiveOpsFacade>()->LevelBoard("p05")->Level);
 }
 
 TEST_F(LiveOpsInTheGame, TheBackKeyPagesTheTutorialBackwardsAndLeavesTheMapForTheMenu) {

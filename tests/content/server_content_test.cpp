@@ -85,5 +85,36 @@ TEST_F(ServerContent, ARecordThatDoesNotReadStopsTheBuildAtItsFileAndLine) {
   EXPECT_FALSE(base::FileExists(Output("server/p.zvr")));
 }
 
+TEST_F(ServerContent, ALevelWithABoardGetsAPreviewPictureOfItAndABadBoardStopsTheBuild) {
+  const char* level = "Id: p01\nStage: 0\nBoard: \"abcdefghijklmnopqrst,3|7,2|4,30,0,1\"\n";
+  ASSERT_THAT(Build({{"server/lo/levels.zvr/p01.json.yaml", level},
+                     {"server/lo/levels.zvr/p02.json.yaml", "Id: p02\nStage: 0\n"},
+                     {"server/lo/levels.zvr/p03.json.yaml", "Id: p03\nBoard: \"abcdefghijklmnopqrst,,,20,0,0\"\n"},
+                     {"server/lo/levels.zvr/preview/p03.svg",
+                      R"(<svg xmlns="http://www.w3.org/2000/svg" width="2" height="1"/>)"}},
+                    ServerSteps()),
+              ElementsAre());
+  storage::ZVRPackageParser package;
+  ASSERT_TRUE(package.Initialize(base::ReadFile(Output("server/lo/levels.zvr"))));
+  const std::optional<base::Bytes> picture = package.ResourceBytes("preview/p01");
+  ASSERT_TRUE(picture);
+  ASSERT_GT(picture->size(), 24u);
+  EXPECT_EQ(base::AsText(*picture).substr(1, 3), "PNG");
+  // The PNG's header gives its width and height: the square picture of the board.
+  const auto bigEndian = [&](std::size_t at) {
+    return std::uint32_t((*picture)[at]) << 24 | std::uint32_t((*picture)[at + 1]) << 16 |
+           std::uint32_t((*picture)[at + 2]) << 8 | std::uint32_t((*picture)[at + 3]);
+  };
+  EXPECT_EQ(bigEndian(16), 200u);
+  EXPECT_EQ(bigEndian(20), 200u);
+  EXPECT_FALSE(package.ResourceBytes("preview/p02")) << "no board, no picture";
+  const std::optional<base::Bytes> drawn = package.ResourceBytes("preview/p03");
+  ASSERT_TRUE(drawn) << "a picture of the folder wins over the drawn board";
+  EXPECT_EQ(drawn->at(19), 2);
+
+  EXPECT_THAT(Build({{"server/lo/bad.zvr/p01.json.yaml", "Id: p01\nBoard: \"abc,1,1,30,0,1\"\n"}}, ServerSteps()),
+              ElementsAre(StartsWith("server/lo/bad.zvr/p01.json.yaml:2: error: the board: ")));
+}
+
 }  // namespace
 }  // namespace tessaly::content

@@ -7,6 +7,10 @@
 #include "liveops/core/live_ops_common_progress.h"
 #include "liveops/core/live_ops_controller.h"
 #include "liveops/map/live_ops_map_screen_vc.h"
+#include "liveops/postcard/postcard_level_view.h"
+#include "liveops/postcard/postcard_screen_vc.h"
+#include "liveops/postcard/postcard_stage_view.h"
+#include "liveops/postcard/postcards_viewer.h"
 #include "liveops/ui/banner/live_ops_banner.h"
 #include "liveops/ui/finish/event_finished_pop_up_vc.h"
 #include "liveops/ui/localization/live_ops_localization.h"
@@ -122,7 +126,8 @@ class PostcardScene : public LiveOpsScene {
   }
 };
 
-// A fresh postcard event: the first card's nine pieces, the first one selected.
+// A fresh postcard event: the first card's nine pieces, the first one selected under its bubble, which stays below
+// the navigation bar.
 GALLERY_SCENE(PostcardScene, liveops_postcards_empty) {
   OpenWith(0);
   RunSeconds(2);
@@ -132,6 +137,15 @@ GALLERY_SCENE(PostcardScene, liveops_postcards_empty) {
 GALLERY_SCENE(PostcardScene, liveops_postcards) {
   OpenWith(4);
   RunSeconds(2);
+}
+
+// A piece at the card's edge selected: its bubble with the level's board stays on the card, its tail at the piece.
+GALLERY_SCENE(PostcardScene, liveops_postcards_preview) {
+  OpenWith(4);
+  RunSeconds(1);
+  const auto screen = Controller().WindowsManager()->GetTop().As<PostcardScreenVc>();
+  Tap(screen->CardsViewer()->StageViews()[0]->LevelViews()[5]->GetNode());
+  RunSeconds(1);
 }
 
 // The postcard event over: its own pack's "end next time" with the time-over element.

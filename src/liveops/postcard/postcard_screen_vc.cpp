@@ -19,6 +19,7 @@
 #include "liveops/ui/banner/live_ops_banner_timer.h"
 #include "liveops/ui/popups/event_reward_pop_up_vc.h"
 #include "liveops/ui/popups/live_ops_event_tutorial_pop_up_vc.h"
+#include "liveops/ui/screen/live_ops_level_preview.h"
 #include "liveops/ui/widgets/live_ops_dynamic_configurators.h"
 #include "ui/screen/safe_area.h"
 
@@ -72,13 +73,29 @@ void PostcardScreenVc::SetSelectedLevelView(PostcardLevelView* view) {
 
 void PostcardScreenVc::OnSelectCurrent() {
   _selectedLevelView->Select(true);
+  LiveOpsLevelPreviewController* preview = PreviewController();
+  PostcardStageView* card = _selectedLevelView->Parent();
+  if (!preview || !card) return;
+  // A new level's bubble points at its stamp, a begun one's at its ring.
+  const bool isNew = _selectedLevelView->IsNewLevel();
+  base::Ref<engine::Node> pointAt = isNew ? _selectedLevelView->LockerRt() : _selectedLevelView->ProgressBarPart();
+  if (!pointAt) pointAt = _selectedLevelView->LockerRt();
+  preview->SetData(&_selectedLevelView->Level(), &card->GetNode(), &_selectedLevelView->GetNode(), pointAt,
+                   _selectedLevelView->CellScale(), isNew);
 }
 
 void PostcardScreenVc::OnDeselectCurrent() {
   if (_selectedLevelView) _selectedLevelView->Select(false);
 }
 
-void PostcardScreenVc::OnSelectNothing() {}
+void PostcardScreenVc::OnSelectNothing() {
+  if (LiveOpsLevelPreviewController* preview = PreviewController()) preview->HideAnimation(false, nullptr);
+}
+
+bool PostcardScreenVc::IsRewardPending() const {
+  const LiveOpsEvent* event = Event();
+  return event && event->Progress().NotVisitedRewards && !event->Progress().NotVisitedRewards->empty();
+}
 
 void PostcardScreenVc::ShowLogic(base::Action onComplete) {
   _wasVisible = false;
@@ -90,6 +107,10 @@ void PostcardScreenVc::ShowLogic(base::Action onComplete) {
   GetNode().SetAsLastSibling();
   if (Event() && !CheckEventLost(true)) {
     ListenToAppPopups();
+    if (LiveOpsLevelPreviewController* preview = PreviewController()) {
+      preview->Initialize();
+      preview->OnScreenShow(GetNode());
+    }
     // Back from its own reward or tutorial popup, the screen keeps its cards as they are.
     if (ScreenSettings().Placement != OpenPlacement::none || _cardsViewer->StageViews().empty()) {
       _selectedLevelView = nullptr;
@@ -120,7 +141,7 @@ void PostcardScreenVc::OnShow() {
   _playButton->SetCurrentIndex(playable);
 
   const auto [popupStarted, rowMoved] = TryShowRewardPopup();
-  if (!popupStarted) TryShowTutorial();
+  const bool tutorial = !popupStarted && TryShowTutorial();
   if (!rowMoved) {
     const std::int32_t page = ScreenSettings().CurrentPage;
     if (page != -1) {
@@ -130,6 +151,12 @@ void PostcardScreenVc::OnShow() {
     }
   }
   StartCountdown(base::Guard(this, &PostcardScreenVc::OnFinishTimer));
+  // The bubble comes in after the row, unless a popup is about to cover it.
+  if (LiveOpsLevelPreviewController* preview = PreviewController()) {
+    preview->ChangeView(false, nullptr);
+    preview->HideAnimation(false, nullptr);
+    if (!tutorial && !popupStarted) preview->ShowAnimation(true, nullptr, kPreviewDelay);
+  }
 }
 
 void PostcardScreenVc::CreateParticleMaker() {
@@ -222,19 +249,47 @@ void PostcardScreenVc::OnWinAnimationFinished(base::Action then) {
       kRewardDelay, /*isRealTime=*/true);
 }
 
-void PostcardScreenVc::OnMove(std::int32_t target, bool /*animated*/) {
+void PostcardScreenVc::OnMove(std::int32_t target, bool animated) {
   const LiveOpsEvent* event = Event();
   if (event && event->State() == LiveOpsEventState::Won) {
     _playButton->SetWon();
   } else {
     _playButton->SetCurrentIndex(target);
   }
+  // The bubble belongs to its card: it comes back with it and goes when another card is shown.
+  LiveOpsLevelPreviewController* preview = PreviewController();
+  if (!preview || !preview->GetNode().IsActiveInHierarchy()) return;
+  if (preview->Level() && target == preview->Stage()) {
+    preview->ShowAnimation(animated, nullptr, 0);
+  } else {
+    preview->HideAnimation(animated, nullptr);
+  }
 }
 
 void PostcardScreenVc::OnLevelClick(PostcardLevelView& view) {
   if (!IsSubscribed()) return;
   SoundClick();
+  const bool again = _selectedLevelView.Get() == &view;
   SetSelectedLevelView(&view);
+  LiveOpsLevelPreviewController* preview = PreviewController();
+  if (!preview) return;
+  if (!again) {
+    preview->ChangeView(true, nullptr);
+  } else if (preview->IsShown()) {
+    preview->HideAnimation(true, nullptr);
+  } else {
+    preview->ShowAnimation(true, nullptr, 0);
+  }
+}
+
+void PostcardScreenVc::OnStageMissClick() {
+  if (IsSubscribed()) OnHidePreviewButtonClick();
+}
+
+void PostcardScreenVc::OnPreviewClick() {
+  if (!IsSubscribed()) return;
+  SoundClick();
+  TryRun();
 }
 
 void PostcardScreenVc::OnPlayButtonClick() {
@@ -258,6 +313,10 @@ void PostcardScreenVc::OnSubscribe() {
   _playButton->Subscribe();
   _playButton->OnClick.Subscribe(this, &PostcardScreenVc::OnPlayButtonClick);
   _cardsViewer->Subscribe();
+  if (LiveOpsLevelPreviewController* preview = PreviewController();
+      preview && _selectedLevelView && preview->Level() && !IsRewardPending() && _wasVisible) {
+    preview->ShowAnimation(true, nullptr, 0);
+  }
 }
 
 void PostcardScreenVc::OnUnsubscribe() {
@@ -265,6 +324,7 @@ void PostcardScreenVc::OnUnsubscribe() {
   _playButton->Unsubscribe();
   _playButton->OnClick.Unsubscribe(this, &PostcardScreenVc::OnPlayButtonClick);
   _cardsViewer->Unsubscribe();
+  if (LiveOpsLevelPreviewController* preview = PreviewController()) preview->HideAnimation(true, nullptr);
   _wasVisible = true;
 }
 

@@ -29,6 +29,8 @@ class PostcardScreenVc final : public LiveOpsEventScreenBase {
  public:
   /// Real seconds between the end of a card's win animation and its reward popup.
   static constexpr float kRewardDelay = 2;
+  /// Seconds after the row is built before the level's bubble fades in.
+  static constexpr float kPreviewDelay = 0.2f;
 
   void Describe(base::Fields& fields) override;
 
@@ -53,6 +55,7 @@ class PostcardScreenVc final : public LiveOpsEventScreenBase {
   virtual void OnDeselectCurrent();
   virtual void OnSelectNothing();
   virtual void OnLevelClick(PostcardLevelView& view);
+  void OnPreviewClick() override;
 
  private:
   void ShowLogic(base::Action onComplete) override;
@@ -77,7 +80,9 @@ class PostcardScreenVc final : public LiveOpsEventScreenBase {
   void OnWinAnimationFinished(base::Action then);
   void OnRewardClosed(std::int32_t finishedCard);
   void OnMove(std::int32_t target, bool animated);
-  void OnStageMissClick() {}
+  void OnStageMissClick();
+  /// Rewards not yet shown wait for their popup.
+  bool IsRewardPending() const;
   void TryRun();
   void OnFinishTimer();
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "base/ref.h"
+#include "game/levels/generated_level_data.h"
 
 namespace tessaly::engine {
 class Node;
@@ -35,6 +38,8 @@ class ILiveOpsFacade {
   virtual base::Ref<engine::Node> BannerTemplate() const = 0;
   virtual std::shared_ptr<ILiveOpsLevelSender> AppStateSender() const = 0;
   virtual void OpenLiveOpsScreenFromWinScreen() = 0;
+  /// The board that the current event's level plays, from its level pack; none when it plays the ladder's.
+  virtual std::optional<game::GeneratedLevelData> LevelBoard(std::string_view /*levelId*/) const { return {}; }
 };
 
 }  // namespace tessaly::shell

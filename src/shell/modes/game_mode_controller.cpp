@@ -52,6 +52,9 @@ void GameModeController::RequestGameStart(GameDataPtr gameData, bool clearData) 
   TryUpdateGameMode(gameData->GameMode);
   if (clearData || gameData->GameStartSource == GameStartSource::MenuRestart) _matchProfileManager->ClearData();
   _gameProfileManager->AddLevelsAttempts(gameData->GameMode, 1);
+  if (_matchProfileManager->IsContinue() && !_gameStrategy->ContinuesStoredMatch(*gameData)) {
+    _matchProfileManager->ClearData();
+  }
   if (!_matchProfileManager->IsContinue() && !_gameStrategy->LoadNewGame(*gameData)) return;
 
   SendStartAnalytics(*gameData);

@@ -67,6 +67,7 @@ TEST_F(LiveOpsMapScreenTest, AFreshMapShowsLevelOneCurrentAndLockedBridges) {
   EXPECT_FALSE(map.Bridges()[0]->IsUnlocked());
   EXPECT_FALSE(map.Bridges()[1]->IsUnlocked());
   EXPECT_EQ(screen.Map().ScrollPosition(), 0) << "level 1 at the bottom is in view";
+  EXPECT_FALSE(screen.IsPreview()) << "the map's levels have no bubble";
 
   // The first visit opens the tutorial over the map; its pages are onboarding steps, once each.
   const auto tutorial = Top<LiveOpsEventTutorialPopUpVc>();

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "base/format.h"
+#include "engine/canvas/canvas_group.h"
+#include "engine/drawing/image.h"
 #include "engine/drawing/raw_image.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
@@ -13,6 +15,7 @@
 #include "liveops/postcard/postcard_stage_view.h"
 #include "liveops/postcard/postcards_viewer.h"
 #include "liveops/ui/popups/event_reward_pop_up_vc.h"
+#include "liveops/ui/screen/live_ops_level_preview.h"
 #include "support/engine/pointer.h"
 #include "support/liveops/live_ops_test.h"
 #include "ui/windows/i_windows_manager.h"
@@ -163,6 +166,58 @@ TEST_F(PostcardScreenTest, ASwipeOfAnyLengthTurnsOneCardAndOnePastEitherEndSnaps
   // A tap on a piece of the card shown selects it.
   Tap(Cards(screen)[0]->LevelViews()[2]->GetNode());
   EXPECT_EQ(screen.SelectedLevelView()->Level().LevelId, "p03");
+}
+
+TEST_F(PostcardScreenTest, ASelectedPieceShowsItsBoardInABubbleThatPlaysItWhenTapped) {
+  StartPostcards();
+  EXPECT_TRUE(Current()->IsLevelPreview());
+  PostcardScreenVc& screen = Open();
+  ASSERT_TRUE(screen.IsPreview());
+  LiveOpsLevelPreviewController& bubble = *screen.PreviewController();
+  const auto& card = *Cards(screen)[0];
+  const auto picture = [&bubble] {
+    return bubble.GetNode().Find("body/picture")->GetComponent<engine::Image>()->GetSprite();
+  };
+  const auto alpha = [&bubble] { return bubble.GetNode().GetComponent<engine::CanvasGroup>()->Alpha(); };
+
+  // It comes in over the piece to play, with that level's picture from the pack.
+  Settle(1);
+  ASSERT_TRUE(bubble.Level());
+  EXPECT_EQ(bubble.Level()->LevelId, "p01");
+  EXPECT_TRUE(bubble.IsShown());
+  EXPECT_FLOAT_EQ(alpha(), 1);
+  EXPECT_EQ(bubble.GetNode().Parent(), &card.GetNode());
+  ASSERT_TRUE(picture());
+  EXPECT_EQ(picture(), Controller().GetSpriteFromLevelsPack("preview/p01"));
+
+  // A tap on another piece moves it there; on the same piece again it goes, and a third tap brings it back.
+  const engine::Node& fifth = card.LevelViews()[4]->GetNode();
+  Tap(fifth);
+  Settle(1);
+  EXPECT_EQ(bubble.Level()->LevelId, "p05");
+  EXPECT_EQ(picture(), Controller().GetSpriteFromLevelsPack("preview/p05"));
+  EXPECT_FLOAT_EQ(bubble.GetNode().Find("arrow")->WorldPosition().x,
+                  card.LevelViews()[4]->LockerRt()->WorldPosition().x);
+  EXPECT_GT(bubble.GetNode().WorldPosition().y, fifth.WorldPosition().y) << "above the piece";
+  Tap(fifth);
+  Settle(1);
+  EXPECT_FALSE(bubble.IsShown());
+  EXPECT_FLOAT_EQ(alpha(), 0);
+  Tap(fifth);
+  Settle(1);
+  EXPECT_TRUE(bubble.IsShown());
+
+  // It stays with its card: gone while another is shown, back with it.
+  screen.CardsViewer()->MoveContentToSlideIndex(1, true, PostcardsViewer::_MoveDuration, true, true);
+  Settle(1);
+  EXPECT_FALSE(bubble.IsShown());
+  screen.CardsViewer()->MoveContentToSlideIndex(0, true, PostcardsViewer::_MoveDuration, true, true);
+  Settle(1);
+  EXPECT_TRUE(bubble.IsShown());
+
+  // A tap on the bubble plays its level.
+  Tap(*bubble.GetNode().Find("body/picture"));
+  EXPECT_EQ(sender->requestedLevels, std::vector<std::string>{"p05"});
 }
 
 }  // namespace

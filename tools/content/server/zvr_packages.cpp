@@ -5,6 +5,8 @@
 #include "base/json.h"
 #include "content/pictures/filter_program.h"
 #include "content/project/project.h"
+#include "content/server/level_previews.h"
+#include "game/levels/level_parser.h"
 #include "storage/zvr/zvr_content.h"
 #include "storage/zvr/zvr_package_writer.h"
 
@@ -28,6 +30,11 @@ struct BuiltResource {
   base::Bytes bytes;
 };
 
+/// Pictures inside a package are read as PNG by the game, as everywhere on the server.
+BuiltResource PngOf(const std::string& name, const std::string& svg) {
+  return {name, name + ".png", base::ToBytes(RunFilter({"rsvg-convert", "--format", "png"}, svg))};
+}
+
 BuiltResource BuildResource(const PackageSource& input, std::span<const RecordKind> kinds) {
   const std::string& path = input.path;
   if (path.ends_with(".record.yaml")) {
@@ -39,14 +46,33 @@ BuiltResource BuildResource(const PackageSource& input, std::span<const RecordKi
     return {name, name + ".json", base::ToBytes(base::ToJson(input.source.ReadYaml()))};
   }
   if (path.ends_with(".svg")) {
-    // Pictures inside a package are read as PNG by the game, as everywhere on the server.
-    const std::string name = path.substr(0, path.size() - std::string_view(".svg").size());
-    return {name, name + ".png", base::ToBytes(RunFilter({"rsvg-convert", "--format", "png"}, input.source.Read()))};
+    return PngOf(path.substr(0, path.size() - std::string_view(".svg").size()), input.source.Read());
   }
   const std::size_t fileStart = path.rfind('/') + 1;
   const std::size_t dot = path.rfind('.');
   const bool hasExtension = dot != std::string::npos && dot > fileStart;
   return {hasExtension ? path.substr(0, dot) : path, path, base::ToBytes(input.source.Read())};
+}
+
+/// A level record with a "Board" (a line of the ladder's levels) gets its preview "preview/<Id>", drawn from that
+/// board, unless the folder has a picture of that name.
+std::optional<BuiltResource> BuildLevelPreview(const PackageSource& input, const std::vector<BuiltResource>& built) {
+  if (!input.path.ends_with(".json.yaml")) return std::nullopt;
+  const base::Value record = input.source.ReadYaml();
+  const base::Value* board = record.IsMap() ? record.Find("Board") : nullptr;
+  if (!board) return std::nullopt;
+  const base::Value* id = record.Find("Id");
+  if (!id || !id->IsText()) input.source.Fail(LineOf(board->Origin()), "a level with a board needs its text Id");
+  if (!board->IsText()) input.source.Fail(LineOf(board->Origin()), "a board is a line of the ladder's levels");
+  std::string fault;
+  const auto level = game::LevelParser::TryParseLevel(board->AsText(), fault);
+  if (level) fault = game::LevelParser::FindShippingFault(*level);
+  if (!fault.empty()) input.source.Fail(LineOf(board->Origin()), "the board: " + fault);
+  const std::string name = "preview/" + id->AsText();
+  if (std::ranges::any_of(built, [&](const BuiltResource& resource) { return resource.name == name; })) {
+    return std::nullopt;
+  }
+  return PngOf(name, DrawBoardPreview(*level));
 }
 
 /// The manifest's folders, the root as "", with the number of files in each, not counting the manifest.
@@ -69,6 +95,9 @@ std::string BuildPackage(const std::string& package, const std::vector<PackageSo
                          std::span<const RecordKind> kinds) {
   std::vector<BuiltResource> built;
   for (const PackageSource& input : inputs) built.push_back(BuildResource(input, kinds));
+  for (const PackageSource& input : inputs) {
+    if (auto preview = BuildLevelPreview(input, built)) built.push_back(std::move(*preview));
+  }
 
   const std::string folderName = package.substr(package.rfind('/') + 1);
   storage::ZvrContentData manifest{.package_name = folderName.substr(0, folderName.size() - 4), .compress = kCompress};

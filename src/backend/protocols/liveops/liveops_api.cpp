@@ -49,6 +49,8 @@ struct EventKind {
   std::int64_t startOffsetSeconds;
   std::vector<PackKind> packs;
   std::vector<std::uint32_t> awards;
+  /// The event's screen shows a bubble with the selected level's picture, "preview/<level id>" of its level pack.
+  bool isPreview;
 };
 
 const std::vector<EventKind>& EventKinds() {
@@ -61,7 +63,8 @@ const std::vector<EventKind>& EventKinds() {
         {"resource_pack", 11, "map_resources.bundle"},
         {"localization", 21, "localization.bundle"},
         {"banner_pack", 31, "map_banner.bundle"}},
-       {2001, 2002, 2003}},
+       {2001, 2002, 2003},
+       false},
       {1,
        1,
        "postcard",
@@ -69,7 +72,8 @@ const std::vector<EventKind>& EventKinds() {
        {{"level_pack", 2, "postcard_levels.zvr"},
         {"resource_pack", 12, "postcard_resources.bundle"},
         {"localization", 22, "postcard_localization.bundle"}},
-       {2101, 2102, 2103}},
+       {2101, 2102, 2103},
+       true},
   };
   return kinds;
 }
@@ -106,7 +110,7 @@ std::optional<Value> DescribeEvent(const Site& site, const Edition& edition, con
       {"start_event", false},
       {"duration", kDuration},
       {"duration_min", std::int64_t{86400}},
-      {"is_preview", false},
+      {"is_preview", kind.isPreview},
       {"is_universal", false},
       {"conditions", Value::Map{{"start_date", Stamp(start)}}},
       {"seasonal_type", kind.seasonalType},

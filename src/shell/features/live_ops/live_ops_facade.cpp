@@ -4,6 +4,7 @@
 
 #include "awards/core/awards_manager.h"
 #include "base/errors.h"
+#include "base/json.h"
 #include "core/data/data_provider.h"
 #include "core/di/project_context.h"
 #include "core/json/json_provider.h"
@@ -11,6 +12,7 @@
 #include "core/utils/routine_manager.h"
 #include "engine/canvas/canvas.h"
 #include "engine/scene/template.h"
+#include "game/levels/level_parser.h"
 #include "game/saving/game_profile_manager.h"
 #include "liveops/core/live_ops_controller.h"
 #include "net/http/engine_web_request_provider.h"
@@ -71,6 +73,20 @@ std::shared_ptr<ILiveOpsLevelSender> LiveOpsFacade::AppStateSender() const {
 
 void LiveOpsFacade::OpenLiveOpsScreenFromWinScreen() {
   if (_liveOpsController) _liveOpsController->OpenLiveOpsScreenFromWinScreen();
+}
+
+std::optional<game::GeneratedLevelData> LiveOpsFacade::LevelBoard(std::string_view levelId) const {
+  const std::optional<std::string> record =
+      _liveOpsController ? _liveOpsController->GetLevelString(levelId) : std::nullopt;
+  const std::optional<base::Value> level = record ? base::TryParseJson(*record) : std::nullopt;
+  const base::Value* board = level && level->IsMap() ? level->Find("Board") : nullptr;
+  if (!board || !board->IsText()) return std::nullopt;
+  std::string fault;
+  if (auto parsed = game::LevelParser::TryParseLevel(board->AsText(), fault)) return parsed;
+  // The pack's builder refuses such a board; a pack from elsewhere falls back on the ladder.
+  platform::ZorvaneAnalytics::GameHandledException("liveops", platform::HandledExceptionReason::parse_error,
+                                                   std::string(levelId) + ": " + fault);
+  return std::nullopt;
 }
 
 void LiveOpsFacade::OnInitialize() {

@@ -49,6 +49,7 @@ class LiveOpsFacade final : public core::ZInitializeBase, public ILiveOpsFacade 
   base::Ref<engine::Node> BannerTemplate() const override;
   std::shared_ptr<ILiveOpsLevelSender> AppStateSender() const override;
   void OpenLiveOpsScreenFromWinScreen() override;
+  std::optional<game::GeneratedLevelData> LevelBoard(std::string_view levelId) const override;
 
   const base::Ref<liveops::LiveOpsController>& Controller() const { return _liveOpsController; }
   /// Each Hint raises the hint counter by its amount; other rewards are the module's or the awards'.

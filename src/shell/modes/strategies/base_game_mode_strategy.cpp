@@ -62,14 +62,18 @@ bool BaseGameModeStrategy::LoadNewGame(const IGameData& gameData) {
     return false;
   }
 
+  StartMatch(*level, gameData);
+  return true;
+}
+
+void BaseGameModeStrategy::StartMatch(const game::GeneratedLevelData& level, const IGameData& gameData) {
   auto bots = game::BotDifficultyProvider::NewLevelProfiles(
-      _gameProfileManager->TotalCompletedLevels(), level->PointsEnabled,
+      _gameProfileManager->TotalCompletedLevels(), level.PointsEnabled,
       ProjectContext::GetInstance<game::NewFeaturesProvider>()->Enabled());
-  game::MatchProfileData match = game::NewMatch(*level, _firstPlayRules.GetFirstPlayer(), std::move(bots));
+  game::MatchProfileData match = game::NewMatch(level, _firstPlayRules.GetFirstPlayer(), std::move(bots));
   match.Number = base::SaturatingCast<int>(_gameProfileManager->GetLevelsFinished(gameData.GameMode) + 1.0);
   _matchProfileManager->SaveData(match);
   _botRepeatedWordsProvider->OnNewGameStarted();
-  return true;
 }
 
 void BaseGameModeStrategy::OnLevelStarted(const GameDataPtr& gameData) {

@@ -14,6 +14,7 @@
 
 namespace tessaly::game {
 class BotRepeatedWordsProvider;
+struct GeneratedLevelData;
 class MatchProfileManager;
 }  // namespace tessaly::game
 
@@ -38,6 +39,8 @@ class BaseGameModeStrategy : public base::Object {
   /// Stores a new match on the player's level of the ladder, which every mode plays. False, with a report, when there
   /// is no such level.
   virtual bool LoadNewGame(const IGameData& gameData);
+  /// Whether the stored, unfinished match is the one that `gameData` asks for.
+  virtual bool ContinuesStoredMatch(const IGameData& /*gameData*/) const { return true; }
 
   virtual void OnLevelStarted(const GameDataPtr& gameData);
   virtual void OnLevelCompleted(const GameDataPtr& gameData);
@@ -64,6 +67,9 @@ class BaseGameModeStrategy : public base::Object {
 
   /// For a mode whose next level is chosen on a screen of its own.
   static WinScreenConfig ContinueOnly(base::Action onMenu);
+
+  /// Stores a new match on `level`, numbered as the next of the mode.
+  void StartMatch(const game::GeneratedLevelData& level, const IGameData& gameData);
 
   // Of the stored match.
   float Progress() const;

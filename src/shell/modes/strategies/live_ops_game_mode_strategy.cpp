@@ -1,5 +1,10 @@
 #include "shell/modes/strategies/live_ops_game_mode_strategy.h"
 
+#include <cctype>
+
+#include "core/di/project_context.h"
+#include "game/saving/match_profile_manager.h"
+
 namespace tessaly::shell {
 
 LiveOpsGameModeStrategy::LiveOpsGameModeStrategy(std::shared_ptr<ILiveOpsFacade> facade) : _facade(std::move(facade)) {}
@@ -8,6 +13,27 @@ bool LiveOpsGameModeStrategy::Keep(const GameDataPtr& gameData) {
   const auto own = std::dynamic_pointer_cast<LiveOpsGameData>(gameData);
   if (own) _gameData = own;
   return own != nullptr;
+}
+
+bool LiveOpsGameModeStrategy::LoadNewGame(const IGameData& gameData) {
+  const auto* own = dynamic_cast<const LiveOpsGameData*>(&gameData);
+  if (const auto board = own ? _facade->LevelBoard(own->LevelId) : std::nullopt) {
+    StartMatch(*board, gameData);
+    return true;
+  }
+  return BaseGameModeStrategy::LoadNewGame(gameData);
+}
+
+bool LiveOpsGameModeStrategy::ContinuesStoredMatch(const IGameData& gameData) const {
+  const auto* own = dynamic_cast<const LiveOpsGameData*>(&gameData);
+  const auto board = own ? _facade->LevelBoard(own->LevelId) : std::nullopt;
+  if (!board) return true;
+  const auto stored = core::ProjectContext::GetInstance<game::MatchProfileManager>()->MatchProfileData();
+  if (!stored || stored->Board.size() != board->Level.size()) return false;
+  for (std::size_t i = 0; i < board->Level.size(); ++i) {
+    if (std::tolower(static_cast<int>(stored->Board[i].Character)) != board->Level[i]) return false;
+  }
+  return true;
 }
 
 void LiveOpsGameModeStrategy::OnLevelStarted(const GameDataPtr& gameData) {

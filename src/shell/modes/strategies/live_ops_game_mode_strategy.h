@@ -10,6 +10,10 @@ class LiveOpsGameModeStrategy final : public BaseGameModeStrategy {
  public:
   explicit LiveOpsGameModeStrategy(std::shared_ptr<ILiveOpsFacade> facade);
 
+  /// A level whose pack gives it a board plays that board, as its preview shows; any other plays the ladder's.
+  bool LoadNewGame(const IGameData& gameData) override;
+  /// A match begun on another level's board is not continued on this one.
+  bool ContinuesStoredMatch(const IGameData& gameData) const override;
   void OnLevelStarted(const GameDataPtr& gameData) override;
   void OnLevelCompleted(const GameDataPtr& gameData) override;
   void OnLevelFailed(const GameDataPtr& gameData) override;
