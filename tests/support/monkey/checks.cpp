@@ -2,7 +2,9 @@
 
 #include "base/files.h"
 #include "base/format.h"
+#include "base/tasks.h"
 #include "engine/device/device.h"
+#include "engine/scene/main_thread.h"
 #include "engine/text/label.h"
 #include "game/match/match.h"
 #include "game/rules/game_constants.h"
@@ -96,6 +98,8 @@ void CheckTileAtRest(const game_screen::Cell& tile, const game_screen::AnswerVie
 void CheckNothingHalfDownloaded() {
   // A package is downloaded under a temporary name beside its place, and renamed into it once whole; the live-ops
   // packs are then copied into their cache, and the download removed. A file is replaced by way of a temporary copy.
+  // A save that a worker is writing now is not left half written: it is let finish first.
+  base::WaitForAllTasks(engine::MainThread::RunQueued);
   for (const base::Path& file : base::ListFiles(engine::Device::DataFolder(), base::Depth::Recursive)) {
     Require(file.extension() != ".download", "Left half downloaded: " + file.string());
     Require(file.extension() != ".tmp", "Left half written: " + file.string());
