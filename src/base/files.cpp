@@ -72,8 +72,11 @@ template <class Buffer>
 Buffer ReadAll(const Path& path, std::size_t limit = std::numeric_limits<std::size_t>::max() - 1) {
   const ScopedDescriptor file{
       Checked(FileOperation::Read, "read", path, [&] { return open(path.c_str(), O_RDONLY | O_CLOEXEC); })};
-  // One byte more than expected, so that the end is seen without growing.
-  Buffer buffer(std::min(static_cast<std::size_t>(FileSize(path)), limit) + 1, 0);
+  // Of the open file, which a rename or a removal since cannot take away. One byte more than expected, so that the
+  // end is seen without growing.
+  struct stat status {};
+  Checked("examine", path, [&] { return fstat(file.value, &status); });
+  Buffer buffer(std::min(static_cast<std::size_t>(status.st_size), limit) + 1, 0);
   std::size_t size = 0;
   const auto readMore = [&] { return read(file.value, buffer.data() + size, buffer.size() - size); };
   while (const auto count = Checked("read", path, readMore)) {

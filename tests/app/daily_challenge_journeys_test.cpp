@@ -141,6 +141,41 @@ TEST_F(DailyChallengeJourney, ACalendarRebuiltUnderTheTutorialKeepsItsBackKey) {
   AwaitScreen("main_screen");
 }
 
+// Once the first visit's tutorial has gone, by its last button or by the back key, the calendar is the module's top
+// window again, and an error raised from it shows over it rather than waiting for the menu.
+TEST_F(DailyChallengeJourney, AfterTheTutorialAnErrorFromTheCalendarShowsOverIt) {
+  BootOn("2024-04-10T12:00:00Z");
+  for (const bool byButton : {true, false}) {
+    SCOPED_TRACE(byButton ? "button" : "back key");
+    Module().DataController()->SetIsTutorialShown(false);
+    OpenCalendarFromTab();
+    ASSERT_TRUE(IsShown("dc_tutorial"));
+    if (byButton) {
+      for (int slide = 0; slide < 3; ++slide) {
+        Tap(FindNode("dc_tutorial/panel/button"));
+        RunSeconds(1);
+      }
+    } else {
+      PressBack();
+      RunSeconds(1);
+    }
+    ASSERT_FALSE(IsShown("dc_tutorial"));
+    ASSERT_TRUE(Module().CalendarWindow());
+    EXPECT_EQ(Module().WindowsManager()->GetTop(), Module().CalendarWindow());
+
+    Module().AppStateSender()->RequestLevelStartError(
+        {}, daily_challenge::DailyChallengeZorPopupDataProvider::GetSmthWrongPopupData(), nullptr,
+        *Module().WindowsManager());
+    RunSeconds(1);
+    EXPECT_TRUE(IsShown("popup"));
+    Tap(FindNode("popup/buttons/button1"));
+    RunSeconds(1);
+    PressBack();
+    AwaitScreen("main_screen");
+    RunSeconds(1);
+  }
+}
+
 // The first visit's tutorial waits for the end of the frame in which the calendar listens; if the calendar is left in
 // that frame, as for a level started from it, the tutorial waits for the next visit.
 TEST_F(DailyChallengeJourney, ACalendarLeftAsItListensLeavesNoTutorialBehind) {

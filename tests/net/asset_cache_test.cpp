@@ -1,3 +1,6 @@
+#include <condition_variable>
+#include <mutex>
+
 #include "asset_server_test.h"
 #include "backend/server/loopback_server.h"
 #include "engine/http/http_request.h"
@@ -87,6 +90,90 @@ TEST_F(AssetCache, TheNextStartDeletesWhatExpiredButNotWhatTheServerConfirmed) {
   Relaunch();
   Start();
   EXPECT_THAT(base::ListFiles(Cached("")), ElementsAre(Cached("b"), Cached("b.zvm"), Cached("coord")));
+}
+
+TEST_F(AssetCache, AReadAtStartThatTheCleanUpOvertakesIsAMissAndTheResourceIsFetchedAgain) {
+  Start();
+  Read("a");
+  Heard();
+  const base::Value etag = Meta("a").At("ETag");
+  Skip(604800);
+  Relaunch();
+
+  // The read finds the expired file, and the clean-up deletes it before the read opens it.
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool isReading = false, isDeleted = false;
+  const auto waitFor = [&](const bool& flag) {
+    std::unique_lock lock(mutex);
+    // Only a guard against a hang, should the steps ever come in another order.
+    changed.wait_for(lock, std::chrono::seconds(10), [&] { return flag; });
+  };
+  const auto raise = [&](bool& flag) {
+    const std::lock_guard lock(mutex);
+    flag = true;
+    changed.notify_all();
+  };
+  bool wasOvertaken = false;
+  base::SetFileFaultHook([&](base::FileOperation operation, const base::Path& path) {
+    using enum base::FileOperation;
+    if (operation == Read && path == Cached("a")) {
+      raise(isReading);
+      waitFor(isDeleted);
+      wasOvertaken = isDeleted;
+    } else if (operation == Remove && path == Cached("a")) {
+      waitFor(isReading);
+    } else if (operation == Remove && path == Cached("a.zvm")) {
+      raise(isDeleted);
+    }
+    return 0;
+  });
+  resources = MakeResourcesProvider();
+  Read("a");
+  Settle();
+  base::SetFileFaultHook({});
+  ASSERT_TRUE(wasOvertaken);
+  EXPECT_THAT(Heard(), ElementsAre("old"));
+  EXPECT_EQ(base::ReadTextFile(Cached("a")), "old");
+  EXPECT_EQ(Meta("a").At("ETag"), etag);
+}
+
+TEST_F(AssetCache, AFileThatGoesAsItIsOpenedIsAMissAndOneThatCannotBeReadIsReported) {
+  SetRemoteConfig(R"({"zgas_dev_analytics_enabled":1})");
+  StartServices();
+  Start(core::ProjectContext::GetInstance<platform::IConfigController>());
+  Read("a");
+  Heard();
+  const base::Value etag = Meta("a").At("ETag");
+  ExpectError("Input/output error");
+  const struct {
+    const char* file;
+    int fault;
+    std::vector<std::string> reported;
+  } cases[] = {
+      {"a", ENOENT, {}},
+      {"a.zvm", ENOENT, {}},
+      {"a", EIO, {"write_exception"}},
+      {"a.zvm", EIO, {"read_exception"}},
+  };
+  for (const auto& [file, fault, reported] : cases) {
+    SCOPED_TRACE(std::string(file) + " " + std::to_string(fault));
+    std::atomic<bool> isArmed = true;
+    base::SetFileFaultHook([&, file, fault](base::FileOperation operation, const base::Path& path) {
+      if (operation != base::FileOperation::Read || path != Cached(file) || !isArmed.exchange(false)) return 0;
+      // As a deletion on another thread would, just after the caller saw the file.
+      if (fault == ENOENT) base::RemoveFile(path);
+      return fault == ENOENT ? 0 : fault;
+    });
+    Read("a");
+    EXPECT_THAT(Heard(), ElementsAre("old"));
+    base::SetFileFaultHook({});
+    EXPECT_EQ(isArmed, false);
+    EXPECT_EQ(Reported("reason"), reported);
+    EXPECT_EQ(base::ReadTextFile(Cached("a")), "old");
+    EXPECT_EQ(Meta("a").At("ETag"), etag);
+    ClearAnalyticsEvents();
+  }
 }
 
 TEST_F(AssetCache, ADownloadInvalidatedOnDeliveryDoesNotStay) {

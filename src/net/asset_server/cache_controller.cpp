@@ -49,13 +49,9 @@ engine::Routine CacheController::ProvideResourcesAsDictionary(ResourceIds resour
 base::Task<SharedBytes> CacheController::ProvideResourceAsBytesArray(const std::string& resourceId) {
   if (!IsCachingResource(resourceId) && !IsResourceCached(resourceId)) return {};
   UpdateLastAccessTime(resourceId);
-  return PendingWrite(resourceId).Then([resourceId, path = _files->GetPathToCachedFile(resourceId)](const auto&) {
-    SharedBytes bytes;
-    // Not a slip: a failed read is reported under this reason.
-    DoSafely(write_exception, resourceId, [&] {
-      if (base::FileExists(path)) bytes = std::make_shared<const base::Bytes>(base::ReadFile(path));
-    });
-    return bytes;
+  return PendingWrite(resourceId).Then([resourceId, files = _files](const auto&) {
+    auto bytes = files->ReadResource(resourceId);
+    return bytes ? std::make_shared<const base::Bytes>(std::move(*bytes)) : SharedBytes();
   });
 }
 

@@ -23,6 +23,17 @@ const char* FaultOf(const base::Path& folder, const std::string& resourceId) {
   return nullptr;
 }
 
+/// The clean-up, an invalidation and a replacement take no lock against reads, so a file may go at any moment.
+template <class Result>
+std::optional<Result> ReadUnlessGone(const base::Path& path, Result (*read)(const base::Path&)) {
+  try {
+    return read(path);
+  } catch (const base::FileError& error) {
+    if (error.IsNotFound()) return std::nullopt;
+    throw;
+  }
+}
+
 }  // namespace
 
 void CachedResourceMeta::Describe(base::Fields& fields) {
@@ -79,14 +90,23 @@ void CacheFiles::DeleteResource(const std::string& resourceId) const {
   });
 }
 
+std::optional<base::Bytes> CacheFiles::ReadResource(const std::string& resourceId) const {
+  std::optional<base::Bytes> bytes;
+  // Not a slip: a failed read is reported under this reason.
+  DoSafely(write_exception, resourceId,
+           [&] { bytes = ReadUnlessGone(GetPathToCachedFile(resourceId), base::ReadFile); });
+  return bytes;
+}
+
 std::optional<CachedResourceMeta> CacheFiles::ReadMeta(const std::string& resourceId) const {
   std::optional<CachedResourceMeta> meta;
   DoSafely(read_exception, resourceId, [&] {
     const base::Path path = MetaPath(resourceId);
     if (!base::FileExists(path)) return;
     if (base::FileExists(GetPathToCachedFile(resourceId))) {
-      const std::string text = base::ReadTextFile(path);
-      if (DoSafely(parse_error, resourceId, [&] { meta = _jsonProvider->FromJson<CachedResourceMeta>(text); })) return;
+      const std::optional<std::string> text = ReadUnlessGone(path, base::ReadTextFile);
+      if (!text) return;
+      if (DoSafely(parse_error, resourceId, [&] { meta = _jsonProvider->FromJson<CachedResourceMeta>(*text); })) return;
     }
     base::RemoveFile(path);
   });

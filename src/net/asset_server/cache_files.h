@@ -47,7 +47,11 @@ class CacheFiles {
   void WriteResource(const std::string& resourceId, base::ByteView content, const CachedResourceMeta& meta) const;
   void DeleteResource(const std::string& resourceId) const;
 
-  /// A meta that has no resource or cannot be parsed is deleted.
+  /// None when the file is not there, as when a deletion came after the caller saw it; that is a miss, not a failure.
+  /// A failure to read a file that is there is reported.
+  std::optional<base::Bytes> ReadResource(const std::string& resourceId) const;
+
+  /// A meta that has no resource or cannot be parsed is deleted. One deleted meanwhile is none.
   std::optional<CachedResourceMeta> ReadMeta(const std::string& resourceId) const;
   bool SaveResourceMeta(const std::string& resourceId, const CachedResourceMeta& meta) const;
 
