@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "core/extensions/date_times.h"
@@ -15,11 +16,14 @@
 #include "preparation_event/packages/packages_controller.h"
 #include "preparation_event/processor/sub_controller_processor.h"
 #include "preparation_event/records/containers.h"
+#include "preparation_event/view/event_preparation_banner.h"
+#include "presentation/localization/files/authored_files.h"
 #include "presentation/sound/sound_engine_settings.h"
 #include "storage/serializer/generated.h"
 #include "support/events/fake_hosts.h"
 #include "support/platform/analytics_events.h"
 #include "support/storage/storage_test.h"
+#include "ui/feature_data/feature_themes.h"
 
 namespace tessaly::preparation_event {
 namespace {
@@ -84,6 +88,9 @@ class PreparationEventTest : public test::StorageTest {
   std::vector<std::uint32_t> claimed;
   base::Bytes balanceBytes;
   base::Ref<engine::Asset> resourcesData;
+  /// The other assets of the packages by name, and how often each name was read.
+  std::map<std::string, base::Ref<engine::Asset>, std::less<>> bundleAssets;
+  std::map<std::string, int, std::less<>> bundleReads;
   std::vector<std::string> soundCalls;
   test::FakeAppController app;
   VipAdapter vipAdapter;
@@ -108,7 +115,10 @@ class PreparationEventTest : public test::StorageTest {
       return name == "balance" && !balanceBytes.empty() ? std::make_shared<const base::Bytes>(balanceBytes) : nullptr;
     };
     services.loadBundleAsset = [this](const MasterConfigEventPackage&, std::uint32_t, std::string_view name) {
-      return name == "EventPreparationData" ? resourcesData : base::Ref<engine::Asset>{};
+      ++bundleReads[std::string(name)];
+      if (name == "EventPreparationData") return resourcesData;
+      const auto found = bundleAssets.find(name);
+      return found == bundleAssets.end() ? base::Ref<engine::Asset>{} : found->second;
     };
     services.addSounds = [this](std::uint32_t, std::uint32_t part, presentation::ISoundEngineSettings&) {
       soundCalls.push_back("add " + std::to_string(part));
@@ -437,6 +447,47 @@ TEST_F(PreparationEventTest, ASourcesSettingsRegisterOnceAndGoWithTheEvent) {
   processor->SetEvents(std::nullopt);
   EXPECT_EQ(soundCalls, (std::vector<std::string>{"add 2", "remove 1", "remove 1", "remove 2"}));
   EXPECT_FALSE(event->HasSettings(PreparationEvent::SettingsType::Sound, Resources));
+}
+
+TEST_F(PreparationEventTest, EachVersionOfAPackageIsReadOnce) {
+  // Each read of a package makes its templates, texts and pictures anew, and they stay for the rest of the run, while
+  // the menu asks for the banner at every visit and the screen adds its colours at every opening.
+  bundleAssets["EventPreparation_ThemesProvider"] = engine::CreateAsset<ui::FeatureThemes>();
+  const auto bannerData = engine::CreateAsset<EventPreparationBannerData>();
+  auto& banner = engine::Node::Create("banner").AddComponent<EventPreparationBanner>();
+  base::ReadContext context;
+  base::FromValue(
+      base::Value(base::Value::Map{
+          {"bannerPhone", base::Value::ReferenceTo(&banner)},
+          {"themesProvider", base::Value::ReferenceTo(engine::CreateAsset<ui::FeatureThemes>().Get())},
+          {"localizationTextFiles",
+           base::Value::ReferenceTo(engine::CreateAsset<presentation::LocalizationTextFiles>().Get())},
+          {"soundEngineSettings",
+           base::Value::ReferenceTo(engine::CreateAsset<presentation::SoundEngineSettingsScriptable>().Get())}}),
+      *bannerData, context);
+  bundleAssets["EventPreparationBannerData"] = bannerData;
+  const auto config = Config(7);
+  processor->SetEvents(std::vector{config});
+  const auto event = processor->GetEvent(7);
+  PackagesController& controller = event->Packages();
+  using enum events::EventPackageType;
+  const auto visit = [&] {
+    controller.GetBannerData(false);
+    EXPECT_TRUE(controller.TryAddThemesSettings(Resources));
+    event->RemoveThemeSettings(Resources);
+  };
+  for (int visits = 0; visits < 3; ++visits) visit();
+  EXPECT_EQ(bundleReads["EventPreparationBannerData"], 1);
+  EXPECT_EQ(bundleReads["EventPreparation_ThemesProvider"], 1);
+
+  // Another version of the packages is read again.
+  for (const auto& package : config->Packages) {
+    package->UpdatedAtUnix = 2;
+    packages->Put(*package);
+  }
+  visit();
+  EXPECT_EQ(bundleReads["EventPreparationBannerData"], 2);
+  EXPECT_EQ(bundleReads["EventPreparation_ThemesProvider"], 2);
 }
 
 /// Events with a VIP balance, under a host that offers VIP mode.

@@ -352,9 +352,17 @@ base::Ref<ui::AbstractWidgetController> PackagesController::GetWidget(bool promo
 base::Ref<EventPreparationBannerData> PackagesController::GetBannerData(bool isTablet) {
   const EventBalancePtr balance = _data->Balance();
   if (!balance || !balance->IsReady()) return {};
-  events::MasterConfigEventPackagePtr package;
-  const base::Ref<EventPreparationBannerData> data =
-      GetSettings<EventPreparationBannerData>(EventPackageType::Banner, "EventPreparationBannerData", package);
+  events::MasterConfigEventPackagePtr package = GetDownloadedPackage(EventPackageType::Banner);
+  if (!package) return {};
+  // As for the resources: every visit to the menu asks for the banner, and each read would make the package's
+  // templates, texts and pictures anew, to stay for the rest of the run.
+  const ResourcesVersion version{package->PackageId, package->UpdatedAtUnix};
+  if (!_bannerData || _bannerVersion != version) {
+    _bannerData =
+        GetSettings<EventPreparationBannerData>(EventPackageType::Banner, "EventPreparationBannerData", package);
+    _bannerVersion = version;
+  }
+  const base::Ref<EventPreparationBannerData> data = _bannerData;
   if (!data) return {};
   std::string error;
   const base::Ref<EventPreparationBanner> banner = data->GetBanner(isTablet);
@@ -381,8 +389,16 @@ bool PackagesController::TryAddLocalizationSettings(EventPackageType source) {
 
 bool PackagesController::TryAddThemesSettings(EventPackageType source) {
   if (_event.HasSettings(PreparationEvent::SettingsType::Theme, source)) return true;
-  events::MasterConfigEventPackagePtr package;
-  const auto themes = GetPackageAsset<ui::FeatureThemes>(source, "EventPreparation_ThemesProvider", package);
+  // The screen removes its colours when it closes: they are read again only from another version of the package.
+  events::MasterConfigEventPackagePtr package = GetDownloadedPackage(source);
+  if (!package) return false;
+  ReadThemes& cached = _themes[source == EventPackageType::Banner ? 0 : 1];
+  const ResourcesVersion version{package->PackageId, package->UpdatedAtUnix};
+  if (!cached.themes || cached.version != version) {
+    cached.themes = GetPackageAsset<ui::FeatureThemes>(source, "EventPreparation_ThemesProvider", package);
+    cached.version = version;
+  }
+  const base::Ref<ui::FeatureThemes> themes = cached.themes;
   if (!themes) return false;
   _event.AddThemeSettings(themes, source);
   return true;
@@ -400,7 +416,12 @@ bool PackagesController::TryAddSoundSettings(EventPackageType source) {
 
 void PackagesController::RemovePackage(const events::MasterConfigEventPackagePtr& package) {
   if (!package) return;
+  if (package->PackageType == static_cast<std::uint32_t>(EventPackageType::Banner)) {
+    _bannerData = {};
+    _themes[0] = {};
+  }
   if (package->PackageType == static_cast<std::uint32_t>(EventPackageType::Resources)) {
+    _themes[1] = {};
     _resourcesData = {};
     _widgetTemplates = {};
   }
@@ -408,6 +429,8 @@ void PackagesController::RemovePackage(const events::MasterConfigEventPackagePtr
 }
 
 void PackagesController::Clear() {
+  _bannerData = {};
+  _themes = {};
   _resourcesData = {};
   _widgetTemplates = {};
   for (const auto remove : {&PreparationEvent::RemoveThemeSettings, &PreparationEvent::RemoveLocalizationSettings,

@@ -12,6 +12,7 @@
 #include "events/toolkit/packages/common_event_packages_service.h"
 #include "preparation_event/data/event_packages_data_controller.h"
 #include "preparation_event/settings/items_settings.h"
+#include "ui/feature_data/feature_themes.h"
 
 namespace tessaly::engine {
 class Template;
@@ -133,10 +134,21 @@ class PackagesController {
     std::optional<ResourcesVersion> version;
   };
 
+  /// A package's colours, as read from one version of it.
+  struct ReadThemes {
+    base::Ref<ui::FeatureThemes> themes;
+    std::optional<ResourcesVersion> version;
+  };
+
   PreparationEvent& _event;
   events::ICommonEventPackagesService& _packages;
   base::Ref<EventPreparationData> _resourcesData;
   std::optional<ResourcesVersion> _resourcesVersion;
+  /// The banner package's data, read from the version that `_bannerVersion` names.
+  base::Ref<EventPreparationBannerData> _bannerData;
+  std::optional<ResourcesVersion> _bannerVersion;
+  /// The banner package's, then the resources package's.
+  std::array<ReadThemes, 2> _themes;
   /// The default widget's, then the promo widget's.
   std::array<WidgetTemplate, 2> _widgetTemplates;
   std::shared_ptr<EventPackagesDataController> _data;
