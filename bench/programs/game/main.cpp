@@ -65,10 +65,12 @@ void LeaveOutTheDailyChallenge() {
   base::FromValue(base::ParseJson(R"({"dcFeatureConfig": null})"), *context, references);
 }
 
-/// Announces "ready NAME" when the service `T` is bound and initialised.
+/// Announces "ready NAME" when the service `T` is bound and initialised. It waits without building the project
+/// context, which the splash makes once it is shown: built here, it would be made before the first frame.
 template <class T>
 void AnnounceReady(const std::string& name) {
-  core::ProjectContext::AddCallback<T>([word = "ready " + name](const auto&) { Announce(word.c_str()); });
+  core::ProjectContext::GetGlobalContext().AddCallback<T>(
+      [word = "ready " + name](const auto&) { Announce(word.c_str()); });
 }
 
 /// The services that the splash or the first menu waits for, in the order in which the composition root binds them.
