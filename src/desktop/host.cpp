@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <thread>
+#include <utility>
 
 #include "desktop/launch/launch_error.h"
 #include "desktop/window/input_translation.h"
@@ -15,6 +16,7 @@
 #include "engine/input/input.h"
 #include "engine/rendering/painter.h"
 #include "engine/scene/redraw.h"
+#include "engine/scene/scenes.h"
 
 namespace tessaly::desktop {
 namespace {
@@ -65,6 +67,7 @@ Host::Host(const std::string& title, const Options& options)
   // Both events belong to the application, which this host outlives.
   painter.Drawn.Subscribe([this](const DrawingPlan&) { _window.Present(); });
   Device::ScreenChanged().Subscribe([this] { System<Painter>().SetScreenArea(CurrentFit().Area()); });
+  System<Scenes>().Loaded.Subscribe([this](const std::string&) { _isSceneNew = true; });
   FitScreen();
 }
 
@@ -118,8 +121,12 @@ ScreenFit Host::CurrentFit() const {
 void Host::SleepUntilNextFrame() {
   constexpr int kPausedRate = 10;
   const int rate = _application.IsPaused() ? kPausedRate : std::max(_application.TargetFrameRate(), 1);
-  // A late frame is not made up for by hurrying the next ones.
-  _nextFrame = std::max(_nextFrame + std::chrono::nanoseconds(std::nano::den / rate), std::chrono::steady_clock::now());
+  const auto now = std::chrono::steady_clock::now();
+  // The first frame of a new scene starts its windows and their entrances, which count their time from that frame's
+  // start: it runs at once rather than at the next tick. A late frame is not made up for by hurrying the next ones.
+  _nextFrame = std::exchange(_isSceneNew, false)
+                   ? now
+                   : std::max(_nextFrame + std::chrono::nanoseconds(std::nano::den / rate), now);
   std::this_thread::sleep_until(_nextFrame);
 }
 

@@ -34,6 +34,7 @@ class Host {
   Window _window;
   engine::Application _application;
   std::chrono::steady_clock::time_point _nextFrame;
+  bool _isSceneNew = false;
 };
 
 }  // namespace tessaly::desktop
