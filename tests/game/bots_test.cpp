@@ -150,6 +150,15 @@ TEST_F(Bots, TheVocabularyOffersUnplayedWordsInTheOrderItDrew) {
   EXPECT_EQ(drawn.size(), 3);
 }
 
+TEST_F(Bots, TheVocabularyKeepsTheWordsThatTheBoardHasEnoughOfEachLetterFor) {
+  BotVocabularyProvider vocabulary(
+      std::vector<std::string>{"ab", "aab", "aaab", "bbb", "bbbb", "cc", "abc", "a-b", "d", "baba", "cabbage"});
+  vocabulary.InitVocabularyForPreset("aabbbcgex", {"abc"}, Service<WordsList>());
+  // Letters enough for every word, so that all the board's words show.
+  EXPECT_THAT(vocabulary.GetWordsForLetters("aaaabbbbccccdgex"),
+              testing::UnorderedElementsAre("ab", "aab", "bbb", "baba", "cabbage"));
+}
+
 TEST(BotRepeatedWordsProvider, KeepsTheLongWordsOfTheLastFiveGames) {
   BotRepeatedWordsProvider memory;
   const auto play = [&](const std::string& word) {

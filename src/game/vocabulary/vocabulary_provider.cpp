@@ -4,12 +4,19 @@
 #include <limits>
 
 namespace tessaly::game {
+namespace {
+
+constexpr std::uint32_t kMustBeRead = 1u << Alphabet::kNoLetter;
+
+}  // namespace
 
 void VocabularyProvider::IndexWords(const Words& allWords, const ILanguageHelper& languageHelper) {
   const Alphabet alphabet(languageHelper);
   if (std::exchange(_alphabet, alphabet) == alphabet) return;
   _letterMasks.resize(allWords.size());
   std::ranges::transform(allWords, _letterMasks.begin(), [&](std::string_view word) { return _alphabet.MaskOf(word); });
+  _repeatMasks.resize(allWords.size());
+  std::ranges::transform(allWords, _repeatMasks.begin(), [&](std::string_view word) { return RepeatMaskOf(word); });
   // A large board spells most of the list, and getting that much fresh memory takes longer than finding the words.
   _wordsForPreset = allWords;
   _wordsForPreset.clear();
@@ -20,11 +27,33 @@ void VocabularyProvider::SelectWordsForPreset(const Words& allWords, const ILang
   IndexWords(allWords, languageHelper);
   FillLetterUsageArray(preset);
   const std::uint32_t missingLetters = ~_alphabet.MaskOf(preset);
+  // A word whose letters are all on the board, none more often than twice, is made when the board has twice each
+  // letter that the word has twice.
+  std::uint32_t unrepeatedLetters = ~kMustBeRead;
+  for (std::size_t letter = 0; letter < Alphabet::kNoLetter; ++letter) {
+    if (_letterUsageArray[letter] >= 2) unrepeatedLetters &= ~(1u << letter);
+  }
   _wordsForPreset.clear();
   for (std::size_t i = 0; i < allWords.size(); ++i) {
-    if ((_letterMasks[i] & missingLetters) != 0 || !CanWordBeMadeWithPreset(allWords[i])) continue;
+    if ((_letterMasks[i] & missingLetters) != 0 || (_repeatMasks[i] & unrepeatedLetters) != 0) continue;
+    if ((_repeatMasks[i] & kMustBeRead) != 0 && !CanWordBeMadeWithPreset(allWords[i])) continue;
     if (!existingAnswers.contains(allWords[i])) _wordsForPreset.push_back(allWords[i]);
   }
+}
+
+std::uint32_t VocabularyProvider::RepeatMaskOf(std::string_view word) const {
+  std::array<std::uint8_t, Alphabet::kSlots> counts{};
+  std::uint32_t mask = 0;
+  for (std::size_t offset = 0; offset < word.size();) {
+    const std::uint8_t letter = _alphabet.Next(word, offset);
+    const std::uint8_t count = counts[letter] = std::min(counts[letter] + 1, 3);
+    if (letter == Alphabet::kNoLetter || count == 3) {
+      mask |= kMustBeRead;
+    } else if (count == 2) {
+      mask |= 1u << letter;
+    }
+  }
+  return mask;
 }
 
 const Words& VocabularyProvider::GetWordsForLetters(std::string_view letters) {

@@ -29,9 +29,15 @@ class VocabularyProvider : public base::Object {
   Words& WordsForPreset() { return _wordsForPreset; }
 
  private:
+  std::uint32_t RepeatMaskOf(std::string_view word) const;
+
   Alphabet _alphabet;
   /// The letters in each of all the words, by which most are ruled out without being read.
   std::vector<std::uint32_t> _letterMasks;
+  /// The letters that each word has more than once, by which most of the rest are decided without being read. The bit
+  /// of `Alphabet::kNoLetter` marks a word that must be read: one with a letter three times or more, or with what is no
+  /// letter.
+  std::vector<std::uint32_t> _repeatMasks;
   std::array<std::int8_t, Alphabet::kSlots> _letterUsageArray{};
   Words _wordsForPreset;
   Words _wordsForLetters;

@@ -10,6 +10,7 @@
 #include "engine/drawing/texture.h"
 #include "engine/drawing/texture_camera.h"
 #include "engine/effects/particle_system.h"
+#include "engine/rendering/gl/gl_texture.h"
 #include "support/engine/engine_test.h"
 #include "support/engine/screenshot.h"
 
@@ -228,6 +229,34 @@ TEST_F(PainterTest, ACameraFilmsOffScreenIntoATransparentTexture) {
   camera.Render();
   studio.SetActive(false);
   ExpectPixels({{{-25, 225}, Color::White()}});
+}
+
+TEST_F(PainterTest, ACameraThatFilmsTheSamePictureAgainLeavesItsTextureAsItIs) {
+  test::UseOffscreenRenderer();
+  const auto film = CreateAsset<Texture>(32, 32);
+  Node& shown = Node::Create("shown", &canvas);
+  shown.SetAnchoredPosition({0, 200});
+  shown.AddComponent<RawImage>().SetTexture(film);
+  Node& studio = Node::Create("studio", &canvas);
+  studio.SetAnchoredPosition({0, 10000});
+  TextureCamera& camera = studio.AddComponent<TextureCamera>();
+  camera.SetTargetTexture(film);
+  Image& actor = AddImage(studio, kRed, {-25, 25}, {50, 50});
+  const auto revision = [&] { return static_cast<gl::TextureCopy&>(*film->GetDeviceCopy()).Revision(); };
+  ExpectPixels({{{-25, 225}, kRed}});
+  const std::uint64_t still = revision();
+  camera.Render();
+  ExpectPixels({{{-25, 225}, kRed}});
+  EXPECT_EQ(revision(), still);
+
+  // A change in the studio, or to the texture's pixels from elsewhere, is filmed again.
+  actor.SetColor(kBlue);
+  ExpectPixels({{{-25, 225}, kBlue}});
+  EXPECT_NE(revision(), still);
+  film->WriteBlock(0, 0, 1, 1, base::Bytes{255, 255, 255, 255});
+  ExpectPixels({{{-48, 248}, kBlue}});
+  camera.SetBackgroundColor(kRed);
+  ExpectPixels({{{25, 175}, kRed}});
 }
 
 TEST_F(PainterTest, ParticlesFilmedIntoATextureShowOnlyInsideTheClipAroundItsImage) {

@@ -84,9 +84,16 @@ class GlRenderer final : public Renderer {
 
   void ForgetScreen() override { _damage.Forget(); }
 
+  /// Draws nothing where the texture holds what the plan would draw, as when a camera films the same still picture
+  /// again: its pixels, and so the screen where it shows, stay as they are.
   void DrawToTexture(const DrawingPlan& plan, Texture& target) override {
+    Film& film = FilmOf(target);
+    if (gl::TextureCopy::Bind(target).Revision() != film.revision) film.damage.Forget();
+    const std::optional<ScreenDamage::Area> damage = DamageOf(film.damage, plan);
+    if (damage && damage->empty()) return;
     gl::TextureCopy& copy = gl::TextureCopy::Bind(target);
     copy.CountChange();
+    film.revision = copy.Revision();
     DrawTopRowFirst(plan, copy.Name());
     if (!target.WantsGeneratedMips()) return;
     gl::TextureCopy::Bind(target);
@@ -124,16 +131,36 @@ class GlRenderer final : public Renderer {
   /// what a frame costs a driver that draws in software.
   std::optional<ScreenDamage::Area> DamageOf(const DrawingPlan& plan, Vec2 corner) {
     if (!_isScreenKept) return std::nullopt;
+    if (std::exchange(_shownCorner, corner) != corner) _damage.Forget();
+    return DamageOf(_damage, plan);
+  }
+
+  static std::optional<ScreenDamage::Area> DamageOf(ScreenDamage& damage, const DrawingPlan& plan) {
     // The textures are brought up to date first, so that a change to their pixels is seen.
     for (const DrawingPlan::Batch& batch : plan.batches) {
       for (Texture* texture : {batch.texture, batch.secondTexture}) {
         if (texture) gl::TextureCopy::Bind(*texture);
       }
     }
-    if (std::exchange(_shownCorner, corner) != corner) _damage.Forget();
-    return _damage.Compare(plan, [](Texture& texture) {
+    return damage.Compare(plan, [](Texture& texture) {
       return static_cast<const gl::TextureCopy&>(*texture.GetDeviceCopy()).Revision();
     });
+  }
+
+  /// What this renderer last drew into a texture.
+  struct Film {
+    base::Ref<Texture> target;
+    ScreenDamage damage;
+    /// The texture's, just after that drawing.
+    std::uint64_t revision = 0;
+  };
+
+  /// Forgets the films of textures that are gone.
+  Film& FilmOf(Texture& target) {
+    std::erase_if(_films, [](const auto& film) { return !film.second.target; });
+    Film& film = _films[&target];
+    if (film.target != &target) film = {.target = &target};
+    return film;
   }
 
   void DrawTopRowFirst(const DrawingPlan& plan, GLuint texture) {
@@ -183,6 +210,7 @@ class GlRenderer final : public Renderer {
   const bool _isScreenKept;
   ScreenDamage _damage;
   Vec2 _shownCorner;
+  std::map<const Texture*, Film> _films;
 };
 
 }  // namespace
