@@ -338,13 +338,23 @@ TEST_P(RewardPopupByTaps, ItsDotsAndButtonTurnThePagesAndClaimOnAMapThatThenTake
     EXPECT_EQ(popup->CurrentSlideIndex(), expected);
   }
   Tap(*popup->GetNode().Find("panel/claim"));
-  const auto map = AwaitTop<liveops::LiveOpsMapScreenVc>();
+  RunUntil([&] { return bool(Controller().WindowsManager()->GetTop().As<liveops::LiveOpsMapScreenVc>()); });
+  const auto map = Controller().WindowsManager()->GetTop().As<liveops::LiveOpsMapScreenVc>();
   ASSERT_TRUE(map);
   EXPECT_FALSE(Controller().CurrentEvent()->Progress().NotVisitedRewards);
 
-  // The first level of the second stage turns current once the bridge has opened, and a tap on it starts it.
+  // The first level of the second stage turns current once the bridge has opened, and a tap on it starts it. Until
+  // then the map takes no taps, though the popup has gone.
   const liveops::MapLevel& next = *map->Map().Levels()[4];
-  RunUntil([&] { return next.State() == liveops::MapLevelStateType::Current && map->IsSubscribed(); });
+  bool unlockSeen = false;
+  RunUntil([&] {
+    unlockSeen = unlockSeen || map->Map().IsAnimationPlaying();
+    if (next.State() != liveops::MapLevelStateType::Current) {
+      EXPECT_FALSE(map->IsSubscribed());
+    }
+    return next.State() == liveops::MapLevelStateType::Current && map->IsSubscribed();
+  });
+  EXPECT_TRUE(unlockSeen) << "the bridge opened under the eye of the test";
   Tap(next.GetNode());
   AwaitScreen("game_screen");
 }

@@ -699,6 +699,8 @@ TEST_P(TournamentsModalBoard, OpensFromTheWidgetAndClosesBackToTheResult) {
   BootToTournaments();
   Qualify();
   TapAndAwait("panel/buttons/ok", "win_screen");
+  RunSeconds(1);
+  const engine::Vec2 title = ScreenCenter(FindNode("summary/block/title"));
   TapAndAwait("widget/card/header/see_all", "tournaments_leaderboards");
   EXPECT_TRUE(Windows().IsOpened<tournaments::TournamentsLeaderboardsModalScreenController>());
   if (tablet) {
@@ -708,6 +710,10 @@ TEST_P(TournamentsModalBoard, OpensFromTheWidgetAndClosesBackToTheResult) {
     Tap(FindNode("bar/back"));
   }
   AwaitScreen("win_screen");
+  RunSeconds(1);
+  // Back under it, the result lays its column out again: the title and the widget where they were.
+  EXPECT_NEAR(ScreenCenter(FindNode("summary/block/title")).y, title.y, 2);
+  EXPECT_TRUE(IsShown("widget/card/header/see_all"));
   EXPECT_FALSE(Windows().IsOpened<tournaments::TournamentsLeaderboardsModalScreenController>());
   const auto actions = AnalyticsEvents("tournaments_screen_action");
   EXPECT_TRUE(std::ranges::any_of(actions, [](const auto& event) { return event["action"] == "done"; }));

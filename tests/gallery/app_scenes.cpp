@@ -69,7 +69,7 @@ GALLERY_SCENE(FeatureSamples, app_menu_with_features) {
 GALLERY_SCENE(FeatureSamples, app_result_with_widgets) {
   BootToMenuWithFeatures();
   FinishLevel(WinStatus::Lose);
-  RunSeconds(0.5);
+  RunSeconds(3);
 }
 
 }  // namespace tessaly::test

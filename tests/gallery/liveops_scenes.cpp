@@ -221,5 +221,25 @@ GALLERY_SCENE(PostcardInTheGame, liveops_postcards_reward) {
   RunSeconds(6);
 }
 
+// A map level won: the result screen of an event level, whose one button goes back to the map.
+GALLERY_SCENE(PostcardInTheGame, liveops_result_won) {
+  BootToMenu();
+  RunUntil([&] { return Controller().CurrentEvent() && Controller().CurrentEvent()->CanShowFullUi(); });
+  Controller().CommonProgress()->CompleteTutorial(liveops::LiveOpsEventType::map);
+  auto data = std::make_shared<liveops::PlayRequestData>();
+  data->LevelId = "m01";
+  Controller().AppStateSender()->RequestLevelStart(data);
+  RunUntil([&] { return ActiveScreen() == "game_screen"; });
+  // The map's levels play the ladder's boards, so the level, asked for again, continues the match stored for it.
+  StageLastMove(game_screen::WinStatus::Win);
+  Controller().AppStateSender()->RequestLevelStart(data);
+  RunSeconds(2);
+  RunUntil([&] { return ActiveScreen() == "game_screen"; });
+  WaitForPlayerTurn();
+  PlayWord(kLastWord);
+  RunUntil([] { return !ActiveScreen().empty() && ActiveScreen() != "game_screen"; });
+  RunSeconds(3);
+}
+
 }  // namespace
 }  // namespace tessaly::test

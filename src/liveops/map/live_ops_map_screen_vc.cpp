@@ -71,6 +71,7 @@ void LiveOpsMapScreenVc::OnOrientationApplied() {
 }
 
 void LiveOpsMapScreenVc::ShowLogic(base::Action onComplete) {
+  _inSequence = false;
   LiveOpsEventScreenBase::ShowLogic([] {});
   GetNode().SetAsLastSibling();
   LiveOpsEvent* event = Event();
@@ -157,6 +158,7 @@ void LiveOpsMapScreenVc::MoveToLast(bool withLast) {
 void LiveOpsMapScreenVc::OnRewardPopupClosed() {
   Unsubscribe();
   if (CheckEventLost(true)) return;
+  _inSequence = true;
   _isReward = false;
   const auto* levels = Levels();
   LiveOpsEvent* event = Event();
@@ -191,7 +193,12 @@ void LiveOpsMapScreenVc::MakeNextCurrent() {
 }
 
 void LiveOpsMapScreenVc::TakeInput() {
+  _inSequence = false;
   if (IsShown() && !IsSubscribed()) Subscribe();
+}
+
+void LiveOpsMapScreenVc::Subscribe() {
+  if (!_inSequence) LiveOpsEventScreenBase::Subscribe();
 }
 
 void LiveOpsMapScreenVc::OnFinishTimer() {

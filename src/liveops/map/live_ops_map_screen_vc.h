@@ -38,6 +38,9 @@ class LiveOpsMapScreenVc final : public LiveOpsEventScreenBase {
   MapController& Map() const { return *_mapController; }
   /// The reward popup's close, also called at once when no popup can show.
   void OnRewardPopupClosed();
+  /// Held while the sequence after a reward popup runs: the windows manager subscribes the top window again as the
+  /// popup goes, and a tap then would meet levels and bridges halfway through their animations.
+  void Subscribe() override;
 
  private:
   void ShowLogic(base::Action onComplete) override;
@@ -58,6 +61,7 @@ class LiveOpsMapScreenVc final : public LiveOpsEventScreenBase {
   base::Ref<MapController> _mapController;
   MapBuildSettings _buildSettings;
   bool _isReward = false;
+  bool _inSequence = false;
   std::shared_ptr<PlayRequestData> _playRequestData;
 };
 

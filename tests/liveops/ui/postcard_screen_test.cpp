@@ -220,5 +220,26 @@ TEST_F(PostcardScreenTest, ASelectedPieceShowsItsBoardInABubbleThatPlaysItWhenTa
   EXPECT_EQ(sender->requestedLevels, std::vector<std::string>{"p05"});
 }
 
+// On a tablet the pieces are larger, and the bubble grows with them: about a piece wide on either device.
+class PostcardBubbleSize : public PostcardScreenTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(PostcardBubbleSize, TheBubbleIsAboutAPieceWide) {
+  if (GetParam()) UseTablet();
+  StartPostcards();
+  PostcardScreenVc& screen = Open();
+  Settle(1);
+  const LiveOpsLevelPreviewController& bubble = *screen.PreviewController();
+  ASSERT_TRUE(bubble.IsShown());
+  const auto width = [](const engine::Node& node) {
+    const auto corners = node.WorldCorners();
+    return corners[2].x - corners[1].x;
+  };
+  const float piece = width(*Cards(screen)[0]->LevelViews()[0]->GetNode().Find("level"));
+  EXPECT_THAT(width(bubble.GetNode()) / piece, testing::AllOf(testing::Gt(0.8f), testing::Lt(1.1f)));
+}
+
+INSTANTIATE_TEST_SUITE_P(, PostcardBubbleSize, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Tablet" : "Phone"; });
+
 }  // namespace
 }  // namespace tessaly::test

@@ -1,5 +1,6 @@
 #include "liveops/ui/screen/live_ops_level_preview.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/fields.h"
@@ -25,6 +26,7 @@ void LiveOpsLevelPreviewController::Describe(base::Fields& fields) {
   fields.Optional("showDuration", _showDuration);
   fields.Optional("offsetClean", _offsetClean);
   fields.Optional("offsetWithProgress", _offsetWithProgress);
+  fields.Optional("sizeAtCellScale", _sizeAtCellScale);
 }
 
 void LiveOpsLevelPreviewController::OnCreate() {
@@ -120,10 +122,13 @@ void LiveOpsLevelPreviewController::SetPosition() {
   if (!_current || !_current->AdditionalTarget) return;
   engine::Node& bubble = GetNode();
   const engine::Node& anchor = *_current->AdditionalTarget;
+  // The bubble grows with the pieces, which the screen sizes for the device: a tablet's card is larger.
+  const float grow = _sizeAtCellScale > 0 ? std::max(1.0f, _current->Scale / _sizeAtCellScale) : 1.0f;
+  bubble.SetScale({grow, grow});
   bubble.SetWorldPosition(anchor.WorldPosition());
   const float height = anchor.Size().y;
-  const float gap = _current->IsNewLevel ? _offsetClean : _offsetWithProgress;
-  const float half = bubble.Size().x / 2;
+  const float gap = (_current->IsNewLevel ? _offsetClean : _offsetWithProgress) * grow;
+  const float half = bubble.Size().x * grow / 2;
   const float area = _current->AreaRt ? _current->AreaRt->Size().x / 2 : half;
   float x = bubble.AnchoredPosition().x;
   if (x - half < -area) {

@@ -108,6 +108,8 @@ class LiveOpsLevelPreviewController : public engine::Component {
   float _showDuration = 0.33f;
   float _offsetClean = 4;
   float _offsetWithProgress = 2;
+  /// The cell scale at which the bubble has its template's size; above it the bubble grows in step. 0 keeps it fixed.
+  float _sizeAtCellScale = 0;
   std::optional<LevelPreviewData> _current;
   std::optional<LevelPreviewData> _target;
   engine::Tween _alphaTween;

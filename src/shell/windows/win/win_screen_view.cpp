@@ -133,7 +133,6 @@ void WinScreenView::UpdateScrollAvailability() {
 
 void WinScreenView::PlayShow(base::Action showLogic, base::Action onComplete) {
   showLogic();
-  _scrollLayoutGroup->SetEnabled(true);
   if (!_needAnimation || _wasAnimationPlayed) {
     FinishAppearing();
     return onComplete();
@@ -163,6 +162,11 @@ void WinScreenView::FinishAppearing() {
 void WinScreenView::PlayHide(base::Action hideLogic, base::Action onComplete) {
   hideLogic();
   onComplete();
+}
+
+void WinScreenView::ShowLogic(base::Action onComplete) {
+  _scrollLayoutGroup->SetEnabled(true);
+  AbstractWindowView::ShowLogic(std::move(onComplete));
 }
 
 void WinScreenView::HideLogic(base::Action onComplete) {

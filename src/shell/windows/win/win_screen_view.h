@@ -42,6 +42,8 @@ class WinScreenView final : public ui::AbstractWindowView, public ui::IShowAnima
   void PlayHide(base::Action hideLogic, base::Action onComplete) override;
 
  private:
+  /// Also when it is shown without its animation, as under a transition back to it: the column lays itself out again.
+  void ShowLogic(base::Action onComplete) override;
   void HideLogic(base::Action onComplete) override;
   void OnUnsubscribe() override;
 
