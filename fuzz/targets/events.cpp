@@ -1,7 +1,7 @@
 // The events framework on the replies of its backend, with the preparation event plugged in as the game plugs it: the
 // master config with each event's specific data, the CDN list and the event's packages, among them the levels package
 // with its balance. After a start on spoiled replies the next start reads what that one stored, with the backend
-// silent, and then one on the true replies goes on from there.
+// silent, and its next session goes on from there on the true replies.
 
 #include "awards/core/awards_manager.h"
 #include "awards/register_components.h"
@@ -10,10 +10,12 @@
 #include "core/di/project_context.h"
 #include "core/utils/application_utils.h"
 #include "engine/assets/resources.h"
+#include "engine/device/system_defaults.h"
 #include "engine/scene/type_registry.h"
 #include "events/core/network/sub_controller_master_config.h"
 #include "events/processing/public_api/sub_controller_public_api.h"
 #include "events/register_components.h"
+#include "fuzz/support/content.h"
 #include "fuzz/support/running.h"
 #include "fuzz/support/tampering_server.h"
 #include "net/queue/z_network.h"
@@ -31,6 +33,7 @@
 #include "storage/local_storage/local_storage_config.h"
 #include "support/awards/awards_services.h"
 #include "support/events/events_framework_test.h"
+#include "support/platform/analytics_events.h"
 #include "support/presentation/texts.h"
 #include "ui/register_components.h"
 
@@ -53,6 +56,14 @@ struct Client : test::EventsFrameworkTest {
     preparation_event::RegisterComponents(engine::TypeRegistry::Instance());
     engine::Resources::Mount();
     texts.emplace().BindIn(Context());
+    // What a run reads of a bundle stays for the application's run, and here every input is several runs: with the
+    // pixels of each picture decoded, memory would run out before the fuzzer does. The smallest picture does.
+    const std::string picture = SmallestPicture();
+    const base::Path served = engine::DefaultContentFolder() / "server/events/packages";
+    for (const base::Path& bundle : base::ListFiles(served)) {
+      if (bundle.extension() != ".bundle") continue;
+      ServePackage(bundle.filename().string(), base::AsText(WithPicture(base::ReadFile(bundle), picture)));
+    }
     // A player far enough into the game for the event to start.
     levels->Completed = 200;
   }
@@ -129,6 +140,7 @@ struct Client : test::EventsFrameworkTest {
   std::size_t Events() const { return preparation ? preparation->Processor().Events().size() : 0; }
 
   std::shared_ptr<preparation_event::EventPreparationController> preparation;
+  int session = 1;
   /// The game's texts, to which the event adds those of its packages.
   std::optional<test::Texts> texts;
   std::shared_ptr<test::FakeAwardsHost> awardsHost = std::make_shared<test::FakeAwardsHost>();
@@ -148,22 +160,34 @@ Seeds MakeSeeds() {
   client.StartAfresh([&] { client.server.Record(seeds); });
   Check(client.Events() > 0, "the true replies give the preparation type its events");
   Check(seeds.size() >= 3, "the true replies are the master config, the CDN list and the packages");
-  // The resource packages are mostly pictures, which teach the fuzzer little for their size.
-  std::erase_if(seeds, [](const base::Bytes& seed) { return seed.size() > 64 << 10; });
+  // What each input goes through after its spoiled start.
+  client.backend.SetDown(true);
+  client.Launch();
+  client.Settle();
+  Check(client.Events() > 0, "a start offline runs the stored events");
+  client.backend.SetDown(false);
+  const int asked = client.backend.CountCalls("/events/api/v2/event_core");
+  client.app->StartSession(++client.session);
+  client.Settle();
+  Check(client.backend.CountCalls("/events/api/v2/event_core") > asked, "a new session asks for the config again");
+  Check(std::ranges::none_of(seeds, [](const base::Bytes& seed) { return seed.size() > 128 << 10; }),
+        "the packages served are small");
   return seeds;
 }
 
 void Fuzz(base::ByteView input) {
   auto& client = Running<Client>();
+  // What the runs report is kept for tests to read, and would pile up over the inputs.
+  test::ClearAnalyticsEvents();
   client.StartAfresh([&] { client.server.Tamper(input); });
-  // The next start reads the stored config first: offline, it is all there is.
+  // The next start reads the stored config first: offline, it is all there is. Back online, the next session asks the
+  // backend again, and the true replies go on over what the spoiled ones left.
   client.backend.SetDown(true);
   client.Launch();
   client.Settle();
   client.Look();
-  // On the true replies again, over what the spoiled ones left.
   client.backend.SetDown(false);
-  client.Launch();
+  client.app->StartSession(++client.session);
   client.Settle();
   client.Look();
 }
