@@ -59,7 +59,8 @@ extern "C" {
 /// Linked in place of libFuzzer's own function of that name, which only says that it is unsupported.
 void __wrap___sanitizer_cov_trace_pc() {
   const auto address = reinterpret_cast<std::uintptr_t>(__builtin_return_address(0));
-  if (reached) [[unlikely]] Remember(address);
+  if (reached) [[unlikely]]
+    Remember(address);
   const auto block = static_cast<std::uint16_t>(address * kGoldenRatio >> 48);
   ++edgeCounts[block ^ previousBlock];
   // Shifted, so that an edge differs from its reverse.

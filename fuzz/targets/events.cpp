@@ -22,13 +22,13 @@
 #include "platform/app/app_controller.h"
 #include "platform/config/ab_controller.h"
 #include "platform/utils/device_utils.h"
-#include "presentation/localization/localization_controller.h"
-#include "presentation/register_components.h"
 #include "preparation_event/controller/event_preparation_controller.h"
 #include "preparation_event/controller/i_event_preparation_adapter.h"
 #include "preparation_event/event/preparation_event.h"
 #include "preparation_event/processor/sub_controller_processor.h"
 #include "preparation_event/register_components.h"
+#include "presentation/localization/localization_controller.h"
+#include "presentation/register_components.h"
 #include "storage/local_storage/local_storage.h"
 #include "storage/local_storage/local_storage_config.h"
 #include "support/awards/awards_services.h"
@@ -144,9 +144,9 @@ struct Client : test::EventsFrameworkTest {
   /// The game's texts, to which the event adds those of its packages.
   std::optional<test::Texts> texts;
   std::shared_ptr<test::FakeAwardsHost> awardsHost = std::make_shared<test::FakeAwardsHost>();
-  TamperingServer server{backend,
-                         {"/events/api/v2/event_core", "/events/api/v2/coord", "_levels", "_resources", "_banner",
-                          "_localization"}};
+  TamperingServer server{
+      backend,
+      {"/events/api/v2/event_core", "/events/api/v2/coord", "_levels", "_resources", "_banner", "_localization"}};
 
  private:
   std::shared_ptr<events::EventsControllerInitializationManagers> _firstRecord;

@@ -60,7 +60,8 @@ TEST_F(Monkey, NoticesAFeaturePackageThatIsNotWhole) {
   };
   const Spoiling spoilings[] = {
       {"bytes of", [](const base::Path& file) { base::WriteFile(file, base::Bytes(base::ReadFile(file).size() / 2)); }},
-      {"does not open", [](const base::Path& file) { base::WriteFile(file, base::Bytes(base::ReadFile(file).size())); }},
+      {"does not open",
+       [](const base::Path& file) { base::WriteFile(file, base::Bytes(base::ReadFile(file).size())); }},
       {"does not know",
        [&](const base::Path&) { base::WriteFile(root / "packages-update" / "4_1_1", base::Bytes(8)); }},
   };

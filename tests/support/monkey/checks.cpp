@@ -124,8 +124,8 @@ bool Opens(const base::Path& file, bool isResourcePackage) {
 /// The size that the master config in use gives for exactly that version of the package, if it names it.
 std::optional<std::uint32_t> ConfiguredSize(const events::CachedPackageMeta& meta) {
   const auto* controller = events::EventsController::Instance();
-  const auto config = controller && controller->MasterConfig() ? controller->MasterConfig()->CurrentMasterConfig()
-                                                               : nullptr;
+  const auto config =
+      controller && controller->MasterConfig() ? controller->MasterConfig()->CurrentMasterConfig() : nullptr;
   if (!config) return std::nullopt;
   for (const auto& event : config->Content) {
     if (!event) continue;
