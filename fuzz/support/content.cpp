@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "base/files.h"
+#include "base/strings.h"
 #include "engine/assets/bundle_format.h"
 #include "engine/assets/resources.h"
 #include "engine/device/system_defaults.h"
@@ -46,6 +47,27 @@ Seeds ServedAssets(engine::AssetKind kind) {
     AddAssets(seeds, std::move(bundle), kind, {}, kLargestSeed);
   }
   return seeds;
+}
+
+base::Bytes WithPicture(base::ByteView bundle, const std::string& picture) {
+  const auto source = engine::ReadBundle({bundle.begin(), bundle.end()});
+  Check(source != nullptr, "a built bundle opens");
+  std::vector<std::string> names;
+  std::vector<std::string> contents;
+  std::vector<engine::BundleEntry> entries;
+  for (const auto& [name, kind] : source->Assets()) {
+    names.push_back(name);
+    contents.push_back(kind == engine::AssetKind::Texture ? picture : source->ReadContents(name));
+  }
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    entries.push_back({names[i], source->Assets().find(names[i])->second, contents[i]});
+  }
+  return engine::WriteBundle(entries);
+}
+
+std::string SmallestPicture() {
+  Seeds pictures = ShippedAssets(engine::AssetKind::Texture, "", std::numeric_limits<std::size_t>::max());
+  return std::string(base::AsText(std::ranges::min(pictures, {}, &base::Bytes::size)));
 }
 
 }  // namespace tessaly::fuzz

@@ -18,4 +18,10 @@ Seeds ServedBundles(std::size_t largest = kLargestSeed);
 /// The contents of their assets of one kind.
 Seeds ServedAssets(engine::AssetKind kind);
 
+/// The bundle with each of its pictures replaced by `picture`.
+base::Bytes WithPicture(base::ByteView bundle, const std::string& picture);
+
+/// The smallest picture shipped, for bundles whose pixels would take the fuzzer's time.
+std::string SmallestPicture();
+
 }  // namespace tessaly::fuzz

@@ -28,28 +28,6 @@ bool IsFeatureBundle(const base::Path& path) {
          std::ranges::any_of(kFeatureFolders, [&](std::string_view folder) { return relative.starts_with(folder); });
 }
 
-/// The bundle with each of its pictures replaced by `picture`.
-base::Bytes WithPicture(base::ByteView bundle, const std::string& picture) {
-  const auto source = engine::ReadBundle({bundle.begin(), bundle.end()});
-  Check(source != nullptr, "a built bundle opens");
-  std::vector<std::string> names;
-  std::vector<std::string> contents;
-  std::vector<engine::BundleEntry> entries;
-  for (const auto& [name, kind] : source->Assets()) {
-    names.push_back(name);
-    contents.push_back(kind == engine::AssetKind::Texture ? picture : source->ReadContents(name));
-  }
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    entries.push_back({names[i], source->Assets().find(names[i])->second, contents[i]});
-  }
-  return engine::WriteBundle(entries);
-}
-
-std::string SmallestPicture() {
-  Seeds pictures = ShippedAssets(engine::AssetKind::Texture, "", std::numeric_limits<std::size_t>::max());
-  return std::string(base::AsText(std::ranges::min(pictures, {}, &base::Bytes::size)));
-}
-
 /// How many templates and records a bundle gives.
 int CountShown(engine::Bundle& bundle) {
   int shown = 0;

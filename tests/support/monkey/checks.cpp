@@ -1,11 +1,20 @@
 #include "support/monkey/checks.h"
 
+#include <set>
+
 #include "base/files.h"
 #include "base/format.h"
 #include "base/tasks.h"
+#include "engine/assets/bundle.h"
 #include "engine/device/device.h"
 #include "engine/scene/main_thread.h"
 #include "engine/text/label.h"
+#include "events/core/events_controller.h"
+#include "events/core/network/sub_controller_master_config.h"
+#include "events/core/packages/sub_controller_packages.h"
+#include "events/core/paths/packages_utils.h"
+#include "events/core/paths/path_files_utils.h"
+#include "events/core/records/serializers.h"
 #include "game/match/match.h"
 #include "game/rules/game_constants.h"
 #include "game_screen/controls/tooltip.h"
@@ -15,6 +24,14 @@
 #include "game_screen/match/game_manager.h"
 #include "game_screen/tiles/cell_holder.h"
 #include "game_screen/window/game_window_components_provider.h"
+#include "liveops/core/live_ops_controller.h"
+#include "liveops/packs/live_ops_resource_manager.h"
+#include "preparation_event/controller/event_preparation_controller.h"
+#include "preparation_event/event/preparation_event.h"
+#include "preparation_event/packages/packages_controller.h"
+#include "preparation_event/processor/sub_controller_processor.h"
+#include "storage/zvr/zvr_package_parser.h"
+#include "support/app/feature_controllers.h"
 #include "support/game_screen/match_player.h"
 #include "support/monkey/monkey.h"
 #include "support/monkey/screen.h"
@@ -93,7 +110,114 @@ void CheckTileAtRest(const game_screen::Cell& tile, const game_screen::AnswerVie
       name + " lies beside its slot");
 }
 
+/// A package file as its reader opens it: levels are a resource package, the others asset bundles.
+bool Opens(const base::Path& file, bool isResourcePackage) {
+  try {
+    if (isResourcePackage) return storage::ZVRPackageParser().Initialize(file);
+    const auto bundle = engine::Bundle::OpenFile(file);
+    return bundle && bundle->IsOpen();
+  } catch (const base::Error&) {
+    return false;
+  }
+}
+
+/// The size that the master config in use gives for exactly that version of the package, if it names it.
+std::optional<std::uint32_t> ConfiguredSize(const events::CachedPackageMeta& meta) {
+  const auto* controller = events::EventsController::Instance();
+  const auto config =
+      controller && controller->MasterConfig() ? controller->MasterConfig()->CurrentMasterConfig() : nullptr;
+  if (!config) return std::nullopt;
+  for (const auto& event : config->Content) {
+    if (!event) continue;
+    for (const auto& package : event->Packages) {
+      if (package && package->PackageType == meta.PackageType && package->PackageId == meta.PackageId &&
+          package->UpdatedAtUnix == meta.PackageVersion && package->SizeBytes != 0) {
+        return package->SizeBytes;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+/// A file that is gone is fine: the registry drops its entry at the next look, and the event fetches it again.
+void CheckPackageFile(const base::Path& file, const events::CachedPackageMeta& meta, std::string_view what) {
+  if (!base::FileExists(file)) return;
+  const std::string name = base::Format("The events' {0} {1}", what, file.filename().string());
+  if (const auto size = ConfiguredSize(meta)) {
+    Require(base::FileSize(file) == std::int64_t{*size},
+            base::Format("{0} has {1} bytes of {2}", name, base::FileSize(file), *size));
+  }
+  Require(Opens(file, meta.PackageType == static_cast<std::uint32_t>(events::EventPackageType::Levels)),
+          name + " does not open");
+}
+
+/// The events framework's registry as the next start reads it: each saved copy and each pending update on disk is
+/// whole and opens, and no download lies in the update folder that the registry does not know.
+void CheckEventPackages() {
+  base::Bytes bytes;
+  std::string error;
+  if (!events::PathFilesUtils::TryGetFileBytesDownloadable(events::PackagesUtils::kRegistryFile, bytes, error)) return;
+  std::shared_ptr<events::PackagesCachingControllerData> registry;
+  Require(events::PackagesCachingSerializer::TryDeserialize(bytes, registry) && registry,
+          "The events' package registry does not read");
+  std::set<base::Path> known;
+  for (const events::CachedPackageMeta& saved : registry->Registry) {
+    const base::Path file = events::PackagesUtils::GetPackagePathSaveFull(saved.PackageType, saved.PackageId);
+    known.insert(file);
+    CheckPackageFile(file, saved, "saved package");
+  }
+  for (const events::CachedPackageMeta& pending : registry->ToUpdate) {
+    const base::Path file =
+        events::PackagesUtils::GetPackagePathUpdateFull(pending.PackageType, pending.PackageId, pending.PackageVersion);
+    known.insert(file);
+    CheckPackageFile(file, pending, "pending update");
+  }
+  const base::Path updates = events::PackagesUtils::GetPackagePathUpdateFull(0, 0, 0).parent_path();
+  if (!base::FolderExists(updates)) return;
+  for (const base::Path& file : base::ListFiles(updates, base::Depth::Recursive)) {
+    Require(known.contains(file), "A download that the events' registry does not know: " + file.string());
+  }
+}
+
+/// Each preparation event's own record of the updates it waits for: after a start online, each is on disk.
+void CheckPreparationUpdates() {
+  const auto* preparation = preparation_event::EventPreparationController::Instance();
+  const auto* controller = events::EventsController::Instance();
+  if (!preparation || !controller || !controller->Packages()) return;
+  for (const auto& event : preparation->Processor().Events()) {
+    if (event->IsRemoved()) continue;
+    for (const auto& pending : event->Packages().Data().PackagesUpdate()) {
+      Require(!pending || controller->Packages()->IsPackageUpdateDownloaded(pending),
+              base::Format("The preparation event {0} waits for an update of package {1} that is not on disk",
+                           event->EventId(), pending ? pending->PackageId : 0));
+    }
+  }
+}
+
+/// The live-ops pack cache: each cached pack and each pending update has its file, whole enough to open.
+void CheckLiveOpsPacks() {
+  const liveops::LiveOpsController* liveOps = TryLiveOps();
+  liveops::LiveOpsResourceManager* resources = liveOps ? liveOps->ResourceManager() : nullptr;
+  if (!resources) return;
+  const liveops::CacheManager& cache = resources->Cache();
+  const auto check = [&](std::string_view name, std::string_view what) {
+    const auto file = cache.GetFilePath(name);
+    Require(file && base::FileExists(*file), base::Format("The live-ops {0} {1} has no file", what, name));
+    if (name.ends_with(".zvr") || name.ends_with(".bundle")) {
+      Require(Opens(*file, name.ends_with(".zvr")), base::Format("The live-ops {0} {1} does not open", what, name));
+    }
+  };
+  for (const auto& [name, version] : cache.Data().Versions) check(name, "pack");
+  for (const liveops::PackToUpdate& update : cache.Data().PackToUpdates) check(update.UpdatedPackPath, "update");
+}
+
 }  // namespace
+
+void CheckFeaturePackages(bool isAfterAStart) {
+  CheckEventPackages();
+  CheckLiveOpsPacks();
+  if (isAfterAStart) CheckPreparationUpdates();
+}
 
 void CheckNothingHalfDownloaded() {
   // A package is downloaded under a temporary name beside its place, and renamed into it once whole; the live-ops

@@ -13,6 +13,10 @@ void CheckApplication(Monkey& monkey);
 /// data folder.
 void CheckNothingHalfDownloaded();
 
+/// The same, after work in flight has finished: every package that a feature's own record holds is whole and opens, or
+/// is gone in a way that the next start mends. After a start, each update that a feature waits for is on disk.
+void CheckFeaturePackages(bool isAfterAStart);
+
 /// When the match has waited for the player long enough for everything to come to rest, with the pointer up.
 void CheckMatchAtRest();
 

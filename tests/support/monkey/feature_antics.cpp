@@ -9,6 +9,10 @@
 #include "engine/widgets/scroll_view.h"
 #include "liveops/core/live_ops_controller.h"
 #include "liveops/model/live_ops_event.h"
+#include "preparation_event/controller/event_preparation_controller.h"
+#include "preparation_event/event/preparation_event.h"
+#include "preparation_event/event/strategies.h"
+#include "preparation_event/processor/sub_controller_processor.h"
 #include "support/app/feature_controllers.h"
 #include "support/engine/pointer.h"
 #include "support/monkey/monkey.h"
@@ -45,18 +49,41 @@ bool IsInView(const Node& node) {
 }
 
 /// Every end that a player could see coming, from what the game shows.
-std::vector<base::DateTime> UpcomingEnds() {
+struct End {
+  const char* what;
+  base::DateTime at;
+};
+
+/// Every end that a player could see coming, from what the game shows.
+std::vector<End> UpcomingEnds() {
   const base::DateTime now = core::ZTime::UtcNow();
   const base::DateTime month(now.Year(), now.Month(), 1, 0, 0, 0, base::DateTimeKind::Utc);
-  std::vector<base::DateTime> ends = {month.AddDays(base::DateTime::DaysInMonth(now.Year(), now.Month()))};
+  std::vector<End> ends = {{"the month", month.AddDays(base::DateTime::DaysInMonth(now.Year(), now.Month()))}};
   if (const auto* tournaments = tournaments::TournamentsController::Instance()) {
     if (const auto* tournament = tournaments->CurrentTournament()) {
-      ends.push_back(base::DateTime::FromUnixSeconds(tournament->FinishDate()));
+      ends.push_back({"the tournament", base::DateTime::FromUnixSeconds(tournament->FinishDate())});
     }
   }
   const liveops::LiveOpsController* liveOps = TryLiveOps();
   if (const liveops::LiveOpsEvent* event = liveOps ? liveOps->CurrentEvent() : nullptr)
-    ends.push_back(event->FinishDate());
+    ends.push_back({"the live-ops event", event->FinishDate()});
+  // The preparation event's edition ends, then its extra time, then it lingers two days (and the extra time again).
+  if (const auto* preparation = preparation_event::EventPreparationController::Instance()) {
+    for (const auto& event : preparation->Processor().Events()) {
+      const preparation_event::BaseFinishEventStrategy& finish = event->FinishEventStrategy();
+      if (finish.FinishTime() == 0) continue;
+      // The event counts in seconds of its own clock: what matters is how far ahead each end lies.
+      const std::int64_t eventNow = event->Services().now();
+      const std::pair<const char*, std::uint64_t> eventEnds[] = {
+          {"the preparation edition", finish.FinishTime()},
+          {"the preparation extra time", std::uint64_t{finish.FinishTime()} + event->VipExtraTime()},
+          {"the preparation event's last day", finish.AutoFinishDateTime()}};
+      for (const auto& [what, end] : eventEnds) {
+        const std::int64_t ahead = static_cast<std::int64_t>(end) - eventNow;
+        if (ahead > 0) ends.push_back({what, now.AddSeconds(static_cast<double>(ahead))});
+      }
+    }
+  }
   return ends;
 }
 
@@ -96,9 +123,11 @@ void SwipeScroller(Monkey& monkey) {
 }
 
 void JumpPastAnEnd(Monkey& monkey) {
-  const base::DateTime end = monkey.Pick(UpcomingEnds()).AddSeconds(monkey.Pick(kPastEndSeconds));
+  const End past = monkey.Pick(UpcomingEnds());
+  const base::DateTime end = past.at.AddSeconds(monkey.Pick(kPastEndSeconds));
   const bool relaunches = monkey.OneIn(2);
-  monkey.Note("move the clock to " + end.ToString("yyyy-MM-ddTHH:mm:ssZ") + (relaunches ? " and relaunch" : ""));
+  monkey.Note("move the clock past " + std::string(past.what) + " to " + end.ToString("yyyy-MM-ddTHH:mm:ssZ") +
+              (relaunches ? " and relaunch" : ""));
   if (relaunches) monkey.StartAgain(/*isKilled=*/monkey.OneIn(2));
   monkey.Clock().SetWall(std::chrono::system_clock::from_time_t(end.ToUnixSeconds()));
   monkey.Frame();

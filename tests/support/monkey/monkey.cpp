@@ -49,6 +49,12 @@ void Monkey::Play(const MonkeySession& session, int inputs) {
     }
     SettleOnline();
     CheckNothingHalfDownloaded();
+    CheckFeaturePackages(/*isAfterAStart=*/false);
+    // What was left must also be what the next start mends.
+    StartAgain(/*isKilled=*/false);
+    SettleOnline();
+    CheckNothingHalfDownloaded();
+    CheckFeaturePackages(/*isAfterAStart=*/true);
   } catch (const std::exception& error) {
     ADD_FAILURE() << Report(error.what());
     if (!FaultPicture.empty()) SaveScreenshot(FaultPicture);
