@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <optional>
 #include <tuple>
 
 #include "awards/core/awards_manager.h"
@@ -74,6 +75,34 @@ class TournamentsJourneys : public TournamentsJourney {
       if (row->GetNode().IsActiveInHierarchy()) rows.push_back(row);
     }
     return rows;
+  }
+  struct SeenRow {
+    int place;
+    float y;
+    float height;
+  };
+  /// The places of board `index` as the player sees them from the top down: the live rows whose middle lies inside
+  /// the board, less those under the player's moving copy, which shows its own place.
+  static std::vector<SeenRow> PlacesSeen(int index, const tournaments::LeaderboardView& view) {
+    const engine::Node& board = FindNode("board_" + std::to_string(index));
+    const auto corners = board.WorldCorners();
+    const auto of = [](const engine::Node& node) {
+      const auto at = node.WorldCorners();
+      return std::pair{(at[0].y + at[1].y) / 2, at[1].y - at[0].y};
+    };
+    std::vector<SeenRow> seen;
+    const auto copy = view.MovingCopy();
+    std::optional<std::pair<float, float>> copyAt;
+    if (copy) copyAt = of(copy->GetNode());
+    for (const auto& row : RowsOf(index)) {
+      const auto [y, height] = of(row->GetNode());
+      if (y < corners[0].y || y > corners[1].y) continue;
+      if (copyAt && std::abs(y - copyAt->first) < height / 2) continue;
+      seen.push_back({std::stoi(row->RankText()), y, height});
+    }
+    if (copyAt) seen.push_back({std::stoi(copy->RankText()), copyAt->first, copyAt->second / copy->GetNode().Scale().y});
+    std::ranges::sort(seen, [](const SeenRow& a, const SeenRow& b) { return a.y > b.y; });
+    return seen;
   }
   static int HighlightedRows(int index) {
     return static_cast<int>(std::ranges::count_if(
@@ -445,6 +474,42 @@ TEST_F(TournamentsJourneys, AChangeOfPlaceMovesThePlayersRowFromTheSeenPlaceToTh
   EXPECT_EQ(board.PlayerPos(), rank);
   EXPECT_EQ(HighlightedRows(0), 1);
   EXPECT_EQ(tournament.Data().Progress().GetSeenPlayerRank(0), rank);
+  EscapeAndAwait("main_screen");
+}
+
+// Through the whole change of place the board shows every place once, from the top down, each a row below the one
+// before: no row is left under the player's moving copy, and no slot is empty. The rise goes by nine places, far
+// enough that the rows slide while the list scrolls.
+TEST_F(TournamentsJourneys, ARiseOfNinePlacesShowsEveryPlaceOnceWhileThePlayersRowTravels) {
+  BootToTournaments();
+  Qualify();
+  OpenBoardAfterQualifying();
+  EscapeAndAwait("main_screen");
+  tournaments::TournamentEvent& tournament = Current();
+  const int rank = tournament.GetPlayerRank(0);
+  const int count = static_cast<int>(tournament.Leaderboards()[0].data.size());
+  ASSERT_GE(rank, 0);
+  ASSERT_GT(count, rank + 9) << "room below the player for the seen place";
+  tournament.Data().Progress().SeenPlayerRanks[0] = rank + 9;
+  TapBanner();
+  AwaitScreen("tournaments_leaderboards");
+  const tournaments::LeaderboardView& board = *Screen().Board(0);
+  RunFrames(1);
+  ASSERT_TRUE(board.Animating());
+  // The copy grows (0 to 0.5 s), travels with the rows (to 1.5 s), then shrinks back at its new place (to 2 s).
+  for (double at = 0.1; at < 2.3; at += 0.1) {
+    RunSeconds(0.1);
+    if (at > 0.45 && at < 1.55) continue;
+    const auto seen = PlacesSeen(0, board);
+    ASSERT_FALSE(seen.empty());
+    for (std::size_t row = 1; row < seen.size(); ++row) {
+      EXPECT_EQ(seen[row].place, seen[row - 1].place + 1) << "at " << at << " s, below place " << seen[row - 1].place;
+      EXPECT_NEAR(seen[row - 1].y - seen[row].y, seen[row].height, 0.05 * seen[row].height)
+          << "at " << at << " s, between places " << seen[row - 1].place << " and " << seen[row].place;
+    }
+  }
+  EXPECT_FALSE(board.Animating());
+  EXPECT_EQ(board.PlayerPos(), rank);
   EscapeAndAwait("main_screen");
 }
 
