@@ -76,6 +76,25 @@ class TournamentsJourneys : public TournamentsJourney {
     }
     return rows;
   }
+  /// The first board's rows with the player's moved to `place`, or left where it is for -1, and cut to `rows`
+  /// unless that is -1; each shows its index as its place.
+  static tournaments::LeaderboardData BoardWithPlayerAt(int place, int rows) {
+    tournaments::LeaderboardData board = Current().Leaderboards()[0];
+    auto& data = board.data;
+    const auto player = std::ranges::find_if(data, [](const auto& row) { return row.IsPlayer(); });
+    if (place >= 0 && player != data.end()) {
+      const tournaments::LeaderboardUserData own = *player;
+      data.erase(player);
+      data.insert(data.begin() + place, own);
+    }
+    if (rows >= 0) data.erase(data.begin() + rows, data.end());
+    for (int index = 0; index < std::ssize(data); ++index) data[index].Pos = index;
+    return board;
+  }
+  static int PlayerIndex(const tournaments::LeaderboardData& board) {
+    const auto player = std::ranges::find_if(board.data, [](const auto& row) { return row.IsPlayer(); });
+    return player == board.data.end() ? -1 : static_cast<int>(player - board.data.begin());
+  }
   struct SeenRow {
     int place;
     float y;
@@ -100,7 +119,8 @@ class TournamentsJourneys : public TournamentsJourney {
       if (copyAt && std::abs(y - copyAt->first) < height / 2) continue;
       seen.push_back({std::stoi(row->RankText()), y, height});
     }
-    if (copyAt) seen.push_back({std::stoi(copy->RankText()), copyAt->first, copyAt->second / copy->GetNode().Scale().y});
+    if (copyAt)
+      seen.push_back({std::stoi(copy->RankText()), copyAt->first, copyAt->second / copy->GetNode().Scale().y});
     std::ranges::sort(seen, [](const SeenRow& a, const SeenRow& b) { return a.y > b.y; });
     return seen;
   }
@@ -477,39 +497,88 @@ TEST_F(TournamentsJourneys, AChangeOfPlaceMovesThePlayersRowFromTheSeenPlaceToTh
   EscapeAndAwait("main_screen");
 }
 
-// Through the whole change of place the board shows every place once, from the top down, each a row below the one
-// before: no row is left under the player's moving copy, and no slot is empty. The rise goes by nine places, far
-// enough that the rows slide while the list scrolls.
-TEST_F(TournamentsJourneys, ARiseOfNinePlacesShowsEveryPlaceOnceWhileThePlayersRowTravels) {
+// Through a whole change of place the board shows every place once, from the top down, each a row below the one
+// before: no row is left under the player's moving copy, and no slot is empty. Long moves slide the rows while the
+// list scrolls; on a board shorter than the view the list cannot scroll at all.
+struct ChangeOfPlace {
+  const char* name;
+  /// Rows of the board, all of them when -1; the player's place in it, or where the server put it when -1.
+  int rows;
+  int place;
+  /// The seen place, from the player's current one.
+  int seenOffset;
+};
+
+void PrintTo(const ChangeOfPlace& change, std::ostream* out) {
+  *out << change.name;
+}
+
+class TournamentsChangeOfPlace : public TournamentsJourneys, public testing::WithParamInterface<ChangeOfPlace> {};
+
+TEST_P(TournamentsChangeOfPlace, ShowsEveryPlaceOnceWhileThePlayersRowTravels) {
+  const ChangeOfPlace& change = GetParam();
   BootToTournaments();
   Qualify();
   OpenBoardAfterQualifying();
-  EscapeAndAwait("main_screen");
-  tournaments::TournamentEvent& tournament = Current();
-  const int rank = tournament.GetPlayerRank(0);
-  const int count = static_cast<int>(tournament.Leaderboards()[0].data.size());
-  ASSERT_GE(rank, 0);
-  ASSERT_GT(count, rank + 9) << "room below the player for the seen place";
-  tournament.Data().Progress().SeenPlayerRanks[0] = rank + 9;
-  TapBanner();
-  AwaitScreen("tournaments_leaderboards");
-  const tournaments::LeaderboardView& board = *Screen().Board(0);
-  RunFrames(1);
-  ASSERT_TRUE(board.Animating());
+  ASSERT_FALSE(Screen().Board(0)->Animating());
+  const tournaments::LeaderboardData board = BoardWithPlayerAt(change.place, change.rows);
+  const int place = PlayerIndex(board);
+  ASSERT_GE(place, 0);
+  const int seen = place + change.seenOffset;
+  ASSERT_GE(seen, 0);
+  ASSERT_LT(seen, std::ssize(board.data));
+
+  auto& view = FindComponent<tournaments::LeaderboardView>("board_0");
+  view.ShowLeaderboard(tournaments::LeaderboardsOpenData::FromRanks(seen, place), board);
+  ASSERT_TRUE(view.Animating());
+  ASSERT_TRUE(view.MovingCopy());
   // The copy grows (0 to 0.5 s), travels with the rows (to 1.5 s), then shrinks back at its new place (to 2 s).
   for (double at = 0.1; at < 2.3; at += 0.1) {
     RunSeconds(0.1);
     if (at > 0.45 && at < 1.55) continue;
-    const auto seen = PlacesSeen(0, board);
-    ASSERT_FALSE(seen.empty());
-    for (std::size_t row = 1; row < seen.size(); ++row) {
-      EXPECT_EQ(seen[row].place, seen[row - 1].place + 1) << "at " << at << " s, below place " << seen[row - 1].place;
-      EXPECT_NEAR(seen[row - 1].y - seen[row].y, seen[row].height, 0.05 * seen[row].height)
-          << "at " << at << " s, between places " << seen[row - 1].place << " and " << seen[row].place;
+    const auto shown = PlacesSeen(0, view);
+    ASSERT_FALSE(shown.empty());
+    for (std::size_t row = 1; row < shown.size(); ++row) {
+      EXPECT_EQ(shown[row].place, shown[row - 1].place + 1) << "at " << at << " s, below " << shown[row - 1].place;
+      EXPECT_NEAR(shown[row - 1].y - shown[row].y, shown[row].height, 0.05 * shown[row].height)
+          << "at " << at << " s, between places " << shown[row - 1].place << " and " << shown[row].place;
     }
   }
-  EXPECT_FALSE(board.Animating());
-  EXPECT_EQ(board.PlayerPos(), rank);
+  EXPECT_FALSE(view.Animating());
+  EXPECT_EQ(view.PlayerPos(), place);
+  EscapeAndAwait("main_screen");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, TournamentsChangeOfPlace,
+    testing::Values(ChangeOfPlace{"RiseOfNine", -1, -1, 9}, ChangeOfPlace{"FallOfFive", -1, -1, -5},
+                    ChangeOfPlace{"RiseToTheTop", -1, 0, 9}, ChangeOfPlace{"FallFromTheTop", -1, 9, -9},
+                    ChangeOfPlace{"RiseOnAShortBoard", 5, 1, 3}, ChangeOfPlace{"FallOnAShortBoard", 5, 4, -3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Fresh rows that come while the player's row travels take their turn: the change of place ends first, and then
+// the list shows the fresh order, each place once, with the player's own new place.
+TEST_F(TournamentsJourneys, FreshRowsThatComeDuringAChangeOfPlaceAreShownInTheirOrderOnceItEnds) {
+  BootToTournaments();
+  Qualify();
+  OpenBoardAfterQualifying();
+  auto& view = FindComponent<tournaments::LeaderboardView>("board_0");
+  view.ShowLeaderboard(tournaments::LeaderboardsOpenData::FromRanks(19, 10), BoardWithPlayerAt(10, -1));
+  RunSeconds(0.3);
+  ASSERT_TRUE(view.MovingCopy()) << "still growing, before the rows are renumbered";
+  const tournaments::LeaderboardData fresh = BoardWithPlayerAt(6, -1);
+  view.OnLeaderboardUpdated(10, 6, fresh);
+  RunSeconds(2.5);
+  EXPECT_FALSE(view.Animating());
+  EXPECT_EQ(view.PlayerPos(), 6);
+  const auto& shown = FindComponent<tournaments::TournamentUsersInfoDataList>("board_0").Data();
+  ASSERT_EQ(shown.size(), fresh.data.size());
+  for (std::size_t index = 0; index < shown.size(); ++index) {
+    EXPECT_EQ(shown[index].Row.get(), fresh.data[index].Row.get()) << "index " << index;
+    EXPECT_EQ(shown[index].Pos, static_cast<int>(index));
+  }
+  const auto seen = PlacesSeen(0, view);
+  for (std::size_t row = 1; row < seen.size(); ++row) EXPECT_EQ(seen[row].place, seen[row - 1].place + 1);
   EscapeAndAwait("main_screen");
 }
 
