@@ -582,6 +582,38 @@ TEST_F(TournamentsJourneys, FreshRowsThatComeDuringAChangeOfPlaceAreShownInTheir
   EscapeAndAwait("main_screen");
 }
 
+// While the rows between the two places slide down one slot, each comes into view at the board's top edge: the row
+// above the first one in view is there already, so that the edge shows no empty band. The only band there is the
+// slot that opens for the player's new place.
+TEST_F(TournamentsJourneys, RowsThatSlideIntoViewDuringARiseLeaveTheBoardsTopEdgeCovered) {
+  BootToTournaments();
+  Qualify();
+  OpenBoardAfterQualifying();
+  auto& view = FindComponent<tournaments::LeaderboardView>("board_0");
+  view.ShowLeaderboard(tournaments::LeaderboardsOpenData::FromRanks(29, 20), BoardWithPlayerAt(20, -1));
+  const engine::Node& board = FindNode("board_0");
+  const auto corners = board.WorldCorners();
+  const float unit = (corners[1].y - corners[0].y) / board.LocalRect().height;
+  for (int frame = 1; frame <= 130; ++frame) {
+    RunFrames(1);
+    // The row nearest the top edge, and how far below it the rows begin.
+    base::Ref<tournaments::LeaderboardPlayerEntryView> first;
+    float firstTop = corners[0].y;
+    for (const auto& row : RowsOf(0)) {
+      const float top = row->GetNode().WorldCorners()[1].y;
+      const float bottom = row->GetNode().WorldCorners()[0].y;
+      if (bottom >= corners[1].y || top <= firstTop) continue;
+      first = row;
+      firstTop = top;
+    }
+    ASSERT_TRUE(first) << "frame " << frame;
+    if (first->DataIndex() == 20) continue;
+    EXPECT_LT((corners[1].y - firstTop) / unit, 1)
+        << "frame " << frame << ": the first row in view shows place " << first->RankText();
+  }
+  EXPECT_FALSE(view.Animating());
+}
+
 // The tournament may go while a pop-up lies over its board, and the next one may follow: the board closes from under
 // the pop-up rather than stay on a tournament that is freed.
 TEST_F(TournamentsJourneys, ATournamentThatGoesUnderAPopUpTakesItsBoardWithIt) {
