@@ -589,11 +589,14 @@ TEST_F(TournamentsJourneys, RowsThatSlideIntoViewDuringARiseLeaveTheBoardsTopEdg
   BootToTournaments();
   Qualify();
   OpenBoardAfterQualifying();
+  constexpr int kSeen = 29;
+  constexpr int kNew = 20;
   auto& view = FindComponent<tournaments::LeaderboardView>("board_0");
-  view.ShowLeaderboard(tournaments::LeaderboardsOpenData::FromRanks(29, 20), BoardWithPlayerAt(20, -1));
+  view.ShowLeaderboard(tournaments::LeaderboardsOpenData::FromRanks(kSeen, kNew), BoardWithPlayerAt(kNew, -1));
   const engine::Node& board = FindNode("board_0");
   const auto corners = board.WorldCorners();
   const float unit = (corners[1].y - corners[0].y) / board.LocalRect().height;
+  // Two seconds and a little more, frame by frame.
   for (int frame = 1; frame <= 130; ++frame) {
     RunFrames(1);
     // The row nearest the top edge, and how far below it the rows begin.
@@ -607,7 +610,8 @@ TEST_F(TournamentsJourneys, RowsThatSlideIntoViewDuringARiseLeaveTheBoardsTopEdg
       firstTop = top;
     }
     ASSERT_TRUE(first) << "frame " << frame;
-    if (first->DataIndex() == 20) continue;
+    // The slot that opens for the player: the first row that slides lies below it.
+    if (first->DataIndex() == kNew) continue;
     EXPECT_LT((corners[1].y - firstTop) / unit, 1)
         << "frame " << frame << ": the first row in view shows place " << first->RankText();
   }
