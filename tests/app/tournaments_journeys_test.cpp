@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <optional>
 #include <tuple>
 
 #include "awards/core/awards_manager.h"
@@ -74,6 +75,54 @@ class TournamentsJourneys : public TournamentsJourney {
       if (row->GetNode().IsActiveInHierarchy()) rows.push_back(row);
     }
     return rows;
+  }
+  /// The first board's rows with the player's moved to `place`, or left where it is for -1, and cut to `rows`
+  /// unless that is -1; each shows its index as its place.
+  static tournaments::LeaderboardData BoardWithPlayerAt(int place, int rows) {
+    tournaments::LeaderboardData board = Current().Leaderboards()[0];
+    auto& data = board.data;
+    const auto player = std::ranges::find_if(data, [](const auto& row) { return row.IsPlayer(); });
+    if (place >= 0 && player != data.end()) {
+      const tournaments::LeaderboardUserData own = *player;
+      data.erase(player);
+      data.insert(data.begin() + place, own);
+    }
+    if (rows >= 0) data.erase(data.begin() + rows, data.end());
+    for (int index = 0; index < std::ssize(data); ++index) data[index].Pos = index;
+    return board;
+  }
+  static int PlayerIndex(const tournaments::LeaderboardData& board) {
+    const auto player = std::ranges::find_if(board.data, [](const auto& row) { return row.IsPlayer(); });
+    return player == board.data.end() ? -1 : static_cast<int>(player - board.data.begin());
+  }
+  struct SeenRow {
+    int place;
+    float y;
+    float height;
+  };
+  /// The places of board `index` as the player sees them from the top down: the live rows whose middle lies inside
+  /// the board, less those under the player's moving copy, which shows its own place.
+  static std::vector<SeenRow> PlacesSeen(int index, const tournaments::LeaderboardView& view) {
+    const engine::Node& board = FindNode("board_" + std::to_string(index));
+    const auto corners = board.WorldCorners();
+    const auto of = [](const engine::Node& node) {
+      const auto at = node.WorldCorners();
+      return std::pair{(at[0].y + at[1].y) / 2, at[1].y - at[0].y};
+    };
+    std::vector<SeenRow> seen;
+    const auto copy = view.MovingCopy();
+    std::optional<std::pair<float, float>> copyAt;
+    if (copy) copyAt = of(copy->GetNode());
+    for (const auto& row : RowsOf(index)) {
+      const auto [y, height] = of(row->GetNode());
+      if (y < corners[0].y || y > corners[1].y) continue;
+      if (copyAt && std::abs(y - copyAt->first) < height / 2) continue;
+      seen.push_back({std::stoi(row->RankText()), y, height});
+    }
+    if (copyAt)
+      seen.push_back({std::stoi(copy->RankText()), copyAt->first, copyAt->second / copy->GetNode().Scale().y});
+    std::ranges::sort(seen, [](const SeenRow& a, const SeenRow& b) { return a.y > b.y; });
+    return seen;
   }
   static int HighlightedRows(int index) {
     return static_cast<int>(std::ranges::count_if(
@@ -446,6 +495,127 @@ TEST_F(TournamentsJourneys, AChangeOfPlaceMovesThePlayersRowFromTheSeenPlaceToTh
   EXPECT_EQ(HighlightedRows(0), 1);
   EXPECT_EQ(tournament.Data().Progress().GetSeenPlayerRank(0), rank);
   EscapeAndAwait("main_screen");
+}
+
+// Through a whole change of place the board shows every place once, from the top down, each a row below the one
+// before: no row is left under the player's moving copy, and no slot is empty. Long moves slide the rows while the
+// list scrolls; on a board shorter than the view the list cannot scroll at all.
+struct ChangeOfPlace {
+  const char* name;
+  /// Rows of the board, all of them when -1; the player's place in it, or where the server put it when -1.
+  int rows;
+  int place;
+  /// The seen place, from the player's current one.
+  int seenOffset;
+};
+
+void PrintTo(const ChangeOfPlace& change, std::ostream* out) {
+  *out << change.name;
+}
+
+class TournamentsChangeOfPlace : public TournamentsJourneys, public testing::WithParamInterface<ChangeOfPlace> {};
+
+TEST_P(TournamentsChangeOfPlace, ShowsEveryPlaceOnceWhileThePlayersRowTravels) {
+  const ChangeOfPlace& change = GetParam();
+  BootToTournaments();
+  Qualify();
+  OpenBoardAfterQualifying();
+  ASSERT_FALSE(Screen().Board(0)->Animating());
+  const tournaments::LeaderboardData board = BoardWithPlayerAt(change.place, change.rows);
+  const int place = PlayerIndex(board);
+  ASSERT_GE(place, 0);
+  const int seen = place + change.seenOffset;
+  ASSERT_GE(seen, 0);
+  ASSERT_LT(seen, std::ssize(board.data));
+
+  auto& view = FindComponent<tournaments::LeaderboardView>("board_0");
+  view.ShowLeaderboard(tournaments::LeaderboardsOpenData::FromRanks(seen, place), board);
+  ASSERT_TRUE(view.Animating());
+  ASSERT_TRUE(view.MovingCopy());
+  // The copy grows (0 to 0.5 s), travels with the rows (to 1.5 s), then shrinks back at its new place (to 2 s).
+  for (double at = 0.1; at < 2.3; at += 0.1) {
+    RunSeconds(0.1);
+    if (at > 0.45 && at < 1.55) continue;
+    const auto shown = PlacesSeen(0, view);
+    ASSERT_FALSE(shown.empty());
+    for (std::size_t row = 1; row < shown.size(); ++row) {
+      EXPECT_EQ(shown[row].place, shown[row - 1].place + 1) << "at " << at << " s, below " << shown[row - 1].place;
+      EXPECT_NEAR(shown[row - 1].y - shown[row].y, shown[row].height, 0.05 * shown[row].height)
+          << "at " << at << " s, between places " << shown[row - 1].place << " and " << shown[row].place;
+    }
+  }
+  EXPECT_FALSE(view.Animating());
+  EXPECT_EQ(view.PlayerPos(), place);
+  EscapeAndAwait("main_screen");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, TournamentsChangeOfPlace,
+    testing::Values(ChangeOfPlace{"RiseOfNine", -1, -1, 9}, ChangeOfPlace{"FallOfFive", -1, -1, -5},
+                    ChangeOfPlace{"RiseToTheTop", -1, 0, 9}, ChangeOfPlace{"FallFromTheTop", -1, 9, -9},
+                    ChangeOfPlace{"RiseOnAShortBoard", 5, 1, 3}, ChangeOfPlace{"FallOnAShortBoard", 5, 4, -3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Fresh rows that come while the player's row travels take their turn: the change of place ends first, and then
+// the list shows the fresh order, each place once, with the player's own new place.
+TEST_F(TournamentsJourneys, FreshRowsThatComeDuringAChangeOfPlaceAreShownInTheirOrderOnceItEnds) {
+  BootToTournaments();
+  Qualify();
+  OpenBoardAfterQualifying();
+  auto& view = FindComponent<tournaments::LeaderboardView>("board_0");
+  view.ShowLeaderboard(tournaments::LeaderboardsOpenData::FromRanks(19, 10), BoardWithPlayerAt(10, -1));
+  RunSeconds(0.3);
+  ASSERT_TRUE(view.MovingCopy()) << "still growing, before the rows are renumbered";
+  const tournaments::LeaderboardData fresh = BoardWithPlayerAt(6, -1);
+  view.OnLeaderboardUpdated(10, 6, fresh);
+  RunSeconds(2.5);
+  EXPECT_FALSE(view.Animating());
+  EXPECT_EQ(view.PlayerPos(), 6);
+  const auto& shown = FindComponent<tournaments::TournamentUsersInfoDataList>("board_0").Data();
+  ASSERT_EQ(shown.size(), fresh.data.size());
+  for (std::size_t index = 0; index < shown.size(); ++index) {
+    EXPECT_EQ(shown[index].Row.get(), fresh.data[index].Row.get()) << "index " << index;
+    EXPECT_EQ(shown[index].Pos, static_cast<int>(index));
+  }
+  const auto seen = PlacesSeen(0, view);
+  for (std::size_t row = 1; row < seen.size(); ++row) EXPECT_EQ(seen[row].place, seen[row - 1].place + 1);
+  EscapeAndAwait("main_screen");
+}
+
+// While the rows between the two places slide down one slot, each comes into view at the board's top edge: the row
+// above the first one in view is there already, so that the edge shows no empty band. The only band there is the
+// slot that opens for the player's new place.
+TEST_F(TournamentsJourneys, RowsThatSlideIntoViewDuringARiseLeaveTheBoardsTopEdgeCovered) {
+  BootToTournaments();
+  Qualify();
+  OpenBoardAfterQualifying();
+  constexpr int kSeen = 29;
+  constexpr int kNew = 20;
+  auto& view = FindComponent<tournaments::LeaderboardView>("board_0");
+  view.ShowLeaderboard(tournaments::LeaderboardsOpenData::FromRanks(kSeen, kNew), BoardWithPlayerAt(kNew, -1));
+  const engine::Node& board = FindNode("board_0");
+  const auto corners = board.WorldCorners();
+  const float unit = (corners[1].y - corners[0].y) / board.LocalRect().height;
+  // Two seconds and a little more, frame by frame.
+  for (int frame = 1; frame <= 130; ++frame) {
+    RunFrames(1);
+    // The row nearest the top edge, and how far below it the rows begin.
+    base::Ref<tournaments::LeaderboardPlayerEntryView> first;
+    float firstTop = corners[0].y;
+    for (const auto& row : RowsOf(0)) {
+      const float top = row->GetNode().WorldCorners()[1].y;
+      const float bottom = row->GetNode().WorldCorners()[0].y;
+      if (bottom >= corners[1].y || top <= firstTop) continue;
+      first = row;
+      firstTop = top;
+    }
+    ASSERT_TRUE(first) << "frame " << frame;
+    // The slot that opens for the player: the first row that slides lies below it.
+    if (first->DataIndex() == kNew) continue;
+    EXPECT_LT((corners[1].y - firstTop) / unit, 1)
+        << "frame " << frame << ": the first row in view shows place " << first->RankText();
+  }
+  EXPECT_FALSE(view.Animating());
 }
 
 // The tournament may go while a pop-up lies over its board, and the next one may follow: the board closes from under

@@ -118,6 +118,9 @@ void LeaderboardView::ScrollToPlayer(const LeaderboardsOpenData& data, bool dela
 }
 
 void LeaderboardView::OnLeaderboardUpdated(int oldRank, int newRank, const LeaderboardData& leaderboard) {
+  // A change of place that still plays ends first, on its own rows: its middle step would otherwise take the fresh
+  // rows, in which the player stands elsewhere, for the ones it renumbers and moves.
+  _positionChangeAnimation.Complete();
   if (oldRank == newRank) {
     Fill(leaderboard.data, /*resetScroll=*/false, oldRank, oldRank);
     return;

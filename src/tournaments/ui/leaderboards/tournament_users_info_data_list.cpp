@@ -97,7 +97,10 @@ engine::Tween TournamentUsersInfoDataList::AnimateEntryMovement(int indexFrom, i
   return engine::Sequence(this)
       .Append(engine::Tweens::Value(this, _itemHeight, 0, seconds, [this](float at) { _replacement.animated = at; }))
       .Join(AnimateScrollToIndexCentered(indexTo, seconds))
-      .OnComplete(this, [this] { _replacement = {}; });
+      // The rows stay slid: they are still in the old order, and only the end of the list's animation, which puts
+      // them in the new one, lets them back into their own slots. Dropping the slide here would put the row that
+      // the player passed last back into its old slot, under the player's copy, for as long as the copy stays.
+      .OnComplete(this, [this] { _replacement.animated = 0; });
 }
 
 engine::Node& TournamentUsersInfoDataList::ViewportNode() const {

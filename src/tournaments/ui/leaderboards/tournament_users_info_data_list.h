@@ -64,7 +64,8 @@ class TournamentUsersInfoDataList final : public engine::Component, public ui::I
 
   /// The rows between `indexFrom` and `indexTo` slide one slot towards `indexFrom` while the list scrolls to centre
   /// `indexTo`; an empty tween for an index outside the rows. The row at `indexFrom` itself stays: the caller hides it
-  /// and moves a copy.
+  /// and moves a copy. The rows stay slid after the tween, until `SetAnimating(false)`: by then the caller has put
+  /// them in their new order.
   engine::Tween AnimateEntryMovement(int indexFrom, int indexTo, float seconds);
   /// A new row showing what the live row at `index` shows, where it shows it, lifted out of the scrolling content
   /// into the viewport, or one level higher for the small board, so that scrolling leaves it in place. Null without
