@@ -127,7 +127,8 @@ MEASUREMENT(WholeMatch) {
   Report("a whole match: CPU of the slowest frame", Ms(meter.times.Most()), AtMostTimes(2, "a frame", Ms(kFrameMs)));
 }
 
-/// Measured in this process, so the figure includes the test fixture and the benchmarks' own code.
+/// Measured in this process, so the figure includes the test fixture and the benchmarks' own code. Of that, the heap
+/// holds little: the stand-in backend that the fixture answers from keeps under 0.1 MiB.
 MEASUREMENT(Memory) {
   constexpr int kMatches = 200;
   constexpr int kSettlingMatches = 20;

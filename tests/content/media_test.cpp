@@ -88,6 +88,26 @@ TEST(AtlasTest, PicturesNeverOverlapOrLeaveTheirPage) {
   EXPECT_EQ(placed, drawings.size());
 }
 
+TEST_F(MediaTest, APageHoldsThePicturesOfOneFolderOfItsBundle) {
+  ASSERT_THAT(Build({{"ui/a.svg", Svg("", kTopHalf)},
+                     {"ui/deep/b.svg", Svg("", kTopHalf)},
+                     {"server/event.bundle/widget/gift.svg", Svg("", kTopHalf)},
+                     {"server/event.bundle/scene/tree.svg", Svg("", kTopHalf)},
+                     {"server/event.bundle/scene/deep/bush.svg", Svg("", kTopHalf)},
+                     {"server/event.bundle/back.svg", Svg("", kTopHalf)},
+                     {"server/event.bundle/front.svg", Svg("", kTopHalf)}}),
+              IsEmpty());
+  const auto builtin = Open();
+  EXPECT_EQ(builtin->Load<Sprite>("ui/a")->GetTexture(), builtin->Load<Sprite>("ui/deep/b")->GetTexture());
+  const auto event = Open("server/event.bundle");
+  const auto textureOf = [&](const std::string& name) { return event->Load<Sprite>(name)->GetTexture(); };
+  EXPECT_EQ(textureOf("scene/tree"), textureOf("scene/deep/bush"));
+  EXPECT_EQ(textureOf("back"), textureOf("front"));
+  EXPECT_NE(textureOf("widget/gift"), textureOf("scene/tree"));
+  EXPECT_NE(textureOf("widget/gift"), textureOf("back"));
+  EXPECT_NE(textureOf("scene/tree"), textureOf("back"));
+}
+
 TEST_F(MediaTest, EachSourceReachesItsPlace) {
   ASSERT_THAT(Build({{"ui/beep.sound.yaml", kBeep},
                      {"fonts/a.font.yaml", "{file: /usr/share/fonts/opentype/inter/Inter-Bold.otf, bold: fonts/a}"},

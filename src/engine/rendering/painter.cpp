@@ -50,11 +50,12 @@ void Painter::Film(const TextureCamera& camera) {
   _renderer->DrawToTexture(_planner.Plan(_list, view), *target);
 }
 
-void Painter::DrawFrame() {
-  if (!_screenArea || !TakeRedrawRequest()) return;
+bool Painter::DrawFrame() {
+  if (!_screenArea || !TakeRedrawRequest()) return false;
   const DrawingPlan& plan = PlanScreen(_screenArea->Size());
   if (_renderer) _renderer->DrawToScreen(plan, _screenArea->Min());
   Drawn.Raise(plan);
+  return true;
 }
 
 const DrawingPlan& Painter::PlanScreen(Vec2 size) {

@@ -33,8 +33,8 @@ class Painter {
   void RemoveCamera(const TextureCamera& camera);
   void Film(const TextureCamera& camera);
 
-  /// For the frame loop.
-  void DrawFrame();
+  /// For the frame loop. Whether it drew.
+  bool DrawFrame();
 
  private:
   const DrawingPlan& PlanScreen(Vec2 size);

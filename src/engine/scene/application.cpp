@@ -1,6 +1,7 @@
 #include "engine/scene/application.h"
 
 #include "base/errors.h"
+#include "base/memory.h"
 #include "base/tasks.h"
 #include "engine/device/player_settings.h"
 #include "engine/http/http_request.h"
@@ -20,6 +21,10 @@ namespace tessaly::engine {
 namespace {
 
 std::atomic<Application*> current = nullptr;
+
+/// Drawn frames in a row after which the first frame with nothing to draw gives freed memory back: what a screen's
+/// opening, a match's start or an animation freed.
+constexpr int kBusyFramesBeforeGivingBack = 10;
 
 /// Workers may be waiting for the main thread, so its queue is served meanwhile.
 void FinishPendingWrites() {
@@ -85,11 +90,17 @@ void Application::Frame() {
   RebuildDirtyLayouts();
 
   // Drawing.
-  RunLogged([] { System<Painter>().DrawFrame(); });
+  bool isDrawn = false;
+  RunLogged([&] { isDrawn = System<Painter>().DrawFrame(); });
 
   // The frame's end.
   routines.RunEndOfFrameWaits();
   world.Collect();
+  if (isDrawn) {
+    ++_busyFrames;
+  } else if (std::exchange(_busyFrames, 0) >= kBusyFramesBeforeGivingBack) {
+    base::GiveBackFreedMemory();
+  }
   RunLogged([] { System<Scenes>().LoadPending(); });
 }
 

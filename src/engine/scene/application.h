@@ -66,6 +66,8 @@ class Application {
   std::vector<std::function<void()>> _systemDeleters;
   int _targetFrameRate = 60;
   bool _isFocused = true;
+  /// Frames drawn in a row, up to the last frame.
+  int _busyFrames = 0;
   bool _isPaused = false;
   bool _hasQuit = false;
 };

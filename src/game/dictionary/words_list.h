@@ -21,8 +21,8 @@ class WordsList final : public WordsListBase {
   bool IsOxford(const WordsListCollection& collection) const override;
   bool ContainsIn(bool isOxford, std::string_view word) const;
 
-  /// What `_allWords` points into.
-  std::vector<std::string> _texts;
+  /// What `_allWords` points into: the words one after another.
+  std::string _characters;
   Words _allWords;
 };
 

@@ -17,9 +17,10 @@ void VocabularyProvider::IndexWords(const Words& allWords, const ILanguageHelper
   std::ranges::transform(allWords, _letterMasks.begin(), [&](std::string_view word) { return _alphabet.MaskOf(word); });
   _repeatMasks.resize(allWords.size());
   std::ranges::transform(allWords, _repeatMasks.begin(), [&](std::string_view word) { return RepeatMaskOf(word); });
-  // A large board spells most of the list, and getting that much fresh memory takes longer than finding the words.
-  _wordsForPreset = allWords;
+  // Room for the whole list, since growing it would take longer than finding the words; its pages are only taken as
+  // the words come, and a board spells a small part of the list.
   _wordsForPreset.clear();
+  _wordsForPreset.reserve(allWords.size());
 }
 
 void VocabularyProvider::SelectWordsForPreset(const Words& allWords, const ILanguageHelper& languageHelper,

@@ -11,7 +11,8 @@ namespace {
 
 using base::Value;
 
-/// The drawings of one top folder share pages, so a screen loads few textures beyond its own.
+/// The drawings of one top folder of a bundle share pages, so a screen loads few textures beyond its own, and a
+/// picture that shows elsewhere, such as a feature's widget in a match, does not bring the pages of its screens.
 struct Atlas {
   std::string bundle;
   std::string folder;
@@ -68,6 +69,12 @@ BuiltAsset SpriteAt(const AtlasPage::Slot& slot, const AtlasPage& page, const st
               {"texture", texture}, {"rect", rect}, {"border", base::ToValue(border)}, {"density", density}}};
 }
 
+/// The first folder of its name inside its bundle; pictures at the bundle's top share one atlas.
+std::string AtlasFolder(const Source& source) {
+  const std::size_t slash = source.name.find('/');
+  return slash == std::string::npos ? std::string() : source.name.substr(0, slash);
+}
+
 void AddPage(Project& project, Page& page) {
   const std::string texture = ".pages/" + std::to_string(project.Bundles()[page.atlas.bundle].assets.size());
   project.Add(page.atlas.bundle, texture, {.kind = engine::AssetKind::Texture, .contents = std::move(page.png)});
@@ -88,7 +95,7 @@ void BuildPictures(Project& project) {
     if (source.bundle.empty()) {
       project.Try(source.Origin(), [&] { project.AddFile(drawing.name + ".png", drawing.png); });
     } else {
-      atlases[{source.bundle, source.path.substr(0, source.path.find('/'))}].push_back(&drawing);
+      atlases[{source.bundle, AtlasFolder(source)}].push_back(&drawing);
     }
   }
 
