@@ -1,7 +1,10 @@
 #include "liveops/core/live_ops_controller.h"
+
+#include "engine/scene/asset.h"
 #include "liveops/ui/localization/live_ops_localization.h"
 #include "liveops/ui/screen/event_screen_opener.h"
 #include "presentation/localization/files/authored_files.h"
+#include "ui/feature_data/closed_screen_assets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -144,6 +147,13 @@ void LiveOpsController::Initialize(LiveOpsInitializationData data) {
   LiveOpsContext::Bind<ui::IWindowsManager>(_initializationData.WindowsManager.Get());
   LiveOpsContext::Bind<LiveOpsController>(this);
   LiveOpsLocalization::Initialize();
+  // The event's screens take most of the pack's pictures, and the windows manager would keep them for the next visit.
+  if (auto* windows = dynamic_cast<ui::WindowsManager*>(WindowsManager().Get())) {
+    windows->GetNode().AddComponent<ui::ClosedScreenAssets>().Watch(
+        *windows, [resources = base::Ref<LiveOpsController>(this)](const engine::Asset& asset) {
+          return resources && resources->ResourceManager()->IsBundleAsset(asset.Name());
+        });
+  }
   if (!_eventScreenOpener) InstallEventScreenOpener(*this);
 
   if (_initializationData.UpdateSavedConfig) _configController->ClearSavedConfig();
