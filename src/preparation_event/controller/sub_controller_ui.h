@@ -84,6 +84,11 @@ class SubControllerUi final : public events::IEventTypeProviderUi {
   /// Once per won event, over the VIP event screen.
   bool TryOpenVipFinishWinPopup(PreparationEvent& event);
 
+  /// What exists now stays when the open screen closes: for data that outlasts it, read meanwhile.
+  void KeepWhatExistsNow() {
+    if (_screenAssets.IsMarked()) _screenAssets.Mark();
+  }
+
   /// The awards that the finish popups' award contents show, as the last finish win popup set them.
   std::uint32_t FirstAwardId() const { return _firstAwardId; }
   std::uint32_t SecondAwardId() const { return _secondAwardId; }

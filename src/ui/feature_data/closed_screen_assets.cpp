@@ -47,6 +47,10 @@ void ClosedScreenAssets::OnOpening(const WindowType& /*type*/) {
   _opened.Mark();
 }
 
+void ClosedScreenAssets::KeepWhatExistsNow() {
+  if (_opened.IsMarked()) _opened.Mark();
+}
+
 void ClosedScreenAssets::OnClosed(IWindowController& /*window*/) {
   if (!_opened.IsMarked() || !_windows || _windows->GetTop()) return;
   _release.Stop();

@@ -53,6 +53,9 @@ class ClosedScreenAssets final : public engine::Component {
   /// `windows` must be on this node or outlive it. Only the assets for which `isOwn` answers true are freed.
   void Watch(IWindowsManager& windows, IsOwn isOwn);
 
+  /// Keeps what exists now as well, while a screen is open: for a feature that reads lasting data meanwhile, such as a
+  /// new event's banner and catalog.
+  void KeepWhatExistsNow();
   /// Frees at once what the closed screens took, if no window of the manager is open. Answers how many assets went.
   int ReleaseNow();
   /// How many assets the last release freed.
