@@ -309,6 +309,38 @@ TEST_F(LiveOpsInTheGame, AnEventRetiredUnderItsScreenLeavesTheMenuOnScreen) {
   EXPECT_FALSE(Controller().WindowsManager()->GetTop());
 }
 
+// The postcard's tutorial closes as its event's time runs out. The screen under it, subscribed again, finds the event
+// ended and retires it, which unloads the screen and the event's pack with the bubble's template in that same call:
+// the screen must close without building its bubble from the dead template.
+TEST_F(LiveOpsInTheGame, APostcardWhoseEventEndsUnderItsTutorialClosesToTheMenu) {
+  BootToMenu();
+  RunUntil([&] { return Controller().CurrentEvent() && Controller().CurrentEvent()->CanShowFullUi(); });
+  Controller().SetEventFinished(Controller().CurrentEvent()->Id());
+  Controller().UpdateState(true);
+  RunUntil([&] {
+    const liveops::LiveOpsEvent* event = Controller().CurrentEvent();
+    return event && event->EventType() == liveops::LiveOpsEventType::postcard && event->CanShowFullUi();
+  });
+  Options.plugins.link = "tessaly://liveops";
+  Relaunch();
+  const auto tutorial = AwaitTop<liveops::LiveOpsEventTutorialPopUpVc>();
+  ASSERT_TRUE(tutorial);
+  ASSERT_TRUE(Controller().CurrentEvent() && Controller().CurrentEvent()->IsLevelPreview());
+  const base::DateTime finish = Controller().CurrentEvent()->FinishDate();
+  for (int page = 1; page < tutorial->PageCount(); ++page) {
+    tutorial->OnButton();
+    RunSeconds(1);
+  }
+
+  tutorial->OnButton();
+  Clock().SetWall(std::chrono::system_clock::from_time_t(finish.AddSeconds(3 * 24 * 3600).ToUnixSeconds()));
+  AwaitScreen("main_screen");
+  RunSeconds(1);
+  EXPECT_FALSE(Controller().WindowsManager()->GetTop());
+  EXPECT_NE(Controller().CurrentEvent() ? Controller().CurrentEvent()->EventType() : liveops::LiveOpsEventType::map,
+            liveops::LiveOpsEventType::postcard);
+}
+
 // How the map was reached when its reward popup came: through the launch's link, or by the banner of the menu.
 class RewardPopupByTaps : public LiveOpsInTheGame, public testing::WithParamInterface<bool> {};
 

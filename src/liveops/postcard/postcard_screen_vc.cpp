@@ -313,6 +313,9 @@ void PostcardScreenVc::OnSubscribe() {
   _playButton->Subscribe();
   _playButton->OnClick.Subscribe(this, &PostcardScreenVc::OnPlayButtonClick);
   _cardsViewer->Subscribe();
+  // An event that ended under the screen closes it above, and retiring the event may already have unloaded the screen
+  // and the event's pack with the bubble's template.
+  if (IsLost()) return;
   if (LiveOpsLevelPreviewController* preview = PreviewController();
       preview && _selectedLevelView && preview->Level() && !IsRewardPending() && _wasVisible) {
     preview->ShowAnimation(true, nullptr, 0);

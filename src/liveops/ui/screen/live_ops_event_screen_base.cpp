@@ -109,6 +109,13 @@ void LiveOpsEventScreenBase::OnUnsubscribe() {
 LiveOpsLevelPreviewController* LiveOpsEventScreenBase::PreviewController() {
   if (!_isPreview) return nullptr;
   if (!_previewController) {
+    // The template lives in the event's pack, which is unloaded when the event is retired; a tween of this screen may
+    // still call in before the screen closes. A dead template's tree has lost its components: never copy it.
+    if (!_previewControllerTemplate) {
+      _isPreview = false;
+      CloseForLostEvent();
+      return nullptr;
+    }
     engine::Node& bubble = engine::Instantiate(_previewControllerTemplate->Root(), base::Ref<engine::Node>(&GetNode()));
     _previewController = bubble.GetComponent<LiveOpsLevelPreviewController>();
     if (!_previewController) throw base::ArgumentError("the preview template has no level preview");
@@ -254,6 +261,18 @@ bool LiveOpsEventScreenBase::CheckEventLost(bool showMethod) {
   IsAwaitHide = true;
   core::RoutineManager::StartCor(CloseAtEndOfFrame(base::Ref<LiveOpsEventScreenBase>(this)));
   return true;
+}
+
+void LiveOpsEventScreenBase::CloseForLostEvent() {
+  if (_isLost) return;
+  _isLost = true;
+  IsAwaitHide = true;
+  // Only an open screen at the top closes: an unloaded one is already gone, and closing the topmost window from under
+  // another would close that one instead.
+  const base::Ref<LiveOpsEventScreenBase> self(this);
+  if (self && _manager && _manager->GetTop().As<LiveOpsEventScreenBase>() == self) {
+    core::RoutineManager::StartCor(CloseAtEndOfFrame(self));
+  }
 }
 
 engine::Routine LiveOpsEventScreenBase::CloseAtEndOfFrame(base::Ref<LiveOpsEventScreenBase> screen) {

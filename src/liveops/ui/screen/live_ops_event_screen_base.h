@@ -85,6 +85,8 @@ class LiveOpsEventScreenBase : public ui::AbstractWindowViewController, public u
   void OnEventStateChanged(LiveOpsEvent& event, LiveOpsEventState state);
   void OnAppPopupStateChanged(bool opened);
   void CloseAfterTimeEnd();
+  /// The event's pack is gone under the open screen: closes it as an ended event does.
+  void CloseForLostEvent();
   static engine::Routine CloseAtEndOfFrame(base::Ref<LiveOpsEventScreenBase> screen);
   /// Only while `screen` is still the top window: a level started in that frame closes it under the match.
   static engine::Routine OpenTutorialNextFrame(base::Ref<ui::IWindowsManager> windows,
