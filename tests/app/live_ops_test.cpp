@@ -50,6 +50,18 @@ class LiveOpsInTheGame : public JourneyTest {
     });
     return Controller().WindowsManager()->GetTop().As<T>();
   }
+
+  /// Boots to the menu, where the map is the current event, and retires it for the postcard event that follows.
+  void BootToPostcard() {
+    BootToMenu();
+    RunUntil([&] { return Controller().CurrentEvent() && Controller().CurrentEvent()->CanShowFullUi(); });
+    Controller().SetEventFinished(Controller().CurrentEvent()->Id());
+    Controller().UpdateState(true);
+    RunUntil([&] {
+      const liveops::LiveOpsEvent* event = Controller().CurrentEvent();
+      return event && event->EventType() == liveops::LiveOpsEventType::postcard && event->CanShowFullUi();
+    });
+  }
 };
 
 TEST_F(LiveOpsInTheGame, TheShippedEventIsPlayedForHintsAndAnAwardOfTheCatalog) {
@@ -67,15 +79,7 @@ TEST_F(LiveOpsInTheGame, TheShippedEventIsPlayedForHintsAndAnAwardOfTheCatalog) 
 }
 
 TEST_F(LiveOpsInTheGame, AFinishedPostcardCelebratesGrantsTheCollectorsBronzeAndMovesOn) {
-  BootToMenu();
-  RunUntil([&] { return Controller().CurrentEvent() && Controller().CurrentEvent()->CanShowFullUi(); });
-  // The map is current first; once it is retired, the postcard event follows.
-  Controller().SetEventFinished(Controller().CurrentEvent()->Id());
-  Controller().UpdateState(true);
-  RunUntil([&] {
-    const liveops::LiveOpsEvent* event = Controller().CurrentEvent();
-    return event && event->EventType() == liveops::LiveOpsEventType::postcard && event->CanShowFullUi();
-  });
+  BootToPostcard();
   Controller().CommonProgress()->CompleteTutorial(liveops::LiveOpsEventType::postcard);
   liveops::LiveOpsEvent& event = *Controller().CurrentEvent();
   for (int i = 1; i <= 9; ++i) event.SetLevelComplete(base::Format("p{0:00}", i));
@@ -117,14 +121,7 @@ TEST_F(LiveOpsInTheGame, AFinishedPostcardCelebratesGrantsTheCollectorsBronzeAnd
 }
 
 TEST_F(LiveOpsInTheGame, APostcardPiecesBubbleShowsItsBoardAndATapOnItPlaysThatBoard) {
-  BootToMenu();
-  RunUntil([&] { return Controller().CurrentEvent() && Controller().CurrentEvent()->CanShowFullUi(); });
-  Controller().SetEventFinished(Controller().CurrentEvent()->Id());
-  Controller().UpdateState(true);
-  RunUntil([&] {
-    const liveops::LiveOpsEvent* event = Controller().CurrentEvent();
-    return event && event->EventType() == liveops::LiveOpsEventType::postcard && event->CanShowFullUi();
-  });
+  BootToPostcard();
   Controller().CommonProgress()->CompleteTutorial(liveops::LiveOpsEventType::postcard);
   ASSERT_TRUE(Controller().OpenLiveOpsFromBanner());
   const auto screen = AwaitTop<liveops::PostcardScreenVc>();
@@ -313,14 +310,7 @@ TEST_F(LiveOpsInTheGame, AnEventRetiredUnderItsScreenLeavesTheMenuOnScreen) {
 // ended and retires it, which unloads the screen and the event's pack with the bubble's template in that same call:
 // the screen must close without building its bubble from the dead template.
 TEST_F(LiveOpsInTheGame, APostcardWhoseEventEndsUnderItsTutorialClosesToTheMenu) {
-  BootToMenu();
-  RunUntil([&] { return Controller().CurrentEvent() && Controller().CurrentEvent()->CanShowFullUi(); });
-  Controller().SetEventFinished(Controller().CurrentEvent()->Id());
-  Controller().UpdateState(true);
-  RunUntil([&] {
-    const liveops::LiveOpsEvent* event = Controller().CurrentEvent();
-    return event && event->EventType() == liveops::LiveOpsEventType::postcard && event->CanShowFullUi();
-  });
+  BootToPostcard();
   Options.plugins.link = "tessaly://liveops";
   Relaunch();
   const auto tutorial = AwaitTop<liveops::LiveOpsEventTutorialPopUpVc>();
