@@ -121,13 +121,15 @@ ScreenFit Host::CurrentFit() const {
 void Host::SleepUntilNextFrame() {
   constexpr int kPausedRate = 10;
   const int rate = _application.IsPaused() ? kPausedRate : std::max(_application.TargetFrameRate(), 1);
-  const auto now = std::chrono::steady_clock::now();
-  // The first frame of a new scene starts its windows and their entrances, which count their time from that frame's
-  // start: it runs at once rather than at the next tick. A late frame is not made up for by hurrying the next ones.
-  _nextFrame = std::exchange(_isSceneNew, false)
-                   ? now
-                   : std::max(_nextFrame + std::chrono::nanoseconds(std::nano::den / rate), now);
+  _nextFrame = NextFrameStart(_nextFrame, std::chrono::steady_clock::now(), rate, std::exchange(_isSceneNew, false));
   std::this_thread::sleep_until(_nextFrame);
+}
+
+std::chrono::steady_clock::time_point NextFrameStart(std::chrono::steady_clock::time_point planned,
+                                                     std::chrono::steady_clock::time_point now, int rate,
+                                                     bool isSceneNew) {
+  if (isSceneNew) return now;
+  return std::max(planned + std::chrono::nanoseconds(std::nano::den / rate), now);
 }
 
 }  // namespace tessaly::desktop

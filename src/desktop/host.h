@@ -37,4 +37,11 @@ class Host {
   bool _isSceneNew = false;
 };
 
+/// When the frame after the one planned for `planned` starts, at `rate` frames a second, the clock reading `now`. A
+/// late frame is not made up for by hurrying the next ones. The first frame of a new scene starts its windows and their
+/// entrances, which count their time from that frame's start: it runs at once rather than at the next tick.
+std::chrono::steady_clock::time_point NextFrameStart(std::chrono::steady_clock::time_point planned,
+                                                     std::chrono::steady_clock::time_point now, int rate,
+                                                     bool isSceneNew);
+
 }  // namespace tessaly::desktop

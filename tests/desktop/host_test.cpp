@@ -5,11 +5,7 @@
 
 #include "engine/device/device.h"
 #include "engine/device/wall_clock.h"
-#include "engine/scene/component.h"
-#include "engine/scene/node.h"
-#include "engine/scene/scenes.h"
 #include "support/base/temp_folder.h"
-#include "support/engine/json_template.h"
 
 namespace {
 bool hasOpenedWindow = false;
@@ -54,38 +50,25 @@ TEST(Host, AppliesTheOptionsAndPassesOnFocusPauseAndQuit) {
   EXPECT_THAT(heard, testing::ElementsAre("blur", "pause", "resume", "focus", "quit"));
 }
 
-/// Notes when each frame starts, asks for a scene in the third, and quits after the sixth.
-class FrameWatch final : public engine::Component {
- public:
-  std::vector<std::chrono::steady_clock::time_point> starts;
-
- private:
-  void Update() override {
-    starts.push_back(std::chrono::steady_clock::now());
-    if (starts.size() == 3) engine::System<engine::Scenes>().Load("Next");
-    if (starts.size() == 6) engine::Application::Current().Quit();
-  }
-};
-
-TEST(Host, StartsTheFirstFrameOfANewSceneAtOnce) {
+TEST(Host, PlansEachFrameAtItsTickUnlessItIsLateOrOpensANewScene) {
   using namespace std::chrono;
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-  hasOpenedWindow = true;
-  const test::TempFolder folder;
-  Host host("test", {.dataFolder = folder.Path()});
-  const auto scene = test::BuildTemplate(R"({"children": [{"name": "next"}]})");
-  engine::System<engine::Scenes>().SetSource([&](const std::string&) { return scene; });
-  engine::Node& watcher = engine::Node::Create("watcher");
-  watcher.KeepAcrossScenes();
-  const auto& starts = watcher.AddComponent<FrameWatch>().starts;
-  host.Run();
-
-  ASSERT_EQ(starts.size(), 6u);
-  // Ordinary frames keep to 60 a second; the one after the load waits for no tick.
+  const steady_clock::time_point planned{seconds(10)};
   const auto tick = nanoseconds(std::nano::den / 60);
-  EXPECT_GE(starts[2] - starts[1], tick * 9 / 10);
-  EXPECT_LT(starts[3] - starts[2], tick / 2);
-  EXPECT_GE(starts[5] - starts[4], tick * 9 / 10);
+  const struct {
+    const char* name;
+    nanoseconds now;
+    int rate;
+    bool isSceneNew;
+    steady_clock::time_point start;
+  } cases[] = {
+      {"on time: the next tick", milliseconds(3), 60, false, planned + tick},
+      {"at ten a second", milliseconds(3), 10, false, planned + milliseconds(100)},
+      {"late: at once, not hurrying after", milliseconds(40), 60, false, planned + milliseconds(40)},
+      {"a new scene: at once", milliseconds(3), 60, true, planned + milliseconds(3)},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(NextFrameStart(planned, planned + c.now, c.rate, c.isSceneNew), c.start) << c.name;
+  }
 }
 
 }  // namespace
