@@ -298,7 +298,9 @@ void TimeTravel::PlayDailyChallengeMonth() {
       }
       RunSeconds(2);
     }
-    Tap(FindNode("dc_calendar/tabs/main"));
+    // A tablet's tab bar names its buttons apart.
+    Tap(FindNode(TryFindNode("dc_calendar/tabs/main_tablet") ? "dc_calendar/tabs/main_tablet"
+                                                             : "dc_calendar/tabs/main"));
     CloseMenuPopUps();
     EXPECT_EQ(Service<shell::IDailyChallengeFacade>().DailyChallengeController()->GetCompletedDaysForMonth(month), day);
   }
