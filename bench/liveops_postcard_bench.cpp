@@ -1,39 +1,20 @@
 // The postcard event's screen in the whole application: opening it, and a finished card's win animation with its
 // confetti.
 
-#include "base/format.h"
-#include "core/di/project_context.h"
-#include "liveops/core/live_ops_common_progress.h"
 #include "liveops/core/live_ops_controller.h"
 #include "liveops/postcard/postcard_screen_vc.h"
-#include "shell/features/live_ops/live_ops_facade.h"
-#include "support/app/journey_test.h"
+#include "support/app/live_ops_journey.h"
 #include "support/measurement.h"
 #include "support/screen.h"
 
 namespace tessaly::bench {
 namespace {
 
-class PostcardGame : public Running<test::JourneyTest> {
+class PostcardGame : public Running<test::LiveOpsJourney> {
  public:
-  liveops::LiveOpsController& Controller() {
-    const auto facade =
-        std::dynamic_pointer_cast<shell::LiveOpsFacade>(core::ProjectContext::GetInstance<shell::ILiveOpsFacade>());
-    return *facade->Controller();
-  }
-
   /// At the menu, with the postcard event current and its first `levels` levels won.
   void Prepare(int levels) {
-    BootToMenu();
-    RunUntil([&] { return Controller().CurrentEvent() && Controller().CurrentEvent()->CanShowFullUi(); });
-    Controller().SetEventFinished(Controller().CurrentEvent()->Id());
-    Controller().UpdateState(true);
-    RunUntil([&] {
-      const liveops::LiveOpsEvent* event = Controller().CurrentEvent();
-      return event && event->EventType() == liveops::LiveOpsEventType::postcard && event->CanShowFullUi();
-    });
-    Controller().CommonProgress()->CompleteTutorial(liveops::LiveOpsEventType::postcard);
-    for (int i = 1; i <= levels; ++i) Controller().CurrentEvent()->SetLevelComplete(base::Format("p{0:00}", i));
+    BootToPostcardWith(levels);
     RunSeconds(1);
   }
 

@@ -4,7 +4,6 @@
 
 #include "awards/core/awards_manager.h"
 #include "awards/data/awards_data_manager.h"
-#include "base/format.h"
 #include "core/di/project_context.h"
 #include "engine/drawing/image.h"
 #include "engine/text/label.h"
@@ -26,7 +25,7 @@
 #include "liveops/ui/screen/live_ops_event_screen_base.h"
 #include "liveops/ui/screen/live_ops_level_preview.h"
 #include "shell/features/live_ops/live_ops_facade.h"
-#include "support/app/journey_test.h"
+#include "support/app/live_ops_journey.h"
 #include "support/engine/pointer.h"
 #include "ui/slides/page_snap.h"
 
@@ -35,34 +34,7 @@ namespace {
 
 using namespace test;
 
-class LiveOpsInTheGame : public JourneyTest {
- public:
-  liveops::LiveOpsController& Controller() {
-    const auto facade = std::dynamic_pointer_cast<LiveOpsFacade>(core::ProjectContext::GetInstance<ILiveOpsFacade>());
-    return *facade->Controller();
-  }
-
-  template <class T>
-  base::Ref<T> AwaitTop() {
-    RunUntil([&] {
-      const auto window = Controller().WindowsManager()->GetTop().As<T>();
-      return window && window->IsSubscribed();
-    });
-    return Controller().WindowsManager()->GetTop().As<T>();
-  }
-
-  /// Boots to the menu, where the map is the current event, and retires it for the postcard event that follows.
-  void BootToPostcard() {
-    BootToMenu();
-    RunUntil([&] { return Controller().CurrentEvent() && Controller().CurrentEvent()->CanShowFullUi(); });
-    Controller().SetEventFinished(Controller().CurrentEvent()->Id());
-    Controller().UpdateState(true);
-    RunUntil([&] {
-      const liveops::LiveOpsEvent* event = Controller().CurrentEvent();
-      return event && event->EventType() == liveops::LiveOpsEventType::postcard && event->CanShowFullUi();
-    });
-  }
-};
+class LiveOpsInTheGame : public LiveOpsJourney {};
 
 TEST_F(LiveOpsInTheGame, TheShippedEventIsPlayedForHintsAndAnAwardOfTheCatalog) {
   BootToMenu();
@@ -79,10 +51,7 @@ TEST_F(LiveOpsInTheGame, TheShippedEventIsPlayedForHintsAndAnAwardOfTheCatalog) 
 }
 
 TEST_F(LiveOpsInTheGame, AFinishedPostcardCelebratesGrantsTheCollectorsBronzeAndMovesOn) {
-  BootToPostcard();
-  Controller().CommonProgress()->CompleteTutorial(liveops::LiveOpsEventType::postcard);
-  liveops::LiveOpsEvent& event = *Controller().CurrentEvent();
-  for (int i = 1; i <= 9; ++i) event.SetLevelComplete(base::Format("p{0:00}", i));
+  BootToPostcardWith(9);
 
   ASSERT_TRUE(Controller().OpenLiveOpsFromBanner());
   RunFrames(2);

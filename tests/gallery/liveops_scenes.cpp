@@ -1,7 +1,6 @@
 #include <optional>
 
 #include "base/format.h"
-#include "core/di/project_context.h"
 #include "engine/scene/node.h"
 #include "gallery/gallery.h"
 #include "liveops/core/live_ops_common_progress.h"
@@ -15,8 +14,7 @@
 #include "liveops/ui/finish/event_finished_pop_up_vc.h"
 #include "liveops/ui/localization/live_ops_localization.h"
 #include "liveops/ui/popups/event_reward_pop_up_vc.h"
-#include "shell/features/live_ops/live_ops_facade.h"
-#include "support/app/journey_test.h"
+#include "support/app/live_ops_journey.h"
 #include "support/awards/awards_services.h"
 #include "support/engine/pointer.h"
 #include "support/liveops/live_ops_test.h"
@@ -196,27 +194,11 @@ namespace tessaly::test {
 namespace {
 
 /// The whole game, whose awards service draws the medal of the reward.
-class PostcardInTheGame : public JourneyTest {
- protected:
-  liveops::LiveOpsController& Controller() {
-    const auto facade =
-        std::dynamic_pointer_cast<shell::LiveOpsFacade>(core::ProjectContext::GetInstance<shell::ILiveOpsFacade>());
-    return *facade->Controller();
-  }
-};
+class PostcardInTheGame : public LiveOpsJourney {};
 
 // The reward of the first card: the Collector's bronze, over the menu.
 GALLERY_SCENE(PostcardInTheGame, liveops_postcards_reward) {
-  BootToMenu();
-  RunUntil([&] { return Controller().CurrentEvent() && Controller().CurrentEvent()->CanShowFullUi(); });
-  Controller().SetEventFinished(Controller().CurrentEvent()->Id());
-  Controller().UpdateState(true);
-  RunUntil([&] {
-    const liveops::LiveOpsEvent* event = Controller().CurrentEvent();
-    return event && event->EventType() == liveops::LiveOpsEventType::postcard && event->CanShowFullUi();
-  });
-  Controller().CommonProgress()->CompleteTutorial(liveops::LiveOpsEventType::postcard);
-  for (int i = 1; i <= 9; ++i) Controller().CurrentEvent()->SetLevelComplete(base::Format("p{0:00}", i));
+  BootToPostcardWith(9);
   Controller().OpenLiveOpsFromBanner();
   RunSeconds(6);
 }

@@ -11,7 +11,18 @@ namespace tessaly::test {
 namespace {
 
 using testing::ElementsAre;
-using AssetCache = AssetServerTest;
+class AssetCache : public AssetServerTest {
+ protected:
+  /// Starts with analytics on, so that reports can be read, and caches `name`; answers the ETag stored for it.
+  base::Value StartReportingWithCached(const std::string& name) {
+    SetRemoteConfig(R"({"zgas_dev_analytics_enabled":1})");
+    StartServices();
+    Start(core::ProjectContext::GetInstance<platform::IConfigController>());
+    Read(name);
+    Heard();
+    return Meta(name).At("ETag");
+  }
+};
 
 TEST_F(AssetCache, AResourceFetchedOverRealHttpIsServedOfflineInTheNextRun) {
   const backend::LoopbackServer server({.dataFolder = backend.DataFolder()});
@@ -51,12 +62,7 @@ TEST_F(AssetCache, AChangedResourceArrivesSilentlyForTheNextRead) {
 }
 
 TEST_F(AssetCache, AFailedWriteKeepsTheOldETagAndIsReportedAsNothingElse) {
-  SetRemoteConfig(R"({"zgas_dev_analytics_enabled":1})");
-  StartServices();
-  Start(core::ProjectContext::GetInstance<platform::IConfigController>());
-  Read("a");
-  Heard();
-  const base::Value etag = Meta("a").At("ETag");
+  const base::Value etag = StartReportingWithCached("a");
   backend.PutResource("a", "new");
   base::SetFileFaultHook([](base::FileOperation operation, const base::Path& path) {
     return operation == base::FileOperation::Write && path.filename() == ".a.tmp" ? ENOSPC : 0;
@@ -139,12 +145,7 @@ TEST_F(AssetCache, AReadAtStartThatTheCleanUpOvertakesIsAMissAndTheResourceIsFet
 }
 
 TEST_F(AssetCache, AFileThatGoesAsItIsOpenedIsAMissAndOneThatCannotBeReadIsReported) {
-  SetRemoteConfig(R"({"zgas_dev_analytics_enabled":1})");
-  StartServices();
-  Start(core::ProjectContext::GetInstance<platform::IConfigController>());
-  Read("a");
-  Heard();
-  const base::Value etag = Meta("a").At("ETag");
+  const base::Value etag = StartReportingWithCached("a");
   ExpectError("Input/output error");
   const struct {
     const char* file;
