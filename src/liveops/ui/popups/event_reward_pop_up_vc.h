@@ -8,22 +8,15 @@
 #include "engine/scene/routine.h"
 #include "liveops/core/live_ops_screen_placement.h"
 #include "liveops/model/live_ops_rewards.h"
-#include "ui/windows/abstract_window_view_controller.h"
+#include "liveops/ui/popups/live_ops_paged_popup.h"
 #include "ui/windows/window_contracts.h"
 
-namespace tessaly::engine {
-class Button;
-class Label;
-}  // namespace tessaly::engine
 namespace tessaly::ui {
 class IWindowsManager;
-class PageSnap;
-}  // namespace tessaly::ui
+}
 
 namespace tessaly::liveops {
 
-class LiveOpsController;
-class LiveOpsMultiTextButtonTwoStates;
 class LiveOpsRewardedPopupDynamicConfigurator;
 class LiveOpsRewardsPagesViewer;
 
@@ -43,40 +36,24 @@ struct EventRewardPopupSettings {
 /// page brings the event's screen back in its place, then lets the caller go on. The pages come from the event's pack,
 /// one kind a kind of reward; the configurator sizes the popup to the title and the tallest page. The main button reads
 /// Next before the last page; the back key pages backwards and never closes the popup.
-class EventRewardPopUpVc final : public ui::AbstractWindowViewController, public ui::IOpen<EventRewardPopupSettings> {
+class EventRewardPopUpVc final : public LiveOpsPagedPopUpVc, public ui::IOpen<EventRewardPopupSettings> {
  public:
   void Describe(base::Fields& fields) override;
 
   std::string ScreenId() const override { return "event_reward_popup"; }
   void Open(EventRewardPopupSettings settings) override;
-  /// Next before the last page, Claim on it.
-  void OnMainButton();
   /// Reports the claim, opens the event's screen (not as a popup) and runs the close callback.
   void Claim();
-  std::int32_t PageCount() const { return _slidesCount; }
-  std::int32_t CurrentSlideIndex() const { return _currentSlideIndex; }
   const base::Ref<LiveOpsRewardsPagesViewer>& PagesViewer() const { return _pagesViewer; }
 
  private:
-  void OnInit() override;
-  void OnSubscribe() override;
-  void OnUnsubscribe() override;
   void ShowLogic(base::Action onComplete) override;
-  void AfterHide() override;
-  void OnMoved(int page, bool animated);
-  void OnTurned(int page);
+  void OnDone() override { Claim(); }
+  void ClearPages() override;
 
-  base::Ref<engine::Label> _titleText;
-  base::Ref<engine::Button> _button;
-  base::Ref<LiveOpsMultiTextButtonTwoStates> _buttonText;
-  /// Turns the pages: by drags, by its dots and by the button; a drag stops a turn between two pages.
-  base::Ref<ui::PageSnap> _pageSnap;
   base::Ref<LiveOpsRewardedPopupDynamicConfigurator> _dynamicConfigurator;
   base::Ref<LiveOpsRewardsPagesViewer> _pagesViewer;
-  base::Ref<LiveOpsController> _controller;
   EventRewardPopupSettings _settings;
-  std::int32_t _slidesCount = 0;
-  std::int32_t _currentSlideIndex = 0;
 };
 
 /// Opens the popup one frame later, as the screens do after they have shown.
