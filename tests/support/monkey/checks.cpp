@@ -5,6 +5,8 @@
 #include "base/files.h"
 #include "base/format.h"
 #include "base/tasks.h"
+#include "daily_challenge/content/daily_challenge_cache_manager.h"
+#include "daily_challenge/daily_challenge_context.h"
 #include "engine/assets/bundle.h"
 #include "engine/device/device.h"
 #include "engine/scene/main_thread.h"
@@ -30,11 +32,16 @@
 #include "preparation_event/event/preparation_event.h"
 #include "preparation_event/packages/packages_controller.h"
 #include "preparation_event/processor/sub_controller_processor.h"
+#include "storage/local_storage/backups.h"
+#include "storage/local_storage/io.h"
+#include "storage/local_storage/local_storage.h"
 #include "storage/zvr/zvr_package_parser.h"
 #include "support/app/feature_controllers.h"
 #include "support/game_screen/match_player.h"
 #include "support/monkey/monkey.h"
 #include "support/monkey/screen.h"
+#include "tournaments/records/tournaments_files.h"
+#include "tournaments/tournaments_controller.h"
 
 namespace tessaly::test {
 namespace {
@@ -211,11 +218,75 @@ void CheckLiveOpsPacks() {
   for (const liveops::PackToUpdate& update : cache.Data().PackToUpdates) check(update.UpdatedPackPath, "update");
 }
 
+/// The daily challenge's index of its month packages: each stored month and each pending update that is on disk opens
+/// as a package, and the package folder holds nothing else. A month whose file is gone is fetched again.
+void CheckDailyPackages() {
+  const auto cache = daily_challenge::DailyChallengeContext::GetInstance<daily_challenge::DailyChallengeCacheManager>();
+  if (!cache) return;
+  std::set<base::Path> known;
+  const auto check = [&](const std::string& name, std::string_view what) {
+    const base::Path file = daily_challenge::DailyChallengeCacheManager::GetPath(name);
+    known.insert(file);
+    if (!base::FileExists(file)) return;
+    Require(Opens(file, true), base::Format("The daily challenge's {0} {1} does not open", what, name));
+  };
+  for (const auto& [key, content] : cache->Data().DailyChallengeContents) check(content.date, "month");
+  for (const auto& [key, update] : cache->Data().PacksToUpdates) check(update.CurrentPackPath, "update");
+  const base::Path folder = daily_challenge::DailyChallengeCacheManager::SavePath();
+  if (!base::FolderExists(folder)) return;
+  for (const base::Path& file : base::ListFiles(folder, base::Depth::Recursive)) {
+    Require(known.contains(file), "A file that the daily challenge's index does not know: " + file.string());
+  }
+}
+
+/// One of the tournaments' files as the next start reads it: its newest copy holds a whole container of its record.
+template <class Wrapper, class Container>
+void CheckTournamentsFile(storage::LocalStorage& storage, std::set<std::string>& known) {
+  known.insert(Wrapper::kFileName);
+  const base::Path path = tournaments::TournamentsPaths::Directory() / Wrapper::kFileName;
+  if (storage::Backups::FindBackups(storage::PathData::Create(path)).empty()) return;
+  const storage::ReadResult read = storage.IO().Read(path);
+  std::shared_ptr<typename Container::Record> record;
+  Require(read.IsSuccess && Container::DeserializeContainerSafe(read.Bytes, record) && record,
+          base::Format("The tournaments' {0} does not read", std::string(Wrapper::kFileName)));
+}
+
+/// The tournaments' folder: each of its files reads, and every file in it is a copy of one of them.
+void CheckTournamentsFiles() {
+  const auto* controller = tournaments::TournamentsController::Instance();
+  if (!controller || !controller->IsEnabled() || !controller->Data().LocalStorage) return;
+  storage::LocalStorage& storage = *controller->Data().LocalStorage;
+  namespace t = tournaments;
+  std::set<std::string> known;
+  CheckTournamentsFile<t::TournamentsSavedGameResultsDataWrapper, t::TournamentsSavedGameResultsDataGeneratedContainer>(
+      storage, known);
+  CheckTournamentsFile<t::CachedResourcesDataWrapper, t::CachedResourcesDataGeneratedContainer>(storage, known);
+  CheckTournamentsFile<t::TournamentsUiDataWrapper, t::TournamentsUiDataGeneratedContainer>(storage, known);
+  CheckTournamentsFile<t::LastRequestDataWrapper, t::LastRequestDataGeneratedContainer>(storage, known);
+  CheckTournamentsFile<t::TournamentsResponseDataWrapper, t::TournamentsResponseDataGeneratedContainer>(storage, known);
+  CheckTournamentsFile<t::UserTokenDataWrapper, t::UserTokenDataGeneratedContainer>(storage, known);
+  CheckTournamentsFile<t::TournamentInfoDataWrapper, t::TournamentInfoDataGeneratedContainer>(storage, known);
+  CheckTournamentsFile<t::TournamentsMigrationDataWrapper, t::TournamentsMigrationDataGeneratedContainer>(storage,
+                                                                                                          known);
+  CheckTournamentsFile<t::TournamentsEventProgressDataWrapper, t::TournamentsEventProgressDataGeneratedContainer>(
+      storage, known);
+  const base::Path folder = t::TournamentsPaths::Directory();
+  if (!base::FolderExists(folder)) return;
+  for (const base::Path& file : base::ListFiles(folder, base::Depth::Recursive)) {
+    const std::string name = file.filename();
+    const bool isCopy = file.parent_path() == folder && storage::Backups::LooksLikeBackup(name) &&
+                        known.contains(name.substr(0, name.size() - storage::Backups::kBackupPostfix.size() - 2));
+    Require(isCopy, "A file that the tournaments do not know: " + file.string());
+  }
+}
+
 }  // namespace
 
 void CheckFeaturePackages(bool isAfterAStart) {
   CheckEventPackages();
   CheckLiveOpsPacks();
+  CheckDailyPackages();
+  CheckTournamentsFiles();
   if (isAfterAStart) CheckPreparationUpdates();
 }
 
