@@ -176,6 +176,20 @@ TEST_F(EventsPackages, PendingUpdatesBecomeTheSavedCopyAtStart) {
   EXPECT_TRUE(Registry().ToUpdate.empty());
 }
 
+TEST_F(EventsPackages, AtStartTheEntriesWhoseFilesAreGoneAreDropped) {
+  // Retired editions' packages are never asked for again, so their entries would otherwise stay for good.
+  base::ReplaceFile(FrameworkFile("packages-save/2_7"), "kept");
+  base::ReplaceFile(FrameworkFile("packages-update/3_9_400"), "pending");
+  PackagesCachingControllerData data;
+  data.Registry = {{2, 5, 50}, {2, 7, 100}, {3, 9, 300}, {4, 11, 60}};
+  data.ToUpdate = {{3, 9, 400}};
+  base::ReplaceFile(FrameworkFile("packages"), PackagesCachingSerializer::Serialize(data));
+  Start();
+  EXPECT_EQ(Registry().Registry, (std::vector<CachedPackageMeta>{{2, 7, 100}, {3, 9, 400}}))
+      << "kept: the one with its file, and the one that a pending update gives a file";
+  EXPECT_TRUE(Registry().ToUpdate.empty());
+}
+
 TEST_F(EventsPackages, ANullPackageIsReportedAndRefused) {
   Start();
   EXPECT_EQ(Download(nullptr), std::vector{PackageCallbackReason::Error});

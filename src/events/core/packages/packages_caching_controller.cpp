@@ -34,6 +34,7 @@ void PackagesCachingController::InitializeAndApplyUpdates(SubControllerNetwork& 
   _utils = utils;
   ReadRegistry();
   if (!_data.ToUpdate.empty()) ApplyUpdates();
+  DropEntriesWithoutFiles();
   // The downloader is a member, so its callbacks cannot outlive this controller.
   _downloader.Initialize(
       network, std::move(utils),
@@ -77,6 +78,15 @@ void PackagesCachingController::ApplyUpdates() {
   }
   _data.ToUpdate.clear();
   WriteRegistry();
+}
+
+void PackagesCachingController::DropEntriesWithoutFiles() {
+  // An entry is otherwise dropped only when its package is next asked for, and a retired edition's packages never are
+  // again: their entries would pile up over the seasons. An entry without its file can serve nothing.
+  const auto removed = std::erase_if(_data.Registry, [](const CachedPackageMeta& saved) {
+    return !PathFilesUtils::IsFileExistsDownloadable(PackagesUtils::GetPackagePathSave(saved));
+  });
+  if (removed != 0) WriteRegistry();
 }
 
 bool PackagesCachingController::IsPackageDownloaded(const MasterConfigEventPackage& package, bool withVersionCheck,

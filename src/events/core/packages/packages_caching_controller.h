@@ -17,8 +17,8 @@ class PackagesCachingController final : public base::Object {
   PackagesCachingController();
   ~PackagesCachingController() override;
 
-  /// Reads the registry (an unreadable one is empty), moves pending updates over their saved copies, then starts the
-  /// downloader, which asks for the CDN list.
+  /// Reads the registry (an unreadable one is empty), moves pending updates over their saved copies, drops the entries
+  /// whose file has gone, then starts the downloader, which asks for the CDN list.
   void InitializeAndApplyUpdates(SubControllerNetwork& network, std::shared_ptr<platform::IZorUtils> utils);
 
   /// The saved entry of the package (of its exact version with `withVersionCheck`) whose file exists. An entry whose
@@ -51,6 +51,7 @@ class PackagesCachingController final : public base::Object {
   void ReadRegistry();
   void WriteRegistry();
   void ApplyUpdates();
+  void DropEntriesWithoutFiles();
   /// Moves the pending file over the saved name.
   bool MoveToSave(const CachedPackageMeta& meta, std::string& error);
   /// Replaces the entry of that type and id, or appends one.
