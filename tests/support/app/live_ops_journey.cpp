@@ -6,7 +6,9 @@
 
 namespace tessaly::test {
 
-liveops::LiveOpsController& LiveOpsJourney::Controller() { return *TryLiveOps(); }
+liveops::LiveOpsController& LiveOpsJourney::Controller() {
+  return *TryLiveOps();
+}
 
 void LiveOpsJourney::BootToPostcard() {
   BootToMenu();

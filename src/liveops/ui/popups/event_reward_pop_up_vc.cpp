@@ -1,6 +1,5 @@
 #include "liveops/ui/popups/event_reward_pop_up_vc.h"
 
-
 #include "engine/scene/node.h"
 #include "engine/scene/template.h"
 #include "liveops/analytics/live_ops_analytics.h"
@@ -39,7 +38,9 @@ void EventRewardPopUpVc::ShowLogic(base::Action onComplete) {
   if (_controller && _controller->Sounds()) _controller->Sounds()->PlaySound(SoundPlacement::WinSound);
 }
 
-void EventRewardPopUpVc::ClearPages() { _pagesViewer->ClearPages(); }
+void EventRewardPopUpVc::ClearPages() {
+  _pagesViewer->ClearPages();
+}
 
 void EventRewardPopUpVc::Claim() {
   if (!IsSubscribed()) return;

@@ -1,6 +1,5 @@
 #include "liveops/ui/popups/live_ops_event_tutorial_pop_up_vc.h"
 
-
 #include "engine/scene/node.h"
 #include "liveops/analytics/live_ops_analytics.h"
 #include "liveops/core/live_ops_common_progress.h"
@@ -52,7 +51,9 @@ void LiveOpsEventTutorialPopUpVc::ShowLogic(base::Action onComplete) {
   _dynamicConfigurator->ConfigureHeight(title, tallest);
 }
 
-void LiveOpsEventTutorialPopUpVc::ClearPages() { _pagesViewer->ClearPages(); }
+void LiveOpsEventTutorialPopUpVc::ClearPages() {
+  _pagesViewer->ClearPages();
+}
 
 void LiveOpsEventTutorialPopUpVc::OnPageShown(std::int32_t page) {
   if (page >= 0 && page < PageCount()) SendOnBoardingStep("3." + std::to_string(page + 1));

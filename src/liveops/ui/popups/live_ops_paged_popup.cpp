@@ -27,7 +27,9 @@ void LiveOpsPagedPopUpVc::Describe(base::Fields& fields) {
   fields.Required("pageSnap", _pageSnap);
 }
 
-void LiveOpsPagedPopUpVc::OnInit() { _controller = LiveOpsContext::GetInstance<LiveOpsController>(); }
+void LiveOpsPagedPopUpVc::OnInit() {
+  _controller = LiveOpsContext::GetInstance<LiveOpsController>();
+}
 
 float LiveOpsPagedPopUpVc::ShowSlides(std::int32_t count, float pageWidth, std::int32_t first,
                                       std::string_view titleKey) {
