@@ -49,13 +49,17 @@ base::Ref<Texture> Texture::Decode(base::ByteView file) {
 
 base::Ref<Texture> Texture::DecodeInBackground(base::Bytes file) {
   const base::Ref<Texture> texture = DecodeWhenDrawn(std::move(file));
-  if (!texture || !texture->_source) return texture;
-  const std::shared_ptr<Source> source = texture->_source;
+  if (texture) texture->StartDecoding();
+  return texture;
+}
+
+void Texture::StartDecoding() {
+  if (!_source || !_data.empty() || _source->task || _source->picture) return;
+  const std::shared_ptr<Source> source = _source;
   source->task = base::RunTask([source] {
     source->picture = Picture::Decode(source->file);
     source->isWhole = source->picture.has_value();
   });
-  return texture;
 }
 
 base::Ref<Texture> Texture::DecodeWhenDrawn(base::Bytes file) {

@@ -40,6 +40,9 @@ class Texture final : public Asset {
   /// freed again once the renderer has its copy. Damage beyond the header then leaves the texture blank.
   static base::Ref<Texture> DecodeWhenDrawn(base::Bytes file);
 
+  /// Has a worker decode the picture, unless its pixels are there or on their way, so that several can be decoded at
+  /// once before they are needed.
+  void StartDecoding();
   /// Waits for a worker that decodes the picture, or decodes it now if nothing has. False when the picture turned out
   /// damaged, and the texture stays blank.
   bool FinishDecoding();

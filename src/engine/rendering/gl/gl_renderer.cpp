@@ -168,7 +168,13 @@ class GlRenderer final : public Renderer {
   }
 
   static std::optional<ScreenDamage::Area> DamageOf(ScreenDamage& damage, const DrawingPlan& plan) {
-    // The textures are brought up to date first, so that a change to their pixels is seen.
+    // The textures are brought up to date first, so that a change to their pixels is seen. Pictures drawn for the
+    // first time are decoded side by side.
+    for (const DrawingPlan::Batch& batch : plan.batches) {
+      for (Texture* texture : {batch.texture, batch.secondTexture}) {
+        if (texture && !texture->GetDeviceCopy()) texture->StartDecoding();
+      }
+    }
     for (const DrawingPlan::Batch& batch : plan.batches) {
       for (Texture* texture : {batch.texture, batch.secondTexture}) {
         if (texture) BindForDrawing(plan, batch, *texture);
