@@ -78,6 +78,22 @@ MEASUREMENT(LiveOpsInstallingAnEvent) {
   Report("installing the packs of one event: the slowest frame's CPU", Ms(frames.Most()), AtMost(Ms(16.7)));
 }
 
+/// The same drawn in a window, by the wall clock: the map's pictures are decoded and handed to the GL as they are first
+/// drawn.
+MEASUREMENT(LiveOpsMapOpeningDrawn) {
+  Screen screen;
+  LiveOpsApp app;
+  app.Launch();
+  screen.Attach();
+  app.Settle();
+  app.Controller().CommonProgress()->CompleteTutorial(LiveOpsEventType::map);
+  Samples opening;
+  opening.Add(WallTimeOf([&] { app.Controller().OpenLiveOpsFromBanner(); }));
+  for (int frame = 0; frame < 60; ++frame) opening.Add(WallTimeOf([&] { app.RunFrames(1); }));
+  if (!app.Controller().WindowsManager()->GetTop().As<LiveOpsMapScreenVc>()) throw base::Error("the map did not open");
+  Report("opening the map, drawn: the slowest frame", Ms(opening.Most()), Beside("a frame", Ms(kFrameMs)));
+}
+
 MEASUREMENT(LiveOpsMapOpeningAndScrolling) {
   LiveOpsApp app;
   PlanWithoutDrawing();

@@ -37,6 +37,22 @@ MEASUREMENT(PostcardScreenOpening) {
   Report("opening the postcard screen: CPU of the slowest frame", Ms(times.Most()), AtMost(Ms(33)));
 }
 
+/// The same drawn in a window, by the wall clock: the screen's pictures are decoded and handed to the GL as they are
+/// first drawn.
+MEASUREMENT(PostcardScreenOpeningDrawn) {
+  bench::Screen screen;
+  PostcardGame game;
+  game.Prepare(4);
+  screen.Attach();
+  Samples times;
+  times.Add(WallTimeOf([&] {
+    game.Controller().OpenLiveOpsFromBanner();
+    game.RunFrames();
+  }));
+  for (int frame = 0; frame < 60; ++frame) times.Add(WallTimeOf([&] { game.RunFrames(); }));
+  Report("opening the postcard screen, drawn: the slowest frame", Ms(times.Most()), Beside("a frame", Ms(kFrameMs)));
+}
+
 /// Every frame from the tap that opens the finished card to the end of its confetti.
 Samples WinAnimationFrames(PostcardGame& game, const std::function<void()>& runFrame) {
   if (!game.Controller().OpenLiveOpsFromBanner()) throw base::Error("the postcard screen did not open");

@@ -131,6 +131,8 @@ base::Ref<Asset> AssetStore::Create(const std::string& name, AssetKind kind, con
       return CreateSprite(&static_cast<Texture&>(Get(part("texture", AssetKind::Texture))), description);
     case AssetKind::Texture:
       if (_pictures == Pictures::DecodeAtOnce) return Texture::Decode(base::AsBytes(_source->ReadContents(name)));
+      if (_pictures == Pictures::DecodeWhenDrawn)
+        return Texture::DecodeWhenDrawn(base::ToBytes(_source->ReadContents(name)));
       return Texture::DecodeInBackground(base::ToBytes(_source->ReadContents(name)));
     case AssetKind::Font:
       return Font::FromBytes(base::ToBytes(_source->ReadContents(part("file", AssetKind::Text))));

@@ -14,8 +14,9 @@ namespace tessaly::engine {
 /// Makes the assets of one source on demand, and remembers them. Bundles and lazy references share it.
 class AssetStore : public std::enable_shared_from_this<AssetStore> {
  public:
-  /// Decoding pictures is most of the work of loading. Only at once can a damaged one be refused.
-  enum class Pictures { DecodeAtOnce, DecodeInBackground };
+  /// Decoding pictures is most of the work of loading. Only at once can a damaged one be refused. Pictures decoded when
+  /// drawn hold only their file until then, so those that nothing shows cost no pixels.
+  enum class Pictures { DecodeAtOnce, DecodeInBackground, DecodeWhenDrawn };
 
   explicit AssetStore(std::unique_ptr<AssetSource> source, Pictures pictures = Pictures::DecodeAtOnce)
       : _source(std::move(source)), _pictures(pictures) {}

@@ -31,7 +31,7 @@ void Bundle::OpenBytesAsync(base::Bytes bytes, Opened onOpened) {
 Bundle::Bundle(std::shared_ptr<AssetStore> store) : _store(std::move(store)) {}
 
 void Bundle::DecodePicturesInBackground() {
-  if (_store) _store->SetPictures(AssetStore::Pictures::DecodeInBackground);
+  if (_store) _store->SetPictures(AssetStore::Pictures::DecodeWhenDrawn);
 }
 
 std::vector<std::string> Bundle::AssetNames() const {

@@ -33,8 +33,9 @@ class Bundle : public base::Object {
 
   explicit Bundle(std::shared_ptr<AssetStore> store);
 
-  /// From now on pictures are decoded by a worker, as `Texture::DecodeInBackground` does, and a damaged one is found
-  /// only when the decoding ends.
+  /// From now on pictures are read only to their size, and decoded out of the bundle's reading when first drawn or
+  /// asked for their pixels, as `Texture::DecodeWhenDrawn` does, so that those that nothing shows hold no pixels. A
+  /// damaged one is found only then.
   void DecodePicturesInBackground();
 
   /// In alphabetical order.

@@ -48,20 +48,35 @@ base::Ref<Texture> Texture::Decode(base::ByteView file) {
 }
 
 base::Ref<Texture> Texture::DecodeInBackground(base::Bytes file) {
-  auto header = Picture::DecodePngHeader(file);
-  if (!header) return Decode(file);
-  const base::Ref<Texture> texture = CreateAsset<Texture>(std::move(*header));
-  const auto source = texture->_source = std::make_shared<Source>(Source{std::move(file)});
+  const base::Ref<Texture> texture = DecodeWhenDrawn(std::move(file));
+  if (texture) texture->StartDecoding();
+  return texture;
+}
+
+void Texture::StartDecoding() {
+  if (!_source || !_data.empty() || _source->task || _source->picture) return;
+  const std::shared_ptr<Source> source = _source;
   source->task = base::RunTask([source] {
     source->picture = Picture::Decode(source->file);
     source->isWhole = source->picture.has_value();
   });
+}
+
+base::Ref<Texture> Texture::DecodeWhenDrawn(base::Bytes file) {
+  auto header = Picture::DecodePngHeader(file);
+  if (!header) return Decode(file);
+  const base::Ref<Texture> texture = CreateAsset<Texture>(std::move(*header));
+  texture->_source = std::make_shared<Source>(Source{std::move(file)});
   return texture;
 }
 
 bool Texture::FinishDecoding() {
   if (!_source) return true;
   _source->task.Wait();
+  if (_data.empty() && !_source->picture) {
+    _source->picture = Picture::Decode(_source->file);
+    _source->isWhole = _source->picture.has_value();
+  }
   return _source->isWhole;
 }
 
@@ -127,6 +142,7 @@ const base::Bytes& Texture::Pixels() const {
   _source->task.Wait();
   std::optional<Picture> picture = std::exchange(_source->picture, std::nullopt);
   if (!picture) picture = Picture::Decode(_source->file);
+  _source->isWhole = picture.has_value();
   if (picture) {
     _data = std::move(picture->rgba);
   } else {

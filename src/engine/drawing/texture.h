@@ -36,9 +36,15 @@ class Texture final : public Asset {
   /// For a PNG a worker decodes, and whatever first needs the pixels waits for it. Damage beyond the
   /// header is found too late to refuse the file, so the texture is then blank.
   static base::Ref<Texture> DecodeInBackground(base::Bytes file);
+  /// For a PNG, reads only the size now and keeps the file: the pixels are decoded when first drawn or asked for, and
+  /// freed again once the renderer has its copy. Damage beyond the header then leaves the texture blank.
+  static base::Ref<Texture> DecodeWhenDrawn(base::Bytes file);
 
-  /// Waits for a worker that decodes the picture, if there is one. False when the picture turned out damaged, and the
-  /// texture stays blank.
+  /// Has a worker decode the picture, unless its pixels are there or on their way, so that several can be decoded at
+  /// once before they are needed.
+  void StartDecoding();
+  /// Waits for a worker that decodes the picture, or decodes it now if nothing has. False when the picture turned out
+  /// damaged, and the texture stays blank.
   bool FinishDecoding();
 
   /// Takes the size and pixels of a PNG or JPEG file. For anything else it answers false and stays as it was.
@@ -68,6 +74,8 @@ class Texture final : public Asset {
   Rows TakeChangedRows();
   /// Frees the pixels if they can be decoded again, which seldom is needed once the renderer has its copy.
   void ReleasePixels();
+  /// False while the pixels are only in their file, or with the worker that decodes them.
+  bool HoldsPixels() const { return !_source || !_data.empty(); }
   /// Dropped whenever the texture changes as a whole.
   std::unique_ptr<DeviceCopy>& GetDeviceCopy() { return _deviceCopy; }
 

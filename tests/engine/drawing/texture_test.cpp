@@ -69,25 +69,43 @@ TEST_F(TextureTest, DecodesAJpegAndRefusesDamagedCodeTables) {
   EXPECT_FALSE(Picture::Decode(base::AsBytes(file)));
 }
 
-TEST_F(TextureTest, DecodingInTheBackgroundGivesThePixelsOrABlankOfTheSameSize) {
-  const Picture picture = Picture::Filled(300, 200, {10, 20, 30, 255});
-  base::Bytes png = picture.EncodePng();
-  const base::Ref<Texture> texture = Texture::DecodeInBackground(png);
-  EXPECT_EQ(texture->Size(), (Vec2{300, 200}));
-  EXPECT_TRUE(std::ranges::equal(texture->Data(), picture.rgba));
-  texture->ReleasePixels();
-  EXPECT_TRUE(std::ranges::equal(texture->Data(), picture.rgba));
-  texture->WriteBlock(0, 0, 1, 1, base::Bytes{1, 2, 3, 4});
-  texture->ReleasePixels();
-  EXPECT_EQ(texture->Data()[0], 1);
+TEST_F(TextureTest, DecodingInTheBackgroundOrWhenDrawnGivesThePixelsOrABlankOfTheSameSize) {
+  for (const auto decode : {&Texture::DecodeInBackground, &Texture::DecodeWhenDrawn}) {
+    SCOPED_TRACE(decode == &Texture::DecodeWhenDrawn ? "when drawn" : "in the background");
+    const Picture picture = Picture::Filled(300, 200, {10, 20, 30, 255});
+    base::Bytes png = picture.EncodePng();
+    const base::Ref<Texture> texture = decode(png);
+    EXPECT_EQ(texture->Size(), (Vec2{300, 200}));
+    EXPECT_TRUE(std::ranges::equal(texture->Data(), picture.rgba));
+    EXPECT_TRUE(texture->HoldsPixels());
+    texture->ReleasePixels();
+    EXPECT_FALSE(texture->HoldsPixels());
+    EXPECT_TRUE(std::ranges::equal(texture->Data(), picture.rgba));
+    texture->WriteBlock(0, 0, 1, 1, base::Bytes{1, 2, 3, 4});
+    texture->ReleasePixels();
+    EXPECT_EQ(texture->Data()[0], 1);
 
-  const base::Ref<Texture> replaced = Texture::DecodeInBackground(png);
-  replaced->LoadImage(Picture::Filled(1, 1, {}).EncodePng());
-  EXPECT_EQ(replaced->Data().size(), 4u);
+    const base::Ref<Texture> replaced = decode(png);
+    replaced->LoadImage(Picture::Filled(1, 1, {}).EncodePng());
+    EXPECT_EQ(replaced->Data().size(), 4u);
+    EXPECT_TRUE(decode(png)->FinishDecoding());
 
-  png.resize(png.size() / 2);
-  EXPECT_TRUE(std::ranges::equal(Texture::DecodeInBackground(png)->Data(), base::Bytes(picture.rgba.size())));
-  EXPECT_FALSE(Texture::DecodeInBackground(base::ToBytes("garbage")));
+    png.resize(png.size() / 2);
+    const base::Ref<Texture> damaged = decode(png);
+    EXPECT_EQ(damaged->Size(), (Vec2{300, 200}));
+    EXPECT_FALSE(damaged->FinishDecoding());
+    EXPECT_TRUE(std::ranges::equal(damaged->Data(), base::Bytes(picture.rgba.size())));
+    EXPECT_FALSE(decode(base::ToBytes("garbage")));
+  }
+}
+
+TEST_F(TextureTest, APictureDecodedWhenDrawnHoldsOnlyItsFileUntilItsPixelsAreAskedFor) {
+  const Picture picture = Picture::Filled(40, 30, {200, 100, 0, 255});
+  const base::Ref<Texture> texture = Texture::DecodeWhenDrawn(picture.EncodePng());
+  EXPECT_EQ(texture->Size(), (Vec2{40, 30}));
+  EXPECT_FALSE(texture->HoldsPixels());
+  EXPECT_NEAR(texture->AlphaAt({0.5f, 0.5f}), 1, 1e-6);
+  EXPECT_TRUE(texture->HoldsPixels());
 }
 
 TEST_F(TextureTest, RawDataMustCoverEveryMipLevel) {

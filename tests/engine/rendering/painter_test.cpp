@@ -212,6 +212,55 @@ TEST_F(PainterTest, FollowsATextureThroughItsChanges) {
   ExpectPixels({{{0, 0}, kRed}});
 }
 
+TEST_F(PainterTest, APictureGetsMipLevelsOnlyOnceItIsDrawnSmall) {
+  test::UseOffscreenRenderer();
+  // Columns one pixel wide, black and white in turn: drawn at a fifth of its size, only an average shows grey.
+  Picture stripes = Picture::Filled(64, 64, {0, 0, 0, 255});
+  for (int column = 0; column < 64; column += 2) stripes.Paste(Picture::Filled(1, 64, {255, 255, 255, 255}), column, 0);
+  const auto texture = CreateAsset<Texture>(std::move(stripes));
+  const auto hasMips = [&] { return static_cast<gl::TextureCopy&>(*texture->GetDeviceCopy()).HasMips(); };
+  Image& image = AddImage(canvas, Color::White(), {0, 0}, {64, 64});
+  image.SetSprite(Sprite::Create(texture));
+  ExpectPixels({{{-31.5f, 0}, Color::White()}, {{-30.5f, 0}, Color::Black()}});
+  EXPECT_FALSE(hasMips());
+
+  image.GetNode().SetSize({12, 12});
+  const Color grey = Color::Rgb(0x808080);
+  ExpectPixels({{{-5, 0}, grey}, {{-4, 3}, grey}, {{-3, -2}, grey}, {{-1, 1}, grey}, {{2, -3}, grey}, {{4, 4}, grey}});
+  EXPECT_TRUE(hasMips());
+  image.GetNode().SetSize({64, 64});
+  ExpectPixels({{{-31.5f, 0}, Color::White()}, {{-30.5f, 0}, Color::Black()}});
+}
+
+TEST_F(PainterTest, APictureOfWhiteShapesIsTintedAsBeforeAndTakesColourWhenItGetsSome) {
+  test::UseOffscreenRenderer();
+  // Opaque white on the left, half-transparent white on the right, above a clear bottom half.
+  Picture shapes = Picture::Filled(64, 64, {0, 255, 0, 0});
+  shapes.Paste(Picture::Filled(32, 32, {255, 255, 255, 255}), 0, 0);
+  shapes.Paste(Picture::Filled(32, 32, {255, 255, 255, 128}), 32, 0);
+  const auto texture = CreateAsset<Texture>(std::move(shapes));
+  texture->SetFilterMode(FilterMode::Point);
+  Image& image = AddImage(canvas, kRed, {0, 0}, {64, 64});
+  image.SetSprite(Sprite::Create(texture));
+  ExpectPixels({{{-16, 16}, kRed}, {{16, 16}, {0.5f, 0, 0, 1}}, {{-16, -16}, {}}, {{16, -16}, {}}});
+
+  texture->WriteBlock(0, 32, 32, 32, Picture::Filled(32, 32, {0, 0, 255, 255}).rgba);
+  image.SetColor(Color::White());
+  ExpectPixels({{{-16, 16}, Color::White()}, {{-16, -16}, kBlue}, {{16, -16}, {}}});
+
+  // Filmed into, it holds every channel.
+  Node& studio = Node::Create("studio", &canvas);
+  studio.SetAnchoredPosition({0, 10000});
+  TextureCamera& camera = studio.AddComponent<TextureCamera>();
+  const auto film = CreateAsset<Texture>(Picture::Filled(32, 32, {255, 255, 255, 255}));
+  film->SetFilterMode(FilterMode::Point);
+  camera.SetTargetTexture(film);
+  AddImage(studio, kBlue, {}, {32, 32});
+  Image& shown = AddImage(canvas, Color::White(), {0, 200}, {32, 32});
+  shown.SetSprite(Sprite::Create(film));
+  ExpectPixels({{{0, 200}, kBlue}});
+}
+
 TEST_F(PainterTest, ACameraFilmsOffScreenIntoATransparentTexture) {
   test::UseOffscreenRenderer();
   AddImage(canvas, kBlue, {0, 200});

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstddef>
 #include <deque>
 #include <map>
@@ -32,14 +33,45 @@ void Fill(GLenum target, GLuint buffer, const std::vector<T>& items) {
   glBufferData(target, std::span(items).size_bytes(), items.data(), GL_STREAM_DRAW);
 }
 
+/// Whether a triangle of the batch shrinks the texture so far that the shader would sample a smaller mip level, by
+/// the texels that one pixel step crosses, as the driver reckons it. The margin keeps the rounding of a driver that
+/// estimates it on the safe side: below it, level 0 alone draws the same pixels as a whole chain.
+bool IsDrawnSmall(const DrawingPlan& plan, const DrawingPlan::Batch& batch, const Texture& texture) {
+  constexpr float kLargestTexelStep = 1.23f;  // 2 to the power of 0.3, where the shader's bias is -0.4
+  const Vec2 size = texture.Size();
+  for (std::uint32_t index = batch.firstIndex; index + 3 <= batch.firstIndex + batch.indexCount; index += 3) {
+    const Vertex& a = plan.vertices[plan.indices[index]];
+    const Vertex& b = plan.vertices[plan.indices[index + 1]];
+    const Vertex& c = plan.vertices[plan.indices[index + 2]];
+    const Vec2 p1 = b.position - a.position;
+    const Vec2 p2 = c.position - a.position;
+    const float determinant = p1.x * p2.y - p1.y * p2.x;
+    if (std::abs(determinant) < 1e-6f) continue;
+    const Vec2 t1{(b.uv.x - a.uv.x) * size.x, (b.uv.y - a.uv.y) * size.y};
+    const Vec2 t2{(c.uv.x - a.uv.x) * size.x, (c.uv.y - a.uv.y) * size.y};
+    // The texels per pixel along x and along y: the columns of the map from screen to texture.
+    const Vec2 alongX{(t1.x * p2.y - t2.x * p1.y) / determinant, (t1.y * p2.y - t2.y * p1.y) / determinant};
+    const Vec2 alongY{(t2.x * p1.x - t1.x * p2.x) / determinant, (t2.y * p1.x - t1.y * p2.x) / determinant};
+    const float step = std::max(alongX.x * alongX.x + alongX.y * alongX.y, alongY.x * alongY.x + alongY.y * alongY.y);
+    if (step > kLargestTexelStep * kLargestTexelStep) return true;
+  }
+  return false;
+}
+
+gl::TextureCopy& BindForDrawing(const DrawingPlan& plan, const DrawingPlan::Batch& batch, Texture& texture) {
+  const auto* copy = static_cast<const gl::TextureCopy*>(texture.GetDeviceCopy().get());
+  const bool mayLackMips = texture.WantsGeneratedMips() && (!copy || !copy->HasMips());
+  return gl::TextureCopy::Bind(texture, mayLackMips && IsDrawnSmall(plan, batch, texture));
+}
+
 /// Nothing when the driver cannot draw one of them.
-std::optional<Program::Sampling> BindTextures(const DrawingPlan::Batch& batch) {
+std::optional<Program::Sampling> BindTextures(const DrawingPlan& plan, const DrawingPlan::Batch& batch) {
   using enum Program::Sampling;
   if (!batch.texture) return None;
-  if (!gl::TextureCopy::Bind(*batch.texture).IsDrawable()) return std::nullopt;
+  if (!BindForDrawing(plan, batch, *batch.texture).IsDrawable()) return std::nullopt;
   if (!batch.secondTexture) return IsCompressed(batch.texture->Format()) ? Straight : Premultiplied;
   glActiveTexture(GL_TEXTURE0 + Program::kSecondPictureUnit);
-  const bool isDrawable = gl::TextureCopy::Bind(*batch.secondTexture).IsDrawable();
+  const bool isDrawable = BindForDrawing(plan, batch, *batch.secondTexture).IsDrawable();
   glActiveTexture(GL_TEXTURE0 + Program::kPictureUnit);
   return isDrawable ? std::optional(Paired) : std::nullopt;
 }
@@ -88,14 +120,14 @@ class GlRenderer final : public Renderer {
   /// again: its pixels, and so the screen where it shows, stay as they are.
   void DrawToTexture(const DrawingPlan& plan, Texture& target) override {
     Film& film = FilmOf(target);
-    if (gl::TextureCopy::Bind(target).Revision() != film.revision) film.damage.Forget();
+    if (gl::TextureCopy::BindAsTarget(target).Revision() != film.revision) film.damage.Forget();
     const std::optional<ScreenDamage::Area> damage = DamageOf(film.damage, plan);
     if (damage && damage->empty()) return;
     gl::TextureCopy& copy = gl::TextureCopy::Bind(target);
     copy.CountChange();
     film.revision = copy.Revision();
     DrawTopRowFirst(plan, copy.Name());
-    if (!target.WantsGeneratedMips()) return;
+    if (!copy.HasMips()) return;
     gl::TextureCopy::Bind(target);
     glGenerateMipmap(GL_TEXTURE_2D);
   }
@@ -136,10 +168,16 @@ class GlRenderer final : public Renderer {
   }
 
   static std::optional<ScreenDamage::Area> DamageOf(ScreenDamage& damage, const DrawingPlan& plan) {
-    // The textures are brought up to date first, so that a change to their pixels is seen.
+    // The textures are brought up to date first, so that a change to their pixels is seen. Pictures drawn for the
+    // first time are decoded side by side.
     for (const DrawingPlan::Batch& batch : plan.batches) {
       for (Texture* texture : {batch.texture, batch.secondTexture}) {
-        if (texture) gl::TextureCopy::Bind(*texture);
+        if (texture && !texture->GetDeviceCopy()) texture->StartDecoding();
+      }
+    }
+    for (const DrawingPlan::Batch& batch : plan.batches) {
+      for (Texture* texture : {batch.texture, batch.secondTexture}) {
+        if (texture) BindForDrawing(plan, batch, *texture);
       }
     }
     return damage.Compare(plan, [](Texture& texture) {
@@ -178,7 +216,7 @@ class GlRenderer final : public Renderer {
 
   void Draw(const DrawingPlan& plan, const std::vector<DrawingPlan::Batch>& batches, const Rect& view) {
     for (const DrawingPlan::Batch& batch : batches) {
-      const std::optional<Program::Sampling> sampling = BindTextures(batch);
+      const std::optional<Program::Sampling> sampling = BindTextures(plan, batch);
       if (!sampling) continue;
       const Program::Variant variant{*sampling, batch.mask != kNoMask, batch.grade.has_value()};
       const Program& program = ProgramFor(variant);

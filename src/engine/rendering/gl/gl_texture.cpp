@@ -86,8 +86,24 @@ base::Bytes FromYuy2(base::ByteView data, int width, int height) {
   return rgba;
 }
 
-/// Fills `height` rows of an uncompressed level, from `firstRow` down.
-void UploadRows(TextureFormat format, int level, int width, int firstRow, int height, base::ByteView data) {
+/// Whether every pixel that shows is plain white, so that its opacity alone gives its premultiplied colour.
+bool IsWhiteWhereItShows(base::ByteView rgba) {
+  for (const std::uint8_t *pixel = rgba.data(), *end = pixel + rgba.size(); pixel != end; pixel += 4) {
+    if (pixel[3] != 0 && (pixel[0] & pixel[1] & pixel[2]) != 255) return false;
+  }
+  return true;
+}
+
+base::Bytes Opacities(base::ByteView rgba) {
+  base::Bytes result(rgba.size() / 4);
+  for (std::size_t pixel = 0; pixel < result.size(); ++pixel) result[pixel] = rgba[pixel * 4 + 3];
+  return result;
+}
+
+/// Fills `height` rows of an uncompressed level, from `firstRow` down. `asOpacity` keeps only the alpha of `Rgba32`
+/// pixels, for a copy that holds one channel.
+void UploadRows(TextureFormat format, int level, int width, int firstRow, int height, base::ByteView data,
+                bool asOpacity) {
   // In bands, so that converting an atlas does not take a second one's worth of memory.
   constexpr int kBandHeight = 16;
   const std::size_t rowSize = LevelByteCount(format, width, 1);
@@ -99,13 +115,15 @@ void UploadRows(TextureFormat format, int level, int width, int firstRow, int he
     };
     if (format == TextureFormat::Alpha8) {
       upload(GL_RED, band);
+    } else if (asOpacity) {
+      upload(GL_RED, Opacities(band));
     } else {
       upload(GL_RGBA, format == TextureFormat::Yuy2 ? FromYuy2(band, width, count) : Premultiplied(band));
     }
   }
 }
 
-void UploadLevels(const Texture& texture) {
+void UploadLevels(const Texture& texture, bool asOpacity) {
   const TextureFormat format = texture.Format();
   base::ByteView rest = texture.Data();
   for (int level = 0; level < texture.MipCount(); ++level) {
@@ -117,10 +135,10 @@ void UploadLevels(const Texture& texture) {
       glCompressedTexImage2D(GL_TEXTURE_2D, level, CompressedFormatOf(format), width, height, 0, data.size(),
                              data.data());
     } else {
-      const bool isAlpha = format == TextureFormat::Alpha8;
+      const bool isAlpha = format == TextureFormat::Alpha8 || asOpacity;
       glTexImage2D(GL_TEXTURE_2D, level, isAlpha ? GL_R8 : GL_RGBA8, width, height, 0, isAlpha ? GL_RED : GL_RGBA,
                    GL_UNSIGNED_BYTE, nullptr);
-      UploadRows(format, level, width, 0, height, data);
+      UploadRows(format, level, width, 0, height, data, asOpacity);
     }
   }
 }
@@ -141,42 +159,72 @@ void TextureCopy::CountChange() {
   _revision = ++latestRevision;
 }
 
-TextureCopy& TextureCopy::Bind(Texture& texture) {
+TextureCopy& TextureCopy::Bind(Texture& texture, bool drawnSmall) {
   auto& copy = texture.GetDeviceCopy();
   const auto [first, end] = texture.TakeChangedRows();
   if (!copy) {
-    copy = std::make_unique<TextureCopy>(texture);
+    copy = std::make_unique<TextureCopy>(texture, drawnSmall);
     texture.ReleasePixels();
     return static_cast<TextureCopy&>(*copy);
   }
 
-  glBindTexture(GL_TEXTURE_2D, static_cast<TextureCopy&>(*copy).Name());
+  auto& existing = static_cast<TextureCopy&>(*copy);
+  glBindTexture(GL_TEXTURE_2D, existing.Name());
+  if (drawnSmall) existing.AddMips(texture);
   if (first < end) {
-    static_cast<TextureCopy&>(*copy).CountChange();
     const std::size_t rowSize = LevelByteCount(texture.Format(), texture.Width(), 1);
-    UploadRows(texture.Format(), 0, texture.Width(), first, end - first,
-               texture.Data().subspan(first * rowSize, (end - first) * rowSize));
-    if (texture.WantsGeneratedMips()) glGenerateMipmap(GL_TEXTURE_2D);
+    const base::ByteView rows = texture.Data().subspan(first * rowSize, (end - first) * rowSize);
+    if (existing._isOpacity && !IsWhiteWhereItShows(rows)) {
+      copy = std::make_unique<TextureCopy>(texture, existing.HasMips(), /*mayHoldOpacity=*/false);
+      return static_cast<TextureCopy&>(*copy);
+    }
+    existing.CountChange();
+    UploadRows(texture.Format(), 0, texture.Width(), first, end - first, rows, existing._isOpacity);
+    if (existing.HasMips()) glGenerateMipmap(GL_TEXTURE_2D);
   }
-  return static_cast<TextureCopy&>(*copy);
+  return existing;
 }
 
-TextureCopy::TextureCopy(const Texture& texture) {
+TextureCopy& TextureCopy::BindAsTarget(Texture& texture) {
+  auto& copy = texture.GetDeviceCopy();
+  if (!copy || static_cast<TextureCopy&>(*copy)._isOpacity) {
+    const bool hadMips = copy && static_cast<TextureCopy&>(*copy).HasMips();
+    texture.TakeChangedRows();
+    copy = std::make_unique<TextureCopy>(texture, hadMips, /*mayHoldOpacity=*/false);
+    texture.ReleasePixels();
+  }
+  return Bind(texture);
+}
+
+void TextureCopy::AddMips(const Texture& texture) {
+  if (_hasMips || !_isDrawable || !texture.WantsGeneratedMips() || texture.GetFilterMode() == FilterMode::Point) return;
+  _hasMips = true;
+  SetSampling(texture.GetFilterMode(), kSmallestGeneratedLevel);
+  glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+TextureCopy::TextureCopy(const Texture& texture, bool withMips, bool mayHoldOpacity) {
   CountChange();
   glBindTexture(GL_TEXTURE_2D, _name);
-  SetSampling(texture.GetFilterMode(), texture.WantsGeneratedMips() ? kSmallestGeneratedLevel : texture.MipCount() - 1);
-  if (texture.Format() == TextureFormat::Alpha8) {
+  // Sampling that reaches smaller levels before the upload has the driver make room for them at once.
+  _hasMips = withMips && texture.WantsGeneratedMips() && texture.GetFilterMode() != FilterMode::Point;
+  SetSampling(texture.GetFilterMode(), _hasMips ? kSmallestGeneratedLevel : texture.MipCount() - 1);
+  // A picture of white shapes, as shadows and panels that vertex colours tint are, samples the same from its opacity
+  // alone, spread over the four channels as the glyphs' pages are, in a quarter of the memory.
+  _isOpacity = mayHoldOpacity && texture.WantsGeneratedMips() && texture.Format() == TextureFormat::Rgba32 &&
+               IsWhiteWhereItShows(texture.Data());
+  if (texture.Format() == TextureFormat::Alpha8 || _isOpacity) {
     for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
       glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
     }
   }
 
   glGetError();
-  UploadLevels(texture);
+  UploadLevels(texture, _isOpacity);
   _isDrawable = glGetError() == GL_NO_ERROR;
   if (!_isDrawable) {
     Log::Warning("The graphics driver cannot draw the texture \"" + texture.Name() + "\"");
-  } else if (texture.WantsGeneratedMips()) {
+  } else if (_hasMips) {
     glGenerateMipmap(GL_TEXTURE_2D);
   }
 }

@@ -8,10 +8,13 @@ namespace tessaly::engine::gl {
 /// The driver's copy of a texture.
 class TextureCopy final : public Texture::DeviceCopy {
  public:
-  /// Brings the texture's copy up to date and binds it to the active unit.
-  static TextureCopy& Bind(Texture& texture);
+  /// Brings the texture's copy up to date and binds it to the active unit. A picture that is `drawnSmall` gets its mip
+  /// levels, and keeps them from then on.
+  static TextureCopy& Bind(Texture& texture, bool drawnSmall = false);
+  /// The same for a texture about to be drawn into, which then holds all four channels.
+  static TextureCopy& BindAsTarget(Texture& texture);
 
-  explicit TextureCopy(const Texture& texture);
+  TextureCopy(const Texture& texture, bool withMips, bool mayHoldOpacity = true);
 
   GLuint Name() const { return _name; }
   /// False for a compressed format that the driver does not have.
@@ -20,9 +23,18 @@ class TextureCopy final : public Texture::DeviceCopy {
   std::uint64_t Revision() const { return _revision; }
   void CountChange();
 
+  /// A picture gets the mip levels of the driver's making only once it is drawn small enough to sample one of them,
+  /// so that one drawn at about its size holds no more than its own pixels.
+  bool HasMips() const { return _hasMips; }
+
  private:
+  void AddMips(const Texture& texture);
+
   TextureName _name;
   bool _isDrawable = true;
+  bool _hasMips = false;
+  /// Holds only the opacity of a picture that is white wherever it shows.
+  bool _isOpacity = false;
   std::uint64_t _revision = 0;
 };
 
