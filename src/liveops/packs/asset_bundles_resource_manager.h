@@ -41,6 +41,8 @@ class AssetBundlesResourceManager {
   }
   /// Closes every bundle and destroys what was taken from them.
   void UnloadAll();
+  /// Whether an open bundle has an asset of that name.
+  bool AnyContains(std::string_view assetName) const;
 
  private:
   const CacheManager& _cacheManager;

@@ -488,6 +488,10 @@ void LiveOpsResourceManager::UnloadBundleResource(const base::Ref<engine::Asset>
   engine::Destroy(asset);
 }
 
+bool LiveOpsResourceManager::IsBundleAsset(std::string_view assetName) const {
+  return _bundles->AnyContains(assetName);
+}
+
 void LiveOpsResourceManager::UnloadResources(std::int32_t /*eventId*/) {
   _sprites.clear();
   _bundles->UnloadAll();

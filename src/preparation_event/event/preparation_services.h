@@ -19,7 +19,8 @@ class IEventStartCondition;
 
 namespace tessaly::engine {
 class Asset;
-}
+class Bundle;
+}  // namespace tessaly::engine
 
 namespace tessaly::presentation {
 class LocalizationTextFiles;
@@ -49,6 +50,11 @@ struct PreparationServices {
   std::function<base::Ref<engine::Asset>(const events::MasterConfigEventPackage&, std::uint32_t eventId,
                                          std::string_view name)>
       loadBundleAsset;
+  /// A saved package opened as a bundle for the event, to ask which assets are its own; null when there is none.
+  std::function<std::shared_ptr<engine::Bundle>(const events::MasterConfigEventPackage&, std::uint32_t eventId)>
+      openBundle;
+  /// Says that what was just read lasts beyond an open event screen, such as the banner's data.
+  base::Action keepLoadedAssets;
   /// The start conditions the framework knows of a configuration; others are dropped.
   std::function<std::vector<std::shared_ptr<events::IEventStartCondition>>(const events::StartConditionsMap&,
                                                                            std::uint32_t eventId)>

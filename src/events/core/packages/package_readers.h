@@ -47,7 +47,7 @@ class PackageBundleReader {
     return asset;
   }
 
- private:
+  /// The saved package as a bundle, or null; a failure is reported for the event.
   std::shared_ptr<engine::Bundle> Open(std::uint32_t type, std::uint32_t id, std::uint32_t eventId) const;
 };
 

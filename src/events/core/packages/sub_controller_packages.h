@@ -53,6 +53,12 @@ class SubControllerPackages final : public base::Object {
     return _bundleReader.GetResource<T>(packageType, packageId, eventId, name);
   }
 
+  /// The saved package opened as a bundle, for asking what it holds; null when it is missing or no bundle.
+  std::shared_ptr<engine::Bundle> OpenBundle(std::uint32_t packageType, std::uint32_t packageId,
+                                             std::uint32_t eventId) {
+    return _bundleReader.Open(packageType, packageId, eventId);
+  }
+
   PackagesCachingController& Caching() { return _caching; }
 
  private:
