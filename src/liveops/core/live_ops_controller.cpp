@@ -151,7 +151,7 @@ void LiveOpsController::Initialize(LiveOpsInitializationData data) {
   if (auto* windows = dynamic_cast<ui::WindowsManager*>(WindowsManager().Get())) {
     _closedScreenAssets = &windows->GetNode().AddComponent<ui::ClosedScreenAssets>();
     _closedScreenAssets->Watch(*windows, [resources = base::Ref<LiveOpsController>(this)](const engine::Asset& asset) {
-      return resources && resources->ResourceManager()->IsBundleAsset(asset.Name());
+      return resources && resources->ResourceManager()->IsBundleAsset(asset);
     });
   }
   if (!_eventScreenOpener) InstallEventScreenOpener(*this);

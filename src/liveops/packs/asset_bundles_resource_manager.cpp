@@ -35,8 +35,8 @@ std::pair<base::Ref<LiveOpsBannerData>, base::Ref<engine::Template>> AssetBundle
   return {data, bundle->Load<engine::Template>(data->GetBannerPath(core::ScreenUtils::IsTablet()))};
 }
 
-bool AssetBundlesResourceManager::AnyContains(std::string_view assetName) const {
-  return std::ranges::any_of(_bundles, [&](const auto& entry) { return entry.second->Contains(assetName); });
+bool AssetBundlesResourceManager::AnyMade(const engine::Asset& asset) const {
+  return std::ranges::any_of(_bundles, [&](const auto& entry) { return entry.second->Made(asset); });
 }
 
 void AssetBundlesResourceManager::UnloadAll() {

@@ -488,8 +488,8 @@ void LiveOpsResourceManager::UnloadBundleResource(const base::Ref<engine::Asset>
   engine::Destroy(asset);
 }
 
-bool LiveOpsResourceManager::IsBundleAsset(std::string_view assetName) const {
-  return _bundles->AnyContains(assetName);
+bool LiveOpsResourceManager::IsBundleAsset(const engine::Asset& asset) const {
+  return _bundles->AnyMade(asset);
 }
 
 void LiveOpsResourceManager::UnloadResources(std::int32_t /*eventId*/) {

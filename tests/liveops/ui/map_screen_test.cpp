@@ -115,6 +115,27 @@ TEST_F(LiveOpsMapScreenTest, TheClosedScreenFreesThePacksPicturesAndOpensAgainAs
   EXPECT_EQ(States(again)[0], MapLevelStateType::Current);
 }
 
+TEST_F(LiveOpsMapScreenTest, TheClosedScreenFreesThePacksOwnAssetsAndNoOtherOfTheSameName) {
+  Launch();
+  Settle();
+  Controller().CommonProgress()->CompleteTutorial(LiveOpsEventType::map);
+  OpenMap();
+  // Another feature's banner, read while the map is open, named as the pack's banner is.
+  const base::Ref<engine::DataAsset> other = engine::CreateAsset<engine::DataAsset>();
+  other->SetName("banner");
+
+  while (Controller().WindowsManager()->GetTop()) {
+    Controller().WindowsManager()->Back();
+    Settle(1);
+  }
+  Settle(ui::ClosedScreenAssets::kSettleSeconds + 1);
+  const auto* windows = dynamic_cast<ui::WindowsManager*>(Controller().WindowsManager().Get());
+  ASSERT_TRUE(windows);
+  EXPECT_GT(windows->GetNode().GetComponent<ui::ClosedScreenAssets>()->LastReleased(), 0);
+  EXPECT_TRUE(other) << "an asset that no bundle of the pack made is not the pack's";
+  engine::Destroy(other);
+}
+
 TEST_F(LiveOpsMapScreenTest, TheMapFollowsADragUpTheTrailAndBack) {
   Launch();
   Settle();
