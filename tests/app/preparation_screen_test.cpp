@@ -132,10 +132,16 @@ TEST_F(PreparationScreen, TheClosedScreenFreesThePackagesPicturesAndOpensAgainAs
   EXPECT_GT(engine::CountLiveAssets<engine::Texture>(), texturesBefore)
       << "the screen's pictures come from its package";
 
+  // The banner package, or another feature, may read an asset named as one of the package's while the screen is open.
+  const base::Ref<engine::DataAsset> other = engine::CreateAsset<engine::DataAsset>();
+  other->SetName("EventPreparation_ThemesProvider");
+
   LeaveScreen();
   RunSeconds(2);
   EXPECT_EQ(engine::CountLiveAssets<engine::Texture>(), texturesBefore);
   EXPECT_FALSE(Windows().IsOpened<EventPreparationScreenController>());
+  EXPECT_TRUE(other) << "only what the package made is the screen's";
+  engine::Destroy(other);
 
   OpenScreenAgain();
   EXPECT_EQ(ShownPictures(Screen()->View().GetNode()), pictures);

@@ -164,6 +164,7 @@ bool SubControllerUi::OpenEventScreen(std::uint32_t eventId, std::string_view pl
 
   // What the screen reads from here on is freed again when it has closed.
   if (!_screenAssets.IsMarked()) _screenAssets.Mark();
+  HoldResources(*event);
   const base::Ref<EventPreparationData> resources = packages.GetResourcesData();
   if (!resources) return FailResources(*event);
   events::MasterConfigEventPackagePtr package;
@@ -257,6 +258,7 @@ bool SubControllerUi::OpenEventScreen(std::uint32_t eventId, std::string_view pl
 
 SubControllerUi::~SubControllerUi() {
   StopWatching();
+  ReleaseHeldResources();
 }
 
 void SubControllerUi::WatchForClose(const base::Ref<ui::IWindowsManager>& windows,
@@ -276,6 +278,31 @@ void SubControllerUi::StopWatching() {
   _watchedWindows = nullptr;
 }
 
+void SubControllerUi::HoldResources(PreparationEvent& event) {
+  const events::MasterConfigEventPackagePtr package =
+      event.Packages().GetDownloadedPackage(EventPackageType::Resources);
+  if (!package || (_heldBundle && _heldPackage && _heldPackage->PackageId == package->PackageId &&
+                   _heldPackage->UpdatedAtUnix == package->UpdatedAtUnix)) {
+    return;
+  }
+  // Another version of the package: what the old one gave stays, as nothing can be told apart once it is closed.
+  ReleaseHeldResources();
+  const auto& hold = event.Services().holdBundle;
+  if (!hold) return;
+  _heldBundle = hold(*package, event.EventId());
+  if (!_heldBundle) return;
+  // A copy: the held bundle is closed by the package that it was opened for.
+  _heldPackage = std::make_shared<events::MasterConfigEventPackage>(*package);
+  _releaseBundle = event.Services().releaseBundle;
+}
+
+void SubControllerUi::ReleaseHeldResources() {
+  if (_heldPackage && _releaseBundle) _releaseBundle(*_heldPackage);
+  _heldBundle.reset();
+  _heldPackage.reset();
+  _releaseBundle = {};
+}
+
 void SubControllerUi::OnTopWindowChanged() {
   if (!_watchedWindows || _watchedWindows->IsOpened<EventPreparationScreenController>()) return;
   // Once its closing has played out, unless it came back meanwhile.
@@ -293,18 +320,18 @@ void SubControllerUi::ReleaseClosedScreen() {
   if (windows && _screen) windows->UnloadController(*_screen);
   _screen = nullptr;
   const std::shared_ptr<PreparationEvent> event = GetEvent(_screenEventId);
-  // Without the package nothing can be told apart as its own: the mark goes, and the assets stay.
-  if (!event) return static_cast<void>(_screenAssets.DestroyMadeSince({}));
-  const auto& open = event->Services().openBundle;
-  const events::MasterConfigEventPackagePtr package =
-      event->Packages().GetDownloadedPackage(EventPackageType::Resources);
-  const std::shared_ptr<engine::Bundle> bundle = package && open ? open(*package, _screenEventId) : nullptr;
-  if (!bundle) return static_cast<void>(_screenAssets.DestroyMadeSince({}));
-  _screenAssets.DestroyMadeSince([&](const engine::Asset& asset) {
-    const auto* texts = dynamic_cast<const presentation::LocalizationTextFiles*>(&asset);
-    return bundle->Contains(asset.Name()) && !(texts && event->AreRegisteredTexts(*texts));
-  });
-  bundle->Unload(engine::Taken::Keep);
+  const std::shared_ptr<engine::Bundle> bundle = _heldBundle;
+  // Only what the held package made is the screen's: another package or feature may have assets of the same names,
+  // such as the banner package's texts and colours. Without the event the mark goes, and the assets stay.
+  if (!event || !bundle) {
+    _screenAssets.DestroyMadeSince({});
+  } else {
+    _screenAssets.DestroyMadeSince([&](const engine::Asset& asset) {
+      const auto* texts = dynamic_cast<const presentation::LocalizationTextFiles*>(&asset);
+      return bundle->Made(asset) && !(texts && event->AreRegisteredTexts(*texts));
+    });
+  }
+  ReleaseHeldResources();
 }
 
 void SubControllerUi::UnloadScreen(std::uint32_t eventId) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,9 +10,14 @@
 #include "base/guard.h"
 #include "base/ref.h"
 #include "events/core/network/sub_controller_network.h"
+#include "events/core/records/master_config.h"
 #include "events/core/types/event_type_providers.h"
 #include "events/processing/ui/events_alert_popup_type.h"
 #include "ui/feature_data/closed_screen_assets.h"
+
+namespace tessaly::engine {
+class Bundle;
+}
 
 namespace tessaly::events {
 class CommonFinishPopupContent;
@@ -108,6 +114,10 @@ class SubControllerUi final : public events::IEventTypeProviderUi {
   void WatchForClose(const base::Ref<ui::IWindowsManager>& windows,
                      const base::Ref<EventPreparationScreenController>& screen, std::uint32_t eventId);
   void StopWatching();
+  /// Keeps the event's Resources package open as one bundle while its screen reads it, so that what it took is told
+  /// apart from any asset of the same name.
+  void HoldResources(PreparationEvent& event);
+  void ReleaseHeldResources();
   void OnTopWindowChanged();
   /// Unloads the closed screen's window and frees what it read from the Resources package: its data, scene, templates
   /// and pictures, which the next opening reads anew. The texts stay, for the banner and the win screen's widgets.
@@ -127,6 +137,9 @@ class SubControllerUi final : public events::IEventTypeProviderUi {
   base::Ref<EventPreparationScreenController> _screen;
   std::uint32_t _screenEventId = 0;
   base::EventToken _topWindowToken{};
+  std::shared_ptr<engine::Bundle> _heldBundle;
+  events::MasterConfigEventPackagePtr _heldPackage;
+  std::function<void(const events::MasterConfigEventPackage&)> _releaseBundle;
   engine::RoutineHandle _release;
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
   std::uint32_t _firstAwardId = 0;

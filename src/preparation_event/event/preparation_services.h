@@ -50,9 +50,11 @@ struct PreparationServices {
   std::function<base::Ref<engine::Asset>(const events::MasterConfigEventPackage&, std::uint32_t eventId,
                                          std::string_view name)>
       loadBundleAsset;
-  /// A saved package opened as a bundle for the event, to ask which assets are its own; null when there is none.
+  /// Keeps a saved package open as one bundle for the loads that follow, so that the assets that they take can be told
+  /// apart from any other of the same name; null when there is none. `releaseBundle` closes it, keeping what was taken.
   std::function<std::shared_ptr<engine::Bundle>(const events::MasterConfigEventPackage&, std::uint32_t eventId)>
-      openBundle;
+      holdBundle;
+  std::function<void(const events::MasterConfigEventPackage&)> releaseBundle;
   /// Says that what was just read lasts beyond an open event screen, such as the banner's data.
   base::Action keepLoadedAssets;
   /// The start conditions the framework knows of a configuration; others are dropped.
