@@ -41,8 +41,11 @@ class AssetsSinceMark {
 /// asked for. A component of the manager's own node.
 ///
 ///     windows.GetNode().AddComponent<ClosedScreenAssets>()->Watch(windows, [&](const engine::Asset& asset) {
-///       return bundles.Contains(asset.Name());
+///       return bundle.Made(asset);
 ///     });
+///
+/// `isOwn` must answer by identity, not by name: another feature's bundle may have an asset of the same name, read
+/// while the screen was open, and a reader of it would be left with a destroyed asset.
 class ClosedScreenAssets final : public engine::Component {
  public:
   using IsOwn = AssetsSinceMark::IsOwn;
