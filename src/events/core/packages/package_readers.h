@@ -29,8 +29,8 @@ class ZvrReader {
   std::string GetString(std::uint32_t type, std::uint32_t id, std::uint32_t nameHash) const;
 };
 
-/// A saved copy read as an asset bundle, opened anew for each call and closed keeping what was taken, unless it is held:
-/// a held package stays one open bundle, so that what is read from it keeps one identity and can be told as its own.
+/// A saved copy read as an asset bundle, opened anew for each call and closed keeping what was taken, unless it is
+/// held: a held package stays one open bundle, so that what is read from it can be told apart as its own.
 class PackageBundleReader {
  public:
   /// The first asset of kind `T`, or the one of that name; a component is also found on the root of the template of
