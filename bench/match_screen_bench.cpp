@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "base/errors.h"
+#include "engine/drawing/texture.h"
 #include "engine/rendering/painter.h"
+#include "engine/scene/asset.h"
 #include "engine/scene/main_thread.h"
 #include "engine/scene/time.h"
 #include "game/match/game_ui_locker.h"
@@ -21,6 +23,7 @@
 #include "support/measurement.h"
 #include "support/program.h"
 #include "support/screen.h"
+#include "ui/feature_data/closed_screen_assets.h"
 
 namespace tessaly::bench {
 namespace {
@@ -161,10 +164,85 @@ MEASUREMENT(Memory) {
   Report("memory after 200 matches", MiB(ResidentMiB(getpid())), AtMostAbove(MiB(2), "after 20", MiB(settled)));
 }
 
-/// The same by way of the menu and a feature screen between matches, each in turn: the daily challenge's calendar
-/// from the menu's tab, the awards window, the live-ops event's screen, the preparation event's screen and the
-/// tournaments' screen from their banners. Their windows and pictures are made and freed again and again. A run whose
-/// memory is already far past the limit stops there rather than take an hour to say so.
+/// From a feature screen. The tutorials of a first visit are turned by their buttons, the rest goes back.
+void BackToMenu(Game& game, const std::string& from) {
+  for (int presses = 0; presses < 8 && test::AppTest::TopScreen() != shell::Constants::ScreenId::MainScreen;
+       ++presses) {
+    const std::string top = test::AppTest::TopScreen();
+    if (top == "event_tutorial_popup") {
+      test::Tap(test::FindNode("panel/next"));
+    } else if (top == "events_tutorial_common") {
+      test::Tap(test::FindNode("events_tutorial_popup/panel/button"));
+    } else {
+      test::PressBack();
+    }
+    game.RunSeconds(1);
+  }
+  const std::string top = test::AppTest::TopScreen();
+  if (top != shell::Constants::ScreenId::MainScreen)
+    throw base::Error("from " + from + ", the menu stays under " + top);
+}
+
+/// Whether the screen came; one whose feature has nothing running now is left out of this turn.
+bool TapBanner(Game& game, const std::function<base::Ref<engine::Node>()>& findButton) {
+  base::Ref<engine::Node> button;
+  for (int wait = 0; wait < 50 && !(button = findButton()); ++wait) game.RunSeconds(0.1);
+  if (!button) return false;
+  game.TapCarouselBanner(*button);
+  game.RunSeconds(1.5);
+  return true;
+}
+
+using Visits = std::vector<std::pair<std::string, std::function<bool()>>>;
+
+/// The menu's feature screens, each reached as a player does: the daily challenge's calendar from the menu's tab, the
+/// awards window, the live-ops event's screen, the preparation event's screen and the tournaments' screen from their
+/// banners. Each answers whether its screen came; `BackToMenu` leaves it.
+Visits FeatureVisits(Game& game) {
+  const auto visitTheCalendar = [&game] {
+    test::Tap(test::FindNode(test::IsShown("daily_challenge_tablet") ? "daily_challenge_tablet" : "daily_challenge"));
+    game.RunUntil([] { return test::TryFindNode("dc_calendar") && test::IsShown("dc_calendar"); }, 30);
+    game.RunSeconds(1);
+    if (test::AppTest::TopScreen() != "dc_calendar") BackToMenu(game, "the calendar's tutorial");
+    if (test::TryFindNode("dc_calendar/tabs/main")) {
+      test::Tap(test::FindNode("dc_calendar/tabs/main"));
+      game.AwaitScreen(shell::Constants::ScreenId::MainScreen);
+    }
+    return true;
+  };
+  const auto visitTheAwards = [&game] {
+    game.TapAndAwait("bar/awards", "awards_screen");
+    game.RunSeconds(1);
+    return true;
+  };
+  const auto visitTheLiveOpsEvent = [&game] {
+    return TapBanner(game, []() -> base::Ref<engine::Node> {
+      const auto banner = test::TryFindNode("liveops");
+      const auto view = banner ? banner->GetComponent<liveops::LiveOpsBanner>() : nullptr;
+      if (!view || view->State() != liveops::LiveOpsBannerState::Active) return nullptr;
+      return test::TryFindNode("liveops/banner/play");
+    });
+  };
+  const auto visitThePreparationEvent = [&game] {
+    return TapBanner(game, []() -> base::Ref<engine::Node> {
+      const auto banner = test::PreparationJourney::Banner();
+      if (!banner || !banner->GetNode().IsActiveInHierarchy() || !banner->PlayButton()) return nullptr;
+      return banner->PlayButton();
+    });
+  };
+  const auto visitTheTournaments = [&game] {
+    return TapBanner(game, []() -> base::Ref<engine::Node> { return test::TryFindNode("tournaments/card"); });
+  };
+  return {{"the calendar", visitTheCalendar},
+          {"the awards", visitTheAwards},
+          {"the live-ops event", visitTheLiveOpsEvent},
+          {"the preparation event", visitThePreparationEvent},
+          {"the tournaments", visitTheTournaments}};
+}
+
+/// The same by way of the menu and a feature screen between matches, each of `FeatureVisits` in turn. Their windows
+/// and pictures are made and freed again and again. A run whose memory is already far past the limit stops there
+/// rather than take an hour to say so.
 MEASUREMENT(MemoryWithFeatureScreens) {
   constexpr int kMatches = 200;
   constexpr int kSettlingMatches = 20;
@@ -175,73 +253,7 @@ MEASUREMENT(MemoryWithFeatureScreens) {
   Game game;
   screen.Attach();
   game.BootToMenu(kLevel);
-  const auto backToMenu = [&](const std::string& from) {
-    // The tutorials of a first visit are turned by their buttons, the rest goes back.
-    for (int presses = 0; presses < 8 && test::AppTest::TopScreen() != shell::Constants::ScreenId::MainScreen;
-         ++presses) {
-      const std::string top = test::AppTest::TopScreen();
-      if (top == "event_tutorial_popup") {
-        test::Tap(test::FindNode("panel/next"));
-      } else if (top == "events_tutorial_common") {
-        test::Tap(test::FindNode("events_tutorial_popup/panel/button"));
-      } else {
-        test::PressBack();
-      }
-      game.RunSeconds(1);
-    }
-    const std::string top = test::AppTest::TopScreen();
-    if (top != shell::Constants::ScreenId::MainScreen)
-      throw base::Error("from " + from + ", the menu stays under " + top);
-  };
-  /// Whether the screen came; one whose feature has nothing running now is left out of this turn.
-  const auto tapBanner = [&](const std::function<base::Ref<engine::Node>()>& findButton) {
-    base::Ref<engine::Node> button;
-    for (int wait = 0; wait < 50 && !(button = findButton()); ++wait) game.RunSeconds(0.1);
-    if (!button) return false;
-    game.TapCarouselBanner(*button);
-    game.RunSeconds(1.5);
-    return true;
-  };
-  const auto visitTheCalendar = [&] {
-    test::Tap(test::FindNode(test::IsShown("daily_challenge_tablet") ? "daily_challenge_tablet" : "daily_challenge"));
-    game.RunUntil([] { return test::TryFindNode("dc_calendar") && test::IsShown("dc_calendar"); }, 30);
-    game.RunSeconds(1);
-    if (test::AppTest::TopScreen() != "dc_calendar") backToMenu("the calendar's tutorial");
-    if (test::TryFindNode("dc_calendar/tabs/main")) {
-      test::Tap(test::FindNode("dc_calendar/tabs/main"));
-      game.AwaitScreen(shell::Constants::ScreenId::MainScreen);
-    }
-    return true;
-  };
-  const auto visitTheAwards = [&] {
-    game.TapAndAwait("bar/awards", "awards_screen");
-    game.RunSeconds(1);
-    return true;
-  };
-  const auto visitTheLiveOpsEvent = [&] {
-    return tapBanner([]() -> base::Ref<engine::Node> {
-      const auto banner = test::TryFindNode("liveops");
-      const auto view = banner ? banner->GetComponent<liveops::LiveOpsBanner>() : nullptr;
-      if (!view || view->State() != liveops::LiveOpsBannerState::Active) return nullptr;
-      return test::TryFindNode("liveops/banner/play");
-    });
-  };
-  const auto visitThePreparationEvent = [&] {
-    return tapBanner([]() -> base::Ref<engine::Node> {
-      const auto banner = test::PreparationJourney::Banner();
-      if (!banner || !banner->GetNode().IsActiveInHierarchy() || !banner->PlayButton()) return nullptr;
-      return banner->PlayButton();
-    });
-  };
-  const auto visitTheTournaments = [&] {
-    return tapBanner([]() -> base::Ref<engine::Node> { return test::TryFindNode("tournaments/card"); });
-  };
-  const std::vector<std::pair<std::string, std::function<bool()>>> visits = {
-      {"the calendar", visitTheCalendar},
-      {"the awards", visitTheAwards},
-      {"the live-ops event", visitTheLiveOpsEvent},
-      {"the preparation event", visitThePreparationEvent},
-      {"the tournaments", visitTheTournaments}};
+  const Visits visits = FeatureVisits(game);
   std::vector<int> visited(visits.size());
 
   const double bareMiB = ResidentMiB(bare.Id());
@@ -252,7 +264,7 @@ MEASUREMENT(MemoryWithFeatureScreens) {
   for (int match = 1; match <= kMatches && most < hopelessMiB; ++match, ++played) {
     const std::size_t turn = (match - 1) % visits.size();
     if (visits[turn].second()) ++visited[turn];
-    backToMenu(visits[turn].first);
+    BackToMenu(game, visits[turn].first);
     game.StartLevel();
     game.PlayToResultScreen();
     game.EscapeAndAwait(shell::Constants::ScreenId::MainScreen);
@@ -267,6 +279,46 @@ MEASUREMENT(MemoryWithFeatureScreens) {
   }
   for (std::size_t turn = 0; turn < visits.size(); ++turn) {
     Report("  visits to " + visits[turn].first, Count(visited[turn]), AtLeast(Count(played / int(visits.size()))));
+  }
+}
+
+/// The pictures alive now, and their size in memory.
+std::pair<int, double> LivePictures() {
+  std::pair<int, double> pictures;
+  engine::ForEachLiveAsset([&](const engine::Asset& asset) {
+    if (const auto* texture = dynamic_cast<const engine::Texture*>(&asset)) {
+      ++pictures.first;
+      pictures.second += texture->Width() * texture->Height() * 4.0 / (1 << 20);
+    }
+  });
+  return pictures;
+}
+
+/// What each feature screen keeps once it has closed, by a count of the live assets rather than by resident memory,
+/// which is noisy: after a first visit, whose windows a windows manager may keep, and what a second visit adds.
+MEASUREMENT(MemoryKeptByFeatureScreens) {
+  Game game;
+  game.BootToMenu(kLevel);
+  game.StartLevel();
+  game.PlayToResultScreen();
+  game.EscapeAndAwait(shell::Constants::ScreenId::MainScreen);
+  const auto visitAndLeave = [&](const std::pair<std::string, std::function<bool()>>& visit) {
+    if (!visit.second()) throw base::Error("the screen of " + visit.first + " did not come");
+    BackToMenu(game, visit.first);
+    game.RunSeconds(ui::ClosedScreenAssets::kSettleSeconds + 1);
+  };
+  for (const auto& visit : FeatureVisits(game)) {
+    const auto [pictures, size] = LivePictures();
+    const int assets = engine::CountLiveAssets<engine::Asset>();
+    visitAndLeave(visit);
+    const auto [picturesAfter, sizeAfter] = LivePictures();
+    const int assetsAfter = engine::CountLiveAssets<engine::Asset>();
+    visitAndLeave(visit);
+    Report("pictures kept once the screen of " + visit.first + " closed", Count(picturesAfter - pictures),
+           Beside("assets", Count(assetsAfter - assets)));
+    Report("  their size", MiB(sizeAfter - size), Beside("none", MiB(0)));
+    Report("  assets more after a second visit", Count(engine::CountLiveAssets<engine::Asset>() - assetsAfter),
+           AtMost(Count(0)));
   }
 }
 

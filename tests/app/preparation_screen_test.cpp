@@ -5,6 +5,8 @@
 #include "engine/canvas/canvas_group.h"
 #include "engine/device/device.h"
 #include "engine/drawing/image.h"
+#include "engine/drawing/texture.h"
+#include "engine/scene/asset.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "events/ui/common_finish_popup_vc.h"
@@ -117,6 +119,33 @@ TEST_F(PreparationScreen, OpenedAgainUnderItsTutorialTheScreenTakesInputOnceTheP
   RunFrames(2);
   EXPECT_TRUE(IsScreenLive());
   ASSERT_TRUE(Screen()->Strategy()->Animation());
+}
+
+TEST_F(PreparationScreen, TheClosedScreenFreesThePackagesPicturesAndOpensAgainAsItWas) {
+  BootWithBalance();
+  RunSeconds(1);
+  const int texturesBefore = engine::CountLiveAssets<engine::Texture>();
+  OpenScreen();
+  const std::vector<std::string> pictures = ShownPictures(Screen()->View().GetNode());
+  const std::vector<std::string> items = ShownItems(Screen()->View());
+  ASSERT_FALSE(pictures.empty());
+  EXPECT_GT(engine::CountLiveAssets<engine::Texture>(), texturesBefore)
+      << "the screen's pictures come from its package";
+
+  // The banner package, or another feature, may read an asset named as one of the package's while the screen is open.
+  const base::Ref<engine::DataAsset> other = engine::CreateAsset<engine::DataAsset>();
+  other->SetName("EventPreparation_ThemesProvider");
+
+  LeaveScreen();
+  RunSeconds(2);
+  EXPECT_EQ(engine::CountLiveAssets<engine::Texture>(), texturesBefore);
+  EXPECT_FALSE(Windows().IsOpened<EventPreparationScreenController>());
+  EXPECT_TRUE(other) << "only what the package made is the screen's";
+  engine::Destroy(other);
+
+  OpenScreenAgain();
+  EXPECT_EQ(ShownPictures(Screen()->View().GetNode()), pictures);
+  EXPECT_EQ(ShownItems(Screen()->View()), items);
 }
 
 TEST_F(PreparationScreen, AnEarnedRewardIsPresentedOnceWithTheControlsLocked) {

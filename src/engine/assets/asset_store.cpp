@@ -175,6 +175,11 @@ void AssetStore::DestroyAll() {
   for (const auto& [name, asset] : std::exchange(_assets, {})) Destroy(asset);
 }
 
+bool AssetStore::Made(const Asset& asset) const {
+  const auto found = _assets.find(asset.Name());
+  return found != _assets.end() && found->second.Get() == &asset;
+}
+
 AssetStore* MountedStores::With(std::string_view name) const {
   for (const auto& store : _stores) {
     if (store->Contains(name)) return store.get();

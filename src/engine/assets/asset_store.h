@@ -38,6 +38,8 @@ class AssetStore : public std::enable_shared_from_this<AssetStore> {
 
   /// Destroys every asset made so far, and makes no more.
   void DestroyAll();
+  /// Whether this store made that very asset: another store's asset of the same name is not its own.
+  bool Made(const Asset& asset) const;
 
  private:
   class Context;

@@ -42,6 +42,10 @@ bool Bundle::Contains(std::string_view name) const {
   return _store && _store->Contains(name);
 }
 
+bool Bundle::Made(const Asset& asset) const {
+  return _store && _store->Made(asset);
+}
+
 void Bundle::Unload(Taken taken) {
   if (_store && taken == Taken::Destroy) _store->DestroyAll();
   _store.reset();

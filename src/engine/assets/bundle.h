@@ -12,6 +12,7 @@
 
 namespace tessaly::engine {
 
+class Asset;
 class AssetStore;
 
 /// What becomes of the assets taken from a bundle when it is unloaded.
@@ -41,6 +42,8 @@ class Bundle : public base::Object {
   /// In alphabetical order.
   std::vector<std::string> AssetNames() const;
   bool Contains(std::string_view name) const;
+  /// Whether this bundle made that very asset, while it is open.
+  bool Made(const Asset& asset) const;
 
   /// Empty when the asset is missing, broken, of an unregistered type or no `T`, and after `Unload`.
   template <class T>

@@ -17,4 +17,10 @@ void AdoptAsset(std::unique_ptr<Asset> asset) {
   System<World>().AddAsset(std::move(asset));
 }
 
+void ForEachLiveAsset(const std::function<void(const Asset&)>& visit) {
+  for (const auto& [key, asset] : System<World>().Assets()) {
+    if (asset->IsAlive()) visit(*asset);
+  }
+}
+
 }  // namespace tessaly::engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -33,6 +34,17 @@ class DataAsset : public Asset {
 
 /// Hands an asset to the engine.
 void AdoptAsset(std::unique_ptr<Asset> asset);
+
+/// Calls `visit` with each asset that is alive now, in no order. For tests and measures that look for what is kept.
+void ForEachLiveAsset(const std::function<void(const Asset&)>& visit);
+
+/// How many assets of that class are alive now.
+template <class T>
+int CountLiveAssets() {
+  int count = 0;
+  ForEachLiveAsset([&](const Asset& asset) { count += dynamic_cast<const T*>(&asset) != nullptr; });
+  return count;
+}
 
 template <class T, class... Args>
 base::Ref<T> CreateAsset(Args&&... args) {

@@ -20,6 +20,7 @@ class World {
 
   void AddAsset(std::unique_ptr<Asset> asset);
   std::unique_ptr<Asset> TakeAsset(const Asset& asset);
+  const std::unordered_map<const Asset*, std::unique_ptr<Asset>>& Assets() const { return _assets; }
 
   /// Running components are those between their enabled and disabled hooks.
   void AddRunning(Component& component);

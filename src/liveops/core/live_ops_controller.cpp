@@ -1,7 +1,10 @@
 #include "liveops/core/live_ops_controller.h"
+
+#include "engine/scene/asset.h"
 #include "liveops/ui/localization/live_ops_localization.h"
 #include "liveops/ui/screen/event_screen_opener.h"
 #include "presentation/localization/files/authored_files.h"
+#include "ui/feature_data/closed_screen_assets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -144,6 +147,13 @@ void LiveOpsController::Initialize(LiveOpsInitializationData data) {
   LiveOpsContext::Bind<ui::IWindowsManager>(_initializationData.WindowsManager.Get());
   LiveOpsContext::Bind<LiveOpsController>(this);
   LiveOpsLocalization::Initialize();
+  // The event's screens take most of the pack's pictures, and the windows manager would keep them for the next visit.
+  if (auto* windows = dynamic_cast<ui::WindowsManager*>(WindowsManager().Get())) {
+    _closedScreenAssets = &windows->GetNode().AddComponent<ui::ClosedScreenAssets>();
+    _closedScreenAssets->Watch(*windows, [resources = base::Ref<LiveOpsController>(this)](const engine::Asset& asset) {
+      return resources && resources->ResourceManager()->IsBundleAsset(asset);
+    });
+  }
   if (!_eventScreenOpener) InstallEventScreenOpener(*this);
 
   if (_initializationData.UpdateSavedConfig) _configController->ClearSavedConfig();
@@ -238,6 +248,7 @@ void LiveOpsController::SetNewCurrentEvent(std::shared_ptr<LiveOpsEvent> next) {
     }
   }
   _commonProgress->SetCurrentEventId(_currentEvent ? _currentEvent->Id() : -1);
+  KeepLoadedAssets();
   EventChanged.Raise();
   if (wasOnScreen && _uiAdapter) _uiAdapter->OpenStartScreen();
 }
@@ -389,22 +400,31 @@ void LiveOpsController::OnConditionsReached(LiveOpsEvent& /*event*/) {
   if (!_currentEvent && _eventsPrepare) _eventsPrepare->TryToSelectEvent();
 }
 
+void LiveOpsController::KeepLoadedAssets() {
+  // An event's banner, catalog and texts may arrive while a screen is open; they are the event's, not the screen's.
+  if (_closedScreenAssets) _closedScreenAssets->KeepWhatExistsNow();
+}
+
 void LiveOpsController::InitializeEventBannerData(LiveOpsEvent& event) {
   LiveOpsLocalization::AddBannerLocalization(event.LocalizationFilesBanner.Get());
   if (&event == _currentEvent.get()) _themeProvider->AddBannerSettings();
+  KeepLoadedAssets();
 }
 
 void LiveOpsController::InitializeEventResourcesData(LiveOpsEvent& event) {
   if (event.BundleData && event.BundleData->UiScreenSettings && WindowsManager()) {
     WindowsManager()->AddUiSceneSettings(event.BundleData->UiScreenSettings);
   }
-  if (&event != _currentEvent.get()) return;
-  _themeProvider->AddEventSettings();
-  if (event.IsInternalBanner()) _themeProvider->AddBannerSettings();
+  if (&event == _currentEvent.get()) {
+    _themeProvider->AddEventSettings();
+    if (event.IsInternalBanner()) _themeProvider->AddBannerSettings();
+  }
+  KeepLoadedAssets();
 }
 
 void LiveOpsController::InitializeEventLocalizationData(LiveOpsEvent& event) {
   LiveOpsLocalization::AddEventLocalization(event.LocalizationFiles.Get());
+  KeepLoadedAssets();
 }
 
 std::int32_t LiveOpsController::GetContentSegment() {

@@ -26,6 +26,9 @@ struct TimerData;
 namespace tessaly::storage {
 class ZVRPackageParser;
 }
+namespace tessaly::ui {
+class ClosedScreenAssets;
+}
 
 namespace tessaly::liveops {
 
@@ -191,6 +194,8 @@ class LiveOpsController final : public engine::Component, public ILiveOpsEventOw
   // What events call back (ILiveOpsEventOwner).
 
   void OnConditionsReached(LiveOpsEvent& event) override;
+  /// What exists now stays when the open screens close.
+  void KeepLoadedAssets();
   void InitializeEventBannerData(LiveOpsEvent& event) override;
   void InitializeEventResourcesData(LiveOpsEvent& event) override;
   void InitializeEventLocalizationData(LiveOpsEvent& event) override;
@@ -241,6 +246,7 @@ class LiveOpsController final : public engine::Component, public ILiveOpsEventOw
   std::pair<std::int32_t, std::int32_t> FindLevel(std::string_view levelId) const;
 
   base::Ref<LiveOpsSettings> _settings;
+  base::Ref<ui::ClosedScreenAssets> _closedScreenAssets;
   std::shared_ptr<LiveOpsEvent> _currentEvent;
   LiveOpsInitializationData _initializationData;
   std::optional<LiveOpsDeeplink> _deeplink;

@@ -1,5 +1,7 @@
 #include "liveops/packs/asset_bundles_resource_manager.h"
 
+#include <algorithm>
+
 #include "core/logging/loggers.h"
 #include "core/screen/screen_utils.h"
 #include "engine/scene/template.h"
@@ -31,6 +33,10 @@ std::pair<base::Ref<LiveOpsBannerData>, base::Ref<engine::Template>> AssetBundle
   const base::Ref<LiveOpsBannerData> data = bundle->LoadFirst<LiveOpsBannerData>();
   if (!data) return {};
   return {data, bundle->Load<engine::Template>(data->GetBannerPath(core::ScreenUtils::IsTablet()))};
+}
+
+bool AssetBundlesResourceManager::AnyMade(const engine::Asset& asset) const {
+  return std::ranges::any_of(_bundles, [&](const auto& entry) { return entry.second->Made(asset); });
 }
 
 void AssetBundlesResourceManager::UnloadAll() {

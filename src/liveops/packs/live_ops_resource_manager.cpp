@@ -488,6 +488,10 @@ void LiveOpsResourceManager::UnloadBundleResource(const base::Ref<engine::Asset>
   engine::Destroy(asset);
 }
 
+bool LiveOpsResourceManager::IsBundleAsset(const engine::Asset& asset) const {
+  return _bundles->AnyMade(asset);
+}
+
 void LiveOpsResourceManager::UnloadResources(std::int32_t /*eventId*/) {
   _sprites.clear();
   _bundles->UnloadAll();

@@ -170,6 +170,8 @@ class LiveOpsResourceManager final : public base::Object {
   /// Releases one asset that a load gave.
   static void UnloadBundleResource(const base::Ref<engine::Asset>& asset);
   void UnloadResources(std::int32_t eventId);
+  /// Whether an open bundle of the pack made that very asset.
+  bool IsBundleAsset(const engine::Asset& asset) const;
   void Dispose();
 
   CacheManager& Cache() { return *_cacheManager; }

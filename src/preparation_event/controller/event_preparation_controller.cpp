@@ -140,6 +140,14 @@ void EventPreparationController::OnInitialize(bool& needClearConfig) {
     return packages ? packages->GetBundleResource<engine::Asset>(package.PackageType, package.PackageId, eventId, name)
                     : base::Ref<engine::Asset>{};
   };
+  services.keepLoadedAssets = [this] { Ui().KeepWhatExistsNow(); };
+  services.holdBundle = [packages](const events::MasterConfigEventPackage& package, std::uint32_t eventId) {
+    return packages ? packages->HoldBundle(package.PackageType, package.PackageId, eventId)
+                    : std::shared_ptr<engine::Bundle>{};
+  };
+  services.releaseBundle = [packages](const events::MasterConfigEventPackage& package) {
+    if (packages) packages->ReleaseBundle(package.PackageType, package.PackageId);
+  };
   const std::shared_ptr<events::SubControllerStartConditions> conditions = data.StartConditions;
   services.startConditions = [conditions](const events::StartConditionsMap& map, std::uint32_t eventId) {
     std::vector<std::shared_ptr<events::IEventStartCondition>> known;

@@ -7,7 +7,9 @@
 #include <utility>
 
 #include "base/format.h"
+#include "core/utils/routine_manager.h"
 #include "core/utils/z_time.h"
+#include "engine/assets/bundle.h"
 #include "events/processing/analytics/events_core_analytics.h"
 #include "events/processing/sub_controllers/sub_controller_localization.h"
 #include "events/processing/ui/sub_controller_ui.h"
@@ -33,12 +35,18 @@
 #include "preparation_event/ui/screen/event_progress.h"
 #include "preparation_event/view/event_preparation_screen_view.h"
 #include "presentation/arabic/arabic_fixer.h"
+#include "presentation/localization/files/authored_files.h"
 #include "presentation/sound/sound_engine_settings.h"
 #include "ui/catalogs/ui_scene_settings_base.h"
+#include "ui/routine_utils.h"
 #include "ui/transitions/window_transition.h"
+#include "ui/windows/windows_manager.h"
 
 namespace tessaly::preparation_event {
 namespace {
+
+/// How long the screen's closing may take before what it read goes.
+constexpr int kReleaseFrames = 60;
 
 using events::EventPackageType;
 using Reason = events::PackageCallbackReason;
@@ -154,6 +162,9 @@ bool SubControllerUi::OpenEventScreen(std::uint32_t eventId, std::string_view pl
   const auto windows = GetWindowManager();
   if (!windows || !_ui) return false;
 
+  // What the screen reads from here on is freed again when it has closed.
+  if (!_screenAssets.IsMarked()) _screenAssets.Mark();
+  HoldResources(*event);
   const base::Ref<EventPreparationData> resources = packages.GetResourcesData();
   if (!resources) return FailResources(*event);
   events::MasterConfigEventPackagePtr package;
@@ -237,9 +248,90 @@ bool SubControllerUi::OpenEventScreen(std::uint32_t eventId, std::string_view pl
   settings.OnUnload = [this, eventId] { UnloadScreen(eventId); };
 
   _ui->SetCurrent(kEventTypeId, eventId);
-  if (windows->Open<EventPreparationScreenController>(std::move(settings), false)) return true;
+  if (const auto screen = windows->Open<EventPreparationScreenController>(std::move(settings), false)) {
+    WatchForClose(windows, screen, eventId);
+    return true;
+  }
   UnloadScreen(eventId);
   return false;
+}
+
+SubControllerUi::~SubControllerUi() {
+  StopWatching();
+  ReleaseHeldResources();
+}
+
+void SubControllerUi::WatchForClose(const base::Ref<ui::IWindowsManager>& windows,
+                                    const base::Ref<EventPreparationScreenController>& screen, std::uint32_t eventId) {
+  StopWatching();
+  _watchedWindows = windows;
+  _screen = screen;
+  _screenEventId = eventId;
+  _topWindowToken = windows->OpenWindow.Subscribe([this, alive = std::weak_ptr<bool>(_alive)](ui::IWindowController&) {
+    if (alive.lock()) OnTopWindowChanged();
+  });
+}
+
+void SubControllerUi::StopWatching() {
+  _release.Stop();
+  if (_watchedWindows) _watchedWindows->OpenWindow.Unsubscribe(_topWindowToken);
+  _watchedWindows = nullptr;
+}
+
+void SubControllerUi::HoldResources(PreparationEvent& event) {
+  const events::MasterConfigEventPackagePtr package =
+      event.Packages().GetDownloadedPackage(EventPackageType::Resources);
+  if (!package || (_heldBundle && _heldPackage && _heldPackage->PackageId == package->PackageId &&
+                   _heldPackage->UpdatedAtUnix == package->UpdatedAtUnix)) {
+    return;
+  }
+  // Another version of the package: what the old one gave stays, as nothing can be told apart once it is closed.
+  ReleaseHeldResources();
+  const auto& hold = event.Services().holdBundle;
+  if (!hold) return;
+  _heldBundle = hold(*package, event.EventId());
+  if (!_heldBundle) return;
+  // A copy: the held bundle is closed by the package that it was opened for.
+  _heldPackage = std::make_shared<events::MasterConfigEventPackage>(*package);
+  _releaseBundle = event.Services().releaseBundle;
+}
+
+void SubControllerUi::ReleaseHeldResources() {
+  if (_heldPackage && _releaseBundle) _releaseBundle(*_heldPackage);
+  _heldBundle.reset();
+  _heldPackage.reset();
+  _releaseBundle = {};
+}
+
+void SubControllerUi::OnTopWindowChanged() {
+  if (!_watchedWindows || _watchedWindows->IsOpened<EventPreparationScreenController>()) return;
+  // Once its closing has played out, unless it came back meanwhile.
+  _release.Stop();
+  _release = ui::RoutineUtils::DoAfterFrames(
+      core::RoutineManager::Instance(), kReleaseFrames, [this, alive = std::weak_ptr<bool>(_alive)] {
+        if (!alive.lock() || !_watchedWindows || _watchedWindows->IsOpened<EventPreparationScreenController>()) return;
+        ReleaseClosedScreen();
+      });
+}
+
+void SubControllerUi::ReleaseClosedScreen() {
+  auto* windows = dynamic_cast<ui::WindowsManager*>(_watchedWindows.Get());
+  StopWatching();
+  if (windows && _screen) windows->UnloadController(*_screen);
+  _screen = nullptr;
+  const std::shared_ptr<PreparationEvent> event = GetEvent(_screenEventId);
+  const std::shared_ptr<engine::Bundle> bundle = _heldBundle;
+  // Only what the held package made is the screen's: another package or feature may have assets of the same names,
+  // such as the banner package's texts and colours. Without the event the mark goes, and the assets stay.
+  if (!event || !bundle) {
+    _screenAssets.DestroyMadeSince({});
+  } else {
+    _screenAssets.DestroyMadeSince([&](const engine::Asset& asset) {
+      const auto* texts = dynamic_cast<const presentation::LocalizationTextFiles*>(&asset);
+      return bundle->Made(asset) && !(texts && event->AreRegisteredTexts(*texts));
+    });
+  }
+  ReleaseHeldResources();
 }
 
 void SubControllerUi::UnloadScreen(std::uint32_t eventId) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,8 +10,14 @@
 #include "base/guard.h"
 #include "base/ref.h"
 #include "events/core/network/sub_controller_network.h"
+#include "events/core/records/master_config.h"
 #include "events/core/types/event_type_providers.h"
 #include "events/processing/ui/events_alert_popup_type.h"
+#include "ui/feature_data/closed_screen_assets.h"
+
+namespace tessaly::engine {
+class Bundle;
+}
 
 namespace tessaly::events {
 class CommonFinishPopupContent;
@@ -27,6 +34,7 @@ class IWindowsManager;
 namespace tessaly::preparation_event {
 
 class EventPreparationController;
+class EventPreparationScreenController;
 class PreparationEvent;
 
 /// The preparation event's door to its screen and popups: the only place that opens the event screen, the framework's
@@ -38,6 +46,7 @@ class SubControllerUi final : public events::IEventTypeProviderUi {
   using TutorialPages = std::vector<base::Ref<events::CommonTutorialSliderPage>>;
 
   explicit SubControllerUi(EventPreparationController& controller) : _controller(controller) {}
+  ~SubControllerUi() override;
 
   void Initialize(std::shared_ptr<events::SubControllerUi> ui,
                   std::shared_ptr<events::SubControllerLocalization> localization);
@@ -81,6 +90,11 @@ class SubControllerUi final : public events::IEventTypeProviderUi {
   /// Once per won event, over the VIP event screen.
   bool TryOpenVipFinishWinPopup(PreparationEvent& event);
 
+  /// What exists now stays when the open screen closes: for data that outlasts it, read meanwhile.
+  void KeepWhatExistsNow() {
+    if (_screenAssets.IsMarked()) _screenAssets.Mark();
+  }
+
   /// The awards that the finish popups' award contents show, as the last finish win popup set them.
   std::uint32_t FirstAwardId() const { return _firstAwardId; }
   std::uint32_t SecondAwardId() const { return _secondAwardId; }
@@ -96,6 +110,18 @@ class SubControllerUi final : public events::IEventTypeProviderUi {
   /// Drops the current Levels package and the accepted balance.
   bool FailBalance(PreparationEvent& event);
   void UnloadScreen(std::uint32_t eventId);
+  /// Once the screen has left the stack, when another window comes on top.
+  void WatchForClose(const base::Ref<ui::IWindowsManager>& windows,
+                     const base::Ref<EventPreparationScreenController>& screen, std::uint32_t eventId);
+  void StopWatching();
+  /// Keeps the event's Resources package open as one bundle while its screen reads it, so that what it took is told
+  /// apart from any asset of the same name.
+  void HoldResources(PreparationEvent& event);
+  void ReleaseHeldResources();
+  void OnTopWindowChanged();
+  /// Unloads the closed screen's window and frees what it read from the Resources package: its data, scene, templates
+  /// and pictures, which the next opening reads anew. The texts stay, for the banner and the win screen's widgets.
+  void ReleaseClosedScreen();
   void FinishPopupClosed(const std::weak_ptr<PreparationEvent>& event, bool isWin, bool isVip,
                          const base::Action& onPopupClosed);
   /// The back and hand-over actions of the three VIP popups.
@@ -105,6 +131,17 @@ class SubControllerUi final : public events::IEventTypeProviderUi {
   EventPreparationController& _controller;
   std::shared_ptr<events::SubControllerUi> _ui;
   std::shared_ptr<events::SubControllerLocalization> _localization;
+  /// Marked when an opening of the screen starts to read the package.
+  ui::AssetsSinceMark _screenAssets;
+  base::Ref<ui::IWindowsManager> _watchedWindows;
+  base::Ref<EventPreparationScreenController> _screen;
+  std::uint32_t _screenEventId = 0;
+  base::EventToken _topWindowToken{};
+  std::shared_ptr<engine::Bundle> _heldBundle;
+  events::MasterConfigEventPackagePtr _heldPackage;
+  std::function<void(const events::MasterConfigEventPackage&)> _releaseBundle;
+  engine::RoutineHandle _release;
+  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
   std::uint32_t _firstAwardId = 0;
   std::uint32_t _secondAwardId = 0;
 };

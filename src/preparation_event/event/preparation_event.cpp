@@ -376,6 +376,12 @@ void PreparationEvent::AddLocalizationSettings(const presentation::LocalizationT
   if (HasSettings(SettingsType::Localization, source)) return;
   if (_services.addTexts) _services.addTexts(EventId(), base::EnumName(source), texts);
   _addedSettings.emplace_back(SettingsType::Localization, source);
+  std::erase_if(_registeredTexts, [](const auto& registered) { return !registered; });
+  _registeredTexts.emplace_back(const_cast<presentation::LocalizationTextFiles*>(&texts));
+}
+
+bool PreparationEvent::AreRegisteredTexts(const presentation::LocalizationTextFiles& texts) const {
+  return std::ranges::any_of(_registeredTexts, [&](const auto& registered) { return registered.Get() == &texts; });
 }
 
 void PreparationEvent::AddSoundSettings(presentation::ISoundEngineSettings& sounds, EventPackageType source) {

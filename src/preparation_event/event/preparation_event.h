@@ -112,6 +112,8 @@ class PreparationEvent final : public base::Object {
                                             events::EventPackageType source);
   void AddThemeSettings(const base::Ref<ui::FeatureThemes>& themes, events::EventPackageType source);
   void AddLocalizationSettings(const presentation::LocalizationTextFiles& texts, events::EventPackageType source);
+  /// Whether these are texts that the event has registered, which the localization reads as long as they stay.
+  bool AreRegisteredTexts(const presentation::LocalizationTextFiles& texts) const;
   void AddSoundSettings(presentation::ISoundEngineSettings& sounds, events::EventPackageType source);
   /// Removes them whether or not they were registered.
   void RemoveThemeLocalizationAndSoundSettings(events::EventPackageType source);
@@ -144,6 +146,7 @@ class PreparationEvent final : public base::Object {
   void ForgetSettings(SettingsType type, events::EventPackageType source);
 
   std::vector<std::pair<SettingsType, events::EventPackageType>> _addedSettings;
+  std::vector<base::Ref<presentation::LocalizationTextFiles>> _registeredTexts;
   bool _isRemoved = false;
   bool _isSkipped = false;
 };

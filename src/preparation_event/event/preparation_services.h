@@ -19,7 +19,8 @@ class IEventStartCondition;
 
 namespace tessaly::engine {
 class Asset;
-}
+class Bundle;
+}  // namespace tessaly::engine
 
 namespace tessaly::presentation {
 class LocalizationTextFiles;
@@ -49,6 +50,13 @@ struct PreparationServices {
   std::function<base::Ref<engine::Asset>(const events::MasterConfigEventPackage&, std::uint32_t eventId,
                                          std::string_view name)>
       loadBundleAsset;
+  /// Keeps a saved package open as one bundle for the loads that follow, so that the assets that they take can be told
+  /// apart from any other of the same name; null when there is none. `releaseBundle` closes it, keeping what was taken.
+  std::function<std::shared_ptr<engine::Bundle>(const events::MasterConfigEventPackage&, std::uint32_t eventId)>
+      holdBundle;
+  std::function<void(const events::MasterConfigEventPackage&)> releaseBundle;
+  /// Says that what was just read lasts beyond an open event screen, such as the banner's data.
+  base::Action keepLoadedAssets;
   /// The start conditions the framework knows of a configuration; others are dropped.
   std::function<std::vector<std::shared_ptr<events::IEventStartCondition>>(const events::StartConditionsMap&,
                                                                            std::uint32_t eventId)>

@@ -343,6 +343,7 @@ base::Ref<ui::AbstractWidgetController> PackagesController::GetWidget(bool promo
   if (!cached.widgetTemplate || cached.version != version) {
     cached.widgetTemplate = GetPackageAsset<engine::Template>(EventPackageType::Resources, name, package);
     cached.version = version;
+    base::Invoke(_event.Services().keepLoadedAssets);
   }
   const base::Ref<engine::Template> widgetTemplate = cached.widgetTemplate;
   return widgetTemplate ? widgetTemplate->Root().GetComponent<ui::AbstractWidgetController>()
@@ -361,6 +362,7 @@ base::Ref<EventPreparationBannerData> PackagesController::GetBannerData(bool isT
     _bannerData =
         GetSettings<EventPreparationBannerData>(EventPackageType::Banner, "EventPreparationBannerData", package);
     _bannerVersion = version;
+    base::Invoke(_event.Services().keepLoadedAssets);
   }
   const base::Ref<EventPreparationBannerData> data = _bannerData;
   if (!data) return {};
@@ -397,6 +399,8 @@ bool PackagesController::TryAddThemesSettings(EventPackageType source) {
   if (!cached.themes || cached.version != version) {
     cached.themes = GetPackageAsset<ui::FeatureThemes>(source, "EventPreparation_ThemesProvider", package);
     cached.version = version;
+    // The banner's colours outlast the screen; the resources' go with it.
+    if (source == EventPackageType::Banner) base::Invoke(_event.Services().keepLoadedAssets);
   }
   const base::Ref<ui::FeatureThemes> themes = cached.themes;
   if (!themes) return false;

@@ -20,6 +20,8 @@ class UiSceneSettingsBase;
 ///     manager->Back();
 class IWindowsManager : public core::IEngineOwned {
  public:
+  /// A window is asked for, before anything of it is made.
+  base::Event<const WindowType&> WindowOpening;
   /// A window became the top one.
   base::Event<IWindowController&> OpenWindow;
   /// A window was closed, covered by a full window, or unloaded.

@@ -136,6 +136,7 @@ WindowRef WindowsManager::Open(const WindowType& type, const OpenRequest& reques
   if (!type.Is(WindowType(typeid(IWindowController)))) {
     throw base::ArgumentError("[ZorUI] " + type.Name() + " not implements IWindowController");
   }
+  WindowOpening.Raise(type);
   return NavigateAndAnnounce([&](INavigationStack& stack) { return stack.Push(type, request); });
 }
 

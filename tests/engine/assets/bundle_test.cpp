@@ -113,6 +113,19 @@ TEST_F(BundleTest, UnloadingDestroysOnlyItsOwnAssets) {
   EXPECT_EQ(notes->Text(), "built in");
 }
 
+TEST_F(BundleTest, ABundleTellsTheAssetsItMadeFromOthersOfTheSameName) {
+  const auto bundle = Bundle::OpenBytes(Library());
+  const auto other = Bundle::OpenBytes(Library());
+  const auto book = bundle->Load<Book>("book");
+  const auto otherBook = other->Load<Book>("book");
+  EXPECT_TRUE(bundle->Made(*book));
+  EXPECT_TRUE(bundle->Made(*book->appendix.Get())) << "what a lazy reference made";
+  EXPECT_FALSE(bundle->Made(*otherBook)) << "the same name from another bundle";
+  EXPECT_FALSE(bundle->Made(*other->Load<TextAsset>("notes")));
+  bundle->Unload(Taken::Keep);
+  EXPECT_FALSE(bundle->Made(*book)) << "a closed bundle owns nothing";
+}
+
 TEST_F(BundleTest, AsynchronousCallsAnswerInALaterFrame) {
   base::Ref<Book> book;
   bool isOpen = false;

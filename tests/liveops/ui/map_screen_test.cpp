@@ -4,6 +4,8 @@
 
 #include "engine/drawing/image.h"
 #include "engine/drawing/sprite.h"
+#include "engine/drawing/texture.h"
+#include "engine/scene/asset.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
 #include "liveops/core/live_ops_common_progress.h"
@@ -18,8 +20,10 @@
 #include "liveops/ui/popups/live_ops_event_tutorial_pop_up_vc.h"
 #include "support/engine/json_template.h"
 #include "support/engine/pointer.h"
+#include "support/engine/scene_queries.h"
 #include "support/liveops/live_ops_test.h"
 #include "support/platform/analytics_events.h"
+#include "ui/feature_data/closed_screen_assets.h"
 #include "ui/windows/windows_manager.h"
 
 namespace tessaly::test {
@@ -86,6 +90,50 @@ TEST_F(LiveOpsMapScreenTest, AFreshMapShowsLevelOneCurrentAndLockedBridges) {
   map.Levels()[1]->GetNode().GetComponent<engine::Button>()->Clicked.Raise();
   map.Levels()[0]->GetNode().GetComponent<engine::Button>()->Clicked.Raise();
   EXPECT_EQ(sender->requestedLevels, std::vector<std::string>{"m01"});
+}
+
+TEST_F(LiveOpsMapScreenTest, TheClosedScreenFreesThePacksPicturesAndOpensAgainAsItWas) {
+  Launch();
+  Settle();
+  Controller().CommonProgress()->CompleteTutorial(LiveOpsEventType::map);
+  const int texturesBefore = engine::CountLiveAssets<engine::Texture>();
+  const std::vector<std::string> first = ShownPictures(OpenMap().GetNode());
+  ASSERT_FALSE(first.empty());
+  EXPECT_GT(engine::CountLiveAssets<engine::Texture>(), texturesBefore) << "the map's pictures come from the pack";
+
+  while (Controller().WindowsManager()->GetTop()) {
+    Controller().WindowsManager()->Back();
+    Settle(1);
+  }
+  Settle(ui::ClosedScreenAssets::kSettleSeconds + 1);
+  EXPECT_EQ(engine::CountLiveAssets<engine::Texture>(), texturesBefore);
+  EXPECT_TRUE(Current()) << "the event and its banner stay";
+
+  LiveOpsMapScreenVc& again = OpenMap();
+  EXPECT_EQ(ShownPictures(again.GetNode()), first);
+  EXPECT_EQ(again.Map().Levels().size(), 15u);
+  EXPECT_EQ(States(again)[0], MapLevelStateType::Current);
+}
+
+TEST_F(LiveOpsMapScreenTest, TheClosedScreenFreesThePacksOwnAssetsAndNoOtherOfTheSameName) {
+  Launch();
+  Settle();
+  Controller().CommonProgress()->CompleteTutorial(LiveOpsEventType::map);
+  OpenMap();
+  // Another feature's banner, read while the map is open, named as the pack's banner is.
+  const base::Ref<engine::DataAsset> other = engine::CreateAsset<engine::DataAsset>();
+  other->SetName("banner");
+
+  while (Controller().WindowsManager()->GetTop()) {
+    Controller().WindowsManager()->Back();
+    Settle(1);
+  }
+  Settle(ui::ClosedScreenAssets::kSettleSeconds + 1);
+  const auto* windows = dynamic_cast<ui::WindowsManager*>(Controller().WindowsManager().Get());
+  ASSERT_TRUE(windows);
+  EXPECT_GT(windows->GetNode().GetComponent<ui::ClosedScreenAssets>()->LastReleased(), 0);
+  EXPECT_TRUE(other) << "an asset that no bundle of the pack made is not the pack's";
+  engine::Destroy(other);
 }
 
 TEST_F(LiveOpsMapScreenTest, TheMapFollowsADragUpTheTrailAndBack) {

@@ -1,6 +1,10 @@
 #include "support/engine/scene_queries.h"
 
+#include <algorithm>
+
 #include "base/errors.h"
+#include "engine/drawing/image.h"
+#include "engine/drawing/sprite.h"
 #include "engine/scene/scenes.h"
 
 namespace tessaly::test {
@@ -59,6 +63,16 @@ std::string DescribeScene() {
   std::string text;
   Describe(engine::SceneRoot(), "", text);
   return text;
+}
+
+std::vector<std::string> ShownPictures(const engine::Node& root) {
+  std::vector<std::string> pictures;
+  for (const auto& image : root.GetComponentsInChildren<engine::Image>()) {
+    const base::Ref<engine::Sprite>& sprite = image->GetSprite();
+    if (sprite) pictures.push_back(sprite->Name() + (sprite->GetTexture() ? "" : " without its texture"));
+  }
+  std::ranges::sort(pictures);
+  return pictures;
 }
 
 }  // namespace tessaly::test

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/node.h"
 
@@ -24,5 +25,9 @@ T& FindComponent(std::string_view path) {
 
 /// The tree, one node a line. What lies below inactive nodes is left out.
 std::string DescribeScene();
+
+/// The names of the sprites that the images under `root` show, sorted, each marked when its texture has gone: what
+/// a screen looks like, to compare two openings of it.
+std::vector<std::string> ShownPictures(const engine::Node& root);
 
 }  // namespace tessaly::test

@@ -1,5 +1,7 @@
 #include "events/core/packages/package_readers.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "base/errors.h"
@@ -38,6 +40,7 @@ std::shared_ptr<engine::Bundle> PackageBundleReader::Open(std::uint32_t type, st
                                                           std::uint32_t eventId) const {
   const auto path = PackagesUtils::GetPackagePathSaveFull(type, id);
   if (!base::FileExists(path)) return nullptr;
+  if (const auto held = _held.find({type, id}); held != _held.end()) return held->second;
   try {
     auto bundle = engine::Bundle::OpenFile(path);
     if (bundle && bundle->IsOpen()) {
@@ -52,6 +55,23 @@ std::shared_ptr<engine::Bundle> PackageBundleReader::Open(std::uint32_t type, st
                                             error.what());
     return nullptr;
   }
+}
+
+std::shared_ptr<engine::Bundle> PackageBundleReader::Hold(std::uint32_t type, std::uint32_t id, std::uint32_t eventId) {
+  std::shared_ptr<engine::Bundle> bundle = Open(type, id, eventId);
+  if (bundle) _held[{type, id}] = bundle;
+  return bundle;
+}
+
+void PackageBundleReader::Release(std::uint32_t type, std::uint32_t id) {
+  const auto held = _held.find({type, id});
+  if (held == _held.end()) return;
+  held->second->Unload(engine::Taken::Keep);
+  _held.erase(held);
+}
+
+bool PackageBundleReader::IsHeld(const engine::Bundle& bundle) const {
+  return std::ranges::any_of(_held, [&](const auto& entry) { return entry.second.get() == &bundle; });
 }
 
 }  // namespace tessaly::events

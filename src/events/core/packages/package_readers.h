@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "base/bytes.h"
 #include "base/ref.h"
@@ -27,7 +29,8 @@ class ZvrReader {
   std::string GetString(std::uint32_t type, std::uint32_t id, std::uint32_t nameHash) const;
 };
 
-/// A saved copy read as an asset bundle, opened anew for each call and closed keeping what was taken.
+/// A saved copy read as an asset bundle, opened anew for each call and closed keeping what was taken, unless it is
+/// held: a held package stays one open bundle, so that what is read from it can be told apart as its own.
 class PackageBundleReader {
  public:
   /// The first asset of kind `T`, or the one of that name; a component is also found on the root of the template of
@@ -43,12 +46,22 @@ class PackageBundleReader {
         if (const auto found = bundle->Load<engine::Template>(name)) asset = found->Root().GetComponent<T>();
       }
     }
-    bundle->Unload(engine::Taken::Keep);
+    if (!IsHeld(*bundle)) bundle->Unload(engine::Taken::Keep);
     return asset;
   }
 
- private:
+  /// The saved package as a bundle, or null; a failure is reported for the event. A held package's own bundle.
   std::shared_ptr<engine::Bundle> Open(std::uint32_t type, std::uint32_t id, std::uint32_t eventId) const;
+
+  /// Keeps the package's bundle open for the reads that follow, until `Release`; null when it cannot be opened.
+  std::shared_ptr<engine::Bundle> Hold(std::uint32_t type, std::uint32_t id, std::uint32_t eventId);
+  /// Closes a held package, keeping what was taken.
+  void Release(std::uint32_t type, std::uint32_t id);
+
+ private:
+  bool IsHeld(const engine::Bundle& bundle) const;
+
+  std::map<std::pair<std::uint32_t, std::uint32_t>, std::shared_ptr<engine::Bundle>> _held;
 };
 
 }  // namespace tessaly::events

@@ -53,6 +53,17 @@ class SubControllerPackages final : public base::Object {
     return _bundleReader.GetResource<T>(packageType, packageId, eventId, name);
   }
 
+  /// Keeps the saved package open as one bundle for the reads that follow, so that what they take can be told apart
+  /// as its own; null when it is missing or no bundle.
+  std::shared_ptr<engine::Bundle> HoldBundle(std::uint32_t packageType, std::uint32_t packageId,
+                                             std::uint32_t eventId) {
+    return _bundleReader.Hold(packageType, packageId, eventId);
+  }
+  /// Closes a held package; what was taken stays.
+  void ReleaseBundle(std::uint32_t packageType, std::uint32_t packageId) {
+    _bundleReader.Release(packageType, packageId);
+  }
+
   PackagesCachingController& Caching() { return _caching; }
 
  private:
