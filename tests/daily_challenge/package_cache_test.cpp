@@ -69,6 +69,21 @@ TEST_F(PackageCacheTest, UnusedMonthsAndTheirUpdatesGo) {
   EXPECT_FALSE(Open()->IsPackContentExist("3_2024"));
 }
 
+TEST_F(PackageCacheTest, AtStartTheFilesThatTheIndexDoesNotNameGo) {
+  auto cache = Open();
+  ASSERT_TRUE(cache->SaveResource(Package("x", "x"), Entry("3_2024")));
+  ASSERT_TRUE(cache->AddToUpdate(Package("x", "y"), Entry("3_2024", "v2")));
+  // As a kill between a package's write and the index's save leaves it, and a write cut short.
+  for (const char* stray : {"4_2024", "5_2024_v1.tmp"}) {
+    base::WriteFile(DailyChallengeCacheManager::GetPath(stray), std::string_view("stray"));
+  }
+  Open();
+  EXPECT_TRUE(base::FileExists(DailyChallengeCacheManager::GetPath("3_2024")));
+  EXPECT_TRUE(base::FileExists(DailyChallengeCacheManager::GetPath("3_2024_v2")));
+  EXPECT_FALSE(base::FileExists(DailyChallengeCacheManager::GetPath("4_2024")));
+  EXPECT_FALSE(base::FileExists(DailyChallengeCacheManager::GetPath("5_2024_v1.tmp")));
+}
+
 TEST_F(PackageCacheTest, TheOldFolderMovesOnceAndOnlyOnce) {
   const base::Path old = DailyChallengeCacheManager::OldSavePath();
   base::CreateFolders(old);

@@ -1,5 +1,7 @@
 #include "daily_challenge/content/daily_challenge_cache_manager.h"
 
+#include <set>
+
 #include "base/errors.h"
 #include "base/files.h"
 #include "base/safe_path.h"
@@ -46,7 +48,32 @@ DailyChallengeCacheManager::DailyChallengeCacheManager(std::shared_ptr<core::IDa
       _settings(std::move(settings)),
       _dataController(std::move(dataController)),
       _data(ReadData(*_dataProvider)) {
+  // Files just moved from the old folder are left to the index they came with.
+  const bool wasMoved = _dataController->Data().IsCompletedFileMigrationFor270;
   MigrateTo270();
+  if (wasMoved) RemoveUnknownFiles();
+}
+
+void DailyChallengeCacheManager::RemoveUnknownFiles() {
+  const std::filesystem::path folder = SavePath();
+  std::set<std::filesystem::path> known;
+  const auto keep = [&](std::string_view name) {
+    if (auto path = base::SafePath(folder, name)) known.insert(*path);
+  };
+  for (const auto& [key, content] : _data.DailyChallengeContents) keep(content.date);
+  for (const auto& [key, update] : _data.PacksToUpdates) {
+    keep(update.OriginalPackPath);
+    keep(update.CurrentPackPath);
+  }
+  try {
+    if (!base::FolderExists(folder)) return;
+    for (const base::Path& file : base::ListFiles(folder, base::Depth::Recursive)) {
+      if (!known.contains(file)) DeleteFileReported(file);
+    }
+  } catch (const std::exception& error) {
+    DailyChallengeAnalytics::DailyChallengeError(ErrorCode::DeleteFile, folder.string() + "::" + TypeNameOf(error),
+                                                 ErrorType::os);
+  }
 }
 
 CacheManagerData DailyChallengeCacheManager::ReadData(core::IDataProvider& dataProvider) {

@@ -85,6 +85,9 @@ class DailyChallengeCacheManager {
   /// Removes a file; a failure is reported with its path.
   static void DeleteFileReported(const std::filesystem::path& path);
   void MigrateTo270();
+  /// A kill between a package's write and the index's save leaves a file that nothing reads again, nor deletes when its
+  /// month leaves the catalogue; so does a write cut short. At start nothing is downloading, and such files go.
+  void RemoveUnknownFiles();
 
   std::shared_ptr<core::IDataProvider> _dataProvider;
   std::shared_ptr<const DailyChallengeSettings> _settings;
