@@ -201,13 +201,22 @@ bool LiveOpsConfig::Equals(const LiveOpsConfigResource* first, const LiveOpsConf
 bool LiveOpsConfig::Equals(const LiveOpsConfig* first, const LiveOpsConfig* second) {
   if (!first) return !second;
   if (!second || first->content.size() != second->content.size()) return false;
-  for (const LiveOpsEventConfig& event : first->content) {
-    const LiveOpsEventConfig* other = second->Find(event.id);
-    if (!other || other->updated_at != event.updated_at) return false;
+  const auto same = [](const LiveOpsEventConfig& one, const LiveOpsEventConfig& other) {
+    if (one.id != other.id || one.updated_at != other.updated_at) return false;
     for (const auto type : {LiveOpsResourceType::Banner, LiveOpsResourceType::ResourcePack,
                             LiveOpsResourceType::Localization, LiveOpsResourceType::LevelsPack}) {
-      if (!Equals(event.GetPack(type), other->GetPack(type))) return false;
+      if (!Equals(one.GetPack(type), other.GetPack(type))) return false;
     }
+    return true;
+  };
+  // Each event pairs with one of the other's that nothing has paired with yet, so that a config whose events share an
+  // id, which a server may send, still equals itself.
+  std::vector<bool> paired(second->content.size());
+  for (const LiveOpsEventConfig& event : first->content) {
+    std::size_t other = 0;
+    while (other < paired.size() && (paired[other] || !same(event, second->content[other]))) ++other;
+    if (other == paired.size()) return false;
+    paired[other] = true;
   }
   return true;
 }

@@ -120,6 +120,18 @@ TEST_F(LiveOpsEventConfigTest, EqualityLooksOnlyAtStampsOfEventsAndPacks) {
   EXPECT_FALSE(LiveOpsConfig::Equals(&base, &withoutBanner));
   EXPECT_FALSE(LiveOpsConfig::Equals(&base, nullptr));
   EXPECT_TRUE(LiveOpsConfig::Equals(static_cast<const LiveOpsConfig*>(nullptr), nullptr));
+
+  // Events that share an id, whatever their stamps, pair one to one.
+  LiveOpsConfig sharedId = base;
+  sharedId.content[1].id = sharedId.content[0].id;
+  sharedId.content[1].level_pack->updated_at = "2026-06-02T00:00:00Z";
+  EXPECT_TRUE(LiveOpsConfig::Equals(&sharedId, &sharedId));
+  LiveOpsConfig swapped = sharedId;
+  std::swap(swapped.content[0], swapped.content[1]);
+  EXPECT_TRUE(LiveOpsConfig::Equals(&sharedId, &swapped));
+  LiveOpsConfig twice = sharedId;
+  twice.content[0] = twice.content[1];
+  EXPECT_FALSE(LiveOpsConfig::Equals(&twice, &sharedId));
 }
 
 TEST_F(LiveOpsEventConfigTest, UpdateTakesChangedPacksAndNothingElse) {
