@@ -130,22 +130,30 @@ MEASUREMENT(WholeMatch) {
   Report("a whole match: CPU of the slowest frame", Ms(meter.times.Most()), AtMostTimes(2, "a frame", Ms(kFrameMs)));
 }
 
+/// The bare program drawing, and the game at the menu in a window of its own: where each memory figure starts.
+struct MemoryScene {
+  MemoryScene() {
+    bare.Await("drawn");
+    screen.Attach();
+    game.BootToMenu(kLevel);
+  }
+
+  Program bare{Program::kBare};
+  Screen screen;
+  Game game;
+};
+
 /// Measured in this process, so the figure includes the test fixture and the benchmarks' own code. Of that, the heap
 /// holds little: the stand-in backend that the fixture answers from keeps under 0.1 MiB.
 MEASUREMENT(Memory) {
   constexpr int kMatches = 200;
   constexpr int kSettlingMatches = 20;
-  Program bare(Program::kBare);
-  bare.Await("drawn");
-
-  Screen screen;
-  Game game;
-  screen.Attach();
-  game.BootToMenu(kLevel);
+  MemoryScene scene;
+  Game& game = scene.game;
   game.StartLargeMatch();
   test::PlayWord("uncopyrightable");
   Report("memory in a match", MiB(ResidentMiB(getpid())),
-         AtMostAbove(MiB(80), "the bare program", MiB(ResidentMiB(bare.Id()))));
+         AtMostAbove(MiB(80), "the bare program", MiB(ResidentMiB(scene.bare.Id()))));
 
   // Drawing every frame would take an hour. One of each screen keeps the renderer's caches in use.
   const auto drawOneFrame = [&] {
@@ -246,17 +254,12 @@ Visits FeatureVisits(Game& game) {
 MEASUREMENT(MemoryWithFeatureScreens) {
   constexpr int kMatches = 200;
   constexpr int kSettlingMatches = 20;
-  Program bare(Program::kBare);
-  bare.Await("drawn");
-
-  Screen screen;
-  Game game;
-  screen.Attach();
-  game.BootToMenu(kLevel);
+  MemoryScene scene;
+  Game& game = scene.game;
   const Visits visits = FeatureVisits(game);
   std::vector<int> visited(visits.size());
 
-  const double bareMiB = ResidentMiB(bare.Id());
+  const double bareMiB = ResidentMiB(scene.bare.Id());
   const double hopelessMiB = bareMiB + 80 + 200;
   double settled = 0;
   double most = 0;
