@@ -27,9 +27,18 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-  # Relative paths let several checkouts share one cache; the sloppiness is what precompiled headers need.
-  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-      CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+  # A cache of the project's own, so that removing it takes nothing of other projects'. Relative paths let the
+  # project's checkouts share it; the sloppiness is what precompiled headers need.
+  if(DEFINED ENV{CCACHE_DIR})
+    set(TESSALY_CCACHE_DIR $ENV{CCACHE_DIR})
+  elseif(DEFINED ENV{XDG_CACHE_HOME})
+    set(TESSALY_CCACHE_DIR $ENV{XDG_CACHE_HOME}/tessaly/ccache)
+  else()
+    set(TESSALY_CCACHE_DIR $ENV{HOME}/.cache/tessaly/ccache)
+  endif()
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DIR=${TESSALY_CCACHE_DIR} CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}
+      CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_INODECACHE=1
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
 find_program(MOLD mold)
