@@ -154,6 +154,15 @@ GALLERY_SCENE(JourneyTest, dc_calendar) {
   RunSeconds(1);
 }
 
+/// April, a month back from the newest: both arrows show, either side of the cup.
+GALLERY_SCENE(JourneyTest, dc_calendar_earlier_month) {
+  BootOn(*this, "2024-05-31T14:00:00");
+  OpenCalendar(*this);
+  SkipTutorial(*this);
+  Tap(FindNode("dc_calendar/content/body/page/prev"));
+  RunSeconds(1);
+}
+
 /// The calendar as it looks with level pictures in place of stars, a few days of May solved.
 GALLERY_SCENE(JourneyTest, dc_calendar_pictures) {
   BootOn(*this, "2024-05-31T14:00:00");
