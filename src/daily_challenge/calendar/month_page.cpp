@@ -370,7 +370,10 @@ Routine DailyChallengeCalendarMonthBehaviour::RunCupAnimation(base::Action onCom
   if (onComplete) onComplete();
   co_await EndOfFrame();
   StarViewportCorners corners{};
-  if (_image) corners = DailyChallengeUiUtils::GetRectCorners(*_image, false);
+  // The cup window is mirrored in Arabic as the calendar is, so its corners are taken as the day cells' are:
+  // unmirrored, the lower-left corner lay right of the upper-right one, and the cup set off from a rect of no width.
+  const bool isArabic = _localization && _localization->IsArabic();
+  if (_image) corners = DailyChallengeUiUtils::GetRectCorners(*_image, isArabic);
   if (openCupScreen) openCupScreen(_data, corners);
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,24 @@ TEST_F(MonthPageTest, EachWeekdayLetterStandsOverTheDaysOfItsWeekday) {
       page.GetNode().Destroy();
       RunFrames(1);
     }
+  }
+}
+
+TEST_F(MonthPageTest, TheCupLeavesThePageFromItsOwnCornersInEveryLanguage) {
+  for (const char* language : {"en", "ar"}) {
+    SCOPED_TRACE(language);
+    DailyChallengeCalendarMonthBehaviour& page = ShowMay(0, language);
+    std::optional<StarViewportCorners> corners;
+    page.CupAnimation(
+        {}, [&](std::shared_ptr<DailyChallengeCalendarMonthData>, StarViewportCorners given) { corners = given; });
+    RunUntil([&] { return corners.has_value(); }, 5);
+    ASSERT_TRUE(corners);
+    // The cup window lays the cup out from the lower-left and the upper-right corner of its picture.
+    const auto [lowerLeft, upperRight] = *corners;
+    EXPECT_GT(upperRight.x - lowerLeft.x, 0.05f);
+    EXPECT_GT(upperRight.y - lowerLeft.y, 0.02f);
+    page.GetNode().Destroy();
+    RunFrames(1);
   }
 }
 
