@@ -131,7 +131,7 @@ GALLERY_SCENE(JourneyTest, dc_banner) {
   // The banner reads the day's progress as the menu shows it again.
   OpenCalendar(*this);
   SkipTutorial(*this);
-  Tap(FindNode("tab_bar/main"));
+  Tap(FindNode(IsShown("main_tablet") ? "main_tablet" : "tab_bar/main"));
   RunSeconds(1);
   bringIntoView();
 }
