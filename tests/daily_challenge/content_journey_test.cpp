@@ -31,7 +31,7 @@ class ContentJourneyTest : public test::DailyChallengeModuleTest {
   }
 };
 
-TEST_F(ContentJourneyTest, AFirstStartFetchesTheFourOfferedMonthsTodaysFirst) {
+TEST_F(ContentJourneyTest, AFirstStartFetchesTheOfferedMonthsTodaysFirstAndFromThe20thTheNextOneAhead) {
   test::ClearAnalyticsEvents();
   Start();
   std::map<std::string, int> progressFrames;
@@ -44,14 +44,15 @@ TEST_F(ContentJourneyTest, AFirstStartFetchesTheFourOfferedMonthsTodaysFirst) {
   Module().OnResourceBecameAvailable.Subscribe(
       [&](int month, int year) { available.push_back(std::to_string(month) + "/" + std::to_string(year)); });
   Settle();
-  EXPECT_EQ(available, (std::vector<std::string>{"5/2024", "4/2024", "3/2024", "2/2024"}));
-  EXPECT_EQ(progressFrames.size(), 4u);
+  EXPECT_EQ(available, (std::vector<std::string>{"5/2024", "6/2024", "4/2024", "3/2024", "2/2024"}));
+  EXPECT_EQ(progressFrames.size(), 5u);
   for (std::size_t i = 0; i < backend.Http().Count(); ++i) {
     EXPECT_FALSE(backend.Http().Call(i).headers.Find("If-None-Match")) << backend.Http().Call(i).url;
   }
-  EXPECT_EQ(TakePackageCalls(), (std::vector<std::string>{"a/5_2024", "a/4_2024", "a/3_2024", "a/2_2024"}));
-  EXPECT_EQ(TakePackFinishes(), (std::vector<std::string>{"2024_05 1 ", "2024_04 1 ", "2024_03 1 ", "2024_02 1 "}));
-  for (const char* key : {"2_2024", "3_2024", "4_2024", "5_2024"}) {
+  EXPECT_EQ(TakePackageCalls(), (std::vector<std::string>{"a/5_2024", "a/6_2024", "a/4_2024", "a/3_2024", "a/2_2024"}));
+  EXPECT_EQ(TakePackFinishes(),
+            (std::vector<std::string>{"2024_05 1 ", "2024_06 1 ", "2024_04 1 ", "2024_03 1 ", "2024_02 1 "}));
+  for (const char* key : {"2_2024", "3_2024", "4_2024", "5_2024", "6_2024"}) {
     EXPECT_TRUE(Module().CacheManager()->IsPackExist(key)) << key;
   }
   EXPECT_EQ(Module().GetResourceString(DateTime(2024, 5, 31), "dc05_2024").substr(0, 2), "[{");
@@ -59,16 +60,40 @@ TEST_F(ContentJourneyTest, AFirstStartFetchesTheFourOfferedMonthsTodaysFirst) {
             std::string::npos);
 }
 
+/// A first start on a day, and the months whose packages it fetched, in order.
+struct FirstStart {
+  const char* now;
+  std::vector<std::string> finishes;
+};
+
+class NextMonthAheadTest : public ContentJourneyTest, public testing::WithParamInterface<FirstStart> {};
+
+TEST_P(NextMonthAheadTest, FromThe20thTheNextMonthDownloadsAhead) {
+  SetNow(GetParam().now);
+  test::ClearAnalyticsEvents();
+  Start();
+  Settle();
+  EXPECT_EQ(TakePackFinishes(), GetParam().finishes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Days, NextMonthAheadTest,
+    testing::Values(
+        FirstStart{"2024-05-19T23:30:00", {"2024_05 1 ", "2024_04 1 ", "2024_03 1 ", "2024_02 1 "}},
+        FirstStart{"2024-05-20T00:30:00", {"2024_05 1 ", "2024_06 1 ", "2024_04 1 ", "2024_03 1 ", "2024_02 1 "}},
+        // Newest year first, then the months as text: "9" before "12"; today's month swaps with the first.
+        FirstStart{"2024-12-20T09:00:00", {"2024_12 1 ", "2024_09 1 ", "2025_01 1 ", "2024_11 1 ", "2024_10 1 "}}));
+
 TEST_F(ContentJourneyTest, AFailingFirstBaseGivesWayToTheSecondAndIsReportedOncePerMonth) {
   SetFailures("/dc-cdn/a/* status 404\n");
   test::ClearAnalyticsEvents();
   Start();
   Settle();
-  EXPECT_EQ(TakePackageCalls(), (std::vector<std::string>{"a/5_2024", "b/5_2024", "a/4_2024", "b/4_2024", "a/3_2024",
-                                                          "b/3_2024", "a/2_2024", "b/2_2024"}));
+  EXPECT_EQ(TakePackageCalls(), (std::vector<std::string>{"a/5_2024", "b/5_2024", "a/6_2024", "b/6_2024", "a/4_2024",
+                                                          "b/4_2024", "a/3_2024", "b/3_2024", "a/2_2024", "b/2_2024"}));
   EXPECT_EQ(TakePackFinishes(),
-            (std::vector<std::string>{"2024_05 0 404", "2024_05 1 ", "2024_04 0 404", "2024_04 1 ", "2024_03 0 404",
-                                      "2024_03 1 ", "2024_02 0 404", "2024_02 1 "}));
+            (std::vector<std::string>{"2024_05 0 404", "2024_05 1 ", "2024_06 0 404", "2024_06 1 ", "2024_04 0 404",
+                                      "2024_04 1 ", "2024_03 0 404", "2024_03 1 ", "2024_02 0 404", "2024_02 1 "}));
   EXPECT_TRUE(Module().CacheManager()->IsPackExist("5_2024"));
 
   // Within the session a month's failure is sent once.
@@ -100,7 +125,7 @@ TEST_F(ContentJourneyTest, ARestartKeepsEverythingAndDownloadsNothing) {
   EXPECT_TRUE(test::AnalyticsEvents("dc_download_pack_start").empty());
   EXPECT_EQ(Module().ResourceManager()->Data().Content, content);
   EXPECT_EQ(Module().GetProgressForDay(DateTime(2024, 5, 30)), 1);
-  for (const char* key : {"2_2024", "3_2024", "4_2024", "5_2024"}) {
+  for (const char* key : {"2_2024", "3_2024", "4_2024", "5_2024", "6_2024"}) {
     EXPECT_TRUE(Module().CacheManager()->IsPackExist(key)) << key;
   }
   // The restart sent the stored tags, and heard that nothing changed.
@@ -126,9 +151,10 @@ TEST_F(ContentJourneyTest, AStalledPackageMovesOnToTheNextBase) {
   test::ClearAnalyticsEvents();
   Start();
   Settle(60);
-  EXPECT_EQ(TakePackageCalls(), (std::vector<std::string>{"a/5_2024", "b/5_2024", "a/4_2024", "a/3_2024", "a/2_2024"}));
-  EXPECT_EQ(TakePackFinishes(),
-            (std::vector<std::string>{"2024_05 0 timeout", "2024_05 1 ", "2024_04 1 ", "2024_03 1 ", "2024_02 1 "}));
+  EXPECT_EQ(TakePackageCalls(),
+            (std::vector<std::string>{"a/5_2024", "b/5_2024", "a/6_2024", "a/4_2024", "a/3_2024", "a/2_2024"}));
+  EXPECT_EQ(TakePackFinishes(), (std::vector<std::string>{"2024_05 0 timeout", "2024_05 1 ", "2024_06 1 ", "2024_04 1 ",
+                                                          "2024_03 1 ", "2024_02 1 "}));
 }
 
 TEST_F(ContentJourneyTest, ANewVersionWaitsBesideItsMonthUntilTheNextRun) {
@@ -143,7 +169,8 @@ TEST_F(ContentJourneyTest, ANewVersionWaitsBesideItsMonthUntilTheNextRun) {
   base::WriteFile(served, storage::WriteZvrPackage({{"dc04_2024", base::ToBytes(std::string_view(titles))}}, true));
   Module().ResourceManager()->DownloadContent();
   Settle();
-  EXPECT_EQ(TakePackageCalls(), (std::vector<std::string>{"a/5_2024", "a/4_2024", "a/3_2024", "a/2_2024", "a/4_2024"}));
+  EXPECT_EQ(TakePackageCalls(),
+            (std::vector<std::string>{"a/5_2024", "a/6_2024", "a/4_2024", "a/3_2024", "a/2_2024", "a/4_2024"}));
   EXPECT_TRUE(downloaded.empty());
   ASSERT_TRUE(Module().CacheManager()->Data().PacksToUpdates.contains("4_2024"));
   const std::string old = Module().GetResourceString(DateTime(2024, 4, 1), "dc04_2024");

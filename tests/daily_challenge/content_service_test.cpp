@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "base/json.h"
 #include "storage/zvr/hash_value.h"
 #include "storage/zvr/zvr_package_parser.h"
@@ -24,27 +27,30 @@ class ContentServiceTest : public test::DailyChallengeTest {
   test::TestBackend backend;
 };
 
-TEST_F(ContentServiceTest, TheCatalogueListsBegunMonthsWithTheirCupsAndStableVersions) {
-  const backend::Reply reply = Catalogue("2_2024", "6_2024");
+TEST_F(ContentServiceTest, TheCatalogueListsTheAskedMonthsInOrderWithTheirCupsAndStableVersions) {
+  // On the 31st the client asks for the next month too, which is offered before it begins.
+  const backend::Reply reply = Catalogue("9_2024", "1_2025");
   ASSERT_EQ(reply.status, 200);
   const base::Value entries = Json(reply);
-  ASSERT_EQ(entries.AsList().size(), 4u);
-  const base::Value& may = entries.AsList()[3];
-  EXPECT_EQ(may.At("date").AsText(), "5_2024");
-  EXPECT_EQ(may.At("award_id").AsInteger(), 202405);
-  EXPECT_TRUE(may.At("dc_path").AsText().starts_with("5_2024/"));
-  EXPECT_FALSE(may.At("updated_at").AsText().empty());
+  std::vector<std::string> dates;
+  for (const base::Value& entry : entries.AsList()) dates.push_back(entry.At("date").AsText());
+  EXPECT_EQ(dates, (std::vector<std::string>{"9_2024", "10_2024", "11_2024", "12_2024", "1_2025"}));
+  const base::Value& december = entries.AsList()[3];
+  EXPECT_EQ(december.At("award_id").AsInteger(), 202412);
+  EXPECT_TRUE(december.At("dc_path").AsText().starts_with("12_2024/"));
+  EXPECT_FALSE(december.At("updated_at").AsText().empty());
 
-  // The same month gives the same bytes, and its tag answers 304.
-  const backend::Reply again = Catalogue("2_2024", "6_2024");
+  // The same months give the same bytes, and their tag answers 304, whatever the day.
+  const backend::Reply again = Catalogue("9_2024", "1_2025");
   EXPECT_EQ(again.body, reply.body);
   const std::string etag = *reply.headers.Find("x-zor-etag");
-  EXPECT_EQ(Catalogue("2_2024", "6_2024", etag).status, 304);
-
-  // June begins, and is listed.
+  EXPECT_EQ(Catalogue("9_2024", "1_2025", etag).status, 304);
   SetNow("2024-06-01T00:00:01");
-  EXPECT_EQ(Json(Catalogue("2_2024", "6_2024")).AsList().size(), 5u);
-  EXPECT_NE(Catalogue("2_2024", "6_2024", etag).status, 304);
+  EXPECT_EQ(Catalogue("9_2024", "1_2025", etag).status, 304);
+  EXPECT_NE(Catalogue("9_2024", "2_2025", etag).status, 304);
+
+  // A range that ends before it starts holds nothing.
+  EXPECT_TRUE(Json(Catalogue("6_2024", "5_2024")).AsList().empty());
 }
 
 TEST_F(ContentServiceTest, MonthKeysThatDoNotParseAreABadRequest) {

@@ -75,7 +75,7 @@ TEST_F(ContentUpdateTest, AMonthThatCannotBeWrittenIsReportedAndNotAnnounced) {
   Module().ResourceManager()->OnZvrDownloaded.Subscribe([&](const std::string& key) { downloaded.push_back(key); });
   Settle();
   EXPECT_TRUE(downloaded.empty());
-  ASSERT_EQ(errors.size(), 4u);
+  ASSERT_EQ(errors.size(), 5u);
   EXPECT_EQ(errors[0], "dc_download_error: 0");
   EXPECT_FALSE(Module().CacheManager()->IsPackExist("5_2024"));
   EXPECT_EQ(test::AnalyticsEvents("dc_error").at(0)["message"].substr(0, 2), "2:");
@@ -87,7 +87,7 @@ TEST_F(ContentUpdateTest, AMonthThatCannotBeWrittenIsReportedAndNotAnnounced) {
   base::SetFileFaultHook({});
   RunSeconds(11);
   Settle();
-  EXPECT_EQ(downloaded, (std::vector<std::string>{"5_2024", "4_2024", "3_2024", "2_2024"}));
+  EXPECT_EQ(downloaded, (std::vector<std::string>{"5_2024", "6_2024", "4_2024", "3_2024", "2_2024"}));
 }
 
 TEST_F(ContentUpdateTest, APackageThatDoesNotOpenOrLacksItsTitlesIsReportedAndNotStored) {
@@ -105,7 +105,7 @@ TEST_F(ContentUpdateTest, APackageThatDoesNotOpenOrLacksItsTitlesIsReportedAndNo
     std::vector<std::string> downloaded;
     Module().ResourceManager()->OnZvrDownloaded.Subscribe([&](const std::string& key) { downloaded.push_back(key); });
     Settle();
-    EXPECT_EQ(downloaded, (std::vector<std::string>{"4_2024", "3_2024", "2_2024"})) << failure;
+    EXPECT_EQ(downloaded, (std::vector<std::string>{"6_2024", "4_2024", "3_2024", "2_2024"})) << failure;
     EXPECT_FALSE(Module().CacheManager()->IsPackExist("5_2024")) << failure;
     EXPECT_FALSE(base::FileExists(DailyChallengeCacheManager::GetPath("5_2024"))) << failure;
     ASSERT_EQ(errors.size(), 1u) << failure;

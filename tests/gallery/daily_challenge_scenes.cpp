@@ -131,7 +131,7 @@ GALLERY_SCENE(JourneyTest, dc_banner) {
   // The banner reads the day's progress as the menu shows it again.
   OpenCalendar(*this);
   SkipTutorial(*this);
-  Tap(FindNode("tab_bar/main"));
+  Tap(FindNode(IsShown("main_tablet") ? "main_tablet" : "tab_bar/main"));
   RunSeconds(1);
   bringIntoView();
 }
@@ -151,6 +151,15 @@ GALLERY_SCENE(JourneyTest, dc_calendar) {
     Tap(FindNode("dc_tutorial/panel/button"));
     RunSeconds(0.5);
   }
+  RunSeconds(1);
+}
+
+/// April, a month back from the newest: both arrows show, either side of the cup.
+GALLERY_SCENE(JourneyTest, dc_calendar_earlier_month) {
+  BootOn(*this, "2024-05-31T14:00:00");
+  OpenCalendar(*this);
+  SkipTutorial(*this);
+  Tap(FindNode("dc_calendar/content/body/page/prev"));
   RunSeconds(1);
 }
 

@@ -49,6 +49,8 @@ namespace {
 constexpr float kFadeSeconds = 0.1f;
 constexpr float kJumpSeconds = 0.2f;
 constexpr float kPopoverDrop = 16;
+/// How far out from its centre the opening of the star's cover (sprite "iris") is wholly clear, in half-widths.
+constexpr float kOpeningClearShare = 0.7f;
 
 }  // namespace
 
@@ -416,7 +418,11 @@ Routine DailyChallengeCalendarWindow::StarFlyAnimationRoutine(DateTime currentDa
 
   co_await EndOfFrame();
   _isStarFlyAnimationPlayed = true;
-  const float cover = canvas.y * 1.2f;
+  // The opening widens to 1.2 canvas heights at least, and on to where it has cleared every corner of the screen, so
+  // that no edge of the cover is left to fade over the play button and the tab bar.
+  const Vec2 farthest{canvas.x / 2 + std::abs(start.AnchoredPosition.x),
+                      canvas.y / 2 + std::abs(start.AnchoredPosition.y)};
+  const float cover = std::max(canvas.y * 1.2f, 2 * std::hypot(farthest.x, farthest.y) / kOpeningClearShare);
   _starMaskSequence = Sequence(this)
                           .Append(Tweens::SizeDelta(*_maskImage, {cover, cover}, 0.4f))
                           .Append(Tweens::Fade(*_maskedCanvasGroup, 0, 0.4f))

@@ -170,9 +170,9 @@ void DailyChallengeCalendarMonthBehaviour::UpdateShortDays() {
   int weekday = _calendarDataController ? _calendarDataController->GetFirstDayOfWeek() : 0;
   const bool isArabic = _localization && _localization->IsArabic();
   for (int i = 0; i < kDaysPerRow; ++i) {
+    // Column i holds the weekday first + i in every language: the mirrored window puts both the labels and the days of
+    // Arabic from the right. Only the keys differ, since the Arabic ones count the week from Saturday.
     Node& label = Instantiate(*_dayShortTemplate, _daysContent);
-    // The mirrored window turns the row round; the keys count down in Arabic, so the row is built the other way.
-    if (isArabic) label.SetAsFirstSibling();
     const std::string key = base::Format("dc_short_{0}", isArabic ? 7 - weekday : weekday + 1);
     if (const auto text = label.GetComponent<DailyChallengeCalendarDayShortBehaviour>()->Text(); text && _localization)
       text->SetText(_localization->ForDisplay(_localization->GetValueByKey(key)));
@@ -370,7 +370,10 @@ Routine DailyChallengeCalendarMonthBehaviour::RunCupAnimation(base::Action onCom
   if (onComplete) onComplete();
   co_await EndOfFrame();
   StarViewportCorners corners{};
-  if (_image) corners = DailyChallengeUiUtils::GetRectCorners(*_image, false);
+  // The cup window is mirrored in Arabic as the calendar is, so its corners are taken as the day cells' are:
+  // unmirrored, the lower-left corner lay right of the upper-right one, and the cup set off from a rect of no width.
+  const bool isArabic = _localization && _localization->IsArabic();
+  if (_image) corners = DailyChallengeUiUtils::GetRectCorners(*_image, isArabic);
   if (openCupScreen) openCupScreen(_data, corners);
 }
 

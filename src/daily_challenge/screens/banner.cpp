@@ -352,6 +352,8 @@ void DailyChallengeBannerController::UpdateView() {
       _localization->GetValueByKey(DailyChallengeUtils::MonthTextKey("month_{0}_day", today)), today.Day())));
   ApplyPlayButtonFont();
   LayOutButton(progress == 0);
+  // Without its pill, a solved day's word lines up with the date above it rather than sitting inside the pill's room.
+  if (solved) _buttonImage->GetNode().SetSize(Axis::Horizontal, _buttonText->GetNode().Size().x);
 }
 
 }  // namespace tessaly::daily_challenge

@@ -2,8 +2,8 @@
 //
 //   GET /dc/api/v1/coord          -> {"success":true,"content":{"cdn":[A,B]},"errors":[]}, "x-zor-etag", or 304
 //   GET /dc/api/v1/dc-content     "x-zor-from", "x-zor-to" (month keys M_YYYY) -> [{date, dc_path, updated_at,
-//                                 award_id}, ...] for the months of that range that have begun and have a package and
-//                                 a cup, or 304
+//                                 award_id}, ...] for the months of that range that have a package and a cup, begun
+//                                 or not, in order, or 304
 //   GET /dc/api/v1/current-date   -> {"month":M,"year":YYYY} of the present UTC month
 //   GET /dc-cdn/a/*, /dc-cdn/b/*  the package that `dc_path` names
 //
@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "backend/backend.h"
@@ -99,19 +100,22 @@ Reply ServeContent(const Site& site, const Request& request) {
     entries.push_back(
         base::Value::Map{{"date", "13_2024"}, {"dc_path", "13_2024/0.zvr"}, {"updated_at", "0"}, {"award_id", 202413}});
   }
-  // A month is published when it begins, whatever the client asks beyond it.
-  const base::DateTime present = Months().Current(site).start;
-  const int last = std::min(to->Index(), MonthKey{present.Month(), present.Year()}.Index());
-  for (int index = from->Index(); index <= last; ++index) {
-    const MonthKey key = MonthKey::FromIndex(index);
-    const std::uint32_t awardId = static_cast<std::uint32_t>(key.year * 100 + key.month);
-    const auto file = DescribeServedFile(site, kPackageFolder, PackageName(key));
-    if (!file || !FindCatalogAward(awardId)) continue;
-    entries.push_back(base::Value::Map{{"date", key.Text()},
-                                       {"dc_path", key.Text() + "/" + VersionOf(*file) + ".zvr"},
-                                       {"updated_at", VersionOf(*file)},
-                                       {"award_id", static_cast<std::int64_t>(awardId)}});
+  // Every month that has a package is offered, begun or not: from the 20th the client asks for the next month, to
+  // fetch it ahead of its first day.
+  std::vector<std::pair<int, base::Value>> months;
+  for (const ServedFile& file : ListServedFiles(site, kPackageFolder)) {
+    if (!file.name.ends_with(".zvr")) continue;
+    const auto key = ParseMonthKey(std::string_view(file.name).substr(0, file.name.size() - 4));
+    if (!key || key->Index() < from->Index() || key->Index() > to->Index()) continue;
+    const std::uint32_t awardId = static_cast<std::uint32_t>(key->year * 100 + key->month);
+    if (!FindCatalogAward(awardId)) continue;
+    months.emplace_back(key->Index(), base::Value::Map{{"date", key->Text()},
+                                                       {"dc_path", key->Text() + "/" + VersionOf(file) + ".zvr"},
+                                                       {"updated_at", VersionOf(file)},
+                                                       {"award_id", static_cast<std::int64_t>(awardId)}});
   }
+  std::ranges::stable_sort(months, {}, &std::pair<int, base::Value>::first);
+  for (auto& month : months) entries.push_back(std::move(month.second));
   return Tagged(site, request, std::move(entries));
 }
 
