@@ -71,6 +71,28 @@ TEST_F(PreparationWidgetsJourney, TheLastLevelOfARewardSendsTheGiftToTheButtonAn
   EXPECT_TRUE(IsShown("widgets/gift"));
 }
 
+TEST_F(PreparationWidgetsJourney, BackFromTheGiftsPresentationTheWinScreenShowsTheProgressAsItStands) {
+  BootToMenu();
+  AwaitBanner();
+  const auto& rewards = *Event()->SegmentBalance()->RewardsInfo;
+  const int next = rewards[1].LevelIndexTo - rewards[1].LevelIndexFrom + 1;
+  Event()->SetCurrentLevel(rewards[0].LevelIndexTo, 0);
+  WinEventLevel();
+  RunSeconds(2);
+  ASSERT_TRUE(IsShown("widgets/button/badge")) << "the card tells of the gift earned";
+  Tap(FindNode("widgets/button"));
+  RunUntil([] { return IsTutorialLive() || IsScreenLive(); });
+  if (IsTutorialLive()) CloseTutorial();
+  FinishPresentation();
+  PressBack();
+  AwaitScreen("win_screen");
+  RunSeconds(2);
+  // No level was played in between: the bar stays where the gift left it.
+  EXPECT_EQ(ProgressText(), base::Format("0 of {0} levels to the next gift", next));
+  EXPECT_NEAR(Fill(), 0.0f, 0.01f);
+  EXPECT_FALSE(IsShown("widgets/button/badge")) << "the gift has been opened on the square";
+}
+
 TEST_F(PreparationWidgetsJourney, LeavingTheWinScreenWhileTheGiftFliesEndsTheAnimationAndOpensTheEventScreen) {
   BootToMenu();
   AwaitBanner();

@@ -2,6 +2,7 @@
 #include "preparation_event/event/preparation_event.h"
 #include "preparation_event/records/event_balance.h"
 #include "support/app/preparation_journey.h"
+#include "support/engine/pointer.h"
 
 namespace tessaly::test {
 
@@ -29,6 +30,22 @@ GALLERY_SCENE(PreparationJourney, preparation_widget_gift) {
   AwaitBanner();
   Event()->SetCurrentLevel(Event()->SegmentBalance()->RewardsInfo->front().LevelIndexTo, 0);
   WinEventLevel();
+  RunSeconds(2.5);
+}
+
+// Back on the win screen from the festival square, where the gift was opened: the bar stands where the gift left it.
+GALLERY_SCENE(PreparationJourney, preparation_widget_back) {
+  BootToMenu();
+  AwaitBanner();
+  Event()->SetCurrentLevel(Event()->SegmentBalance()->RewardsInfo->front().LevelIndexTo, 0);
+  WinEventLevel();
+  RunSeconds(2.5);
+  Tap(FindNode("widgets/button"));
+  RunUntil([] { return IsTutorialLive() || IsScreenLive(); });
+  if (IsTutorialLive()) CloseTutorial();
+  FinishPresentation();
+  Windows().Back();
+  AwaitScreen("win_screen");
   RunSeconds(2.5);
 }
 

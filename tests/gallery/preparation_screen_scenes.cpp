@@ -18,15 +18,29 @@ GALLERY_SCENE(PreparationJourney, prep_screen_tutorial) {
   RunSeconds(0.5);
 }
 
+namespace {
+
+void ShowTutorialPage(PreparationJourney& journey, int page) {
+  journey.BootWithBalance();
+  journey.OpenScreen();
+  const auto resources = PreparationJourney::Event()->Packages().GetResourcesData();
+  PreparationJourney::Controller().Ui().OpenTutorialPopup(
+      *PreparationJourney::Event(),
+      resources->TutorialPages().value_or(preparation_event::SubControllerUi::TutorialPages{}), page, {});
+  journey.RunUntil([] { return PreparationJourney::IsTutorialLive(); });
+  journey.RunSeconds(0.5);
+}
+
+}  // namespace
+
+// The tutorial's second page: a won match's tile sends its sparks to the gift it reaches.
+GALLERY_SCENE(PreparationJourney, prep_screen_tutorial_play) {
+  ShowTutorialPage(*this, 1);
+}
+
 // The tutorial's last page, whose clock reads the same way round in every language.
 GALLERY_SCENE(PreparationJourney, prep_screen_tutorial_time) {
-  BootWithBalance();
-  OpenScreen();
-  const auto resources = Event()->Packages().GetResourcesData();
-  Controller().Ui().OpenTutorialPopup(
-      *Event(), resources->TutorialPages().value_or(preparation_event::SubControllerUi::TutorialPages{}), 2, {});
-  RunUntil([] { return IsTutorialLive(); });
-  RunSeconds(0.5);
+  ShowTutorialPage(*this, 2);
 }
 
 // The bare square at the first level, the hand pointing at Play.
@@ -44,6 +58,17 @@ GALLERY_SCENE(PreparationJourney, prep_screen_gift) {
   WinLevels(RewardLevel(1) + 1);
   OpenScreenAgain();
   RunSeconds(1.4);
+}
+
+// The presentation of a gift over time: it opens, its sparks fly, and the decoration arrives in the square.
+GALLERY_SCENE(PreparationJourney, prep_screen_presentation) {
+  BootWithBalance();
+  OpenScreen();
+  LeaveScreen();
+  WinLevels(RewardLevel(1) + 1);
+  OpenScreenAgain();
+  gallery::SnapStrip(*this, 12, 0.25);
+  RunSeconds(1);
 }
 
 // Halfway: the stage, the stalls and the lanterns up, the strip at the next gift.

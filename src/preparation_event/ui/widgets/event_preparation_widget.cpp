@@ -90,7 +90,11 @@ void EventPreparationWidget::OnShown() {
   const SegmentBalancePtr segment = _event->SegmentBalance();
   const bool isWin = data.Flag(PreparationEventFlags::IsWin);
   const bool isWidgetCompleted = data.Flag(PreparationEventFlags::IsWidgetCompleted);
-  if (data.Flag(PreparationEventFlags::NeedWidgetAnimation)) {
+  // The flag is consumed by the first showing. A later one, as when the player comes back from the event screen to
+  // this same win screen, shows the progress as it stands and plays nothing: no level was won in between.
+  const bool isAnimated = data.Flag(PreparationEventFlags::NeedWidgetAnimation);
+  SetHasAnimation(isAnimated);
+  if (isAnimated) {
     data.SetFlag(PreparationEventFlags::NeedWidgetAnimation, false);
     const int level = isWin && segment ? segment->LevelsCount() : _event->CurrentLevelIndex();
     _data = segment ? AnimatedWidgetProgress(*segment, level, isWidgetCompleted) : WidgetProgress{};
