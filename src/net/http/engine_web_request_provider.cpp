@@ -77,6 +77,7 @@ WebRequest EngineWebRequestProvider::Send(WebRequestParameters& parameters) {
 
   engine::HttpCall call{.method = MethodOf(parameters.Type), .url = parameters.Url};
   call.timeoutSeconds = std::max(parameters.TimeOut, 0);
+  call.maxBodyBytes = MaxReplyBytes(parameters.Reply);
   SetHeaders(call.headers, *headers);
   if (parameters.Data && parameters.UseGzipCompression.value_or(_useGzipCompression)) {
     call.body = storage::GZipUtils::Compress(*parameters.Data);
