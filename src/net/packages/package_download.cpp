@@ -149,7 +149,7 @@ void PackageDownload::OnReply() {
   PackageAttempt attempt = std::move(_attempt);
   attempt.status = request->Status();
   attempt.bytes = request->DownloadedBytes();
-  if (request->Error() == engine::kHttpTooLargeError) {
+  if (request->Error() == engine::kHttpTooLargeError && attempt.status / 100 == 2) {
     // The engine has removed what had arrived.
     attempt.failure = WrongSize;
     attempt.error =
