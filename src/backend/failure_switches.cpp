@@ -41,11 +41,10 @@ class LineReader {
     return rest;
   }
 
-  std::uint64_t Count(std::string_view what) {
+  std::uint64_t Count(std::string_view what, std::uint64_t most = 1'000'000'000) {
     const std::string_view word = Word(what);
     const auto number = base::ParseUInt64(word);
-    if (!number || *number > 1'000'000'000)
-      Fail(std::string(what) + " must be a whole number, not '" + std::string(word) + "'");
+    if (!number || *number > most) Fail(std::string(what) + " must be a whole number, not '" + std::string(word) + "'");
     return *number;
   }
 
@@ -77,14 +76,20 @@ void ReadFailure(LineReader& reader, FailureSwitch& entry, std::span<const std::
     entry.seconds = *value;
   } else if (word == "garbage") {
     entry.kind = Kind::Garbage;
-  } else if (word == "stall" || word == "short") {
-    entry.kind = word == "stall" ? Kind::Stall : Kind::Short;
-    entry.bytes = reader.Count("the bytes");
+  } else if (word == "stall" || word == "short" || word == "long" || word == "chunked") {
+    entry.kind = word == "stall"   ? Kind::Stall
+                 : word == "short" ? Kind::Short
+                 : word == "long"  ? Kind::Long
+                                   : Kind::Chunked;
+    // Enough for a reply of terabytes, which neither server holds: they make the filler as they send it.
+    entry.bytes = reader.Count("the bytes", std::uint64_t{1} << 40);
+  } else if (word == "endless") {
+    entry.kind = Kind::Endless;
   } else if (std::ranges::count(ownFailures, word) > 0) {
     entry.kind = Kind::Own;
     entry.name = word;
   } else {
-    std::string known = "status, delay, garbage, stall, short";
+    std::string known = "status, delay, garbage, stall, short, long, chunked, endless";
     for (const std::string& own : ownFailures) known += ", " + own;
     reader.Fail("unknown failure '" + std::string(word) + "' (known: " + known + ")");
   }
@@ -204,10 +209,19 @@ Reply FailureSwitches::Answer(const Site& site, const Request& request, const Ba
       reply.body = Garbage(request.path, std::max(reply.body.size(), kLeastGarbage));
       break;
     case Kind::Stall:
-      reply.stallAfterBytes = std::min(entry->bytes, reply.body.size());
+      reply.stallAfterBytes = std::min<std::size_t>(entry->bytes, reply.body.size());
       break;
     case Kind::Short:
-      reply.body.resize(reply.body.size() - std::min(entry->bytes, reply.body.size()));
+      reply.body.resize(reply.body.size() - std::min<std::size_t>(entry->bytes, reply.body.size()));
+      break;
+    case Kind::Long:
+    case Kind::Chunked:
+      reply.extraBytes = entry->bytes;
+      reply.declaresLength = entry->kind == Kind::Long;
+      break;
+    case Kind::Endless:
+      reply.extraBytes = Reply::kEndless;
+      reply.declaresLength = false;
       break;
     case Kind::Status:
     case Kind::Own:

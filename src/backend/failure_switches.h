@@ -13,7 +13,7 @@ namespace tessaly::backend {
 /// One line of a switch file: a failure to play for the requests whose path matches `route`. README.md has the
 /// file's form.
 struct FailureSwitch {
-  enum class Kind { Status, Delay, Garbage, Stall, Short, Own };
+  enum class Kind { Status, Delay, Garbage, Stall, Short, Long, Chunked, Endless, Own };
 
   int line = 0;
   std::string route;
@@ -22,8 +22,8 @@ struct FailureSwitch {
   int status = 0;
   /// For `Delay`.
   double seconds = 0;
-  /// For `Stall` and `Short`.
-  std::size_t bytes = 0;
+  /// For `Stall`, `Short`, `Long` and `Chunked`.
+  std::uint64_t bytes = 0;
   /// For `Own`: what `Request::failure` says.
   std::string name;
   std::optional<std::string> body;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -37,6 +38,13 @@ struct Reply : engine::HttpReply {
   /// When set, the headers go with the whole body's length, then only this many bytes of the body, and then nothing
   /// until the client gives up.
   std::optional<std::size_t> stallAfterBytes;
+  /// Filler bytes that follow the body, made as they are sent so that none is held: a reply longer than any client
+  /// takes. `kEndless` sends until the client gives up.
+  std::uint64_t extraBytes = 0;
+  /// When false, the body and the filler go in chunks, without a declared length.
+  bool declaresLength = true;
+
+  static constexpr std::uint64_t kEndless = UINT64_MAX;
 };
 
 /// Without a body.

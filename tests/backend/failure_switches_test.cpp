@@ -68,6 +68,16 @@ TEST_F(FailureSwitches, EachFailurePlaysOnTheRepliesOfItsRoute) {
   Switch("/demo/cdn/* short 1\n");
   EXPECT_EQ(Text(server.Get("/demo/cdn/b/p.zvr")), "012345678");
 
+  for (const auto& [line, extra, isDeclared] :
+       {std::tuple("long 3000000000", std::uint64_t{3'000'000'000}, true),
+        std::tuple("chunked 7", std::uint64_t{7}, false), std::tuple("endless", backend::Reply::kEndless, false)}) {
+    Switch("/demo/cdn/* " + std::string(line));
+    const backend::Reply flood = server.Get("/demo/cdn/b/p.zvr");
+    EXPECT_EQ(Text(flood), "0123456789") << line;
+    EXPECT_EQ(flood.extraBytes, extra) << line;
+    EXPECT_EQ(flood.declaresLength, isDeclared) << line;
+  }
+
   // The first CDN base fails, the second delivers.
   Switch("/demo/cdn/a/* status 404\n");
   EXPECT_EQ(server.Get("/demo/cdn/a/p.zvr").status, 404);
@@ -117,8 +127,8 @@ TEST_F(FailureSwitches, ALineThatCannotBePlayedIsReportedWithItsLineAndPlaysNoth
     const char* error;
   } cases[] = {
       {"\n/demo/edition stal 4",
-       "failures.txt:2: unknown failure 'stal' (known: status, delay, garbage, stall, short, "
-       "no_edition)"},
+       "failures.txt:2: unknown failure 'stal' (known: status, delay, garbage, stall, short, long, chunked, "
+       "endless, no_edition)"},
       {"/demo/edition status", "failures.txt:1: expects the status"},
       {"/demo/edition status 5000", "failures.txt:1: a status runs from 100 to 599"},
       {"/demo/edition delay soon", "failures.txt:1: a delay is a number of seconds above 0"},

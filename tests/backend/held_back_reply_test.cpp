@@ -51,6 +51,7 @@ class Connection {
   void Cut() const { shutdown(_sockets[1], SHUT_RDWR); }
   void HangUp() const { shutdown(_sockets[0], SHUT_RDWR); }
   void Join() { _server.join(); }
+  int Socket() const { return _sockets[0]; }
 
  private:
   TempFolder _folder;
@@ -84,6 +85,31 @@ TEST(HeldBackReply, ADelayedReplyComesLateAndAClientThatLeavesEndsTheWait) {
   }
   // The server's thread is joined above: an hour's delay did not hold it.
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::minutes(5));
+}
+
+TEST(HeldBackReply, ALongReplyBringsFillerAfterTheBodyDeclaredOrInChunks) {
+  {
+    Connection connection("/demo/cdn/* long 5\n");
+    connection.Send("/demo/cdn/a/p.zvr");
+    EXPECT_THAT(connection.ReadUntil("\r\n\r\n"), HasSubstr("Content-Length: 15"));
+    EXPECT_EQ(connection.ReadUntil(), "0123456789xxxxx");
+  }
+  Connection connection("/demo/cdn/* chunked 5\n");
+  connection.Send("/demo/cdn/a/p.zvr");
+  EXPECT_THAT(connection.ReadUntil("\r\n\r\n"), HasSubstr("Transfer-Encoding: chunked"));
+  EXPECT_EQ(connection.ReadUntil(), "a\r\n0123456789\r\n5\r\nxxxxx\r\n0\r\n\r\n");
+}
+
+TEST(HeldBackReply, AnEndlessReplySendsUntilTheClientLeaves) {
+  Connection connection("/demo/cdn/* endless\n");
+  connection.Send("/demo/cdn/a/p.zvr");
+  EXPECT_THAT(connection.ReadUntil("\r\n\r\n"), HasSubstr("Transfer-Encoding: chunked"));
+  // Far more than the filler's piece, so that it is made again and again.
+  std::string body;
+  for (char c; body.size() < (1 << 20) && read(connection.Socket(), &c, 1) == 1;) body += c;
+  EXPECT_EQ(body.size(), 1u << 20);
+  // The server's thread is joined as the connection goes: the client's leaving ended the reply.
+  connection.HangUp();
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
 #include <gmock/gmock.h>
 #include <time.h>
 
+#include <fstream>
 #include <iostream>
+#include <map>
 #include <regex>
 #include <set>
 
 #include "awards/core/awards_manager.h"
+#include "backend/served_files.h"
 #include "base/files.h"
 #include "base/format.h"
 #include "daily_challenge/content/daily_challenge_cache_manager.h"
+#include "engine/assets/bundle_format.h"
 #include "engine/device/device.h"
 #include "engine/scene/time.h"
 #include "events/core/paths/path_files_utils.h"
@@ -16,6 +20,7 @@
 #include "net/asset_server/resources_provider.h"
 #include "platform/app/app_controller.h"
 #include "preparation_event/analytics/preparation_event_identity.h"
+#include "storage/zvr/zvr_package_parser.h"
 #include "support/backend/user_awards.h"
 #include "support/faults/bad_server.h"
 #include "support/faults/each_frame.h"
@@ -230,9 +235,66 @@ std::vector<std::string> FoldersOf(std::string_view protocol) {
   return {within(tournaments::TournamentsPaths::Directory())};
 }
 
-class FeatureServers : public FaultTest, public testing::WithParamInterface<Spoil> {
+/// The packages that a protocol serves, by the etag of their bytes.
+std::map<std::string, backend::ServedFile> ServedPackages(const backend::Site& site, std::string_view protocol) {
+  const std::map<std::string_view, std::string_view> folders = {
+      {"dc", "dc/packages"}, {"liveops", "liveops"}, {"events", "events/packages"}};
+  std::map<std::string, backend::ServedFile> packages;
+  if (!folders.contains(protocol)) return packages;
+  for (backend::ServedFile& file : backend::ListServedFiles(site, folders.at(protocol))) {
+    packages.emplace(file.etag, std::move(file));
+  }
+  return packages;
+}
+
+/// The packages among the files of a feature's folders: each file's path within the data folder, and the package that
+/// the server declared for it.
+std::map<std::string, backend::ServedFile> PackagesIn(const backend::Site& site, std::string_view protocol,
+                                                      const std::vector<std::string>& folders) {
+  const std::map<std::string, backend::ServedFile> served = ServedPackages(site, protocol);
+  std::map<std::string, backend::ServedFile> packages;
+  const base::Path data = engine::Device::DataFolder();
+  for (const std::string& folder : folders) {
+    if (!base::FolderExists(data / folder)) continue;
+    for (const base::Path& file : base::ListFiles(data / folder, base::Depth::Recursive)) {
+      const auto bytes = base::TryReadFile(file);
+      const auto package = bytes ? served.find(site.ETagOf(*bytes)) : served.end();
+      if (package != served.end()) packages.emplace(file.lexically_relative(data).generic_string(), package->second);
+    }
+  }
+  return packages;
+}
+
+/// Whether a package opens as what it is: a bundle's list of entries reads, or every resource of a ZVR package does.
+bool PackageOpens(const base::Path& path, const backend::ServedFile& package) {
+  if (package.name.ends_with(".bundle")) return engine::ReadBundleFile(path) != nullptr;
+  storage::ZVRPackageParser parser;
+  return parser.Initialize(path) && parser.HasLastResource();
+}
+
+/// The bytes that the data folder holds.
+std::uint64_t BytesOfDataFolder() {
+  std::uint64_t bytes = 0;
+  for (const base::Path& file : base::ListFiles(engine::Device::DataFolder(), base::Depth::Recursive)) {
+    bytes += static_cast<std::uint64_t>(base::FileSize(file));
+  }
+  return bytes;
+}
+
+/// The process's resident memory, in bytes: its peak since `ResetPeakMemory`, or now.
+std::uint64_t ResidentBytes(std::string_view field) {
+  const std::string status = base::ReadTextFile("/proc/self/status");
+  const std::size_t at = status.find(std::string(field) + ":");
+  if (at == std::string::npos) return 0;
+  return std::stoull(status.substr(at + field.size() + 1)) * 1024;
+}
+void ResetPeakMemory() {
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+class FeatureServerTest : public FaultTest {
  protected:
-  ~FeatureServers() override {
+  ~FeatureServerTest() override {
     Restart();
     _offline.reset();
   }
@@ -268,6 +330,8 @@ class FeatureServers : public FaultTest, public testing::WithParamInterface<Spoi
   std::optional<BadServer> _offline;
 };
 
+class FeatureServers : public FeatureServerTest, public testing::WithParamInterface<Spoil> {};
+
 TEST_P(FeatureServers, StartAsFastAsOfflineStayWithinTheirFoldersAndRecover) {
   const Spoil spoil = GetParam();
   // What a feature makes of a spoiled reply it reports, and goes on.
@@ -278,6 +342,9 @@ TEST_P(FeatureServers, StartAsFastAsOfflineStayWithinTheirFoldersAndRecover) {
   _offline.reset();
   Play();
   const std::set<std::string> healthy = FilesOfDataFolder();
+  const std::vector<std::string> own = FoldersOf(spoil.protocol);
+  const std::map<std::string, backend::ServedFile> packages =
+      PackagesIn(Backend().Server().GetSite(), spoil.protocol, own);
 
   Uninstall();
   base::ReplaceFile(SwitchesOf(spoil.protocol), std::string(spoil.line) + "\n");
@@ -286,7 +353,6 @@ TEST_P(FeatureServers, StartAsFastAsOfflineStayWithinTheirFoldersAndRecover) {
   EXPECT_GT(Backend().CountCalls(route), 0) << "The game never called " << route;
   EXPECT_LE(spoiled.launchFrames, offline.launchFrames);
   EXPECT_LE(spoiled.slowestFrameMs, kFrameBudgetMs);
-  const std::vector<std::string> own = FoldersOf(spoil.protocol);
   for (const std::string& file : FilesOfDataFolder()) {
     const bool isOwn = std::ranges::any_of(own, [&](const std::string& folder) { return file.starts_with(folder); });
     EXPECT_TRUE(isOwn || healthy.contains(file)) << file << " is written outside the feature's folders";
@@ -304,12 +370,140 @@ TEST_P(FeatureServers, StartAsFastAsOfflineStayWithinTheirFoldersAndRecover) {
     const bool isOwn = std::ranges::any_of(own, [&](const std::string& folder) { return file.starts_with(folder); });
     EXPECT_TRUE(!isOwn || recovered.contains(file)) << file << " is missing after the server recovered";
   }
+  // And each package is whole: it opens, and holds what the server declared.
+  for (const auto& [file, package] : packages) {
+    const base::Path path = engine::Device::DataFolder() / file;
+    if (!base::FileExists(path)) continue;
+    EXPECT_EQ(base::FileSize(path), static_cast<std::int64_t>(package.size)) << file << " has not its declared size";
+    EXPECT_TRUE(PackageOpens(path, package)) << file << " does not open";
+  }
+  EXPECT_FALSE(packages.empty() && spoil.protocol != std::string_view("tournaments"))
+      << "The healthy start kept no package of " << spoil.protocol;
   ReportCount("sessions on a spoiled feature server", 1);
   std::cout << "the slowest frame's CPU from the menu on: " << spoiled.slowestFrameMs << " ms" << std::endl;
 }
 
 INSTANTIATE_TEST_SUITE_P(Spoils, FeatureServers, testing::ValuesIn(SpoilsToTry()), [](const auto& info) {
   return std::string(info.param.protocol) + std::to_string(info.index);
+});
+
+// Every feature's server at once sends a body far larger than it should: declared in its length, sent in chunks
+// without one, or without end. The game must keep its memory and its data folder as with sound servers, give up on
+// each such reply, and play on.
+
+struct Flood {
+  /// The failure of the switches.
+  const char* failure;
+  /// Whether it spoils the lists, which the features ask for at launch, or the packages, which they fetch after them.
+  bool isOnPackages;
+};
+
+constexpr Flood kFloods[] = {
+    {"long 3000000000", false}, {"chunked 3000000000", false}, {"endless", false},
+    {"long 3000000000", true},  {"chunked 3000000000", true},  {"endless", true},
+};
+
+/// Each protocol's lists and its packages, as routes of its switches.
+constexpr struct {
+  const char* protocol;
+  const char* lists;
+  const char* packages;
+} kFloodedRoutes[] = {
+    {"dc", "/dc/*", "/dc-cdn/*"},
+    {"tournaments", "/tournaments/*", nullptr},
+    {"liveops", "/liveops/api/*", "/liveops/cdn/*"},
+    {"events", "/events/api/*", "/events/cdn/*"},
+};
+
+/// The most that the game may take beyond a launch with sound servers. Every reply that the features ask for at
+/// launch is bounded by a few megabytes.
+constexpr std::uint64_t kMostMoreMemory = 64 << 20;
+/// The most that the whole process may take at launch, by the issue that this proves, on the release build. The
+/// sanitizers of ./test keep what is freed for a while, and so hold more.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr std::uint64_t kMostMemory = 1ull << 40;
+#else
+constexpr std::uint64_t kMostMemory = 300 << 20;
+#endif
+
+class FloodedServers : public FeatureServerTest, public testing::WithParamInterface<Flood> {
+ protected:
+  /// A session from a first launch, with the peak of memory and of the data folder.
+  struct Footprint {
+    std::uint64_t peakMemory = 0;
+    std::uint64_t memoryAtStart = 0;
+    std::uint64_t peakDataBytes = 0;
+  };
+
+  Footprint Measure() {
+    Footprint footprint;
+    ResetPeakMemory();
+    footprint.memoryAtStart = ResidentBytes("VmRSS");
+    Launch();
+    AwaitMenuAt(2);
+    int frame = 0;
+    EachFrame::Call([&] {
+      if (++frame % 30 == 0) footprint.peakDataBytes = std::max(footprint.peakDataBytes, BytesOfDataFolder());
+    });
+    RunSeconds(kSessionSeconds);
+    EachFrame::Call([] {});
+    footprint.peakDataBytes = std::max(footprint.peakDataBytes, BytesOfDataFolder());
+    footprint.peakMemory = ResidentBytes("VmHWM");
+    return footprint;
+  }
+};
+
+TEST_P(FloodedServers, KeepTheGamesMemoryAndDiskAsWithSoundServers) {
+  const Flood flood = GetParam();
+  AllowError("");
+  // The first launch of the process also makes what every later one shares.
+  Measure();
+  Uninstall();
+  const Footprint sound = Measure();
+  std::uint64_t declared = 0;
+  for (const auto& route : kFloodedRoutes) {
+    for (const auto& [etag, package] : ServedPackages(Backend().Server().GetSite(), route.protocol)) {
+      declared += package.size;
+    }
+  }
+
+  Uninstall();
+  for (const auto& route : kFloodedRoutes) {
+    const char* spoiled = flood.isOnPackages ? route.packages : route.lists;
+    if (spoiled) base::ReplaceFile(SwitchesOf(route.protocol), std::string(spoiled) + " " + flood.failure + "\n");
+  }
+  const Footprint flooded = Measure();
+  for (const auto& route : kFloodedRoutes) {
+    const char* spoiled = flood.isOnPackages ? route.packages : route.lists;
+    if (!spoiled) continue;
+    const std::string_view path(spoiled);
+    EXPECT_GT(Backend().CountCalls(path.substr(0, path.size() - 1)), 0) << "The game never called " << path;
+  }
+
+  const auto mib = [](std::uint64_t bytes) { return static_cast<double>(bytes) / (1 << 20); };
+  std::cout << "peak memory with sound servers " << mib(sound.peakMemory) << " MiB, "
+            << mib(sound.peakMemory - sound.memoryAtStart) << " MiB of it in the session; flooded "
+            << mib(flooded.peakMemory) << " MiB, " << mib(flooded.peakMemory - flooded.memoryAtStart)
+            << " MiB; the data folder at most " << mib(sound.peakDataBytes) << " MiB and " << mib(flooded.peakDataBytes)
+            << " MiB" << std::endl;
+  EXPECT_LE(flooded.peakMemory - flooded.memoryAtStart, sound.peakMemory - sound.memoryAtStart + kMostMoreMemory);
+  EXPECT_LE(flooded.peakMemory, kMostMemory);
+  EXPECT_LE(flooded.peakDataBytes, sound.peakDataBytes + declared);
+  ReportCount("sessions on flooded feature servers", 1);
+}
+
+/// What ./test samples: the endless body, on the lists and on the packages.
+std::vector<Flood> FloodsToTry() {
+  std::vector<Flood> floods;
+  for (const Flood& flood : kFloods) {
+    if (IsFullRun() || flood.failure == std::string_view("endless")) floods.push_back(flood);
+  }
+  return floods;
+}
+
+INSTANTIATE_TEST_SUITE_P(Floods, FloodedServers, testing::ValuesIn(FloodsToTry()), [](const auto& info) {
+  const std::string_view failure = info.param.failure;
+  return std::string(failure.substr(0, failure.find(' '))) + (info.param.isOnPackages ? "OnPackages" : "OnLists");
 });
 
 }  // namespace

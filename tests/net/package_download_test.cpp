@@ -4,6 +4,7 @@
 #include "base/format.h"
 #include "core/utils/application_utils.h"
 #include "engine/http/http_request.h"
+#include "net/http/reply_limits.h"
 #include "net/packages/stall_watch.h"
 #include "net/packages/url_join.h"
 #include "net_test.h"
@@ -162,14 +163,37 @@ TEST_F(PackageDownloads, StartsAtTheGivenBaseWrapsAroundAndStopsAtTheCount) {
   EXPECT_THAT(started, ElementsAre("http://a.test/7.zvr"));
 }
 
-TEST_F(PackageDownloads, KeepsAFileOfAnotherSizeWhenOnlyTheSpaceIsChecked) {
-  Http().server = [this](const engine::HttpCall&) { return Reply(200, package); };
+TEST_F(PackageDownloads, CutsOffAnAttemptThatRunsPastTheDeclaredSizeAndTriesTheNextBase) {
+  HoldCalls();
   const auto download =
-      Download({.bases = {"http://a.test"}, .relativeUrl = "7.zvr", .declaredSize = size + 1, .checkSizeAfter = false});
-  RunFrames(2);
+      Download({.bases = {"http://a.test", "http://b.test"}, .relativeUrl = "7.zvr", .declaredSize = 4});
+  RunFrames(1);
+  // The first declares more than the size, and is refused before its body is read.
+  Http().Transfer(0).BeginReply(200, {{"Content-Length", "5000000000"}});
+  RunFrames(1);
+  ASSERT_EQ(failed.size(), 1u);
+  EXPECT_EQ(failed[0].failure, PackageDownloadFailure::WrongSize);
+  EXPECT_EQ(failed[0].error, "File has wrong size during download. has: more than 4. need 4. remove");
+  EXPECT_EQ(Http().Call(1).url, "http://b.test/7.zvr");
+  EXPECT_EQ(Http().Call(1).maxBodyBytes, 4u);
+
+  // The second declares nothing and sends on; it is cut off at the byte past the size, and its file is gone.
+  Http().Transfer(1).BeginReply(200, {});
+  Http().Transfer(1).Receive(base::AsBytes(std::string_view("abcd")));
+  EXPECT_TRUE(base::FileExists(download->TemporaryPath()));
+  Http().Transfer(1).Receive(base::AsBytes(std::string_view("e")));
+  RunFrames(1);
   ASSERT_EQ(results.size(), 1u);
-  EXPECT_TRUE(results[0].IsSuccess());
-  EXPECT_EQ(base::ReadTextFile(Target()), package);
+  EXPECT_EQ(results[0].failure, PackageDownloadFailure::WrongSize);
+  EXPECT_EQ(results[0].attempts.back().bytes, 4u);
+  EXPECT_TRUE(LeftNoFile(*download));
+}
+
+TEST_F(PackageDownloads, WithoutADeclaredSizeAFileIsBoundedByItsKind) {
+  HoldCalls();
+  Download({.bases = {"http://a.test"}, .relativeUrl = "7.zvr"});
+  RunFrames(1);
+  EXPECT_EQ(Http().Call(0).maxBodyBytes, net::MaxReplyBytes(net::ReplyKind::PackageFile));
 }
 
 TEST_F(PackageDownloads, AnEmptyListOfBasesEndsAtOnce) {

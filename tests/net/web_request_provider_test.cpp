@@ -73,6 +73,25 @@ TEST_F(WebRequests, GzipsOnlyBodiesAndGunzipsOnlyUnderTheExactHeader) {
   EXPECT_EQ(answers[2].GetText(), "plain");
 }
 
+TEST_F(WebRequests, AReplyIsBoundedByWhatItCarriesAlsoOnceGunzipped) {
+  provider.Request({.Url = kUrl, .Callback = note});
+  provider.Request({.Url = kUrl, .Callback = note, .Reply = ReplyKind::Exchange});
+  EXPECT_EQ(Http().Call(0).maxBodyBytes, MaxReplyBytes(ReplyKind::Config));
+  EXPECT_EQ(Http().Call(1).maxBodyBytes, MaxReplyBytes(ReplyKind::Exchange));
+  EXPECT_LT(MaxReplyBytes(ReplyKind::Config), MaxReplyBytes(ReplyKind::Exchange));
+
+  // A few kilobytes that unpack past the bound reach the caller as they came, which no reader takes.
+  const std::string plenty(MaxReplyBytes(ReplyKind::Config) + 1, ' ');
+  const base::Bytes bomb = storage::GZipUtils::Compress(base::AsBytes(plenty));
+  ASSERT_LT(bomb.size(), 100'000u);
+  Http().Answer(0, {200, {{"Content-Encoding", "gzip"}}, bomb});
+  Http().Answer(1, {200, {{"Content-Encoding", "gzip"}}, bomb});
+  RunFrames();
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(*answers[0].Bytes, bomb);
+  EXPECT_EQ(answers[1].GetText(), plenty);
+}
+
 TEST_F(WebRequests, AnErrorCarriesItsCodeAndBody) {
   provider.Get(kUrl, 0, note);
   Http().Answer(0, Reply(503, "busy"));

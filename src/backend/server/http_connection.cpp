@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 
 #include "backend/backend.h"
@@ -33,6 +34,13 @@ bool WaitForHangUp(int socket, double seconds) {
 // As much as the clients ask for in their "keep-alive" header.
 constexpr int kIdleSeconds = 600;
 constexpr int kRequestsPerConnection = 1000;
+
+/// The line that begins a chunk of a body sent in chunks.
+std::string ChunkSize(std::size_t size) {
+  char digits[32];
+  const auto end = std::to_chars(std::begin(digits), std::end(digits), size, 16).ptr;
+  return std::string(digits, end) + "\r\n";
+}
 
 constexpr int kStallSeconds = 30;
 /// How long a reply that the failure switches stall waits for its client to give up.
@@ -89,6 +97,7 @@ class HttpConnection final : private httplib::Server {
       // Outside the backend's lock, so that a held-back reply keeps no other client waiting.
       if (reply.delaySeconds > 0 && !WaitForHangUp(_socket, reply.delaySeconds)) return;
       if (reply.stallAfterBytes) return Stall(reply);
+      if (reply.extraBytes > 0) return Flood(reply);
       response.status = reply.status;
       for (const auto& [name, value] : reply.headers) response.set_header(name, value);
       response.body = base::AsText(reply.body);
@@ -107,6 +116,34 @@ class HttpConnection final : private httplib::Server {
     if (send(_socket, head.data(), head.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(head.size())) {
       WaitForHangUp(_socket, kStalledReplySeconds);
     }
+    shutdown(_socket, SHUT_RDWR);
+  }
+
+  /// Sends the headers, the body and then filler itself, in pieces, until the filler is sent or the client gives up,
+  /// and then cuts the connection, so that the library's own reply goes nowhere.
+  void Flood(const Reply& reply) const {
+    std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " \r\n";
+    for (const auto& [name, value] : reply.headers) {
+      if (!base::EqualsIgnoreCase(name, "Content-Length")) head += name + ": " + value + "\r\n";
+    }
+    const std::uint64_t length = reply.body.size() + reply.extraBytes;
+    head += reply.declaresLength ? "Content-Length: " + std::to_string(length) : "Transfer-Encoding: chunked";
+    head += "\r\n\r\n";
+    const auto send = [this, &reply](std::string_view bytes) {
+      const std::string piece =
+          reply.declaresLength ? std::string(bytes) : ChunkSize(bytes.size()) + std::string(bytes) + "\r\n";
+      return bytes.empty() ||
+             ::send(_socket, piece.data(), piece.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(piece.size());
+    };
+    bool isThere = ::send(_socket, head.data(), head.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(head.size()) &&
+                   send(base::AsText(reply.body));
+    static const std::string kFiller(64 << 10, 'x');
+    for (std::uint64_t left = reply.extraBytes; isThere && left > 0;) {
+      const std::size_t piece = static_cast<std::size_t>(std::min<std::uint64_t>(left, kFiller.size()));
+      isThere = send(std::string_view(kFiller).substr(0, piece));
+      if (reply.extraBytes != Reply::kEndless) left -= piece;
+    }
+    if (isThere && !reply.declaresLength) ::send(_socket, "0\r\n\r\n", 5, MSG_NOSIGNAL);
     shutdown(_socket, SHUT_RDWR);
   }
 

@@ -14,6 +14,7 @@
 #include "daily_challenge/data/daily_dates.h"
 #include "engine/device/device.h"
 #include "engine/http/http_request.h"
+#include "net/http/reply_limits.h"
 #include "platform/app/app_controller.h"
 #include "platform/config/ab_controller.h"
 
@@ -100,7 +101,8 @@ void DailyChallengeBackendApi::RequestContent(const std::string& url, const std:
                                               ConfigRequestResult onComplete) {
   const std::string zuid = _appController ? _appController->Zuid() : std::string();
   const base::DateTime built = core::ZTime::Now();
-  engine::HttpCall call{.url = JoinEndpoint(url, "api/v1/dc-content")};
+  engine::HttpCall call{.url = JoinEndpoint(url, "api/v1/dc-content"),
+                        .maxBodyBytes = net::MaxReplyBytes(net::ReplyKind::Config)};
   call.timeoutSeconds = _settings->RequestTimeoutContent();
   call.headers.Set("x-zor-from", fromDate);
   call.headers.Set("x-zor-to", toDate);
@@ -154,7 +156,8 @@ void DailyChallengeBackendApi::RequestCdn(const std::string& url, const std::str
                                           const std::string& appVersion, ErrorCallback onError,
                                           CdnRequestResult onComplete) {
   const base::DateTime built = core::ZTime::Now();
-  engine::HttpCall call{.url = JoinEndpoint(url, "api/v1/coord")};
+  engine::HttpCall call{.url = JoinEndpoint(url, "api/v1/coord"),
+                        .maxBodyBytes = net::MaxReplyBytes(net::ReplyKind::Config)};
   call.timeoutSeconds = _settings->RequestTimeoutConfigs();
   if (!previousHash.empty()) call.headers.Set("If-None-Match", previousHash);
   call.headers.Set("keep-alive", KeepAlive(_settings->RequestTimeoutConfigs()));
@@ -195,7 +198,8 @@ void DailyChallengeBackendApi::RequestCdn(const std::string& url, const std::str
 
 void DailyChallengeBackendApi::RequestServerTime(const std::string& url, const std::string& appVersion,
                                                  ServerTimeCallback onComplete) {
-  engine::HttpCall call{.url = JoinEndpoint(url, "api/v1/current-date")};
+  engine::HttpCall call{.url = JoinEndpoint(url, "api/v1/current-date"),
+                        .maxBodyBytes = net::MaxReplyBytes(net::ReplyKind::Config)};
   call.timeoutSeconds = _settings->RequestServerTimeTimeout();
   if (auto agent = UserAgent(appVersion)) call.headers.Set("user-agent", *agent);
   Send(std::move(call), [this, onComplete = std::move(onComplete)](engine::HttpRequest& request) {
@@ -216,7 +220,8 @@ void DailyChallengeBackendApi::RequestServerTime(const std::string& url, const s
 
 std::shared_ptr<engine::HttpRequest> DailyChallengeBackendApi::RequestResource(const std::string& url,
                                                                                const std::string& appVersion) {
-  engine::HttpCall call{.url = url};
+  // Taken in memory, and the catalogue declares no size.
+  engine::HttpCall call{.url = url, .maxBodyBytes = net::MaxReplyBytes(net::ReplyKind::MonthPackage)};
   call.timeoutSeconds = _settings->RequestTimeoutContent();
   call.headers.Set("keep-alive", KeepAlive(_settings->RequestTimeoutContent()));
   if (auto agent = UserAgent(appVersion)) call.headers.Set("user-agent", *agent);

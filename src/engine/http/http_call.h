@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -16,6 +17,11 @@ std::string_view HttpMethodName(HttpMethod method);
 
 inline constexpr std::string_view kHttpTimeoutError = "Request timeout";
 inline constexpr std::string_view kHttpAbortedError = "Request aborted";
+/// A reply whose declared length, or whose body as it arrives, runs past the call's `maxBodyBytes`.
+inline constexpr std::string_view kHttpTooLargeError = "The reply is too large";
+
+/// The bound of a call that names none: a server that never stops sending must not take all memory.
+inline constexpr std::uint64_t kHttpDefaultMaxBodyBytes = 512 << 20;
 
 /// What to ask of a server.
 struct HttpCall {
@@ -29,6 +35,9 @@ struct HttpCall {
   /// When set, the body of a 2xx reply goes to this file instead of memory. Its folders are created, and it is removed
   /// if the transfer is aborted or breaks off. Any other reply leaves the file alone.
   std::filesystem::path downloadPath;
+  /// The most the body may hold, in memory or in the file. A reply that declares a longer body is refused before any
+  /// of it is read, and one that runs past it is cut off; both end with `kHttpTooLargeError`.
+  std::uint64_t maxBodyBytes = kHttpDefaultMaxBodyBytes;
 };
 
 /// How a call ended.

@@ -5,13 +5,6 @@
 #include "engine/scene/log.h"
 
 namespace tessaly::engine {
-namespace {
-
-// A server that never stops sending must not take all memory.
-constexpr std::size_t kMaxBodyInMemory = 512 << 20;
-
-}  // namespace
-
 HttpTransfer::HttpTransfer(HttpCall call) : _call(std::move(call)) {}
 
 HttpTransfer::~HttpTransfer() = default;
@@ -32,9 +25,11 @@ void HttpTransfer::BeginReply(int status, HttpHeaders headers) {
     _reply.status = status;
     _reply.headers = std::move(headers);
     _expected = base::ParseUInt64(_reply.headers.Find("Content-Length").value_or("")).value_or(0);
+    if (_call.method == HttpMethod::Head) return;
+    if (_expected > _call.maxBodyBytes) throw base::IoError(std::string(kHttpTooLargeError));
     if (_call.downloadPath.empty() || status / 100 != 2) {
       // Growing step by step would copy a large body several times.
-      if (_call.method != HttpMethod::Head && _expected <= kMaxBodyInMemory) _reply.body.reserve(_expected);
+      _reply.body.reserve(_expected);
       return;
     }
     base::CreateFolders(std::filesystem::absolute(_call.downloadPath).parent_path());
@@ -44,10 +39,10 @@ void HttpTransfer::BeginReply(int status, HttpHeaders headers) {
 
 void HttpTransfer::Receive(base::ByteView bytes) {
   Advance([&] {
+    if (_downloaded + bytes.size() > _call.maxBodyBytes) throw base::IoError(std::string(kHttpTooLargeError));
     if (_file) {
       _file->Write(bytes);
     } else {
-      if (_reply.body.size() + bytes.size() > kMaxBodyInMemory) throw base::IoError("The reply is too large");
       _reply.body.insert(_reply.body.end(), bytes.begin(), bytes.end());
     }
     _downloaded += bytes.size();

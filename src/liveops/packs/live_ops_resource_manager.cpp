@@ -10,6 +10,7 @@
 #include "core/logging/loggers.h"
 #include "core/screen/screen_utils.h"
 #include "core/utils/application_utils.h"
+#include "engine/assets/bundle_format.h"
 #include "engine/device/device.h"
 #include "engine/drawing/sprite.h"
 #include "engine/scene/component.h"
@@ -82,7 +83,8 @@ std::filesystem::path LiveOpsResourceManager::CacheRoot() {
 }
 
 std::string LiveOpsResourceManager::GetResourceName(LiveOpsResourceType type, std::int32_t id) {
-  return PackId{type, id}.ToString() + (type == LiveOpsResourceType::LevelsPack ? ".zvr" : "");
+  return PackId{type, id}.ToString() +
+         std::string(type == LiveOpsResourceType::LevelsPack ? kZvrExtension : std::string_view());
 }
 
 std::optional<std::string> LiveOpsResourceManager::CdnUrl() const {
@@ -270,7 +272,6 @@ void LiveOpsResourceManager::DownloadPackage() {
       .relativeUrl = package.RequiredResource.url,
       .target = target.value_or(std::filesystem::path()),
       .declaredSize = package.Size,
-      .checkSizeAfter = false,
       .freeSpaceRule = net::FreeSpaceRule::MoreThanSize,
       .freeSpace = [utils = _zorUtils] { return utils ? utils->GetAvailableDiskMemoryBytes() : -1; },
       .timeoutSeconds = static_cast<double>(_backendApi->TimeoutContent()),
@@ -380,6 +381,37 @@ engine::Routine LiveOpsResourceManager::RetryAfter(double seconds) {
 
 void LiveOpsResourceManager::ApplyUpdates() {
   _cacheManager->ApplyUpdates();
+  ForgetPacksThatDoNotOpen();
+}
+
+namespace {
+
+/// A bundle whose list of entries reads, or a level package whose last resource reads whole, which one that came short
+/// does not.
+bool PackOpens(const std::filesystem::path& path, bool isLevelPack) {
+  try {
+    if (!isLevelPack) return engine::ReadBundleFile(path) != nullptr;
+    storage::ZVRPackageParser parser;
+    return parser.Initialize(path) && parser.HasLastResource();
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+void LiveOpsResourceManager::ForgetPacksThatDoNotOpen() {
+  std::vector<std::string> damaged;
+  for (const auto& [name, version] : _cacheManager->Data().Versions) {
+    const auto path = _cacheManager->GetFilePath(name);
+    if (path && _cacheManager->IsResourceExists(name) && !PackOpens(*path, name.ends_with(kZvrExtension))) {
+      damaged.push_back(name);
+    }
+  }
+  for (const std::string& name : damaged) {
+    core::EngineLog().LogWarning("[liveops] the cached pack " + name + " does not open: it is fetched again");
+    _cacheManager->RemoveFromCache(name);
+  }
 }
 
 void LiveOpsResourceManager::ApplyUpdates(const std::optional<std::vector<PackId>>& packIds) {

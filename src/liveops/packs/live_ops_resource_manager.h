@@ -82,6 +82,8 @@ class LiveOpsResourceManager final : public base::Object {
  public:
   static constexpr std::string_view kDataKey = "LiveOpsResourceManager.Data";
   static constexpr std::string_view kCacheFolder = "com.zorvane.liveops";
+  /// Ends the names of level packs, which are ZVR packages; the other packs are engine bundles.
+  static constexpr std::string_view kZvrExtension = ".zvr";
   static constexpr std::int32_t kTriesDelays[] = {30, 60, 120, 300};
 
   using DownloadError = std::function<void(EventToDownload&, std::shared_ptr<core::IFallbackData>)>;
@@ -118,6 +120,8 @@ class LiveOpsResourceManager final : public base::Object {
 
   // Cache maintenance.
 
+  /// Every pending update, and then forgets each cached pack that does not open, such as one that came short or was
+  /// damaged on disk, so that it is fetched again rather than failing its check at every start.
   void ApplyUpdates();
   /// Only those of `packIds`; nothing for none.
   void ApplyUpdates(const std::optional<std::vector<PackId>>& packIds);
@@ -177,6 +181,7 @@ class LiveOpsResourceManager final : public base::Object {
   CacheManager& Cache() { return *_cacheManager; }
 
  private:
+  void ForgetPacksThatDoNotOpen();
   std::shared_ptr<engine::Bundle> OpenBundle(std::int32_t packId, LiveOpsResourceType type);
   void SaveData();
   /// One step of the chain; each either goes on or ends it with a failure.

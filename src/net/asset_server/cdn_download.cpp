@@ -19,7 +19,8 @@ CdnDownload::CdnDownload(std::shared_ptr<Services> services, ResourceResponseMod
 }
 
 void CdnDownload::RequestResourceFromCdn() {
-  const auto request = _services->WatchedGet(Url(), {}, base::Guard(this, &CdnDownload::HandleAnswer));
+  const auto request =
+      _services->WatchedGet(Url(), {}, base::Guard(this, &CdnDownload::HandleAnswer), ReplyKind::Resource);
   if (request && _handle) _handle->StartWatchingWebRequest(*_services->Helper, *request);
 }
 

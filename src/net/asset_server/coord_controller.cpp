@@ -36,7 +36,7 @@ void CoordController::RequestCoordUntilGot() {
   _requestCoordCooldown.Stop();
   if (!InternetStateProvider::HasInternet()) return HandleAnswer({.Success = false});
   _services->WatchedGet(CoordUrl(), CoordRequestHeaders(*_services->Headers),
-                        base::Guard(this, &CoordController::HandleAnswer));
+                        base::Guard(this, &CoordController::HandleAnswer), ReplyKind::Config);
 }
 
 void CoordController::HandleAnswer(const WebRequestResponse& response) {

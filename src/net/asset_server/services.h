@@ -24,9 +24,15 @@ struct Services {
       : Link(std::move(serverLink)), Json(std::move(jsonProvider)), Headers(std::move(requestsHeadersProvider)) {}
 
   /// A GET under the link's time-out and both of its watchdogs.
-  IWebRequestProvider::Handle WatchedGet(std::string url, HeaderMap headers, WebRequestCallback callback) const {
-    return Web->Get(std::move(url), Link->GetTimeout(), std::move(headers), std::move(callback),
-                    Link->GetRequestStartedTimeOutSeconds(), Link->GetRequestDoesntProgressTimeOutSeconds());
+  IWebRequestProvider::Handle WatchedGet(std::string url, HeaderMap headers, WebRequestCallback callback,
+                                         ReplyKind reply) const {
+    return Web->Request({.Url = std::move(url),
+                         .TimeOut = Link->GetTimeout(),
+                         .Headers = std::move(headers),
+                         .Callback = std::move(callback),
+                         .FirstByteDownloadedTimeOutSeconds = Link->GetRequestStartedTimeOutSeconds(),
+                         .DownloadedBytesChangedTimeoutSeconds = Link->GetRequestDoesntProgressTimeOutSeconds(),
+                         .Reply = reply});
   }
 
   base::Ref<ZGASServerLink> Link;

@@ -107,6 +107,7 @@ void ZVCSContentProvider::Download(const Model& model) {
       .OnSuccess = base::Guard(this, onSuccess),
       .OnFailed = base::Guard(this, [this, model](const auto&) { HandleRequestFailed(model, true); }),
       .InternetCheck = first.InternetCheck,
+      .Reply = ReplyKind::Archive,
   });
 }
 

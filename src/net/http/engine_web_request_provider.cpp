@@ -37,10 +37,11 @@ bool IsMarkedGzip(const engine::HttpHeaders& headers) {
   return std::ranges::find(headers, mark) != headers.end();
 }
 
-/// Empty for anything that is not gzip.
-base::Bytes Gunzip(base::ByteView bytes) {
+/// Empty for anything that is not gzip, or that unpacks to more than the request's bound.
+base::Bytes Gunzip(base::ByteView bytes, std::uint64_t largest) {
   try {
-    return storage::GZipUtils::DecompressFile(bytes).value_or(base::Bytes());
+    const auto limit = static_cast<std::size_t>(std::min<std::uint64_t>(largest, SIZE_MAX));
+    return storage::GZipUtils::DecompressFile(bytes, limit).value_or(base::Bytes());
   } catch (const base::FormatError&) {
     return {};
   }
@@ -77,6 +78,7 @@ WebRequest EngineWebRequestProvider::Send(WebRequestParameters& parameters) {
 
   engine::HttpCall call{.method = MethodOf(parameters.Type), .url = parameters.Url};
   call.timeoutSeconds = std::max(parameters.TimeOut, 0);
+  call.maxBodyBytes = MaxReplyBytes(parameters.Reply);
   SetHeaders(call.headers, *headers);
   if (parameters.Data && parameters.UseGzipCompression.value_or(_useGzipCompression)) {
     call.body = storage::GZipUtils::Compress(*parameters.Data);
@@ -180,7 +182,7 @@ SharedBytes EngineWebRequestProvider::HandleRequest(engine::HttpRequest& request
   if (method == HttpMethod::Head || method == HttpMethod::Delete) return nullptr;
   base::Bytes body = request.TakeBody();
   if (IsMarkedGzip(request.ReplyHeaders())) {
-    if (base::Bytes plain = Gunzip(body); !plain.empty()) body = std::move(plain);
+    if (base::Bytes plain = Gunzip(body, request.Call().maxBodyBytes); !plain.empty()) body = std::move(plain);
   }
   return std::make_shared<const base::Bytes>(std::move(body));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/enum_names.h"
+#include "net/http/reply_limits.h"
 #include "net/http/web_request.h"
 
 namespace tessaly::net {
@@ -24,6 +25,8 @@ struct WebRequestParameters {
   std::optional<float> DownloadedBytesChangedTimeoutSeconds;
   /// When false, an invalid header is left out and the request goes ahead.
   bool AbortOnIncorrectHeader = true;
+  /// Bounds the reply's body.
+  ReplyKind Reply = ReplyKind::Config;
 };
 
 /// Sends single HTTP requests, without retries. Each is answered exactly once, on the main thread, unless it is

@@ -6,6 +6,7 @@
 #include "base/files.h"
 #include "base/format.h"
 #include "engine/http/http_request.h"
+#include "net/http/reply_limits.h"
 #include "net/packages/url_join.h"
 
 namespace tessaly::net {
@@ -83,6 +84,11 @@ std::int64_t PackageDownload::MeasureFreeSpace() const {
   }
 }
 
+std::uint64_t PackageDownload::MaxBytes() const {
+  if (_order.declaredSize) return static_cast<std::uint64_t>(std::max<std::int64_t>(*_order.declaredSize, 0));
+  return MaxReplyBytes(ReplyKind::PackageFile);
+}
+
 std::size_t PackageDownload::AttemptLimit() const {
   return std::min(_order.baseCount, _order.bases.size());
 }
@@ -123,7 +129,8 @@ void PackageDownload::StartAttempt() {
                                  .url = attempt.url,
                                  .headers = _order.headers,
                                  .timeoutSeconds = _order.timeoutSeconds,
-                                 .downloadPath = TemporaryPath()});
+                                 .downloadPath = TemporaryPath(),
+                                 .maxBodyBytes = MaxBytes()});
   _request->Completed.Subscribe(this, &PackageDownload::OnReply);
 }
 
@@ -142,7 +149,12 @@ void PackageDownload::OnReply() {
   PackageAttempt attempt = std::move(_attempt);
   attempt.status = request->Status();
   attempt.bytes = request->DownloadedBytes();
-  if (request->IsNetworkError()) {
+  if (request->Error() == engine::kHttpTooLargeError && attempt.status / 100 == 2) {
+    // The engine has removed what had arrived.
+    attempt.failure = WrongSize;
+    attempt.error =
+        base::Format("File has wrong size during download. has: more than {0}. need {0}. remove", MaxBytes());
+  } else if (request->IsNetworkError()) {
     attempt.failure = request->Error() == engine::kHttpTimeoutError ? Timeout : Network;
     attempt.error = request->Error();
   } else if (attempt.status < 200 || attempt.status >= 300) {
@@ -164,7 +176,7 @@ void PackageDownload::Keep(PackageAttempt& attempt) const {
   }
   const std::int64_t length = base::FileSize(temporary);
   attempt.bytes = static_cast<std::uint64_t>(length);
-  if (_order.checkSizeAfter && _order.declaredSize && length != *_order.declaredSize) {
+  if (_order.declaredSize && length != *_order.declaredSize) {
     RemoveQuietly(temporary);
     attempt.failure = WrongSize;
     attempt.error =

@@ -34,7 +34,8 @@ enum class PackageDownloadFailure {
   HttpStatus,
   /// A 2xx reply that left no file.
   Missing,
-  /// The file's length differs from the declared size; it was deleted.
+  /// The file's length differs from the declared size, or the transfer was cut off once it ran past that size; the
+  /// file was deleted.
   WrongSize,
   /// The checked file could not be moved to its name.
   CannotStore,
@@ -58,10 +59,10 @@ struct PackageDownloadOrder {
   /// Joined to each base with `JoinUrl`.
   std::string relativeUrl;
   std::filesystem::path target;
-  /// When set, checked against the free space before each attempt and, unless `checkSizeAfter` is off, against the
-  /// file after it.
+  /// When set, checked against the free space before each attempt and against the file after it; an attempt whose
+  /// reply declares or brings more is cut off there. Without it, a file may grow to what `ReplyKind::PackageFile`
+  /// allows.
   std::optional<std::int64_t> declaredSize;
-  bool checkSizeAfter = true;
   FreeSpaceRule freeSpaceRule = FreeSpaceRule::AtLeastSize;
   /// The device's free bytes, such as `IZorUtils::GetAvailableDiskMemoryBytes`; when unset, those of the volume
   /// that holds the target.
@@ -129,6 +130,8 @@ class PackageDownload final : public base::Object {
 
  private:
   std::size_t AttemptLimit() const;
+  /// What an attempt may bring.
+  std::uint64_t MaxBytes() const;
   /// -1 when it cannot be told.
   std::int64_t MeasureFreeSpace() const;
   void StartAttempt();

@@ -43,7 +43,9 @@ void AssignKeepAliveHeaders(engine::HttpHeaders& headers) {
 }  // namespace
 
 void ZNetworkRequest::Send() {
-  engine::HttpCall call{.url = _model.Url, .timeoutSeconds = std::max(std::ceil(_model.TimeOutSeconds), 0.0f)};
+  engine::HttpCall call{.url = _model.Url,
+                        .timeoutSeconds = std::max(std::ceil(_model.TimeOutSeconds), 0.0f),
+                        .maxBodyBytes = MaxReplyBytes(_model.Reply)};
   if (_type == ZNetworkRequestType::Post) call.method = engine::HttpMethod::Post;
   AssignBody(call, _model.Data);
   AssignHeaders(call.headers, _model.Headers);

@@ -4,6 +4,7 @@
 
 #include "base/enum_names.h"
 #include "net/http/header_map.h"
+#include "net/http/reply_limits.h"
 #include "net/queue/download_handler.h"
 
 namespace tessaly::net {
@@ -52,6 +53,8 @@ struct ZNetworkRequestModel {
   bool InternetCheck = true;
   /// When false, the body stays readable after `OnSuccess` has returned.
   bool DisposeDownloadHandlerAfterSuccess = true;
+  /// Bounds the body of each attempt, in memory or in the file.
+  ReplyKind Reply = ReplyKind::Config;
 };
 
 }  // namespace tessaly::net

@@ -25,7 +25,7 @@ bool BeginsWithMember(base::ByteView data) {
 /// Decompresses one member.
 class Inflater {
  public:
-  Inflater() {
+  explicit Inflater(std::size_t largest = GZipUtils::kLargestContent) : _largest(largest) {
     if (inflateInit2(&_stream, kGzipWindowBits) != Z_OK) throw std::bad_alloc();
   }
   Inflater(const Inflater&) = delete;
@@ -49,7 +49,7 @@ class Inflater {
       if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR) {
         throw base::FormatError(std::string("Damaged gzip data: ") + (_stream.msg ? _stream.msg : zError(status)));
       }
-      if (output.size() > GZipUtils::kLargestContent) throw base::FormatError("The gzip data unpacks to too much");
+      if (output.size() > _largest) throw base::FormatError("The gzip data unpacks to too much");
       _isEnded = status == Z_STREAM_END;
       if (input.empty() && _stream.avail_out != 0) return;
     }
@@ -57,6 +57,7 @@ class Inflater {
 
  private:
   z_stream _stream{};
+  std::size_t _largest;
   bool _isEnded = false;
 };
 
@@ -81,11 +82,11 @@ base::Bytes GZipUtils::Compress(base::ByteView data) {
   return output;
 }
 
-std::optional<base::Bytes> GZipUtils::DecompressFile(base::ByteView data) {
+std::optional<base::Bytes> GZipUtils::DecompressFile(base::ByteView data, std::size_t largest) {
   if (data.empty()) return std::nullopt;
   base::Bytes output;
   do {
-    Inflater inflater;
+    Inflater inflater(largest);
     inflater.Inflate(data, output, output.max_size());
     if (!inflater.IsEnded()) throw base::FormatError("Damaged gzip data: it is cut short");
   } while (BeginsWithMember(data));

@@ -16,8 +16,8 @@ class GZipUtils {
   /// One member without a time stamp, so equal data gives equal bytes.
   static base::Bytes Compress(base::ByteView data);
 
-  /// The content of all members; none for no data.
-  static std::optional<base::Bytes> DecompressFile(base::ByteView data);
+  /// The content of all members; none for no data. More content than `largest` counts as damage.
+  static std::optional<base::Bytes> DecompressFile(base::ByteView data, std::size_t largest = kLargestContent);
   /// For the body of a reply, which a proxy may have decompressed already: data that is not gzip is given as it is.
   static std::optional<base::Bytes> DecompressWeb(base::ByteView data);
 

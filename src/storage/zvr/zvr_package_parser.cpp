@@ -1,5 +1,7 @@
 #include "storage/zvr/zvr_package_parser.h"
 
+#include <algorithm>
+
 #include "base/fields.h"
 #include "base/files.h"
 #include "base/json.h"
@@ -41,6 +43,12 @@ void ZVRPackageParser::UnpackByHashes(const std::filesystem::path& destinationDi
   for (const ZVRResourceHeader& header : ResourceHeaders()) {
     base::WriteFile(destinationDirectory / std::to_string(header.hash_name), RequireResource(header.hash_name));
   }
+}
+
+bool ZVRPackageParser::HasLastResource() {
+  const auto& resources = ResourceHeaders();
+  const auto last = std::ranges::max_element(resources, {}, &ZVRResourceHeader::offset);
+  return last != resources.end() && ResourceBytes(last->hash_name).has_value();
 }
 
 std::optional<ZvrContentData> ZVRPackageParser::FindManifest() {

@@ -13,6 +13,8 @@ class ZVRPackageParser : public CategorizedSimpleZvrPackageParser {
   bool UnpackByContentFile(const std::filesystem::path& destinationDirectory);
   /// Writes each resource to a file named by its hash in decimal. Raises for a resource that cannot be read.
   void UnpackByHashes(const std::filesystem::path& destinationDirectory);
+  /// Whether the resource that lies last in the data reads whole, which it does not in a package that came short.
+  bool HasLastResource();
 
  protected:
   bool InitializeTables(PackageStream& stream, const ZVRFileHeader& header) override;

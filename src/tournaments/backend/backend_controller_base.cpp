@@ -29,14 +29,22 @@ std::int64_t BackendControllerBase::Request(const HeadersInfo& info, const Tourn
                                             Callback callback) {
   base::Bytes bytes;
   if (!TournamentsRequestDataGeneratedContainer::SerializeContainerSafe(body, bytes)) return 0;
-  const auto request = _data.RequestsProvider->Post(
-      Url(), _data.ServerLink.GetTimeout(), RequestHeadersBuilder(info, _appInfo).BuildHeaders(), std::move(bytes),
-      base::Guard(this,
-                  [this, callback = std::move(callback)](const net::WebRequestResponse& response) {
-                    const base::ByteView reply = response.Bytes ? base::ByteView(*response.Bytes) : base::ByteView();
-                    ReadReply(response.Success, reply, response.Headers ? &*response.Headers : nullptr, callback);
-                  }),
-      true);
+  const auto request = _data.RequestsProvider->Request({
+      .Type = net::RequestType::Post,
+      .Url = Url(),
+      .TimeOut = _data.ServerLink.GetTimeout(),
+      .Headers = RequestHeadersBuilder(info, _appInfo).BuildHeaders(),
+      .Data = std::move(bytes),
+      .Callback = base::Guard(this,
+                              [this, callback = std::move(callback)](const net::WebRequestResponse& response) {
+                                const base::ByteView reply =
+                                    response.Bytes ? base::ByteView(*response.Bytes) : base::ByteView();
+                                ReadReply(response.Success, reply, response.Headers ? &*response.Headers : nullptr,
+                                          callback);
+                              }),
+      // The exchange brings the leaderboards.
+      .Reply = _isExchange ? net::ReplyKind::Exchange : net::ReplyKind::Config,
+  });
   return request ? request->Id() : 0;
 }
 

@@ -75,6 +75,15 @@ TEST_F(CurlTransportTest, KeepsALargeDownloadOnlyWhenItIsWhole) {
   EXPECT_FALSE(base::FileExists(file));
 }
 
+TEST_F(CurlTransportTest, CutsOffAChunkedBodyThatRunsPastItsBound) {
+  std::string chunks;
+  for (int i = 0; i < 64; ++i) chunks += "400\r\n" + std::string(1024, 'x') + "\r\n";
+  server.Answer("HTTP/1.1 200 OK\r\nConnection: close\r\nTransfer-Encoding: chunked\r\n\r\n" + chunks);
+  const auto request = Fetch({.maxBodyBytes = 10'000});
+  EXPECT_EQ(request->Error(), kHttpTooLargeError);
+  EXPECT_LE(request->DownloadedBytes(), 10'000u);
+}
+
 TEST_F(CurlTransportTest, QuittingEndsWhatIsInFlight) {
   const auto request = Http::Send({.url = server.Url()});
   Restart();

@@ -59,6 +59,38 @@ TEST_F(HttpRequestTest, AFullDiskFailsTheDownload) {
   EXPECT_FALSE(base::FileExists(file));
 }
 
+TEST_F(HttpRequestTest, ABodyPastItsBoundIsRefusedWhenDeclaredAndCutOffWhenNot) {
+  struct Case {
+    bool toFile;
+    bool isDeclared;
+  };
+  for (const Case each : {Case{false, true}, Case{false, false}, Case{true, true}, Case{true, false}}) {
+    SCOPED_TRACE(testing::Message() << "to a file " << each.toFile << ", declared " << each.isDeclared);
+    const std::size_t index = network->Count();
+    const auto request =
+        Http::Send({.url = "https://host/", .downloadPath = each.toFile ? file : base::Path(), .maxBodyBytes = 4});
+    HttpTransfer& transfer = network->Transfer(index);
+    HttpHeaders headers;
+    if (each.isDeclared) headers.Set("Content-Length", "5");
+    transfer.BeginReply(200, headers);
+    // A declared length is refused before the body is read, so that no file is even begun.
+    EXPECT_EQ(transfer.HasEnded(), each.isDeclared);
+    transfer.Receive(base::AsBytes("abcd"));
+    EXPECT_EQ(transfer.HasEnded(), each.isDeclared);
+    transfer.Receive(base::AsBytes("e"));
+    transfer.Finish();
+    RunFrames();
+    EXPECT_EQ(request->Error(), kHttpTooLargeError);
+    EXPECT_TRUE(request->Body().empty());
+    EXPECT_FALSE(base::FileExists(file));
+  }
+  // Up to the bound, exactly, is whole.
+  network->server = [](const HttpCall&) { return HttpReply{.status = 200, .body = base::ToBytes("abcd")}; };
+  const auto whole = Http::Send({.url = "https://host/", .maxBodyBytes = 4});
+  RunFrames();
+  EXPECT_EQ(whole->Text(), "abcd");
+}
+
 TEST_F(HttpRequestTest, AnErrorPageDoesNotReplaceTheFile) {
   base::ReplaceFile(file, "good");
   network->server = [](const HttpCall&) { return HttpReply{.status = 404, .body = base::ToBytes("gone")}; };

@@ -109,6 +109,46 @@ TEST_F(LiveOpsJourney, ANewerPackWaitsBesideTheOldOneAndIsInstalledAtTheNextStar
   EXPECT_TRUE(Current()->CanShowFullUi());
 }
 
+TEST_F(LiveOpsJourney, PacksThatCameShortAreNotKeptAndTheEventShowsOnceTheServerIsWell) {
+  SetFailures("/liveops/cdn/* short 100 times 4\n");
+  for (int start = 0; start < 3; ++start) {
+    Launch();
+    Settle();
+    ASSERT_TRUE(Current());
+    EXPECT_FALSE(Current()->CanShowFullUi());
+  }
+  for (const auto& [name, version] : Controller().ResourceManager()->Cache().Data().Versions) {
+    const auto path = Controller().ResourceManager()->Cache().GetFilePath(name);
+    EXPECT_FALSE(path && base::FileExists(*path)) << name << " is kept though it came short";
+  }
+  EXPECT_THAT(AnalyticsNames(), Contains("liveops_download_error"));
+
+  std::filesystem::remove(backend.DataFolder() / "liveops" / "failures.txt");
+  Launch();
+  Settle();
+  ASSERT_TRUE(Current());
+  EXPECT_TRUE(Current()->CanShowFullUi());
+}
+
+TEST_F(LiveOpsJourney, APackDamagedOnDiskIsFetchedAgainAtTheNextStart) {
+  Launch();
+  Settle();
+  for (const std::string_view file : {"Banner/31", "LevelsPack/1.zvr"}) {
+    const std::filesystem::path path = CachedFile(file);
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) - 100);
+  }
+  ClearAnalyticsEvents();
+  Launch();
+  Settle();
+  ASSERT_TRUE(Current());
+  EXPECT_TRUE(Current()->CanShowFullUi());
+  int fetched = 0;
+  for (const AnalyticsEvent& event : AnalyticsEvents("liveops_package_download_success")) {
+    fetched += event["uid"] == std::to_string(kMapEvent);
+  }
+  EXPECT_EQ(fetched, 2);
+}
+
 TEST_F(LiveOpsJourney, OfflineAfterAnOnlineRunTheCachedEventStillPlays) {
   Launch();
   Settle();

@@ -36,12 +36,16 @@ backend::Reply TestBackend::Answer(const engine::HttpCall& call) {
   const std::string_view address = kAddress;
   if (_isDown || !call.url.starts_with(address)) return {{.networkError = "Connection refused"}};
   backend::Reply reply = _backend.Answer(call.method, call.url.substr(address.size()), call.headers, call.body);
-  reply.headers.Set("Content-Length", std::to_string(reply.body.size()));
+  if (reply.declaresLength) reply.headers.Set("Content-Length", std::to_string(reply.body.size() + reply.extraBytes));
   return reply;
 }
 
 std::optional<engine::HttpReply> TestBackend::Serve(const engine::HttpCall& call) {
   backend::Reply reply = Answer(call);
+  if (reply.extraBytes > 0) {
+    _http->AnswerFlooded(call, reply, reply.extraBytes);
+    return std::nullopt;
+  }
   if (reply.delaySeconds <= 0 && !reply.stallAfterBytes) return reply;
   _http->AnswerPaced(call, reply, reply.delaySeconds, reply.stallAfterBytes);
   return std::nullopt;

@@ -19,12 +19,39 @@ void FakeHttp::Answer(std::size_t index, const engine::HttpReply& reply) {
   transfer.Finish();
 }
 
+FakeHttp::Entry* FakeHttp::EntryOf(const engine::HttpCall& call) {
+  for (Entry& entry : _entries) {
+    if (&entry.transfer->Call() == &call) return &entry;
+  }
+  return nullptr;
+}
+
 void FakeHttp::AnswerPaced(const engine::HttpCall& call, engine::HttpReply reply, double delaySeconds,
                            std::optional<std::size_t> stallAfterBytes) {
-  for (Entry& entry : _entries) {
-    if (&entry.transfer->Call() != &call) continue;
-    entry.paced = PacedReply{std::move(reply), entry.startTime + delaySeconds, stallAfterBytes};
-    return;
+  if (Entry* entry = EntryOf(call)) {
+    entry->paced = PacedReply{std::move(reply), entry->startTime + delaySeconds, stallAfterBytes};
+  }
+}
+
+void FakeHttp::AnswerFlooded(const engine::HttpCall& call, const engine::HttpReply& reply, std::uint64_t extraBytes) {
+  Entry* entry = EntryOf(call);
+  if (!entry) return;
+  entry->transfer->BeginReply(reply.status, reply.headers);
+  entry->transfer->Receive(reply.body);
+  entry->flood = extraBytes;
+}
+
+void FakeHttp::PlayFlood(std::size_t index) {
+  std::optional<std::uint64_t>& left = _entries[index].flood;
+  if (!left) return;
+  // As much a frame as a fast connection brings.
+  static const base::Bytes kFiller(1 << 20, 'x');
+  const std::size_t piece = static_cast<std::size_t>(std::min<std::uint64_t>(*left, kFiller.size()));
+  Transfer(index).Receive(base::ByteView(kFiller).first(piece));
+  if (*left != UINT64_MAX) *left -= piece;
+  if (*left == 0) {
+    left.reset();
+    Transfer(index).Finish();
   }
 }
 
@@ -49,6 +76,7 @@ void FakeHttp::Poll() {
       if (const auto reply = server(Call(i))) Answer(i, *reply);
     }
     PlayPaced(i);
+    PlayFlood(i);
     const double timeout = Call(i).timeoutSeconds;
     if (timeout > 0 && engine::Time::SinceStartup() - _entries[i].startTime >= timeout) {
       Transfer(i).Fail(engine::kHttpTimeoutError);

@@ -30,6 +30,10 @@ class FakeHttp final : public engine::HttpTransport {
   void AnswerPaced(const engine::HttpCall& call, engine::HttpReply reply, double delaySeconds,
                    std::optional<std::size_t> stallAfterBytes);
 
+  /// Answers the call `call` with `reply` and then `extraBytes` of filler, a piece of it each frame, until they are
+  /// sent or the call has ended; `UINT64_MAX` never ends. None of the filler is held.
+  void AnswerFlooded(const engine::HttpCall& call, const engine::HttpReply& reply, std::uint64_t extraBytes);
+
   void Start(std::shared_ptr<engine::HttpTransfer> transfer) override;
   void Poll() override;
 
@@ -44,9 +48,13 @@ class FakeHttp final : public engine::HttpTransport {
     double startTime;
     bool wasServed = false;
     std::optional<PacedReply> paced;
+    /// The filler still to send.
+    std::optional<std::uint64_t> flood;
   };
 
+  Entry* EntryOf(const engine::HttpCall& call);
   void PlayPaced(std::size_t index);
+  void PlayFlood(std::size_t index);
 
   std::vector<Entry> _entries;
 };

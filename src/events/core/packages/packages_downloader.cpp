@@ -46,12 +46,13 @@ std::string ReasonName(const net::PackageAttempt& attempt) {
   }
 }
 
-std::string ErrorText(const net::PackageAttempt& attempt, std::uint32_t sizeBytes) {
+std::string ErrorText(const net::PackageAttempt& attempt) {
   switch (attempt.failure) {
     case Failure::Missing:
       return "File not exists after download";
     case Failure::WrongSize:
-      return fmt::format("File has wrong size after download. has: {}. need {}. remove", attempt.bytes, sizeBytes);
+      // With the lengths, whether the file came short or long, or was cut off on its way.
+      return attempt.error;
     default:
       return std::to_string(attempt.status == 0 ? -1 : attempt.status);
   }
@@ -193,7 +194,7 @@ void PackagesDownloader::Start(const PackageRequestPtr& request) {
   const std::weak_ptr<PackageRequest> weak = request;
   request->Download->AttemptFailed.Subscribe(this, [this, weak](const net::PackageAttempt& attempt) {
     if (const auto owner = weak.lock()) {
-      OnAttemptFailed(owner, attempt.url, ReasonName(attempt), ErrorText(attempt, owner->Config->SizeBytes));
+      OnAttemptFailed(owner, attempt.url, ReasonName(attempt), ErrorText(attempt));
     }
   });
   request->Download->Completed.Subscribe(this, [this, weak](const net::PackageDownloadResult& result) {
