@@ -1,9 +1,12 @@
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <deque>
 #include <map>
 
 #include "engine/rendering/drawing_plan.h"
+#include "engine/rendering/gl/gl_backdrop.h"
 #include "engine/rendering/gl/gl_program.h"
 #include "engine/rendering/gl/gl_texture.h"
 #include "engine/rendering/renderer.h"
@@ -93,28 +96,58 @@ class GlRenderer final : public Renderer {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     // A driver that cannot run the shader should say so now, not in every frame.
     ProgramFor({Program::Sampling::Premultiplied, false});
+    MakeSamplingCode();
   }
 
-  void DrawToScreen(const DrawingPlan& plan, Vec2 corner) override {
+  bool DrawToScreen(const DrawingPlan& plan, Vec2 corner) override {
+    if (!BringInPictures(plan)) return false;
     Prepare(plan);
     const std::optional<ScreenDamage::Area> damage = DamageOf(plan, corner);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(corner.x, corner.y, plan.size.x, plan.size.y);
-    const auto drawPart = [&](const Rect& part) {
-      glScissor(corner.x + part.x, corner.y + part.y, part.width, part.height);
-      glEnable(GL_SCISSOR_TEST);
-      Clear(plan.background);
-      Draw(plan, plan.batches, Rect::FromCorners({}, plan.size));
-      glDisable(GL_SCISSOR_TEST);
-    };
-    if (!damage) {
-      if (corner != Vec2{}) Clear(kSurround);
-      drawPart(Rect::FromCorners({}, plan.size));
+    const Rect whole = Rect::FromCorners({}, plan.size);
+    const std::size_t unchanged = _damage.UnchangedTriangles();
+    const std::size_t unchangedBefore = std::exchange(_lastUnchanged, unchanged);
+    _hasShown = true;
+    if (damage && damage->empty()) return true;
+    if (!damage) _backdrop.Forget();
+    if (!damage && corner != Vec2{}) Clear(kSurround);
+    const ScreenDamage::Area parts = damage.value_or(ScreenDamage::Area{whole});
+    const Rect bounds = BoundsOf(parts);
+    glEnable(GL_SCISSOR_TEST);
+    if (damage && !_backdrop.Serves(unchanged, bounds)) {
+      _backdrop.Forget();
+      // Changes that begin at the same depth in two frames running are an animation over still layers: those are
+      // kept once, so that the frames to come draw only what lies over them.
+      if (unchanged > 0 && unchanged == unchangedBefore) {
+        Scissor(corner, bounds);
+        Clear(plan.background);
+        Draw(plan, plan.batches, whole, 0, unchanged);
+        _backdrop.Keep(unchanged, bounds, corner);
+        Draw(plan, plan.batches, whole, unchanged);
+        glDisable(GL_SCISSOR_TEST);
+        return true;
+      }
     }
-    for (const Rect& part : damage.value_or(ScreenDamage::Area())) drawPart(part);
+    for (const Rect& part : parts) {
+      Scissor(corner, part);
+      if (damage && _backdrop.Serves(unchanged, bounds)) {
+        _backdrop.Show(part, corner);
+        Draw(plan, plan.batches, whole, _backdrop.Triangles());
+      } else {
+        Clear(plan.background);
+        Draw(plan, plan.batches, whole);
+      }
+    }
+    glDisable(GL_SCISSOR_TEST);
+    return true;
   }
 
-  void ForgetScreen() override { _damage.Forget(); }
+  void ForgetScreen() override {
+    _damage.Forget();
+    _backdrop.Forget();
+    _hasShown = false;
+  }
 
   /// Draws nothing where the texture holds what the plan would draw, as when a camera films the same still picture
   /// again: its pixels, and so the screen where it shows, stay as they are.
@@ -167,6 +200,87 @@ class GlRenderer final : public Renderer {
     return DamageOf(_damage, plan);
   }
 
+  /// A driver that draws in software makes its code for each way of sampling a picture, and for making mip levels,
+  /// when first asked, which would hold up the frame that first shows a screen of new pictures by a tenth of a second
+  /// or more. It is asked now, for what nearly every picture takes: in colour and as opacity, with mip levels or not.
+  void MakeSamplingCode() {
+    gl::Sheet target;
+    target.Reserve({1, 1});
+    Target(target.Name(), {1, 1});
+    const Color32 white{255, 255, 255, 255};
+    Fill(GL_ARRAY_BUFFER, _vertices,
+         std::vector<Vertex>{{{0, 0}, {0, 0}, white}, {{1, 0}, {1, 0}, white}, {{0, 1}, {0, 1}, white}});
+    Fill(GL_ARRAY_BUFFER, _textureChoices, std::vector<std::uint8_t>(3));
+    Fill(GL_ELEMENT_ARRAY_BUFFER, _indices, std::vector<std::uint32_t>{0, 1, 2});
+    const Program& program = ProgramFor({Program::Sampling::Premultiplied, false});
+    program.Use({0, 0, 1, 1}, {0, 0, 1, 1});
+    for (const bool isOpacity : {false, true}) {
+      for (const bool withMips : {false, true}) {
+        const Texture picture(Picture::Filled(8, 8, white));
+        const gl::TextureCopy copy(picture, withMips, isOpacity);
+        glBindTexture(GL_TEXTURE_2D, copy.Name());
+        glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+      }
+    }
+    glFinish();
+  }
+
+  /// Hands the driver the pictures that the plan draws for the first time a few megabytes a frame, each once a worker
+  /// has decoded it, so that no frame waits for a whole large one. False while some are still on their way: the window
+  /// then goes on showing what it showed, for a few frames at most. A window that shows nothing yet is drawn at once.
+  bool BringInPictures(const DrawingPlan& plan) {
+    // About 8 ms of a driver that draws in software, which takes 17 MB of pixels in some 35 ms.
+    constexpr std::size_t kBytesAFrame = std::size_t{4} << 20;
+    // However slow the workers, the window shows the plan within half a second.
+    constexpr std::chrono::milliseconds kLongestHold{500};
+    const auto now = std::chrono::steady_clock::now();
+    if (!_hasShown || (_heldSince && now - *_heldSince >= kLongestHold)) {
+      _heldSince.reset();
+      return true;
+    }
+    // Each picture once, with mip levels where any of its batches draws it small.
+    _arriving.clear();
+    for (const DrawingPlan::Batch& batch : plan.batches) {
+      for (Texture* texture : {batch.texture, batch.secondTexture}) {
+        const auto* copy = texture ? static_cast<const gl::TextureCopy*>(texture->GetDeviceCopy().get()) : nullptr;
+        if (!texture || (copy && copy->IsFilled() && (copy->HasMips() || !texture->WantsGeneratedMips()))) continue;
+        auto arriving = std::ranges::find(_arriving, texture, &std::pair<Texture*, bool>::first);
+        if (arriving == _arriving.end()) arriving = _arriving.insert(arriving, {texture, false});
+        arriving->second = arriving->second || (texture->WantsGeneratedMips() && IsDrawnSmall(plan, batch, *texture));
+      }
+    }
+    std::size_t budget = kBytesAFrame;
+    bool isReady = true;
+    for (const auto& [texture, isDrawnSmall] : _arriving) {
+      if (!BringIn(*texture, isDrawnSmall, budget)) isReady = false;
+    }
+    if (isReady) {
+      _heldSince.reset();
+    } else if (!_heldSince) {
+      _heldSince = now;
+    }
+    return isReady;
+  }
+
+  /// Takes the next step of one picture within the budget; true once it can be drawn without waiting.
+  static bool BringIn(Texture& texture, bool isDrawnSmall, std::size_t& budget) {
+    auto* copy = static_cast<gl::TextureCopy*>(texture.GetDeviceCopy().get());
+    if (!copy) {
+      texture.StartDecoding();
+      if (texture.IsDecoding()) return false;
+      if (!gl::TextureCopy::CanFillInPieces(texture)) return true;
+      if (budget == 0) return false;
+      copy = &gl::TextureCopy::BeginInPieces(texture, isDrawnSmall);
+    }
+    if (!copy->FillMore(texture, budget)) return false;
+    if (!isDrawnSmall || copy->HasMips()) return true;
+    // A picture already drawn at its size gets the driver's mip levels, which take as long as filling it.
+    if (budget == 0) return false;
+    budget -= std::min(budget, LevelByteCount(texture.Format(), texture.Width(), texture.Height()));
+    gl::TextureCopy::Bind(texture, /*drawnSmall=*/true);
+    return true;
+  }
+
   static std::optional<ScreenDamage::Area> DamageOf(ScreenDamage& damage, const DrawingPlan& plan) {
     // The textures are brought up to date first, so that a change to their pixels is seen. Pictures drawn for the
     // first time are decoded side by side.
@@ -214,16 +328,37 @@ class GlRenderer final : public Renderer {
     glViewport(0, 0, size.x, size.y);
   }
 
-  void Draw(const DrawingPlan& plan, const std::vector<DrawingPlan::Batch>& batches, const Rect& view) {
+  static Rect BoundsOf(const ScreenDamage::Area& area) {
+    Vec2 min = area.front().Min();
+    Vec2 max = area.front().Max();
+    for (const Rect& part : area) {
+      min = {std::min(min.x, part.x), std::min(min.y, part.y)};
+      max = {std::max(max.x, part.Max().x), std::max(max.y, part.Max().y)};
+    }
+    return Rect::FromCorners(min, max);
+  }
+
+  static void Scissor(Vec2 corner, const Rect& part) {
+    glScissor(corner.x + part.x, corner.y + part.y, part.width, part.height);
+  }
+
+  /// The triangles `[first, end)` of the batches, counted through all of them in order.
+  void Draw(const DrawingPlan& plan, const std::vector<DrawingPlan::Batch>& batches, const Rect& view,
+            std::size_t first = 0, std::size_t end = SIZE_MAX) {
+    std::size_t batchFirst = 0;
     for (const DrawingPlan::Batch& batch : batches) {
+      const std::size_t batchStart = std::exchange(batchFirst, batchFirst + batch.indexCount / 3);
+      const std::size_t from = std::max(first, batchStart);
+      const std::size_t to = std::min(end, batchFirst);
+      if (from >= to) continue;
       const std::optional<Program::Sampling> sampling = BindTextures(plan, batch);
       if (!sampling) continue;
       const Program::Variant variant{*sampling, batch.mask != kNoMask, batch.grade.has_value()};
       const Program& program = ProgramFor(variant);
       program.Use(view, variant.isMasked ? BindMask(plan, batch.mask) : view);
       if (batch.grade) program.SetGrade(*batch.grade);
-      glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
-                     reinterpret_cast<void*>(batch.firstIndex * sizeof(std::uint32_t)));
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((to - from) * 3), GL_UNSIGNED_INT,
+                     reinterpret_cast<void*>((batch.firstIndex + (from - batchStart) * 3) * sizeof(std::uint32_t)));
     }
   }
 
@@ -247,6 +382,16 @@ class GlRenderer final : public Renderer {
   std::map<Program::Variant, Program> _programs;
   const bool _isScreenKept;
   ScreenDamage _damage;
+  /// What the last comparison of the screen found unchanged, in triangles.
+  std::size_t _lastUnchanged = 0;
+  gl::Backdrop _backdrop;
+  /// Whether the window holds a picture of ours.
+  bool _hasShown = false;
+  /// Since when the window has gone on showing an older plan while pictures came in.
+  std::optional<std::chrono::steady_clock::time_point> _heldSince;
+  /// The pictures of the plan that are not ready to draw, in the order first drawn, and whether any batch draws them
+  /// small.
+  std::vector<std::pair<Texture*, bool>> _arriving;
   Vec2 _shownCorner;
   std::map<const Texture*, Film> _films;
 };
