@@ -87,13 +87,13 @@ MEASUREMENT(LiveOpsMapOpeningDrawn) {
   app.Launch();
   screen.Attach();
   app.Settle();
+  Screen::DrawFramesAhead([&] { app.RunFrames(1); });
   app.Controller().CommonProgress()->CompleteTutorial(LiveOpsEventType::map);
   test::WaitForTasksEachFrame(false);
-  Samples opening;
-  opening.Add(WallTimeOf([&] { app.Controller().OpenLiveOpsFromBanner(); }));
-  for (int frame = 0; frame < 60; ++frame) opening.Add(WallTimeOf([&] { app.RunFrames(1); }));
+  const double tap = WallTimeOf([&] { app.Controller().OpenLiveOpsFromBanner(); });
+  const Samples frames = Screen::FramesUntilShown([&] { app.RunFrames(1); });
   if (!app.Controller().WindowsManager()->GetTop().As<LiveOpsMapScreenVc>()) throw base::Error("the map did not open");
-  Report("opening the map, drawn: the slowest frame", Ms(opening.Most()), AtMost(Ms(50)));
+  Report("opening the map, drawn: the slowest frame", Ms(std::max(tap, frames.Most())), AtMost(Ms(50)));
 }
 
 MEASUREMENT(LiveOpsMapOpeningAndScrolling) {

@@ -7,6 +7,7 @@
 #include "support/measurement.h"
 #include "support/net/test_network.h"
 #include "support/screen.h"
+#include "ui/windows/i_windows_manager.h"
 
 namespace tessaly::bench {
 namespace {
@@ -45,15 +46,14 @@ MEASUREMENT(PostcardScreenOpeningDrawn) {
   PostcardGame game;
   game.Prepare(4);
   screen.Attach();
-  game.RunFrames();
+  bench::Screen::DrawFramesAhead([&] { game.RunFrames(); });
   test::WaitForTasksEachFrame(false);
-  Samples times;
-  times.Add(WallTimeOf([&] {
-    game.Controller().OpenLiveOpsFromBanner();
-    game.RunFrames();
-  }));
-  for (int frame = 0; frame < 60; ++frame) times.Add(WallTimeOf([&] { game.RunFrames(); }));
-  Report("opening the postcard screen, drawn: the slowest frame", Ms(times.Most()), AtMost(Ms(50)));
+  const double tap = WallTimeOf([&] { game.Controller().OpenLiveOpsFromBanner(); });
+  const Samples frames = bench::Screen::FramesUntilShown([&] { game.RunFrames(); });
+  if (!game.Controller().WindowsManager()->IsOpened<liveops::PostcardScreenVc>()) {
+    throw base::Error("the postcard screen did not open");
+  }
+  Report("opening the postcard screen, drawn: the slowest frame", Ms(std::max(tap, frames.Most())), AtMost(Ms(50)));
 }
 
 /// Every frame from the tap that opens the finished card to the end of its confetti.

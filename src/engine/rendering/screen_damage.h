@@ -24,9 +24,6 @@ class ScreenDamage {
   std::optional<Area> Compare(const DrawingPlan& plan, const RevisionOf& revisionOf);
   /// Makes the next comparison answer "everything", as after the picture was lost or a texture changed.
   void Forget() { _isKnown = false; }
-  /// How many of the plan's first triangles the last comparison found drawn as before, in the same order; 0 when it
-  /// could not compare.
-  std::size_t UnchangedTriangles() const { return _unchangedTriangles; }
 
  private:
   /// One triangle with all that decides its pixels, other than the textures' contents.
@@ -47,7 +44,6 @@ class ScreenDamage {
                     std::vector<bool>& isKeptAfter);
 
   bool _isKnown = false;
-  std::size_t _unchangedTriangles = 0;
   Vec2 _size;
   Color _background;
   std::vector<Triangle> _triangles;

@@ -1,5 +1,5 @@
 // The GL renderer drawing into a window that keeps its pixels between frames, as a desktop window does: only what
-// changed is drawn again, the still layers under an animation are kept, and new pictures come in over frames.
+// changed is drawn again, and new pictures come in over frames.
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -114,7 +114,7 @@ class KeptScreenTest : public test::EngineTest {
   SDL_Window* _window = nullptr;
 };
 
-TEST_F(KeptScreenTest, AnAnimationOverStillLayersShowsWhatDrawingEverythingWouldShow) {
+TEST_F(KeptScreenTest, AnAnimationOverLayersShowsWhatDrawingEverythingWouldShow) {
   // Half-transparent layers over each other, a fading one among them, and one moving on top.
   for (int layer = 0; layer < 6; ++layer) {
     AddImage(canvas, Color{0.2f * layer, 0.5f, 1 - 0.15f * layer, 0.5f}, {layer * 8.0f - 20, layer * 6.0f}, {220, 260});

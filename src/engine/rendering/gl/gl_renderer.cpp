@@ -6,7 +6,6 @@
 #include <map>
 
 #include "engine/rendering/drawing_plan.h"
-#include "engine/rendering/gl/gl_backdrop.h"
 #include "engine/rendering/gl/gl_program.h"
 #include "engine/rendering/gl/gl_texture.h"
 #include "engine/rendering/renderer.h"
@@ -96,56 +95,33 @@ class GlRenderer final : public Renderer {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     // A driver that cannot run the shader should say so now, not in every frame.
     ProgramFor({Program::Sampling::Premultiplied, false});
-    MakeSamplingCode();
   }
 
   bool DrawToScreen(const DrawingPlan& plan, Vec2 corner) override {
+    MakeSamplingCode();
     if (!BringInPictures(plan)) return false;
     Prepare(plan);
     const std::optional<ScreenDamage::Area> damage = DamageOf(plan, corner);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(corner.x, corner.y, plan.size.x, plan.size.y);
-    const Rect whole = Rect::FromCorners({}, plan.size);
-    const std::size_t unchanged = _damage.UnchangedTriangles();
-    const std::size_t unchangedBefore = std::exchange(_lastUnchanged, unchanged);
+    const auto drawPart = [&](const Rect& part) {
+      glScissor(corner.x + part.x, corner.y + part.y, part.width, part.height);
+      glEnable(GL_SCISSOR_TEST);
+      Clear(plan.background);
+      Draw(plan, plan.batches, Rect::FromCorners({}, plan.size));
+      glDisable(GL_SCISSOR_TEST);
+    };
+    if (!damage) {
+      if (corner != Vec2{}) Clear(kSurround);
+      drawPart(Rect::FromCorners({}, plan.size));
+    }
+    for (const Rect& part : damage.value_or(ScreenDamage::Area())) drawPart(part);
     _hasShown = true;
-    if (damage && damage->empty()) return true;
-    if (!damage) _backdrop.Forget();
-    if (!damage && corner != Vec2{}) Clear(kSurround);
-    const ScreenDamage::Area parts = damage.value_or(ScreenDamage::Area{whole});
-    const Rect bounds = BoundsOf(parts);
-    glEnable(GL_SCISSOR_TEST);
-    if (damage && !_backdrop.Serves(unchanged, bounds)) {
-      _backdrop.Forget();
-      // Changes that begin at the same depth in two frames running are an animation over still layers: those are
-      // kept once, so that the frames to come draw only what lies over them.
-      if (unchanged > 0 && unchanged == unchangedBefore) {
-        Scissor(corner, bounds);
-        Clear(plan.background);
-        Draw(plan, plan.batches, whole, 0, unchanged);
-        _backdrop.Keep(unchanged, bounds, corner);
-        Draw(plan, plan.batches, whole, unchanged);
-        glDisable(GL_SCISSOR_TEST);
-        return true;
-      }
-    }
-    for (const Rect& part : parts) {
-      Scissor(corner, part);
-      if (damage && _backdrop.Serves(unchanged, bounds)) {
-        _backdrop.Show(part, corner);
-        Draw(plan, plan.batches, whole, _backdrop.Triangles());
-      } else {
-        Clear(plan.background);
-        Draw(plan, plan.batches, whole);
-      }
-    }
-    glDisable(GL_SCISSOR_TEST);
     return true;
   }
 
   void ForgetScreen() override {
     _damage.Forget();
-    _backdrop.Forget();
     _hasShown = false;
   }
 
@@ -202,8 +178,12 @@ class GlRenderer final : public Renderer {
 
   /// A driver that draws in software makes its code for each way of sampling a picture, and for making mip levels,
   /// when first asked, which would hold up the frame that first shows a screen of new pictures by a tenth of a second
-  /// or more. It is asked now, for what nearly every picture takes: in colour and as opacity, with mip levels or not.
+  /// or more. It is asked ahead for what nearly every picture takes, in colour and as opacity, with mip levels or not:
+  /// one way in each of the frames after the first, so that the first comes no later.
   void MakeSamplingCode() {
+    constexpr int kWays = 4;
+    if (!_hasShown || _madeSamplingWays == kWays) return;
+    const int way = _madeSamplingWays++;
     gl::Sheet target;
     target.Reserve({1, 1});
     Target(target.Name(), {1, 1});
@@ -212,16 +192,11 @@ class GlRenderer final : public Renderer {
          std::vector<Vertex>{{{0, 0}, {0, 0}, white}, {{1, 0}, {1, 0}, white}, {{0, 1}, {0, 1}, white}});
     Fill(GL_ARRAY_BUFFER, _textureChoices, std::vector<std::uint8_t>(3));
     Fill(GL_ELEMENT_ARRAY_BUFFER, _indices, std::vector<std::uint32_t>{0, 1, 2});
-    const Program& program = ProgramFor({Program::Sampling::Premultiplied, false});
-    program.Use({0, 0, 1, 1}, {0, 0, 1, 1});
-    for (const bool isOpacity : {false, true}) {
-      for (const bool withMips : {false, true}) {
-        const Texture picture(Picture::Filled(8, 8, white));
-        const gl::TextureCopy copy(picture, withMips, isOpacity);
-        glBindTexture(GL_TEXTURE_2D, copy.Name());
-        glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
-      }
-    }
+    ProgramFor({Program::Sampling::Premultiplied, false}).Use({0, 0, 1, 1}, {0, 0, 1, 1});
+    const Texture picture(Picture::Filled(8, 8, white));
+    const gl::TextureCopy copy(picture, /*withMips=*/way % 2 == 1, /*mayHoldOpacity=*/way / 2 == 1);
+    glBindTexture(GL_TEXTURE_2D, copy.Name());
+    glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
     glFinish();
   }
 
@@ -328,37 +303,16 @@ class GlRenderer final : public Renderer {
     glViewport(0, 0, size.x, size.y);
   }
 
-  static Rect BoundsOf(const ScreenDamage::Area& area) {
-    Vec2 min = area.front().Min();
-    Vec2 max = area.front().Max();
-    for (const Rect& part : area) {
-      min = {std::min(min.x, part.x), std::min(min.y, part.y)};
-      max = {std::max(max.x, part.Max().x), std::max(max.y, part.Max().y)};
-    }
-    return Rect::FromCorners(min, max);
-  }
-
-  static void Scissor(Vec2 corner, const Rect& part) {
-    glScissor(corner.x + part.x, corner.y + part.y, part.width, part.height);
-  }
-
-  /// The triangles `[first, end)` of the batches, counted through all of them in order.
-  void Draw(const DrawingPlan& plan, const std::vector<DrawingPlan::Batch>& batches, const Rect& view,
-            std::size_t first = 0, std::size_t end = SIZE_MAX) {
-    std::size_t batchFirst = 0;
+  void Draw(const DrawingPlan& plan, const std::vector<DrawingPlan::Batch>& batches, const Rect& view) {
     for (const DrawingPlan::Batch& batch : batches) {
-      const std::size_t batchStart = std::exchange(batchFirst, batchFirst + batch.indexCount / 3);
-      const std::size_t from = std::max(first, batchStart);
-      const std::size_t to = std::min(end, batchFirst);
-      if (from >= to) continue;
       const std::optional<Program::Sampling> sampling = BindTextures(plan, batch);
       if (!sampling) continue;
       const Program::Variant variant{*sampling, batch.mask != kNoMask, batch.grade.has_value()};
       const Program& program = ProgramFor(variant);
       program.Use(view, variant.isMasked ? BindMask(plan, batch.mask) : view);
       if (batch.grade) program.SetGrade(*batch.grade);
-      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((to - from) * 3), GL_UNSIGNED_INT,
-                     reinterpret_cast<void*>((batch.firstIndex + (from - batchStart) * 3) * sizeof(std::uint32_t)));
+      glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
+                     reinterpret_cast<void*>(batch.firstIndex * sizeof(std::uint32_t)));
     }
   }
 
@@ -382,11 +336,9 @@ class GlRenderer final : public Renderer {
   std::map<Program::Variant, Program> _programs;
   const bool _isScreenKept;
   ScreenDamage _damage;
-  /// What the last comparison of the screen found unchanged, in triangles.
-  std::size_t _lastUnchanged = 0;
-  gl::Backdrop _backdrop;
   /// Whether the window holds a picture of ours.
   bool _hasShown = false;
+  int _madeSamplingWays = 0;
   /// Since when the window has gone on showing an older plan while pictures came in.
   std::optional<std::chrono::steady_clock::time_point> _heldSince;
   /// The pictures of the plan that are not ready to draw, in the order first drawn, and whether any batch draws them
