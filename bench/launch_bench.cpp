@@ -15,6 +15,11 @@ namespace {
 
 /// The logo's way in and its way out.
 constexpr double kSplashMs = 600 + 300;
+/// The menu's own fade, at whose end it takes input.
+constexpr double kMenuFadeMs = 100;
+/// How far past the floor a launch may come in: the splash's first frame, which makes the project context, and the
+/// handing over from the splash to the menu.
+constexpr double kAboveFloorMs = 50;
 
 /// How far apart the launches were.
 void ReportSpread(const Samples& launches) {
@@ -63,12 +68,18 @@ MEASUREMENT(Launch) {
   }
   Report("launch to the first frame", Ms(firstFrames.Median()),
          AtMostTimes(2, "the bare program", Ms(bareFrames.Median())));
+  // No launch can take input sooner: the bare program's first frame, then the splash's entrance and fade and the
+  // menu's fade, which run for their set times.
+  const Quantity floor = Ms(bareFrames.Median() + kSplashMs + kMenuFadeMs);
+  const std::string floorName = "the floor";
+  Report("the floor: the bare program's first frame, the splash's 0.9 s and the menu's 0.1 s fade", floor,
+         Beside("the bare program's first frame", Ms(bareFrames.Median())));
   Report("launch to a menu that takes input, all features on", Ms(menus.Median()),
-         AtMostAbove(Ms(200), "the splash animation", Ms(kSplashMs)));
+         AtMostAbove(Ms(kAboveFloorMs), floorName, floor));
   ReportSpread(menus);
-  Report("  of that, after the first frame", Ms(splashes.Median()), Beside("the splash animation", Ms(kSplashMs)));
-  Report("the same with the backend down", Ms(menusOffline.Median()),
-         AtMostAbove(Ms(200), "the splash animation", Ms(kSplashMs)));
+  Report("  of that, after the first frame", Ms(splashes.Median()),
+         Beside("the splash and the menu's fade", Ms(kSplashMs + kMenuFadeMs)));
+  Report("the same with the backend down", Ms(menusOffline.Median()), AtMostAbove(Ms(kAboveFloorMs), floorName, floor));
   ReportSpread(menusOffline);
   Report("  the backend up beside down", Ms(menus.Median()), AtMostAbove(Ms(50), "down", Ms(menusOffline.Median())));
 }

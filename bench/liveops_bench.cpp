@@ -9,6 +9,7 @@
 #include "liveops/model/live_ops_event.h"
 #include "support/liveops/live_ops_test.h"
 #include "support/measurement.h"
+#include "support/net/test_network.h"
 #include "support/screen.h"
 
 namespace tessaly::bench {
@@ -78,20 +79,21 @@ MEASUREMENT(LiveOpsInstallingAnEvent) {
   Report("installing the packs of one event: the slowest frame's CPU", Ms(frames.Most()), AtMost(Ms(16.7)));
 }
 
-/// The same drawn in a window, by the wall clock: the map's pictures are decoded and handed to the GL as they are first
-/// drawn.
+/// The same drawn in a window, by the wall clock: the map's pictures are decoded by a worker and handed to the GL in
+/// pieces before it shows.
 MEASUREMENT(LiveOpsMapOpeningDrawn) {
   Screen screen;
   LiveOpsApp app;
   app.Launch();
   screen.Attach();
   app.Settle();
+  Screen::DrawFramesAhead([&] { app.RunFrames(1); });
   app.Controller().CommonProgress()->CompleteTutorial(LiveOpsEventType::map);
-  Samples opening;
-  opening.Add(WallTimeOf([&] { app.Controller().OpenLiveOpsFromBanner(); }));
-  for (int frame = 0; frame < 60; ++frame) opening.Add(WallTimeOf([&] { app.RunFrames(1); }));
+  test::WaitForTasksEachFrame(false);
+  const double tap = WallTimeOf([&] { app.Controller().OpenLiveOpsFromBanner(); });
+  const Samples frames = Screen::FramesUntilShown([&] { app.RunFrames(1); });
   if (!app.Controller().WindowsManager()->GetTop().As<LiveOpsMapScreenVc>()) throw base::Error("the map did not open");
-  Report("opening the map, drawn: the slowest frame", Ms(opening.Most()), Beside("a frame", Ms(kFrameMs)));
+  Report("opening the map, drawn: the slowest frame", Ms(std::max(tap, frames.Most())), AtMost(Ms(50)));
 }
 
 MEASUREMENT(LiveOpsMapOpeningAndScrolling) {

@@ -5,7 +5,9 @@
 #include "liveops/postcard/postcard_screen_vc.h"
 #include "support/app/live_ops_journey.h"
 #include "support/measurement.h"
+#include "support/net/test_network.h"
 #include "support/screen.h"
+#include "ui/windows/i_windows_manager.h"
 
 namespace tessaly::bench {
 namespace {
@@ -37,20 +39,21 @@ MEASUREMENT(PostcardScreenOpening) {
   Report("opening the postcard screen: CPU of the slowest frame", Ms(times.Most()), AtMost(Ms(33)));
 }
 
-/// The same drawn in a window, by the wall clock: the screen's pictures are decoded and handed to the GL as they are
-/// first drawn.
+/// The same drawn in a window, by the wall clock, from a menu that has been shown: the screen's pictures are decoded
+/// by a worker and handed to the GL in pieces before it shows.
 MEASUREMENT(PostcardScreenOpeningDrawn) {
   bench::Screen screen;
   PostcardGame game;
   game.Prepare(4);
   screen.Attach();
-  Samples times;
-  times.Add(WallTimeOf([&] {
-    game.Controller().OpenLiveOpsFromBanner();
-    game.RunFrames();
-  }));
-  for (int frame = 0; frame < 60; ++frame) times.Add(WallTimeOf([&] { game.RunFrames(); }));
-  Report("opening the postcard screen, drawn: the slowest frame", Ms(times.Most()), Beside("a frame", Ms(kFrameMs)));
+  bench::Screen::DrawFramesAhead([&] { game.RunFrames(); });
+  test::WaitForTasksEachFrame(false);
+  const double tap = WallTimeOf([&] { game.Controller().OpenLiveOpsFromBanner(); });
+  const Samples frames = bench::Screen::FramesUntilShown([&] { game.RunFrames(); });
+  if (!game.Controller().WindowsManager()->IsOpened<liveops::PostcardScreenVc>()) {
+    throw base::Error("the postcard screen did not open");
+  }
+  Report("opening the postcard screen, drawn: the slowest frame", Ms(std::max(tap, frames.Most())), AtMost(Ms(50)));
 }
 
 /// Every frame from the tap that opens the finished card to the end of its confetti.

@@ -3,8 +3,10 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include "base/errors.h"
 #include "engine/rendering/painter.h"
 #include "engine/scene/application.h"
+#include "engine/scene/redraw.h"
 
 namespace tessaly::bench {
 
@@ -27,6 +29,29 @@ void Screen::Attach() {
     _window.Present();
     glFinish();
   });
+}
+
+void Screen::DrawFramesAhead(const std::function<void()>& runFrame) {
+  for (int frame = 0; frame < 8; ++frame) {
+    engine::RequestRedraw();
+    runFrame();
+  }
+}
+
+Samples Screen::FramesUntilShown(const std::function<void()>& runFrame, int atLeast) {
+  constexpr int kMostFrames = 1200;
+  constexpr int kShownFrames = 3;
+  int shownCount = 0;
+  Painter& painter = System<Painter>();
+  const base::EventToken counting = painter.Drawn.Subscribe([&](const engine::DrawingPlan&) { ++shownCount; });
+  Samples times;
+  while (static_cast<int>(times.Size()) < atLeast || shownCount < kShownFrames) {
+    if (static_cast<int>(times.Size()) == kMostFrames) break;
+    times.Add(WallTimeOf(runFrame));
+  }
+  painter.Drawn.Unsubscribe(counting);
+  if (shownCount < kShownFrames) throw base::Error("the screen was not shown");
+  return times;
 }
 
 FloorRace::FloorRace() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "desktop/window/window.h"
 #include "support/floor.h"
 #include "support/timing.h"
@@ -16,6 +18,12 @@ class Screen {
 
   /// From now on the running application draws here, and each frame waits until it is on the display.
   void Attach();
+  /// Draws a few frames of whatever shows, as the game does behind its splash long before a screen opens: the renderer
+  /// has the driver make its code in the frames after its first.
+  static void DrawFramesAhead(const std::function<void()>& runFrame);
+  /// The wall time of each frame from now until the screen shows, a frame at least `atLeast` times: a frame may show
+  /// the one before while pictures come in. Throws when it never shows.
+  static Samples FramesUntilShown(const std::function<void()>& runFrame, int atLeast = 60);
 
  private:
   desktop::Window _window;

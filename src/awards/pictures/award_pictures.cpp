@@ -84,10 +84,11 @@ void AwardPictures::OnLoaded(const std::string& path, engine::Bundle* bundle) {
     return;
   }
   // A worker decodes the picture while the frame goes on; it is handed out in the next one, when it is usually done.
-  if (bundle) bundle->DecodePicturesInBackground();
+  if (bundle) bundle->DecodePicturesWhenDrawn();
   const base::Ref<Sprite> sprite = bundle ? TakeOnlySprite(path, *bundle) : nullptr;
   if (bundle) bundle->Unload(sprite ? engine::Taken::Keep : engine::Taken::Destroy);
   if (!sprite) return Deliver(path, nullptr);
+  sprite->GetTexture()->StartDecoding();
   engine::MainThread::Post(base::Guard(this, [this, path, sprite] {
     if (sprite && sprite->GetTexture()->FinishDecoding()) return Deliver(path, sprite);
     _content->InvalidateContent(path);

@@ -30,7 +30,7 @@ void Bundle::OpenBytesAsync(base::Bytes bytes, Opened onOpened) {
 
 Bundle::Bundle(std::shared_ptr<AssetStore> store) : _store(std::move(store)) {}
 
-void Bundle::DecodePicturesInBackground() {
+void Bundle::DecodePicturesWhenDrawn() {
   if (_store) _store->SetPictures(AssetStore::Pictures::DecodeWhenDrawn);
 }
 

@@ -34,10 +34,10 @@ class Bundle : public base::Object {
 
   explicit Bundle(std::shared_ptr<AssetStore> store);
 
-  /// From now on pictures are read only to their size, and decoded out of the bundle's reading when first drawn or
-  /// asked for their pixels, as `Texture::DecodeWhenDrawn` does, so that those that nothing shows hold no pixels. A
-  /// damaged one is found only then.
-  void DecodePicturesInBackground();
+  /// From now on pictures are read only to their size, and decoded when first drawn or asked for their pixels, as
+  /// `Texture::DecodeWhenDrawn` does, so that those that nothing shows hold no pixels. A damaged one is found only
+  /// then. `Texture::StartDecoding` has a worker decode one ahead.
+  void DecodePicturesWhenDrawn();
 
   /// In alphabetical order.
   std::vector<std::string> AssetNames() const;

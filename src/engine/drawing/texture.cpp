@@ -133,6 +133,10 @@ void Texture::ReleasePixels() {
   if (_source) _data = base::Bytes();
 }
 
+bool Texture::IsDecoding() const {
+  return _source && !_source->task.IsDone();
+}
+
 void Texture::OnDestroy() {
   Invalidate();
 }

@@ -76,6 +76,8 @@ class Texture final : public Asset {
   void ReleasePixels();
   /// False while the pixels are only in their file, or with the worker that decodes them.
   bool HoldsPixels() const { return !_source || !_data.empty(); }
+  /// Whether a worker is decoding the picture still, so that asking for its pixels would wait.
+  bool IsDecoding() const;
   /// Dropped whenever the texture changes as a whole.
   std::unique_ptr<DeviceCopy>& GetDeviceCopy() { return _deviceCopy; }
 

@@ -53,7 +53,10 @@ void Painter::Film(const TextureCamera& camera) {
 bool Painter::DrawFrame() {
   if (!_screenArea || !TakeRedrawRequest()) return false;
   const DrawingPlan& plan = PlanScreen(_screenArea->Size());
-  if (_renderer) _renderer->DrawToScreen(plan, _screenArea->Min());
+  if (_renderer && !_renderer->DrawToScreen(plan, _screenArea->Min())) {
+    RequestRedraw();
+    return false;
+  }
   Drawn.Raise(plan);
   return true;
 }

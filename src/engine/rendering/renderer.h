@@ -15,8 +15,10 @@ class Renderer {
  public:
   virtual ~Renderer() = default;
 
-  /// Draws into the window, with the picture's bottom-left corner that many pixels from the window's.
-  virtual void DrawToScreen(const DrawingPlan& plan, Vec2 corner) = 0;
+  /// Draws into the window, with the picture's bottom-left corner that many pixels from the window's. False when it
+  /// drew nothing, because the plan's pictures are still being made ready: the window goes on showing what it showed,
+  /// and the plan is to be given again in the next frame.
+  virtual bool DrawToScreen(const DrawingPlan& plan, Vec2 corner) = 0;
   /// The window's pixels are lost, as when it changes size, so the next frame draws all of them.
   virtual void ForgetScreen() {}
   /// `target` is an `Rgba32` texture of the plan's size.

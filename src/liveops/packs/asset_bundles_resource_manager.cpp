@@ -21,7 +21,7 @@ std::shared_ptr<engine::Bundle> AssetBundlesResourceManager::LoadAssetBundle(std
   }
   // A pack's pictures are most of the work of opening its windows: a worker decodes them, so that the first opening of
   // a screen does not hold up its frame. The content build has checked every picture of the packs that it serves.
-  bundle->DecodePicturesInBackground();
+  bundle->DecodePicturesWhenDrawn();
   _bundles.emplace(std::string(name), bundle);
   return bundle;
 }

@@ -10,9 +10,13 @@
 namespace tessaly::test {
 namespace {
 
+bool waitsForTasks = true;
+
 class TaskWaiter final : public engine::Component {
   // Before the routines, which are what looks at the tasks' results.
-  void Update() override { base::WaitForAllTasks(engine::MainThread::RunQueued); }
+  void Update() override {
+    if (waitsForTasks) base::WaitForAllTasks(engine::MainThread::RunQueued);
+  }
 };
 
 class FixedHeaders final : public net::IRequestsHeadersProvider {
@@ -32,6 +36,11 @@ void ConnectTo(TestBackend& backend) {
   backend.Install();
   net::BackendAddress::Set(TestBackend::kAddress);
   core::PersistentComponent<TaskWaiter>();
+  waitsForTasks = true;
+}
+
+void WaitForTasksEachFrame(bool waits) {
+  waitsForTasks = waits;
 }
 
 base::Ref<net::ZGASServerLink> MakeServerLink() {

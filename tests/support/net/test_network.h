@@ -10,6 +10,9 @@ namespace tessaly::test {
 /// all background tasks, since the manual clock would otherwise run out time-outs while a file is being written. Call
 /// it before anything sends a request, and again after a restart.
 void ConnectTo(TestBackend& backend);
+/// Whether each frame waits for the background tasks, as it does from `ConnectTo` on. A measure of frames by the wall
+/// clock turns it off while it times them, since the game never waits: a worker's picture then comes in a frame later.
+void WaitForTasksEachFrame(bool waits);
 
 /// The asset server's link with the shipped values, for tests that mount no content.
 base::Ref<net::ZGASServerLink> MakeServerLink();

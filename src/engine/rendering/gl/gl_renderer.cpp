@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <deque>
@@ -95,7 +97,9 @@ class GlRenderer final : public Renderer {
     ProgramFor({Program::Sampling::Premultiplied, false});
   }
 
-  void DrawToScreen(const DrawingPlan& plan, Vec2 corner) override {
+  bool DrawToScreen(const DrawingPlan& plan, Vec2 corner) override {
+    MakeSamplingCode();
+    if (!BringInPictures(plan)) return false;
     Prepare(plan);
     const std::optional<ScreenDamage::Area> damage = DamageOf(plan, corner);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -112,9 +116,14 @@ class GlRenderer final : public Renderer {
       drawPart(Rect::FromCorners({}, plan.size));
     }
     for (const Rect& part : damage.value_or(ScreenDamage::Area())) drawPart(part);
+    _hasShown = true;
+    return true;
   }
 
-  void ForgetScreen() override { _damage.Forget(); }
+  void ForgetScreen() override {
+    _damage.Forget();
+    _hasShown = false;
+  }
 
   /// Draws nothing where the texture holds what the plan would draw, as when a camera films the same still picture
   /// again: its pixels, and so the screen where it shows, stay as they are.
@@ -165,6 +174,86 @@ class GlRenderer final : public Renderer {
     if (!_isScreenKept) return std::nullopt;
     if (std::exchange(_shownCorner, corner) != corner) _damage.Forget();
     return DamageOf(_damage, plan);
+  }
+
+  /// A driver that draws in software makes its code for each way of sampling a picture, and for making mip levels,
+  /// when first asked, which would hold up the frame that first shows a screen of new pictures by a tenth of a second
+  /// or more. It is asked ahead for what nearly every picture takes, in colour and as opacity, with mip levels or not:
+  /// one way in each of the frames after the first, so that the first comes no later.
+  void MakeSamplingCode() {
+    constexpr int kWays = 4;
+    if (!_hasShown || _madeSamplingWays == kWays) return;
+    const int way = _madeSamplingWays++;
+    gl::Sheet target;
+    target.Reserve({1, 1});
+    Target(target.Name(), {1, 1});
+    const Color32 white{255, 255, 255, 255};
+    Fill(GL_ARRAY_BUFFER, _vertices,
+         std::vector<Vertex>{{{0, 0}, {0, 0}, white}, {{1, 0}, {1, 0}, white}, {{0, 1}, {0, 1}, white}});
+    Fill(GL_ARRAY_BUFFER, _textureChoices, std::vector<std::uint8_t>(3));
+    Fill(GL_ELEMENT_ARRAY_BUFFER, _indices, std::vector<std::uint32_t>{0, 1, 2});
+    ProgramFor({Program::Sampling::Premultiplied, false}).Use({0, 0, 1, 1}, {0, 0, 1, 1});
+    const Texture picture(Picture::Filled(8, 8, white));
+    const gl::TextureCopy copy(picture, /*withMips=*/way % 2 == 1, /*mayHoldOpacity=*/way / 2 == 1);
+    glBindTexture(GL_TEXTURE_2D, copy.Name());
+    glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+    glFinish();
+  }
+
+  /// Hands the driver the pictures that the plan draws for the first time a few megabytes a frame, each once a worker
+  /// has decoded it, so that no frame waits for a whole large one. False while some are still on their way: the window
+  /// then goes on showing what it showed, for a few frames at most. A window that shows nothing yet is drawn at once.
+  bool BringInPictures(const DrawingPlan& plan) {
+    // About 8 ms of a driver that draws in software, which takes 17 MB of pixels in some 35 ms.
+    constexpr std::size_t kBytesAFrame = std::size_t{4} << 20;
+    // However slow the workers, the window shows the plan within half a second.
+    constexpr std::chrono::milliseconds kLongestHold{500};
+    const auto now = std::chrono::steady_clock::now();
+    if (!_hasShown || (_heldSince && now - *_heldSince >= kLongestHold)) {
+      _heldSince.reset();
+      return true;
+    }
+    // Each picture once, with mip levels where any of its batches draws it small.
+    _arriving.clear();
+    for (const DrawingPlan::Batch& batch : plan.batches) {
+      for (Texture* texture : {batch.texture, batch.secondTexture}) {
+        const auto* copy = texture ? static_cast<const gl::TextureCopy*>(texture->GetDeviceCopy().get()) : nullptr;
+        if (!texture || (copy && copy->IsFilled() && (copy->HasMips() || !texture->WantsGeneratedMips()))) continue;
+        auto arriving = std::ranges::find(_arriving, texture, &std::pair<Texture*, bool>::first);
+        if (arriving == _arriving.end()) arriving = _arriving.insert(arriving, {texture, false});
+        arriving->second = arriving->second || (texture->WantsGeneratedMips() && IsDrawnSmall(plan, batch, *texture));
+      }
+    }
+    std::size_t budget = kBytesAFrame;
+    bool isReady = true;
+    for (const auto& [texture, isDrawnSmall] : _arriving) {
+      if (!BringIn(*texture, isDrawnSmall, budget)) isReady = false;
+    }
+    if (isReady) {
+      _heldSince.reset();
+    } else if (!_heldSince) {
+      _heldSince = now;
+    }
+    return isReady;
+  }
+
+  /// Takes the next step of one picture within the budget; true once it can be drawn without waiting.
+  static bool BringIn(Texture& texture, bool isDrawnSmall, std::size_t& budget) {
+    auto* copy = static_cast<gl::TextureCopy*>(texture.GetDeviceCopy().get());
+    if (!copy) {
+      texture.StartDecoding();
+      if (texture.IsDecoding()) return false;
+      if (!gl::TextureCopy::CanFillInPieces(texture)) return true;
+      if (budget == 0) return false;
+      copy = &gl::TextureCopy::BeginInPieces(texture, isDrawnSmall);
+    }
+    if (!copy->FillMore(texture, budget)) return false;
+    if (!isDrawnSmall || copy->HasMips()) return true;
+    // A picture already drawn at its size gets the driver's mip levels, which take as long as filling it.
+    if (budget == 0) return false;
+    budget -= std::min(budget, LevelByteCount(texture.Format(), texture.Width(), texture.Height()));
+    gl::TextureCopy::Bind(texture, /*drawnSmall=*/true);
+    return true;
   }
 
   static std::optional<ScreenDamage::Area> DamageOf(ScreenDamage& damage, const DrawingPlan& plan) {
@@ -247,6 +336,14 @@ class GlRenderer final : public Renderer {
   std::map<Program::Variant, Program> _programs;
   const bool _isScreenKept;
   ScreenDamage _damage;
+  /// Whether the window holds a picture of ours.
+  bool _hasShown = false;
+  int _madeSamplingWays = 0;
+  /// Since when the window has gone on showing an older plan while pictures came in.
+  std::optional<std::chrono::steady_clock::time_point> _heldSince;
+  /// The pictures of the plan that are not ready to draw, in the order first drawn, and whether any batch draws them
+  /// small.
+  std::vector<std::pair<Texture*, bool>> _arriving;
   Vec2 _shownCorner;
   std::map<const Texture*, Film> _films;
 };

@@ -143,6 +143,27 @@ void UploadLevels(const Texture& texture, bool asOpacity) {
   }
 }
 
+/// The next mip level of a band of `height` rows of tightly packed pixels of `channels` bytes, by the mean of each two
+/// by two; an odd last row or column is left out, as the driver leaves it out.
+base::Bytes Halved(base::ByteView pixels, int width, int height, int channels, int halfHeight) {
+  const int halfWidth = std::max(width / 2, 1);
+  base::Bytes half(static_cast<std::size_t>(halfWidth) * halfHeight * channels);
+  const auto at = [&](int x, int y, int channel) {
+    return pixels[(static_cast<std::size_t>(std::min(y, height - 1)) * width + std::min(x, width - 1)) * channels +
+                  channel];
+  };
+  for (int y = 0; y < halfHeight; ++y) {
+    for (int x = 0; x < halfWidth; ++x) {
+      for (int channel = 0; channel < channels; ++channel) {
+        const int sum = at(2 * x, 2 * y, channel) + at(2 * x + 1, 2 * y, channel) + at(2 * x, 2 * y + 1, channel) +
+                        at(2 * x + 1, 2 * y + 1, channel);
+        half[(static_cast<std::size_t>(y) * halfWidth + x) * channels + channel] = (sum + 2) / 4;
+      }
+    }
+  }
+  return half;
+}
+
 void SetSampling(FilterMode mode, int lastLevel) {
   const GLint larger = mode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
   const GLint mipped = mode == FilterMode::Trilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
@@ -169,6 +190,7 @@ TextureCopy& TextureCopy::Bind(Texture& texture, bool drawnSmall) {
   }
 
   auto& existing = static_cast<TextureCopy&>(*copy);
+  if (std::size_t all = SIZE_MAX; !existing.IsFilled()) existing.FillMore(texture, all);
   glBindTexture(GL_TEXTURE_2D, existing.Name());
   if (drawnSmall) existing.AddMips(texture);
   if (first < end) {
@@ -204,6 +226,89 @@ void TextureCopy::AddMips(const Texture& texture) {
 }
 
 TextureCopy::TextureCopy(const Texture& texture, bool withMips, bool mayHoldOpacity) {
+  Configure(texture, withMips, mayHoldOpacity);
+  _rows = _filledRows = texture.Height();
+  glGetError();
+  UploadLevels(texture, _isOpacity);
+  _isDrawable = glGetError() == GL_NO_ERROR;
+  if (!_isDrawable) {
+    Log::Warning("The graphics driver cannot draw the texture \"" + texture.Name() + "\"");
+  } else if (_hasMips) {
+    glGenerateMipmap(GL_TEXTURE_2D);
+  }
+}
+
+bool TextureCopy::CanFillInPieces(const Texture& texture) {
+  return texture.MipCount() == 1 &&
+         (texture.Format() == TextureFormat::Rgba32 || texture.Format() == TextureFormat::Alpha8);
+}
+
+TextureCopy& TextureCopy::BeginInPieces(Texture& texture, bool drawnSmall) {
+  auto& copy = texture.GetDeviceCopy();
+  texture.TakeChangedRows();
+  copy = std::unique_ptr<TextureCopy>(new TextureCopy(texture, drawnSmall, InPieces{}));
+  return static_cast<TextureCopy&>(*copy);
+}
+
+TextureCopy::TextureCopy(const Texture& texture, bool withMips, InPieces) {
+  Configure(texture, withMips, /*mayHoldOpacity=*/true);
+  _rows = texture.Height();
+  const bool isAlpha = texture.Format() == TextureFormat::Alpha8 || _isOpacity;
+  glGetError();
+  for (int level = 0; level <= (_hasMips ? kSmallestGeneratedLevel : 0); ++level) {
+    glTexImage2D(GL_TEXTURE_2D, level, isAlpha ? GL_R8 : GL_RGBA8, std::max(texture.Width() >> level, 1),
+                 std::max(texture.Height() >> level, 1), 0, isAlpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  }
+  _isDrawable = glGetError() == GL_NO_ERROR;
+  if (!_isDrawable) {
+    Log::Warning("The graphics driver cannot draw the texture \"" + texture.Name() + "\"");
+    _filledRows = _rows;
+  }
+}
+
+bool TextureCopy::FillMore(Texture& texture, std::size_t& budget) {
+  // Whole bands, so that each band of a smaller level starts on a row of its own.
+  constexpr int kBandHeight = 16;
+  if (IsFilled()) return true;
+  glBindTexture(GL_TEXTURE_2D, _name);
+  const std::size_t bandSize = LevelByteCount(texture.Format(), texture.Width(), kBandHeight);
+  while (!IsFilled() && budget > 0) {
+    const int count = std::min(kBandHeight, _rows - _filledRows);
+    FillBand(texture, _filledRows, count);
+    _filledRows += count;
+    budget -= std::min(budget, bandSize);
+  }
+  if (!IsFilled()) return false;
+  texture.ReleasePixels();
+  return true;
+}
+
+void TextureCopy::FillBand(const Texture& texture, int first, int count) const {
+  const int width = texture.Width();
+  const std::size_t rowSize = LevelByteCount(texture.Format(), width, 1);
+  const base::ByteView band = texture.Data().subspan(first * rowSize, count * rowSize);
+  const bool isAlpha = texture.Format() == TextureFormat::Alpha8 || _isOpacity;
+  base::Bytes pixels = texture.Format() == TextureFormat::Alpha8 ? base::Bytes(band.begin(), band.end())
+                       : _isOpacity                              ? Opacities(band)
+                                                                 : Premultiplied(band);
+  const int channels = isAlpha ? 1 : 4;
+  int levelWidth = width;
+  for (int level = 0;; ++level) {
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, first, levelWidth, count, isAlpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.data());
+    if (!_hasMips || level == kSmallestGeneratedLevel) return;
+    // The rows of the next level that this band holds all of.
+    const int nextFirst = first / 2;
+    const int nextCount = std::min(std::max(texture.Height() >> (level + 1), 1) - nextFirst, std::max(count / 2, 1));
+    if (nextCount <= 0) return;
+    pixels = Halved(pixels, levelWidth, count, channels, nextCount);
+    levelWidth = std::max(levelWidth / 2, 1);
+    first = nextFirst;
+    count = nextCount;
+  }
+}
+
+void TextureCopy::Configure(const Texture& texture, bool withMips, bool mayHoldOpacity) {
   CountChange();
   glBindTexture(GL_TEXTURE_2D, _name);
   // Sampling that reaches smaller levels before the upload has the driver make room for them at once.
@@ -217,15 +322,6 @@ TextureCopy::TextureCopy(const Texture& texture, bool withMips, bool mayHoldOpac
     for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
       glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
     }
-  }
-
-  glGetError();
-  UploadLevels(texture, _isOpacity);
-  _isDrawable = glGetError() == GL_NO_ERROR;
-  if (!_isDrawable) {
-    Log::Warning("The graphics driver cannot draw the texture \"" + texture.Name() + "\"");
-  } else if (_hasMips) {
-    glGenerateMipmap(GL_TEXTURE_2D);
   }
 }
 

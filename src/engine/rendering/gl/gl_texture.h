@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "engine/drawing/texture.h"
 #include "engine/rendering/gl/gl_object.h"
 
@@ -16,6 +18,15 @@ class TextureCopy final : public Texture::DeviceCopy {
 
   TextureCopy(const Texture& texture, bool withMips, bool mayHoldOpacity = true);
 
+  /// Whether a copy of the texture can be filled a band of rows at a time: a picture of one level, not compressed.
+  static bool CanFillInPieces(const Texture& texture);
+  /// Makes the texture's copy with no rows filled yet, and its mip levels of our own making when it is `drawnSmall`.
+  /// Until `FillMore` has filled all of them, `Bind` fills the rest before anything draws with it.
+  static TextureCopy& BeginInPieces(Texture& texture, bool drawnSmall);
+  /// Fills the next rows, about `budget` bytes of the picture's, and takes them off it; true once all are filled.
+  bool FillMore(Texture& texture, std::size_t& budget);
+  bool IsFilled() const { return _filledRows == _rows; }
+
   GLuint Name() const { return _name; }
   /// False for a compressed format that the driver does not have.
   bool IsDrawable() const { return _isDrawable; }
@@ -28,7 +39,14 @@ class TextureCopy final : public Texture::DeviceCopy {
   bool HasMips() const { return _hasMips; }
 
  private:
+  struct InPieces {};
+
+  TextureCopy(const Texture& texture, bool withMips, InPieces);
+  /// Binds it and sets how it samples and what it holds, before any level is given.
+  void Configure(const Texture& texture, bool withMips, bool mayHoldOpacity);
   void AddMips(const Texture& texture);
+  /// The rows `[first, first + count)` of every level that it has, from the picture's first level.
+  void FillBand(const Texture& texture, int first, int count) const;
 
   TextureName _name;
   bool _isDrawable = true;
@@ -36,6 +54,9 @@ class TextureCopy final : public Texture::DeviceCopy {
   /// Holds only the opacity of a picture that is white wherever it shows.
   bool _isOpacity = false;
   std::uint64_t _revision = 0;
+  /// Of the first level, filled from the top.
+  int _filledRows = 0;
+  int _rows = 0;
 };
 
 /// Pixels to draw into and then sample, one for one.

@@ -45,7 +45,7 @@ std::shared_ptr<engine::Bundle> PackageBundleReader::Open(std::uint32_t type, st
     auto bundle = engine::Bundle::OpenFile(path);
     if (bundle && bundle->IsOpen()) {
       // Most of an event screen's first opening is decoding the package's pictures: a worker does it instead.
-      bundle->DecodePicturesInBackground();
+      bundle->DecodePicturesWhenDrawn();
       return bundle;
     }
     throw base::FormatError("the file is no bundle");
