@@ -14,6 +14,7 @@
 #include "liveops/ui/finish/event_finished_pop_up_vc.h"
 #include "liveops/ui/localization/live_ops_localization.h"
 #include "liveops/ui/popups/event_reward_pop_up_vc.h"
+#include "liveops/ui/popups/live_ops_event_tutorial_pop_up_vc.h"
 #include "support/app/live_ops_journey.h"
 #include "support/awards/awards_services.h"
 #include "support/engine/pointer.h"
@@ -124,6 +125,16 @@ class PostcardScene : public LiveOpsScene {
   }
 };
 
+// The postcard event's first visit: its tutorial, whose hand taps a piece.
+GALLERY_SCENE(PostcardScene, liveops_postcard_tutorial_popup) {
+  Start();
+  Controller().SetEventFinished(Current()->Id());
+  Controller().UpdateState(true);
+  Settle();
+  Controller().OpenLiveOpsFromBanner();
+  RunSeconds(2.6);
+}
+
 // A fresh postcard event: the first card's nine pieces, the first one selected under its bubble, which stays below
 // the navigation bar.
 GALLERY_SCENE(PostcardScene, liveops_postcards_empty) {
@@ -185,6 +196,31 @@ GALLERY_SCENE(LiveOpsScene, liveops_tutorial_popup) {
   Start();
   Controller().OpenLiveOpsFromBanner();
   RunSeconds(2);
+}
+
+/// The map's tutorial on the first visit, turned by its button to a later page.
+class MapTutorialScene : public LiveOpsScene {
+ protected:
+  void OpenOnPage(int page) {
+    Start();
+    Controller().OpenLiveOpsFromBanner();
+    RunSeconds(2);
+    const auto popup = Controller().WindowsManager()->GetTop().As<LiveOpsEventTutorialPopUpVc>();
+    for (int i = 0; popup && i < page; ++i) {
+      popup->OnMainButton();
+      RunSeconds(1);
+    }
+  }
+};
+
+// Its second page: a finished stage opens the bridge to the next.
+GALLERY_SCENE(MapTutorialScene, liveops_tutorial_popup_bridge) {
+  OpenOnPage(1);
+}
+
+// Its last page: the medal at the end of each stage.
+GALLERY_SCENE(MapTutorialScene, liveops_tutorial_popup_medal) {
+  OpenOnPage(2);
 }
 
 }  // namespace

@@ -71,8 +71,10 @@ BuiltMap LiveOpsMapBuilder::Build(const MapBuildSettings& buildSettings, const M
       Place(engine::Instantiate(*visualSettings.TopObject, _holder));
     } else {
       MapStageBridge& bridge = engine::Instantiate(*visualSettings.Bridge, _holder);
-      bridge.Setup(stage, LiveOpsLocalization::FormatMapStageLocker(stage + 2, stageCount), false, isTablet,
-                   isLandscape, visualSettings.CloudsTransparentColor, visualSettings.CloudsSolidColor);
+      // The mask is stored as translated; a lock shows it shaped, as every other text of the map.
+      const std::string locker = LiveOpsLocalization::FormatMapStageLocker(stage + 2, stageCount);
+      bridge.Setup(stage, LiveOpsLocalization::IsArabic() ? LiveOpsLocalization::FixArabic(locker) : locker, false,
+                   isTablet, isLandscape, visualSettings.CloudsTransparentColor, visualSettings.CloudsSolidColor);
       _stageBridges.push_back(&bridge);
       Place(bridge);
     }

@@ -7,6 +7,7 @@
 #include "engine/drawing/texture.h"
 #include "engine/scene/asset.h"
 #include "engine/scene/node.h"
+#include "engine/text/label.h"
 #include "engine/widgets/button.h"
 #include "liveops/core/live_ops_common_progress.h"
 #include "liveops/map/badge_controller.h"
@@ -16,6 +17,7 @@
 #include "liveops/map/map_elements.h"
 #include "liveops/map/map_level.h"
 #include "liveops/map/map_stage_bridge.h"
+#include "liveops/ui/localization/live_ops_localization.h"
 #include "liveops/ui/popups/event_reward_pop_up_vc.h"
 #include "liveops/ui/popups/live_ops_event_tutorial_pop_up_vc.h"
 #include "support/engine/json_template.h"
@@ -90,6 +92,29 @@ TEST_F(LiveOpsMapScreenTest, AFreshMapShowsLevelOneCurrentAndLockedBridges) {
   map.Levels()[1]->GetNode().GetComponent<engine::Button>()->Clicked.Raise();
   map.Levels()[0]->GetNode().GetComponent<engine::Button>()->Clicked.Raise();
   EXPECT_EQ(sender->requestedLevels, std::vector<std::string>{"m01"});
+}
+
+TEST_F(LiveOpsMapScreenTest, EachBridgesLockNamesTheStageItOpensInThePlayersLanguage) {
+  Launch();
+  Settle();
+  Controller().CommonProgress()->CompleteTutorial(LiveOpsEventType::map);
+  const auto lockTexts = [this] {
+    std::vector<std::string> texts;
+    for (const auto& bridge : OpenMap().Map().Bridges())
+      texts.push_back(bridge->GetNode().Find("lock/plaque/text")->GetComponent<engine::Label>()->Text());
+    Controller().WindowsManager()->Back();
+    Settle(1);
+    return texts;
+  };
+  EXPECT_EQ(lockTexts(), (std::vector<std::string>{"Stage 2", "Stage 3"}));
+
+  // Right to left, the lock shows the mask shaped, as a label shows every text: never the letters as stored.
+  LiveOpsLocalization::SetCurrentLanguage("ar");
+  Settle(1);
+  const std::vector<std::string> arabic = lockTexts();
+  ASSERT_EQ(arabic.size(), 2u);
+  EXPECT_EQ(arabic[0], LiveOpsLocalization::FixArabic("المرحلة 2"));
+  EXPECT_NE(arabic[0], "المرحلة 2");
 }
 
 TEST_F(LiveOpsMapScreenTest, TheClosedScreenFreesThePacksPicturesAndOpensAgainAsItWas) {
@@ -219,7 +244,7 @@ TEST_F(LiveOpsMapScreenTest, EveryElementsSceneryLiesBehindThePathsAtTheElements
   const engine::Node& background = holder.Child(0);
   ASSERT_EQ(background.Name(), "background");
   // The bottom piece, six nodes, two bridges and the top piece, stacked.
-  EXPECT_FLOAT_EQ(holder.Size().y, 120 + 6 * 300 + 2 * 140 + 160);
+  EXPECT_FLOAT_EQ(holder.Size().y, 120 + 6 * 300 + 2 * 140 + 220);
   std::vector<float> sceneryHeights;
   for (int i = 0; i < background.ChildCount(); ++i) {
     const engine::Node& child = background.Child(i);
