@@ -848,7 +848,7 @@ TEST_F(TournamentsJourneys, TheResultScreenShowsTheGamesLeftThenTheNewPlace) {
   const tournaments::TournamentEvent& tournament = *tournaments::TournamentsController::Instance()->CurrentTournament();
   ASSERT_FALSE(tournament.WaitingForUpdate()) << "the server has answered";
   const auto& widget = FindComponent<tournaments::TournamentsWidgetController>("widget");
-  EXPECT_EQ(widget.PlaceText(), std::to_string(tournament.GetPlayerRank(0) + 1));
+  EXPECT_EQ(widget.PlaceText(), "#" + std::to_string(tournament.GetPlayerRank(0) + 1));
   EXPECT_TRUE(widget.IsLoadedDataTournament());
   EXPECT_EQ(widget.WidgetScrollState(), tournaments::TournamentsWidgetScrollState::NoScroll)
       << "the plain widget has nothing to scroll to";

@@ -71,6 +71,19 @@ GALLERY_SCENE(TournamentsJourney, tournaments_leaderboards) {
   OpenBoardAfterQualifying();
 }
 
+// The board flung to its top: the medals of the first places, row 1 whole below the time left.
+GALLERY_SCENE(TournamentsJourney, tournaments_leaderboards_top) {
+  BootToTournaments();
+  Qualify();
+  OpenBoardAfterQualifying();
+  const engine::Node& board = FindNode("body/main/boards");
+  for (int fling = 0; fling < 4; ++fling) {
+    DragBy(board, {0, -0.4f * float(engine::Device::ScreenHeight())}, 2);
+    RunFrames(2);
+  }
+  RunSeconds(3);
+}
+
 // A tournament that ranks the best game too, on its second tab.
 GALLERY_SCENE(TournamentsJourney, tournaments_leaderboards_best) {
   Skip(13 * 3600);
@@ -117,6 +130,16 @@ GALLERY_SCENE(TournamentsWidgetScene, tournaments_widget_places) {
   FinishLevel(game_screen::WinStatus::Win);
   RunSeconds(2);
   ScrollToWidget();
+}
+
+// The result screen as it first shows, the event's card and the tournament's below the result.
+GALLERY_SCENE(TournamentsWidgetScene, tournaments_win_screen_cards) {
+  Skip(13 * 3600);
+  BootToTournaments();
+  Qualify();
+  TapAndAwait("panel/buttons/ok", "win_screen");
+  FinishLevel(game_screen::WinStatus::Win);
+  RunSeconds(2);
 }
 
 // For a host that asks for it, the widget's small board after the player's row moved to the new place.
