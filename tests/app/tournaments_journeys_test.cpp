@@ -716,8 +716,8 @@ TEST_F(TournamentsJourneys, WithTwoBoardsTheResultScreenShowsThePlaceOnEach) {
   ASSERT_FALSE(tournament.WaitingForUpdate());
   EXPECT_TRUE(IsShown("row2"));
   EXPECT_FALSE(IsShown("active/score")) << "the second board's line takes the score's place";
-  EXPECT_EQ(TextOf("row1/place"), std::to_string(tournament.GetPlayerRank(0) + 1));
-  EXPECT_EQ(TextOf("row2/place"), std::to_string(tournament.GetPlayerRank(1) + 1));
+  EXPECT_EQ(TextOf("row1/place"), "#" + std::to_string(tournament.GetPlayerRank(0) + 1));
+  EXPECT_EQ(TextOf("row2/place"), "#" + std::to_string(tournament.GetPlayerRank(1) + 1));
   EXPECT_EQ(TextOf("row2/name"), "Best game");
 }
 

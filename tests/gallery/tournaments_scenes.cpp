@@ -77,7 +77,7 @@ GALLERY_SCENE(TournamentsJourney, tournaments_leaderboards_top) {
   Qualify();
   OpenBoardAfterQualifying();
   const engine::Node& board = FindNode("body/main/boards");
-  for (int fling = 0; fling < 4; ++fling) {
+  for (int fling = 0; fling < 8; ++fling) {
     DragBy(board, {0, -0.4f * float(engine::Device::ScreenHeight())}, 2);
     RunFrames(2);
   }

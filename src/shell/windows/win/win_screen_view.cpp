@@ -25,8 +25,8 @@ using ui::AnimationUtils::CreateCurve;
 
 constexpr float kAppearSeconds = 0.6f;
 constexpr float kResultStartScale = 0.5f;
-/// Less than this hidden below the column's edge is the ground under the last card, not a card.
-constexpr float kHiddenCardSlack = 12;
+/// Less than this hidden below the column's edge is a rounding of the layout, not a card.
+constexpr float kHiddenCardSlack = 1;
 constexpr float kScrollToCardsSeconds = 0.45f;
 
 const char* TitleKeyOf(WinStatus status) {
