@@ -50,6 +50,16 @@ GALLERY_SCENE(TournamentsJourney, tournaments_tutorial) {
   RunSeconds(1);
 }
 
+// The tutorial's second page: what scores.
+GALLERY_SCENE(TournamentsJourney, tournaments_tutorial_points) {
+  BootToTournaments();
+  TapBanner();
+  AwaitScreen("tournaments_tutorial_popup");
+  RunSeconds(1);
+  Tap(FindNode("panel/button"));
+  RunSeconds(1);
+}
+
 GALLERY_SCENE(TournamentsJourney, tournaments_calibration) {
   BootToTournaments();
   TapBanner();
