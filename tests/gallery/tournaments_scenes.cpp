@@ -15,9 +15,19 @@
 
 namespace tessaly::test {
 
-/// The result screen scrolled to its end, where the tournaments widget is, as a host does for its animation.
+/// The result screen with the tournaments widget, which `ScrollToWidget` brings into view at the column's end, as a
+/// host does for its animation.
 class TournamentsWidgetScene : public TournamentsJourney {
  protected:
+  /// From a fresh data folder: qualified, then a level won, on its result screen.
+  void WinAfterQualifying() {
+    BootToTournaments();
+    Qualify();
+    TapAndAwait("panel/buttons/ok", "win_screen");
+    FinishLevel(game_screen::WinStatus::Win);
+    RunSeconds(2);
+  }
+
   void ScrollToWidget() {
     FindComponent<engine::ScrollView>("page/scroll").SetNormalizedPosition({0, 0});
     RunSeconds(1);
@@ -123,33 +133,21 @@ GALLERY_SCENE(TournamentsWidgetScene, tournaments_widget_waiting) {
 
 // A level won on the leaderboard: the new place and its change.
 GALLERY_SCENE(TournamentsWidgetScene, tournaments_widget_place) {
-  BootToTournaments();
-  Qualify();
-  TapAndAwait("panel/buttons/ok", "win_screen");
-  FinishLevel(game_screen::WinStatus::Win);
-  RunSeconds(2);
+  WinAfterQualifying();
   ScrollToWidget();
 }
 
 // A level won in a tournament of two boards: the place on each.
 GALLERY_SCENE(TournamentsWidgetScene, tournaments_widget_places) {
   Skip(13 * 3600);
-  BootToTournaments();
-  Qualify();
-  TapAndAwait("panel/buttons/ok", "win_screen");
-  FinishLevel(game_screen::WinStatus::Win);
-  RunSeconds(2);
+  WinAfterQualifying();
   ScrollToWidget();
 }
 
 // The result screen as it first shows, the event's card and the tournament's below the result.
 GALLERY_SCENE(TournamentsWidgetScene, tournaments_win_screen_cards) {
   Skip(13 * 3600);
-  BootToTournaments();
-  Qualify();
-  TapAndAwait("panel/buttons/ok", "win_screen");
-  FinishLevel(game_screen::WinStatus::Win);
-  RunSeconds(2);
+  WinAfterQualifying();
 }
 
 // For a host that asks for it, the widget's small board after the player's row moved to the new place.
