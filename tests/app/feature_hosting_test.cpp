@@ -112,6 +112,7 @@ TEST_F(FeatureHosting, APillOverTheResultScreensButtonsTellsOfCardsBelowTheEdgeA
   FindNode("widgets/tournament_widget").SetSize({0, 300});
   RunFrames(3);
   ASSERT_TRUE(scroll.IsEnabled());
+  EXPECT_EQ(scroll.NormalizedPosition(engine::Axis::Vertical), 1) << "the centred column, outgrown, starts at its top";
   EXPECT_TRUE(more.IsActiveInHierarchy()) << "the short phone hides the last card";
 
   Tap(more);

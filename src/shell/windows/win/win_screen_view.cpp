@@ -146,7 +146,11 @@ void WinScreenView::OnWidgetsResized() {
 }
 
 void WinScreenView::UpdateScrollAvailability() {
-  _scrollView->SetEnabled(_scrollView->Content()->Size().y > _scrollView->Viewport()->Size().y);
+  const bool scrolls = _scrollView->Content()->Size().y > _scrollView->Viewport()->Size().y;
+  // The column is centred while it fits, so a column that has just outgrown its viewport would start scrolled to
+  // its middle, the heading cut above and the first card below: it starts at its top, as the screen opened.
+  if (scrolls && !_scrollView->IsEnabled()) _scrollView->SetNormalizedPosition(Axis::Vertical, 1);
+  _scrollView->SetEnabled(scrolls);
   UpdateGradients();
 }
 
