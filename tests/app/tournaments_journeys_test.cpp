@@ -870,6 +870,11 @@ TEST_P(TournamentsModalBoard, OpensFromTheWidgetAndClosesBackToTheResult) {
   Qualify();
   TapAndAwait("panel/buttons/ok", "win_screen");
   RunSeconds(1);
+  // On the phone the widget lies below the column's edge, until the pill that says so scrolls there.
+  if (IsShown("body/more")) {
+    Tap(FindNode("body/more"));
+    RunSeconds(1);
+  }
   const engine::Vec2 title = ScreenCenter(FindNode("summary/block/title"));
   TapAndAwait("widget/card/header/see_all", "tournaments_leaderboards");
   EXPECT_TRUE(Windows().IsOpened<tournaments::TournamentsLeaderboardsModalScreenController>());
