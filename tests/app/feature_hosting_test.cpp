@@ -5,6 +5,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "shell/windows/win/widgets/feature_widget_adapters.h"
 #include "support/app/feature_samples.h"
+#include "support/engine/pointer.h"
 
 namespace tessaly::shell {
 namespace {
@@ -93,12 +94,34 @@ TEST_F(FeatureHosting, TheResultScreenStacksWidgetsByPriorityAndScrollsOnlyWhenT
   EXPECT_TRUE(event.Parent()->Child(1).IsActive());
   EXPECT_FALSE(tournament.Parent()->Child(1).IsActive());
   EXPECT_TRUE(tournament.GetComponent<SampleWidget>()->isSubscribed);
+  EXPECT_EQ(event.Size().x, FindNode("buttons/main").Size().x) << "the cards are as wide as the buttons";
 
   const auto& scroll = FindComponent<engine::ScrollView>("page/scroll");
   EXPECT_FALSE(scroll.IsEnabled());
   event.SetSize({311, 900});
   RunFrames(3);
   EXPECT_TRUE(scroll.IsEnabled() && scroll.Scrolls(engine::Axis::Vertical));
+}
+
+TEST_F(FeatureHosting, APillOverTheResultScreensButtonsTellsOfCardsBelowTheEdgeAndScrollsToThem) {
+  BootToMenuWithFeatures();
+  FinishLevel(WinStatus::Lose);
+  RunSeconds(2);
+  const engine::Node& more = FindNode("body/more");
+  const auto& scroll = FindComponent<engine::ScrollView>("page/scroll");
+  FindNode("widgets/tournament_widget").SetSize({0, 300});
+  RunFrames(3);
+  ASSERT_TRUE(scroll.IsEnabled());
+  EXPECT_EQ(scroll.NormalizedPosition(engine::Axis::Vertical), 1) << "the centred column, outgrown, starts at its top";
+  EXPECT_TRUE(more.IsActiveInHierarchy()) << "the short phone hides the last card";
+
+  Tap(more);
+  RunSeconds(1);
+  EXPECT_NEAR(scroll.NormalizedPosition(engine::Axis::Vertical), 0, 0.001) << "at the column's end";
+  EXPECT_FALSE(more.IsActiveInHierarchy());
+  DragBy(FindNode("page/scroll"), {0, -400});
+  RunSeconds(1);
+  EXPECT_TRUE(more.IsActiveInHierarchy()) << "back at the top, the cards are below again";
 }
 
 TEST_F(FeatureHosting, TheTournamentsWidgetIsShownTwiceWhileClearAndThenSinksIntoPlace) {

@@ -716,8 +716,8 @@ TEST_F(TournamentsJourneys, WithTwoBoardsTheResultScreenShowsThePlaceOnEach) {
   ASSERT_FALSE(tournament.WaitingForUpdate());
   EXPECT_TRUE(IsShown("row2"));
   EXPECT_FALSE(IsShown("active/score")) << "the second board's line takes the score's place";
-  EXPECT_EQ(TextOf("row1/place"), std::to_string(tournament.GetPlayerRank(0) + 1));
-  EXPECT_EQ(TextOf("row2/place"), std::to_string(tournament.GetPlayerRank(1) + 1));
+  EXPECT_EQ(TextOf("row1/place"), "#" + std::to_string(tournament.GetPlayerRank(0) + 1));
+  EXPECT_EQ(TextOf("row2/place"), "#" + std::to_string(tournament.GetPlayerRank(1) + 1));
   EXPECT_EQ(TextOf("row2/name"), "Best game");
 }
 
@@ -848,7 +848,7 @@ TEST_F(TournamentsJourneys, TheResultScreenShowsTheGamesLeftThenTheNewPlace) {
   const tournaments::TournamentEvent& tournament = *tournaments::TournamentsController::Instance()->CurrentTournament();
   ASSERT_FALSE(tournament.WaitingForUpdate()) << "the server has answered";
   const auto& widget = FindComponent<tournaments::TournamentsWidgetController>("widget");
-  EXPECT_EQ(widget.PlaceText(), std::to_string(tournament.GetPlayerRank(0) + 1));
+  EXPECT_EQ(widget.PlaceText(), "#" + std::to_string(tournament.GetPlayerRank(0) + 1));
   EXPECT_TRUE(widget.IsLoadedDataTournament());
   EXPECT_EQ(widget.WidgetScrollState(), tournaments::TournamentsWidgetScrollState::NoScroll)
       << "the plain widget has nothing to scroll to";
@@ -870,6 +870,11 @@ TEST_P(TournamentsModalBoard, OpensFromTheWidgetAndClosesBackToTheResult) {
   Qualify();
   TapAndAwait("panel/buttons/ok", "win_screen");
   RunSeconds(1);
+  // On the phone the widget lies below the column's edge, until the pill that says so scrolls there.
+  if (IsShown("body/more")) {
+    Tap(FindNode("body/more"));
+    RunSeconds(1);
+  }
   const engine::Vec2 title = ScreenCenter(FindNode("summary/block/title"));
   TapAndAwait("widget/card/header/see_all", "tournaments_leaderboards");
   EXPECT_TRUE(Windows().IsOpened<tournaments::TournamentsLeaderboardsModalScreenController>());

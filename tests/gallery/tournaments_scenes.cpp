@@ -15,9 +15,19 @@
 
 namespace tessaly::test {
 
-/// The result screen scrolled to its end, where the tournaments widget is, as a host does for its animation.
+/// The result screen with the tournaments widget, which `ScrollToWidget` brings into view at the column's end, as a
+/// host does for its animation.
 class TournamentsWidgetScene : public TournamentsJourney {
  protected:
+  /// From a fresh data folder: qualified, then a level won, on its result screen.
+  void WinAfterQualifying() {
+    BootToTournaments();
+    Qualify();
+    TapAndAwait("panel/buttons/ok", "win_screen");
+    FinishLevel(game_screen::WinStatus::Win);
+    RunSeconds(2);
+  }
+
   void ScrollToWidget() {
     FindComponent<engine::ScrollView>("page/scroll").SetNormalizedPosition({0, 0});
     RunSeconds(1);
@@ -50,6 +60,16 @@ GALLERY_SCENE(TournamentsJourney, tournaments_tutorial) {
   RunSeconds(1);
 }
 
+// The tutorial's second page: what scores.
+GALLERY_SCENE(TournamentsJourney, tournaments_tutorial_points) {
+  BootToTournaments();
+  TapBanner();
+  AwaitScreen("tournaments_tutorial_popup");
+  RunSeconds(1);
+  Tap(FindNode("panel/button"));
+  RunSeconds(1);
+}
+
 GALLERY_SCENE(TournamentsJourney, tournaments_calibration) {
   BootToTournaments();
   TapBanner();
@@ -69,6 +89,19 @@ GALLERY_SCENE(TournamentsJourney, tournaments_leaderboards) {
   BootToTournaments();
   Qualify();
   OpenBoardAfterQualifying();
+}
+
+// The board flung to its top: the medals of the first places, row 1 whole below the time left.
+GALLERY_SCENE(TournamentsJourney, tournaments_leaderboards_top) {
+  BootToTournaments();
+  Qualify();
+  OpenBoardAfterQualifying();
+  const engine::Node& board = FindNode("body/main/boards");
+  for (int fling = 0; fling < 8; ++fling) {
+    DragBy(board, {0, -0.4f * float(engine::Device::ScreenHeight())}, 2);
+    RunFrames(2);
+  }
+  RunSeconds(3);
 }
 
 // A tournament that ranks the best game too, on its second tab.
@@ -100,23 +133,21 @@ GALLERY_SCENE(TournamentsWidgetScene, tournaments_widget_waiting) {
 
 // A level won on the leaderboard: the new place and its change.
 GALLERY_SCENE(TournamentsWidgetScene, tournaments_widget_place) {
-  BootToTournaments();
-  Qualify();
-  TapAndAwait("panel/buttons/ok", "win_screen");
-  FinishLevel(game_screen::WinStatus::Win);
-  RunSeconds(2);
+  WinAfterQualifying();
   ScrollToWidget();
 }
 
 // A level won in a tournament of two boards: the place on each.
 GALLERY_SCENE(TournamentsWidgetScene, tournaments_widget_places) {
   Skip(13 * 3600);
-  BootToTournaments();
-  Qualify();
-  TapAndAwait("panel/buttons/ok", "win_screen");
-  FinishLevel(game_screen::WinStatus::Win);
-  RunSeconds(2);
+  WinAfterQualifying();
   ScrollToWidget();
+}
+
+// The result screen as it first shows, the event's card and the tournament's below the result.
+GALLERY_SCENE(TournamentsWidgetScene, tournaments_win_screen_cards) {
+  Skip(13 * 3600);
+  WinAfterQualifying();
 }
 
 // For a host that asks for it, the widget's small board after the player's row moved to the new place.

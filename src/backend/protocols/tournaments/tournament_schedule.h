@@ -36,13 +36,14 @@ struct Rival {
 std::vector<Rival> RivalsOf(const Edition& edition);
 TournamentsResponseTournamentLeaderboardData RowOf(const Rival& rival, const Edition& edition, std::int64_t now);
 
-/// The places that earn a medal, best first, with the award ids of the awards catalog.
+/// The places that earn a medal, best first, with the award ids of the awards catalog: one medal for each of the first
+/// three places, so that a board tells them apart, and copper for the rest of the rewarded places.
 struct Medal {
   const char* name;
   int maxPlace;
   std::uint32_t awardId;
 };
-inline constexpr Medal kMedals[] = {{"gold", 1, 1001}, {"silver", 3, 1002}, {"bronze", 10, 1003}, {"copper", 25, 1004}};
+inline constexpr Medal kMedals[] = {{"gold", 1, 1001}, {"silver", 2, 1002}, {"bronze", 3, 1003}, {"copper", 25, 1004}};
 /// The medal of a 1-based place, or null.
 const Medal* MedalOfPlace(int place);
 

@@ -25,6 +25,9 @@ using ui::AnimationUtils::CreateCurve;
 
 constexpr float kAppearSeconds = 0.6f;
 constexpr float kResultStartScale = 0.5f;
+/// Less than this hidden below the column's edge is a rounding of the layout, not a card.
+constexpr float kHiddenCardSlack = 1;
+constexpr float kScrollToCardsSeconds = 0.45f;
 
 const char* TitleKeyOf(WinStatus status) {
   switch (status) {
@@ -50,6 +53,7 @@ void WinScreenView::Describe(base::Fields& fields) {
   fields.Required("emptySpaceTemplate", _widgetPositioning.EmptySpaceTemplate);
   fields.Required("mainMenuButton", _mainMenuButton);
   fields.Required("nextGameButton", _nextGameButton);
+  fields.Optional("moreButton", _moreButton);
   fields.Required("nextGameMainText", _nextGameMainText);
   fields.Required("nextGameSecondaryText", _nextGameSecondaryText);
   fields.Required("particles", _particles);
@@ -90,6 +94,7 @@ void WinScreenView::ShowTexts() {
 void WinScreenView::Subscribe(base::Action onMainMenu, base::Action onNewGame) {
   _mainMenuButton->Subscribe(this, std::move(onMainMenu));
   _nextGameButton->Subscribe(this, std::move(onNewGame));
+  if (_moreButton) _moreButton->Subscribe(this, &WinScreenView::ScrollToCards);
   _scrollToken = _scrollView->ValueChanged.Subscribe(this, [this](engine::Vec2) { UpdateGradients(); });
 }
 
@@ -102,6 +107,7 @@ void WinScreenView::CreateAndSubscribeWidgets() {
 void WinScreenView::OnUnsubscribe() {
   _mainMenuButton->UnsubscribeAll();
   _nextGameButton->UnsubscribeAll();
+  if (_moreButton) _moreButton->UnsubscribeAll();
   _scrollView->ValueChanged.Unsubscribe(_scrollToken);
   _widgetsController->UnsubscribeWidgets();
 }
@@ -120,6 +126,19 @@ void WinScreenView::UpdateViewComponents(bool isOrientationChange) {
 
 void WinScreenView::UpdateGradients() {
   _gradients->CalculateScrollGradientsAlpha(*_scrollView);
+  UpdateMoreButton();
+}
+
+void WinScreenView::UpdateMoreButton() {
+  if (!_moreButton) return;
+  const float overflow = _scrollView->Content()->Size().y - _scrollView->Viewport()->Size().y;
+  const float hiddenBelow = _scrollView->NormalizedPosition(Axis::Vertical) * overflow;
+  _moreButton->GetNode().SetActive(_scrollView->IsEnabled() && overflow > 0 && hiddenBelow > kHiddenCardSlack);
+}
+
+void WinScreenView::ScrollToCards() {
+  _scrollView->StopMovement();
+  _scrollingToCards = engine::Tweens::ScrollY(*_scrollView, 0, kScrollToCardsSeconds);
 }
 
 void WinScreenView::OnWidgetsResized() {
@@ -127,7 +146,11 @@ void WinScreenView::OnWidgetsResized() {
 }
 
 void WinScreenView::UpdateScrollAvailability() {
-  _scrollView->SetEnabled(_scrollView->Content()->Size().y > _scrollView->Viewport()->Size().y);
+  const bool scrolls = _scrollView->Content()->Size().y > _scrollView->Viewport()->Size().y;
+  // The column is centred while it fits, so a column that has just outgrown its viewport would start scrolled to
+  // its middle, the heading cut above and the first card below: it starts at its top, as the screen opened.
+  if (scrolls && !_scrollView->IsEnabled()) _scrollView->SetNormalizedPosition(Axis::Vertical, 1);
+  _scrollView->SetEnabled(scrolls);
   UpdateGradients();
 }
 

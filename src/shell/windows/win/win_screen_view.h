@@ -52,12 +52,16 @@ class WinScreenView final : public ui::AbstractWindowView, public ui::IShowAnima
   void UpdateGradients();
   void OnWidgetsResized();
   void UpdateScrollAvailability();
+  /// Shows the pill above the buttons while the column hides part of its cards below its edge.
+  void UpdateMoreButton();
+  void ScrollToCards();
 
   base::Ref<engine::ScrollView> _scrollView;
   base::Ref<engine::VerticalLayoutGroup> _scrollLayoutGroup;
   WidgetPositioningData _widgetPositioning;
   base::Ref<ui::ZorButton> _mainMenuButton;
   base::Ref<ui::ZorButton> _nextGameButton;
+  base::Ref<ui::ZorButton> _moreButton;
   base::Ref<engine::Label> _nextGameMainText;
   base::Ref<engine::Label> _nextGameSecondaryText;
   base::Ref<game_screen::WinScreenParticles> _particles;
@@ -71,6 +75,7 @@ class WinScreenView final : public ui::AbstractWindowView, public ui::IShowAnima
   std::shared_ptr<WidgetsViewController> _widgetsController;
   game_screen::WinScreenGameInfo _result;
   engine::Tween _appearing;
+  engine::Tween _scrollingToCards;
   base::EventToken _scrollToken{};
   bool _needAnimation = false;
   bool _wasAnimationPlayed = false;

@@ -18,6 +18,15 @@ std::string Shown(std::string_view key) {
   const auto texts = presentation::LocalizationControllerBase::Instance();
   return texts ? texts->ForDisplay(texts->GetValueByKey(key)) : std::string();
 }
+
+/// A place as a place, "#4", and not as a bare number that reads as a score. A bundle without the pattern shows the
+/// number alone.
+std::string PlaceShown(int place) {
+  const auto texts = presentation::LocalizationControllerBase::Instance();
+  const std::string pattern = texts ? texts->GetValueByKey("tournaments_widget_place") : std::string();
+  if (pattern.find("{0}") == std::string::npos) return std::to_string(place);
+  return presentation::FormatShown(*texts, pattern, place);
+}
 }  // namespace
 
 void WidgetActiveState::Describe(base::Fields& fields) {
@@ -60,7 +69,7 @@ void WidgetActiveState::Row::Show(const std::string& title, int rank, int delta,
   if (name) name->SetText(title);
   if (position) {
     position->GetNode().SetActive(!waiting && rank >= 0);
-    if (rank >= 0) position->SetText(std::to_string(rank + 1));
+    if (rank >= 0) position->SetText(PlaceShown(rank + 1));
   }
   if (positionIndicator) positionIndicator->SetDelta(delta);
 }

@@ -4,6 +4,7 @@
 
 #include "core/utils/routine_manager.h"
 #include "engine/canvas/canvas_group.h"
+#include "engine/layout/layout_element.h"
 #include "engine/scene/template.h"
 #include "engine/tween/tweens.h"
 #include "ui/widgets/abstract_widget_controller.h"
@@ -29,6 +30,8 @@ base::Ref<ui::AbstractWidgetController> WinScreenWidgetAdapterBase::Initialize(
   _container = &engine::Instantiate(*positioningData.ContainerTemplate, positioningData.Root);
   _widgetControllerInstance = &engine::Instantiate(*_widgetTemplate, _container);
   _emptySpace = &engine::Instantiate(*positioningData.EmptySpaceTemplate, _container);
+  // The column gives the widget its width; a widget that measures or breaks its texts does so for that width.
+  engine::RebuildLayoutNow(*positioningData.Root);
   InitializeAdapterInternal(_data);
   return _widgetControllerInstance;
 }
