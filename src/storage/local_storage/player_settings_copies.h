@@ -1,6 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "engine/device/player_settings.h"
 
