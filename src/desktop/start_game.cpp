@@ -3,11 +3,13 @@
 #include <malloc.h>
 
 #include "desktop/launch/plugin_options.h"
+#include "engine/device/player_settings.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/type_registry.h"
 #include "shell/register_all_components.h"
 #include "shell/scenes/scene_helper.h"
+#include "storage/local_storage/player_settings_copies.h"
 
 namespace tessaly::desktop {
 namespace {
@@ -26,6 +28,8 @@ void StartGame(const PluginOptions& options) {
   ReturnLargeBlocksToTheSystem();
   shell::RegisterAllComponents(engine::TypeRegistry::Instance());
   options.Apply();
+  // The platform keeps its preferences safely; here they are kept as the saves are.
+  engine::PlayerSettings::UseKeeper(std::make_unique<storage::PlayerSettingsCopies>());
   engine::System<engine::Scenes>().Load(base::EnumName(shell::ProjectScenes::Bootstrap));
 }
 

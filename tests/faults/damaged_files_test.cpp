@@ -5,11 +5,14 @@
 #include "daily_challenge/data/daily_challenge_data_controller.h"
 #include "daily_challenge/data/daily_dates.h"
 #include "engine/device/device.h"
+#include "engine/device/player_settings.h"
 #include "liveops/core/live_ops_controller.h"
 #include "liveops/model/live_ops_event.h"
 #include "shell/features/i_daily_challenge_facade.h"
+#include "storage/local_storage/backups.h"
 #include "support/app/feature_controllers.h"
 #include "support/faults/fault_test.h"
+#include "support/platform/analytics_events.h"
 
 namespace tessaly::test {
 namespace {
@@ -34,18 +37,46 @@ class DamagedFiles : public FaultTest {
     CopyDataTo(_used.Path());
   }
 
-  /// Relative to the data folder. The sample is the profile and the match, with their backups, and the settings that
-  /// hold the daily challenge's and the live-ops events' progress; the full run takes every feature's files too.
+  /// Relative to the data folder. The sample is the profile and the match, with their backups, and the copies of the
+  /// settings that hold the daily challenge's and the live-ops events' progress; the full run takes every feature's
+  /// files too.
   std::vector<base::Path> Files() const {
     std::vector<base::Path> files;
     for (const base::Path& file : base::ListFiles(_used.Path(), base::Depth::Recursive)) {
       const std::string name = file.filename();
       if (IsFullRun() || name.starts_with("game_profile") || name.starts_with("match_profile") ||
-          name == "settings.json") {
+          IsSettingsCopy(file)) {
         files.push_back(file.lexically_relative(_used.Path()));
       }
     }
     return files;
+  }
+
+  static bool IsSettingsCopy(const base::Path& file) {
+    return file.filename().native().starts_with("settings.json_back");
+  }
+
+  /// The latest of the copies that `file` belongs to; `file` itself when it is no copy of a ring.
+  base::Path LatestCopyOf(const base::Path& file) const {
+    const std::string name = file.filename();
+    if (!storage::Backups::LooksLikeBackup(name)) return file;
+    const auto path = storage::PathData::Create(_used / file.parent_path() / name.substr(0, name.rfind("_back")));
+    std::vector<base::Path> misnamed;
+    const storage::SortedBackups copies(storage::Backups::FindBackups(path), misnamed);
+    return copies.Value().back().lexically_relative(_used.Path());
+  }
+
+  /// What the last good copy of `file` gives, `intact` being the start with the whole file: the copy before it for
+  /// the latest copy of a ring, the latest for an older copy, and nothing for a file without copies.
+  Standing LastGood(const base::Path& file, const Standing& intact) {
+    return LatestCopyOf(file) == file ? BootWith(file, std::nullopt) : intact;
+  }
+
+  /// Nor does one file hold the only copy of the features' progress: the daily star and the live-ops level that the
+  /// player won. -1 is a feature that has not read its record.
+  static void ExpectFeaturesKept(const Standing& standing) {
+    EXPECT_NE(standing.dailyDays, 0) << standing;
+    EXPECT_NE(standing.liveOpsLevels, 0) << standing;
   }
 
   /// Boots with that content in the file, or without the file.
@@ -71,9 +102,10 @@ class DamagedFiles : public FaultTest {
   /// `pickSizes` gives the lengths to cut the file to, from its whole length.
   void ExpectCutsGiveWay(const std::function<std::vector<std::size_t>(std::size_t)>& pickSizes) {
     for (const base::Path& file : Files()) {
-      const Standing fromBackup = BootWith(file, std::nullopt);
       const base::Bytes whole = base::ReadFile(_used / file);
       const Standing intact = BootWith(file, whole);
+      const Standing fromBackup = LastGood(file, intact);
+      ExpectFeaturesKept(fromBackup);
       for (const std::size_t size : pickSizes(whole.size())) {
         SCOPED_TRACE(base::Format("{0} cut to {1} of {2} bytes", file.string(), size, whole.size()));
         const Standing found = BootWith(file, base::Bytes(whole.begin(), whole.begin() + std::min(size, whole.size())));
@@ -82,6 +114,7 @@ class DamagedFiles : public FaultTest {
         // No one file holds the only copy of these.
         EXPECT_GE(found.won, 1);
         EXPECT_GT(found.round, 0);
+        ExpectFeaturesKept(found);
         PlayOn();
         ReportCount("files truncated or emptied", 1);
       }
@@ -98,6 +131,37 @@ TEST_F(DamagedFiles, AFileThatIsCutShortOrEmptyGivesWayToItsBackup) {
     if (IsFullRun()) sizes.insert(sizes.end(), {0, 1, whole / 4, whole - 1});
     return sizes;
   });
+}
+
+// One character of a feature's entry changed, so that the settings still read and the entry does not: the entry of
+// the copy before reads in its place, and one report tells what was set aside.
+TEST_F(DamagedFiles, AFeatureEntryThatDoesNotReadGivesWayToTheCopyBefore) {
+  const std::vector<base::Path> files = Files();
+  const auto settings = std::ranges::find_if(files, [](const base::Path& file) { return IsSettingsCopy(file); });
+  ASSERT_NE(settings, files.end());
+  const base::Path file = LatestCopyOf(*settings);
+  const Standing fromBackup = BootWith(file, std::nullopt);
+  const engine::PlayerSettings::Entries whole = engine::PlayerSettings::FromText(base::ReadTextFile(_used / file));
+  for (const auto& [key, text] : whole) {
+    // The progress that a start reads: the daily challenge's, the live-ops module's and the current event's.
+    const bool isCurrentEvent = key.ends_with("LiveOpsProgress_" + std::to_string(fromBackup.liveOpsEvent));
+    const bool isProgress = key == "DailyChallenge_Data" || key == "LiveOps.CommonProgress" || isCurrentEvent;
+    if (!isProgress) continue;
+    SCOPED_TRACE(key);
+    engine::PlayerSettings::Entries damaged = whole;
+    damaged[key].front() = '[';
+    const Standing found = BootWith(file, base::ToBytes(engine::PlayerSettings::ToText(damaged)));
+    EXPECT_EQ(found, fromBackup) << found << '\n' << fromBackup;
+    ExpectFeaturesKept(found);
+    std::vector<std::string> setAside;
+    // The used data folder holds none.
+    for (const AnalyticsEvent& report : HandledExceptions()) {
+      if (report["reason"] == "entry_set_aside") setAside.push_back(report["message"]);
+    }
+    EXPECT_THAT(setAside, testing::ElementsAre(testing::StartsWith("key: " + key + " | an older copy read | ")));
+    PlayOn();
+    ReportCount("feature entries damaged", 1);
+  }
 }
 
 /// The parameter seeds the lengths.

@@ -15,7 +15,31 @@ void PlayerPrefsDataProvider::Store(std::string_view key, const DataSlot& value)
 
 void PlayerPrefsDataProvider::Load(std::string_view key, DataSlot& value) {
   const std::string text = engine::PlayerSettings::Get(key);
-  if (!text.empty()) value.FromText(text, *_jsonProvider);
+  if (text.empty()) return;
+  try {
+    value.FromText(text, *_jsonProvider);
+    engine::PlayerSettings::MarkRead(key);
+  } catch (const base::Error& error) {
+    // A damaged entry is never simply written over: the latest older copy that reads takes its place, or it is kept
+    // apart when something replaces it.
+    const std::string why = base::DescribeError(error);
+    for (std::string& earlier : engine::PlayerSettings::EarlierTexts(key)) {
+      if (earlier.empty() || !TryLoad(earlier, value)) continue;
+      engine::PlayerSettings::SetAside(key, why, std::move(earlier));
+      return;
+    }
+    engine::PlayerSettings::MarkUnreadable(key, why);
+    throw;
+  }
+}
+
+bool PlayerPrefsDataProvider::TryLoad(std::string_view text, DataSlot& value) const {
+  try {
+    value.FromText(text, *_jsonProvider);
+    return true;
+  } catch (const base::Error&) {
+    return false;
+  }
 }
 
 void PlayerPrefsDataProvider::Delete(std::string_view key) {

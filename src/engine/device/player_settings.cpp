@@ -1,6 +1,6 @@
 #include "engine/device/player_settings.h"
 
-#include <map>
+#include <algorithm>
 #include <mutex>
 
 #include "base/files.h"
@@ -18,11 +18,41 @@ namespace {
 constexpr double kSaveDelaySeconds = 0.25;
 constexpr double kRetryDelaySeconds = 5;
 
-using Entries = std::map<std::string, std::string, std::less<>>;
+/// One file, replaced whole.
+class SingleFile final : public Keeper {
+ public:
+  std::vector<Entries> Read() override {
+    const base::Path path = Path();
+    if (!base::FileExists(path)) return {};
+    try {
+      return {FromText(base::ReadTextFile(path))};
+    } catch (const base::Error& error) {
+      RunLogged([&] { base::Rename(path, path.string() + ".damaged"); });
+      Log::Warning("The stored settings were set aside: " + base::DescribeError(error));
+      return {};
+    }
+  }
+
+  void Write(std::string_view text) override { base::ReplaceFile(Path(), text); }
+
+  void ReportSetAside(std::string_view key, std::string_view why, bool isReplaced) override {
+    Log::Warning("The setting " + std::string(key) + " was set aside" + (isReplaced ? " for an older copy: " : ": ") +
+                 std::string(why));
+  }
+
+ private:
+  static base::Path Path() { return Device::DataFolder() / "settings.json"; }
+};
 
 class SettingsStore {
  public:
   ~SettingsStore() { _backgroundSave.Wait(); }
+
+  void UseKeeper(std::unique_ptr<Keeper> keeper) {
+    const std::scoped_lock lock(_mutex, _saveMutex);
+    if (_isLoaded) Log::Error("The settings were read before their keeper was chosen");
+    _keeper = std::move(keeper);
+  }
 
   std::optional<std::string> Find(std::string_view key) {
     const std::lock_guard lock(_mutex);
@@ -30,18 +60,65 @@ class SettingsStore {
     return entry == _entries.end() ? std::nullopt : std::optional(entry->second);
   }
 
-  /// `change` says whether it changed anything.
-  template <class Change>
-  void Edit(Change change) {
+  std::vector<std::string> EarlierTexts(std::string_view key) {
     const std::lock_guard lock(_mutex);
-    if (change(Loaded()) && !_path.empty()) _isDirty = true;
+    const std::optional<std::string> present = Find(key);
+    std::vector<std::string> texts;
+    for (const Entries& copy : _earlierCopies) {
+      const auto entry = copy.find(key);
+      if (entry == copy.end() || entry->second == present || std::ranges::count(texts, entry->second) != 0) continue;
+      texts.push_back(entry->second);
+    }
+    return texts;
+  }
+
+  void SetAside(std::string_view key, std::string_view why, std::string replacement) {
+    const std::lock_guard lock(_mutex);
+    _unreadable.insert_or_assign(std::string(key), std::string(why));
+    Change(key, std::move(replacement), /*isReplaced=*/true);
+  }
+
+  void MarkUnreadable(std::string_view key, std::string_view why) {
+    const std::lock_guard lock(_mutex);
+    if (Loaded().contains(key)) _unreadable.insert_or_assign(std::string(key), std::string(why));
+  }
+
+  void MarkRead(std::string_view key) {
+    const std::lock_guard lock(_mutex);
+    if (const auto mark = _unreadable.find(key); mark != _unreadable.end()) _unreadable.erase(mark);
+  }
+
+  /// Gives `key` that text, or removes it without one.
+  void Change(std::string_view key, std::optional<std::string> text, bool isReplaced = false) {
+    const std::lock_guard lock(_mutex);
+    Entries& entries = Loaded();
+    const auto entry = entries.find(key);
+    if (entry == entries.end() ? !text : entry->second == text) return;
+    if (entry != entries.end()) KeepIfUnreadable(*entry, isReplaced);
+    if (!text) {
+      entries.erase(entry);
+    } else if (entry == entries.end()) {
+      entries.emplace(std::string(key), std::move(*text));
+    } else {
+      entry->second = std::move(*text);
+    }
+    if (_isLoaded) _isDirty = true;
+  }
+
+  void Clear() {
+    const std::lock_guard lock(_mutex);
+    Entries& entries = Loaded();
+    if (entries.empty()) return;
+    for (const auto& entry : entries) KeepIfUnreadable(entry, /*isReplaced=*/false);
+    entries.clear();
+    if (_isLoaded) _isDirty = true;
   }
 
   void Save() {
     const std::lock_guard oneWriter(_saveMutex);
     if (!_isDirty.exchange(false)) return;
     try {
-      base::ReplaceFile(_path, Snapshot());
+      _keeper->Write(Snapshot());
       _hasFailed = false;
     } catch (const base::IoError& error) {
       _isDirty = true;
@@ -59,29 +136,51 @@ class SettingsStore {
 
  private:
   Entries& Loaded() {
-    if (!_path.empty() || !Device::HasDataFolder()) return _entries;
-    _path = Device::DataFolder() / "settings.json";
-    if (!base::FileExists(_path)) return _entries;
-    try {
-      const base::Value stored = base::ParseJson(base::ReadTextFile(_path));
-      for (const auto& [key, value] : stored.AsMap()) _entries[key] = value.AsText();
-    } catch (const base::Error& error) {
-      RunLogged([this] { base::Rename(_path, _path.string() + ".damaged"); });
-      Log::Warning("The stored settings were set aside: " + base::DescribeError(error));
-    }
+    if (_isLoaded || !Device::HasDataFolder()) return _entries;
+    _isLoaded = true;
+    std::vector<Entries> copies = _keeper->Read();
+    if (copies.empty()) return _entries;
+    for (auto& [key, text] : copies.front()) _entries.insert_or_assign(key, std::move(text));
+    _earlierCopies.assign(std::make_move_iterator(copies.begin() + 1), std::make_move_iterator(copies.end()));
     return _entries;
+  }
+
+  /// Sets the entry aside when a reader could not use it, and reports that.
+  void KeepIfUnreadable(const Entries::value_type& entry, bool isReplaced) {
+    const auto mark = _unreadable.find(entry.first);
+    if (mark == _unreadable.end()) return;
+    RunLogged([&] { KeepApart(entry.first, entry.second); });
+    RunLogged([&] { _keeper->ReportSetAside(entry.first, mark->second, isReplaced); });
+    _unreadable.erase(mark);
+  }
+
+  /// Adds the text to those set aside before, which stay.
+  static void KeepApart(std::string_view key, const std::string& text) {
+    const base::Path file = Device::DataFolder() / "settings.set_aside.json";
+    base::Value kept = base::Value::Map();
+    if (base::FileExists(file)) kept = base::TryParseJson(base::ReadTextFile(file)).value_or(kept);
+    if (!kept.IsMap()) kept = base::Value::Map();
+    base::Value* texts = kept.Find(key);
+    if (!texts || !texts->IsList()) texts = &kept.Set(key, base::Value::List());
+    texts->AsList().emplace_back(text);
+    base::ReplaceFile(file, base::ToJson(kept));
   }
 
   std::string Snapshot() {
     const std::lock_guard lock(_mutex);
-    return base::ToJson(base::Value::Map(_entries.begin(), _entries.end()));
+    return ToText(_entries);
   }
 
   // Recursive, because whoever listens to the log may read a setting.
   std::recursive_mutex _mutex;
   std::mutex _saveMutex;
-  base::Path _path;
+  std::unique_ptr<Keeper> _keeper = std::make_unique<SingleFile>();
+  bool _isLoaded = false;
   Entries _entries;
+  /// As read at start, so that a key found damaged later in the run can still go back to them.
+  std::vector<Entries> _earlierCopies;
+  /// The keys whose text a reader could not use, with why.
+  Entries _unreadable;
   std::atomic<bool> _isDirty = false;
   std::atomic<bool> _hasFailed = false;
   std::optional<double> _dueTime;
@@ -89,6 +188,21 @@ class SettingsStore {
 };
 
 }  // namespace
+
+void UseKeeper(std::unique_ptr<Keeper> keeper) {
+  System<SettingsStore>().UseKeeper(std::move(keeper));
+}
+
+std::string ToText(const Entries& entries) {
+  return base::ToJson(base::Value::Map(entries.begin(), entries.end()));
+}
+
+Entries FromText(std::string_view text) {
+  Entries entries;
+  const base::Value stored = base::ParseJson(text);
+  for (const auto& [key, value] : stored.AsMap()) entries[key] = value.AsText();
+  return entries;
+}
 
 std::optional<std::string> Find(std::string_view key) {
   return System<SettingsStore>().Find(key);
@@ -103,18 +217,31 @@ bool Has(std::string_view key) {
 }
 
 void Set(std::string_view key, std::string value) {
-  System<SettingsStore>().Edit([&](Entries& entries) {
-    const auto [entry, isNew] = entries.try_emplace(std::string(key));
-    return std::exchange(entry->second, value) != value || isNew;
-  });
+  System<SettingsStore>().Change(key, std::move(value));
 }
 
 void Remove(std::string_view key) {
-  System<SettingsStore>().Edit([&](Entries& entries) { return entries.erase(std::string(key)) > 0; });
+  System<SettingsStore>().Change(key, std::nullopt);
 }
 
 void Clear() {
-  System<SettingsStore>().Edit([](Entries& entries) { return !std::exchange(entries, {}).empty(); });
+  System<SettingsStore>().Clear();
+}
+
+std::vector<std::string> EarlierTexts(std::string_view key) {
+  return System<SettingsStore>().EarlierTexts(key);
+}
+
+void SetAside(std::string_view key, std::string_view why, std::string replacement) {
+  System<SettingsStore>().SetAside(key, why, std::move(replacement));
+}
+
+void MarkUnreadable(std::string_view key, std::string_view why) {
+  System<SettingsStore>().MarkUnreadable(key, why);
+}
+
+void MarkRead(std::string_view key) {
+  System<SettingsStore>().MarkRead(key);
 }
 
 void Save() {

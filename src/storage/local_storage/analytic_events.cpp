@@ -143,6 +143,12 @@ void AnalyticEvents::SendUnexpectedTaskException(const std::exception_ptr& error
   Send("unexpected_task_exception", std::nullopt, ErrorMessageAndTrace(error));
 }
 
+void AnalyticEvents::SendEntrySetAside(const Path& fullPath, std::string_view key, std::string_view why,
+                                       bool isReplaced) const {
+  Send("entry_set_aside", ExtractRelativePath(fullPath),
+       base::Format("key: {0} | {1} | {2}", key, isReplaced ? "an older copy read" : "no older copy", why));
+}
+
 void AnalyticEvents::Send(const char* reason, std::optional<std::string> source,
                           std::optional<std::string> message) const {
   engine::MainThread::Post([sender = _sender, reason, source = std::move(source), message = std::move(message)] {

@@ -35,6 +35,9 @@ class AnalyticEvents {
   void SendIncorrectPathOnDataWrapperCreation(const Path& directory, std::string_view fileName,
                                               std::string_view wrapper, const std::exception& error) const;
   void SendUnexpectedTaskException(const std::exception_ptr& error) const;
+  /// An entry of a file of entries that its reader could not use, kept apart; `isReplaced` when an older copy's entry
+  /// took its place.
+  void SendEntrySetAside(const Path& fullPath, std::string_view key, std::string_view why, bool isReplaced) const;
 
  private:
   class Sender;

@@ -36,6 +36,16 @@ bool IO::TryRestoreFromBackups(const ReadResult& mainResult, const std::function
   return false;
 }
 
+std::vector<ReadResult> IO::ReadEarlierCopies(const ReadResult& latest) {
+  const Backups& backups = latest.Backups;
+  std::vector<ReadResult> copies;
+  for (const Path& copy : backups.GetUncheckedBackupsToRead()) {
+    copies.push_back(
+        _processingFiles.RunInQueue(backups.FullPath(), [&] { return DataReader::ReadCopy(copy, backups); }));
+  }
+  return copies;
+}
+
 WriteResult IO::Write(const Path& fullPath, base::ByteView bytes) {
   return _processingFiles.RunInQueue(fullPath, [&] { return WriteInTurn(fullPath, bytes, {}); });
 }

@@ -24,6 +24,9 @@ class IO {
   /// For a successful read whose content does not decode: offers the older copies, the latest first, until `decode`
   /// takes one.
   bool TryRestoreFromBackups(const ReadResult& mainResult, const std::function<bool(const ReadResult&)>& decode);
+  /// For a reader that keeps what the older copies held: each copy that `latest` did not read, the latest first, as
+  /// they read. It reports nothing.
+  std::vector<ReadResult> ReadEarlierCopies(const ReadResult& latest);
 
   WriteResult Write(const Path& fullPath, base::ByteView bytes);
   base::Task<WriteResult> WriteAsync(const Path& fullPath, base::Bytes bytes, base::CancellationToken token = {});

@@ -37,12 +37,21 @@ bool IsPackage(const std::string& path) {
 
 /// The features' records, and the settings that keep the daily challenge's and the live-ops events' progress.
 bool IsFeatureSave(const std::string& path) {
-  return path.starts_with("files/save/ops/") || path == ".settings.json.tmp" ||
+  return path.starts_with("files/save/ops/") || path == "settings.json.tmp" ||
          path.find("/com.zorvane.awards/") != std::string::npos;
 }
 
-base::Path SettingsFile() {
-  return engine::Device::DataFolder() / "settings.json";
+/// The settings are a ring of copies; the latest is the one written last.
+std::optional<std::filesystem::file_time_type> LastSettingsWrite() {
+  std::optional<std::filesystem::file_time_type> last;
+  for (const base::Path& file : base::ListFiles(engine::Device::DataFolder())) {
+    std::error_code error;
+    const auto written = std::filesystem::last_write_time(file, error);
+    if (!error && file.filename().native().starts_with("settings.json_back") && (!last || written > *last)) {
+      last = written;
+    }
+  }
+  return last;
 }
 
 void Die() {
@@ -147,9 +156,8 @@ void DoomedPlayer::OnFrame() {
 
 void DoomedPlayer::NoteSettled() {
   if (!_unsettledSince || !_saved) return;
-  std::error_code error;
-  const auto written = std::filesystem::last_write_time(SettingsFile(), error);
-  if (error || written <= *_unsettledSince) return;
+  const auto written = LastSettingsWrite();
+  if (!written || *written <= *_unsettledSince) return;
   _unsettledSince.reset();
   _journal << "settled " << *_saved << std::endl;
 }

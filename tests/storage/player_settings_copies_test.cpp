@@ -1,0 +1,163 @@
+#include "storage/local_storage/player_settings_copies.h"
+
+#include <gmock/gmock.h>
+
+#include "base/files.h"
+#include "base/json.h"
+#include "core/data/player_prefs_data_provider.h"
+#include "core/json/json_provider.h"
+#include "engine/device/device.h"
+#include "support/storage/storage_test.h"
+
+namespace tessaly::storage {
+namespace {
+
+namespace Settings = engine::PlayerSettings;
+
+struct Progress {
+  int days = 0;
+  std::string month;
+
+  void Describe(base::Fields& fields) {
+    fields.Optional("days", days);
+    fields.Optional("month", month);
+  }
+  bool operator==(const Progress&) const = default;
+};
+
+class PlayerSettingsCopiesTest : public test::StorageTest {
+ protected:
+  PlayerSettingsCopiesTest() { Settings::UseKeeper(std::make_unique<PlayerSettingsCopies>()); }
+
+  static base::Path Folder() { return engine::Device::DataFolder(); }
+  static base::Path Copy(int number) { return Folder() / ("settings.json_back0" + std::to_string(number)); }
+
+  /// Saves, and waits for the copy to be on the disk.
+  void Store(int days) {
+    _store.SetValue("Progress", Progress{days, "5_2024"});
+    Settings::Set("Counter", std::to_string(days));
+    Settings::Save();
+  }
+
+  /// The next run, as the game starts it.
+  void Relaunch() {
+    Restart();
+    Settings::UseKeeper(std::make_unique<PlayerSettingsCopies>());
+  }
+
+  Progress Read() { return _store.GetValue<std::optional<Progress>>("Progress").value_or(Progress{}); }
+
+  std::vector<std::string> SettingsReports() {
+    std::vector<std::string> found;
+    for (const base::Value& report : Reports()) {
+      const base::Value* source = report.Find("source");
+      if (!source || !source->AsText().ends_with("settings.json")) continue;
+      const base::Value* message = report.Find("message");
+      found.push_back(report.At("reason").AsText() + (message ? " " + message->AsText() : ""));
+    }
+    return found;
+  }
+
+  core::PlayerPrefsDataProvider _store{std::make_shared<core::DotNetJsonProvider>()};
+};
+
+TEST_F(PlayerSettingsCopiesTest, AreARingOfWholeCopies) {
+  for (int days = 1; days <= 4; ++days) Store(days);
+  // Four saves with three copies kept: 01, 02 and 03, the latest.
+  EXPECT_FALSE(base::FileExists(Copy(0)));
+  EXPECT_FALSE(base::FileExists(Folder() / "settings.json"));
+  EXPECT_EQ(Settings::FromText(base::ReadTextFile(Copy(3))).at("Counter"), "4");
+  EXPECT_EQ(Settings::FromText(base::ReadTextFile(Copy(1))).at("Counter"), "2");
+
+  Relaunch();
+  EXPECT_EQ(Read(), (Progress{4, "5_2024"}));
+  EXPECT_THAT(SettingsReports(), testing::IsEmpty());
+}
+
+TEST_F(PlayerSettingsCopiesTest, ASingleFileOfAnOlderVersionReadsTheSame) {
+  const std::string older = R"({"Counter":"7","Progress":"{\"days\":7,\"month\":\"5_2024\"}"})";
+  base::WriteFile(Folder() / "settings.json", older);
+  Relaunch();
+  EXPECT_EQ(Read(), (Progress{7, "5_2024"}));
+  EXPECT_EQ(base::ReadTextFile(Copy(0)), older);
+  Store(8);
+  EXPECT_EQ(Settings::FromText(base::ReadTextFile(Copy(1))).at("Counter"), "8");
+  EXPECT_THAT(SettingsReports(), testing::IsEmpty());
+}
+
+TEST_F(PlayerSettingsCopiesTest, ALatestCopyCutShortGivesWayToTheOneBefore) {
+  const struct {
+    const char* name;
+    std::size_t (*keep)(std::size_t whole);
+    const char* report;
+  } cases[] = {
+      {"cut in half", [](std::size_t whole) { return whole / 2; }, "restore_backup_success main failure: None  | "},
+      {"emptied", [](std::size_t) { return std::size_t{0}; }, "restore_backup_success main failure: FileIsEmpty  | "},
+  };
+  for (const auto& [name, keep, report] : cases) {
+    SCOPED_TRACE(name);
+    for (int number = 0; number <= 3; ++number) base::RemoveFile(Copy(number));
+    Relaunch();
+    Store(1);
+    Store(2);
+    const std::string whole = base::ReadTextFile(Copy(1));
+    base::WriteFile(Copy(1), whole.substr(0, keep(whole.size())));
+    test::ClearAnalyticsEvents();
+
+    Relaunch();
+    EXPECT_EQ(Read(), (Progress{1, "5_2024"}));
+    EXPECT_EQ(Settings::Get("Counter"), "1");
+    EXPECT_THAT(SettingsReports(), testing::Contains(report).Times(1));
+    // The next save follows the damaged copy, which the ring then drops in its turn.
+    Store(3);
+    EXPECT_EQ(Settings::FromText(base::ReadTextFile(Copy(2))).at("Counter"), "3");
+  }
+}
+
+TEST_F(PlayerSettingsCopiesTest, ADamagedEntryIsSetAsideForTheLatestOlderOneThatReads) {
+  Store(1);
+  Store(2);
+  Store(3);
+  // One character of the latest copy's entry, so that the file still reads and the entry does not.
+  std::string latest = base::ReadTextFile(Copy(2));
+  latest.replace(latest.find("{\\\"days\\\":3"), 1, "[");
+  base::WriteFile(Copy(2), latest);
+  base::WriteFile(Copy(1), base::ReadTextFile(Copy(2)));
+  test::ClearAnalyticsEvents();
+
+  Relaunch();
+  EXPECT_EQ(Read(), (Progress{1, "5_2024"}));
+  EXPECT_EQ(Read(), (Progress{1, "5_2024"}));
+  EXPECT_EQ(Settings::Get("Counter"), "3");
+  EXPECT_THAT(SettingsReports(),
+              testing::ElementsAre(testing::StartsWith("entry_set_aside key: Progress | an older copy read | ")));
+  const base::Value setAside = base::ParseJson(base::ReadTextFile(Folder() / "settings.set_aside.json"));
+  EXPECT_EQ(setAside.At("Progress").AsList().at(0).AsText(), Settings::FromText(latest).at("Progress"));
+
+  Settings::Save();
+  Relaunch();
+  EXPECT_EQ(Read(), (Progress{1, "5_2024"}));
+  EXPECT_THAT(SettingsReports(), testing::SizeIs(1));
+}
+
+TEST_F(PlayerSettingsCopiesTest, ADamagedEntryWithoutAnOlderOneIsSetAsideWhenReplaced) {
+  base::WriteFile(Folder() / "settings.json", R"({"Progress":"{\"days\":[7","Other":"[1"})");
+  Relaunch();
+  EXPECT_THROW(Read(), base::FormatError);
+  EXPECT_THROW(Read(), base::FormatError);
+  // A reader that tries another type, and uses the entry, keeps it.
+  EXPECT_THROW(_store.GetValue<std::optional<Progress>>("Other"), base::FormatError);
+  EXPECT_EQ(_store.GetValue<std::string>("Other"), "[1");
+  EXPECT_THAT(SettingsReports(), testing::IsEmpty());
+
+  Store(1);
+  _store.Delete("Other");
+  EXPECT_EQ(Read(), (Progress{1, "5_2024"}));
+  EXPECT_THAT(SettingsReports(),
+              testing::ElementsAre(testing::StartsWith("entry_set_aside key: Progress | no older copy | ")));
+  const base::Value setAside = base::ParseJson(base::ReadTextFile(Folder() / "settings.set_aside.json"));
+  EXPECT_EQ(base::ToJson(setAside), R"({"Progress":["{\"days\":[7"]})");
+}
+
+}  // namespace
+}  // namespace tessaly::storage
