@@ -237,7 +237,7 @@ void LiveOpsController::SetNewCurrentEvent(std::shared_ptr<LiveOpsEvent> next) {
   if (_currentEvent) {
     LiveOpsEvent& event = *_currentEvent;
     _resourceManager->ApplyUpdates(event.PackagesValidation().GetAllowedToUpdatePacks());
-    event.InitializeEvent();
+    KeepMadeBy([&] { event.InitializeEvent(); });
     event.StartChecking();
     if (_currentEvent.get() == &event && event.State() == LiveOpsEventState::Started) {
       SetFinishTimer(event);
@@ -248,7 +248,6 @@ void LiveOpsController::SetNewCurrentEvent(std::shared_ptr<LiveOpsEvent> next) {
     }
   }
   _commonProgress->SetCurrentEventId(_currentEvent ? _currentEvent->Id() : -1);
-  KeepLoadedAssets();
   EventChanged.Raise();
   if (wasOnScreen && _uiAdapter) _uiAdapter->OpenStartScreen();
 }
@@ -400,15 +399,18 @@ void LiveOpsController::OnConditionsReached(LiveOpsEvent& /*event*/) {
   if (!_currentEvent && _eventsPrepare) _eventsPrepare->TryToSelectEvent();
 }
 
-void LiveOpsController::KeepLoadedAssets() {
+void LiveOpsController::KeepMadeBy(const std::function<void()>& read) {
   // An event's banner, catalog and texts may arrive while a screen is open; they are the event's, not the screen's.
-  if (_closedScreenAssets) _closedScreenAssets->KeepWhatExistsNow();
+  if (_closedScreenAssets) {
+    _closedScreenAssets->KeepMadeBy(read);
+  } else {
+    read();
+  }
 }
 
 void LiveOpsController::InitializeEventBannerData(LiveOpsEvent& event) {
   LiveOpsLocalization::AddBannerLocalization(event.LocalizationFilesBanner.Get());
   if (&event == _currentEvent.get()) _themeProvider->AddBannerSettings();
-  KeepLoadedAssets();
 }
 
 void LiveOpsController::InitializeEventResourcesData(LiveOpsEvent& event) {
@@ -419,12 +421,10 @@ void LiveOpsController::InitializeEventResourcesData(LiveOpsEvent& event) {
     _themeProvider->AddEventSettings();
     if (event.IsInternalBanner()) _themeProvider->AddBannerSettings();
   }
-  KeepLoadedAssets();
 }
 
 void LiveOpsController::InitializeEventLocalizationData(LiveOpsEvent& event) {
   LiveOpsLocalization::AddEventLocalization(event.LocalizationFiles.Get());
-  KeepLoadedAssets();
 }
 
 std::int32_t LiveOpsController::GetContentSegment() {
@@ -580,7 +580,7 @@ void LiveOpsController::OnDownloadEventDepsSuccess(EventToDownload& event) {
 
 void LiveOpsController::OnPackageDownloaded(EventToDownload& event, LiveOpsResourceType type) {
   if (const std::shared_ptr<LiveOpsEvent> selectable = _eventsPrepare->GetSelectableById(event.Id)) {
-    selectable->PackagesValidation().SetPackageDownloaded(type);
+    KeepMadeBy([&] { selectable->PackagesValidation().SetPackageDownloaded(type); });
   }
 }
 

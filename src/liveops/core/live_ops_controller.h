@@ -194,8 +194,8 @@ class LiveOpsController final : public engine::Component, public ILiveOpsEventOw
   // What events call back (ILiveOpsEventOwner).
 
   void OnConditionsReached(LiveOpsEvent& event) override;
-  /// What exists now stays when the open screens close.
-  void KeepLoadedAssets();
+  /// Runs `read`; what it makes stays when the open screens close.
+  void KeepMadeBy(const std::function<void()>& read);
   void InitializeEventBannerData(LiveOpsEvent& event) override;
   void InitializeEventResourcesData(LiveOpsEvent& event) override;
   void InitializeEventLocalizationData(LiveOpsEvent& event) override;

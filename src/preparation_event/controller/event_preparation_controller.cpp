@@ -140,7 +140,7 @@ void EventPreparationController::OnInitialize(bool& needClearConfig) {
     return packages ? packages->GetBundleResource<engine::Asset>(package.PackageType, package.PackageId, eventId, name)
                     : base::Ref<engine::Asset>{};
   };
-  services.keepLoadedAssets = [this] { Ui().KeepWhatExistsNow(); };
+  services.keepMadeBy = [this](const std::function<void()>& read) { Ui().KeepMadeBy(read); };
   services.holdBundle = [packages](const events::MasterConfigEventPackage& package, std::uint32_t eventId) {
     return packages ? packages->HoldBundle(package.PackageType, package.PackageId, eventId)
                     : std::shared_ptr<engine::Bundle>{};

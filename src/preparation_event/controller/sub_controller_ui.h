@@ -90,10 +90,8 @@ class SubControllerUi final : public events::IEventTypeProviderUi {
   /// Once per won event, over the VIP event screen.
   bool TryOpenVipFinishWinPopup(PreparationEvent& event);
 
-  /// What exists now stays when the open screen closes: for data that outlasts it, read meanwhile.
-  void KeepWhatExistsNow() {
-    if (_screenAssets.IsMarked()) _screenAssets.Mark();
-  }
+  /// Runs `read`; what it makes stays when the open screen closes: for data that outlasts it, read meanwhile.
+  void KeepMadeBy(const std::function<void()>& read) { _screenAssets.KeepMadeBy(read); }
 
   /// The awards that the finish popups' award contents show, as the last finish win popup set them.
   std::uint32_t FirstAwardId() const { return _firstAwardId; }

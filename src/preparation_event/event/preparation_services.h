@@ -55,8 +55,8 @@ struct PreparationServices {
   std::function<std::shared_ptr<engine::Bundle>(const events::MasterConfigEventPackage&, std::uint32_t eventId)>
       holdBundle;
   std::function<void(const events::MasterConfigEventPackage&)> releaseBundle;
-  /// Says that what was just read lasts beyond an open event screen, such as the banner's data.
-  base::Action keepLoadedAssets;
+  /// Runs a read whose assets last beyond an open event screen, such as the banner's data.
+  std::function<void(const std::function<void()>&)> keepMadeBy;
   /// The start conditions the framework knows of a configuration; others are dropped.
   std::function<std::vector<std::shared_ptr<events::IEventStartCondition>>(const events::StartConditionsMap&,
                                                                            std::uint32_t eventId)>

@@ -332,6 +332,14 @@ base::Ref<EventPreparationData> PackagesController::GetResourcesData() {
   return data;
 }
 
+void PackagesController::KeepMadeBy(const std::function<void()>& read) {
+  if (_event.Services().keepMadeBy) {
+    _event.Services().keepMadeBy(read);
+  } else {
+    read();
+  }
+}
+
 base::Ref<ui::AbstractWidgetController> PackagesController::GetWidget(bool promo) {
   const std::string_view name = promo ? "PreparationEventPromoWidget" : "PreparationEventWidget";
   events::MasterConfigEventPackagePtr package = GetDownloadedPackage(EventPackageType::Resources);
@@ -341,9 +349,9 @@ base::Ref<ui::AbstractWidgetController> PackagesController::GetWidget(bool promo
   WidgetTemplate& cached = _widgetTemplates[promo ? 1 : 0];
   const ResourcesVersion version{package->PackageId, package->UpdatedAtUnix};
   if (!cached.widgetTemplate || cached.version != version) {
-    cached.widgetTemplate = GetPackageAsset<engine::Template>(EventPackageType::Resources, name, package);
+    KeepMadeBy(
+        [&] { cached.widgetTemplate = GetPackageAsset<engine::Template>(EventPackageType::Resources, name, package); });
     cached.version = version;
-    base::Invoke(_event.Services().keepLoadedAssets);
   }
   const base::Ref<engine::Template> widgetTemplate = cached.widgetTemplate;
   return widgetTemplate ? widgetTemplate->Root().GetComponent<ui::AbstractWidgetController>()
@@ -359,10 +367,11 @@ base::Ref<EventPreparationBannerData> PackagesController::GetBannerData(bool isT
   // templates, texts and pictures anew, to stay for the rest of the run.
   const ResourcesVersion version{package->PackageId, package->UpdatedAtUnix};
   if (!_bannerData || _bannerVersion != version) {
-    _bannerData =
-        GetSettings<EventPreparationBannerData>(EventPackageType::Banner, "EventPreparationBannerData", package);
+    KeepMadeBy([&] {
+      _bannerData =
+          GetSettings<EventPreparationBannerData>(EventPackageType::Banner, "EventPreparationBannerData", package);
+    });
     _bannerVersion = version;
-    base::Invoke(_event.Services().keepLoadedAssets);
   }
   const base::Ref<EventPreparationBannerData> data = _bannerData;
   if (!data) return {};
@@ -397,10 +406,16 @@ bool PackagesController::TryAddThemesSettings(EventPackageType source) {
   ReadThemes& cached = _themes[source == EventPackageType::Banner ? 0 : 1];
   const ResourcesVersion version{package->PackageId, package->UpdatedAtUnix};
   if (!cached.themes || cached.version != version) {
-    cached.themes = GetPackageAsset<ui::FeatureThemes>(source, "EventPreparation_ThemesProvider", package);
-    cached.version = version;
+    const auto read = [&] {
+      cached.themes = GetPackageAsset<ui::FeatureThemes>(source, "EventPreparation_ThemesProvider", package);
+    };
     // The banner's colours outlast the screen; the resources' go with it.
-    if (source == EventPackageType::Banner) base::Invoke(_event.Services().keepLoadedAssets);
+    if (source == EventPackageType::Banner) {
+      KeepMadeBy(read);
+    } else {
+      read();
+    }
+    cached.version = version;
   }
   const base::Ref<ui::FeatureThemes> themes = cached.themes;
   if (!themes) return false;

@@ -105,6 +105,8 @@ class PackagesController {
   base::Ref<EventPreparationBannerData> GetBannerData(bool isTablet);
 
  private:
+  /// Runs `read`; what it makes outlasts an open event screen.
+  void KeepMadeBy(const std::function<void()>& read);
   void OnBannerDownloaded(Reason reason);
   void OnResourcesDownloaded(Reason reason);
   void DownloadLevels();

@@ -27,6 +27,17 @@ int AssetsSinceMark::DestroyMadeSince(const IsOwn& isOwn) {
   return static_cast<int>(doomed.size());
 }
 
+void AssetsSinceMark::KeepMadeBy(const std::function<void()>& read) {
+  if (!_isMarked) return read();
+  AssetsSinceMark during;
+  during.Mark();
+  read();
+  engine::ForEachLiveAsset([&](const engine::Asset& asset) {
+    const auto before = during._before.find(&asset);
+    if (before == during._before.end() || before->second != asset.GetLife()) _before[&asset] = asset.GetLife();
+  });
+}
+
 void ClosedScreenAssets::Watch(IWindowsManager& windows, IsOwn isOwn) {
   _windows = &windows;
   _isOwn = std::move(isOwn);
@@ -47,8 +58,8 @@ void ClosedScreenAssets::OnOpening(const WindowType& /*type*/) {
   _opened.Mark();
 }
 
-void ClosedScreenAssets::KeepWhatExistsNow() {
-  if (_opened.IsMarked()) _opened.Mark();
+void ClosedScreenAssets::KeepMadeBy(const std::function<void()>& read) {
+  _opened.KeepMadeBy(read);
 }
 
 void ClosedScreenAssets::OnClosed(IWindowController& /*window*/) {

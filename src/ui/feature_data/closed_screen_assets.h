@@ -27,6 +27,8 @@ class AssetsSinceMark {
   bool IsMarked() const { return _isMarked; }
   /// Destroys the assets made since the mark for which `isOwn` answers true, and drops the mark. Answers how many.
   int DestroyMadeSince(const IsOwn& isOwn);
+  /// Runs `read`, and counts what it made as made before the mark.
+  void KeepMadeBy(const std::function<void()>& read);
 
  private:
   /// With their lives, since an address may be reused.
@@ -56,9 +58,9 @@ class ClosedScreenAssets final : public engine::Component {
   /// `windows` must be on this node or outlive it. Only the assets for which `isOwn` answers true are freed.
   void Watch(IWindowsManager& windows, IsOwn isOwn);
 
-  /// Keeps what exists now as well, while a screen is open: for a feature that reads lasting data meanwhile, such as a
-  /// new event's banner and catalog.
-  void KeepWhatExistsNow();
+  /// Runs `read`, and keeps what it makes when the screens close: for a feature that reads lasting data while a screen
+  /// is open, such as a new event's banner and catalog. What the screens took before and after still goes.
+  void KeepMadeBy(const std::function<void()>& read);
   /// Frees at once what the closed screens took, if no window of the manager is open. Answers how many assets went.
   int ReleaseNow();
   /// How many assets the last release freed.

@@ -140,6 +140,25 @@ TEST_F(LiveOpsMapScreenTest, TheClosedScreenFreesThePacksPicturesAndOpensAgainAs
   EXPECT_EQ(States(again)[0], MapLevelStateType::Current);
 }
 
+TEST_F(LiveOpsMapScreenTest, EventDataReadWhileTheMapIsOpenKeepsNoneOfTheMapsPictures) {
+  Launch();
+  Settle();
+  Controller().CommonProgress()->CompleteTutorial(LiveOpsEventType::map);
+  const int texturesBefore = engine::CountLiveAssets<engine::Texture>();
+  OpenMap();
+  ASSERT_GT(engine::CountLiveAssets<engine::Texture>(), texturesBefore);
+  // As when an event's texts arrive while the screen is open, as a download's validation reads them.
+  Controller().KeepMadeBy([&] { Controller().InitializeEventLocalizationData(*Current()); });
+
+  while (Controller().WindowsManager()->GetTop()) {
+    Controller().WindowsManager()->Back();
+    Settle(1);
+  }
+  Settle(ui::ClosedScreenAssets::kSettleSeconds + 1);
+  EXPECT_EQ(engine::CountLiveAssets<engine::Texture>(), texturesBefore) << "the map's pictures go";
+  EXPECT_TRUE(Current()->LocalizationFiles) << "the event's texts stay";
+}
+
 TEST_F(LiveOpsMapScreenTest, TheClosedScreenFreesThePacksOwnAssetsAndNoOtherOfTheSameName) {
   Launch();
   Settle();
