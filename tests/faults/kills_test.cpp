@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 
 #include "base/format.h"
@@ -99,8 +100,11 @@ class Kills : public testing::TestWithParam<int> {
         CompareFeatures(now, {.dailyDays = _featurePending.dailyDays});
       }
       if (kind == "saved") {
-        ReadProgress(now, comparesPreparation, &Standing::preparationLevels, _lastPreparation);
-        ReadProgress(now, comparesTournaments, &Standing::tournamentGames, _lastTournaments);
+        ReadProgress(now, comparesPreparation, &Standing::preparationLevels, _lastPreparation,
+                     [this](const Standing& last, const Standing& found) {
+                       return FindPreparationLoss(last, found, _progressPending);
+                     });
+        ReadProgress(now, comparesTournaments, &Standing::tournamentGames, _lastTournaments, &FindTournamentLoss);
       }
       // What the features hold when their settings have been written since; what a launch read is no better known.
       if (kind == "settled") {
@@ -120,13 +124,13 @@ class Kills : public testing::TestWithParam<int> {
 
   /// A module that keeps its progress in files of its own is compared once in a life, when it first tells it, with the
   /// last standing that told it; it saves as the game does, so a standing in the journal is on the disk.
-  void ReadProgress(const Standing& now, bool& compares, int Standing::*field, std::optional<Standing>& last) {
+  void ReadProgress(const Standing& now, bool& compares, int Standing::*field, std::optional<Standing>& last,
+                    const std::function<std::string(const Standing&, const Standing&)>& findLoss) {
     if (now.*field < 0) return;
     if (std::exchange(compares, false) && last) {
       ++_progressComparisons;
-      EXPECT_EQ(FindProgressLoss(*last, now, _progressPending), "")
-          << "after " << _lastLife << " with " << _progressPending.preparationLevels
-          << " preparation levels pending\nlast " << *last << "\nfound " << now;
+      EXPECT_EQ(findLoss(*last, now), "") << "after " << _lastLife << " with " << _progressPending.preparationLevels
+                                          << " preparation levels pending\nlast " << *last << "\nfound " << now;
     }
     last = now;
     if (field == &Standing::preparationLevels) _progressPending = {};
@@ -254,10 +258,10 @@ TEST(KillsJudge, KeepsEachFeaturesSettledProgressAndAtMostWhatTheGameHeldAndWasP
   }
 }
 
-TEST(KillsJudge, KeepsThePreparationLevelsAndTournamentGamesAndAddsAtMostALevelFinishedSince) {
-  const Standing saved{.finished = 4, .preparationLevels = 2, .preparationEvent = 9, .tournamentGames = 5};
+TEST(KillsJudge, KeepsThePreparationLevelsAndTournamentGamesAndAddsAtMostALevelWonSince) {
+  const Standing saved{.won = 4, .preparationLevels = 2, .preparationEvent = 9, .tournamentGames = 5};
   const struct {
-    int finished;
+    int won;
     int preparationLevels;
     int preparationEvent;
     int tournamentGames;
@@ -278,10 +282,10 @@ TEST(KillsJudge, KeepsThePreparationLevelsAndTournamentGamesAndAddsAtMostALevelF
       {4, 2, 9, 6, {}, "a tournament's game was doubled"},
       {6, 2, 9, 7, {}, ""},
   };
-  for (const auto& [finished, levels, event, games, pending, loss] : cases) {
-    const Standing found{
-        .finished = finished, .preparationLevels = levels, .preparationEvent = event, .tournamentGames = games};
-    EXPECT_EQ(FindProgressLoss(saved, found, pending), loss) << found;
+  for (const auto& [won, levels, event, games, pending, loss] : cases) {
+    const Standing found{.won = won, .preparationLevels = levels, .preparationEvent = event, .tournamentGames = games};
+    const std::string preparation = FindPreparationLoss(saved, found, pending);
+    EXPECT_EQ(preparation.empty() ? FindTournamentLoss(saved, found) : preparation, loss) << found;
   }
 }
 

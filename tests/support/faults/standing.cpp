@@ -9,6 +9,7 @@
 #include "awards/core/awards_manager.h"
 #include "awards/data/awards_data_manager.h"
 #include "backend/protocols/tournaments/tournament_players.h"
+#include "backend/protocols/tournaments/tournament_schedule.h"
 #include "base/files.h"
 #include "base/format.h"
 #include "core/di/project_context.h"
@@ -98,11 +99,16 @@ int CountTournamentGames(const TestBackend& server) {
   return static_cast<int>(games.size()) + unsendable;
 }
 
-/// A month's cup is listed, locked, as soon as its month is shown; only a won award counts.
+/// A month's cup is listed, locked, as soon as its month is shown; only a won award counts. A tournament's medals come
+/// with the reply that tells a finished tournament, at whichever start it arrives; its games are compared instead.
 template <class List>
 int CountAccepted(const List& list) {
-  return static_cast<int>(
-      std::count_if(list.begin(), list.end(), [](const auto& award) { return award->IsAccepted(); }));
+  const auto isMedal = [](std::uint32_t id) {
+    return std::ranges::count(backend::tournaments_schedule::kMedals, id,
+                              &backend::tournaments_schedule::Medal::awardId);
+  };
+  return static_cast<int>(std::count_if(
+      list.begin(), list.end(), [&](const auto& award) { return award->IsAccepted() && !isMedal(award->AwardId); }));
 }
 
 }  // namespace
@@ -197,18 +203,21 @@ std::string FindLoss(const Standing& saved, const Standing& found, Pending pendi
   return found.round == 0 ? "" : "a match that was counted can be finished again";
 }
 
-std::string FindProgressLoss(const Standing& saved, const Standing& found, Pending pending) {
-  const int finished = std::max(found.finished - saved.finished, 0);
-  if (found.preparationEvent >= 0 && found.preparationEvent == saved.preparationEvent) {
-    const int more = found.preparationLevels - saved.preparationLevels;
-    if (more < 0) return "a level of the preparation event was lost";
-    if (more > finished + pending.preparationLevels) return "a level of the preparation event was doubled";
+std::string FindPreparationLoss(const Standing& saved, const Standing& found, Pending pending) {
+  if (found.preparationEvent < 0 || found.preparationEvent != saved.preparationEvent) return {};
+  const int more = found.preparationLevels - saved.preparationLevels;
+  if (more < 0) return "a level of the preparation event was lost";
+  if (more > std::max(found.won - saved.won, 0) + pending.preparationLevels) {
+    return "a level of the preparation event was doubled";
   }
-  if (found.tournamentGames >= 0 && saved.tournamentGames >= 0) {
-    const int more = found.tournamentGames - saved.tournamentGames;
-    if (more < 0) return "a tournament's game was lost";
-    if (more > finished) return "a tournament's game was doubled";
-  }
+  return {};
+}
+
+std::string FindTournamentLoss(const Standing& saved, const Standing& found) {
+  if (found.tournamentGames < 0 || saved.tournamentGames < 0) return {};
+  const int more = found.tournamentGames - saved.tournamentGames;
+  if (more < 0) return "a tournament's game was lost";
+  if (more > std::max(found.won - saved.won, 0)) return "a tournament's game was doubled";
   return {};
 }
 

@@ -69,9 +69,11 @@ std::string FindLoss(const Standing& saved, const Standing& found, Pending pendi
 
 /// The same for the preparation event's levels and the tournaments' games, which their modules keep in files of their
 /// own and read some time after the splash. `saved` is the last standing that knew the field: `found` must hold all
-/// of it, and at most one more for each level finished since (a finished level may have reached the module or not),
-/// and for each level of the event won as `pending` says. An event is compared only with itself.
-std::string FindProgressLoss(const Standing& saved, const Standing& found, Pending pending = {});
+/// of it, and at most one more for each level won since (a module hears of a win once its result is stored, so a kill
+/// may keep the result without it), and for each level of the event won as `pending` says. An event is compared only
+/// with itself.
+std::string FindPreparationLoss(const Standing& saved, const Standing& found, Pending pending = {});
+std::string FindTournamentLoss(const Standing& saved, const Standing& found);
 
 /// What the features were told since the game's standing was last taken. They keep their progress in the player's
 /// settings, which are written a moment after a change, so a kill may take back anything not yet known to be written.
