@@ -31,6 +31,7 @@ struct FieldTraits<T> {
   static void Describe(void* record, Fields& fields) { static_cast<T*>(record)->Describe(fields); }
   static void Read(const Value& value, T& field, ReadContext& context) {
     detail::ReadRecord(value, &field, &Describe, context);
+    CheckRecord(field);
   }
   static Value Write(const T& field) { return detail::WriteRecord(const_cast<T*>(&field), &Describe); }
 };

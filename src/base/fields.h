@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/enum_names.h"
+#include "base/record_check.h"
 #include "base/ref.h"
 #include "base/value.h"
 

@@ -229,7 +229,10 @@ TEST_F(FeatureModes, AnEventThatHasEndedIsAskedForItsScreenOnlyOnce) {
       std::make_shared<EventsCoreGameData>(GameMode::EventsCoreBase, request));
   Stored().SetTime1S(9.9f);
   Modes().OnLevelCompleted(level);
-  EXPECT_THAT(events.Take(), ElementsAre("progress", "started", "progress", "completed 9"));
+  // The event adds up its won levels: it hears of one once the result is on the disk.
+  EXPECT_THAT(events.Take(), ElementsAre("progress", "started"));
+  Modes().OnLevelResultStored(level);
+  EXPECT_THAT(events.Take(), ElementsAre("progress", "completed 9"));
 
   events.hasScreen = false;
   LeaveToMenu();

@@ -110,8 +110,19 @@ TEST_F(ProgressStoreTest, AMonthWithTheWrongDayCountIsRebuiltOnItsFirstQuery) {
 
 TEST_F(ProgressStoreTest, ADamagedRecordIsReportedAndStartsAfresh) {
   test::ClearAnalyticsEvents();
-  for (const char* damaged : {"{not json", R"({"Months":{"5_2024":{"_days":"many"}}})", "[1,2]"}) {
-    Store->SetValue(DailyChallengeDataController::kDailyChallengeDataKey, std::string(damaged));
+  // Texts that are no record, and records that hold what the calendar cannot use: a month that no key names, more
+  // days than its month has, a day past solved, an install date that is no date.
+  const std::vector<std::string> records = {
+      "{not json",
+      R"({"Months":{"5_2024":{"_days":"many"}}})",
+      "[1,2]",
+      R"({"Months":{"13_2024":{"Key":"13_2024","_days":[0]}}})",
+      R"({"Months":{"2_2024":{"Key":"2_2024","_days":[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]}}})",
+      R"({"Months":{"5_2024":{"Key":"5_2024","_days":[1,7]}}})",
+      R"({"InstallDateRaw":"soon"})",
+  };
+  for (const std::string& damaged : records) {
+    Store->SetValue(DailyChallengeDataController::kDailyChallengeDataKey, damaged);
     auto store = Open();
     EXPECT_FALSE(store->Data().Months) << damaged;
     EXPECT_EQ(store->FirstMonthData().Date(), DateTime(2024, 2, 29)) << damaged;
@@ -119,7 +130,7 @@ TEST_F(ProgressStoreTest, ADamagedRecordIsReportedAndStartsAfresh) {
     EXPECT_EQ(Open()->GetCompletedDaysForMonth(DateTime(2024, 5, 1)), 1) << damaged;
   }
   const auto reports = test::HandledExceptions();
-  ASSERT_EQ(reports.size(), 3u);
+  ASSERT_EQ(reports.size(), records.size());
   EXPECT_EQ(reports[0]["module"], "dailychallenge");
   EXPECT_EQ(reports[0]["object"], "DailyChallenge_Data") << reports[0];
 }

@@ -2,6 +2,8 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <functional>
+#include <optional>
 
 #include "base/format.h"
 #include "support/faults/doomed_player.h"
@@ -63,7 +65,7 @@ class Kills : public testing::TestWithParam<int> {
     std::ifstream journal(_folder / "journal");
     bool isFirst = true;
     // Each feature is compared once in a life, as soon as it has read its record.
-    bool comparesLiveOps = true, comparesDaily = true;
+    bool comparesLiveOps = true, comparesDaily = true, comparesPreparation = true, comparesTournaments = true;
     // A last line without its end was cut short by the kill.
     for (std::string text; std::getline(journal, text) && !journal.eof();) {
       std::istringstream line(text);
@@ -80,6 +82,10 @@ class Kills : public testing::TestWithParam<int> {
         _featurePending.dailyDays += change;
         _dailyWins += change;
       }
+      if (kind == "preparation" && line >> change) {
+        _progressPending.preparationLevels += change;
+        _preparationWins += change;
+      }
       if (kind == "package") ++_packageKills;
       if (kind == "feature-save") ++_featureSaveKills;
       if (kind != "saved" && kind != "settled") continue;
@@ -92,6 +98,13 @@ class Kills : public testing::TestWithParam<int> {
       if (comparesDaily && now.dailyDays >= 0) {
         comparesDaily = false;
         CompareFeatures(now, {.dailyDays = _featurePending.dailyDays});
+      }
+      if (kind == "saved") {
+        ReadProgress(now, comparesPreparation, &Standing::preparationLevels, _lastPreparation,
+                     [this](const Standing& last, const Standing& found) {
+                       return FindPreparationLoss(last, found, _progressPending);
+                     });
+        ReadProgress(now, comparesTournaments, &Standing::tournamentGames, _lastTournaments, &FindTournamentLoss);
       }
       // What the features hold when their settings have been written since; what a launch read is no better known.
       if (kind == "settled") {
@@ -109,6 +122,20 @@ class Kills : public testing::TestWithParam<int> {
     }
   }
 
+  /// A module that keeps its progress in files of its own is compared once in a life, when it first tells it, with the
+  /// last standing that told it; it saves as the game does, so a standing in the journal is on the disk.
+  void ReadProgress(const Standing& now, bool& compares, int Standing::*field, std::optional<Standing>& last,
+                    const std::function<std::string(const Standing&, const Standing&)>& findLoss) {
+    if (now.*field < 0) return;
+    if (std::exchange(compares, false) && last) {
+      ++_progressComparisons;
+      EXPECT_EQ(findLoss(*last, now), "") << "after " << _lastLife << " with " << _progressPending.preparationLevels
+                                          << " preparation levels pending\nlast " << *last << "\nfound " << now;
+    }
+    last = now;
+    if (field == &Standing::preparationLevels) _progressPending = {};
+  }
+
   /// What a feature found on its start, against what was last known to be on disk.
   void CompareFeatures(const Standing& found, FeaturePending pending) {
     ++_featureComparisons;
@@ -123,6 +150,13 @@ class Kills : public testing::TestWithParam<int> {
   Pending _pending;
   Standing _settled;
   FeaturePending _featurePending;
+  /// The last standings that knew the preparation event's levels and the tournaments' games, and what the event was
+  /// told since.
+  std::optional<Standing> _lastPreparation;
+  std::optional<Standing> _lastTournaments;
+  Pending _progressPending;
+  int _progressComparisons = 0;
+  int _preparationWins = 0;
   int _featureComparisons = 0;
   int _packageKills = 0;
   int _featureSaveKills = 0;
@@ -154,6 +188,10 @@ TEST_P(Kills, NothingThatWasSavedIsLostOrDoubled) {
   ReportCount("kills inside a package's operation", _packageKills);
   ReportCount("kills inside a feature's save", _featureSaveKills);
   ReportCount("features' progress compared after a start", _featureComparisons);
+  ReportCount("preparation levels and tournament games compared after a start", _progressComparisons);
+  ReportCount("preparation levels reported won between kills", _preparationWins);
+  ReportCount("tournament games safe at the end",
+              std::max(_lastTournaments ? _lastTournaments->tournamentGames : 0, 0));
   ReportCount("live-ops levels reported won between kills", _liveOpsWins);
   ReportCount("daily days reported solved between kills (a solved day takes nothing)", _dailyWins);
   ReportCount("daily days solved at the end", std::max(_saved.dailyDays, 0));
@@ -217,6 +255,37 @@ TEST(KillsJudge, KeepsEachFeaturesSettledProgressAndAtMostWhatTheGameHeldAndWasP
   for (const auto& [levels, flags, event, days, pending, loss] : cases) {
     const Standing found{.liveOpsLevels = levels, .liveOpsFlags = flags, .liveOpsEvent = event, .dailyDays = days};
     EXPECT_EQ(FindFeatureLoss(settled, latest, found, pending), loss) << found;
+  }
+}
+
+TEST(KillsJudge, KeepsThePreparationLevelsAndTournamentGamesAndAddsAtMostALevelWonSince) {
+  const Standing saved{.won = 4, .preparationLevels = 2, .preparationEvent = 9, .tournamentGames = 5};
+  const struct {
+    int won;
+    int preparationLevels;
+    int preparationEvent;
+    int tournamentGames;
+    Pending pending;
+    std::string_view loss;
+  } cases[] = {
+      {4, 2, 9, 5, {}, ""},
+      {5, 3, 9, 6, {}, ""},
+      {5, 2, 9, 5, {}, ""},
+      {4, 1, 9, 5, {}, "a level of the preparation event was lost"},
+      {4, 3, 9, 5, {}, "a level of the preparation event was doubled"},
+      {4, 3, 9, 5, {.preparationLevels = 1}, ""},
+      {5, 4, 9, 5, {}, "a level of the preparation event was doubled"},
+      // The next event starts afresh; a module not started yet says nothing.
+      {4, 0, 10, 5, {}, ""},
+      {4, -1, -1, -1, {}, ""},
+      {4, 2, 9, 4, {}, "a tournament's game was lost"},
+      {4, 2, 9, 6, {}, "a tournament's game was doubled"},
+      {6, 2, 9, 7, {}, ""},
+  };
+  for (const auto& [won, levels, event, games, pending, loss] : cases) {
+    const Standing found{.won = won, .preparationLevels = levels, .preparationEvent = event, .tournamentGames = games};
+    const std::string preparation = FindPreparationLoss(saved, found, pending);
+    EXPECT_EQ(preparation.empty() ? FindTournamentLoss(saved, found) : preparation, loss) << found;
   }
 }
 

@@ -170,7 +170,7 @@ TEST_F(StoredContainer, ARecordThatFailsItsCheckGivesTheSaveBeforeIt) {
     EXPECT_FALSE(GeneratedContainerV2<sample::CheckedSave>::DeserializeContainerSafe(
         base::ReadFile(SaveFolder() / "checked_back01"), decoded, &caught));
     EXPECT_THAT([&] { std::rethrow_exception(caught); },
-                testing::ThrowsMessage<DamagedRecordError>(testing::HasSubstr(error)));
+                testing::ThrowsMessage<base::DamagedRecordError>(testing::HasSubstr(error)));
 
     EXPECT_EQ(open()->Data()->round, 2);
     const std::vector<std::string> reasons = Reasons();

@@ -29,7 +29,7 @@ struct Move {
   std::uint8_t side = 1;
 
   using Schema = RecordSchema<ZorSerializerClassAttribute<3>, Field<1, &Move::side>>;
-  void Check(const RecordCheck& check) const { check.OneOf<std::uint8_t>(side, {1, 2}, "side"); }
+  void Check(const base::RecordCheck& check) const { check.OneOf<std::uint8_t>(side, {1, 2}, "side"); }
 };
 
 /// A save that says which of its values it cannot use.
@@ -39,7 +39,7 @@ struct CheckedSave {
 
   using Schema = RecordSchema<ZorSerializerContainerAttribute<24, 25>, Field<1, &CheckedSave::round>,
                               Field<2, &CheckedSave::moves>>;
-  void Check(const RecordCheck& check) const { check.NotNegative(round, "round"); }
+  void Check(const base::RecordCheck& check) const { check.NotNegative(round, "round"); }
 };
 
 /// The first version of a save.

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "support/platform/platform_test.h"
+#include "support/storage/storage_test.h"
 #include "tournaments/records/leaderboard_data.h"
 #include "tournaments/records/tournaments_containers.h"
+#include "tournaments/records/tournaments_files.h"
 
 namespace tessaly::tournaments {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 // Codec failures are reported, which needs the application.
-class TournamentsRecordsTest : public test::PlatformTest {};
+class TournamentsRecordsTest : public test::StorageTest {};
 
 std::uint16_t ReadU16(const Bytes& bytes, std::size_t at) {
   return bytes[at] | bytes[at + 1] << 8;
@@ -252,6 +253,72 @@ TEST_F(TournamentsRecordsTest, CustomValues) {
   EXPECT_EQ(progress.TryGetCustomValue("BannerShowed"), "False");
   EXPECT_EQ(progress.TryGetCustomValue("Other"), std::nullopt);
   EXPECT_THROW(progress.TrySetCustomValue("", "x"), base::ArgumentError);
+}
+
+// A stored record that decodes but holds what its code cannot use gives way to the copy before it: a tournament's end
+// beyond the calendar stopped every launch at its banner, a control character in its bundle's name kept the bundle
+// from ever being fetched.
+TEST_F(TournamentsRecordsTest, AStoredRecordThatCannotBeUsedGivesWayToItsOlderCopy) {
+  using Change = std::function<void(TournamentsResponseData&)>;
+  const std::vector<std::pair<std::string, Change>> cases = {
+      {"end beyond the calendar", [](auto& r) { r.Tournament()->Info()->EndTime = 8'830'000'000'000; }},
+      {"start before it", [](auto& r) { r.Tournament()->Info()->StartTime = -70'000'000'000; }},
+      {"control character in the bundle's name", [](auto& r) { r.Tournament()->Info()->Zgas = "tournaments\x01"; }},
+      {"bundle's name leaving its folder", [](auto& r) { r.Tournament()->Info()->Zgas = "../settings.json"; }},
+      {"calibration games below none", [](auto& r) { r.Tournament()->GamesLeft = -1; }},
+  };
+  for (const auto& [name, change] : cases) {
+    SCOPED_TRACE(name);
+    base::RemoveFolder(TournamentsPaths::Directory());
+    const auto wrapper = TournamentsResponseDataWrapper::Create(Storage());
+    wrapper->Data()->SetTournament(ValidTournament());
+    wrapper->Data()->Tournament()->Info()->Zgas = "tournaments_default";
+    wrapper->Write();
+    change(*wrapper->Data());
+    wrapper->Write();
+    const auto read = TournamentsResponseDataWrapper::Create(Storage())->Data();
+    ASSERT_NE(read->Tournament(), nullptr);
+    EXPECT_EQ(read->Tournament()->Info()->EndTime, 200);
+    EXPECT_EQ(read->Tournament()->Info()->Zgas, "tournaments_default");
+    EXPECT_EQ(read->Tournament()->GamesLeft, 0);
+  }
+}
+
+TEST_F(TournamentsRecordsTest, TheOtherFilesCheckTheirCountsTimesAndNames) {
+  TournamentsEventProgressData progress;
+  progress.SeenPlayerRanks = {-1, 4};
+  progress.PendingScore = 3;
+  std::shared_ptr<TournamentsEventProgressData> readProgress;
+  EXPECT_TRUE(
+      TournamentsSerializerFacade::TryDeserialize(TournamentsSerializerFacade::Serialize(progress), readProgress));
+  for (const auto& change : std::vector<std::function<void(TournamentsEventProgressData&)>>{
+           [](auto& p) { p.SeenPlayerRanks[1] = -2; },
+           [](auto& p) { p.PendingScore = -1; },
+           [](auto& p) { p.InitialGamesToCalibrate = -5; },
+       }) {
+    TournamentsEventProgressData damaged = progress;
+    change(damaged);
+    EXPECT_FALSE(
+        TournamentsSerializerFacade::TryDeserialize(TournamentsSerializerFacade::Serialize(damaged), readProgress));
+  }
+
+  std::shared_ptr<CachedResourcesData> readResources;
+  const CachedResourcesData resources{.CachedAppVersion = "1.0", .CachedResources = {"tournaments_default", "tn/cup"}};
+  EXPECT_TRUE(
+      TournamentsSerializerFacade::TryDeserialize(TournamentsSerializerFacade::Serialize(resources), readResources));
+  const CachedResourcesData outside{.CachedResources = {"/etc/passwd"}};
+  EXPECT_FALSE(
+      TournamentsSerializerFacade::TryDeserialize(TournamentsSerializerFacade::Serialize(outside), readResources));
+
+  TournamentsSavedGameResultsData saved;
+  saved.GameResults.push_back(std::make_shared<TournamentsSavedGameResultData>(TournamentsSavedGameResultData{
+      .ResultId = 1, .Token = "user-1", .Result = std::make_shared<SavedGameInfoData>()}));
+  saved.GameResults[0]->Result->GameInfo =
+      std::make_shared<TournamentsRequestGameData>(TournamentsRequestGameData{.Time = 1'700'000'000, .Score = 5});
+  std::shared_ptr<TournamentsSavedGameResultsData> readSaved;
+  EXPECT_TRUE(TournamentsSerializerFacade::TryDeserialize(TournamentsSerializerFacade::Serialize(saved), readSaved));
+  saved.GameResults[0]->Result->GameInfo->Time = std::numeric_limits<std::int64_t>::min();
+  EXPECT_FALSE(TournamentsSerializerFacade::TryDeserialize(TournamentsSerializerFacade::Serialize(saved), readSaved));
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ struct AbstractAwardModel {
   bool IsAccepted() const { return State == AwardState::Accepted; }
   bool IsUnwatched() const { return IsAccepted() && !IsWatched; }
 
-  void Check(const storage::RecordCheck& check) const;
+  void Check(const base::RecordCheck& check) const;
 
  protected:
   template <std::uint8_t ClassId, class... OwnFields>
@@ -46,7 +46,7 @@ struct AwardChallengeModel final : AbstractAwardModel {
 
   bool IsWon() const { return RequiredValue > 0 && CurrentValue == RequiredValue; }
 
-  void Check(const storage::RecordCheck& check) const;
+  void Check(const base::RecordCheck& check) const;
 
   using Schema = AwardSchema<20, storage::Field<7, &AwardChallengeModel::RequiredValue>,
                              storage::Field<8, &AwardChallengeModel::CurrentValue>>;

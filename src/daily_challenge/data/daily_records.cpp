@@ -2,8 +2,17 @@
 
 #include "base/numbers.h"
 #include "base/strings.h"
+#include "daily_challenge/data/daily_dates.h"
 
 namespace tessaly::daily_challenge {
+namespace {
+
+bool IsMonthKey(const std::string& key) {
+  base::DateTime month;
+  return DailyChallengeUtils::FromDateStringBackend(key, month);
+}
+
+}  // namespace
 
 DailyChallengeMonthData::DailyChallengeMonthData(std::string key, std::vector<float> days)
     : Key(std::move(key)), _days(std::move(days)) {}
@@ -38,6 +47,20 @@ void DailyChallengeMonthData::Describe(base::Fields& fields) {
   fields.Optional("IsCompletedMonth", IsCompletedMonth);
   fields.Optional("_days", _days);
   fields.Optional("Count", _count);
+}
+
+void DailyChallengeMonthData::Check(const base::RecordCheck& check) const {
+  base::DateTime month;
+  check.Require(DailyChallengeUtils::FromDateStringBackend(Key, month), "Key");
+  if (!_days) return;
+  check.Require(std::ssize(*_days) <= base::DateTime::DaysInMonth(month.Year(), month.Month()), "_days");
+  for (const float progress : *_days) check.Within(progress, 0.0f, 1.0f + kEpsilon, "_days");
+}
+
+void DailyChallengeCommonData::Check(const base::RecordCheck& check) const {
+  if (!InstallDateRaw.empty()) check.PackedDate(InstallDateRaw, "InstallDateRaw");
+  if (!FirstMonthRaw.empty()) check.PackedDate(FirstMonthRaw, "FirstMonthRaw");
+  if (Months) check.Keys(*Months, IsMonthKey, "Months");
 }
 
 void DailyChallengeCommonData::Describe(base::Fields& fields) {

@@ -38,6 +38,8 @@ class DailyChallengeMonthData {
   std::array<int, 2> GetDateAsArray() const;
 
   void Describe(base::Fields& fields);
+  /// A key that names a month, and at most that month's days, each 0 to 1.
+  void Check(const base::RecordCheck& check) const;
 
  private:
   std::optional<std::vector<float>> _days;
@@ -57,6 +59,7 @@ struct DailyChallengeCommonData {
   std::optional<base::OrderedMap<std::string, DailyChallengeMonthData>> Months;
 
   void Describe(base::Fields& fields);
+  void Check(const base::RecordCheck& check) const;
 };
 
 /// The content service's month.

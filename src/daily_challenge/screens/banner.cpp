@@ -73,13 +73,20 @@ void DailyChallengeAbstractBanner::Unsubscribe() {
 
 void DailyChallengeAbstractBanner::Show() {
   _showed = true;
-  _actualKey = DailyChallengeUtils::ToDateStringBackend(DailyChallengeTimeManager::Today());
-  CheckBannerState();
-  UpdateView();
+  const bool shown = _dates.TryUpdate(kDatesShown, [this] {
+    _actualKey = DailyChallengeUtils::ToDateStringBackend(DailyChallengeTimeManager::Today());
+    CheckBannerState();
+    UpdateView();
+  });
+  if (!shown) return Hide();
   if (!_subscribeOnLanguageChange && _localization) {
     _localization->OnLanguageChange.Subscribe(this, &DailyChallengeAbstractBanner::OnLanguageChanged);
     _subscribeOnLanguageChange = true;
   }
+}
+
+void DailyChallengeAbstractBanner::UpdateShownView() {
+  if (!_dates.TryUpdate(kDatesShown, [this] { UpdateView(); })) Hide();
 }
 
 void DailyChallengeAbstractBanner::Hide() {
@@ -225,10 +232,13 @@ void DailyChallengeAbstractBanner::ShowMissingMonth() {
 }
 
 void DailyChallengeAbstractBanner::OnDateChanged() {
-  _actualKey = DailyChallengeUtils::ToDateStringBackend(DailyChallengeTimeManager::Today());
   CloseLoadingScreen();
   UnsubscribeFromContentDownload();
-  UpdateView();
+  const bool shown = _dates.TryUpdate(kDatesShown, [this] {
+    _actualKey = DailyChallengeUtils::ToDateStringBackend(DailyChallengeTimeManager::Today());
+    UpdateView();
+  });
+  if (!shown) Hide();
 }
 
 void DailyChallengeBannerController::Describe(base::Fields& fields) {
@@ -317,6 +327,7 @@ void DailyChallengeBannerController::BannerClick() {
 
 void DailyChallengeBannerController::Show() {
   DailyChallengeAbstractBanner::Show();
+  if (!_showed) return;
   _contentParent->SetActive(true);
   if (_playButtonExtension) _playButtonExtension->Show();
 }

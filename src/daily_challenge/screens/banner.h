@@ -11,6 +11,7 @@
 #include "engine/math/color.h"
 #include "engine/scene/component.h"
 #include "presentation/fonts/project_font_style.h"
+#include "ui/banner/banner_dates.h"
 
 namespace tessaly::core {
 class IFallbackData;
@@ -81,6 +82,9 @@ class DailyChallengeAbstractBanner : public engine::Component {
   bool _isInitialized = false;
   bool _showed = false;
   std::string _actualKey;
+  /// The banner shows one event, the day.
+  static constexpr std::string_view kDatesShown = "today";
+  ui::BannerDates _dates{"DailyChallenge"};
   std::shared_ptr<DailyChallengeController> _controller;
   std::shared_ptr<DailyChallengeDataController> _dataController;
   std::shared_ptr<IDailyChallengeAppStateSender> _appStateSender;
@@ -93,7 +97,9 @@ class DailyChallengeAbstractBanner : public engine::Component {
 
  private:
   void CheckBannerState();
-  void OnLanguageChanged() { UpdateView(); }
+  /// `UpdateView`, which shows today's date; the banner hides when the date cannot be shown.
+  void UpdateShownView();
+  void OnLanguageChanged() { UpdateShownView(); }
   void OnLoadingScreenClosed();
   void OnDateChanged();
   void HandleSessionChanged(platform::ZorSessionState state);

@@ -12,7 +12,7 @@ CellData CellData::GetFreshCell(char16_t character, int revealRounds) {
           .Type = revealRounds > 0 ? CellType::LetterReveal : CellType::Default};
 }
 
-void CellData::Check(const storage::RecordCheck& check) const {
+void CellData::Check(const base::RecordCheck& check) const {
   check.Require(base::IsLetter(Character), "Character");
   check.OneOf(OwnerPlayerId, {kNobody, GameConstants::Player1Id, GameConstants::Player2Id}, "OwnerPlayerId");
   check.Within<int>(ProtectionLevel, 0, GameConstants::LetterCapture::MaxProtection, "ProtectionLevel");

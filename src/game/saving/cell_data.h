@@ -33,7 +33,7 @@ struct CellData {
   /// A neutral tile, hidden when `revealRounds` is above 0.
   static CellData GetFreshCell(char16_t character, int revealRounds);
 
-  void Check(const storage::RecordCheck& check) const;
+  void Check(const base::RecordCheck& check) const;
 
   std::string ToString() const;
   bool operator==(const CellData&) const = default;

@@ -14,7 +14,7 @@ std::string MatchProfileAnalyticsData::ToString() const {
                       Shuffle, Recall, StartingLockedCells, Letters);
 }
 
-void MatchProfileData::Check(const storage::RecordCheck& check) const {
+void MatchProfileData::Check(const base::RecordCheck& check) const {
   const auto isSide = [](PlayerId player) {
     return player == GameConstants::Player1Id || player == GameConstants::Player2Id;
   };

@@ -12,7 +12,7 @@ namespace tessaly::game {
 struct BotProfileData {
   game::BotType BotType = game::BotType::Human;
 
-  void Check(const storage::RecordCheck& check) const { check.Known(BotType, "BotType"); }
+  void Check(const base::RecordCheck& check) const { check.Known(BotType, "BotType"); }
 
   using Schema = storage::RecordSchema<storage::ZorSerializerContainerAttribute<6, 7>,
                                        storage::Field<1, &BotProfileData::BotType>>;
@@ -76,7 +76,7 @@ struct MatchProfileData {
       storage::Field<12, &Self::PointsEnabled>, storage::Field<13, &Self::Scores>, storage::Field<14, &Self::Number>>;
 
   /// The tiles are checked on their own.
-  void Check(const storage::RecordCheck& check) const;
+  void Check(const base::RecordCheck& check) const;
 
   bool IsValid() const { return ActivePlayer != kNobody; }
   bool IsCompleted() const { return !(Progress < 1); }

@@ -20,7 +20,7 @@ struct UserProfileData {
   bool HasAnyZendeskTickets = false;
 
   /// The install date is absent or a date.
-  void Check(const storage::RecordCheck& check) const;
+  void Check(const base::RecordCheck& check) const;
 
   using Self = UserProfileData;
   using Schema =
@@ -51,7 +51,7 @@ struct GameProfileData {
   bool IsDefaultConstantCapturedTutorialCompleted = false;
 
   /// Counts by the game modes that there are, none below 0.
-  void Check(const storage::RecordCheck& check) const;
+  void Check(const base::RecordCheck& check) const;
 
   using Self = GameProfileData;
   using Schema =

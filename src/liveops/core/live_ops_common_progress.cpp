@@ -26,6 +26,11 @@ void LiveOpsFinishedEvent::Describe(base::Fields& fields) {
   fields.Optional("State", State);
 }
 
+void LiveOpsFinishedEvent::Check(const base::RecordCheck& check) const {
+  check.Require(LiveOpsTimeManager::IsLiveOpsLong(FinishedTimeLong), "FinishedTimeLong");
+  check.Known(State, "State");
+}
+
 void LiveOpsCommonProgress::Describe(base::Fields& fields) {
   fields.Optional("InstallDateLong", InstallDateLong);
   fields.Optional("UpdateModuleDateLong", UpdateModuleDateLong);
@@ -37,6 +42,14 @@ void LiveOpsCommonProgress::Describe(base::Fields& fields) {
   fields.Optional("FinishedTutorials", FinishedTutorials);
   fields.Optional("IsOldUser", IsOldUser);
   fields.Optional("StartEventState", StartEventState);
+}
+
+void LiveOpsCommonProgress::Check(const base::RecordCheck& check) const {
+  check.Require(LiveOpsTimeManager::IsLiveOpsLong(InstallDateLong), "InstallDateLong");
+  check.Require(LiveOpsTimeManager::IsLiveOpsLong(UpdateModuleDateLong), "UpdateModuleDateLong");
+  check.Require(CurrentEventId >= -1, "CurrentEventId");
+  for (const LiveOpsEventType type : FinishedTutorials) check.Known(type, "FinishedTutorials");
+  check.Known(StartEventState, "StartEventState");
 }
 
 void LiveOpsSubControllerCommonProgress::Initialize(std::shared_ptr<core::IDataProvider> dataProvider,

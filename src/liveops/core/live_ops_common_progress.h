@@ -25,6 +25,7 @@ struct LiveOpsFinishedEvent {
   LiveOpsEventState State = LiveOpsEventState::Idle;
 
   void Describe(base::Fields& fields);
+  void Check(const base::RecordCheck& check) const;
 };
 
 /// The facts that span events; stored under `LiveOpsSubControllerCommonProgress::kCommonProgressKey`.
@@ -44,6 +45,7 @@ struct LiveOpsCommonProgress {
   LiveOpsEventState StartEventState = LiveOpsEventState::Idle;
 
   void Describe(base::Fields& fields);
+  void Check(const base::RecordCheck& check) const;
 };
 
 /// Owns the common record: creates it, upgrades it when the module version changes, and merges a synced copy.

@@ -811,13 +811,7 @@ base::Ref<engine::Sprite> LiveOpsController::GetSpriteFromLevelsPack(std::string
 
 std::optional<LiveOpsEventProgress> LiveOpsController::GetProgress(std::int32_t eventId) const {
   const auto& collection = _initializationData.ProgressCollection;
-  if (!collection) return std::nullopt;
-  try {
-    return collection->GetProgress<LiveOpsEventProgress>(eventId);
-  } catch (const base::Error&) {
-    // A damaged record counts as none: the event starts over rather than failing each launch.
-    return std::nullopt;
-  }
+  return collection ? collection->GetProgress<LiveOpsEventProgress>(eventId) : std::nullopt;
 }
 
 bool LiveOpsController::GetCustomValue(std::int32_t eventId, std::string_view key,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/date_time.h"
+#include "base/errors.h"
 #include "base/event.h"
 #include "base/fields.h"
 #include "base/ref.h"
@@ -105,11 +106,17 @@ class ILiveOpsProgressCollection {
  public:
   virtual ~ILiveOpsProgressCollection() = default;
 
+  /// Nothing for a record that is absent, or damaged: one that does not read as a `T`, or fails its check. Its event
+  /// then starts that record afresh rather than failing at each launch.
   template <class T>
   std::optional<T> GetProgress(std::string_view id) {
-    std::optional<base::Value> value = GetValue(ProgressTypeName<T>, id);
-    if (!value || value->IsNull()) return std::nullopt;
-    return base::FromValue<T>(*value);
+    try {
+      std::optional<base::Value> value = GetValue(ProgressTypeName<T>, id);
+      if (!value || value->IsNull()) return std::nullopt;
+      return base::FromValue<T>(*value);
+    } catch (const base::Error&) {
+      return std::nullopt;
+    }
   }
   template <class T>
   std::optional<T> GetProgress(std::int32_t id) {

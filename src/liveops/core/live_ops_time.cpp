@@ -34,6 +34,11 @@ bool LiveOpsTimeManager::TryFromLiveopsLong(std::int64_t value, base::DateTime& 
   return true;
 }
 
+bool LiveOpsTimeManager::IsLiveOpsLong(std::int64_t value) {
+  base::DateTime unused;
+  return value == 0 || TryFromLiveopsLong(value, unused);
+}
+
 int LiveOpsTimeManager::GetTime1s(base::DateTime start) {
   return static_cast<int>(std::trunc((Now() - start).TotalSeconds()));
 }

@@ -19,6 +19,8 @@ class LiveOpsTimeManager {
   static base::DateTime FromLiveopsLong(std::int64_t value);
   /// False, with `Now()`, when the digits make no date.
   static bool TryFromLiveopsLong(std::int64_t value, base::DateTime& dateTime);
+  /// Whether a stored value is 0 or the digits of a date.
+  static bool IsLiveOpsLong(std::int64_t value);
   /// Whole seconds from `start` to now, truncated toward zero.
   static int GetTime1s(base::DateTime start);
 };

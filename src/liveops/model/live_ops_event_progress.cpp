@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/errors.h"
+#include "liveops/core/live_ops_time.h"
 
 namespace tessaly::liveops {
 namespace {
@@ -62,6 +63,15 @@ void LiveOpsEventProgress::Describe(base::Fields& fields) {
   fields.Optional("NotVisitedRewards", NotVisitedRewards);
   fields.Optional("CompletedOnBoardingSteps", CompletedOnBoardingSteps);
   fields.Optional("Segment", Segment);
+}
+
+void LiveOpsEventProgress::Check(const base::RecordCheck& check) const {
+  check.Known(State, "State");
+  check.NotNegative(EventStage, "EventStage");
+  check.NotNegative(Segment, "Segment");
+  check.Require(LiveOpsTimeManager::IsLiveOpsLong(StartTimeLong), "StartTimeLong");
+  check.Require(LiveOpsTimeManager::IsLiveOpsLong(FinishTimeLong), "FinishTimeLong");
+  check.Require(LiveOpsTimeManager::IsLiveOpsLong(ActualFinishTimeLong), "ActualFinishTimeLong");
 }
 
 LiveOpsEventProgress LiveOpsEventProgress::GetStartProgress(std::int32_t eventId) {

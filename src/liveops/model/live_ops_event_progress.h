@@ -61,6 +61,7 @@ struct LiveOpsEventProgress {
   std::int32_t Segment = 0;
 
   void Describe(base::Fields& fields);
+  void Check(const base::RecordCheck& check) const;
 
   /// A new record of `eventId` in state `Idle`.
   static LiveOpsEventProgress GetStartProgress(std::int32_t eventId);

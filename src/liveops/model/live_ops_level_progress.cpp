@@ -14,6 +14,13 @@ void LiveOpsLevel::Describe(base::Fields& fields) {
   fields.Optional("ProgressData", ProgressData);
 }
 
+void LiveOpsLevel::Check(const base::RecordCheck& check) const {
+  check.NotNegative(Stage, "Stage");
+  check.NotNegative(LevelNum, "LevelNum");
+  check.Known(State, "State");
+  check.Within(Progress, 0.0f, 1.0f, "Progress");
+}
+
 LiveOpsLevel LiveOpsLevel::FromSequence(const LiveOpsSequenceLevel& level, std::int32_t levelNum) {
   return {.Stage = level.S, .Difficulty = level.D, .LevelNum = levelNum, .LevelId = level.Id};
 }

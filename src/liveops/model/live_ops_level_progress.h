@@ -27,6 +27,7 @@ struct LiveOpsLevel {
   std::string ProgressData;
 
   void Describe(base::Fields& fields);
+  void Check(const base::RecordCheck& check) const;
 
   static LiveOpsLevel FromSequence(const LiveOpsSequenceLevel& level, std::int32_t levelNum);
   bool IsComplete() const { return State == LiveOpsLevelState::Complete; }

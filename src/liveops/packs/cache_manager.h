@@ -25,6 +25,10 @@ struct PackToUpdate {
   std::string PackVersion;
 
   void Describe(base::Fields& fields);
+  void Check(const base::RecordCheck& check) const {
+    check.FileName(OriginalPackPath, "OriginalPackPath");
+    check.FileName(UpdatedPackPath, "UpdatedPackPath");
+  }
 };
 
 /// Stored under `CacheManager::kSaveKey`.
@@ -34,6 +38,9 @@ struct CacheManagerData {
   std::vector<PackToUpdate> PackToUpdates;
 
   void Describe(base::Fields& fields);
+  void Check(const base::RecordCheck& check) const {
+    for (const auto& [name, version] : Versions) check.FileName(name, "Versions");
+  }
 };
 
 /// The pack files under the cache root, with their versions and pending updates. Nothing here throws for the disk:

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/record_check.h"
 #include "preparation_event/records/preparation_event_enums.h"
-#include "storage/serializer/record_check.h"
 #include "storage/serializer/schema.h"
 
 // The saved state of the preparation events: the common file "common_data" and one file per event id in "events".
@@ -19,7 +19,7 @@ struct CachedEventPersistantData {
   std::uint32_t eventId = 0;
   PreparationEventState state = PreparationEventState::New;
 
-  void Check(const storage::RecordCheck& check) const { check.Known(state, "state"); }
+  void Check(const base::RecordCheck& check) const { check.Known(state, "state"); }
 
   using Self = CachedEventPersistantData;
   using Schema = storage::RecordSchema<storage::ZorSerializerClassAttribute<4>, storage::Field<1, &Self::eventId>,
@@ -68,8 +68,9 @@ struct EventPersistantData {
   /// Per reward index, the item variant chosen in VIP mode.
   std::optional<std::vector<std::uint32_t>> vipModeItemsIndices;
 
-  void Check(const storage::RecordCheck& check) const {
+  void Check(const base::RecordCheck& check) const {
     check.Known(state, "state");
+    check.Within(currentLevelProgress, 0.0f, 1.0f, "currentLevelProgress");
     check.Require(currentLevelIndex >= -1, "currentLevelIndex");
     check.Require(lastAwardedLevelIndex >= -1, "lastAwardedLevelIndex");
   }

@@ -72,6 +72,10 @@ void EventPreparationBanner::Show(base::Action onDone) {
   const bool wasShown = _event->EventData().IsBannerShown();
   _event->SetBannerShown(_bannerType.empty() ? kStandardBannerType : std::string_view(_bannerType));
   _strategy->OnStateChanged(_event->State());
+  if (_dates.IsRefused(std::to_string(EventId()))) {
+    base::Invoke(onDone);
+    return;
+  }
   if (Holder()) {
     Holder()->DoAnimationShow(!wasShown, std::move(onDone));
   } else {
@@ -90,6 +94,10 @@ void EventPreparationBanner::Hide(base::Action onDone) {
     if (timer) timer->StopTimer(true);
     base::Invoke(onDone);
   });
+}
+
+void EventPreparationBanner::ShowDates(const std::function<void()>& show) {
+  if (!_dates.TryUpdate(std::to_string(EventId()), show)) Hide({});
 }
 
 void EventPreparationBanner::OnSubscribe() {

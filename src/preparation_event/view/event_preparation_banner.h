@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/scene/node.h"
 #include "events/core/network/sub_controller_network.h"
 #include "events/toolkit/banners/event_banner_base.h"
+#include "ui/banner/banner_dates.h"
 
 namespace tessaly::engine {
 class Button;
@@ -59,6 +61,8 @@ class EventPreparationBanner final : public events::EventBannerBase {
   const std::string& BannerType() const { return _bannerType; }
   /// Null until configured for a listed event.
   const std::shared_ptr<PreparationEvent>& Event() const { return _event; }
+  /// Runs `show`, which reads the event's dates; when they cannot be shown, the banner hides.
+  void ShowDates(const std::function<void()>& show);
 
  protected:
   void OnSubscribe() override;
@@ -78,6 +82,7 @@ class EventPreparationBanner final : public events::EventBannerBase {
   SubControllerSounds* _soundController = nullptr;
   std::shared_ptr<PreparationEvent> _event;
   std::unique_ptr<EventPreparationBannerStrategyBase> _strategy;
+  ui::BannerDates _dates{"EventPreparation"};
 };
 
 }  // namespace tessaly::preparation_event

@@ -88,6 +88,10 @@ void GameModeController::OnLevelCompleted(const GameDataPtr& gameData) {
   CommonLevelDone();
 }
 
+void GameModeController::OnLevelResultStored(const GameDataPtr& gameData) {
+  _gameStrategy->OnLevelResultStored(gameData);
+}
+
 void GameModeController::OnLevelFailed(const GameDataPtr& gameData) {
   _gameStrategy->OnLevelFailed(gameData);
   CommonLevelDone();

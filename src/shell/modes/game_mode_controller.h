@@ -49,6 +49,8 @@ class GameModeController final : public core::ZInitializeBase, public game_scree
 
   void OnLevelStarted(const GameDataPtr& gameData);
   void OnLevelCompleted(const GameDataPtr& gameData);
+  /// The won level's result is on the disk: the features that count wins hear of it now.
+  void OnLevelResultStored(const GameDataPtr& gameData);
   /// Lost or tied.
   void OnLevelFailed(const GameDataPtr& gameData);
   void OnGameScreenBackClick(const GameDataPtr& gameData);

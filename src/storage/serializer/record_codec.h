@@ -45,12 +45,12 @@ struct RecordCodec<Record, RecordSchema<Attribute, Declared...>> {
   }
 
   /// `record` holds its defaults, which stay wherever the container has no value. A record that fails its own check
-  /// raises `DamagedRecordError`.
+  /// raises `base::DamagedRecordError`.
   static bool Read(ReadCursor& in, [[maybe_unused]] Record& record) {
     const ReadCursor::Nested nested(in);
     if (!in.Description()) {
       (FieldCodec<Record, Declared>::Read(in, record.*Declared::Member), ...);
-      CheckRecord(record);
+      base::CheckRecord(record);
       return true;
     }
     const SerializationDescriptionClass* stored = in.Description()->GetClass(Attribute::ClassId);
@@ -62,7 +62,7 @@ struct RecordCodec<Record, RecordSchema<Attribute, Declared...>> {
       const bool isKnown = (false || ... || TryReadField<Declared>(in, record, field.Index));
       if (!isKnown) ZorSerializer::SkipData(in, field);
     }
-    CheckRecord(record);
+    base::CheckRecord(record);
     return true;
   }
 

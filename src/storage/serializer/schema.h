@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "base/record_check.h"
 #include "storage/serializer/description.h"
-#include "storage/serializer/record_check.h"
 
 // A stored record lists its class id and its numbered fields once, as a member alias named `Schema`:
 //
@@ -18,7 +18,7 @@
 //     using MatchProfileDataGeneratedClass = storage::GeneratedClassV2<MatchProfileData>;
 //     using MatchProfileDataGeneratedContainer = storage::GeneratedContainerV2<MatchProfileData>;
 //
-// value_codec.h lists the types that a field can have, and record_check.h how a record says which values it cannot
+// value_codec.h lists the types that a field can have, and base/record_check.h how a record says which values it cannot
 // use. This header is all that a record needs; only the code that calls the generated classes includes generated.h.
 
 namespace tessaly::storage {

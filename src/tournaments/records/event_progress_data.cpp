@@ -13,6 +13,14 @@ void RequireKey(const std::string& key) {
 
 }  // namespace
 
+void TournamentsEventProgressData::Check(const base::RecordCheck& check) const {
+  // -1 is a board not seen yet.
+  for (const std::int32_t rank : SeenPlayerRanks) check.Require(rank >= -1, "SeenPlayerRanks");
+  for (const std::int32_t score : SeenPlayerScores) check.Require(score >= -1, "SeenPlayerScores");
+  check.NotNegative(InitialGamesToCalibrate, "InitialGamesToCalibrate");
+  check.NotNegative(PendingScore, "PendingScore");
+}
+
 void TournamentsEventProgressData::TryPopulateSeen() {
   if (SeenPlayerRanks.empty() || !SeenPlayerScores.empty()) return;
   SeenPlayerScores.assign(SeenPlayerRanks.size(), 0);

@@ -29,6 +29,8 @@ struct TournamentsEventProgressData {
   base::OrderedMap<std::string, std::string> CustomValues;
   std::string TournamentId;
 
+  void Check(const base::RecordCheck& check) const;
+
   static std::shared_ptr<TournamentsEventProgressData> Empty() {
     return std::make_shared<TournamentsEventProgressData>();
   }

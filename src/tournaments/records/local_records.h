@@ -25,6 +25,10 @@ struct CachedResourcesData {
   std::string CachedAppVersion;
   std::vector<std::string> CachedResources;
 
+  void Check(const base::RecordCheck& check) const {
+    for (const std::string& resource : CachedResources) check.FileName(resource, "CachedResources");
+  }
+
   using Schema = storage::RecordSchema<storage::ZorSerializerContainerAttribute<2, 2>,
                                        storage::Field<1, &CachedResourcesData::CachedAppVersion>,
                                        storage::Field<2, &CachedResourcesData::CachedResources>>;

@@ -12,6 +12,8 @@ struct TournamentsRequestGameData {
   std::int64_t Time = 0;
   std::int32_t Score = 0;
 
+  void Check(const base::RecordCheck& check) const { check.UnixSeconds(Time, "Time"); }
+
   using Schema = storage::RecordSchema<storage::ZorSerializerClassAttribute<10>,
                                        storage::Field<1, &TournamentsRequestGameData::Time>,
                                        storage::Field<2, &TournamentsRequestGameData::Score>>;

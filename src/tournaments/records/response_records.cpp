@@ -40,6 +40,12 @@ bool TournamentsResponseTournamentInfoData::IsValid() const {
   return std::all_of(Trophies.begin(), Trophies.end(), [](const auto& trophy) { return trophy && trophy->IsValid(); });
 }
 
+void TournamentsResponseTournamentInfoData::Check(const base::RecordCheck& check) const {
+  check.UnixSeconds(StartTime, "StartTime");
+  check.UnixSeconds(EndTime, "EndTime");
+  check.FileName(Zgas, "Zgas");
+}
+
 bool TournamentsResponseTournamentLeaderboardData::IsValid() const {
   return !U.empty() && Ms >= 0 && Mt >= 0 && Ts >= 0 && Tt >= 0;
 }

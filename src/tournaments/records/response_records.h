@@ -68,6 +68,8 @@ struct TournamentsResponseTournamentInfoData {
   TrophyList Trophies;
 
   bool IsValid() const;
+  /// The times become date-times and the content's id a file of the asset cache.
+  void Check(const base::RecordCheck& check) const;
 
   using Schema = storage::RecordSchema<storage::ZorSerializerClassAttribute<14>,
                                        storage::Field<1, &TournamentsResponseTournamentInfoData::Name>,
@@ -122,6 +124,7 @@ struct TournamentsResponseTournamentData {
 
   bool IsValid() const;
   bool IsNotValid() const { return !IsValid(); }
+  void Check(const base::RecordCheck& check) const { check.NotNegative(GamesLeft, "GamesLeft"); }
 
   using Schema = storage::RecordSchema<storage::ZorSerializerContainerAttribute<5, 5>,
                                        storage::Field<1, &TournamentsResponseTournamentData::Uuid>,

@@ -108,6 +108,20 @@ TEST_F(StageBasedEvents, TheMapOpensOneLevelAtATimeAndGrantsRewardsAtTheirCounts
   EXPECT_TRUE(granted.size() == 2u && granted[1].empty());
 }
 
+// A stored record of the levels that reads but cannot be used (a level past won) is none: the levels start afresh
+// rather than failing the event at each launch.
+TEST_F(StageBasedEvents, ADamagedRecordOfTheLevelsStartsThemAfresh) {
+  PutLevelPack("v1", std::string(R"({"Levels":[{"S":0,"Id":"a"},{"S":0,"Id":"b"},{"S":1,"Id":"c"}],)") +
+                         std::string(kRewards) + "}");
+  MapProgress damaged;
+  damaged.Levels.push_back({.LevelNum = 1, .State = LiveOpsLevelState::Complete, .Progress = 3, .LevelId = "a"});
+  data.ProgressCollection->SetProgress(5, damaged);
+  const auto event = Open();
+  using enum LiveOpsLevelState;
+  EXPECT_THAT(States(*event), testing::ElementsAre(Unlocked, Locked, Locked));
+  EXPECT_EQ(data.ProgressCollection->GetProgress<MapProgress>(5)->Levels.size(), 3u);
+}
+
 TEST_F(StageBasedEvents, CompletingAnInsertedLevelLeavesTheNextLevelsCompletion) {
   PutLevelPack("v1", std::string(R"({"Levels":[{"S":0,"Id":"a"},{"S":0,"Id":"b"},{"S":0,"Id":"c"}],)") +
                          std::string(kRewards) + "}");

@@ -19,6 +19,8 @@ namespace tessaly::test {
 /// process. The data folder is empty until the first launch. Disk work ends within the frame that began it.
 class AppTest : public EngineTest {
  public:
+  AppTest() = default;
+
   /// What the command line would give; read at each launch.
   desktop::PluginOptions Options;
 
@@ -64,6 +66,10 @@ class AppTest : public EngineTest {
   /// Runs until that is the active screen.
   void AwaitScreen(std::string_view screenId, double limit = 10,
                    std::source_location where = std::source_location::current());
+
+ protected:
+  /// With the stand-in servers' data kept in `backendFolder`, across the processes of one installation.
+  explicit AppTest(const std::filesystem::path& backendFolder) : _backend(backendFolder) {}
 
  private:
   TestBackend _backend;

@@ -10,6 +10,8 @@ namespace tessaly::test {
 /// window takes input.
 class JourneyTest : public AppTest {
  public:
+  using AppTest::AppTest;
+
   void TapAndAwait(std::string_view button, std::string_view screenId,
                    std::source_location where = std::source_location::current());
   void EscapeAndAwait(std::string_view screenId, std::source_location where = std::source_location::current());

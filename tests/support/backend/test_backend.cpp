@@ -7,9 +7,11 @@
 
 namespace tessaly::test {
 
-TestBackend::TestBackend()
+TestBackend::TestBackend() : TestBackend(std::filesystem::path()) {}
+
+TestBackend::TestBackend(const std::filesystem::path& dataFolder)
     : _backend({.address = kAddress,
-                .dataFolder = _folder.Path(),
+                .dataFolder = dataFolder.empty() ? _folder.Path() : dataFolder,
                 .contentFolder = engine::DefaultContentFolder() / "server",
                 .utcNow = engine::WallClock::UtcNow}) {}
 

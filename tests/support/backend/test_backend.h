@@ -16,6 +16,8 @@ class TestBackend {
   static constexpr const char* kAddress = "http://backend.test";
 
   TestBackend();
+  /// Keeps what it learns in `dataFolder`, where a later one finds it again, as a server outlives the game.
+  explicit TestBackend(const std::filesystem::path& dataFolder);
 
   /// Makes it the application's network: a call is answered at the start of the next frame. Again after a restart.
   void Install();

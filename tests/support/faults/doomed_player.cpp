@@ -13,6 +13,10 @@
 #include "liveops/core/live_ops_controller.h"
 #include "liveops/model/live_ops_event.h"
 #include "liveops/model/live_ops_level_progress.h"
+#include "preparation_event/controller/event_preparation_controller.h"
+#include "preparation_event/event/preparation_event.h"
+#include "preparation_event/event/strategies.h"
+#include "preparation_event/processor/sub_controller_processor.h"
 #include "shell/features/i_daily_challenge_facade.h"
 #include "support/app/feature_controllers.h"
 #include "support/faults/each_frame.h"
@@ -63,7 +67,8 @@ void Die() {
 }  // namespace
 
 DoomedPlayer::DoomedPlayer(base::Path folder, std::uint64_t seed, KillMoment moment, int count, int hours)
-    : _folder(std::move(folder)),
+    : FaultTest(folder / "server"),
+      _folder(std::move(folder)),
       _dice(seed),
       _moment(moment),
       _hours(hours),
@@ -137,7 +142,7 @@ void DoomedPlayer::OnFrame() {
   if (waits && ++_frames > kLongestLifeFrames) Die();
   // A feature's pop-up, such as the end of a live-ops event, may lie over the menu from the start.
   if (_saved || !TopScreen().empty()) {
-    const Standing now = Standing::Read();
+    const Standing now = Standing::Read(Backend());
     // Every standing differs from the journal's; compared as a whole, a feature that has read its record only now
     // tells something new too.
     if (!_saved || testing::PrintToString(*_saved) != testing::PrintToString(now)) {
@@ -170,7 +175,8 @@ void DoomedPlayer::WinFeatureLevel() {
     // The end of a stage or of a month grants an award.
     _journal << "awards 1" << std::endl;
   };
-  if (_dice.Next(2) == 0) {
+  const int feature = _dice.Next(3);
+  if (feature == 0) {
     liveops::LiveOpsEvent* event = TryLiveOps() ? TryLiveOps()->CurrentEvent() : nullptr;
     const auto* levels = event && event->CanShowFullUi() ? event->GetAllLevels() : nullptr;
     const auto next = levels ? std::ranges::find_if(*levels, [](const auto& level) { return !level.IsComplete(); })
@@ -179,13 +185,24 @@ void DoomedPlayer::WinFeatureLevel() {
     const std::string level = next->LevelId;
     noteChange("liveops");
     event->SetLevelComplete(level);
-  } else {
+  } else if (feature == 1) {
     const auto module = Service<shell::IDailyChallengeFacade>().DailyChallengeController();
     if (!module || !module->DataController()) return;
     const base::DateTime today = daily_challenge::DailyChallengeTimeManager::Today();
     const base::DateTime day = today.AddDays(-_dice.Next(today.Day()));
     noteChange("daily");
     module->DataController()->UpdateProgressForDay(day, 1);
+  } else {
+    using preparation_event::PreparationEventState;
+    const auto* controller = preparation_event::EventPreparationController::Instance();
+    if (!controller) return;
+    for (const auto& event : controller->Processor().Events()) {
+      if (event->IsRemoved() || event->State() != PreparationEventState::Active) continue;
+      // Its files are saved as the game's are, so the journal needs no settling; its last level grants an award.
+      _journal << "preparation 1" << std::endl << "awards 1" << std::endl;
+      event->LevelsStrategy().EventLevelCompleted();
+      break;
+    }
   }
   RunFrames();
 }

@@ -47,7 +47,7 @@ class DoomedPlayer final : public FaultTest {
   void WatchProgress();
   void OnFrame();
   void TryExtras();
-  /// As the shell reports a won level of the live-ops event, or of the daily challenge.
+  /// As the shell reports a won level of the live-ops event, of the daily challenge or of the preparation event.
   void WinFeatureLevel();
   void NoteSettled();
   /// As a cut-short write's next operation comes, on whichever thread.

@@ -20,6 +20,8 @@ void ReportCount(std::string_view name, int count);
 /// The whole application, and a player who finds their way by taps from wherever a restart has left them.
 class FaultTest : public JourneyTest {
  public:
+  using JourneyTest::JourneyTest;
+
   /// Quits, and leaves a copy of `folder` as the data of the next launch.
   void ResetTo(const base::Path& folder);
   /// Quits, and leaves no data.

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <istream>
 #include <ostream>
+#include <set>
 #include <tuple>
 
 #include "awards/core/awards_manager.h"
 #include "awards/data/awards_data_manager.h"
+#include "backend/protocols/tournaments/tournament_players.h"
+#include "backend/protocols/tournaments/tournament_schedule.h"
+#include "base/files.h"
 #include "base/format.h"
 #include "core/di/project_context.h"
 #include "daily_challenge/daily_challenge_controller.h"
@@ -17,9 +21,15 @@
 #include "liveops/core/live_ops_controller.h"
 #include "liveops/model/live_ops_event.h"
 #include "liveops/model/live_ops_level_progress.h"
+#include "preparation_event/controller/event_preparation_controller.h"
+#include "preparation_event/event/preparation_event.h"
+#include "preparation_event/processor/sub_controller_processor.h"
 #include "shell/features/i_daily_challenge_facade.h"
 #include "support/app/app_test.h"
 #include "support/app/feature_controllers.h"
+#include "tournaments/backend/tournaments_backend_controller.h"
+#include "tournaments/records/saved_games_provider.h"
+#include "tournaments/tournaments_controller.h"
 
 namespace tessaly::test {
 namespace {
@@ -44,11 +54,61 @@ std::string FindMatchLoss(const Standing& saved, const Standing& found) {
   return {};
 }
 
-/// A month's cup is listed, locked, as soon as its month is shown; only a won award counts.
+/// The levels won of the preparation event that runs, or was won: the index of its current level, and its last once
+/// won.
+void ReadPreparation(Standing& standing) {
+  using preparation_event::PreparationEventState;
+  const auto* controller = preparation_event::EventPreparationController::Instance();
+  if (!controller) return;
+  for (const auto& event : controller->Processor().Events()) {
+    const PreparationEventState state = event->State();
+    if (event->IsRemoved() || (state != PreparationEventState::Active && state != PreparationEventState::Completed)) {
+      continue;
+    }
+    const bool isWon = event->EventData().Flag(preparation_event::PreparationEventFlags::IsWin);
+    standing.preparationLevels = std::max(event->CurrentLevelIndex(), 0) + (isWon ? 1 : 0);
+    standing.preparationEvent = static_cast<int>(event->EventId());
+    return;
+  }
+}
+
+/// A game counts once wherever it is: the server keeps each game once, by its time and score, and a saved game is sent
+/// unchanged once its time is the server's.
+int CountTournamentGames(const TestBackend& server) {
+  const auto* controller = tournaments::TournamentsController::Instance();
+  if (!controller) return -1;
+  std::set<std::pair<std::int64_t, std::int32_t>> games;
+  int unsendable = 0;
+  for (const auto& saved : controller->BackendController().SavedGames().Stored()) {
+    const auto* info = saved && saved->Result ? saved->Result.get() : nullptr;
+    if (!info || !info->GameInfo) continue;
+    if (!info->HasServerTimeStamp) {
+      ++unsendable;
+      continue;
+    }
+    games.emplace(info->GameInfo->Time, info->GameInfo->Score);
+  }
+  const base::Path players = server.DataFolder() / "tournaments" / "players";
+  if (base::FolderExists(players)) {
+    for (const base::Path& file : base::ListFiles(players)) {
+      // A replacement that a kill cut short leaves its temporary file.
+      if (file.extension() == ".tmp") continue;
+      for (const auto& game : backend::tournaments_players::Read(file).Games) games.emplace(game.Time, game.Score);
+    }
+  }
+  return static_cast<int>(games.size()) + unsendable;
+}
+
+/// A month's cup is listed, locked, as soon as its month is shown; only a won award counts. A tournament's medals come
+/// with the reply that tells a finished tournament, at whichever start it arrives; its games are compared instead.
 template <class List>
 int CountAccepted(const List& list) {
-  return static_cast<int>(
-      std::count_if(list.begin(), list.end(), [](const auto& award) { return award->IsAccepted(); }));
+  const auto isMedal = [](std::uint32_t id) {
+    return std::ranges::count(backend::tournaments_schedule::kMedals, id,
+                              &backend::tournaments_schedule::Medal::awardId);
+  };
+  return static_cast<int>(std::count_if(
+      list.begin(), list.end(), [&](const auto& award) { return award->IsAccepted() && !isMedal(award->AwardId); }));
 }
 
 }  // namespace
@@ -80,6 +140,13 @@ Standing Standing::Read() {
     for (const std::string& word : *match->Answers) standing.words += word + ',';
     standing.position = DescribePosition(*match);
   }
+  ReadPreparation(standing);
+  return standing;
+}
+
+Standing Standing::Read(const TestBackend& server) {
+  Standing standing = Read();
+  standing.tournamentGames = CountTournamentGames(server);
   return standing;
 }
 
@@ -97,14 +164,18 @@ bool Standing::operator==(const Standing& other) const {
   // The flags are left out: showing the banner again after a restart may add one.
   return game(*this) == game(other) && bothKnow(liveOpsEvent, other.liveOpsEvent) &&
          (liveOpsEvent != other.liveOpsEvent || bothKnow(liveOpsLevels, other.liveOpsLevels)) &&
-         bothKnow(dailyDays, other.dailyDays);
+         bothKnow(dailyDays, other.dailyDays) && bothKnow(preparationEvent, other.preparationEvent) &&
+         (preparationEvent != other.preparationEvent || bothKnow(preparationLevels, other.preparationLevels)) &&
+         bothKnow(tournamentGames, other.tournamentGames);
 }
 
 std::ostream& operator<<(std::ostream& out, const Standing& standing) {
   return out << "level " << standing.levelId << " won " << standing.won << " finished " << standing.finished
              << " hints " << standing.hints << " awards " << standing.awards << " round " << standing.round << ' '
              << standing.words << ' ' << standing.position << " liveops " << standing.liveOpsLevels << " flags "
-             << standing.liveOpsFlags << " event " << standing.liveOpsEvent << " daily " << standing.dailyDays;
+             << standing.liveOpsFlags << " event " << standing.liveOpsEvent << " daily " << standing.dailyDays
+             << " preparation " << standing.preparationLevels << " of " << standing.preparationEvent << " tournaments "
+             << standing.tournamentGames;
 }
 
 std::istream& operator>>(std::istream& in, Standing& standing) {
@@ -112,7 +183,8 @@ std::istream& operator>>(std::istream& in, Standing& standing) {
   return in >> name >> standing.levelId >> name >> standing.won >> name >> standing.finished >> name >>
          standing.hints >> name >> standing.awards >> name >> standing.round >> standing.words >> standing.position >>
          name >> standing.liveOpsLevels >> name >> standing.liveOpsFlags >> name >> standing.liveOpsEvent >> name >>
-         standing.dailyDays;
+         standing.dailyDays >> name >> standing.preparationLevels >> name >> standing.preparationEvent >> name >>
+         standing.tournamentGames;
 }
 
 std::string FindLoss(const Standing& saved, const Standing& found, Pending pending) {
@@ -129,6 +201,24 @@ std::string FindLoss(const Standing& saved, const Standing& found, Pending pendi
   if (results == 0) return FindMatchLoss(saved, found);
   if (results > 1 || saved.round == 0) return "a level was doubled";
   return found.round == 0 ? "" : "a match that was counted can be finished again";
+}
+
+std::string FindPreparationLoss(const Standing& saved, const Standing& found, Pending pending) {
+  if (found.preparationEvent < 0 || found.preparationEvent != saved.preparationEvent) return {};
+  const int more = found.preparationLevels - saved.preparationLevels;
+  if (more < 0) return "a level of the preparation event was lost";
+  if (more > std::max(found.won - saved.won, 0) + pending.preparationLevels) {
+    return "a level of the preparation event was doubled";
+  }
+  return {};
+}
+
+std::string FindTournamentLoss(const Standing& saved, const Standing& found) {
+  if (found.tournamentGames < 0 || saved.tournamentGames < 0) return {};
+  const int more = found.tournamentGames - saved.tournamentGames;
+  if (more < 0) return "a tournament's game was lost";
+  if (more > std::max(found.won - saved.won, 0)) return "a tournament's game was doubled";
+  return {};
 }
 
 std::string FindFeatureLoss(const Standing& settled, const Standing& latest, const Standing& found,

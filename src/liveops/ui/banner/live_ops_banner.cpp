@@ -177,9 +177,16 @@ bool LiveOpsBanner::ShowStarted(LiveOpsEvent& event, bool& animated) {
 }
 
 void LiveOpsBanner::UpdateBannerState() {
+  LiveOpsEvent* event = _liveOpsController ? _liveOpsController->CurrentEvent() : nullptr;
+  if (!event) return UpdateShownState(event);
+  if (!_dates.TryUpdate(std::to_string(event->Id()), [&] { UpdateShownState(event); })) {
+    SetBannerState(LiveOpsBannerState::Hidden, false, nullptr);
+  }
+}
+
+void LiveOpsBanner::UpdateShownState(LiveOpsEvent* event) {
   LiveOpsBannerState target = LiveOpsBannerState::Hidden;
   bool animated = false;
-  LiveOpsEvent* event = _liveOpsController ? _liveOpsController->CurrentEvent() : nullptr;
   if (_liveOpsController && _liveOpsController->IsEnabled() && event && event->CanShowBanner()) {
     if (event->State() == LiveOpsEventState::Missed && !event->CanShowFullUi()) {
       _liveOpsController->SetEventFinished(event->Id());

@@ -6,6 +6,7 @@
 #include "base/guard.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
+#include "ui/banner/banner_dates.h"
 
 namespace tessaly::engine {
 class CanvasGroup;
@@ -72,6 +73,8 @@ class LiveOpsBanner final : public engine::Component {
   void OnEventChanged() { UpdateBannerState(); }
   void OnEventInitialization(LiveOpsEvent&) { UpdateBannerState(); }
   void OnEventState(LiveOpsEvent&, LiveOpsEventState) { UpdateBannerState(); }
+  /// What `UpdateBannerState` shows for `event`, whose dates may fail.
+  void UpdateShownState(LiveOpsEvent* event);
   void SubscribeView();
   void DestroyView();
   bool TryCreateBanner(const engine::Node* original);
@@ -96,6 +99,7 @@ class LiveOpsBanner final : public engine::Component {
   bool _isNeedUpdate = false;
   std::shared_ptr<LiveOpsStartScreenPopupProvider> _startScreenPopupProvider;
   LiveOpsBannerState _state = LiveOpsBannerState::None;
+  ui::BannerDates _dates{"LiveOps"};
 };
 
 }  // namespace tessaly::liveops

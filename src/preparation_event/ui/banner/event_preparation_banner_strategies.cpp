@@ -106,7 +106,7 @@ void EventPreparationBannerStrategyBase::InitializeTimer(std::shared_ptr<events:
 }
 
 void EventPreparationBannerStrategyBase::StartTimer(std::uint32_t finishTime) {
-  if (Banner.Timer()) Banner.Timer()->StartTimer(core::FromUnixTimestamp(finishTime));
+  if (Banner.Timer()) Banner.ShowDates([&] { Banner.Timer()->StartTimer(core::FromUnixTimestamp(finishTime)); });
 }
 
 void EventPreparationBannerStrategyBase::StopTimer(bool andHide) {

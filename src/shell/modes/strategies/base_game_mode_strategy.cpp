@@ -81,17 +81,20 @@ void BaseGameModeStrategy::OnLevelStarted(const GameDataPtr& gameData) {
 }
 
 void BaseGameModeStrategy::OnLevelCompleted(const GameDataPtr& gameData) {
-  if (const auto events = EventsSender()) events->AnyLevelCompleted(gameData->GameMode);
   _gameProfileManager->AddLevelsCompleted(gameData->GameMode, 1);
   _gameProfileManager->AddLevelsFinished(gameData->GameMode, 1);
   _rateUsController->Controller()->RegisterEvent(prompts::RateEventType::Success);
-  ProjectContext::GetInstance<ITournamentsFacade>()->OnLevelCompleted(/*score=*/1);
   // Live-ops start conditions count the levels of the other modes, once the counters above hold them.
   if (gameData->GameMode != game::GameMode::LiveOps) {
     if (const auto liveOps = ProjectContext::GetInstance<ILiveOpsFacade>()->AppStateSender()) {
       liveOps->OnNonLiveOpsLevelCompleted();
     }
   }
+}
+
+void BaseGameModeStrategy::OnLevelResultStored(const GameDataPtr& gameData) {
+  if (const auto events = EventsSender()) events->AnyLevelCompleted(gameData->GameMode);
+  ProjectContext::GetInstance<ITournamentsFacade>()->OnLevelCompleted(/*score=*/1);
 }
 
 void BaseGameModeStrategy::OnLevelFailed(const GameDataPtr& gameData) {

@@ -43,7 +43,11 @@ class BaseGameModeStrategy : public base::Object {
   virtual bool ContinuesStoredMatch(const IGameData& /*gameData*/) const { return true; }
 
   virtual void OnLevelStarted(const GameDataPtr& gameData);
+  /// Inside the write that stores the result: what is told here reaches the disk with it, or not at all.
   virtual void OnLevelCompleted(const GameDataPtr& gameData);
+  /// Once the won level's result is on the disk. A feature that adds up wins (a tournament's games, an event's levels)
+  /// hears of it only here: told before, it could keep a win whose match a kill then brings back to be won again.
+  virtual void OnLevelResultStored(const GameDataPtr& gameData);
   virtual void OnLevelFailed(const GameDataPtr& gameData);
   virtual void OnGameScreenBackClick(const GameDataPtr& /*gameData*/) {}
   virtual void CommonLevelDone();

@@ -20,9 +20,9 @@ void EventsCoreGameModeStrategy::OnLevelStarted(const GameDataPtr& gameData) {
   BaseGameModeStrategy::OnLevelStarted(gameData);
 }
 
-void EventsCoreGameModeStrategy::OnLevelCompleted(const GameDataPtr& gameData) {
+void EventsCoreGameModeStrategy::OnLevelResultStored(const GameDataPtr& gameData) {
   if (KeepAndReportProgress(gameData)) _appStateSender->EventLevelCompleted(_playRequest, static_cast<int>(Time1s()));
-  BaseGameModeStrategy::OnLevelCompleted(gameData);
+  BaseGameModeStrategy::OnLevelResultStored(gameData);
 }
 
 void EventsCoreGameModeStrategy::OnLevelFailed(const GameDataPtr& gameData) {

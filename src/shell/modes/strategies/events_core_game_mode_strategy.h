@@ -11,7 +11,7 @@ class EventsCoreGameModeStrategy final : public BaseGameModeStrategy {
   explicit EventsCoreGameModeStrategy(std::shared_ptr<IEventsCoreFacade> facade);
 
   void OnLevelStarted(const GameDataPtr& gameData) override;
-  void OnLevelCompleted(const GameDataPtr& gameData) override;
+  void OnLevelResultStored(const GameDataPtr& gameData) override;
   void OnLevelFailed(const GameDataPtr& gameData) override;
   void OnGameScreenBackClick(const GameDataPtr& gameData) override;
 

@@ -166,6 +166,7 @@ void GameWindowController::OnGameCompleted(const game_screen::WinScreenGameInfo&
     _matchProfileManager->SetProgress(1);
     _gameModeController->OnLevelCompleted(_gameData);
   });
+  if (isResultStored && info.IsWin()) _gameModeController->OnLevelResultStored(_gameData);
   // The event names the level before the one it is given, whether or not the player has moved on.
   _analyticsManager->GameAnalytics().SendGameFinish({info.Level + 1, *_matchProfileManager->MatchProfileData()},
                                                     info.WinStatus);

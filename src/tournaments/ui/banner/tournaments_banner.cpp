@@ -54,6 +54,12 @@ void TournamentsBanner::Refresh() {
 }
 
 void TournamentsBanner::UpdateBannerState() {
+  const TournamentEvent* tournament = _isInitialized ? _controller->CurrentTournament() : nullptr;
+  if (!tournament) return UpdateShownState();
+  if (!_dates.TryUpdate(tournament->Id(), [this] { UpdateShownState(); })) SetHiddenAndDestroyView();
+}
+
+void TournamentsBanner::UpdateShownState() {
   if (_isInitialized && _controller->IsEnabled() && _isBannerAllowed) {
     TournamentEvent* tournament = _controller->CurrentTournament();
     if (!tournament) {
@@ -156,8 +162,8 @@ engine::Routine TournamentsBanner::RefreshNextFrame() {
 }
 
 void TournamentsBanner::OnBecomeVisible() {
-  if (State() == ui::BannerState::Active && _bannerView && _bannerView->GetNode().IsActiveInHierarchy())
-    _bannerView->StartTimer();
+  if (State() != ui::BannerState::Active || !_bannerView || !_bannerView->GetNode().IsActiveInHierarchy()) return;
+  if (!_dates.TryUpdate(_bannerView->EventId, [this] { _bannerView->StartTimer(); })) SetHiddenAndDestroyView();
 }
 
 void TournamentsBanner::OnDestroy() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tournaments/ui/banner/tournaments_banner_view.h"
+#include "ui/banner/banner_dates.h"
 #include "ui/banner/base_banner.h"
 
 namespace tessaly::tournaments {
@@ -31,6 +32,8 @@ class TournamentsBanner final : public ui::BaseBanner<TournamentsBannerView> {
   void OnTournamentUpdated();
   void OnUserChanged();
   void Refresh();
+  /// The state for the current tournament, whose countdown may fail on its dates.
+  void UpdateShownState();
   /// False when no view can be made: no bundle.
   bool EnsureView();
   void DestroyView();
@@ -41,6 +44,7 @@ class TournamentsBanner final : public ui::BaseBanner<TournamentsBannerView> {
   TournamentsController* _controller = nullptr;
   bool _isInitialized = false;
   bool _isBannerAllowed = false;
+  ui::BannerDates _dates{"Tournaments"};
 };
 
 }  // namespace tessaly::tournaments

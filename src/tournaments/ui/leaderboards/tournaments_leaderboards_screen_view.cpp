@@ -105,7 +105,10 @@ void TournamentsLeaderboardsScreenView::ConfigureView(TournamentEvent* tournamen
     if (const auto texts = presentation::LocalizationControllerBase::Instance())
       _timer->SetFormatter(FormatterUtils(*texts).MakeCountdownFormatter());
     const std::int64_t left = std::max<std::int64_t>(0, tournament->FinishDate() - root->Clock().ServerTimeStamp());
-    _timer->RunUntil(core::ZTime::Now() + base::TimeSpan::FromSeconds(static_cast<double>(left)));
+    // An end that the device's clock cannot reach leaves the board without its countdown.
+    const auto deadline = core::ZTime::Now().TryAdd(base::TimeSpan::FromSeconds(static_cast<double>(left)));
+    if (deadline) _timer->RunUntil(*deadline);
+    _timer->GetNode().SetActive(deadline.has_value());
   }
   ConfigureTabs(*tournament);
   ConfigureLeaderboards(*tournament);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <concepts>
+#include <cstdint>
 #include <initializer_list>
 #include <string_view>
 #include <typeinfo>
@@ -11,20 +12,21 @@
 #include "base/errors.h"
 
 // A stored record that decodes may still lie: a flipped bit reads as another number. A record lists what its code
-// relies on in a `Check` member beside its `Schema`, one line a value:
+// relies on in a `Check` member beside its `Schema` or its `Describe`, one line a value:
 //
-//     void Check(const storage::RecordCheck& check) const {
+//     void Check(const base::RecordCheck& check) const {
 //       check.Require(ActivePlayer <= 2, "ActivePlayer");
 //       check.Known(Type, "Type");
 //     }
 //
-// The serializer calls it on every record that it reads, nested ones first. A failed check fails the read as bytes
-// that do not decode do, so a data wrapper falls back to the previous copy and reports it the same way.
+// The serializer and the JSON reader (`base::FromValue`) call it on every record that they read, nested ones first. A
+// failed check fails the read as bytes that do not decode do, so a data wrapper falls back to the previous copy and
+// reports it the same way, and a key of the player settings reads as damaged.
 
-namespace tessaly::storage {
+namespace tessaly::base {
 
 /// A record read from outside that decodes but holds a value its code cannot use.
-struct DamagedRecordError : base::FormatError {
+struct DamagedRecordError : FormatError {
   using FormatError::FormatError;
 };
 
@@ -38,7 +40,7 @@ class RecordCheck {
   }
 
   /// A value that its enumeration names.
-  template <base::NamedEnum E>
+  template <NamedEnum E>
   void Known(E value, std::string_view field) const {
     Require(std::ranges::count(EnumTableOf(value).Values(), static_cast<std::int64_t>(value)) != 0, field);
   }
@@ -59,6 +61,14 @@ class RecordCheck {
     if constexpr (std::floating_point<T>) Require(std::isfinite(value), field);
     Require(!(value < T{}), field);
   }
+
+  /// Seconds since 1970 that a `base::DateTime` can hold.
+  void UnixSeconds(std::int64_t seconds, std::string_view field) const;
+  /// The packed form of a `base::DateTime` (`ToBinary`), as a number or as its decimal text.
+  void PackedDate(std::int64_t packed, std::string_view field) const;
+  void PackedDate(std::string_view text, std::string_view field) const;
+  /// Empty, or a name that can become a path below a folder (`base::SafePath`).
+  void FileName(std::string_view name, std::string_view field) const;
 
   /// Every key of `map` passes `isAllowed`.
   template <class Map, class Predicate>
@@ -83,4 +93,4 @@ void CheckRecord(const T& record) {
   if constexpr (CheckedRecord<T>) record.Check(RecordCheck(typeid(T)));
 }
 
-}  // namespace tessaly::storage
+}  // namespace tessaly::base

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "base/json.h"
+#include "liveops/core/live_ops_common_progress.h"
+#include "liveops/model/live_ops_event_progress.h"
+#include "liveops/model/live_ops_level_progress.h"
+#include "liveops/packs/cache_manager.h"
+#include "support/engine/engine_test.h"
+
+namespace tessaly::test {
+namespace {
+
+using namespace liveops;
+
+// The live-ops dates log what they cannot read.
+class LiveOpsStoredRecords : public EngineTest {};
+
+/// Reads `json` as the player settings hand a stored record to the module.
+template <class Record>
+std::function<void()> Reading(std::string json) {
+  return [json] { base::FromValue<Record>(base::ParseJson(json)); };
+}
+
+// What the module writes reads back; a record that parses but holds a date, a state, a count or a name that its code
+// cannot use reads as damaged, as text that is no JSON does, so that the settings set it aside.
+TEST_F(LiveOpsStoredRecords, ThoseThatCannotBeUsedReadAsDamaged) {
+  LiveOpsEventProgress progress = LiveOpsEventProgress::GetStartProgress(7);
+  progress.StartTimeLong = 20260615070000;
+  progress.FinishTimeLong = 20260622070000;
+  EXPECT_NO_THROW(Reading<LiveOpsEventProgress>(base::ToJson(base::ToValue(progress)))());
+  MapProgress map;
+  map.Levels.push_back({.Stage = 1, .LevelNum = 1, .State = LiveOpsLevelState::Complete, .Progress = 1});
+  EXPECT_NO_THROW(Reading<MapProgress>(base::ToJson(base::ToValue(map)))());
+  LiveOpsCommonProgress common{.InstallDateLong = 20260601000000, .CurrentEventId = 7};
+  common.FinishedEvents.push_back({.Id = 6, .FinishedTimeLong = 20260530000000, .State = LiveOpsEventState::Won});
+  EXPECT_NO_THROW(Reading<LiveOpsCommonProgress>(base::ToJson(base::ToValue(common)))());
+  CacheManagerData packs;
+  packs.Versions["LevelsPack/11.zvr"] = "2026-06-01T00:00:00Z";
+  EXPECT_NO_THROW(Reading<CacheManagerData>(base::ToJson(base::ToValue(packs)))());
+
+  const struct {
+    std::string_view what;
+    std::function<void()> read;
+  } damaged[] = {
+      {"a state no table names", Reading<LiveOpsEventProgress>(R"({"EventId":"7","State":25})")},
+      {"a finish that is no date", Reading<LiveOpsEventProgress>(R"({"EventId":"7","FinishTimeLong":20261399000000})")},
+      {"a negative start", Reading<LiveOpsEventProgress>(R"({"EventId":"7","StartTimeLong":-5})")},
+      {"a stage below the first", Reading<LiveOpsEventProgress>(R"({"EventId":"7","EventStage":-1})")},
+      {"a level's progress past won", Reading<MapProgress>(R"({"Levels":[{"LevelNum":1,"Progress":3}]})")},
+      {"a level state no table names", Reading<MapProgress>(R"({"Levels":[{"LevelNum":1,"State":9}]})")},
+      {"an install date that is no date", Reading<LiveOpsCommonProgress>(R"({"InstallDateLong":99999999999999})")},
+      {"a finished event without a date",
+       Reading<LiveOpsCommonProgress>(R"({"FinishedEvents":[{"Id":6,"FinishedTimeLong":123}]})")},
+      {"a current event below none", Reading<LiveOpsCommonProgress>(R"({"CurrentEventId":-9})")},
+      {"a pack outside the cache", Reading<CacheManagerData>(R"({"Versions":{"../../settings.json":"v1"}})")},
+      {"an update with a control character",
+       Reading<CacheManagerData>(R"({"PackToUpdates":[{"OriginalPackPath":"a","UpdatedPackPath":"a\u0001"}]})")},
+  };
+  for (const auto& [what, read] : damaged) EXPECT_THROW(read(), base::DamagedRecordError) << what;
+}
+
+}  // namespace
+}  // namespace tessaly::test
