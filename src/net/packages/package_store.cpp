@@ -64,7 +64,8 @@ bool PackageStore::Apply(std::string_view pending, std::string_view installed) {
   const auto to = Checked(installed, StoreStep::Apply);
   if (!to || !base::FileExists(*from)) return false;
   try {
-    base::RemoveFile(*to);
+    // A rename replaces the installed file whole at one moment: a kill leaves the old version or the new one.
+    base::CreateFolders(to->parent_path());
     base::Rename(*from, *to);
   } catch (const std::exception& error) {
     Report(StoreStep::Apply, from->string(), error);

@@ -46,8 +46,8 @@ class PackageStore {
   /// Writes a newer version beside the installed file, under `PendingName`; that name, or none when it was not written
   /// (a version with a "/" included).
   std::optional<std::string> WritePending(std::string_view name, std::string_view version, base::ByteView bytes);
-  /// Moves a pending update over its installed file. False, with both left, when the pending file is missing or the
-  /// move fails.
+  /// Moves a pending update over its installed file, which is replaced at one moment. False, with both left, when the
+  /// pending file is missing or the move fails.
   bool Apply(std::string_view pending, std::string_view installed);
   /// A refused name has no file here to remove, and is passed over.
   void Remove(std::string_view name);
