@@ -123,3 +123,46 @@ TEST_F(PackageCacheTest, ReadersGiveTheResourceOrNothing) {
 
 }  // namespace
 }  // namespace tessaly::daily_challenge
+
+namespace tessaly::daily_challenge {
+namespace {
+
+/// A data folder as the daily challenge wrote it before its packages moved into the package store: two months, a
+/// pending update of one, a month written without its index entry and a write cut short.
+constexpr std::pair<const char*, const char*> kStoredBefore[] = {
+    {"ZorvaneData/resources/ops/com.zorvane.dailychallenge/.6_2024.tmp", R"stored(june, half)stored"},
+    {"ZorvaneData/resources/ops/com.zorvane.dailychallenge/3_2024", R"stored(march)stored"},
+    {"ZorvaneData/resources/ops/com.zorvane.dailychallenge/4_2024", R"stored(april)stored"},
+    {"ZorvaneData/resources/ops/com.zorvane.dailychallenge/4_2024_2024-06-01T10_00_00Z", R"stored(april, newer)stored"},
+    {"ZorvaneData/resources/ops/com.zorvane.dailychallenge/5_2024", R"stored(may, half)stored"},
+    {"settings.json",
+     R"stored({"DailyChallengeCacheManager.Data":"{\"DailyChallengeContents\":{\"3_2024\":{\"date\":\"3_2024\",\"dc_path\":\"3_2024/p.zvr\",\"updated_at\":\"v1\",\"award_id\":202403},\"4_2024\":{\"date\":\"4_2024\",\"dc_path\":\"4_2024/p.zvr\",\"updated_at\":\"v1\",\"award_id\":202404}},\"PacksToUpdates\":{\"4_2024\":{\"OriginalPackPath\":\"4_2024\",\"CurrentPackPath\":\"4_2024_2024-06-01T10_00_00Z\",\"UpdatedAt\":\"2024-06-01T10:00:00Z\",\"DcPath\":\"4_2024/q.zvr\",\"AwardId\":202406}}}","DailyChallenge_Data":"{\"InstallDateRaw\":\"-8584200820854109142\",\"FirstMonthRaw\":\"-8584280308854109142\",\"IsTutorialShown\":false,\"IsCompletedFileMigrationFor270\":true,\"Months\":null}"})stored"},
+};
+
+TEST_F(PackageCacheTest, ADataFolderWrittenBeforeReadsTheSame) {
+  Restart();
+  for (const auto& [name, content] : kStoredBefore) {
+    base::CreateFolders((engine::Device::DataFolder() / name).parent_path());
+    base::WriteFile(engine::Device::DataFolder() / name, std::string_view(content));
+  }
+  auto cache = Open();
+  EXPECT_TRUE(cache->IsPackExist("3_2024"));
+  EXPECT_EQ(cache->GetVersion("3_2024"), "v1");
+  EXPECT_EQ(cache->GetVersion("4_2024"), "v1");
+  ASSERT_TRUE(cache->Data().PacksToUpdates.contains("4_2024"));
+  EXPECT_EQ(cache->Data().PacksToUpdates.at("4_2024").CurrentPackPath, "4_2024_2024-06-01T10_00_00Z");
+  // What the index does not name went at start.
+  EXPECT_FALSE(base::FileExists(DailyChallengeCacheManager::GetPath("5_2024")));
+  EXPECT_FALSE(base::FileExists(DailyChallengeCacheManager::GetPath(".6_2024.tmp")));
+
+  cache->ApplyPackagesUpdate();
+  EXPECT_EQ(base::ReadTextFile(DailyChallengeCacheManager::GetPath("4_2024")), "april, newer");
+  EXPECT_EQ(cache->GetVersion("4_2024"), "2024-06-01T10:00:00Z");
+  EXPECT_EQ(cache->Data().DailyChallengeContents.at("4_2024").dc_path, "4_2024/q.zvr");
+  EXPECT_EQ(cache->Data().DailyChallengeContents.at("4_2024").award_id, 202406u);
+  EXPECT_FALSE(base::FileExists(DailyChallengeCacheManager::GetPath("4_2024_2024-06-01T10_00_00Z")));
+  EXPECT_EQ(base::ReadTextFile(DailyChallengeCacheManager::GetPath("3_2024")), "march");
+}
+
+}  // namespace
+}  // namespace tessaly::daily_challenge

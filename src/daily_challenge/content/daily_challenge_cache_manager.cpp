@@ -1,10 +1,7 @@
 #include "daily_challenge/content/daily_challenge_cache_manager.h"
 
-#include <set>
-
 #include "base/errors.h"
 #include "base/files.h"
-#include "base/safe_path.h"
 #include "core/data/data_provider.h"
 #include "core/utils/application_utils.h"
 #include "daily_challenge/daily_challenge_analytics.h"
@@ -19,11 +16,23 @@ std::string TypeNameOf(const std::exception& error) {
   return base::TypeName(typeid(error));
 }
 
-/// A name from the catalogue becomes a path in the package folder only through the safe-path function.
-std::filesystem::path SafePackagePath(std::string_view name) {
-  auto path = base::SafePath(DailyChallengeCacheManager::SavePath(), name);
-  if (!path) throw base::ArgumentError("Refused package name: " + std::string(name));
-  return *path;
+/// How each store failure is reported: its "dc_error" code, and whether the path goes before the type name.
+struct FailureReport {
+  ErrorCode code;
+  bool withPath;
+};
+constexpr FailureReport kReports[] = {
+    {ErrorCode::WriteToFile, false},   // Write
+    {ErrorCode::WriteToFile, true},    // WritePending
+    {ErrorCode::ApplyUpdates, false},  // Apply
+    {ErrorCode::DeleteFile, true},     // Delete
+    {ErrorCode::DeleteFile, true},     // Clean
+};
+
+void ReportFailure(net::StoreStep step, const std::string& shown, const std::exception& error) {
+  const FailureReport& report = kReports[static_cast<int>(step)];
+  DailyChallengeAnalytics::DailyChallengeError(
+      report.code, report.withPath ? shown + "::" + TypeNameOf(error) : TypeNameOf(error), ErrorType::os);
 }
 
 }  // namespace
@@ -47,33 +56,30 @@ DailyChallengeCacheManager::DailyChallengeCacheManager(std::shared_ptr<core::IDa
     : _dataProvider(std::move(dataProvider)),
       _settings(std::move(settings)),
       _dataController(std::move(dataController)),
-      _data(ReadData(*_dataProvider)) {
+      _data(ReadData(*_dataProvider)),
+      _files(OpenStore()) {
   // Files just moved from the old folder are left to the index they came with.
   const bool wasMoved = _dataController->Data().IsCompletedFileMigrationFor270;
   MigrateTo270();
   if (wasMoved) RemoveUnknownFiles();
 }
 
+net::PackageStore DailyChallengeCacheManager::OpenStore() {
+  return net::PackageStore({.folder = SavePath(), .onFailure = ReportFailure});
+}
+
+std::vector<std::string> DailyChallengeCacheManager::NamedFiles(const CacheManagerData& data) {
+  std::vector<std::string> named;
+  for (const auto& [key, content] : data.DailyChallengeContents) named.push_back(content.date);
+  for (const auto& [key, update] : data.PacksToUpdates) {
+    named.push_back(update.OriginalPackPath);
+    named.push_back(update.CurrentPackPath);
+  }
+  return named;
+}
+
 void DailyChallengeCacheManager::RemoveUnknownFiles() {
-  const std::filesystem::path folder = SavePath();
-  std::set<std::filesystem::path> known;
-  const auto keep = [&](std::string_view name) {
-    if (auto path = base::SafePath(folder, name)) known.insert(*path);
-  };
-  for (const auto& [key, content] : _data.DailyChallengeContents) keep(content.date);
-  for (const auto& [key, update] : _data.PacksToUpdates) {
-    keep(update.OriginalPackPath);
-    keep(update.CurrentPackPath);
-  }
-  try {
-    if (!base::FolderExists(folder)) return;
-    for (const base::Path& file : base::ListFiles(folder, base::Depth::Recursive)) {
-      if (!known.contains(file)) DeleteFileReported(file);
-    }
-  } catch (const std::exception& error) {
-    DailyChallengeAnalytics::DailyChallengeError(ErrorCode::DeleteFile, folder.string() + "::" + TypeNameOf(error),
-                                                 ErrorType::os);
-  }
+  _files.RemoveUnnamed(NamedFiles(_data));
 }
 
 CacheManagerData DailyChallengeCacheManager::ReadData(core::IDataProvider& dataProvider) {
@@ -104,58 +110,33 @@ bool DailyChallengeCacheManager::SaveResource(base::ByteView resource, const Dai
 }
 
 bool DailyChallengeCacheManager::SaveToCache(const DailyChallengeContent& content, base::ByteView data) {
-  try {
-    const std::filesystem::path path = SafePackagePath(content.date);
-    CreateDirectory(path);
-    base::WriteFile(path, data);
-  } catch (const std::exception& error) {
-    DailyChallengeAnalytics::DailyChallengeError(ErrorCode::WriteToFile, TypeNameOf(error), ErrorType::os);
-    return false;
-  }
+  if (!_files.Write(content.date, data)) return false;
   _data.DailyChallengeContents[content.date] = content;
   SaveData();
   return true;
 }
 
 bool DailyChallengeCacheManager::AddToUpdate(base::ByteView data, const DailyChallengeContent& content) {
-  const std::string name = content.date + "_" + DailyChallengeUtils::ToDateTimeStringNormalized(content.updated_at);
-  std::string shownPath = name;
-  try {
-    // `updated_at` comes from the server: a "/" or ".." in it must not write outside the folder, where applying the
-    // update would later move and delete files.
-    const std::filesystem::path path = SafePackagePath(name);
-    shownPath = path.string();
-    base::CreateFolders(SavePath());
-    base::WriteFile(path, data);
-  } catch (const std::exception& error) {
-    DailyChallengeAnalytics::DailyChallengeError(ErrorCode::WriteToFile, shownPath + "::" + TypeNameOf(error),
-                                                 ErrorType::os);
-    return false;
-  }
+  // `updated_at` comes from the server: the store refuses a "/" or ".." in it, which would write outside the folder,
+  // where applying the update would later move and delete files.
+  const auto name = _files.WritePending(content.date, content.updated_at, data);
+  if (!name) return false;
   _data.PacksToUpdates[content.date] =
-      PackToUpdate{content.date, name, content.updated_at, content.dc_path, content.award_id};
+      PackToUpdate{content.date, *name, content.updated_at, content.dc_path, content.award_id};
   SaveData();
   return true;
 }
 
 void DailyChallengeCacheManager::ApplyPackagesUpdate() {
   for (const auto& [key, update] : _data.PacksToUpdates) {
-    try {
-      const std::filesystem::path source = SafePackagePath(update.CurrentPackPath);
-      const std::filesystem::path destination = SafePackagePath(update.OriginalPackPath);
-      if (!base::FileExists(source)) continue;
-      base::RemoveFile(destination);
-      base::Rename(source, destination);
-      auto found = _data.DailyChallengeContents.find(key);
-      if (found == _data.DailyChallengeContents.end()) {
-        _data.DailyChallengeContents[key] = DailyChallengeContent{key, update.DcPath, update.UpdatedAt, update.AwardId};
-      } else {
-        found->second.dc_path = update.DcPath;
-        found->second.updated_at = update.UpdatedAt;
-        found->second.award_id = update.AwardId;
-      }
-    } catch (const std::exception& error) {
-      DailyChallengeAnalytics::DailyChallengeError(ErrorCode::ApplyUpdates, TypeNameOf(error), ErrorType::os);
+    if (!_files.Apply(update.CurrentPackPath, update.OriginalPackPath)) continue;
+    auto found = _data.DailyChallengeContents.find(key);
+    if (found == _data.DailyChallengeContents.end()) {
+      _data.DailyChallengeContents[key] = DailyChallengeContent{key, update.DcPath, update.UpdatedAt, update.AwardId};
+    } else {
+      found->second.dc_path = update.DcPath;
+      found->second.updated_at = update.UpdatedAt;
+      found->second.award_id = update.AwardId;
     }
   }
   _data.PacksToUpdates.clear();
@@ -184,30 +165,22 @@ std::optional<std::string> DailyChallengeCacheManager::GetVersion(const std::str
   return _data.DailyChallengeContents.at(dateKey).updated_at;
 }
 
-void DailyChallengeCacheManager::DeleteFileReported(const std::filesystem::path& path) {
-  try {
-    base::RemoveFile(path);
-  } catch (const std::exception& error) {
-    DailyChallengeAnalytics::DailyChallengeError(ErrorCode::DeleteFile, path.string() + "::" + TypeNameOf(error),
-                                                 ErrorType::os);
-  }
-}
-
 void DailyChallengeCacheManager::RemoveAllCache(core::IDataProvider& dataProvider) {
   CacheManagerData data = ReadData(dataProvider);
+  net::PackageStore files = OpenStore();
   std::vector<std::string> keys;
   for (const auto& [key, content] : data.DailyChallengeContents) keys.push_back(key);
   for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
     const std::string date = data.DailyChallengeContents.at(*key).date;
     data.DailyChallengeContents.erase(*key);
-    if (auto path = base::SafePath(SavePath(), date)) DeleteFileReported(*path);
+    files.Remove(date);
   }
   keys.clear();
   for (const auto& [key, update] : data.PacksToUpdates) keys.push_back(key);
   for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
     const std::string name = data.PacksToUpdates.at(*key).CurrentPackPath;
     data.PacksToUpdates.erase(*key);
-    if (auto path = base::SafePath(SavePath(), name)) DeleteFileReported(*path);
+    files.Remove(name);
   }
   dataProvider.SetValue(kDataKey, data);
 }
@@ -220,7 +193,7 @@ void DailyChallengeCacheManager::RemoveUnusedCache(const std::vector<std::string
     if (used(*key)) continue;
     const std::string date = _data.DailyChallengeContents.at(*key).date;
     _data.DailyChallengeContents.erase(*key);
-    if (auto path = base::SafePath(SavePath(), date)) DeleteFileReported(*path);
+    _files.Remove(date);
   }
   keys.clear();
   for (const auto& [key, update] : _data.PacksToUpdates) keys.push_back(key);
@@ -228,22 +201,17 @@ void DailyChallengeCacheManager::RemoveUnusedCache(const std::vector<std::string
     const PackToUpdate update = _data.PacksToUpdates.at(*key);
     if (used(update.OriginalPackPath)) continue;
     _data.PacksToUpdates.erase(*key);
-    if (auto path = base::SafePath(SavePath(), update.CurrentPackPath)) DeleteFileReported(*path);
+    _files.Remove(update.CurrentPackPath);
   }
   SaveData();
 }
 
 void DailyChallengeCacheManager::DeleteResourceFile(const std::string& dateKey) {
-  if (IsPackExist(dateKey)) DeleteFileReported(GetPath(dateKey));
+  if (IsPackExist(dateKey)) _files.Remove(dateKey);
 }
 
 void DailyChallengeCacheManager::SaveData() {
   _dataProvider->SetValue(kDataKey, _data);
-}
-
-void DailyChallengeCacheManager::CreateDirectory(const std::filesystem::path& filePath) {
-  const std::filesystem::path folder = filePath.parent_path();
-  if (!base::FolderExists(folder)) base::CreateFolders(folder);
 }
 
 void DailyChallengeCacheManager::MigrateTo270() {

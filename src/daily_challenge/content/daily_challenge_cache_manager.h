@@ -10,6 +10,7 @@
 #include "base/bytes.h"
 #include "base/ordered_map.h"
 #include "daily_challenge/content/daily_challenge_content.h"
+#include "net/packages/package_store.h"
 
 namespace tessaly::core {
 class IDataProvider;
@@ -43,8 +44,8 @@ struct CacheManagerData {
   void Describe(base::Fields& fields);
 };
 
-/// The downloaded month packages on disk, named by month key in one folder, and their index. Every file operation is
-/// synchronous; a failure is reported as "dc_error" and leaves the index as it was for that item.
+/// The downloaded month packages on disk, named by month key in one package store, and their index. Every file
+/// operation is synchronous; a failure is reported as "dc_error" and leaves the index as it was for that item.
 class DailyChallengeCacheManager {
  public:
   static constexpr const char* kDataKey = "DailyChallengeCacheManager.Data";
@@ -81,9 +82,10 @@ class DailyChallengeCacheManager {
   bool IsResourceExists(const std::string& dateKey) const;
   void SaveData();
   static CacheManagerData ReadData(core::IDataProvider& dataProvider);
-  static void CreateDirectory(const std::filesystem::path& filePath);
-  /// Removes a file; a failure is reported with its path.
-  static void DeleteFileReported(const std::filesystem::path& path);
+  /// The package folder, whose failures are reported as "dc_error".
+  static net::PackageStore OpenStore();
+  /// Every file name that the index holds.
+  static std::vector<std::string> NamedFiles(const CacheManagerData& data);
   void MigrateTo270();
   /// A kill between a package's write and the index's save leaves a file that nothing reads again, nor deletes when its
   /// month leaves the catalogue; so does a write cut short. At start nothing is downloading, and such files go.
@@ -93,6 +95,7 @@ class DailyChallengeCacheManager {
   std::shared_ptr<const DailyChallengeSettings> _settings;
   std::shared_ptr<DailyChallengeDataController> _dataController;
   CacheManagerData _data;
+  net::PackageStore _files;
 };
 
 }  // namespace tessaly::daily_challenge

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "base/errors.h"
-#include "base/files.h"
-#include "base/safe_path.h"
 #include "core/data/data_provider.h"
 #include "core/logging/loggers.h"
 
@@ -15,6 +13,14 @@ constexpr std::string_view kTag = "CacheManager";
 
 void LogFailure(std::string_view what, const std::exception& error) {
   core::EngineLog().LogWarning(std::string(kTag) + " " + std::string(what) + ": " + error.what());
+}
+
+net::PackageStorePolicy PacksPolicy(std::filesystem::path root) {
+  static constexpr std::string_view kStepNames[] = {"write", "write", "apply", "delete", "clean"};
+  return {.folder = std::move(root),
+          .onFailure = [](net::StoreStep step, const std::string&, const std::exception& error) {
+            LogFailure(kStepNames[static_cast<int>(step)], error);
+          }};
 }
 
 }  // namespace
@@ -31,7 +37,7 @@ void CacheManagerData::Describe(base::Fields& fields) {
 }
 
 CacheManager::CacheManager(std::filesystem::path root, std::shared_ptr<core::IDataProvider> store)
-    : _prePath(std::move(root)), _store(std::move(store)) {
+    : _files(PacksPolicy(std::move(root))), _store(std::move(store)) {
   try {
     _data = _store->GetValue<CacheManagerData>(kSaveKey);
   } catch (const base::Error& error) {
@@ -41,18 +47,15 @@ CacheManager::CacheManager(std::filesystem::path root, std::shared_ptr<core::IDa
 }
 
 std::string CacheManager::PendingName(std::string_view name, std::string_view version) {
-  std::string normalized(version);
-  std::ranges::replace(normalized, ':', '_');
-  return std::string(name) + "_" + normalized;
+  return net::PackageStore::PendingName(name, version);
 }
 
 std::optional<std::filesystem::path> CacheManager::GetFilePath(std::string_view name) const {
-  return base::SafePath(_prePath, name);
+  return _files.PathOf(name);
 }
 
 bool CacheManager::IsFileExists(std::string_view name) const {
-  const auto path = GetFilePath(name);
-  return path && base::FileExists(*path);
+  return _files.Exists(name);
 }
 
 bool CacheManager::IsResourceExists(std::string_view name) const {
@@ -60,57 +63,29 @@ bool CacheManager::IsResourceExists(std::string_view name) const {
 }
 
 std::optional<std::string> CacheManager::GetVersion(std::string_view name) const {
-  if (!IsResourceExists(name)) return std::nullopt;
-  return _data.Versions.at(std::string(name));
+  const std::string* version = _files.Stored(_data.Versions, std::string(name));
+  return version ? std::optional(*version) : std::nullopt;
 }
 
 bool CacheManager::SaveToCache(std::string_view name, base::ByteView bytes, std::string_view version) {
-  const auto path = GetFilePath(name);
-  if (!path) return false;
-  try {
-    base::ReplaceFile(*path, bytes);
-  } catch (const base::Error& error) {
-    LogFailure("write", error);
-    return false;
-  }
+  if (!_files.Write(name, bytes)) return false;
   _data.Versions[std::string(name)] = std::string(version);
   SaveData();
   return true;
 }
 
 bool CacheManager::AddToUpdate(std::string_view name, base::ByteView bytes, std::string_view version) {
-  const std::string pending = PendingName(name, version);
-  const auto path = GetFilePath(pending);
-  if (!path) return false;
-  try {
-    base::ReplaceFile(*path, bytes);
-  } catch (const base::Error& error) {
-    LogFailure("write", error);
-    return false;
-  }
+  const auto written = _files.WritePending(name, version, bytes);
+  if (!written) return false;
+  const std::string& pending = *written;
   // Of two pending versions only the newer may be installed, so the earlier entry goes, with its file.
   const auto earlier = std::ranges::find(_data.PackToUpdates, name, &PackToUpdate::OriginalPackPath);
   if (earlier != _data.PackToUpdates.end()) {
-    if (earlier->UpdatedPackPath != pending) DeleteFile(earlier->UpdatedPackPath);
+    if (earlier->UpdatedPackPath != pending) _files.Remove(earlier->UpdatedPackPath);
     _data.PackToUpdates.erase(earlier);
   }
   _data.PackToUpdates.push_back({std::string(name), pending, std::string(version)});
   SaveData();
-  return true;
-}
-
-bool CacheManager::Apply(const PackToUpdate& update) {
-  const auto pending = GetFilePath(update.UpdatedPackPath);
-  const auto installed = GetFilePath(update.OriginalPackPath);
-  if (!pending || !installed || !base::FileExists(*pending)) return false;
-  try {
-    base::RemoveFile(*installed);
-    base::Rename(*pending, *installed);
-  } catch (const base::Error& error) {
-    LogFailure("apply", error);
-    return false;
-  }
-  _data.Versions[update.OriginalPackPath] = update.PackVersion;
   return true;
 }
 
@@ -120,7 +95,8 @@ void CacheManager::ApplyUpdates(const std::vector<std::string>& originalPacks) {
   const std::vector<PackToUpdate> updates = _data.PackToUpdates;
   for (auto update = updates.rbegin(); update != updates.rend(); ++update) {
     if (std::ranges::find(originalPacks, update->OriginalPackPath) == originalPacks.end()) continue;
-    if (!Apply(*update)) continue;
+    if (!_files.Apply(update->UpdatedPackPath, update->OriginalPackPath)) continue;
+    _data.Versions[update->OriginalPackPath] = update->PackVersion;
     std::erase_if(_data.PackToUpdates, [&](const PackToUpdate& entry) {
       return entry.OriginalPackPath == update->OriginalPackPath && entry.UpdatedPackPath == update->UpdatedPackPath;
     });
@@ -148,11 +124,11 @@ void CacheManager::RemoveUnusedCache(const std::vector<std::string>& usedPackage
   }
   for (const std::string& name : unused) {
     _data.Versions.erase(name);
-    DeleteFile(name);
+    _files.Remove(name);
   }
   for (auto update = _data.PackToUpdates.size(); update-- > 0;) {
     if (isUsed(_data.PackToUpdates[update].OriginalPackPath)) continue;
-    DeleteFile(_data.PackToUpdates[update].UpdatedPackPath);
+    _files.Remove(_data.PackToUpdates[update].UpdatedPackPath);
     _data.PackToUpdates.erase(_data.PackToUpdates.begin() + static_cast<std::ptrdiff_t>(update));
   }
   SaveData();
@@ -160,19 +136,9 @@ void CacheManager::RemoveUnusedCache(const std::vector<std::string>& usedPackage
 
 void CacheManager::RemoveFromCache(std::string_view name) {
   if (!IsResourceExists(name)) return;
-  DeleteFile(name);
+  _files.Remove(name);
   _data.Versions.erase(std::string(name));
   SaveData();
-}
-
-void CacheManager::DeleteFile(std::string_view name) {
-  const auto path = GetFilePath(name);
-  if (!path) return;
-  try {
-    base::RemoveFile(*path);
-  } catch (const base::Error& error) {
-    LogFailure("delete", error);
-  }
 }
 
 void CacheManager::SaveData() {

@@ -10,6 +10,7 @@
 #include "base/bytes.h"
 #include "base/fields.h"
 #include "base/ordered_map.h"
+#include "net/packages/package_store.h"
 
 namespace tessaly::core {
 class IDataProvider;
@@ -43,8 +44,8 @@ struct CacheManagerData {
   }
 };
 
-/// The pack files under the cache root, with their versions and pending updates. Nothing here throws for the disk:
-/// writes answer false and other failures are logged.
+/// The pack files under the cache root, with their versions and pending updates, kept in a package store. Nothing here
+/// throws for the disk: writes answer false and other failures are logged.
 class CacheManager {
  public:
   static constexpr std::string_view kSaveKey = "Zorvane.ResourceManagers.CacheManager";
@@ -71,11 +72,7 @@ class CacheManager {
   static std::string PendingName(std::string_view name, std::string_view version);
 
  private:
-  /// False, with the entry kept, when the pending file is missing or cannot be moved.
-  bool Apply(const PackToUpdate& update);
-  void DeleteFile(std::string_view name);
-
-  std::filesystem::path _prePath;
+  net::PackageStore _files;
   std::shared_ptr<core::IDataProvider> _store;
   CacheManagerData _data;
 };

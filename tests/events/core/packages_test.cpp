@@ -176,6 +176,30 @@ TEST_F(EventsPackages, PendingUpdatesBecomeTheSavedCopyAtStart) {
   EXPECT_TRUE(Registry().ToUpdate.empty());
 }
 
+/// A registry as the events wrote it before their packages moved into the package store: a saved copy, its pending cold
+/// update, and a write cut short.
+constexpr std::uint8_t kRegistryBefore[] = {
+    0x01, 0x0a, 0x00, 0x01, 0x00, 0x13, 0x00, 0x00, 0x00, 0x10, 0x00, 0x23, 0x00, 0x00, 0x00, 0x1c,
+    0x00, 0x00, 0x00, 0x01, 0x02, 0x01, 0xd2, 0x02, 0x02, 0xd2, 0x02, 0x02, 0x03, 0x01, 0xcd, 0x02,
+    0xcd, 0x03, 0xcd, 0x01, 0x01, 0x00, 0x02, 0x00, 0x00, 0x00, 0x8c, 0x02, 0x00, 0x00, 0xa7, 0xde,
+    0x33, 0x6b, 0x01, 0x00, 0x02, 0x00, 0x00, 0x00, 0x8c, 0x02, 0x00, 0x00, 0x0b, 0xdf, 0x33, 0x6b};
+
+TEST_F(EventsPackages, ADataFolderWrittenBeforeReadsTheSame) {
+  base::ReplaceFile(FrameworkFile("packages"), base::ByteView(kRegistryBefore, sizeof kRegistryBefore));
+  base::ReplaceFile(FrameworkFile("packages-save/2_652"), "resources!");
+  base::ReplaceFile(FrameworkFile("packages-update/2_652_1798561547"), "resources!");
+  base::ReplaceFile(FrameworkFile("packages-save/.2_99.tmp"), "half");
+  ASSERT_EQ(Registry().Registry, (std::vector<CachedPackageMeta>{{2, 652, 1798561447}}));
+  ASSERT_EQ(Registry().ToUpdate, (std::vector<CachedPackageMeta>{{2, 652, 1798561547}}));
+  Start();
+  EXPECT_EQ(Registry().Registry, (std::vector<CachedPackageMeta>{{2, 652, 1798561547}}));
+  EXPECT_TRUE(Registry().ToUpdate.empty());
+  EXPECT_EQ(base::ReadTextFile(FrameworkFile("packages-save/2_652")), "resources!");
+  EXPECT_FALSE(base::FileExists(FrameworkFile("packages-update/2_652_1798561547")));
+  // Files without an entry are left alone here.
+  EXPECT_TRUE(base::FileExists(FrameworkFile("packages-save/.2_99.tmp")));
+}
+
 TEST_F(EventsPackages, AtStartTheEntriesWhoseFilesAreGoneAreDropped) {
   // Retired editions' packages are never asked for again, so their entries would otherwise stay for good.
   base::ReplaceFile(FrameworkFile("packages-save/2_7"), "kept");

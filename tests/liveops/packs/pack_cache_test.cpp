@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "core/data/player_prefs_data_provider.h"
 #include "core/json/json_provider.h"
+#include "engine/device/device.h"
 #include "liveops/packs/cache_manager.h"
 #include "liveops/packs/live_ops_resource_manager.h"
 #include "support/liveops/live_ops_test.h"
@@ -73,6 +74,43 @@ TEST_F(PackCache, AStoredVersionThatDoesNotReadCountsAsNoneAndABadIndexAsTheFirs
   EXPECT_FALSE(resources.CurrentEvent()->Next()->IsUpdate);
   EXPECT_THAT(available, testing::ElementsAre(LiveOpsResourceType::Banner, LiveOpsResourceType::ResourcePack,
                                               LiveOpsResourceType::Localization));
+}
+
+}  // namespace
+}  // namespace tessaly::test
+
+namespace tessaly::test {
+namespace {
+
+/// A data folder as live-ops wrote it before its packs moved into the package store: two packs, a pending update of
+/// one and a write cut short.
+constexpr std::pair<const char*, const char*> kStoredBefore[] = {
+    {"ZorvaneData/resources/ops/com.zorvane.liveops/Banner/3", R"stored(banner)stored"},
+    {"ZorvaneData/resources/ops/com.zorvane.liveops/Banner/3_2026-06-02T00_00_00Z", R"stored(banner, newer)stored"},
+    {"ZorvaneData/resources/ops/com.zorvane.liveops/LevelsPack/.5.zvr.tmp", R"stored(half)stored"},
+    {"ZorvaneData/resources/ops/com.zorvane.liveops/LevelsPack/4.zvr", R"stored(levels)stored"},
+    {"settings.json",
+     R"stored({"Zorvane.ResourceManagers.CacheManager":"{\"Versions\":{\"Banner/3\":\"2026-06-01T00:00:00Z\",\"LevelsPack/4.zvr\":\"2026-06-01T00:00:00Z\"},\"PackToUpdates\":[{\"OriginalPackPath\":\"Banner/3\",\"UpdatedPackPath\":\"Banner/3_2026-06-02T00_00_00Z\",\"PackVersion\":\"2026-06-02T00:00:00Z\"}]}"})stored"},
+};
+
+TEST_F(PackCache, ADataFolderWrittenBeforeReadsTheSame) {
+  Restart();
+  for (const auto& [name, content] : kStoredBefore) {
+    base::CreateFolders((engine::Device::DataFolder() / name).parent_path());
+    base::WriteFile(engine::Device::DataFolder() / name, std::string_view(content));
+  }
+  liveops::CacheManager cache(root, store);
+  EXPECT_EQ(cache.GetVersion("Banner/3"), "2026-06-01T00:00:00Z");
+  EXPECT_EQ(cache.GetVersion("LevelsPack/4.zvr"), "2026-06-01T00:00:00Z");
+  ASSERT_EQ(cache.Data().PackToUpdates.size(), 1u);
+  // Files without an entry are left alone here.
+  EXPECT_TRUE(base::FileExists(root / "LevelsPack/.5.zvr.tmp"));
+
+  cache.ApplyUpdates();
+  EXPECT_EQ(base::ReadTextFile(root / "Banner/3"), "banner, newer");
+  EXPECT_EQ(cache.GetVersion("Banner/3"), "2026-06-02T00:00:00Z");
+  EXPECT_TRUE(cache.Data().PackToUpdates.empty());
+  EXPECT_EQ(base::ReadTextFile(root / "LevelsPack/4.zvr"), "levels");
 }
 
 }  // namespace

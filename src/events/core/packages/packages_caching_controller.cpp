@@ -26,7 +26,11 @@ bool SameFile(const CachedPackageMeta& entry, const MasterConfigEventPackage& pa
 
 }  // namespace
 
-PackagesCachingController::PackagesCachingController() = default;
+PackagesCachingController::PackagesCachingController()
+    : _files({.folder = PathFilesUtils::GetRootDirectoryDownloadable(),
+              .onFailure = [this](net::StoreStep, const std::string&, const std::exception& error) {
+                _lastFailure = error.what();
+              }}) {}
 PackagesCachingController::~PackagesCachingController() = default;
 
 void PackagesCachingController::InitializeAndApplyUpdates(SubControllerNetwork& network,
@@ -62,13 +66,19 @@ void PackagesCachingController::WriteRegistry() {
 }
 
 bool PackagesCachingController::MoveToSave(const CachedPackageMeta& meta, std::string& error) {
-  return PathFilesUtils::TryMoveDownloadable(PackagesUtils::GetPackagePathUpdate(meta),
-                                             PackagesUtils::GetPackagePathSave(meta), error);
+  const std::string pending = PackagesUtils::GetPackagePathUpdate(meta);
+  if (!_files.Exists(pending)) {
+    error = "from file not exists. path: '" + _files.PathOf(pending).value_or(pending).string() + "'";
+    return false;
+  }
+  _lastFailure.clear();
+  if (_files.Apply(pending, PackagesUtils::GetPackagePathSave(meta))) return true;
+  error = _lastFailure;
+  return false;
 }
 
 void PackagesCachingController::ApplyUpdates() {
   for (const CachedPackageMeta& pending : _data.ToUpdate) {
-    if (!PathFilesUtils::IsFileExistsDownloadable(PackagesUtils::GetPackagePathUpdate(pending))) continue;
     std::string error;
     if (!MoveToSave(pending, error)) continue;
     const auto entry = std::find_if(_data.Registry.begin(), _data.Registry.end(), [&](const CachedPackageMeta& saved) {
@@ -83,8 +93,8 @@ void PackagesCachingController::ApplyUpdates() {
 void PackagesCachingController::DropEntriesWithoutFiles() {
   // An entry is otherwise dropped only when its package is next asked for, and a retired edition's packages never are
   // again: their entries would pile up over the seasons. An entry without its file can serve nothing.
-  const auto removed = std::erase_if(_data.Registry, [](const CachedPackageMeta& saved) {
-    return !PathFilesUtils::IsFileExistsDownloadable(PackagesUtils::GetPackagePathSave(saved));
+  const auto removed = std::erase_if(_data.Registry, [this](const CachedPackageMeta& saved) {
+    return !_files.Exists(PackagesUtils::GetPackagePathSave(saved));
   });
   if (removed != 0) WriteRegistry();
 }
@@ -96,7 +106,7 @@ bool PackagesCachingController::IsPackageDownloaded(const MasterConfigEventPacka
   });
   if (entry == _data.Registry.end()) return false;
   if (meta) *meta = *entry;
-  if (PathFilesUtils::IsFileExistsDownloadable(PackagesUtils::GetPackagePathSave(*entry))) return true;
+  if (_files.Exists(PackagesUtils::GetPackagePathSave(*entry))) return true;
   _data.Registry.erase(entry);
   WriteRegistry();
   return false;
@@ -108,12 +118,12 @@ bool PackagesCachingController::IsPackageDownloadedUpdatable(const MasterConfigE
   if (std::find(_data.Registry.begin(), _data.Registry.end(), wanted) != _data.Registry.end()) {
     if (meta) *meta = wanted;
     if (isUpdate) *isUpdate = false;
-    return PathFilesUtils::IsFileExistsDownloadable(PackagesUtils::GetPackagePathSave(wanted));
+    return _files.Exists(PackagesUtils::GetPackagePathSave(wanted));
   }
   if (std::find(_data.ToUpdate.begin(), _data.ToUpdate.end(), wanted) != _data.ToUpdate.end()) {
     if (meta) *meta = wanted;
     if (isUpdate) *isUpdate = true;
-    return PathFilesUtils::IsFileExistsDownloadable(PackagesUtils::GetPackagePathUpdate(wanted));
+    return _files.Exists(PackagesUtils::GetPackagePathUpdate(wanted));
   }
   return false;
 }
@@ -126,8 +136,7 @@ void PackagesCachingController::Download(const MasterConfigEventPackagePtr& pack
 
 void PackagesCachingController::Remove(const MasterConfigEventPackage& package) {
   if (std::find(_data.Registry.begin(), _data.Registry.end(), MetaOf(package)) == _data.Registry.end()) return;
-  std::string ignored;
-  PathFilesUtils::TryRemoveFileDownloadable(PackagesUtils::GetPackagePathSave(MetaOf(package)), ignored);
+  _files.Remove(PackagesUtils::GetPackagePathSave(MetaOf(package)));
 }
 
 void PackagesCachingController::RemoveUpdate(const MasterConfigEventPackage& package) {
@@ -135,9 +144,7 @@ void PackagesCachingController::RemoveUpdate(const MasterConfigEventPackage& pac
   const bool isSaved = std::find(_data.Registry.begin(), _data.Registry.end(), wanted) != _data.Registry.end();
   const bool isPending = std::find(_data.ToUpdate.begin(), _data.ToUpdate.end(), wanted) != _data.ToUpdate.end();
   if (!isSaved && !isPending) return;
-  std::string ignored;
-  PathFilesUtils::TryRemoveFileDownloadable(
-      isSaved ? PackagesUtils::GetPackagePathSave(wanted) : PackagesUtils::GetPackagePathUpdate(wanted), ignored);
+  _files.Remove(isSaved ? PackagesUtils::GetPackagePathSave(wanted) : PackagesUtils::GetPackagePathUpdate(wanted));
 }
 
 void PackagesCachingController::PutInRegistry(const CachedPackageMeta& meta) {
@@ -157,7 +164,7 @@ bool PackagesCachingController::AddToRegistry(const MasterConfigEventPackage& pa
                                               const AnalyticsEventMeta& analyticsMeta) {
   const CachedPackageMeta meta = MetaOf(package);
   std::string error;
-  if (!PathFilesUtils::IsFileExistsDownloadable(PackagesUtils::GetPackagePathUpdate(meta))) {
+  if (!_files.Exists(PackagesUtils::GetPackagePathUpdate(meta))) {
     error = "file for move not exists";
   } else if (MoveToSave(meta, error)) {
     PutInRegistry(meta);

@@ -6,12 +6,14 @@
 #include "base/object.h"
 #include "events/core/packages/packages_downloader.h"
 #include "events/core/records/packages_caching_data.h"
+#include "net/packages/package_store.h"
 
 namespace tessaly::events {
 
 /// The registry of package files on disk ("packages"): saved copies that event types read, one per type and id, and
 /// pending cold updates, which replace the saved copy at the next start so that a running event keeps the version it
-/// began with. It receives finished downloads from the downloader and heals itself when files vanish.
+/// began with. The files lie in a package store; the registry is this module's own file beside them. It receives
+/// finished downloads from the downloader and heals itself when files vanish.
 class PackagesCachingController final : public base::Object {
  public:
   PackagesCachingController();
@@ -60,6 +62,9 @@ class PackagesCachingController final : public base::Object {
 
   PackagesDownloader _downloader;
   PackagesCachingControllerData _data;
+  /// What the store last refused, for the report of a move that failed.
+  std::string _lastFailure;
+  net::PackageStore _files;
   std::shared_ptr<platform::IZorUtils> _utils;
 };
 
