@@ -83,7 +83,4 @@ class DailyChallengeBackendApi : public base::Object {
   std::vector<std::shared_ptr<engine::HttpRequest>> _requests;
 };
 
-/// The base and the endpoint with one "/" between them, none added when the base ends with one.
-std::string JoinEndpoint(std::string_view base, std::string_view endpoint);
-
 }  // namespace tessaly::daily_challenge

@@ -18,12 +18,17 @@
 #include "engine/scene/time.h"
 #include "net/packages/stall_watch.h"
 #include "net/packages/url_join.h"
+#include "net/server_time/server_month.h"
 #include "platform/app/app_controller.h"
 
 namespace tessaly::daily_challenge {
 namespace {
 
-constexpr double kAttemptsDelays[] = {30, 60, 120, 300};
+/// Content runs and the service's month are retried for as long as the module runs.
+const net::RetryPolicy& ContentRetries() {
+  static const net::RetryPolicy policy{.delays = {30, 60, 120, 300}, .retryLimit = std::nullopt};
+  return policy;
+}
 
 /// What a callback of the content service has answered, for a routine that waits on it.
 template <class Answer>
@@ -62,11 +67,11 @@ void SortForDownload(std::vector<DailyChallengeContent>& content, base::DateTime
 }
 
 double RetryDelay(int attempts) {
-  return kAttemptsDelays[std::clamp(attempts, 0, 3)];
+  return *ContentRetries().DelayBefore(attempts);
 }
 
 double ServerMonthDelay(int attempt) {
-  return attempt == 0 ? 0 : kAttemptsDelays[std::clamp(attempt - 1, 0, 3)];
+  return attempt == 0 ? 0 : RetryDelay(attempt - 1);
 }
 
 DailyChallengeResourceManager::DailyChallengeResourceManager(
@@ -85,7 +90,8 @@ DailyChallengeResourceManager::DailyChallengeResourceManager(
       _host(&host),
       _backendApi(std::move(backendApi)),
       _zvrResourceManager(std::move(zvrResourceManager)),
-      _appController(std::move(appController)) {
+      _appController(std::move(appController)),
+      _retries(ContentRetries()) {
   try {
     _data = _dataProvider->GetValue<std::optional<ResourceManagerData>>(kDataKey).value_or(ResourceManagerData());
   } catch (const std::exception& error) {
@@ -366,11 +372,10 @@ void DailyChallengeResourceManager::OnError(std::shared_ptr<core::IFallbackData>
 
 void DailyChallengeResourceManager::Retry(std::shared_ptr<core::IFallbackData>) {
   if (!_host) return;
-  const double delay = RetryDelay(_attempts);
+  const double delay = *_retries.Next();
   _retryRoutine =
       core::InvokeAction(*_host, base::Guard(this, [this] { DownloadContent(); }), static_cast<float>(delay), true);
   _retryScheduled = true;
-  ++_attempts;
 }
 
 void DailyChallengeResourceManager::OnFallback(std::shared_ptr<core::IFallbackData> fallback, ContentUpdateStep) {
@@ -389,9 +394,7 @@ DailyChallengeZorPopupData DailyChallengeResourceManager::DefineErrorPopupData()
 }
 
 bool DailyChallengeResourceManager::CheckForServerTimeError() const {
-  if (!_serverTime) return false;
-  const base::DateTime today = DailyChallengeTimeManager::Today();
-  return today.Month() != _serverTime->month || today.Year() != _serverTime->year;
+  return net::IsDeviceMonthWrong(_serverTime, DailyChallengeTimeManager::Today());
 }
 
 bool DailyChallengeResourceManager::ContentExists(const std::string& dateKey) const {

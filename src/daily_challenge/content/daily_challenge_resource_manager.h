@@ -15,6 +15,7 @@
 #include "daily_challenge/daily_challenge_popup_data.h"
 #include "daily_challenge/data/daily_records.h"
 #include "engine/scene/routine.h"
+#include "net/packages/retry_schedule.h"
 
 namespace tessaly::core {
 class IDataProvider;
@@ -159,7 +160,8 @@ class DailyChallengeResourceManager : public base::Object {
   std::shared_ptr<platform::IZorAppController> _appController;
 
   ResourceManagerData _data;
-  int _attempts = 0;
+  /// Never reset: each run that fails waits longer, up to the last delay.
+  net::RetrySchedule _retries;
   engine::RoutineHandle _retryRoutine;
   bool _retryScheduled = false;
   engine::RoutineHandle _downloadContentRoutine;

@@ -5,9 +5,9 @@
 #include "core/utils/application_utils.h"
 #include "engine/http/http_request.h"
 #include "net/http/reply_limits.h"
+#include "net/net_test.h"
 #include "net/packages/stall_watch.h"
 #include "net/packages/url_join.h"
-#include "net_test.h"
 
 namespace tessaly::test {
 namespace {
