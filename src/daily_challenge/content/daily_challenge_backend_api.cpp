@@ -218,9 +218,26 @@ std::shared_ptr<engine::HttpRequest> DailyChallengeBackendApi::RequestResource(c
   // Taken in memory, and the catalogue declares no size.
   engine::HttpCall call{.url = url, .maxBodyBytes = net::MaxReplyBytes(net::ReplyKind::MonthPackage)};
   call.timeoutSeconds = _settings->RequestTimeoutContent();
-  call.headers.Set("keep-alive", KeepAlive(_settings->RequestTimeoutContent()));
-  if (auto agent = UserAgent(appVersion)) call.headers.Set("user-agent", *agent);
+  call.headers = PackageHeaders(appVersion);
   return Send(std::move(call), nullptr);
+}
+
+net::PackageDownloadOrder DailyChallengeBackendApi::PackageOrder(std::vector<std::string> bases,
+                                                                 std::string relativeUrl,
+                                                                 const std::string& appVersion) const {
+  return {.bases = std::move(bases),
+          .relativeUrl = std::move(relativeUrl),
+          .delivery = net::PackageDelivery::Memory,
+          .sizeLimit = net::ReplyKind::MonthPackage,
+          .headers = PackageHeaders(appVersion),
+          .timeoutSeconds = static_cast<double>(_settings->RequestTimeoutContent())};
+}
+
+engine::HttpHeaders DailyChallengeBackendApi::PackageHeaders(const std::string& appVersion) const {
+  engine::HttpHeaders headers;
+  headers.Set("keep-alive", KeepAlive(_settings->RequestTimeoutContent()));
+  if (auto agent = UserAgent(appVersion)) headers.Set("user-agent", *agent);
+  return headers;
 }
 
 bool DailyChallengeBackendApi::ValidateContent(const DailyChallengeContent* content) const {

@@ -23,6 +23,9 @@ class IDataProvider;
 namespace tessaly::engine {
 class Component;
 }
+namespace tessaly::net {
+struct PackageAttempt;
+}
 namespace tessaly::platform {
 class IZorAppController;
 enum class ZorSessionState;
@@ -139,6 +142,9 @@ class DailyChallengeResourceManager : public base::Object {
   engine::Routine PackageDownload(DailyChallengeContent content, bool forced, std::shared_ptr<PackageReport> report);
   engine::Routine ForcedDownload(DailyChallengeContent content);
 
+  void OnPackageAttemptFailed(const std::string& date, const net::PackageAttempt& attempt, PackageReport& report);
+  /// The three reports of a package that failed: the flag, the record and the popup choice.
+  void ReportPackageFailure(std::shared_ptr<core::IFallbackData> fallback, PackageReport& report);
   void OnSessionStateChanged(platform::ZorSessionState state);
   void StartInitialSequence();
   void OnError(std::shared_ptr<core::IFallbackData> fallback, ContentUpdateStep step);
