@@ -359,9 +359,11 @@ void LiveOpsResourceManager::EndChain(std::shared_ptr<core::IFallbackData> failu
 void LiveOpsResourceManager::Retry(bool isFixableReason) {
   if (_currentEvent && !_currentEvent->IsFailed) {
     PackageData* next = _currentEvent->Next();
-    const std::optional<double> delay = next ? kPackRetries.DelayBefore(next->Tries) : std::nullopt;
+    const std::optional<double> delay =
+        next ? net::NextRetry(kPackRetries, next->Tries,
+                              isFixableReason ? net::RetryFailure::Fixable : net::RetryFailure::Counted)
+             : std::nullopt;
     if (delay) {
-      if (!isFixableReason) ++next->Tries;
       _retry.Stop();
       if (_host) _retry = _host->StartRoutine(RetryAfter(*delay));
       return;

@@ -9,10 +9,10 @@ std::optional<double> RetryPolicy::DelayBefore(int retry) const {
   return delays[std::clamp<std::size_t>(static_cast<std::size_t>(std::max(retry, 0)), 0, delays.size() - 1)];
 }
 
-std::optional<double> RetrySchedule::Next(Failure failure) {
-  const int retry = _failures;
-  if (failure == Failure::Counted) ++_failures;
-  return _policy.DelayBefore(retry);
+std::optional<double> NextRetry(const RetryPolicy& policy, int& failures, RetryFailure failure) {
+  const int retry = failures;
+  if (failure == RetryFailure::Counted) ++failures;
+  return policy.DelayBefore(retry);
 }
 
 }  // namespace tessaly::net

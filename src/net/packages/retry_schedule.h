@@ -15,16 +15,22 @@ struct RetryPolicy {
   std::optional<double> DelayBefore(int retry) const;
 };
 
-/// Counts the failures of one fetch against its policy. A failure that the device can mend, such as a lost
-/// connection, waits as the next retry would without using one up. A new session starts the count again.
+/// A failure that the device can mend, such as a lost connection, waits as the next retry would without using one up.
+enum class RetryFailure { Counted, Fixable };
+
+/// For a failure that has just happened, with `failures` counted before it: the wait before trying again, or none
+/// when the fetch should stop. A counted failure adds to `failures`, also when it stops the fetch.
+std::optional<double> NextRetry(const RetryPolicy& policy, int& failures, RetryFailure failure);
+
+/// Counts the failures of one fetch against its policy. A new session starts the count again.
 class RetrySchedule {
  public:
-  enum class Failure { Counted, Fixable };
+  using Failure = RetryFailure;
 
   explicit RetrySchedule(RetryPolicy policy) : _policy(std::move(policy)) {}
 
-  /// For a failure that has just happened: the wait before trying again, or none when the fetch should stop.
-  std::optional<double> Next(Failure failure = Failure::Counted);
+  /// As `NextRetry`.
+  std::optional<double> Next(Failure failure = Failure::Counted) { return NextRetry(_policy, _failures, failure); }
   /// The counted failures since the start or the last reset.
   int Failures() const { return _failures; }
   void Reset() { _failures = 0; }
