@@ -15,6 +15,7 @@
 #include "engine/device/device.h"
 #include "engine/http/http_request.h"
 #include "net/http/reply_limits.h"
+#include "net/packages/url_join.h"
 #include "platform/app/app_controller.h"
 #include "platform/config/ab_controller.h"
 
@@ -45,12 +46,6 @@ std::string TypeNameOf(const std::exception& error) {
 }
 
 }  // namespace
-
-std::string JoinEndpoint(std::string_view base, std::string_view endpoint) {
-  std::string url(base);
-  if (!url.empty() && url.back() != '/') url += '/';
-  return url + std::string(endpoint);
-}
 
 DailyChallengeBackendApi::DailyChallengeBackendApi(std::shared_ptr<const DailyChallengeSettings> settings,
                                                    std::shared_ptr<core::IJsonProvider> jsonProvider,
@@ -101,7 +96,7 @@ void DailyChallengeBackendApi::RequestContent(const std::string& url, const std:
                                               ConfigRequestResult onComplete) {
   const std::string zuid = _appController ? _appController->Zuid() : std::string();
   const base::DateTime built = core::ZTime::Now();
-  engine::HttpCall call{.url = JoinEndpoint(url, "api/v1/dc-content"),
+  engine::HttpCall call{.url = net::JoinUrl(url, "api/v1/dc-content"),
                         .maxBodyBytes = net::MaxReplyBytes(net::ReplyKind::Config)};
   call.timeoutSeconds = _settings->RequestTimeoutContent();
   call.headers.Set("x-zor-from", fromDate);
@@ -156,7 +151,7 @@ void DailyChallengeBackendApi::RequestCdn(const std::string& url, const std::str
                                           const std::string& appVersion, ErrorCallback onError,
                                           CdnRequestResult onComplete) {
   const base::DateTime built = core::ZTime::Now();
-  engine::HttpCall call{.url = JoinEndpoint(url, "api/v1/coord"),
+  engine::HttpCall call{.url = net::JoinUrl(url, "api/v1/coord"),
                         .maxBodyBytes = net::MaxReplyBytes(net::ReplyKind::Config)};
   call.timeoutSeconds = _settings->RequestTimeoutConfigs();
   if (!previousHash.empty()) call.headers.Set("If-None-Match", previousHash);
@@ -198,7 +193,7 @@ void DailyChallengeBackendApi::RequestCdn(const std::string& url, const std::str
 
 void DailyChallengeBackendApi::RequestServerTime(const std::string& url, const std::string& appVersion,
                                                  ServerTimeCallback onComplete) {
-  engine::HttpCall call{.url = JoinEndpoint(url, "api/v1/current-date"),
+  engine::HttpCall call{.url = net::JoinUrl(url, "api/v1/current-date"),
                         .maxBodyBytes = net::MaxReplyBytes(net::ReplyKind::Config)};
   call.timeoutSeconds = _settings->RequestServerTimeTimeout();
   if (auto agent = UserAgent(appVersion)) call.headers.Set("user-agent", *agent);
@@ -223,9 +218,26 @@ std::shared_ptr<engine::HttpRequest> DailyChallengeBackendApi::RequestResource(c
   // Taken in memory, and the catalogue declares no size.
   engine::HttpCall call{.url = url, .maxBodyBytes = net::MaxReplyBytes(net::ReplyKind::MonthPackage)};
   call.timeoutSeconds = _settings->RequestTimeoutContent();
-  call.headers.Set("keep-alive", KeepAlive(_settings->RequestTimeoutContent()));
-  if (auto agent = UserAgent(appVersion)) call.headers.Set("user-agent", *agent);
+  call.headers = PackageHeaders(appVersion);
   return Send(std::move(call), nullptr);
+}
+
+net::PackageDownloadOrder DailyChallengeBackendApi::PackageOrder(std::vector<std::string> bases,
+                                                                 std::string relativeUrl,
+                                                                 const std::string& appVersion) const {
+  return {.bases = std::move(bases),
+          .relativeUrl = std::move(relativeUrl),
+          .delivery = net::PackageDelivery::Memory,
+          .sizeLimit = net::ReplyKind::MonthPackage,
+          .headers = PackageHeaders(appVersion),
+          .timeoutSeconds = static_cast<double>(_settings->RequestTimeoutContent())};
+}
+
+engine::HttpHeaders DailyChallengeBackendApi::PackageHeaders(const std::string& appVersion) const {
+  engine::HttpHeaders headers;
+  headers.Set("keep-alive", KeepAlive(_settings->RequestTimeoutContent()));
+  if (auto agent = UserAgent(appVersion)) headers.Set("user-agent", *agent);
+  return headers;
 }
 
 bool DailyChallengeBackendApi::ValidateContent(const DailyChallengeContent* content) const {
@@ -249,7 +261,7 @@ bool DailyChallengeBackendApi::ValidateContent(const DailyChallengeContent* cont
 }
 
 bool DailyChallengeBackendApi::VerifyServerTimeValid(const std::optional<ServerTime>& serverTime) {
-  return serverTime && serverTime->month >= 1 && serverTime->month <= 12 && serverTime->year < 10000;
+  return serverTime && serverTime->IsValid();
 }
 
 void DailyChallengeBackendApi::Dispose() {

@@ -9,6 +9,8 @@
 #include "base/object.h"
 #include "daily_challenge/content/daily_challenge_content.h"
 #include "daily_challenge/data/daily_records.h"
+#include "engine/http/http_headers.h"
+#include "net/packages/package_download.h"
 
 namespace tessaly::core {
 class IFallbackData;
@@ -61,6 +63,9 @@ class DailyChallengeBackendApi : public base::Object {
   void RequestServerTime(const std::string& url, const std::string& appVersion, ServerTimeCallback onComplete);
   /// One package file from a full address; the caller watches the request.
   std::shared_ptr<engine::HttpRequest> RequestResource(const std::string& url, const std::string& appVersion);
+  /// A package file taken in memory from the first of `bases` that delivers it, asked as `RequestResource` asks.
+  net::PackageDownloadOrder PackageOrder(std::vector<std::string> bases, std::string relativeUrl,
+                                         const std::string& appVersion) const;
 
   /// The test each catalogue entry passes; each failure is reported.
   bool ValidateContent(const DailyChallengeContent* content) const;
@@ -73,6 +78,7 @@ class DailyChallengeBackendApi : public base::Object {
  private:
   std::shared_ptr<engine::HttpRequest> Send(engine::HttpCall call, std::function<void(engine::HttpRequest&)> onDone);
   std::optional<std::string> UserAgent(const std::string& appVersion) const;
+  engine::HttpHeaders PackageHeaders(const std::string& appVersion) const;
   void Forget(const engine::HttpRequest& request);
 
   std::shared_ptr<const DailyChallengeSettings> _settings;
@@ -82,8 +88,5 @@ class DailyChallengeBackendApi : public base::Object {
   std::string _moduleVersion;
   std::vector<std::shared_ptr<engine::HttpRequest>> _requests;
 };
-
-/// The base and the endpoint with one "/" between them, none added when the base ends with one.
-std::string JoinEndpoint(std::string_view base, std::string_view endpoint);
 
 }  // namespace tessaly::daily_challenge

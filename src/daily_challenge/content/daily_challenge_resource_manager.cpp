@@ -13,17 +13,21 @@
 #include "daily_challenge/data/daily_challenge_data_controller.h"
 #include "daily_challenge/data/daily_dates.h"
 #include "engine/device/device.h"
-#include "engine/http/http_request.h"
 #include "engine/scene/component.h"
 #include "engine/scene/time.h"
+#include "net/packages/package_download.h"
 #include "net/packages/stall_watch.h"
-#include "net/packages/url_join.h"
+#include "net/server_time/server_month.h"
 #include "platform/app/app_controller.h"
 
 namespace tessaly::daily_challenge {
 namespace {
 
-constexpr double kAttemptsDelays[] = {30, 60, 120, 300};
+/// Content runs and the service's month are retried for as long as the module runs.
+const net::RetryPolicy& ContentRetries() {
+  static const net::RetryPolicy policy{.delays = {30, 60, 120, 300}, .retryLimit = std::nullopt};
+  return policy;
+}
 
 /// What a callback of the content service has answered, for a routine that waits on it.
 template <class Answer>
@@ -32,6 +36,13 @@ struct Pending {
   std::shared_ptr<core::IFallbackData> fallback;
   Answer answer;
   std::optional<std::string> tag;
+};
+
+/// Ends a download with the routine that watches it, so that a routine stopped while the download raises its events
+/// leaves it nothing more to call.
+struct AbortOnExit {
+  std::shared_ptr<net::PackageDownload> download;
+  ~AbortOnExit() { download->Abort(); }
 };
 
 }  // namespace
@@ -62,11 +73,11 @@ void SortForDownload(std::vector<DailyChallengeContent>& content, base::DateTime
 }
 
 double RetryDelay(int attempts) {
-  return kAttemptsDelays[std::clamp(attempts, 0, 3)];
+  return *ContentRetries().DelayBefore(attempts);
 }
 
 double ServerMonthDelay(int attempt) {
-  return attempt == 0 ? 0 : kAttemptsDelays[std::clamp(attempt - 1, 0, 3)];
+  return attempt == 0 ? 0 : RetryDelay(attempt - 1);
 }
 
 DailyChallengeResourceManager::DailyChallengeResourceManager(
@@ -85,7 +96,8 @@ DailyChallengeResourceManager::DailyChallengeResourceManager(
       _host(&host),
       _backendApi(std::move(backendApi)),
       _zvrResourceManager(std::move(zvrResourceManager)),
-      _appController(std::move(appController)) {
+      _appController(std::move(appController)),
+      _retries(ContentRetries()) {
   try {
     _data = _dataProvider->GetValue<std::optional<ResourceManagerData>>(kDataKey).value_or(ResourceManagerData());
   } catch (const std::exception& error) {
@@ -273,69 +285,85 @@ engine::Routine DailyChallengeResourceManager::PackageDownload(DailyChallengeCon
   }
   if (_cacheManager->Data().PacksToUpdates.contains(content.date)) co_return;
 
-  const std::vector<std::string> bases = _data.Cdn;
-  for (const std::string& base : bases) {
-    std::shared_ptr<engine::HttpRequest> request =
-        _backendApi->RequestResource(net::JoinUrl(base, content.dc_path), AppVersion());
+  net::StallWatch stall(kRequestProgressTimeoutSeconds);
+  std::size_t attemptsStarted = 0;
+  net::PackageDownloadOrder order = _backendApi->PackageOrder(_data.Cdn, content.dc_path, AppVersion());
+  // A package that does not open would be kept as the month's and read as a month without titles.
+  order.check = [date = content.date](const base::Bytes& bytes) {
+    return DailyChallengeZvrResourceManager::HoldsMonthTitles(bytes, date);
+  };
+  const auto download = std::make_shared<net::PackageDownload>(std::move(order));
+  const AbortOnExit abortOnExit{download};
+  download->AttemptStarted.Subscribe([&](const net::PackageAttempt&) {
     DailyChallengeAnalytics::DailyChallengeDownloadPackStart(content.date);
-    net::StallWatch stall(kRequestProgressTimeoutSeconds);
-    bool stalled = false;
-    while (!request->IsDone()) {
-      OnZvrDownloadProgressChanged.Raise(content.date, request->DownloadProgress());
-      co_await engine::NextFrame();
-      if (!request->IsDone() && stall.Observe(request->DownloadProgress(), engine::Time::Delta())) {
-        // Not aborted: it ends by its own time-out.
-        stalled = true;
-        break;
-      }
+    stall.Reset();
+    ++attemptsStarted;
+  });
+  download->AttemptFailed.Subscribe(
+      [&](const net::PackageAttempt& attempt) { OnPackageAttemptFailed(content.date, attempt, *report); });
+  download->Start();
+  while (!download->IsDone()) {
+    OnZvrDownloadProgressChanged.Raise(content.date, download->Progress());
+    const std::size_t watched = attemptsStarted;
+    co_await engine::NextFrame();
+    // A stalled request is left to end by its own time-out.
+    if (download->IsRunning() && attemptsStarted == watched &&
+        stall.Observe(download->Progress(), engine::Time::Delta())) {
+      download->SkipCurrentBase(net::SkipMode::LetTimeOut);
     }
-
-    std::shared_ptr<core::IFallbackData> fallback;
-    std::string error;
-    if (!stalled && request->IsSuccess()) {
-      DailyChallengeAnalytics::DailyChallengeDownloadPackFinish(content.date, true, "");
-      report->isError = false;
-      report->fallback = nullptr;
-      const base::Bytes bytes = request->TakeBody();
-      // A package that does not open would be kept as the month's and read as a month without titles.
-      const bool isPackage = DailyChallengeZvrResourceManager::HoldsMonthTitles(bytes, content.date);
-      if (!isPackage) {
-        DailyChallengeAnalytics::DailyChallengeError(ErrorCode::ContentIsNotValid, "package " + content.date,
-                                                     ErrorType::dc_content);
-      }
-      if (isPackage && isUpdate) {
-        _cacheManager->AddToUpdate(bytes, content);
-      } else if (isPackage && _cacheManager->SaveToCache(content, bytes)) {
-        OnZvrDownloaded.Raise(content.date);
-      } else {
-        // A month that could not be stored is not there: raising the download would have the calendar ask again
-        // at once, for as long as the disk or the CDN fails it.
-        auto failure =
-            std::make_shared<PackageFallbackData>(std::make_shared<core::ExceptionFallbackData>(), content.date);
-        report->isError = true;
-        report->fallback = failure;
-        OnFallback(failure, ContentUpdateStep::Package);
-      }
-      co_return;
-    }
-    if (!stalled) {
-      auto server = std::make_shared<core::ServerFallbackData>();
-      server->Url = request->Call().url;
-      server->Message = request->Error();
-      server->ServerCode = request->Status();
-      fallback = std::make_shared<PackageFallbackData>(server, content.date);
-      error = request->Status() == 0 ? "timeout" : std::to_string(request->Status());
-    } else {
-      fallback = std::make_shared<core::NetworkFallbackData>();
-      error = "timeout";
-    }
-    report->isError = true;
-    report->fallback = fallback;
-    OnFallback(fallback, ContentUpdateStep::Package);
-    if (_eventsWithError.contains(content.date)) continue;
-    DailyChallengeAnalytics::DailyChallengeDownloadPackFinish(content.date, false, error);
-    _eventsWithError.insert(content.date);
   }
+  if (!download->Result().IsSuccess()) co_return;
+
+  DailyChallengeAnalytics::DailyChallengeDownloadPackFinish(content.date, true, "");
+  report->isError = false;
+  report->fallback = nullptr;
+  const base::Bytes bytes = download->TakeBody();
+  if (isUpdate) {
+    _cacheManager->AddToUpdate(bytes, content);
+  } else if (_cacheManager->SaveToCache(content, bytes)) {
+    OnZvrDownloaded.Raise(content.date);
+  } else {
+    // A month that could not be stored is not there: raising the download would have the calendar ask again at
+    // once, for as long as the disk or the CDN fails it.
+    ReportPackageFailure(
+        std::make_shared<PackageFallbackData>(std::make_shared<core::ExceptionFallbackData>(), content.date), *report);
+  }
+}
+
+void DailyChallengeResourceManager::OnPackageAttemptFailed(const std::string& date, const net::PackageAttempt& attempt,
+                                                           PackageReport& report) {
+  if (attempt.failure == net::PackageDownloadFailure::Rejected) {
+    // The package arrived whole: its transfer is reported as a success, its content as not valid.
+    DailyChallengeAnalytics::DailyChallengeDownloadPackFinish(date, true, "");
+    DailyChallengeAnalytics::DailyChallengeError(ErrorCode::ContentIsNotValid, "package " + date,
+                                                 ErrorType::dc_content);
+    return ReportPackageFailure(
+        std::make_shared<PackageFallbackData>(std::make_shared<core::ExceptionFallbackData>(), date), report);
+  }
+  std::shared_ptr<core::IFallbackData> fallback;
+  std::string error;
+  if (attempt.failure == net::PackageDownloadFailure::Skipped) {
+    fallback = std::make_shared<core::NetworkFallbackData>();
+    error = "timeout";
+  } else {
+    auto server = std::make_shared<core::ServerFallbackData>();
+    server->Url = attempt.url;
+    server->Message = attempt.error;
+    server->ServerCode = attempt.status;
+    fallback = std::make_shared<PackageFallbackData>(server, date);
+    error = attempt.status == 0 ? "timeout" : std::to_string(attempt.status);
+  }
+  ReportPackageFailure(fallback, report);
+  if (_eventsWithError.contains(date)) return;
+  DailyChallengeAnalytics::DailyChallengeDownloadPackFinish(date, false, error);
+  _eventsWithError.insert(date);
+}
+
+void DailyChallengeResourceManager::ReportPackageFailure(std::shared_ptr<core::IFallbackData> fallback,
+                                                         PackageReport& report) {
+  report.isError = true;
+  report.fallback = fallback;
+  OnFallback(std::move(fallback), ContentUpdateStep::Package);
 }
 
 void DailyChallengeResourceManager::ForceUpdateContentForMonth(base::DateTime date) {
@@ -366,11 +394,10 @@ void DailyChallengeResourceManager::OnError(std::shared_ptr<core::IFallbackData>
 
 void DailyChallengeResourceManager::Retry(std::shared_ptr<core::IFallbackData>) {
   if (!_host) return;
-  const double delay = RetryDelay(_attempts);
+  const double delay = *_retries.Next();
   _retryRoutine =
       core::InvokeAction(*_host, base::Guard(this, [this] { DownloadContent(); }), static_cast<float>(delay), true);
   _retryScheduled = true;
-  ++_attempts;
 }
 
 void DailyChallengeResourceManager::OnFallback(std::shared_ptr<core::IFallbackData> fallback, ContentUpdateStep) {
@@ -389,9 +416,7 @@ DailyChallengeZorPopupData DailyChallengeResourceManager::DefineErrorPopupData()
 }
 
 bool DailyChallengeResourceManager::CheckForServerTimeError() const {
-  if (!_serverTime) return false;
-  const base::DateTime today = DailyChallengeTimeManager::Today();
-  return today.Month() != _serverTime->month || today.Year() != _serverTime->year;
+  return net::IsDeviceMonthWrong(_serverTime, DailyChallengeTimeManager::Today());
 }
 
 bool DailyChallengeResourceManager::ContentExists(const std::string& dateKey) const {

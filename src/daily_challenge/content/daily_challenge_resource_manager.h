@@ -15,12 +15,16 @@
 #include "daily_challenge/daily_challenge_popup_data.h"
 #include "daily_challenge/data/daily_records.h"
 #include "engine/scene/routine.h"
+#include "net/packages/retry_schedule.h"
 
 namespace tessaly::core {
 class IDataProvider;
 }
 namespace tessaly::engine {
 class Component;
+}
+namespace tessaly::net {
+struct PackageAttempt;
 }
 namespace tessaly::platform {
 class IZorAppController;
@@ -138,6 +142,9 @@ class DailyChallengeResourceManager : public base::Object {
   engine::Routine PackageDownload(DailyChallengeContent content, bool forced, std::shared_ptr<PackageReport> report);
   engine::Routine ForcedDownload(DailyChallengeContent content);
 
+  void OnPackageAttemptFailed(const std::string& date, const net::PackageAttempt& attempt, PackageReport& report);
+  /// The three reports of a package that failed: the flag, the record and the popup choice.
+  void ReportPackageFailure(std::shared_ptr<core::IFallbackData> fallback, PackageReport& report);
   void OnSessionStateChanged(platform::ZorSessionState state);
   void StartInitialSequence();
   void OnError(std::shared_ptr<core::IFallbackData> fallback, ContentUpdateStep step);
@@ -159,7 +166,8 @@ class DailyChallengeResourceManager : public base::Object {
   std::shared_ptr<platform::IZorAppController> _appController;
 
   ResourceManagerData _data;
-  int _attempts = 0;
+  /// Never reset: each run that fails waits longer, up to the last delay.
+  net::RetrySchedule _retries;
   engine::RoutineHandle _retryRoutine;
   bool _retryScheduled = false;
   engine::RoutineHandle _downloadContentRoutine;

@@ -8,6 +8,7 @@
 #include "base/date_time.h"
 #include "base/fields.h"
 #include "base/ordered_map.h"
+#include "net/server_time/server_month.h"
 
 namespace tessaly::daily_challenge {
 
@@ -62,11 +63,8 @@ struct DailyChallengeCommonData {
   void Check(const base::RecordCheck& check) const;
 };
 
-/// The content service's month.
-struct ServerTime {
-  std::uint8_t month = 0;
-  std::uint16_t year = 0;
-
+/// The content service's month, as its reply spells it.
+struct ServerTime : net::ServerMonth {
   void Describe(base::Fields& fields);
 };
 

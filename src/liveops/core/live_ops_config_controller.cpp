@@ -85,7 +85,7 @@ void LiveOpsSubControllerConfig::Send() {
 void LiveOpsSubControllerConfig::OnSuccess(std::optional<LiveOpsConfig> config, std::string hash) {
   _retry.Stop();
   _isLoading = false;
-  _tries = 0;
+  _retries.Reset();
   bool changed;
   bool fromCache = false;
   if (config && !LiveOpsConfig::Equals(&*config, &_data.Config)) {
@@ -107,8 +107,8 @@ void LiveOpsSubControllerConfig::OnSuccess(std::optional<LiveOpsConfig> config, 
 
 void LiveOpsSubControllerConfig::OnFailure(std::shared_ptr<core::IFallbackData> failure) {
   _isLoading = false;
-  ++_tries;
-  if (_tries == 1) {
+  const std::optional<double> delay = _retries.Next();
+  if (_retries.Failures() == 1) {
     if (const auto* exception = dynamic_cast<const core::ExceptionFallbackData*>(failure.get())) {
       LiveOpsAnalytics::LiveopsDownloadError("", -1, FailReason::config_error, exception->Message(), 0);
     } else if (const auto* server = dynamic_cast<const core::ServerFallbackData*>(failure.get())) {
@@ -117,8 +117,8 @@ void LiveOpsSubControllerConfig::OnFailure(std::shared_ptr<core::IFallbackData> 
                                              server->Time1s);
     }
   }
-  if (_tries > 4 || !_host) return;
-  _retry = _host->StartRoutine(RetryAfter(kTriesDelays[_tries - 1]));
+  if (!delay || !_host) return;
+  _retry = _host->StartRoutine(RetryAfter(*delay));
 }
 
 engine::Routine LiveOpsSubControllerConfig::RetryAfter(double seconds) {
@@ -127,7 +127,7 @@ engine::Routine LiveOpsSubControllerConfig::RetryAfter(double seconds) {
 }
 
 void LiveOpsSubControllerConfig::OnSessionChanged() {
-  _tries = 0;
+  _retries.Reset();
   if (_isLoading) return;
   _retry.Stop();
   Send();

@@ -12,6 +12,7 @@
 #include "engine/scene/routine.h"
 #include "liveops/core/live_ops_sub_controller_base.h"
 #include "liveops/model/live_ops_config.h"
+#include "net/packages/retry_schedule.h"
 
 namespace tessaly::core {
 class IDataProvider;
@@ -44,7 +45,8 @@ struct LiveOpsSubControllerConfigData {
 class LiveOpsSubControllerConfig final : public base::Object, public LiveOpsSubControllerBase {
  public:
   static constexpr std::string_view kDataKey = "LiveOpsSubControllerConfig_Data";
-  static constexpr std::int32_t kTriesDelays[] = {30, 60, 120, 300};
+  /// Five attempts: the request and four retries.
+  static inline const net::RetryPolicy kConfigRetries{.delays = {30, 60, 120, 300}, .retryLimit = 4};
   static constexpr std::string_view kAbTest = "ab_liveops_event";
 
   using LiveOpsSubControllerConfigOnLoaded =
@@ -65,7 +67,7 @@ class LiveOpsSubControllerConfig final : public base::Object, public LiveOpsSubC
   void OnSessionChanged();
   void ClearSavedConfig();
   bool IsRequestInFlight() const { return _isLoading; }
-  int FailureCount() const { return _tries; }
+  int FailureCount() const { return _retries.Failures(); }
 
   /// The config address with its query.
   std::string BuildUrl() const;
@@ -84,7 +86,8 @@ class LiveOpsSubControllerConfig final : public base::Object, public LiveOpsSubC
   base::Ref<engine::Component> _host;
   OnLoaded _onLoaded;
   LiveOpsSubControllerConfigData _data;
-  int _tries = 0;
+  /// Reset by a success and by a new session.
+  net::RetrySchedule _retries{kConfigRetries};
   engine::RoutineHandle _retry;
   bool _isLoading = false;
   std::int32_t _currentEventId = -1;

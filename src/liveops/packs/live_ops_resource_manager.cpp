@@ -359,11 +359,13 @@ void LiveOpsResourceManager::EndChain(std::shared_ptr<core::IFallbackData> failu
 void LiveOpsResourceManager::Retry(bool isFixableReason) {
   if (_currentEvent && !_currentEvent->IsFailed) {
     PackageData* next = _currentEvent->Next();
-    if (next && next->Tries < 4) {
-      const double delay = kTriesDelays[next->Tries];
-      if (!isFixableReason) ++next->Tries;
+    const std::optional<double> delay =
+        next ? net::NextRetry(kPackRetries, next->Tries,
+                              isFixableReason ? net::RetryFailure::Fixable : net::RetryFailure::Counted)
+             : std::nullopt;
+    if (delay) {
       _retry.Stop();
-      if (_host) _retry = _host->StartRoutine(RetryAfter(delay));
+      if (_host) _retry = _host->StartRoutine(RetryAfter(*delay));
       return;
     }
     _currentEvent->IsFailed = true;

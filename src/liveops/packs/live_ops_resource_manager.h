@@ -22,6 +22,7 @@
 #include "engine/scene/routine.h"
 #include "liveops/packs/cache_manager.h"
 #include "liveops/packs/event_to_download.h"
+#include "net/packages/retry_schedule.h"
 
 namespace tessaly::core {
 class IDataProvider;
@@ -84,7 +85,9 @@ class LiveOpsResourceManager final : public base::Object {
   static constexpr std::string_view kCacheFolder = "com.zorvane.liveops";
   /// Ends the names of level packs, which are ZVR packages; the other packs are engine bundles.
   static constexpr std::string_view kZvrExtension = ".zvr";
-  static constexpr std::int32_t kTriesDelays[] = {30, 60, 120, 300};
+  /// A package is retried four times, then its event is given up until the next session; a fixable failure waits
+  /// without using up a retry.
+  static inline const net::RetryPolicy kPackRetries{.delays = {30, 60, 120, 300}, .retryLimit = 4};
 
   using DownloadError = std::function<void(EventToDownload&, std::shared_ptr<core::IFallbackData>)>;
   using PackageAvailable = std::function<void(EventToDownload&, LiveOpsResourceType)>;

@@ -26,7 +26,9 @@ void RemoveQuietly(const std::filesystem::path& path) {
 }  // namespace
 
 PackageDownload::PackageDownload(PackageDownloadOrder order) : _order(std::move(order)) {
+  if (InMemory()) return;
   if (!_order.target.has_filename()) throw base::ArgumentError("A package download needs a target file");
+  if (_order.check) throw base::ArgumentError("Only a package kept in memory is checked by the download");
 }
 
 PackageDownload::~PackageDownload() {
@@ -47,17 +49,26 @@ void PackageDownload::Abort() {
   if (_request) {
     TakeAttempt();
     // A stale temporary file would otherwise be mistaken for the start of the next download.
-    RemoveQuietly(TemporaryPath());
+    if (!InMemory()) RemoveQuietly(TemporaryPath());
   }
   _isDone = true;
 }
 
-void PackageDownload::SkipCurrentBase() {
+void PackageDownload::SkipCurrentBase(SkipMode mode) {
   if (!_request) return;
-  PackageAttempt attempt = TakeAttempt();
+  PackageAttempt attempt;
+  if (mode == SkipMode::LetTimeOut && InMemory()) {
+    const std::shared_ptr<engine::HttpRequest> request = std::move(_request);
+    request->Completed.UnsubscribeAll(this);
+    attempt = std::move(_attempt);
+    attempt.bytes = request->DownloadedBytes();
+    attempt.status = request->Status();
+  } else {
+    attempt = TakeAttempt();
+  }
   attempt.failure = Skipped;
   attempt.error = base::Format("Given up after {0} bytes", attempt.bytes);
-  RemoveQuietly(TemporaryPath());
+  if (!InMemory()) RemoveQuietly(TemporaryPath());
   EndAttempt(std::move(attempt));
 }
 
@@ -86,7 +97,7 @@ std::int64_t PackageDownload::MeasureFreeSpace() const {
 
 std::uint64_t PackageDownload::MaxBytes() const {
   if (_order.declaredSize) return static_cast<std::uint64_t>(std::max<std::int64_t>(*_order.declaredSize, 0));
-  return MaxReplyBytes(ReplyKind::PackageFile);
+  return MaxReplyBytes(_order.sizeLimit);
 }
 
 std::size_t PackageDownload::AttemptLimit() const {
@@ -115,7 +126,7 @@ void PackageDownload::StartAttempt() {
   }
 
   try {
-    base::RemoveFile(TemporaryPath());
+    if (!InMemory()) base::RemoveFile(TemporaryPath());
   } catch (const base::IoError& error) {
     attempt.failure = CannotStore;
     attempt.error = error.what();
@@ -129,7 +140,7 @@ void PackageDownload::StartAttempt() {
                                  .url = attempt.url,
                                  .headers = _order.headers,
                                  .timeoutSeconds = _order.timeoutSeconds,
-                                 .downloadPath = TemporaryPath(),
+                                 .downloadPath = InMemory() ? std::filesystem::path() : TemporaryPath(),
                                  .maxBodyBytes = MaxBytes()});
   _request->Completed.Subscribe(this, &PackageDownload::OnReply);
 }
@@ -161,6 +172,8 @@ void PackageDownload::OnReply() {
     // Only a 2xx body goes to the file, so any other status has nothing to keep.
     attempt.failure = HttpStatus;
     attempt.error = base::Format("HTTP {0}", attempt.status);
+  } else if (InMemory()) {
+    KeepBody(attempt, request->TakeBody());
   } else {
     Keep(attempt);
   }
@@ -189,6 +202,22 @@ void PackageDownload::Keep(PackageAttempt& attempt) const {
     RemoveQuietly(temporary);
     attempt.failure = CannotStore;
     attempt.error = error.what();
+  }
+}
+
+void PackageDownload::KeepBody(PackageAttempt& attempt, base::Bytes body) {
+  attempt.bytes = body.size();
+  if (_order.declaredSize && static_cast<std::int64_t>(body.size()) != *_order.declaredSize) {
+    attempt.failure = WrongSize;
+    attempt.error =
+        base::Format("Body has wrong size after download. has: {0}. need {1}", body.size(), *_order.declaredSize);
+  } else if (_order.check && !_order.check(body)) {
+    attempt.failure = Rejected;
+    attempt.error = "The content did not pass its check";
+    // Another base would bring the same file.
+    _triedCount = AttemptLimit();
+  } else {
+    _body = std::move(body);
   }
 }
 

@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "base/bytes.h"
 #include "base/enum_names.h"
 #include "base/event.h"
 #include "base/object.h"
 #include "engine/http/http_headers.h"
+#include "net/http/reply_limits.h"
 
 namespace tessaly::engine {
 class HttpRequest;
@@ -41,15 +43,29 @@ enum class PackageDownloadFailure {
   CannotStore,
   /// Given up on by the caller, as when the transfer stood still (`SkipCurrentBase`).
   Skipped,
+  /// The content failed the order's check. The bases serve the same file, so the download ends here.
+  Rejected,
 };
 TESSALY_ENUM_NAMES(PackageDownloadFailure, None, NoBases, NoSpace, Network, Timeout, HttpStatus, Missing, WrongSize,
-                   CannotStore, Skipped)
+                   CannotStore, Skipped, Rejected)
 
 /// How the free space must compare with the declared size for an attempt to start.
 enum class FreeSpaceRule { AtLeastSize, MoreThanSize };
 
+/// Where a package goes: to the order's target file, or kept in memory for `TakeBody`.
+enum class PackageDelivery { File, Memory };
+
+/// What becomes of the transfer that `SkipCurrentBase` gives up.
+enum class SkipMode {
+  Abort,
+  /// Left to end by its own time-out, its reply unread. Only a delivery in memory may leave it: a file would go on
+  /// growing under the name that the next attempt writes.
+  LetTimeOut,
+};
+
 /// What to fetch, from where, and where it goes. The target's folder is the feature's own; the file grows under a
-/// temporary name beside the target and takes the target's name only once it is checked.
+/// temporary name beside the target and takes the target's name only once it is checked. A delivery in memory needs no
+/// target.
 struct PackageDownloadOrder {
   /// Tried in turn from `firstBase`, wrapping around, at most `baseCount` of them. A first base outside the list
   /// counts as the first.
@@ -58,11 +74,16 @@ struct PackageDownloadOrder {
   std::size_t baseCount = std::numeric_limits<std::size_t>::max();
   /// Joined to each base with `JoinUrl`.
   std::string relativeUrl;
+  PackageDelivery delivery = PackageDelivery::File;
   std::filesystem::path target;
   /// When set, checked against the free space before each attempt and against the file after it; an attempt whose
   /// reply declares or brings more is cut off there. Without it, a file may grow to what `ReplyKind::PackageFile`
   /// allows.
   std::optional<std::int64_t> declaredSize;
+  /// What an attempt may bring when no size is declared.
+  ReplyKind sizeLimit = ReplyKind::PackageFile;
+  /// With a delivery in memory, the test that a content must pass to be kept; a failure is `Rejected`.
+  std::function<bool(const base::Bytes&)> check;
   FreeSpaceRule freeSpaceRule = FreeSpaceRule::AtLeastSize;
   /// The device's free bytes, such as `IZorUtils::GetAvailableDiskMemoryBytes`; when unset, those of the volume
   /// that holds the target.
@@ -109,7 +130,7 @@ class PackageDownload final : public base::Object {
   /// Once, unless aborted.
   base::Event<const PackageDownloadResult&> Completed;
 
-  /// Throws `ArgumentError` for an order without a target file.
+  /// Throws `ArgumentError` for a delivery to a file without a target file, or with a check.
   explicit PackageDownload(PackageDownloadOrder order);
   ~PackageDownload() override;
 
@@ -118,10 +139,14 @@ class PackageDownload final : public base::Object {
   /// Stops without `Completed` and leaves no temporary file. Harmless when it has ended.
   void Abort();
   /// Gives up the attempt under way and goes on with the next base.
-  void SkipCurrentBase();
+  void SkipCurrentBase(SkipMode mode = SkipMode::Abort);
+  /// The package delivered in memory, once; empty before.
+  base::Bytes TakeBody() { return std::move(_body); }
 
   bool IsRunning() const { return _request != nullptr; }
   bool IsDone() const { return _isDone; }
+  /// The attempts so far; once done, what `Completed` carried.
+  const PackageDownloadResult& Result() const { return _result; }
   /// Of the attempt under way, 0 to 1; 0 when none is.
   float Progress() const;
   std::uint64_t DownloadedBytes() const;
@@ -138,6 +163,9 @@ class PackageDownload final : public base::Object {
   void OnReply();
   /// Checks a delivered file and gives it the target's name, or says why not.
   void Keep(PackageAttempt& attempt) const;
+  /// Checks a body delivered in memory and holds it, or says why not.
+  void KeepBody(PackageAttempt& attempt, base::Bytes body);
+  bool InMemory() const { return _order.delivery == PackageDelivery::Memory; }
   /// Stops the transfer under way and takes its attempt.
   PackageAttempt TakeAttempt();
   void EndAttempt(PackageAttempt attempt);
@@ -147,6 +175,7 @@ class PackageDownload final : public base::Object {
   /// The attempt under way, while `_request` is set.
   PackageAttempt _attempt;
   std::shared_ptr<engine::HttpRequest> _request;
+  base::Bytes _body;
   std::size_t _triedCount = 0;
   bool _isDone = false;
 };

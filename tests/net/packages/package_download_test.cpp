@@ -5,9 +5,9 @@
 #include "core/utils/application_utils.h"
 #include "engine/http/http_request.h"
 #include "net/http/reply_limits.h"
+#include "net/net_test.h"
 #include "net/packages/stall_watch.h"
 #include "net/packages/url_join.h"
-#include "net_test.h"
 
 namespace tessaly::test {
 namespace {
@@ -222,6 +222,69 @@ TEST_F(PackageDownloads, ASkippedBaseGivesWayToTheNextAndAnAbortEndsInSilence) {
   EXPECT_TRUE(results.empty());
   EXPECT_TRUE(download->IsDone());
   EXPECT_TRUE(LeftNoFile(*download));
+}
+
+TEST_F(PackageDownloadOverHttp, KeepsAPackageInMemoryOnceItPassesItsCheck) {
+  std::vector<std::size_t> checked;
+  const auto download = Download({.bases = {missingBase, cdnBase},
+                                  .relativeUrl = "7.zvr",
+                                  .delivery = net::PackageDelivery::Memory,
+                                  .check = [&](const base::Bytes& body) {
+                                    checked.push_back(body.size());
+                                    return true;
+                                  }});
+  RunUntilDone(*download);
+
+  ASSERT_EQ(results.size(), 1u);
+  ASSERT_TRUE(results[0].IsSuccess());
+  EXPECT_EQ(results[0].Delivered()->bytes, package.size());
+  // The 404 of the first base is never offered to the check.
+  EXPECT_THAT(checked, ElementsAre(package.size()));
+  EXPECT_EQ(base::AsText(download->TakeBody()), package);
+  EXPECT_TRUE(download->TakeBody().empty());
+  EXPECT_TRUE(LeftNoFile(*download));
+}
+
+TEST_F(PackageDownloads, AContentThatFailsItsCheckEndsTheDownloadAndIsNotKept) {
+  Http().server = [](const engine::HttpCall&) { return Reply(200, "not a package"); };
+  const auto download = Download({.bases = {"http://a.test", "http://b.test"},
+                                  .relativeUrl = "7.zvr",
+                                  .delivery = net::PackageDelivery::Memory,
+                                  .sizeLimit = net::ReplyKind::MonthPackage,
+                                  .check = [](const base::Bytes& body) { return body.size() > 100; }});
+  RunFrames(3);
+  EXPECT_EQ(Http().Call(0).maxBodyBytes, net::MaxReplyBytes(net::ReplyKind::MonthPackage));
+  EXPECT_THAT(started, ElementsAre("http://a.test/7.zvr"));
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0].failure, PackageDownloadFailure::Rejected);
+  EXPECT_EQ(results[0].attempts.back().bytes, 13u);
+  EXPECT_TRUE(download->TakeBody().empty());
+  EXPECT_TRUE(LeftNoFile(*download));
+
+  EXPECT_THROW(net::PackageDownload(
+                   {.bases = {"http://a.test"}, .target = Target(), .check = [](const base::Bytes&) { return true; }}),
+               base::ArgumentError);
+}
+
+TEST_F(PackageDownloads, ASkippedBaseInMemoryMayBeLeftToItsTimeOut) {
+  HoldCalls();
+  const auto download = Download(
+      {.bases = {"http://a.test", "http://b.test"}, .relativeUrl = "7.zvr", .delivery = net::PackageDelivery::Memory});
+  RunFrames(1);
+  download->SkipCurrentBase(net::SkipMode::LetTimeOut);
+  ASSERT_EQ(failed.size(), 1u);
+  EXPECT_EQ(failed[0].failure, PackageDownloadFailure::Skipped);
+  EXPECT_FALSE(Http().Transfer(0).HasEnded());
+
+  // The first answers late and counts for nothing; the second delivers.
+  Http().Answer(0, Reply(200, "late"));
+  RunFrames(1);
+  EXPECT_TRUE(results.empty());
+  Http().Answer(1, Reply(200, "pack"));
+  RunFrames(1);
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0].Delivered()->baseIndex, 1u);
+  EXPECT_EQ(base::AsText(download->TakeBody()), "pack");
 }
 
 TEST(StallWatch, FiresAfterTheLimitWithoutProgressAndStartsOverWhenProgressGrows) {
