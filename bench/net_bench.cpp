@@ -17,7 +17,10 @@
 namespace tessaly::bench {
 namespace {
 
+/// A package's size: the bound of a package whose size nobody declared is larger.
 constexpr std::size_t kLargeSize = 20 << 20;
+/// The largest resource that the asset server's bound lets through.
+constexpr std::size_t kLargeResourceSize = 8 << 20;
 
 /// An application on the real clock and the real network, beside a backend that serves one resource.
 class Rig {
@@ -77,10 +80,14 @@ MEASUREMENT(Download) {
     curlTimes.Add(TimeOfCurl(rig.Url()));
     const double start = WallNow();
     std::optional<bool> isWhole;
-    provider.Get(rig.Url(), 30, [&](const net::WebRequestResponse& response) {
-      times.Add(WallNow() - start);
-      isWhole = response.Success && response.Bytes->size() == kLargeSize;
-    });
+    provider.Request({.Url = rig.Url(),
+                      .TimeOut = 30,
+                      .Callback =
+                          [&](const net::WebRequestResponse& response) {
+                            times.Add(WallNow() - start);
+                            isWhole = response.Success && response.Bytes->size() == kLargeSize;
+                          },
+                      .Reply = net::ReplyKind::PackageFile});
     rig.RunUntil([&] { return isWhole.has_value(); });
     if (!*isWhole) throw base::Error("the download failed");
   }
@@ -89,13 +96,14 @@ MEASUREMENT(Download) {
 
 /// From the first call to the file in the cache.
 MEASUREMENT(FramesDuringDownload) {
-  Rig rig(kLargeSize);
+  Rig rig(kLargeResourceSize);
   const auto resources = test::MakeResourcesProvider();
   for (int round = 0; round < 5; ++round) {
     rig.Read(*resources);
     resources->InvalidateResource("file");
   }
-  Report("during that download: CPU of the slowest frame", Ms(rig.frameTimes.Most()), AtMost(Ms(2)));
+  Report("during a download of 8 MiB through the asset server: CPU of the slowest frame", Ms(rig.frameTimes.Most()),
+         AtMost(Ms(2)));
 }
 
 MEASUREMENT(CachedResource) {
