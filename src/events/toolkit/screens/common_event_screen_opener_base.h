@@ -34,7 +34,7 @@ bool IsNetworkReachable();
 template <std::derived_from<ICommonEventInstance> T>
 class CommonEventScreenOpenerBase {
  public:
-  static constexpr std::string_view _Tag = "[event_screen_opener]";
+  static constexpr std::string_view _tag = "[event_screen_opener]";
 
   using OpenEventScreen = std::function<bool(const std::shared_ptr<T>& ev, const std::string& placement)>;
   /// `onClosed` is for a close by the player.
