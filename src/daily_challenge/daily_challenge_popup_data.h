@@ -13,7 +13,7 @@ struct DailyChallengeZorPopupData : ui::ZorPopupData {
       : ui::ZorPopupData(std::move(data)), Reason(reason) {}
 };
 
-/// The three error popups; their buttons have no actions, which the host adds.
+/// The three error popups, the kit's alerts in the module's words; the host gives their buttons their actions.
 class DailyChallengeZorPopupDataProvider {
  public:
   static DailyChallengeZorPopupData GetNoInternetPopupData();

@@ -58,7 +58,7 @@ LiveOpsStateEventData* FindRecord(LiveOpsStateData& log, std::int32_t uid) {
 
 LiveOpsStateData ReadLog(core::IDataProvider& store) {
   try {
-    return store.GetValue<std::optional<LiveOpsStateData>>(LiveOpsAnalytics::_LiveOpsStateDataKey)
+    return store.GetValue<std::optional<LiveOpsStateData>>(LiveOpsAnalytics::_liveOpsStateDataKey)
         .value_or(LiveOpsStateData{});
   } catch (const std::exception& error) {
     // A damaged log costs the history of the reports, never the module's start.
@@ -73,8 +73,8 @@ std::string LiveOpsAnalytics::LastLevelId;
 std::int32_t LiveOpsAnalytics::LastLevelNum = 0;
 LiveOpsStateData LiveOpsAnalytics::_eventStates;
 bool LiveOpsAnalytics::_isLoaded = false;
-std::shared_ptr<core::IDataProvider> LiveOpsAnalytics::_DataProvider;
-base::Ref<LiveOpsController> LiveOpsAnalytics::_LiveOpsController;
+std::shared_ptr<core::IDataProvider> LiveOpsAnalytics::_dataProvider;
+base::Ref<LiveOpsController> LiveOpsAnalytics::_liveOpsController;
 
 void LiveOpsStateEventData::Describe(base::Fields& fields) {
   fields.Optional("Uid", Uid);
@@ -228,7 +228,7 @@ void LiveOpsAnalytics::SendLiveOpsState(std::string_view analyticsId, std::int32
 
 void LiveOpsAnalytics::LiveopsShowBanner(std::string_view analyticsId, std::int32_t uid, std::int32_t segmentId,
                                          bool ready) {
-  const LiveOpsController* controller = _LiveOpsController.Get();
+  const LiveOpsController* controller = _liveOpsController.Get();
   const std::string bannerType =
       controller && controller->AppStateSender() ? controller->AppStateSender()->GetBannerType() : std::string();
   Create(Events::liveops_show_banner, analyticsId, uid)
@@ -327,15 +327,15 @@ std::string LiveOpsAnalytics::FormatToString(const UsedBoosters& usedBoosters) {
 
 void LiveOpsAnalytics::Initialize(std::shared_ptr<core::IDataProvider> dataProvider,
                                   base::Ref<LiveOpsController> controller) {
-  _DataProvider = std::move(dataProvider);
-  _LiveOpsController = controller;
-  _eventStates = _DataProvider ? ReadLog(*_DataProvider) : LiveOpsStateData{};
+  _dataProvider = std::move(dataProvider);
+  _liveOpsController = controller;
+  _eventStates = _dataProvider ? ReadLog(*_dataProvider) : LiveOpsStateData{};
   _isLoaded = true;
 }
 
 void LiveOpsAnalytics::Reset() {
-  _DataProvider.reset();
-  _LiveOpsController = nullptr;
+  _dataProvider.reset();
+  _liveOpsController = nullptr;
   _eventStates = {};
   _isLoaded = false;
   LastLevelId.clear();
@@ -411,7 +411,7 @@ void LiveOpsAnalytics::ConfigUpdated(const std::shared_ptr<core::IDataProvider>&
 
   if (!fromCache) {
     const std::int32_t currentId =
-        _LiveOpsController && _LiveOpsController->CurrentEvent() ? _LiveOpsController->CurrentEvent()->Id() : -1;
+        _liveOpsController && _liveOpsController->CurrentEvent() ? _liveOpsController->CurrentEvent()->Id() : -1;
     const base::DateTime now = LiveOpsTimeManager::Now();
     for (LiveOpsStateEventData& record : _eventStates.Events) {
       if (record.IsUpdated || record.State == static_cast<std::int32_t>(AnalyticsEventState::state_disappeared)) {
@@ -443,14 +443,14 @@ void LiveOpsAnalytics::ConfigUpdated(const std::shared_ptr<core::IDataProvider>&
   }
   if (!toSave) return;
   if (dataProvider) {
-    dataProvider->SetValue(_LiveOpsStateDataKey, _eventStates);
+    dataProvider->SetValue(_liveOpsStateDataKey, _eventStates);
   } else {
     SaveEventStates();
   }
 }
 
 void LiveOpsAnalytics::SaveEventStates() {
-  if (_DataProvider) _DataProvider->SetValue(_LiveOpsStateDataKey, _eventStates);
+  if (_dataProvider) _dataProvider->SetValue(_liveOpsStateDataKey, _eventStates);
 }
 
 std::string LiveOpsAnalytics::EventToToAnalyticsStates(LiveOpsEvent& event) {

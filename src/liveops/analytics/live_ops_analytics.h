@@ -142,7 +142,7 @@ class LiveOpsAnalytics {
  public:
   static constexpr std::string_view kModule = "liveops";
   static constexpr std::string_view kModuleVersion = "3.0.5";
-  static constexpr std::string_view _LiveOpsStateDataKey = "liveops_state_2.3";
+  static constexpr std::string_view _liveOpsStateDataKey = "liveops_state_2.3";
   static constexpr std::int32_t kOnBoardingTotalSteps = 6;
 
   /// Level id and number of the last "liveops_level_start"; a finish or loss of the same level reports that number.
@@ -228,8 +228,8 @@ class LiveOpsAnalytics {
  private:
   static LiveOpsStateData _eventStates;
   static bool _isLoaded;
-  static std::shared_ptr<core::IDataProvider> _DataProvider;
-  static base::Ref<LiveOpsController> _LiveOpsController;
+  static std::shared_ptr<core::IDataProvider> _dataProvider;
+  static base::Ref<LiveOpsController> _liveOpsController;
 };
 
 }  // namespace tessaly::liveops

@@ -1,5 +1,7 @@
 #include "liveops/core/live_ops_chain.h"
 
+#include "base/guard.h"
+
 namespace tessaly::liveops {
 
 void LiveOpsChain::Add(Link link) {
@@ -20,11 +22,11 @@ void LiveOpsChain::Next() {
   if (_links.empty()) return End(nullptr);
   Link link = std::move(_links.front());
   _links.pop_front();
-  link([this, alive = std::weak_ptr<bool>(_alive)](std::shared_ptr<core::IFallbackData> error) {
-    if (alive.expired()) return;
+  // Guarded: a late step's answer after the chain is gone calls nothing.
+  link(base::Guard(this, [this](std::shared_ptr<core::IFallbackData> error) {
     if (error) return End(std::move(error));
     Next();
-  });
+  }));
 }
 
 void LiveOpsChain::End(std::shared_ptr<core::IFallbackData> error) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "base/errors.h"
+#include "base/object.h"
 #include "core/utils/fallback_data.h"
 
 namespace tessaly::liveops {
@@ -14,7 +15,7 @@ struct LiveOpsChainException : base::Error {
 };
 
 /// Asynchronous steps run one after another; the first failure ends the chain with it.
-class LiveOpsChain {
+class LiveOpsChain final : public base::Object {
  public:
   /// A failure, or null for success.
   using Result = std::function<void(std::shared_ptr<core::IFallbackData> error)>;
@@ -36,8 +37,6 @@ class LiveOpsChain {
   std::deque<Link> _links;
   Result _callback;
   bool _isRunning = false;
-  /// Dropped with the chain, so that a late step's answer calls nothing.
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace tessaly::liveops

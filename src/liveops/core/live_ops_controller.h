@@ -54,8 +54,8 @@ enum class ProcessState { None = 0, Progress = 1, Complete = 2 };
 /// raises the events that screens and the host listen to.
 class LiveOpsController final : public engine::Component, public ILiveOpsEventOwner {
  public:
-  /// How long after its finish an event's finish UI is offered.
-  static constexpr std::int64_t ShowFinishUiTime = 172800;
+  /// How long after its finish an event's finish UI is offered: the event's own rule.
+  static constexpr std::int64_t ShowFinishUiTime = LiveOpsEvent::ShowFinishUiTime;
 
   /// The current event was replaced, also by none.
   base::Event<> EventChanged;

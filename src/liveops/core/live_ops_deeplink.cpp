@@ -11,7 +11,7 @@ std::optional<LiveOpsDeeplink> LiveOpsDeeplink::Parse(std::string_view text) {
 }
 
 bool LiveOpsDeeplink::IsLiveOpsLink() const {
-  return _link.Target() == _LiveOpsTarget || _link.Target() == _UniversalLiveopsTarget;
+  return _link.Target() == _liveOpsTarget || _link.Target() == _universalLiveopsTarget;
 }
 
 bool LiveOpsDeeplink::IsParameter(std::string_view key, std::string& value) const {
@@ -24,7 +24,7 @@ bool LiveOpsDeeplink::IsParameter(std::string_view key, std::string& value) cons
 bool LiveOpsDeeplink::IsEventTypeParameter(LiveOpsDeeplinkType& type) const {
   type = LiveOpsDeeplinkType::any;
   std::string text;
-  if (!IsParameter(_EventTypeParameter, text)) return false;
+  if (!IsParameter(_eventTypeParameter, text)) return false;
   if (const auto named = base::ParseEnum<LiveOpsDeeplinkType>(text, true)) {
     type = *named;
     return true;
@@ -38,7 +38,7 @@ bool LiveOpsDeeplink::IsEventTypeParameter(LiveOpsDeeplinkType& type) const {
 bool LiveOpsDeeplink::IsEventIdParameter(std::int32_t& id) const {
   id = 0;
   std::string text;
-  if (!IsParameter(_EventIdParameter, text)) return false;
+  if (!IsParameter(_eventIdParameter, text)) return false;
   const auto number = base::ParseInt(text);
   if (!number) return false;
   id = *number;

@@ -17,10 +17,10 @@ TESSALY_ENUM_NAMES(LiveOpsDeeplinkType, any, themed, universal)
 /// A live-ops link, such as "tessaly://liveops?eventid=12", read by the kit's parser.
 class LiveOpsDeeplink {
  public:
-  static constexpr std::string_view _LiveOpsTarget = "liveops";
-  static constexpr std::string_view _UniversalLiveopsTarget = "universal";
-  static constexpr std::string_view _EventTypeParameter = "eventtype";
-  static constexpr std::string_view _EventIdParameter = "eventid";
+  static constexpr std::string_view _liveOpsTarget = "liveops";
+  static constexpr std::string_view _universalLiveopsTarget = "universal";
+  static constexpr std::string_view _eventTypeParameter = "eventtype";
+  static constexpr std::string_view _eventIdParameter = "eventid";
 
   static bool IsValid(std::string_view text) { return core::DeepLink::IsDeepLink(text); }
   /// Nothing for text that is no deep link.

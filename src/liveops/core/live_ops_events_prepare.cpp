@@ -157,7 +157,7 @@ bool LiveOpsSubControllerEventsPrepare::IsEventSelectableByTime(const LiveOpsEve
   // In 64 bits: the sum of an int32 duration and two days, or their difference, must not wrap.
   std::int64_t length = entry.duration;
   if (started && bannerShown) {
-    length += kFinishUiSeconds;
+    length += LiveOpsEvent::ShowFinishUiTime;
   } else if (!_commonProgress->IsOldUser()) {
     length -= entry.duration_min;
   }

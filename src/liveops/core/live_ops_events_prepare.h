@@ -20,7 +20,6 @@ class LiveOpsSubControllerEventsPrepare final : public LiveOpsSubControllerBase 
  public:
   /// A user this long after install counts as old.
   static constexpr std::int64_t OldUserTime = 1209600;
-  static constexpr std::int64_t kFinishUiSeconds = 172800;
 
   using SetCurrentEvent = std::function<void(std::shared_ptr<LiveOpsEvent>)>;
   using GetEventProgress = std::function<std::optional<LiveOpsEventProgress>(std::int32_t id)>;

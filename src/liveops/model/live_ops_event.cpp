@@ -188,7 +188,7 @@ base::DateTime LiveOpsEvent::FinishDate() const {
 
 bool LiveOpsEvent::IsLastChance() const {
   if (!_implementation->IsLastChance()) return false;
-  return LiveOpsTimeManager::Now() <= FinishDate().AddSaturating(base::TimeSpan::FromSeconds(kShowFinishUiSeconds));
+  return LiveOpsTimeManager::Now() <= FinishDate().AddSaturating(base::TimeSpan::FromSeconds(ShowFinishUiTime));
 }
 
 bool LiveOpsEvent::UpdateState(bool allowFinish) {

@@ -36,8 +36,9 @@ struct LiveOpsLevel;
 /// start conditions and the check of its packs. The controller makes one current; the services must outlive it.
 class LiveOpsEvent final : public base::Object {
  public:
-  /// How long after the finish the finish popup and the last chance are still offered.
-  static constexpr std::int64_t kShowFinishUiSeconds = 172800;
+  /// How long after the finish, in seconds, the finish UI is still offered: the finish popup, the last chance, and the
+  /// window in which a started event whose banner was shown stays selectable. The one place this rule is written.
+  static constexpr std::int64_t ShowFinishUiTime = 172800;
 
   /// Throws `ArgumentOutOfRangeError` for a seasonal type that is neither map nor postcard.
   LiveOpsEvent(LiveOpsEventConfig config, LiveOpsEventProgress progress, LiveOpsConditionCheckers checkers,

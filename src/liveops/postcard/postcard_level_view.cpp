@@ -95,8 +95,8 @@ void PostcardLevelView::Select(bool selected) {
 }
 
 void PostcardLevelView::Resize(float cellWidth, float cellHeight) {
-  _levelAllGO->SetScale({cellWidth * _RelativeSize, cellHeight * _RelativeSize});
-  if (_border) _border->SetScale({cellWidth * _RelativeSize, cellHeight * _RelativeSize});
+  _levelAllGO->SetScale({cellWidth * _relativeSize, cellHeight * _relativeSize});
+  if (_border) _border->SetScale({cellWidth * _relativeSize, cellHeight * _relativeSize});
 }
 
 base::Ref<engine::Node> PostcardLevelView::LockerRt() const {

@@ -30,7 +30,7 @@ class PostcardStageView;
 class PostcardLevelView final : public engine::Component {
  public:
   /// A cell of 80 units shows the level at scale 1.
-  static constexpr float _RelativeSize = 0.0125f;
+  static constexpr float _relativeSize = 0.0125f;
 
   void Describe(base::Fields& fields) override;
 

@@ -215,7 +215,7 @@ std::pair<bool, bool> PostcardScreenVc::TryShowRewardPopup() {
 
 void PostcardScreenVc::OnRewardClosed(std::int32_t finishedCard) {
   if (CheckEventLost(true)) return;
-  _cardsViewer->MoveContentToSlideIndex(finishedCard + 1, true, PostcardsViewer::_MoveDuration, true, true);
+  _cardsViewer->MoveContentToSlideIndex(finishedCard + 1, true, PostcardsViewer::_moveDuration, true, true);
 }
 
 void PostcardScreenVc::ShowRewardAnimation(std::int32_t cardIndex, base::Action then) {
@@ -299,7 +299,7 @@ void PostcardScreenVc::OnPlayButtonClick() {
   const std::int32_t playable = PlayableCard();
   if (shown == playable) return TryRun();
   const std::int32_t target = shown < playable ? shown + 1 : playable;
-  _cardsViewer->MoveContentToSlideIndex(target, true, PostcardsViewer::_MoveDuration, true, false);
+  _cardsViewer->MoveContentToSlideIndex(target, true, PostcardsViewer::_moveDuration, true, false);
 }
 
 void PostcardScreenVc::TryRun() {

@@ -15,8 +15,8 @@ void PostcardsViewer::Describe(base::Fields& fields) {
   fields.Required("contentParent", _contentParent);
   fields.Required("scrollRect", _scrollRect);
   fields.Required("pageSnap", _pageSnap);
-  fields.Optional("alphaForSlides", _AlphaForSlides);
-  fields.Optional("alphaForSlidesCounters", _AlphaForSlidesCounters);
+  fields.Optional("alphaForSlides", _alphaForSlides);
+  fields.Optional("alphaForSlidesCounters", _alphaForSlidesCounters);
   fields.Optional("cardSpace", _cardSpace);
 }
 
@@ -115,16 +115,16 @@ void PostcardsViewer::MoveContentToSlideIndex(std::int32_t target, bool withAnim
   _notify = notify;
   _pageSnap->SetMoveSeconds(duration);
   _pageSnap->ChangePage(*selected, withAnimation);
-  _pageSnap->SetMoveSeconds(_MoveDuration);
+  _pageSnap->SetMoveSeconds(_moveDuration);
   _notify = true;
 }
 
 void PostcardsViewer::MoveToPreviousSlide() {
-  MoveContentToSlideIndex(_selectedSlideIndex - 1, true, _MoveDuration, true, false);
+  MoveContentToSlideIndex(_selectedSlideIndex - 1, true, _moveDuration, true, false);
 }
 
 void PostcardsViewer::MoveToNextSlide() {
-  MoveContentToSlideIndex(_selectedSlideIndex + 1, true, _MoveDuration, true, false);
+  MoveContentToSlideIndex(_selectedSlideIndex + 1, true, _moveDuration, true, false);
 }
 
 void PostcardsViewer::OnSnapMoved(int index, bool animated) {
@@ -132,8 +132,8 @@ void PostcardsViewer::OnSnapMoved(int index, bool animated) {
   for (std::size_t i = 0; i < _stageViews.size(); ++i) {
     PostcardStageView& card = *_stageViews[i];
     const bool shown = static_cast<int>(i) == index;
-    if (_AlphaForSlides) card.SetUpAlpha(shown);
-    if (_AlphaForSlidesCounters) card.SetupAlphaToCounter(shown, animated);
+    if (_alphaForSlides) card.SetUpAlpha(shown);
+    if (_alphaForSlidesCounters) card.SetupAlphaToCounter(shown, animated);
     card.SetupAnimation(shown);
   }
   if (_notify) OnMove.Raise(index, animated);

@@ -31,7 +31,7 @@ using PostcardsViewerOnMoveDelegate = base::Event<std::int32_t, bool>;
 ///     - PostcardsViewer: {stageCard: card, contentParent: viewport/pages, scrollRect: viewport, pageSnap: .}
 class PostcardsViewer final : public engine::Component {
  public:
-  static constexpr float _MoveDuration = 0.33f;
+  static constexpr float _moveDuration = 0.33f;
 
   PostcardsViewerOnMoveDelegate OnMove;
 
@@ -68,8 +68,8 @@ class PostcardsViewer final : public engine::Component {
   base::Ref<engine::ScrollView> _scrollRect;
   /// Snaps the row to a card after a drag, and slides it.
   base::Ref<ui::PageSnap> _pageSnap;
-  bool _AlphaForSlides = true;
-  bool _AlphaForSlidesCounters = true;
+  bool _alphaForSlides = true;
+  bool _alphaForSlidesCounters = true;
   float _cardSpace = 10;
 
   base::Action _soundClick;

@@ -267,9 +267,8 @@ void SubControllerUi::WatchForClose(const base::Ref<ui::IWindowsManager>& window
   _watchedWindows = windows;
   _screen = screen;
   _screenEventId = eventId;
-  _topWindowToken = windows->OpenWindow.Subscribe([this, alive = std::weak_ptr<bool>(_alive)](ui::IWindowController&) {
-    if (alive.lock()) OnTopWindowChanged();
-  });
+  _topWindowToken =
+      windows->OpenWindow.Subscribe(base::Guard(this, [this](ui::IWindowController&) { OnTopWindowChanged(); }));
 }
 
 void SubControllerUi::StopWatching() {
@@ -308,10 +307,10 @@ void SubControllerUi::OnTopWindowChanged() {
   // Once its closing has played out, unless it came back meanwhile.
   _release.Stop();
   _release = ui::RoutineUtils::DoAfterFrames(
-      core::RoutineManager::Instance(), kReleaseFrames, [this, alive = std::weak_ptr<bool>(_alive)] {
-        if (!alive.lock() || !_watchedWindows || _watchedWindows->IsOpened<EventPreparationScreenController>()) return;
+      core::RoutineManager::Instance(), kReleaseFrames, base::Guard(this, [this] {
+        if (!_watchedWindows || _watchedWindows->IsOpened<EventPreparationScreenController>()) return;
         ReleaseClosedScreen();
-      });
+      }));
 }
 
 void SubControllerUi::ReleaseClosedScreen() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/guard.h"
+#include "base/object.h"
 #include "base/ref.h"
 #include "events/core/network/sub_controller_network.h"
 #include "events/core/records/master_config.h"
@@ -41,7 +42,7 @@ class PreparationEvent;
 /// tutorial, finish and alert popups for the event, and the event's VIP popups. Before a window opens it checks the
 /// Resources package and registers the event's colours, texts, sounds and window templates, and it removes them again
 /// when that window closes or unloads, or at once when it did not open. Main thread only.
-class SubControllerUi final : public events::IEventTypeProviderUi {
+class SubControllerUi final : public base::Object, public events::IEventTypeProviderUi {
  public:
   using TutorialPages = std::vector<base::Ref<events::CommonTutorialSliderPage>>;
 
@@ -139,7 +140,6 @@ class SubControllerUi final : public events::IEventTypeProviderUi {
   events::MasterConfigEventPackagePtr _heldPackage;
   std::function<void(const events::MasterConfigEventPackage&)> _releaseBundle;
   engine::RoutineHandle _release;
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
   std::uint32_t _firstAwardId = 0;
   std::uint32_t _secondAwardId = 0;
 };

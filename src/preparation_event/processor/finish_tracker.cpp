@@ -1,5 +1,6 @@
 #include "preparation_event/processor/finish_tracker.h"
 
+#include "base/guard.h"
 #include "core/extensions/date_times.h"
 #include "preparation_event/event/preparation_event.h"
 
@@ -21,14 +22,11 @@ void FinishTracker::Track(const std::shared_ptr<PreparationEvent>& event, std::u
   }
   Entry entry{event, nullptr};
   if (const auto timers = core::WallClockTimers::Instance()) {
-    const std::weak_ptr<bool> alive = _alive;
     // A target not after now runs at once and gives no handle; the entry is then gone already.
     _checkerPerEvent[eventId] = entry;
     core::TimerHandle handle = timers->SetupTimer(
         core::FromUnixTimestamp(static_cast<std::uint32_t>(std::min<std::uint64_t>(targetSec, UINT32_MAX))),
-        [this, alive, eventId] {
-          if (!alive.expired()) Elapsed(eventId);
-        });
+        base::Guard(this, [this, eventId] { Elapsed(eventId); }));
     if (const auto found = _checkerPerEvent.find(eventId); found != _checkerPerEvent.end()) {
       if (handle) {
         found->second.timer = std::move(handle);

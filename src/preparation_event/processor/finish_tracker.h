@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include "base/object.h"
 #include "core/timers/wall_clock_timers.h"
 
 namespace tessaly::preparation_event {
@@ -14,7 +15,7 @@ class PreparationEvent;
 /// One wall-clock timer per event: the processor keeps three, for the finish time, the auto-finish time and the end
 /// of the VIP extra time. Arming again replaces the event's timer; a target that is already past runs the step at
 /// once, inside the call.
-class FinishTracker {
+class FinishTracker final : public base::Object {
  public:
   using Step = std::function<void(const std::shared_ptr<PreparationEvent>&)>;
 
@@ -38,7 +39,6 @@ class FinishTracker {
   std::function<std::uint32_t()> _now;
   Step _onElapsed;
   std::map<std::uint32_t, Entry> _checkerPerEvent;
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace tessaly::preparation_event

@@ -1,7 +1,5 @@
 #include "ui/countdown/countdown_formatter.h"
 
-#include <tuple>
-
 #include "base/format.h"
 #include "presentation/localization/localization_controller.h"
 
@@ -19,12 +17,8 @@ CountdownTexts CountdownTexts::Main() {
 }
 
 std::string TwoUnitCountdownFormatter::Write(const TwoUnitTimeLeft& parts) const {
-  using enum TimeLeftPeriod;
   const CountdownUnitKeys& units = Units();
-  const auto& [bigUnit, smallUnit] = parts.period == Days    ? std::tie(units.days, units.hours)
-                                     : parts.period == Hours ? std::tie(units.hours, units.minutes)
-                                                             : std::tie(units.minutes, units.seconds);
-  return WriteTwoUnits(parts.big, bigUnit, parts.small, smallUnit, Script());
+  return WriteTwoUnits(parts, {units.days, units.hours, units.minutes, units.seconds}, Script());
 }
 
 std::string SingleUnitCountdownFormatter::Write(const SingleUnitTimeLeft& parts) const {

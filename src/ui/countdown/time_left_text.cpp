@@ -1,5 +1,7 @@
 #include "ui/countdown/time_left_text.h"
 
+#include <utility>
+
 #include "base/format.h"
 #include "presentation/arabic/arabic_fixer.h"
 
@@ -41,6 +43,14 @@ std::string WriteTwoUnits(int big, std::string_view bigUnit, int small, std::str
   if (!script.rightToLeft) return base::Format("{0}{1} {2:00}{3}", big, bigUnit, small, smallUnit);
   return std::string(smallUnit) + WriteTimeNumber(small, script, "00") + " " + std::string(bigUnit) +
          WriteTimeNumber(big, script);
+}
+
+std::string WriteTwoUnits(const TwoUnitTimeLeft& parts, const TimeLeftUnits& units, TimeLeftScript script) {
+  using enum TimeLeftPeriod;
+  const auto [bigUnit, smallUnit] = parts.period == Days    ? std::pair(units.days, units.hours)
+                                    : parts.period == Hours ? std::pair(units.hours, units.minutes)
+                                                            : std::pair(units.minutes, units.seconds);
+  return WriteTwoUnits(parts.big, bigUnit, parts.small, smallUnit, script);
 }
 
 }  // namespace tessaly::ui

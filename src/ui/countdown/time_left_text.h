@@ -57,6 +57,14 @@ struct TimeLeftScript {
 std::string WriteTwoUnits(int big, std::string_view bigUnit, int small, std::string_view smallUnit,
                           TimeLeftScript script);
 
+/// The unit texts of a time left, as shown.
+struct TimeLeftUnits {
+  std::string_view days, hours, minutes, seconds;
+};
+
+/// The time left in its two units with their texts: days and hours, hours and minutes, or minutes and seconds.
+std::string WriteTwoUnits(const TwoUnitTimeLeft& parts, const TimeLeftUnits& units, TimeLeftScript script);
+
 /// A number as the script writes it: Eastern Arabic digits where it uses them. `style` as in `base::Format`.
 std::string WriteTimeNumber(int value, TimeLeftScript script, std::string_view style = "");
 

@@ -208,10 +208,10 @@ TEST_F(PostcardScreenTest, ASelectedPieceShowsItsBoardInABubbleThatPlaysItWhenTa
   EXPECT_TRUE(bubble.IsShown());
 
   // It stays with its card: gone while another is shown, back with it.
-  screen.CardsViewer()->MoveContentToSlideIndex(1, true, PostcardsViewer::_MoveDuration, true, true);
+  screen.CardsViewer()->MoveContentToSlideIndex(1, true, PostcardsViewer::_moveDuration, true, true);
   Settle(1);
   EXPECT_FALSE(bubble.IsShown());
-  screen.CardsViewer()->MoveContentToSlideIndex(0, true, PostcardsViewer::_MoveDuration, true, true);
+  screen.CardsViewer()->MoveContentToSlideIndex(0, true, PostcardsViewer::_moveDuration, true, true);
   Settle(1);
   EXPECT_TRUE(bubble.IsShown());
 

@@ -18,7 +18,7 @@ class IEventStartCondition;
 /// an empty set), abortable, restartable with a new list, and telling the earliest start date any member names.
 class CommonEventStartConditions final : public base::Object {
  public:
-  static constexpr std::string_view _Tag = "[condition][common]";
+  static constexpr std::string_view _tag = "[condition][common]";
   using Conditions = std::vector<std::shared_ptr<IEventStartCondition>>;
 
   /// Every time all members are met; a later report of a member raises it again.

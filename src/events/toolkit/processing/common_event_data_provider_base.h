@@ -19,7 +19,7 @@ void ReportDataProviderFailure(std::string_view source, platform::HandledExcepti
 template <class T>
 class CommonEventDataProviderBase {
  public:
-  static constexpr std::string_view _Tag = "[data_provider]";
+  static constexpr std::string_view _tag = "[data_provider]";
 
   virtual ~CommonEventDataProviderBase() = default;
 

@@ -10,6 +10,7 @@
 
 #include "base/event.h"
 #include "base/guard.h"
+#include "base/object.h"
 #include "events/core/network/sub_controller_network.h"
 #include "events/processing/ui/events_alert_popup_type.h"
 #include "events/toolkit/processing/common_event_instance.h"
@@ -32,9 +33,9 @@ bool IsNetworkReachable();
 /// that waits for them (restarting the download when due), or it shows one of the three alerts. The delegates and the
 /// placement are given anew with every `TryOpen`; the event type supplies the checks.
 template <std::derived_from<ICommonEventInstance> T>
-class CommonEventScreenOpenerBase {
+class CommonEventScreenOpenerBase : public base::Object {
  public:
-  static constexpr std::string_view _Tag = "[event_screen_opener]";
+  static constexpr std::string_view _tag = "[event_screen_opener]";
 
   using OpenEventScreen = std::function<bool(const std::shared_ptr<T>& ev, const std::string& placement)>;
   /// `onClosed` is for a close by the player.
@@ -111,12 +112,13 @@ class CommonEventScreenOpenerBase {
 
  private:
   bool ListenDownload(bool requestDownload) {
-    if (!_openLoadingScreen || !_openLoadingScreen(Ev, WhileAlive([this] { OnLoadingClosedByPlayer(); }))) {
+    if (!_openLoadingScreen || !_openLoadingScreen(Ev, base::Guard(this, [this] { OnLoadingClosedByPlayer(); }))) {
       return false;
     }
-    SubscribeToFails(WhileAlive([this](PackageCallbackReason reason) { OnDownloadProblem(reason); }),
-                     WhileAlive([this] { OnValidationFail(); }), WhileAlive([this] { OnValidationFail(); }));
-    _fullUiToken = Ev->CanShowFullUi.Subscribe(WhileAlive([this] { OnCanShowFullUi(); }));
+    SubscribeToFails(base::Guard(this, [this](PackageCallbackReason reason) { OnDownloadProblem(reason); }),
+                     base::Guard(this, [this] { OnValidationFail(); }),
+                     base::Guard(this, [this] { OnValidationFail(); }));
+    _fullUiToken = Ev->CanShowFullUi.Subscribe(base::Guard(this, [this] { OnCanShowFullUi(); }));
     _isWaitOnLoadingScreen = true;
     if (requestDownload) ResetFailsAndRestartDownload();
     return true;
@@ -153,14 +155,6 @@ class CommonEventScreenOpenerBase {
     if (!ShowAlert(type, false) && _openStartScreen) _openStartScreen();
   }
 
-  /// A handler given away that does nothing once the opener is gone.
-  template <class F>
-  auto WhileAlive(F callback) {
-    return [alive = std::weak_ptr<bool>(_alive), callback = std::move(callback)](auto&&... args) mutable {
-      if (alive.lock()) callback(std::forward<decltype(args)>(args)...);
-    };
-  }
-
   std::uint32_t _eventTypeId;
   OpenEventScreen _openEventScreen;
   OpenLoadingScreen _openLoadingScreen;
@@ -169,8 +163,6 @@ class CommonEventScreenOpenerBase {
   std::string _placement;
   bool _isWaitOnLoadingScreen = false;
   std::optional<base::EventToken> _fullUiToken;
-  /// The handlers given away end with the opener.
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace tessaly::events

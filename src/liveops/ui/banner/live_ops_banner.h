@@ -37,7 +37,7 @@ TESSALY_ENUM_NAMES(LiveOpsBannerState, None, Hidden, Active)
 ///     - LiveOpsBanner: {rootBannerObject: ., canvasGroup: .}
 class LiveOpsBanner final : public engine::Component {
  public:
-  static constexpr const char* _Tag = "Banner";
+  static constexpr const char* _tag = "Banner";
 
   void Describe(base::Fields& fields) override;
   void OnDestroy() override;

@@ -121,15 +121,7 @@ std::string LiveOpsLocalization::FormatTimer(base::TimeSpan remaining) {
   const std::optional<ui::TwoUnitTimeLeft> parts = ui::SplitTimeLeft(remaining);
   if (!parts) return {};
   const CachedTexts& cache = Cache();
-  switch (parts->period) {
-    case ui::TimeLeftPeriod::Days:
-      return ui::WriteTwoUnits(parts->big, cache.timeD, parts->small, cache.timeH, cache.script);
-    case ui::TimeLeftPeriod::Hours:
-      return ui::WriteTwoUnits(parts->big, cache.timeH, parts->small, cache.timeM, cache.script);
-    case ui::TimeLeftPeriod::Minutes:
-      break;
-  }
-  return ui::WriteTwoUnits(parts->big, cache.timeM, parts->small, cache.timeS, cache.script);
+  return ui::WriteTwoUnits(*parts, {cache.timeD, cache.timeH, cache.timeM, cache.timeS}, cache.script);
 }
 
 std::string LiveOpsLocalization::FormatMapStageLocker(int stage, int stageCount) {

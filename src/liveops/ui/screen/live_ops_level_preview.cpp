@@ -90,7 +90,7 @@ void LiveOpsLevelPreviewController::OnScreenHide() {
 }
 
 bool LiveOpsLevelPreviewController::IsShown() const {
-  return std::abs(_alpha - 1) < _Epsilon;
+  return std::abs(_alpha - 1) < _epsilon;
 }
 
 std::int32_t LiveOpsLevelPreviewController::Stage() const {
@@ -173,7 +173,7 @@ void LiveOpsInPackPreviewController::SetPreviewData() {
   const LiveOpsLevel* level = Current() ? Current()->Level : nullptr;
   base::Ref<engine::Sprite> sprite;
   if (level && _liveOpsController) {
-    sprite = _liveOpsController->GetSpriteFromLevelsPack(std::string(_PrePath) + "/" + level->LevelId);
+    sprite = _liveOpsController->GetSpriteFromLevelsPack(std::string(_prePath) + "/" + level->LevelId);
   }
   if (sprite && std::ranges::find(_previewSprites, sprite) == _previewSprites.end()) _previewSprites.push_back(sprite);
   if (_previewImage) _previewImage->SetSprite(sprite);

@@ -57,7 +57,7 @@ struct LevelPreviewData {
 ///     - LiveOpsInPackPreviewController: {arrow: arrow, previewImage: picture, canvasGroup: ., button: .}
 class LiveOpsLevelPreviewController : public engine::Component {
  public:
-  static constexpr float _Epsilon = 0.001f;
+  static constexpr float _epsilon = 0.001f;
 
   void Describe(base::Fields& fields) override;
 
@@ -122,7 +122,7 @@ class LiveOpsLevelPreviewController : public engine::Component {
 /// Fills the bubble with the level's picture "preview/<level id>" from the event's level pack.
 class LiveOpsInPackPreviewController final : public LiveOpsLevelPreviewController {
  public:
-  static constexpr std::string_view _PrePath = "preview";
+  static constexpr std::string_view _prePath = "preview";
 
  protected:
   void SetPreviewData() override;

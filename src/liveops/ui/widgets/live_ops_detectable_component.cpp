@@ -6,10 +6,10 @@
 
 namespace tessaly::liveops {
 
-std::vector<LiveOpsDetectableComponent*> LiveOpsDetectableComponent::_Instances;
+std::vector<LiveOpsDetectableComponent*> LiveOpsDetectableComponent::_instances;
 
 LiveOpsDetectableComponent::~LiveOpsDetectableComponent() {
-  std::erase(_Instances, this);
+  std::erase(_instances, this);
 }
 
 void LiveOpsDetectableComponent::Describe(base::Fields& fields) {
@@ -17,16 +17,16 @@ void LiveOpsDetectableComponent::Describe(base::Fields& fields) {
 }
 
 void LiveOpsDetectableComponent::OnCreate() {
-  _Instances.push_back(this);
+  _instances.push_back(this);
 }
 
 void LiveOpsDetectableComponent::OnDestroy() {
-  std::erase(_Instances, this);
+  std::erase(_instances, this);
 }
 
 const LiveOpsDetectableComponent* LiveOpsDetectableComponent::Find(std::string_view id) {
-  const auto found = std::ranges::find_if(_Instances, [id](const auto* instance) { return instance->_id == id; });
-  return found == _Instances.end() ? nullptr : *found;
+  const auto found = std::ranges::find_if(_instances, [id](const auto* instance) { return instance->_id == id; });
+  return found == _instances.end() ? nullptr : *found;
 }
 
 }  // namespace tessaly::liveops

@@ -35,7 +35,7 @@ class LiveOpsDetectableComponent final : public engine::Component {
   static const LiveOpsDetectableComponent* Find(std::string_view id);
 
   /// Every live component, in the order of creation.
-  static std::vector<LiveOpsDetectableComponent*> _Instances;
+  static std::vector<LiveOpsDetectableComponent*> _instances;
   std::string _id;
 };
 

@@ -14,7 +14,7 @@ void LiveOpsDataIds::Describe(base::Fields& fields) {
 LiveOpsProgressCollection::LiveOpsProgressCollection(std::shared_ptr<core::IDataProvider> dataProvider)
     : _dataProvider(std::move(dataProvider)) {
   try {
-    _liveOpsIds = _dataProvider->GetValue<LiveOpsDataIds>(_LiveOpsDataIdsKey);
+    _liveOpsIds = _dataProvider->GetValue<LiveOpsDataIds>(_liveOpsDataIdsKey);
   } catch (const base::Error&) {
     // The records stay under their keys; only the list of them is forgotten.
     _liveOpsIds = {};
@@ -22,11 +22,11 @@ LiveOpsProgressCollection::LiveOpsProgressCollection(std::shared_ptr<core::IData
 }
 
 std::string LiveOpsProgressCollection::KeyOf(std::string_view typeName, std::string_view id) {
-  return std::string(typeName) + std::string(_LiveOpsProgressKey) + std::string(id);
+  return std::string(typeName) + std::string(_liveOpsProgressKey) + std::string(id);
 }
 
 void LiveOpsProgressCollection::SaveIds() {
-  _dataProvider->SetValue(_LiveOpsDataIdsKey, _liveOpsIds);
+  _dataProvider->SetValue(_liveOpsDataIdsKey, _liveOpsIds);
 }
 
 std::optional<base::Value> LiveOpsProgressCollection::GetValue(std::string_view typeName, std::string_view id) {

@@ -23,8 +23,8 @@ struct LiveOpsDataIds {
 /// the event id, and the list of those keys under "LiveOpsProgressIdsKey".
 class LiveOpsProgressCollection final : public liveops::ILiveOpsProgressCollection {
  public:
-  static constexpr std::string_view _LiveOpsProgressKey = "LiveOpsProgress_";
-  static constexpr std::string_view _LiveOpsDataIdsKey = "LiveOpsProgressIdsKey";
+  static constexpr std::string_view _liveOpsProgressKey = "LiveOpsProgress_";
+  static constexpr std::string_view _liveOpsDataIdsKey = "LiveOpsProgressIdsKey";
 
   explicit LiveOpsProgressCollection(std::shared_ptr<core::IDataProvider> dataProvider);
 

@@ -70,7 +70,7 @@ void LiveOpsUiAdapter::OpenAlertPopup(liveops::LiveOpsAlertPopupType type) {
               helpDesk->ShowHelpCenter(0);
             }
           },
-          _DelayAfterOpenLink, /*isRealTime=*/true);
+          _delayAfterOpenLink, /*isRealTime=*/true);
     };
   }
   windows->Open<ui::ZorPopupController>(std::move(data), true);

@@ -14,7 +14,7 @@ namespace tessaly::shell {
 class LiveOpsUiAdapter final : public base::Object, public liveops::ILiveOpsUiAdapter {
  public:
   /// Seconds between leaving the alert and opening the help centre.
-  static constexpr float _DelayAfterOpenLink = 0.2f;
+  static constexpr float _delayAfterOpenLink = 0.2f;
 
   explicit LiveOpsUiAdapter(base::Ref<liveops::LiveOpsController> controller) : _liveOpsController(controller) {}
 

@@ -23,7 +23,7 @@ void TournamentBannerTimerSizeFitter::Apply() {
 
 void TournamentBannerTimerSizeFitter::OnRectSizeChanged() {
   const float width = GetNode().LocalRect().width;
-  if (std::abs(width - _lastWidth) <= _DeltaForApplying) return;
+  if (std::abs(width - _lastWidth) <= _deltaForApplying) return;
   _lastWidth = width;
   if (width <= _maxSize) return;
   _text->SetAutoSized(true);

@@ -16,7 +16,7 @@ namespace tessaly::tournaments {
 class TournamentBannerTimerSizeFitter final : public engine::Component {
  public:
   /// Widths closer than this to the last one seen change nothing.
-  static constexpr float _DeltaForApplying = 1;
+  static constexpr float _deltaForApplying = 1;
 
   void Describe(base::Fields& fields) override;
   /// Lets the timer take its text's width again, as for a new text.
