@@ -2,13 +2,11 @@
 
 #include "base/fields.h"
 #include "base/format.h"
-#include "core/utils/routine_manager.h"
-#include "core/utils/z_time.h"
 #include "engine/scene/node.h"
 #include "engine/text/text_graphic.h"
 #include "events/processing/analytics/events_core_analytics.h"
 #include "events/toolkit/localization/timer_formatter.h"
-#include "presentation/localization/localization_controller.h"
+#include "ui/countdown/countdown.h"
 
 namespace tessaly::events {
 
@@ -35,19 +33,19 @@ void CommonUiTimer::StartTimer(base::DateTime finishDate) {
   StopTimer(false);
   if (!_root) return ReportMissingRoot("Try start (show) timer without root object");
   _root->SetActive(true);
-  if (_formatter) _formatter->Reset();
   _finishTime = finishDate;
-  // On the shared runner, so that the count goes on while this node is hidden by its owner.
-  if (const auto runner = core::RoutineManager::Instance()) _timer = runner->StartRoutine(Countdown());
-  if (const auto texts = presentation::LocalizationControllerBase::Instance(); texts && _timer.IsRunning()) {
-    _languageToken = texts->OnLanguageChange.Subscribe(this, &CommonUiTimer::OnLanguageChanged);
-  }
+  if (_text.Text) _text.Text->GetNode().SetActive(true);
+  _text.ApplyFont();
+  Countdown().RunUntil(finishDate);
 }
 
 void CommonUiTimer::StopTimer(bool andHide) {
   if (andHide && _root) _root->SetActive(false);
-  _timer.Stop();
-  StopListening();
+  if (_timer) _timer->Stop();
+}
+
+bool CommonUiTimer::IsRunning() const {
+  return _timer && _timer->IsRunning();
 }
 
 void CommonUiTimer::OnEnable() {
@@ -55,28 +53,24 @@ void CommonUiTimer::OnEnable() {
   if (std::exchange(_needFixSize, false)) UpdateWidth();
 }
 
-engine::Routine CommonUiTimer::Countdown() {
-  if (_text.Text) _text.Text->GetNode().SetActive(true);
-  _text.ApplyFont();
-  for (;;) {
-    if (!_root) {
-      ReportMissingRoot("Try timer iteration without root object");
-      break;
-    }
-    UpdateText();
-    if (_finishTime - core::ZTime::Now() <= base::TimeSpan::Zero()) break;
-    const engine::Wait second = engine::RealSeconds(1);
-    co_await second;
+ui::Countdown& CommonUiTimer::Countdown() {
+  if (!_timer) {
+    ui::Countdown& countdown = GetNode().AddComponent<ui::Countdown>();
+    countdown.SetTicks(ui::CountdownTicks::EverySecond);
+    countdown.Ticking.Subscribe(this, &CommonUiTimer::OnTicking);
+    countdown.TextChanged.Subscribe(this, &CommonUiTimer::UpdateWidth);
+    _timer = base::Ref<ui::Countdown>(&countdown);
   }
-  StopListening();
+  // Without a formatter nothing is written.
+  _timer->SetLabel(_formatter ? _text.Text : nullptr);
+  _timer->SetFormatter(_formatter);
+  return *_timer;
 }
 
-void CommonUiTimer::UpdateText() {
-  if (!_formatter || !_text.Text) return;
-  std::string text;
-  if (_formatter->Format(_finishTime - core::ZTime::Now(), text)) return;
-  _text.Text->SetText(std::move(text));
-  UpdateWidth();
+void CommonUiTimer::OnTicking() {
+  if (_root) return;
+  ReportMissingRoot("Try timer iteration without root object");
+  _timer->Stop();
 }
 
 void CommonUiTimer::UpdateWidth() {
@@ -90,23 +84,9 @@ void CommonUiTimer::UpdateWidth() {
   if (_root) _root->SetSize(engine::Axis::Horizontal, width + _additionalWidth);
 }
 
-void CommonUiTimer::OnLanguageChanged() {
-  if (!_timer.IsRunning()) return;
-  if (_formatter) _formatter->Reset();
-  UpdateText();
-}
-
 void CommonUiTimer::ReportMissingRoot(std::string_view message) const {
   EventsCoreAnalytics::GameHandledExceptionInternal(base::Format("UiTimer_{0}_{1}", _eventType, _eventId),
                                                     platform::HandledExceptionReason::no_data, _name, message);
-}
-
-void CommonUiTimer::StopListening() {
-  if (!_languageToken) return;
-  if (const auto texts = presentation::LocalizationControllerBase::Instance()) {
-    texts->OnLanguageChange.Unsubscribe(*_languageToken);
-  }
-  _languageToken.reset();
 }
 
 }  // namespace tessaly::events

@@ -2,21 +2,25 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "base/date_time.h"
 #include "engine/scene/component.h"
-#include "engine/scene/routine.h"
 #include "events/ui/common_text_font_pair.h"
+
+namespace tessaly::ui {
+class Countdown;
+}
 
 namespace tessaly::events {
 
 class ITimerFormatter;
 
 /// An event's countdown text: shown with its root when started, refreshed every second of real time and at every
-/// language change, in the event's unit texts, its root as wide as the text. It reads the clock anew at each tick and
-/// ends by itself when no time is left, showing the formatter's text for the time past (empty by default).
+/// language change, in the event's unit texts, its root as wide as the text. It ticks on the kit's countdown, which it
+/// adds to its object, on the shared routine host: the count goes on while its owner hides the object. It reads the
+/// clock anew at each tick and ends by itself when no time is left, showing the formatter's text for the time past
+/// (empty by default).
 ///
 ///     - CommonUiTimer: {root: ".", text: {text: label, font: label}, textRt: label}
 class CommonUiTimer final : public engine::Component {
@@ -29,7 +33,7 @@ class CommonUiTimer final : public engine::Component {
   /// Stops a count under way first. Without a root it reports the fault and does nothing.
   void StartTimer(base::DateTime finishDate);
   void StopTimer(bool andHide);
-  bool IsRunning() const { return _timer.IsRunning(); }
+  bool IsRunning() const;
 
  protected:
   void OnEnable() override;
@@ -37,12 +41,11 @@ class CommonUiTimer final : public engine::Component {
   void OnDestroy() override { StopTimer(false); }
 
  private:
-  engine::Routine Countdown();
-  void UpdateText();
+  /// Added at the first start; the formatter and the text as they are now.
+  ui::Countdown& Countdown();
+  void OnTicking();
   void UpdateWidth();
-  void OnLanguageChanged();
   void ReportMissingRoot(std::string_view message) const;
-  void StopListening();
 
   base::Ref<engine::Node> _root;
   CommonTextFontPair _text;
@@ -52,13 +55,13 @@ class CommonUiTimer final : public engine::Component {
 
   std::shared_ptr<ITimerFormatter> _formatter;
   base::DateTime _finishTime;
-  engine::RoutineHandle _timer;
+  /// The running countdown.
+  base::Ref<ui::Countdown> _timer;
   bool _isEnabled = false;
   bool _needFixSize = false;
   std::uint32_t _eventType = 0;
   std::uint32_t _eventId = 0;
   std::string _name;
-  std::optional<base::EventToken> _languageToken;
 };
 
 }  // namespace tessaly::events

@@ -1,7 +1,5 @@
 #include "tournaments/ui/formatter_utils.h"
 
-#include <tuple>
-
 #include "presentation/localization/localization_controller.h"
 #include "ui/countdown/time_left_text.h"
 
@@ -45,11 +43,7 @@ void FormatterUtils::Update() {
 std::string FormatterUtils::FormatTime(base::TimeSpan left) const {
   const std::optional<ui::TwoUnitTimeLeft> parts = ui::SplitTimeLeft(left);
   if (!parts) return {};
-  using enum ui::TimeLeftPeriod;
-  const auto& [bigUnit, smallUnit] = parts->period == Days    ? std::tie(_units.days, _units.hours)
-                                     : parts->period == Hours ? std::tie(_units.hours, _units.minutes)
-                                                              : std::tie(_units.minutes, _units.seconds);
-  return ui::WriteTwoUnits(parts->big, bigUnit, parts->small, smallUnit, _script);
+  return ui::WriteTwoUnits(*parts, {_units.days, _units.hours, _units.minutes, _units.seconds}, _script);
 }
 
 std::shared_ptr<ui::ICountdownFormatter> FormatterUtils::MakeCountdownFormatter() const {

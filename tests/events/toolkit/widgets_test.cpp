@@ -81,6 +81,46 @@ TEST_F(CommonWidgets, TheTimerCountsInTheEventsUnitsAndWidensItsRoot) {
   EXPECT_TRUE(timer.IsRunning());
 }
 
+// A tick a second of real time from the start, which goes on while the owner hides the timer's object and across a
+// pause; at the end the formatter's text for the time past, which is empty.
+TEST_F(CommonWidgets, TheTimerTicksEverySecondFromItsStartWhileHiddenAndEndsOnTheTimePast) {
+  engine::Node& node = Make(R"({"rect": {"size": [10, 28]}, "components": [{"CommonUiTimer": {"root": ".",
+      "text": {"text": "label"}, "textRt": "label"}}], "children": [{"name": "label", "components": ["Label"]}]})");
+  auto& timer = *node.GetComponent<CommonUiTimer>();
+  auto& label = *node.Find("label")->GetComponent<engine::Label>();
+  timer.Initialize(101, 7, "d", "h", "m", "s", std::make_shared<TimerFormatter>(texts));
+  timer.StartTimer(core::ZTime::Now() + TimeSpan::FromHours(1) + TimeSpan::FromSeconds(62.5));
+  struct Moment {
+    double after;  // seconds since the moment before
+    const char* text;
+    bool hidden;
+  };
+  const Moment moments[] = {
+      {0, "1h 01m", false},    {2.6, "1h 01m", false},  {0.45, "1h 00m", false}, {1, "1h 00m", true},
+      {59.4, "59m 59s", true}, {0.6, "59m 58s", false}, {3499, "1m 39s", false}, {98.5, "0m 01s", false},
+      {0.6, "0m 00s", false},  {1, "", false},
+  };
+  for (const Moment& moment : moments) {
+    node.SetActive(!moment.hidden);
+    RunSeconds(moment.after);
+    EXPECT_EQ(label.Text(), moment.text) << "after " << moment.after;
+    if (!moment.hidden) {
+      EXPECT_NEAR(node.Size().x, label.PreferredWidth() + 24, 0.01);
+    }
+  }
+  EXPECT_FALSE(timer.IsRunning());
+
+  timer.StartTimer(core::ZTime::Now() + TimeSpan::FromMinutes(10) + TimeSpan::FromSeconds(0.5));
+  App().SetPaused(true);
+  Skip(300);
+  App().SetPaused(false);
+  EXPECT_EQ(label.Text(), "5m 00s");
+  RunSeconds(0.9);
+  EXPECT_EQ(label.Text(), "5m 00s");
+  RunSeconds(0.15);
+  EXPECT_EQ(label.Text(), "4m 59s");
+}
+
 TEST_F(CommonWidgets, APastFinishShowsTheEmptyTextOnceAndEnds) {
   engine::Node& node = Make(R"({"components": [{"CommonUiTimer": {"root": ".", "text": {"text": "label"}}}],
       "children": [{"name": "label", "components": [{"Label": {"text": "old"}}]}]})");

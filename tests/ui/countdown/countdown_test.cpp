@@ -87,6 +87,33 @@ TEST_F(CountdownTest, AHiddenCountdownCatchesUpWhenShownAgain) {
   EXPECT_EQ(expired, 1);
 }
 
+TEST_F(CountdownTest, EverySecondTicksFromTheStartWhileHiddenAndShowsTheTimePast) {
+  countdown->SetTicks(CountdownTicks::EverySecond);
+  int written = 0;
+  countdown->TextChanged.Subscribe([&written] { ++written; });
+  RunFor(TimeSpan::FromSeconds(2.5));
+  EXPECT_EQ(label->Text(), "0m 02s");
+  RunSeconds(0.6);
+  EXPECT_EQ(label->Text(), "0m 02s") << "a second from the start, not at the whole second left";
+  countdown->GetNode().SetActive(false);
+  RunSeconds(0.5);
+  EXPECT_EQ(label->Text(), "0m 01s");
+  RunSeconds(2);
+  EXPECT_EQ(label->Text(), "") << "the last tick, past the deadline";
+  EXPECT_EQ(expired, 1);
+  EXPECT_EQ(written, 4) << "02, 01, 00 and the empty text, each once";
+
+  // A handler that stops the run at a tick ends it there, with nothing shown and no end raised.
+  countdown->GetNode().SetActive(true);
+  RunFor(TimeSpan::FromSeconds(5.5));
+  countdown->Ticking.Subscribe([this] { countdown->Stop(); });
+  RunSeconds(1.1);
+  EXPECT_EQ(label->Text(), "0m 05s");
+  EXPECT_FALSE(countdown->IsRunning());
+  RunSeconds(10);
+  EXPECT_EQ(expired, 1);
+}
+
 TEST_F(CountdownTest, FollowsALanguageSwitchAtOnce) {
   countdown->SetFormatter(std::make_shared<TwoUnitCountdownFormatter>(
       CountdownUnitKeys{"kit_timer_d", "kit_timer_h", "kit_timer_m", "kit_timer_s"}, CountdownTexts::Main()));

@@ -24,13 +24,4 @@ void TimerFormatter::Initialize(std::uint32_t eventType, std::uint32_t eventId, 
       EventCountdownTexts(_localization, eventType, eventId));
 }
 
-void TimerFormatter::Reset() {
-  if (_formatter) _formatter->Reset();
-}
-
-bool TimerFormatter::Format(base::TimeSpan left, std::string& result) {
-  result.clear();
-  return _formatter && _formatter->Format(left, result);
-}
-
 }  // namespace tessaly::events

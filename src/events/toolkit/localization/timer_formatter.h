@@ -23,10 +23,27 @@ class ITimerFormatter : public ui::ICountdownFormatter {
                           std::string keyMinutes, std::string keySeconds) = 0;
 };
 
+/// An event's formatter over one of the kit's, which `Initialize` makes: before that it writes nothing (false with an
+/// empty text).
+template <class KitFormatter>
+class KitTimerFormatter : public ITimerFormatter {
+ public:
+  void Reset() override {
+    if (_formatter) _formatter->Reset();
+  }
+  bool Format(base::TimeSpan left, std::string& result) override {
+    result.clear();
+    return _formatter && _formatter->Format(left, result);
+  }
+
+ protected:
+  std::optional<KitFormatter> _formatter;
+};
+
 /// The default formatter of event countdowns: two units (days and hours, hours and minutes, minutes and seconds)
 /// with the event's unit labels, the small unit first right to left, and "unchanged" while the numbers stay. It is
 /// the kit's two-unit formatter over the event's texts, so exactly 24 hours read "1d 00h" and 60 minutes "1h 00m".
-class TimerFormatter : public ITimerFormatter {
+class TimerFormatter : public KitTimerFormatter<ui::TwoUnitCountdownFormatter> {
  public:
   /// Null reads the framework's localization (the main texts without a framework root).
   explicit TimerFormatter(std::shared_ptr<const IEventTranslations> translations = nullptr);
@@ -34,13 +51,9 @@ class TimerFormatter : public ITimerFormatter {
   /// Translates nothing yet: `Reset` does, before the first `Format` and after every language change.
   void Initialize(std::uint32_t eventType, std::uint32_t eventId, std::string keyDays, std::string keyHours,
                   std::string keyMinutes, std::string keySeconds) override;
-  void Reset() override;
-  /// Before `Initialize`: false with an empty text.
-  bool Format(base::TimeSpan left, std::string& result) override;
 
  private:
   std::shared_ptr<const IEventTranslations> _localization;
-  std::optional<ui::TwoUnitCountdownFormatter> _formatter;
 };
 
 }  // namespace tessaly::events

@@ -1,11 +1,11 @@
 #include "liveops/ui/banner/live_ops_banner_timer.h"
 
-#include "core/utils/routine_manager.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
-#include "liveops/core/live_ops_time.h"
 #include "liveops/ui/localization/live_ops_localization.h"
 #include "presentation/labels/localized_text_font.h"
+#include "ui/countdown/countdown.h"
+#include "ui/countdown/countdown_formatter.h"
 
 namespace tessaly::liveops {
 
@@ -21,51 +21,71 @@ void LiveOpsBannerTimer::OnDestroy() {
   StopTimer();
 }
 
-engine::Routine RunBannerTimer(base::Ref<LiveOpsBannerTimer> timer) {
-  if (timer->_timerText) {
-    timer->_timerText->GetNode().SetActive(true);
-    // The plate is sized to the text, which must be in the language's font from the first tick.
-    if (!timer->_localizedFont) {
-      timer->_localizedFont = timer->_timerText->GetNode().GetComponent<presentation::LocalizedTextFont>();
-    }
-    if (timer->_localizedFont) timer->_localizedFont->EnsureStarted();
+namespace {
+
+/// The live-ops timer format, written anew at every tick.
+class LiveOpsTimerText final : public ui::ICountdownFormatter {
+ public:
+  void Reset() override {}
+  bool Format(base::TimeSpan left, std::string& result) override {
+    result = LiveOpsLocalization::FormatTimer(left);
+    return false;
   }
-  while (timer) {
-    const base::TimeSpan left = timer->_finishTime - LiveOpsTimeManager::Now();
-    if (!timer->UpdateTexts(left)) {
-      timer->Forget();
-      timer->_finishTimerCallback = nullptr;
-      co_return;
-    }
-    if (left.Ticks() <= 0) break;
-    co_await engine::RealSeconds(1);
+};
+
+}  // namespace
+
+ui::Countdown& LiveOpsBannerTimer::Countdown() {
+  if (!_timer) {
+    ui::Countdown& countdown = GetNode().AddComponent<ui::Countdown>();
+    countdown.SetLabel(_timerText);
+    countdown.SetTicks(ui::CountdownTicks::EverySecond);
+    countdown.SetFormatter(std::make_shared<LiveOpsTimerText>());
+    countdown.TextChanged.Subscribe(this, &LiveOpsBannerTimer::OnTextChanged);
+    countdown.Expired.Subscribe(this, &LiveOpsBannerTimer::OnCountdownExpired);
+    _timer = base::Ref<ui::Countdown>(&countdown);
   }
-  if (!timer) co_return;
-  timer->Forget();
-  // The callback may destroy the banner view and this plate with it.
-  if (const base::Action callback = timer->_finishTimerCallback) callback();
+  return *_timer;
 }
 
 void LiveOpsBannerTimer::StartTimer(base::DateTime finishDate) {
   StopTimer();
   if (_rootRt) _rootRt->SetActive(true);
   _finishTime = finishDate;
+  // Without a text there is nothing to count on, and the end is forgotten.
+  if (!_timerText) {
+    _finishTimerCallback = nullptr;
+    return;
+  }
+  _timerText->GetNode().SetActive(true);
+  // The plate is sized to the text, which must be in the language's font from the first tick.
+  if (!_localizedFont) _localizedFont = _timerText->GetNode().GetComponent<presentation::LocalizedTextFont>();
+  if (_localizedFont) _localizedFont->EnsureStarted();
+  // The live-ops texts change with the language and when a pack brings its own.
   if (!std::exchange(_languageSubscribed, true)) {
     LiveOpsLocalization::LanguageChanged().Subscribe(this, &LiveOpsBannerTimer::OnLanguageChanged);
   }
-  const auto host = core::RoutineManager::Instance();
-  if (host) _timer = host->StartRoutine(RunBannerTimer(base::Ref<LiveOpsBannerTimer>(this)));
+  Countdown().RunUntil(finishDate);
 }
 
 void LiveOpsBannerTimer::StopTimer() {
-  if (!_timer.IsRunning() && !_languageSubscribed) return;
-  _timer.Stop();
-  Forget();
+  if (_timer) _timer->Stop();
 }
 
-void LiveOpsBannerTimer::Forget() {
-  _timer = {};
-  if (std::exchange(_languageSubscribed, false)) LiveOpsLocalization::LanguageChanged().UnsubscribeAll(this);
+bool LiveOpsBannerTimer::IsRunning() const {
+  return _timer && _timer->IsRunning();
+}
+
+void LiveOpsBannerTimer::OnTextChanged() {
+  if (UpdateWidth()) return;
+  // A plate without its rectangles keeps its first text, and its end is forgotten.
+  StopTimer();
+  _finishTimerCallback = nullptr;
+}
+
+void LiveOpsBannerTimer::OnCountdownExpired() {
+  // The callback may destroy the banner view and this plate with it.
+  if (const base::Action callback = _finishTimerCallback) callback();
 }
 
 void LiveOpsBannerTimer::HideTimer() {
@@ -73,7 +93,7 @@ void LiveOpsBannerTimer::HideTimer() {
 }
 
 void LiveOpsBannerTimer::OnLanguageChanged() {
-  UpdateTexts(_finishTime - LiveOpsTimeManager::Now());
+  if (IsRunning()) _timer->RefreshLanguage();
 }
 
 bool LiveOpsBannerTimer::UpdateTexts(base::TimeSpan left) {

@@ -4,7 +4,6 @@
 #include "base/guard.h"
 #include "base/time_span.h"
 #include "engine/scene/component.h"
-#include "engine/scene/routine.h"
 
 namespace tessaly::engine {
 class Label;
@@ -14,11 +13,16 @@ namespace tessaly::presentation {
 class LocalizedTextFont;
 }
 
+namespace tessaly::ui {
+class Countdown;
+}
+
 namespace tessaly::liveops {
 
 /// The banner's countdown plate: the time left until the event's end in the live-ops timer format, refreshed once a
-/// second of real time, with the plate as wide as its text plus `additionalWidth`. It runs on the shared routine host,
-/// so a banner that is hidden and shown again does not restart it.
+/// second of real time, with the plate as wide as its text plus `additionalWidth`. It ticks on the kit's countdown,
+/// which it adds to its object, on the shared routine host, so a banner that is hidden and shown again does not
+/// restart it.
 ///
 ///     - LiveOpsBannerTimer: {timerText: plate/text, rootRt: plate, textRt: plate/text, additionalWidth: 40}
 class LiveOpsBannerTimer final : public engine::Component {
@@ -32,7 +36,7 @@ class LiveOpsBannerTimer final : public engine::Component {
   void StartTimer(base::DateTime finishDate);
   void StopTimer();
   void HideTimer();
-  bool IsRunning() const { return _timer.IsRunning(); }
+  bool IsRunning() const;
 
   /// False without a text.
   bool UpdateTexts(base::TimeSpan left);
@@ -40,9 +44,10 @@ class LiveOpsBannerTimer final : public engine::Component {
   bool UpdateWidth();
 
  private:
-  friend engine::Routine RunBannerTimer(base::Ref<LiveOpsBannerTimer> timer);
+  ui::Countdown& Countdown();
+  void OnTextChanged();
+  void OnCountdownExpired();
   void OnLanguageChanged();
-  void Forget();
 
   base::Ref<engine::Label> _timerText;
   /// The text's font for the language; found on the text when not set.
@@ -51,7 +56,8 @@ class LiveOpsBannerTimer final : public engine::Component {
   base::Ref<engine::Node> _textRt;
   float _additionalWidth = 0;
   base::DateTime _finishTime;
-  engine::RoutineHandle _timer;
+  /// The running countdown, added at the first start.
+  base::Ref<ui::Countdown> _timer;
   base::Action _finishTimerCallback;
   bool _languageSubscribed = false;
 };

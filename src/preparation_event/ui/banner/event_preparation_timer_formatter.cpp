@@ -16,13 +16,4 @@ void EventPreparationTimerFormatter::Initialize(std::uint32_t eventType, std::ui
                      events::EventCountdownTexts(_localization, eventType, eventId), ui::ExactHour::InMinutes);
 }
 
-void EventPreparationTimerFormatter::Reset() {
-  if (_formatter) _formatter->Reset();
-}
-
-bool EventPreparationTimerFormatter::Format(base::TimeSpan left, std::string& result) {
-  result.clear();
-  return _formatter && _formatter->Format(left, result);
-}
-
 }  // namespace tessaly::preparation_event

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "events/toolkit/localization/timer_formatter.h"
@@ -15,7 +14,7 @@ namespace tessaly::preparation_event {
 
 /// The countdown of the VIP extra time: one unit in the event's mask, "{0}" the number and "{1}" the unit (swapped in
 /// Arabic). Hours only above 60 minutes, so exactly an hour reads 60 minutes. The unit texts are the event's.
-class EventPreparationTimerFormatter final : public events::ITimerFormatter {
+class EventPreparationTimerFormatter final : public events::KitTimerFormatter<ui::SingleUnitCountdownFormatter> {
  public:
   /// Null translations read the framework's localization.
   explicit EventPreparationTimerFormatter(std::string mask,
@@ -24,14 +23,10 @@ class EventPreparationTimerFormatter final : public events::ITimerFormatter {
   /// The day key is not used.
   void Initialize(std::uint32_t eventType, std::uint32_t eventId, std::string keyDays, std::string keyHours,
                   std::string keyMinutes, std::string keySeconds) override;
-  void Reset() override;
-  /// Before `Initialize`: false with an empty text.
-  bool Format(base::TimeSpan left, std::string& result) override;
 
  private:
   std::string _mask;
   std::shared_ptr<const events::IEventTranslations> _localization;
-  std::optional<ui::SingleUnitCountdownFormatter> _formatter;
 };
 
 }  // namespace tessaly::preparation_event
