@@ -273,5 +273,18 @@ TEST_F(ContentUpdateTest, OfflineTheUpdateShowsTheNoInternetPopupAndRetries) {
   EXPECT_TRUE(Module().CacheManager()->IsPackExist("5_2024"));
 }
 
+TEST_F(ContentUpdateTest, OfflineEveryFailedUpdateUsesUpARetrySoTheWaitsGrow) {
+  engine::Device::SetReachability(engine::NetworkReachability::NotReachable);
+  Start();
+  WatchErrors();
+  // Failures at 0, 30 and 90 s; the next retry waits 120 s.
+  RunSeconds(100);
+  EXPECT_EQ(errors.size(), 3u);
+  RunSeconds(100);
+  EXPECT_EQ(errors.size(), 3u);
+  RunSeconds(15);
+  EXPECT_EQ(errors.size(), 4u);
+}
+
 }  // namespace
 }  // namespace tessaly::daily_challenge

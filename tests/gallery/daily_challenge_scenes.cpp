@@ -144,6 +144,14 @@ GALLERY_SCENE(JourneyTest, dc_tutorial) {
   RunSeconds(1);
 }
 
+/// The tutorial's popup as it pops up over the calendar, a frame every 0.05 s.
+GALLERY_SCENE(JourneyTest, dc_tutorial_opening) {
+  BootOn(*this, "2024-05-31T14:00:00");
+  Tap(FindNode(IsShown("daily_challenge_tablet") ? "daily_challenge_tablet" : "daily_challenge"));
+  RunUntil([] { return IsShown("dc_tutorial"); });
+  gallery::SnapStrip(*this, 8, 0.05);
+}
+
 GALLERY_SCENE(JourneyTest, dc_calendar) {
   BootOn(*this, "2024-05-31T14:00:00");
   OpenCalendar(*this);

@@ -43,6 +43,12 @@ GALLERY_SCENE(EventsPopupsScene, events_finish_popup) {
   Open<events::CommonFinishPopupVc>(FinishSettings());
 }
 
+/// The finish popup as it pops up, a frame every 0.05 s.
+GALLERY_SCENE(EventsPopupsScene, events_finish_popup_opening) {
+  Windows().Open<events::CommonFinishPopupVc>(FinishSettings(), true);
+  gallery::SnapStrip(*this, 8, 0.05);
+}
+
 GALLERY_SCENE(EventsPopupsScene, events_finish_popup_time_over) {
   auto settings = FinishSettings();
   settings.AddTimerElapsed = true;

@@ -4,10 +4,31 @@
 #include "engine/drawing/image.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tweens.h"
+#include "ui/design/animation_utils.h"
 
 namespace tessaly::daily_challenge {
 
 using namespace engine;
+
+namespace {
+
+ui::PopSettings DefaultPop() {
+  using Self = PopupDefaultAnimation;
+  const ui::Easing even{.ease = Ease::Linear};
+  return {.smallScale = Self::kContentShowScalingValue,
+          .show = {.back = {Self::kBackgroundShowOpacityDelay, even},
+                   .body = {Self::kContentShowOpacityDelay, even},
+                   .scale = {Self::kContentShowScalingDelay,
+                             {.curve = ui::AnimationUtils::CreateCurve(0.23f, 1.56f, 0.57f, 1.24f)}}},
+          .hide = {.back = {Self::kBackgroundHideOpacityDelay, even},
+                   .body = {Self::kContentHideOpacityDelay, even},
+                   .scale = {Self::kContentHideScalingDelay,
+                             {.curve = ui::AnimationUtils::CreateCurve(0.64f, 0.04f, 0.35f, 1)}}}};
+}
+
+}  // namespace
+
+PopupDefaultAnimation::PopupDefaultAnimation() : _pop(DefaultPop()) {}
 
 void PopupDefaultAnimation::Describe(base::Fields& fields) {
   fields.Required("background", _background);
@@ -17,23 +38,20 @@ void PopupDefaultAnimation::Describe(base::Fields& fields) {
 
 void PopupDefaultAnimation::PlayShow(base::Action showLogic, base::Action onComplete) {
   showLogic();
-  _background->SetAlpha(0);
-  _contentGroup->SetAlpha(0);
-  _content->SetScale(kContentShowScalingValue);
-  Tweens::Fade(*_background, kBackgroundOpacity, kBackgroundShowOpacityDelay).Unscaled();
-  Tweens::Fade(*_contentGroup, 1, kContentShowOpacityDelay).Unscaled();
-  Tweens::Scale(*_content, 1, kContentShowScalingDelay).Eased(_showCurve).Unscaled().OnComplete(this, [onComplete] {
+  // The content's growth is the longest step, so the show completes with it.
+  ui::PopIn(Panel(), kBackgroundOpacity, _pop).TiedTo(this).Unscaled().OnComplete(std::move(onComplete));
+}
+
+void PopupDefaultAnimation::PlayHide(base::Action hideLogic, base::Action onComplete) {
+  // The background's fade is the longest step: the hide logic runs when it has faded out.
+  ui::PopOut(Panel(), _pop).TiedTo(this).Unscaled().OnComplete([hideLogic, onComplete] {
+    hideLogic();
     onComplete();
   });
 }
 
-void PopupDefaultAnimation::PlayHide(base::Action hideLogic, base::Action onComplete) {
-  Tweens::Fade(*_background, 0, kBackgroundHideOpacityDelay).Unscaled().OnComplete(this, [hideLogic, onComplete] {
-    hideLogic();
-    onComplete();
-  });
-  Tweens::Fade(*_contentGroup, 0, kContentHideOpacityDelay).Unscaled();
-  Tweens::Scale(*_content, kContentHideScalingValue, kContentHideScalingDelay).Eased(_hideCurve).Unscaled();
+ui::PoppingPanel PopupDefaultAnimation::Panel() const {
+  return {.backImage = _background, .body = _contentGroup, .scaled = _content};
 }
 
 void DailyChallengeMovingObject::Describe(base::Fields& fields) {

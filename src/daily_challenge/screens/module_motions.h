@@ -2,8 +2,8 @@
 
 #include "base/ref.h"
 #include "engine/scene/component.h"
-#include "engine/tween/curve.h"
 #include "engine/tween/tween.h"
+#include "ui/design/panel_motion.h"
 #include "ui/effects/steady_rotation.h"
 #include "ui/windows/window_contracts.h"
 
@@ -17,7 +17,7 @@ class Node;
 namespace tessaly::daily_challenge {
 
 /// The show and hide of the module's popups: the ground darkens while the content fades in and grows with an
-/// overshoot; the hide fades and shrinks it.
+/// overshoot; the hide fades and shrinks it. The fades are even; the sizes move on the two curves.
 class PopupDefaultAnimation final : public engine::Component, public ui::IShowAnimation, public ui::IHideAnimation {
  public:
   static constexpr float kBackgroundShowOpacityDelay = 0.3f;
@@ -30,16 +30,20 @@ class PopupDefaultAnimation final : public engine::Component, public ui::IShowAn
   static constexpr float kContentHideScalingValue = 0.8f;
   static constexpr float kBackgroundOpacity = 0.6f;
 
+  PopupDefaultAnimation();
+
   void Describe(base::Fields& fields) override;
+  /// Each play runs to its end, also when the other starts meanwhile.
   void PlayShow(base::Action showLogic, base::Action onComplete) override;
   void PlayHide(base::Action hideLogic, base::Action onComplete) override;
 
  private:
+  ui::PoppingPanel Panel() const;
+
   base::Ref<engine::Image> _background;
   base::Ref<engine::CanvasGroup> _contentGroup;
   base::Ref<engine::Node> _content;
-  engine::Curve _showCurve = engine::Curve::Bezier(0.23f, 1.56f, 0.57f, 1.24f);
-  engine::Curve _hideCurve = engine::Curve::Bezier(0.64f, 0.04f, 0.35f, 1);
+  const ui::PopSettings _pop;
 };
 
 /// Comes down into place from `offset` above, once, when it starts.

@@ -1,19 +1,15 @@
 #pragma once
 
-#include "ui/popups/zor_popup_animation.h"
 #include "ui/windows/abstract_window_view_controller.h"
 
 namespace tessaly::events {
-
-/// The show and hide of the framework's popups: the dim fades in while the body pops up from 0.785 with an overshoot,
-/// and both shrink away in 0.2 s. The kit's popup animation has exactly these timings.
-using CommonEventCorePopupVcAnimation = ui::ZorPopupAnimation;
 
 /// The base of the framework's three popups (finish, reward, tutorial): the one-shot switch of their animation, and
 /// whether the window went through a real close rather than being covered by another popup.
 ///
 /// The UI sub-controller's one-shot switch (`SubControllerUi::IsAnimatedOpen`) decides, when the windows manager
-/// initialises the window, whether it shows and hides with its animation; without the framework's root it animates.
+/// initialises the window, whether it shows and hides with its animation (`CommonEventCorePopupVcAnimation` in the
+/// popups' templates); without the framework's root it animates.
 class CommonEventCorePopupVcBase : public ui::AbstractWindowViewController {
  public:
   /// The last hide was a real close. Cleared at every opening: the manager reuses the window, and a covering of the

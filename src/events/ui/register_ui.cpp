@@ -1,6 +1,7 @@
 #include "events/ui/register_ui.h"
 
 #include "engine/scene/type_registry.h"
+#include "events/ui/common_event_core_popup_vc_animation.h"
 #include "events/ui/common_events_animations.h"
 #include "events/ui/common_events_localized_text.h"
 #include "events/ui/common_events_themed_lists.h"
@@ -23,6 +24,7 @@ void RegisterUi(engine::TypeRegistry& types) {
   types.Add<CommonUiTimer, CommonEventsLocalizedText, CommonEventsThemedStatesButton>();
   types.Add<CommonEventsThemedColorList, CommonEventsThemedSpriteList, CommonEventsThemedStateList>();
   types.Add<CommonEventsGiftBox, CommonEventsSpinner>();
+  types.Add<CommonEventCorePopupVcAnimation>();
   types.Add<CommonFinishPopupVc, CommonFinishPopupScaler, CommonFinishPopupTimer, CommonFinishPopupFixedContent>();
   types.Add<CommonRewardPopupVc, CommonTutorialPopupVc, CommonRewardPopupScaler, CommonTutorialPopupScaler>();
   types.Add<CommonRewardSlider, CommonTutorialSlider, CommonPagesPopupButton, CommonTutorialSliderPagesScriptable>();

@@ -7,6 +7,7 @@
 #include "base/enum_names.h"
 #include "base/errors.h"
 #include "base/format.h"
+#include "base/guard.h"
 #include "events/core/records/master_config_ext.h"
 #include "preparation_event/analytics/event_preparation_analytics.h"
 #include "preparation_event/controller/i_event_preparation_adapter.h"
@@ -54,13 +55,7 @@ bool PackagesController::Request(const events::MasterConfigEventPackagePtr& pack
   if (_packages.IsPackageDownloaded(package, true)) return true;
   _packages.AbortDownloadPackage(package);
   const bool coldUpdate = coldUpdateWhenOtherVersion && _packages.IsPackageDownloaded(package, false);
-  const std::weak_ptr<bool> alive = _alive;
-  _packages.RequestDownloadPackage(
-      package,
-      [this, alive, onDone](Reason reason) {
-        if (!alive.expired()) (this->*onDone)(reason);
-      },
-      _event.AnalyticsMeta(), coldUpdate, false);
+  _packages.RequestDownloadPackage(package, base::Guard(this, onDone), _event.AnalyticsMeta(), coldUpdate, false);
   return false;
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/event.h"
+#include "base/object.h"
 #include "base/ref.h"
 #include "engine/scene/asset.h"
 #include "events/core/records/master_config.h"
@@ -31,7 +32,7 @@ class EventPreparationSpritesSettings;
 
 /// Fetches one event's banner, resources and levels packages in a fixed chain, keeps its packages record, accepts the
 /// balance of the levels package and applies newer ones, keeps pending updates, and deletes it all when the event goes.
-class PackagesController {
+class PackagesController : public base::Object {
  public:
   using Reason = events::PackageCallbackReason;
 
@@ -155,7 +156,6 @@ class PackagesController {
   std::array<WidgetTemplate, 2> _widgetTemplates;
   std::shared_ptr<EventPackagesDataController> _data;
   bool _isLevelsValidated = false;
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace tessaly::preparation_event

@@ -3,11 +3,18 @@
 #include "engine/canvas/canvas_group.h"
 #include "engine/drawing/graphic.h"
 #include "engine/scene/node.h"
-#include "engine/tween/tweens.h"
 
 namespace tessaly::ui {
 
-namespace Tweens = engine::Tweens;
+PopSettings ZorPopupAnimation::Pop() {
+  const Easing scale{.ease = ScaleEase, .overshoot = ScaleFactor};
+  const PopStep hide{HideAnimationDuration, {.ease = HideEase}};
+  return {.smallScale = StartScale,
+          .show = {.back = {BackAnimationDuration, {.ease = FadeEase}},
+                   .body = {ShowAnimationDuration, scale},
+                   .scale = {ShowAnimationDuration, scale}},
+          .hide = {hide, hide, hide}};
+}
 
 void ZorPopupAnimation::Describe(base::Fields& fields) {
   fields.Required("back", _back);
@@ -18,35 +25,22 @@ void ZorPopupAnimation::PlayShow(base::Action showLogic, base::Action onComplete
   // Either animation ends in the resting pose, which is where the full alpha is read.
   _animation.Complete();
   const float backAlpha = _back->GetColor().a;
-  SetPose(0, 0, StartScale);
-  _animation = engine::Sequence(this)
-                   .Append(Tweens::Fade(_back, backAlpha, BackAnimationDuration).Eased(FadeEase))
-                   .Join(Tweens::Fade(_content, 1, ShowAnimationDuration).Eased(ScaleEase, ScaleFactor))
-                   .Join(Tweens::Scale(_content->GetNode(), 1, ShowAnimationDuration).Eased(ScaleEase, ScaleFactor))
-                   .Unscaled()
-                   .OnComplete(std::move(onComplete));
+  _animation = PopIn(Panel(), backAlpha, _pop).TiedTo(this).Unscaled().OnComplete(std::move(onComplete));
   base::Invoke(showLogic);
 }
 
 void ZorPopupAnimation::PlayHide(base::Action hideLogic, base::Action onComplete) {
   _animation.Complete();
   const float backAlpha = _back->GetColor().a;
-  _animation = engine::Sequence(this)
-                   .Append(Tweens::Fade(_back, 0, HideAnimationDuration).Eased(HideEase))
-                   .Join(Tweens::Fade(_content, 0, HideAnimationDuration).Eased(HideEase))
-                   .Join(Tweens::Scale(_content->GetNode(), StartScale, HideAnimationDuration).Eased(HideEase))
-                   .Unscaled()
-                   .OnComplete([this, backAlpha, hideLogic, onComplete] {
-                     SetPose(backAlpha, 1, 1);
-                     base::Invoke(hideLogic);
-                     base::Invoke(onComplete);
-                   });
+  _animation = PopOut(Panel(), _pop).TiedTo(this).Unscaled().OnComplete([this, backAlpha, hideLogic, onComplete] {
+    PosePopup(Panel(), backAlpha, 1, 1);
+    base::Invoke(hideLogic);
+    base::Invoke(onComplete);
+  });
 }
 
-void ZorPopupAnimation::SetPose(float backAlpha, float contentAlpha, float scale) {
-  _back->SetColor(_back->GetColor().WithAlpha(backAlpha));
-  _content->SetAlpha(contentAlpha);
-  _content->GetNode().SetScale(scale);
+PoppingPanel ZorPopupAnimation::Panel() const {
+  return {.backImage = _back, .body = _content, .scaled = &_content->GetNode()};
 }
 
 }  // namespace tessaly::ui

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
+#include "ui/design/panel_motion.h"
 #include "ui/windows/window_contracts.h"
 
 namespace tessaly::engine {
@@ -12,7 +13,7 @@ class Graphic;
 namespace tessaly::ui {
 
 /// Pops a panel up over a dimming image, and shrinks it away again, on real time.
-class ZorPopupAnimation final : public engine::Component, public IShowAnimation, public IHideAnimation {
+class ZorPopupAnimation : public engine::Component, public IShowAnimation, public IHideAnimation {
  public:
   static constexpr float BackAnimationDuration = 0.3f;
   static constexpr float ShowAnimationDuration = 0.4f;
@@ -24,14 +25,25 @@ class ZorPopupAnimation final : public engine::Component, public IShowAnimation,
   static constexpr engine::Ease ScaleEase = engine::Ease::OutBack;
   static constexpr engine::Ease HideEase = engine::Ease::OutCubic;
 
+  /// The timings above: the dim in 0.3 s, the panel's alpha and size in 0.4 s with an overshoot of `ScaleFactor`,
+  /// all three out in 0.2 s.
+  static PopSettings Pop();
+
+  ZorPopupAnimation() : ZorPopupAnimation(Pop()) {}
+
   void Describe(base::Fields& fields) override;
 
   void PlayShow(base::Action showLogic, base::Action onComplete) override;
   void PlayHide(base::Action hideLogic, base::Action onComplete) override;
 
- private:
-  void SetPose(float backAlpha, float contentAlpha, float scale);
+ protected:
+  /// For popups whose motion has other timings.
+  explicit ZorPopupAnimation(PopSettings pop) : _pop(std::move(pop)) {}
 
+ private:
+  PoppingPanel Panel() const;
+
+  PopSettings _pop;
   /// Authored at its full alpha.
   base::Ref<engine::Graphic> _back;
   base::Ref<engine::CanvasGroup> _content;

@@ -6,6 +6,7 @@
 #include "engine/text/text_graphic.h"
 #include "events/core/events_controller.h"
 #include "events/processing/ui/sub_controller_ui.h"
+#include "events/ui/common_event_core_popup_vc_animation.h"
 #include "events/ui/common_finish_popup_scaler.h"
 #include "events/ui/common_finish_popup_vc.h"
 #include "events/ui/common_paged_popup_scalers.h"
@@ -66,6 +67,7 @@ class CommonPopups : public test::EventsUiTest {
 TEST_F(CommonPopups, TheFinishPopupReportsItsScreenAndClosesByButtonOrBackWithOk) {
   auto& popup = Open<CommonFinishPopupVc>(FinishSettings());
   EXPECT_EQ(popup.ScreenId(), "events_finish_common");
+  EXPECT_TRUE(popup.GetNode().GetComponent<CommonEventCorePopupVcAnimation>());
   const auto screen = AnalyticsEvents("lo_screen").back();
   EXPECT_EQ(screen["type"], "g_event_win");
   EXPECT_EQ(screen["placement"], "g_startscreen");

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/device/device.h"
 #include "liveops/core/live_ops_chain.h"
 #include "liveops/core/live_ops_deeplink.h"
 #include "liveops/core/live_ops_notifier.h"
@@ -84,6 +85,25 @@ TEST_F(LiveOpsController_, APackThatNeverComesIsTriedFiveTimesOnAlternateCdnsAnd
   // The map's entry has failed; the postcard's packs are asked for next.
   EXPECT_GT(CountCalls("postcard_resources.bundle"), 0);
   EXPECT_EQ(tries(), 5);
+}
+
+TEST_F(LiveOpsController_, APackWhoseConnectionIsLostWaitsItsDelayAgainAndAgainWithoutUsingUpATry) {
+  SetFailures("/liveops/cdn/* status 404 times 1\n");
+  Launch();
+  Settle(1);
+  const auto tries = [&] { return CountCalls("map_banner.bundle"); };
+  ASSERT_EQ(tries(), 1);
+  engine::Device::SetReachability(engine::NetworkReachability::NotReachable);
+  // Far longer than the four tries would last if each offline retry used one up (30 + 60 + 120 + 300 s).
+  Settle(600);
+  EXPECT_EQ(tries(), 1);
+  EXPECT_EQ(CountCalls("postcard_resources.bundle"), 0);
+  engine::Device::SetReachability(engine::NetworkReachability::LocalNetwork);
+  // The wait stays that of the one counted failure.
+  Settle(61);
+  EXPECT_EQ(tries(), 2);
+  ASSERT_TRUE(Current());
+  EXPECT_TRUE(Current()->CanShowFullUi());
 }
 
 TEST_F(LiveOpsController_, WithoutAnEventNothingOpensAndTheLinkIsStillReported) {

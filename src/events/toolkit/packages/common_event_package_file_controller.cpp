@@ -22,12 +22,9 @@ void CommonEventPackageFileController::Initialize(base::Action onRequestFinished
 }
 
 void CommonEventPackageFileController::RequestMain(bool isOnNewSession) {
-  _controllerPackages->RequestDownloadPackage(
-      _package,
-      [alive = std::weak_ptr<bool>(_alive), this](PackageCallbackReason reason) {
-        if (alive.lock()) OnDownloadCallback(reason);
-      },
-      _analyticsEventMeta, false, isOnNewSession);
+  _controllerPackages->RequestDownloadPackage(_package,
+                                              base::Guard(this, &CommonEventPackageFileController::OnDownloadCallback),
+                                              _analyticsEventMeta, false, isOnNewSession);
 }
 
 void CommonEventPackageFileController::StartDownload() {

@@ -4,13 +4,14 @@
 #include <memory>
 
 #include "base/guard.h"
+#include "base/object.h"
 #include "events/toolkit/packages/common_event_packages_service.h"
 
 namespace tessaly::events {
 
 /// Drives the download of one package of one event, its current version and its pending update, and knows whether
 /// the request ended and whether the package is on the device.
-class CommonEventPackageFileController {
+class CommonEventPackageFileController : public base::Object {
  public:
   static constexpr std::string_view _Tag = "[package.file-controller]";
 
@@ -49,8 +50,6 @@ class CommonEventPackageFileController {
   std::function<void(PackageCallbackReason)> _onProblemReceived;
   bool _isDownloadRequestFinished = false;
   bool _isDownloaded = false;
-  /// Completions that arrive after the controller is gone are dropped.
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace tessaly::events

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/guard.h"
+
 namespace tessaly::events {
 
 namespace {
@@ -28,39 +30,30 @@ void CommonEventPackagesController::Initialize(std::shared_ptr<ICommonEventPacka
   _analyticsEventMeta = std::move(meta);
   _validators = std::move(validators);
   _crossValidators = std::move(crossValidators);
-  const std::weak_ptr<bool> alive = _alive;
   for (const auto& package : originalPackages) {
     if (!package) continue;
     const auto type = static_cast<EventPackageType>(package->PackageType);
     if (_filesControllers.contains(type)) continue;
     auto controller = std::make_unique<CommonEventPackageFileController>(
         package, FirstOfType(updatePackages, package->PackageType), _packages, _analyticsEventMeta);
-    controller->Initialize(
-        nullptr,
-        [alive, this, type] {
-          if (alive.lock()) OnPackageDownloaded(type);
-        },
-        [alive, this](PackageCallbackReason reason) {
-          if (alive.lock()) OnDownloadProblemReceived(reason);
-        });
+    controller->Initialize(nullptr, base::Guard(this, [this, type] { OnPackageDownloaded(type); }),
+                           base::Guard(this, &CommonEventPackagesController::OnDownloadProblemReceived));
     _filesControllers.emplace(type, std::move(controller));
   }
   for (const auto& [type, validator] : _validators) {
     if (!validator) continue;
-    _subscriptions.emplace_back(&validator->Fail, validator->Fail.Subscribe([alive, this] {
-      if (!alive.lock()) return;
+    _subscriptions.emplace_back(&validator->Fail, validator->Fail.Subscribe(base::Guard(this, [this] {
       _validatorsHaveInvalid = true;
       ValidationFailReceived.Raise();
-    }));
+    })));
   }
   if (!_crossValidators) return;
   for (const auto& [validator, types] : *_crossValidators) {
     if (!validator) continue;
-    _subscriptions.emplace_back(&validator->Fail, validator->Fail.Subscribe([alive, this] {
-      if (!alive.lock()) return;
+    _subscriptions.emplace_back(&validator->Fail, validator->Fail.Subscribe(base::Guard(this, [this] {
       _crossValidatorsHaveInvalid = true;
       CrossValidationFailReceived.Raise();
-    }));
+    })));
   }
 }
 

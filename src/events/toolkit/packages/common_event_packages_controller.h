@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/event.h"
+#include "base/object.h"
 #include "events/toolkit/packages/common_event_package_file_controller.h"
 
 namespace tessaly::events {
@@ -33,7 +34,7 @@ class ICommonEventCrossValidator {
 /// One event's packages: a file controller per package type, run together, their failures gathered into three flags
 /// (which are only ever set), and the event type's validators run once packages are on the device and validation is
 /// allowed.
-class CommonEventPackagesController {
+class CommonEventPackagesController : public base::Object {
  public:
   using Validators = std::map<EventPackageType, std::shared_ptr<ICommonEventPackageValidator>>;
   /// Each cross validator with the package types it needs, in order.
@@ -95,7 +96,6 @@ class CommonEventPackagesController {
   bool _validatorsHaveInvalid = false;
   bool _crossValidatorsHaveInvalid = false;
   std::vector<std::pair<base::Event<>*, base::EventToken>> _subscriptions;
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace tessaly::events

@@ -52,23 +52,20 @@ void RewardedPopupAnimation::PlayHide(base::Action hideLogic, base::Action onCom
   });
 }
 
-engine::Sequence RewardedPopupAnimation::ShowCentered() {
-  _contentRt->SetScale(Pop::StartScale);
+engine::Tween RewardedPopupAnimation::ShowCentered() {
   Anchor({0.5f, 0.5f}, 0);
-  return engine::Sequence(this)
-      .Append(Tweens::Fade(_background, 1, Pop::BackAnimationDuration).Eased(Pop::FadeEase))
-      .Join(Tweens::Fade(_content, 1, Pop::ShowAnimationDuration).Eased(Pop::ScaleEase, Pop::ScaleFactor))
-      .Join(Tweens::Scale(_contentRt, 1, Pop::ShowAnimationDuration).Eased(Pop::ScaleEase, Pop::ScaleFactor));
+  return ui::PopIn(Centred(), 1, Pop::Pop()).TiedTo(this);
 }
 
-engine::Sequence RewardedPopupAnimation::HideCentered() {
-  return engine::Sequence(this)
-      .Append(Tweens::Fade(_background, 0, Pop::HideAnimationDuration).Eased(Pop::HideEase))
-      .Join(Tweens::Fade(_content, 0, Pop::HideAnimationDuration).Eased(Pop::HideEase))
-      .Join(Tweens::Scale(_contentRt, Pop::StartScale, Pop::HideAnimationDuration).Eased(Pop::HideEase));
+engine::Tween RewardedPopupAnimation::HideCentered() {
+  return ui::PopOut(Centred(), Pop::Pop()).TiedTo(this);
 }
 
-engine::Sequence RewardedPopupAnimation::ShowAtBottom() {
+ui::PoppingPanel RewardedPopupAnimation::Centred() const {
+  return {.backGroup = _background, .body = _content, .scaled = _contentRt};
+}
+
+engine::Tween RewardedPopupAnimation::ShowAtBottom() {
   _contentRt->SetScale(1);
   Anchor({0.5f, 0}, SunkenY());
   const float restingY = core::ScreenUtils::ScaledSafeArea(*_fullRt).y + _bottomOffsetForBottomContent;
@@ -78,7 +75,7 @@ engine::Sequence RewardedPopupAnimation::ShowAtBottom() {
       .Join(Tweens::MoveY(_contentRt, restingY, kRiseSeconds).Eased(BounceCurve()));
 }
 
-engine::Sequence RewardedPopupAnimation::HideAtBottom() {
+engine::Tween RewardedPopupAnimation::HideAtBottom() {
   return engine::Sequence(this)
       .Append(Tweens::Fade(_background, 0, Pop::HideAnimationDuration).Eased(ui::DesignConstants::Default))
       .Join(Tweens::Fade(_content, 0, Pop::HideAnimationDuration).Eased(ui::DesignConstants::Default))

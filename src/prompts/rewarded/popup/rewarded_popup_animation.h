@@ -3,6 +3,7 @@
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
+#include "ui/design/panel_motion.h"
 #include "ui/windows/window_contracts.h"
 
 namespace tessaly::engine {
@@ -22,10 +23,11 @@ class RewardedPopupAnimation final : public engine::Component, public ui::IShowA
   void PlayHide(base::Action hideLogic, base::Action onComplete) override;
 
  private:
-  engine::Sequence ShowCentered();
-  engine::Sequence ShowAtBottom();
-  engine::Sequence HideCentered();
-  engine::Sequence HideAtBottom();
+  engine::Tween ShowCentered();
+  engine::Tween ShowAtBottom();
+  engine::Tween HideCentered();
+  engine::Tween HideAtBottom();
+  ui::PoppingPanel Centred() const;
   void Anchor(engine::Vec2 anchor, float y);
   float SunkenY() const;
 
