@@ -12,7 +12,7 @@
 #include "engine/assets/resources.h"
 #include "engine/device/system_defaults.h"
 #include "engine/scene/type_registry.h"
-#include "events/core/network/sub_controller_master_config.h"
+#include "events/framework/network/sub_controller_master_config.h"
 #include "events/processing/public_api/sub_controller_public_api.h"
 #include "events/register_components.h"
 #include "fuzz/support/content.h"

@@ -9,7 +9,7 @@
 #include "core/utils/z_time.h"
 #include "engine/scene/template.h"
 #include "engine/text/text_graphic.h"
-#include "events/core/records/master_config.h"
+#include "events/framework/records/master_config.h"
 #include "events/processing/public_api/sub_controller_public_api.h"
 #include "events/ui/common_ui_timer.h"
 #include "preparation_event/controller/event_preparation_controller.h"

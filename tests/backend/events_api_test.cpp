@@ -2,8 +2,8 @@
 
 #include "backend/containers.h"
 #include "base/files.h"
-#include "events/core/records/cdn_response.h"
-#include "events/core/records/master_config.h"
+#include "events/framework/records/cdn_response.h"
+#include "events/framework/records/master_config.h"
 #include "support/backend/test_backend.h"
 
 namespace tessaly::test {

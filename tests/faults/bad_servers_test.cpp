@@ -15,7 +15,7 @@
 #include "engine/assets/bundle_format.h"
 #include "engine/device/device.h"
 #include "engine/scene/time.h"
-#include "events/core/paths/path_files_utils.h"
+#include "events/framework/paths/path_files_utils.h"
 #include "liveops/packs/live_ops_resource_manager.h"
 #include "net/asset_server/resources_provider.h"
 #include "platform/app/app_controller.h"

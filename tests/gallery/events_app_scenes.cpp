@@ -1,5 +1,5 @@
 #include "base/files.h"
-#include "events/core/paths/path_files_utils.h"
+#include "events/framework/paths/path_files_utils.h"
 #include "gallery/gallery.h"
 #include "preparation_event/event/preparation_event.h"
 #include "preparation_event/packages/packages_controller.h"

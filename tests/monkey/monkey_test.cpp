@@ -4,7 +4,7 @@
 
 #include "base/files.h"
 #include "core/utils/application_utils.h"
-#include "events/core/paths/path_files_utils.h"
+#include "events/framework/paths/path_files_utils.h"
 #include "game/match/game_ui_locker.h"
 #include "game_screen/match/game_manager.h"
 #include "support/game_screen/match_player.h"

@@ -2,9 +2,9 @@
 
 #include "base/files.h"
 #include "core/di/project_context.h"
-#include "events/core/events_controller.h"
-#include "events/core/records/serializers.h"
-#include "events/core/types/event_type_features.h"
+#include "events/framework/events_controller.h"
+#include "events/framework/records/serializers.h"
+#include "events/framework/types/event_type_features.h"
 #include "platform/config/config_controller.h"
 #include "platform/utils/device_utils.h"
 #include "preparation_event/controller/event_preparation_controller.h"

@@ -5,8 +5,8 @@
 
 #include "core/extensions/date_times.h"
 #include "core/utils/z_time.h"
+#include "events/packages/common_event_packages_service.h"
 #include "events/toolkit/event_deeplink.h"
-#include "events/toolkit/packages/common_event_packages_service.h"
 #include "preparation_event/controller/i_event_preparation_adapter.h"
 #include "preparation_event/controller/preparation_event_feature_notifications.h"
 #include "preparation_event/controller/sub_controller_deep_link.h"

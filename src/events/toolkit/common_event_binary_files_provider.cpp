@@ -1,6 +1,6 @@
 #include "events/toolkit/common_event_binary_files_provider.h"
 
-#include "events/core/paths/path_files_utils.h"
+#include "events/framework/paths/path_files_utils.h"
 
 namespace tessaly::events {
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "events/core/events_controller.h"
-#include "events/processing/ui/sub_controller_ui.h"
+#include "events/framework/events_controller.h"
+#include "events/ui/sub_controller_ui.h"
 
 namespace tessaly::events {
 

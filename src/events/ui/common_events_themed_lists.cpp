@@ -3,7 +3,7 @@
 #include "engine/drawing/graphic.h"
 #include "engine/drawing/image.h"
 #include "engine/scene/node.h"
-#include "events/core/events_controller.h"
+#include "events/framework/events_controller.h"
 #include "events/processing/sub_controllers/sub_controller_themes.h"
 
 namespace tessaly::events {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "events/core/records/master_config.h"
+#include "events/framework/records/master_config.h"
 #include "events/processing/analytics/analytics_event_meta.h"
 #include "platform/analytics/handled_exception_reason.h"
 #include "preparation_event/records/preparation_event_enums.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "events/core/types/event_type_controller_base.h"
-#include "events/core/types/event_type_providers.h"
+#include "events/framework/types/event_type_controller_base.h"
+#include "events/framework/types/event_type_providers.h"
 #include "preparation_event/controller/i_event_preparation_adapter.h"
 #include "preparation_event/controller/sub_controller_ui.h"
 

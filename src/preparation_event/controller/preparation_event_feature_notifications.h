@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "events/core/types/event_type_features.h"
+#include "events/framework/types/event_type_features.h"
 
 namespace tessaly::preparation_event {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "events/core/types/event_type_features.h"
+#include "events/framework/types/event_type_features.h"
 #include "preparation_event/controller/event_preparation_controller.h"
 
 namespace tessaly::preparation_event {

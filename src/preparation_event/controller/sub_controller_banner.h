@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "events/core/types/event_type_providers.h"
+#include "events/framework/types/event_type_providers.h"
 
 namespace tessaly::preparation_event {
 

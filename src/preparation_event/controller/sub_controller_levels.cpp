@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "events/core/packages/sub_controller_packages.h"
-#include "events/core/records/master_config_ext.h"
+#include "events/framework/records/master_config_ext.h"
+#include "events/packages/sub_controller_packages.h"
 #include "events/processing/analytics/events_core_analytics.h"
 #include "preparation_event/event/preparation_event.h"
 #include "preparation_event/packages/packages_controller.h"

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "events/core/types/event_type_features.h"
-#include "events/core/types/event_type_providers.h"
+#include "events/framework/types/event_type_features.h"
+#include "events/framework/types/event_type_providers.h"
 
 namespace tessaly::events {
 class SubControllerPackages;

@@ -10,10 +10,10 @@
 #include "base/guard.h"
 #include "base/object.h"
 #include "base/ref.h"
-#include "events/core/network/sub_controller_network.h"
-#include "events/core/records/master_config.h"
-#include "events/core/types/event_type_providers.h"
-#include "events/processing/ui/events_alert_popup_type.h"
+#include "events/framework/network/sub_controller_network.h"
+#include "events/framework/records/master_config.h"
+#include "events/framework/types/event_type_providers.h"
+#include "events/ui/events_alert_popup_type.h"
 #include "ui/feature_data/closed_screen_assets.h"
 
 namespace tessaly::engine {

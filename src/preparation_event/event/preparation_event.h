@@ -7,7 +7,7 @@
 
 #include "base/event.h"
 #include "base/object.h"
-#include "events/core/records/master_config.h"
+#include "events/framework/records/master_config.h"
 #include "events/processing/analytics/analytics_event_meta.h"
 #include "preparation_event/data/event_data_controller.h"
 #include "preparation_event/event/preparation_services.h"

@@ -9,7 +9,7 @@
 #include "base/bytes.h"
 #include "base/guard.h"
 #include "base/ref.h"
-#include "events/core/records/master_config.h"
+#include "events/framework/records/master_config.h"
 #include "events/processing/public_api/event_play_records.h"
 
 namespace tessaly::events {

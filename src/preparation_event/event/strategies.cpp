@@ -1,7 +1,7 @@
 #include "preparation_event/event/strategies.h"
 
+#include "events/conditions/common_event_onboarding_controller.h"
 #include "events/processing/analytics/events_core_analytics.h"
-#include "events/toolkit/conditions/common_event_onboarding_controller.h"
 #include "preparation_event/analytics/event_preparation_analytics.h"
 #include "preparation_event/analytics/preparation_event_identity.h"
 #include "preparation_event/event/preparation_event.h"

@@ -8,7 +8,7 @@
 #include "base/errors.h"
 #include "base/format.h"
 #include "base/guard.h"
-#include "events/core/records/master_config_ext.h"
+#include "events/framework/records/master_config_ext.h"
 #include "preparation_event/analytics/event_preparation_analytics.h"
 #include "preparation_event/controller/i_event_preparation_adapter.h"
 #include "preparation_event/data/preparation_data_files.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "events/core/records/master_config.h"
+#include "events/framework/records/master_config.h"
 #include "preparation_event/records/event_balance.h"
 #include "preparation_event/settings/items_settings.h"
 

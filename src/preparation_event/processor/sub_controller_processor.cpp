@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "events/packages/common_event_packages_service.h"
 #include "events/processing/analytics/events_core_analytics.h"
-#include "events/toolkit/packages/common_event_packages_service.h"
 #include "platform/app/app_controller.h"
 #include "preparation_event/analytics/preparation_event_identity.h"
 #include "preparation_event/controller/i_event_preparation_adapter.h"

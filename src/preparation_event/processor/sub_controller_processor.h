@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "events/core/types/event_type_providers.h"
+#include "events/framework/types/event_type_providers.h"
 #include "platform/app/app_controller.h"
 #include "preparation_event/event/preparation_services.h"
 #include "preparation_event/processor/finish_tracker.h"

@@ -9,7 +9,7 @@
 
 #include "base/fields.h"
 #include "base/ordered_map.h"
-#include "events/core/records/master_config.h"
+#include "events/framework/records/master_config.h"
 #include "preparation_event/records/preparation_event_enums.h"
 #include "storage/serializer/schema.h"
 

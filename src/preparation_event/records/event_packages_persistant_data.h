@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/fields.h"
-#include "events/core/records/master_config.h"
+#include "events/framework/records/master_config.h"
 #include "preparation_event/records/event_balance.h"
 #include "storage/serializer/schema.h"
 

@@ -2,7 +2,7 @@
 
 #include "base/enum_names.h"
 #include "base/format.h"
-#include "events/core/records/master_config_ext.h"
+#include "events/framework/records/master_config_ext.h"
 #include "preparation_event/analytics/event_preparation_analytics.h"
 #include "preparation_event/records/containers.h"
 #include "storage/serializer/generated.h"

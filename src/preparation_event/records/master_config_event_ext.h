@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "events/core/records/master_config.h"
+#include "events/framework/records/master_config.h"
 #include "preparation_event/records/event_packages_persistant_data.h"
 
 namespace tessaly::preparation_event {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "events/core/records/master_config.h"
+#include "events/framework/records/master_config.h"
 #include "preparation_event/records/preparation_event_enums.h"
 
 // What an event shows and claims, as functions of what it has saved and downloaded.

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/fields.h"
-#include "events/core/records/master_config.h"
+#include "events/framework/records/master_config.h"
 #include "preparation_event/sub_controllers/event_preparation_sounds_settings.h"
 #include "presentation/sound/playback_controller.h"
 #include "presentation/sound/sound_engine_settings.h"

@@ -2,7 +2,7 @@
 
 #include "base/fields.h"
 #include "engine/widgets/button.h"
-#include "events/toolkit/conditions/common_event_onboarding_controller.h"
+#include "events/conditions/common_event_onboarding_controller.h"
 #include "events/ui/common_events_localized_text.h"
 #include "events/ui/common_events_themed_lists.h"
 #include "events/ui/common_ui_timer.h"

@@ -7,7 +7,7 @@
 
 #include "base/ref.h"
 #include "engine/scene/node.h"
-#include "events/core/network/sub_controller_network.h"
+#include "events/framework/network/sub_controller_network.h"
 #include "events/toolkit/banners/event_banner_base.h"
 #include "ui/banner/banner_dates.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "base/files.h"
-#include "events/core/network/sub_controller_master_config.h"
-#include "events/core/records/serializers.h"
+#include "events/framework/network/sub_controller_master_config.h"
+#include "events/framework/records/serializers.h"
 #include "events/processing/processor/sub_controller_events_processor.h"
 #include "events/processing/public_api/sub_controller_public_api.h"
 #include "support/events/events_framework_test.h"

@@ -3,7 +3,7 @@
 #include "engine/canvas/canvas_group.h"
 #include "engine/scene/node.h"
 #include "engine/scene/type_registry.h"
-#include "events/core/events_controller.h"
+#include "events/framework/events_controller.h"
 #include "events/processing/processor/sub_controller_events_processor.h"
 #include "events/processing/sub_controllers/sub_controller_banners_adapter.h"
 #include "events/register_components.h"

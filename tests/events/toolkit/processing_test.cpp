@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/files.h"
-#include "events/core/paths/path_files_utils.h"
+#include "events/framework/paths/path_files_utils.h"
 #include "events/toolkit/processing/common_event_data_provider_base.h"
 #include "events/toolkit/processing/common_events_processor_base.h"
 #include "support/platform/analytics_events.h"

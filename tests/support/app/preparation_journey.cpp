@@ -5,7 +5,7 @@
 
 #include "engine/device/device.h"
 #include "engine/scene/node.h"
-#include "events/core/events_controller.h"
+#include "events/framework/events_controller.h"
 #include "events/toolkit/banners/client_events_banners_controller.h"
 #include "events/ui/common_paged_popup_vc.h"
 #include "game/saving/match_profile_manager.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "events/core/events_controller.h"
-#include "events/core/records/master_config.h"
+#include "events/framework/events_controller.h"
+#include "events/framework/records/master_config.h"
 #include "support/backend/test_backend.h"
 #include "support/events/fake_hosts.h"
 #include "support/events/test_event_type.h"

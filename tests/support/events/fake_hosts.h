@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "events/core/adapters/events_adapters.h"
+#include "events/framework/adapters/events_adapters.h"
 #include "platform/app/app_controller.h"
 
 namespace tessaly::test {

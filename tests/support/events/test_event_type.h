@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "events/core/types/event_type_controller_base.h"
-#include "events/core/types/event_type_features.h"
+#include "events/framework/types/event_type_controller_base.h"
+#include "events/framework/types/event_type_features.h"
 
 namespace tessaly::test {
 

@@ -10,8 +10,8 @@
 #include "backend/served_files.h"
 #include "base/strings.h"
 #include "core/extensions/date_times.h"
-#include "events/core/records/cdn_response.h"
-#include "events/core/records/master_config.h"
+#include "events/framework/records/cdn_response.h"
+#include "events/framework/records/master_config.h"
 #include "shell/features/events/core_event_type.h"
 
 // The events backend: the master config of every running and coming event, the list of CDN bases, and the CDN itself.

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "events/core/records/master_config.h"
+#include "events/framework/records/master_config.h"
 
 namespace tessaly::events {
 

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/strings.h"
-#include "events/core/types/i_event_type_controller.h"
+#include "events/framework/types/i_event_type_controller.h"
 #include "platform/analytics/zorvane_analytics.h"
 
 namespace tessaly::events {

@@ -7,11 +7,11 @@
 
 #include "base/enum_names.h"
 #include "base/ordered_map.h"
-#include "events/core/records/master_config.h"
+#include "events/framework/records/master_config.h"
 #include "events/processing/analytics/analytics_event_meta.h"
 #include "events/processing/public_api/event_play_records.h"
 #include "events/processing/sub_controllers/events_reward.h"
-#include "events/processing/ui/events_alert_popup_type.h"
+#include "events/ui/events_alert_popup_type.h"
 #include "platform/analytics/analytics_value.h"
 #include "platform/analytics/handled_exception_reason.h"
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "events/core/events_controller.h"
-#include "events/core/network/sub_controller_master_config.h"
-#include "events/core/records/master_config_ext.h"
-#include "events/core/types/i_event_type_controller.h"
+#include "events/framework/events_controller.h"
+#include "events/framework/network/sub_controller_master_config.h"
+#include "events/framework/records/master_config_ext.h"
+#include "events/framework/types/i_event_type_controller.h"
 #include "events/processing/analytics/events_core_analytics.h"
 
 namespace tessaly::events {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/object.h"
-#include "events/core/records/master_config.h"
+#include "events/framework/records/master_config.h"
 
 namespace tessaly::events {
 

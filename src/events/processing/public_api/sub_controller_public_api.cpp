@@ -1,9 +1,9 @@
 #include "events/processing/public_api/sub_controller_public_api.h"
 
 #include "base/bytes.h"
-#include "events/core/adapters/events_adapters.h"
-#include "events/core/events_controller.h"
-#include "events/core/types/i_event_type_controller.h"
+#include "events/framework/adapters/events_adapters.h"
+#include "events/framework/events_controller.h"
+#include "events/framework/types/i_event_type_controller.h"
 #include "events/processing/processor/sub_controller_events_processor.h"
 #include "events/toolkit/event_deeplink.h"
 #include "storage/zvr/hash_value.h"

@@ -11,7 +11,7 @@
 #include "base/event.h"
 #include "base/guard.h"
 #include "base/object.h"
-#include "events/core/types/event_type_features.h"
+#include "events/framework/types/event_type_features.h"
 #include "events/processing/analytics/events_core_analytics.h"
 #include "events/processing/public_api/event_play_records.h"
 

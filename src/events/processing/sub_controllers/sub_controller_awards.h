@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/ref.h"
-#include "events/core/records/master_config.h"
+#include "events/framework/records/master_config.h"
 
 namespace tessaly::awards {
 class AwardsManager;

@@ -1,7 +1,7 @@
 #include "events/processing/sub_controllers/sub_controller_banners_adapter.h"
 
-#include "events/core/events_controller.h"
-#include "events/core/types/i_event_type_controller.h"
+#include "events/framework/events_controller.h"
+#include "events/framework/types/i_event_type_controller.h"
 #include "events/processing/processor/sub_controller_events_processor.h"
 
 namespace tessaly::events {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "events/core/adapters/events_adapters.h"
+#include "events/framework/adapters/events_adapters.h"
 
 namespace tessaly::events {
 

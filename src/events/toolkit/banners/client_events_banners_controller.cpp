@@ -4,7 +4,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/scene/template.h"
-#include "events/core/events_controller.h"
+#include "events/framework/events_controller.h"
 #include "events/processing/sub_controllers/sub_controller_banners_adapter.h"
 
 namespace tessaly::events {

@@ -1,6 +1,6 @@
 #include "events/toolkit/localization/event_translations.h"
 
-#include "events/core/events_controller.h"
+#include "events/framework/events_controller.h"
 #include "events/processing/sub_controllers/sub_controller_localization.h"
 #include "presentation/localization/localization_controller.h"
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "base/event.h"
-#include "events/core/records/master_config.h"
-#include "events/core/types/event_type_providers.h"
+#include "events/framework/records/master_config.h"
+#include "events/framework/types/event_type_providers.h"
 #include "events/toolkit/processing/common_event_instance.h"
 
 namespace tessaly::events {

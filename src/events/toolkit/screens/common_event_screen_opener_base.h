@@ -11,9 +11,9 @@
 #include "base/event.h"
 #include "base/guard.h"
 #include "base/object.h"
-#include "events/core/network/sub_controller_network.h"
-#include "events/processing/ui/events_alert_popup_type.h"
+#include "events/framework/network/sub_controller_network.h"
 #include "events/toolkit/processing/common_event_instance.h"
+#include "events/ui/events_alert_popup_type.h"
 
 namespace tessaly::events {
 

@@ -1,7 +1,7 @@
 #include "events/toolkit/screens/zor_popup_utils.h"
 
 #include "events/processing/analytics/events_core_analytics.h"
-#include "events/processing/ui/sub_controller_ui.h"
+#include "events/ui/sub_controller_ui.h"
 #include "platform/support/support_desk.h"
 #include "ui/popups/alert_popups.h"
 #include "ui/windows/i_windows_manager.h"

@@ -6,7 +6,7 @@
 #include "base/guard.h"
 #include "base/ref.h"
 #include "events/processing/analytics/analytics_event_meta.h"
-#include "events/processing/ui/events_alert_popup_type.h"
+#include "events/ui/events_alert_popup_type.h"
 #include "platform/analytics/analytics_value.h"
 #include "ui/popups/zor_popup_data.h"
 

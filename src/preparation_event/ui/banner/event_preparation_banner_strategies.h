@@ -8,7 +8,7 @@
 #include "base/event.h"
 #include "base/object.h"
 #include "base/ref.h"
-#include "events/core/network/sub_controller_network.h"
+#include "events/framework/network/sub_controller_network.h"
 #include "preparation_event/records/preparation_event_enums.h"
 
 namespace tessaly::events {

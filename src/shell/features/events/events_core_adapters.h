@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "events/core/adapters/events_adapters.h"
+#include "events/framework/adapters/events_adapters.h"
 #include "shell/features/events/event_level_seams.h"
 #include "shell/features/events/levels_counter.h"
 #include "ui/catalogs/ui_scene_settings_base.h"

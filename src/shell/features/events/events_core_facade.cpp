@@ -7,9 +7,9 @@
 
 #include "awards/core/awards_manager.h"
 #include "core/di/project_context.h"
-#include "events/core/events_controller.h"
-#include "events/core/settings/event_core_settings.h"
-#include "events/core/settings/event_core_settings_scene.h"
+#include "events/framework/events_controller.h"
+#include "events/framework/settings/event_core_settings.h"
+#include "events/framework/settings/event_core_settings_scene.h"
 #include "events/processing/public_api/sub_controller_public_api.h"
 #include "game/saving/game_profile_manager.h"
 #include "net/queue/z_network.h"

@@ -2,7 +2,7 @@
 
 #include "base/fields.h"
 #include "engine/scene/template.h"
-#include "events/core/settings/event_core_settings.h"
+#include "events/framework/settings/event_core_settings.h"
 #include "shell/features/events/event_preparation_feature_config.h"
 
 namespace tessaly::shell {

@@ -1,7 +1,7 @@
 #include "shell/features/events/events_core_links.h"
 
 #include "base/date_time.h"
-#include "events/core/events_controller.h"
+#include "events/framework/events_controller.h"
 #include "events/processing/public_api/sub_controller_public_api.h"
 #include "storage/zvr/hash_value.h"
 
