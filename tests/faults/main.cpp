@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "support/faults/doomed_player.h"
+#include "support/sanitizer_defaults.h"
 
 // The process that kills_test.cpp starts again and again.
 int main(int argc, char** argv) {

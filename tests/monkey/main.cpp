@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "support/monkey/monkey.h"
+#include "support/sanitizer_defaults.h"
 
 // One session of the monkey. Services are process-wide, so scripts/monkey starts a process for each seed.
 namespace tessaly::test {
