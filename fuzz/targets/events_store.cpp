@@ -13,12 +13,12 @@
 #include "events/framework/network/sub_controller_master_config.h"
 #include "events/framework/records/master_config_ext.h"
 #include "events/framework/records/serializers.h"
+#include "fuzz/support/reports.h"
 #include "fuzz/support/running.h"
 #include "fuzz/support/target.h"
 #include "preparation_event/data/preparation_data_files.h"
 #include "preparation_event/records/master_config_event_ext.h"
 #include "support/app/app_test.h"
-#include "support/platform/analytics_events.h"
 
 namespace tessaly::fuzz {
 namespace {
@@ -28,7 +28,10 @@ namespace pe = preparation_event;
 constexpr std::uint32_t kEventId = 7;
 
 struct Menu : test::AppTest {
-  Menu() { BootToMenu(30); }
+  Menu() {
+    BootToMenu(30);
+    DropReports();
+  }
 
   /// Apart from the game's own files.
   static base::Path Root() { return engine::Device::DataFolder() / "fuzzed-preparation"; }
@@ -129,10 +132,9 @@ void Fuzz(base::ByteView input) {
     pe::PreparationDataFiles files(core::ProjectContext::GetInstance<storage::LocalStorage>(), Menu::Root(), nullptr);
     file.read(files, input);
   }
-  // The reports that the readers sent.
+  // The reports that the readers queued for the main thread.
   base::WaitForAllTasks();
   engine::MainThread::RunQueued();
-  test::ClearAnalyticsEvents();
 }
 
 }  // namespace tessaly::fuzz

@@ -15,6 +15,7 @@
 #include "engine/device/device.h"
 #include "engine/device/player_settings.h"
 #include "engine/scene/main_thread.h"
+#include "fuzz/support/reports.h"
 #include "fuzz/support/running.h"
 #include "fuzz/support/target.h"
 #include "liveops/core/live_ops_common_progress.h"
@@ -23,7 +24,6 @@
 #include "liveops/packs/cache_manager.h"
 #include "shell/features/live_ops/live_ops_progress_collection.h"
 #include "support/app/app_test.h"
-#include "support/platform/analytics_events.h"
 
 namespace tessaly::fuzz {
 namespace {
@@ -34,7 +34,10 @@ using base::DateTime;
 
 /// The game at its menu, its features' records written. The readers below use a store of their own.
 struct Menu : test::AppTest {
-  Menu() { BootToMenu(30); }
+  Menu() {
+    BootToMenu(30);
+    DropReports();
+  }
 
   std::shared_ptr<core::IDataProvider> store =
       std::make_shared<core::PlayerPrefsDataProvider>(std::make_shared<core::DotNetJsonProvider>());
@@ -162,11 +165,10 @@ void Fuzz(base::ByteView input) {
   menu.store->SetValue(entry.key, std::string(base::AsText(input)));
   // A reader may refuse a record by throwing, as the module's start catches it.
   Accepts<base::Error>([&] { entry.read(menu); });
-  // The reports that the readers sent, and what was set aside.
+  // The reports that the readers queued for the main thread, and what they set aside.
   base::WaitForAllTasks();
   engine::MainThread::RunQueued();
   base::RemoveFile(engine::Device::DataFolder() / "settings.set_aside.json");
-  test::ClearAnalyticsEvents();
 }
 
 }  // namespace tessaly::fuzz

@@ -6,9 +6,9 @@
 #include "base/tasks.h"
 #include "core/utils/z_time.h"
 #include "engine/scene/main_thread.h"
+#include "fuzz/support/reports.h"
 #include "fuzz/support/running.h"
 #include "fuzz/support/target.h"
-#include "support/platform/analytics_events.h"
 #include "support/tournaments/tournaments_test.h"
 #include "tournaments/backend/time_stamp_controller.h"
 #include "tournaments/i_tournaments_ui_controller.h"
@@ -54,6 +54,7 @@ struct Store : tournaments::test::TournamentsTest {
                 .stats = std::make_shared<TournamentsStatsEventsController>(),
                 .uiController = std::make_shared<NoTournamentsUiController>()};
     services.stats->Initialize([](const std::string&) {}, [](const std::string&, int) {});
+    DropReports();
   }
 
   static base::Path CopyOf(const char* name) { return TournamentsPaths::Directory() / (std::string(name) + "_back00"); }
@@ -104,10 +105,9 @@ void Fuzz(base::ByteView input) {
   base::WriteFile(Store::CopyOf(file.name), input);
   file.read(store.Storage());
   store.MakeTournament();
-  // The reports that the readers sent.
+  // The reports that the readers queued for the main thread.
   base::WaitForAllTasks();
   engine::MainThread::RunQueued();
-  tessaly::test::ClearAnalyticsEvents();
 }
 
 }  // namespace tessaly::fuzz

@@ -5,6 +5,7 @@
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <typeinfo>
 
@@ -69,6 +70,17 @@ class RecordCheck {
   void PackedDate(std::string_view text, std::string_view field) const;
   /// Empty, or a name that can become a path below a folder (`base::SafePath`).
   void FileName(std::string_view name, std::string_view field) const;
+
+  /// Every entry of `entries` is there. A container reads an entry whose class it does not describe as null, without a
+  /// byte of its own, so a few bytes can hold thousands of them.
+  template <class Entries>
+  void AllPresent(const Entries& entries, std::string_view field) const {
+    for (const auto& entry : entries) Require(entry != nullptr, field);
+  }
+  template <class Entries>
+  void AllPresent(const std::optional<Entries>& entries, std::string_view field) const {
+    if (entries) AllPresent(*entries, field);
+  }
 
   /// Every key of `map` passes `isAllowed`.
   template <class Map, class Predicate>

@@ -1,7 +1,8 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <fstream>
 
+#include "base/files.h"
 #include "preparation_event/data/preparation_data_files.h"
 #include "support/storage/storage_test.h"
 
@@ -131,6 +132,32 @@ TEST_F(PreparationData, CommonDataKeepsEveryEventSeen) {
   EXPECT_FALSE(read.IsEventDisappeared(6));
   EXPECT_FALSE(read.IsEventDisappeared(9));
   EXPECT_EQ(read.Version(), "2.0.0");
+}
+
+// The common file as 27 bytes: a list of 65,535 events whose class the file does not describe, so that each reads as
+// null. Written back, each null was reported twice, and a start took over a minute.
+TEST_F(PreparationData, CommonDataOfEmptyEntriesGivesWayToItsOlderCopy) {
+  Files().Common().CreateOrUpdateCachedEvent(5, PreparationEventState::Wait);
+  Restart();
+  const base::Bytes damaged = {1, 2,    0,   2,   0, 19, 0, 0, 0, 5, 0, 24, 0, 0, 0, 3, 0, 0, 0,  // frame
+                               2, 1,    2,   210, 4,                                              // class 2: field 2
+                               2, 0xff, 0xff};                                                    // 65,535 entries
+  base::WriteFile(SaveFolder() / "prep" / "common_data_back01", damaged);
+  Restart();
+
+  EventsDataController& common = Files().Common();
+  ASSERT_EQ(common.CachedEvents().size(), 1u);
+  EXPECT_EQ(common.CachedEvents()[0]->eventId, 5u);
+  EXPECT_EQ(common.Version(), "1.0.0");
+  Stop();
+  std::vector<std::string> serializer;
+  for (const base::Value& report : Reports()) {
+    if (report.At("module").AsText() != "serializer") continue;
+    const base::Value* object = report.Find("object");
+    serializer.push_back(report.At("source").AsText() + (object ? " " + object->AsText() : ""));
+  }
+  EXPECT_THAT(serializer, testing::ElementsAre(testing::HasSubstr("impossible cachedEvents")));
+  EXPECT_THAT(Reasons(), testing::Contains("restore_backup_success").Times(1));
 }
 
 TEST_F(PreparationData, PackageListsClearWithoutTheBalance) {

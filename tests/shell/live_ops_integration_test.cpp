@@ -1,13 +1,19 @@
 #include <gmock/gmock.h>
 
+#include "base/files.h"
+#include "base/json.h"
 #include "core/data/player_prefs_data_provider.h"
 #include "core/json/json_provider.h"
+#include "engine/device/device.h"
 #include "liveops/model/live_ops_level_progress.h"
 #include "shell/features/live_ops/live_ops_app_state_sender.h"
 #include "shell/features/live_ops/live_ops_facade.h"
 #include "shell/features/live_ops/live_ops_progress_collection.h"
 #include "shell/modes/game_data.h"
+#include "storage/local_storage/player_settings_copies.h"
 #include "support/engine/engine_test.h"
+#include "support/platform/analytics_events.h"
+#include "support/storage/storage_test.h"
 
 namespace tessaly::shell {
 namespace {
@@ -39,6 +45,51 @@ TEST_F(LiveOpsIntegration, TheProgressCollectionKeysEachTypeApartAndListsEachKey
   EXPECT_FALSE(again.GetProgress<liveops::MapProgress>(5));
   EXPECT_TRUE(again.DeleteAll());
   EXPECT_TRUE(again.Keys().empty());
+}
+
+using LiveOpsProgressCopies = test::StorageTest;
+
+// A record is read as its type, so that one whose JSON reads but fails its check takes the older copy's entry, as the
+// other records of the settings do, rather than reading as none and starting the week's map afresh.
+TEST_F(LiveOpsProgressCopies, ADamagedProgressGivesWayToItsOlderCopy) {
+  namespace Settings = engine::PlayerSettings;
+  const auto launch = [] {
+    Settings::UseKeeper(std::make_unique<storage::PlayerSettingsCopies>());
+    return LiveOpsProgressCollection(
+        std::make_shared<core::PlayerPrefsDataProvider>(std::make_shared<core::DotNetJsonProvider>()));
+  };
+  const auto save = [](LiveOpsProgressCollection& collection, const char* version, float progress) {
+    liveops::MapProgress map;
+    map.Version = version;
+    map.Levels.push_back({.LevelNum = 1, .State = liveops::LiveOpsLevelState::Played, .Progress = progress});
+    collection.SetProgress(5, map);
+    Settings::Save();
+  };
+  LiveOpsProgressCollection first = launch();
+  save(first, "v1", 0.5f);
+  save(first, "v2", 1);
+
+  // The latest copy's level reads as a number, but not as a level's progress.
+  const base::Path latest = engine::Device::DataFolder() / "settings.json_back01";
+  Settings::Entries entries = Settings::FromText(base::ReadTextFile(latest));
+  std::string& text = entries.at("MapProgressLiveOpsProgress_5");
+  base::Value record = base::ParseJson(text);
+  record.Find("Levels")->AsList().at(0).Set("Progress", 7);
+  text = base::ToJson(record);
+  base::WriteFile(latest, Settings::ToText(entries));
+  Restart();
+  test::ClearAnalyticsEvents();
+
+  LiveOpsProgressCollection next = launch();
+  const std::optional<liveops::MapProgress> read = next.GetProgress<liveops::MapProgress>(5);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->Version, "v1");
+  EXPECT_EQ(read->Levels.at(0).Progress, 0.5f);
+  std::vector<std::string> setAside;
+  for (const base::Value& report : Reports()) {
+    if (report.At("reason").AsText() == "entry_set_aside") setAside.push_back(report.At("message").AsText());
+  }
+  EXPECT_THAT(setAside, ElementsAre(testing::StartsWith("key: MapProgressLiveOpsProgress_5 | an older copy read | ")));
 }
 
 TEST_F(LiveOpsIntegration, OtherLevelsAndTheTutorialsEndReachTheModule) {

@@ -29,6 +29,8 @@ class IDataProvider {
   std::string GetValue(std::string_view key, const char* defaultValue) {
     return GetValue(key, std::string(defaultValue));
   }
+  /// As `GetValue`, into a variable that a slot stands for.
+  void ReadInto(std::string_view key, DataSlot& value) { Load(key, value); }
 
   /// A missing key is no error.
   virtual void Delete(std::string_view key) = 0;

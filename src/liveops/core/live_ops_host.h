@@ -14,6 +14,7 @@
 #include "base/event.h"
 #include "base/fields.h"
 #include "base/ref.h"
+#include "core/data/data_slot.h"
 #include "liveops/model/live_ops_rewards.h"
 
 // The four contracts that the host application implements for the live-ops module.
@@ -106,17 +107,19 @@ class ILiveOpsProgressCollection {
  public:
   virtual ~ILiveOpsProgressCollection() = default;
 
-  /// Nothing for a record that is absent, or damaged: one that does not read as a `T`, or fails its check. Its event
+  /// A damaged record (one that does not read as a `T`, or fails its check) gives way to the latest older copy of it
+  /// that reads, where the store keeps copies. Nothing for a record that is absent, or damaged in every copy: its event
   /// then starts that record afresh rather than failing at each launch.
   template <class T>
   std::optional<T> GetProgress(std::string_view id) {
+    std::optional<T> progress;
+    core::TypedSlot<std::optional<T>> slot(progress);
     try {
-      std::optional<base::Value> value = GetValue(ProgressTypeName<T>, id);
-      if (!value || value->IsNull()) return std::nullopt;
-      return base::FromValue<T>(*value);
+      GetValue(ProgressTypeName<T>, id, slot);
     } catch (const base::Error&) {
       return std::nullopt;
     }
+    return progress;
   }
   template <class T>
   std::optional<T> GetProgress(std::int32_t id) {
@@ -144,7 +147,9 @@ class ILiveOpsProgressCollection {
   virtual bool DeleteAll() = 0;
 
  protected:
-  virtual std::optional<base::Value> GetValue(std::string_view typeName, std::string_view id) = 0;
+  /// Reads the record into `value`, which stays as it is when there is none. `value` checks what it is given and throws
+  /// `base::Error` for a record it cannot take, so that the store can offer an older copy of that record first.
+  virtual void GetValue(std::string_view typeName, std::string_view id, core::DataSlot& value) = 0;
   virtual void SetValue(std::string_view typeName, std::string_view id, const base::Value& value) = 0;
   virtual bool DeleteValue(std::string_view typeName, std::string_view id) = 0;
 };

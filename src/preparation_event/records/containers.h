@@ -6,7 +6,8 @@
 #include "storage/serializer/schema.h"
 
 // The files and blobs of the event. They forgive as the framework's do: a null record is written as a default one and
-// reported, a class that is not described reads as null.
+// reported, a class that is not described reads as null. A stored file whose lists then hold nulls counts as damaged,
+// since each would be reported at every save.
 
 namespace tessaly::preparation_event {
 

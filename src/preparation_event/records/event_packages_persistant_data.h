@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/fields.h"
+#include "base/record_check.h"
 #include "events/framework/records/master_config.h"
 #include "preparation_event/records/event_balance.h"
 #include "storage/serializer/schema.h"
@@ -18,6 +19,12 @@ namespace tessaly::preparation_event {
 struct EventConfigData {
   /// The event's entry as last received.
   std::shared_ptr<events::MasterConfigEvent> config;
+
+  void Check(const base::RecordCheck& check) const {
+    if (!config) return;
+    check.AllPresent(config->Packages, "config.Packages");
+    check.AllPresent(config->Awards, "config.Awards");
+  }
 
   using Self = EventConfigData;
   using Schema =
@@ -53,6 +60,12 @@ struct EventPackagesPersistantData {
   std::optional<std::vector<events::MasterConfigEventPackagePtr>> packagesUpdate;
   /// `PreparationEventPackagesFlags`.
   std::uint64_t flags = 0;
+
+  void Check(const base::RecordCheck& check) const {
+    check.AllPresent(packages, "packages");
+    check.AllPresent(packagesCurrent, "packagesCurrent");
+    check.AllPresent(packagesUpdate, "packagesUpdate");
+  }
 
   using Self = EventPackagesPersistantData;
   using Schema =

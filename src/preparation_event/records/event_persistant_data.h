@@ -38,6 +38,8 @@ struct EventsPersistantData {
   /// No bit is assigned; written back as read.
   std::uint64_t additionalFlags = 0;
 
+  void Check(const base::RecordCheck& check) const { check.AllPresent(cachedEvents, "cachedEvents"); }
+
   using Self = EventsPersistantData;
   using Schema =
       storage::RecordSchema<storage::ZorSerializerContainerAttribute<2, 2>,

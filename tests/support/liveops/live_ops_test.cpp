@@ -18,10 +18,8 @@
 
 namespace tessaly::test {
 
-std::optional<base::Value> StoreProgressCollection::GetValue(std::string_view typeName, std::string_view id) {
-  const std::string key = std::string(typeName) + "LiveOpsProgress_" + std::string(id);
-  if (!_store->HasKey(key)) return std::nullopt;
-  return _store->GetValue<base::Value>(key);
+void StoreProgressCollection::GetValue(std::string_view typeName, std::string_view id, core::DataSlot& value) {
+  _store->ReadInto(std::string(typeName) + "LiveOpsProgress_" + std::string(id), value);
 }
 
 void StoreProgressCollection::SetValue(std::string_view typeName, std::string_view id, const base::Value& value) {

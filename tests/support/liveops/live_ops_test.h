@@ -68,7 +68,7 @@ class StoreProgressCollection final : public liveops::ILiveOpsProgressCollection
   bool DeleteAll() override { return false; }
 
  protected:
-  std::optional<base::Value> GetValue(std::string_view typeName, std::string_view id) override;
+  void GetValue(std::string_view typeName, std::string_view id, core::DataSlot& value) override;
   void SetValue(std::string_view typeName, std::string_view id, const base::Value& value) override;
   bool DeleteValue(std::string_view typeName, std::string_view id) override;
 

@@ -29,10 +29,8 @@ void LiveOpsProgressCollection::SaveIds() {
   _dataProvider->SetValue(_liveOpsDataIdsKey, _liveOpsIds);
 }
 
-std::optional<base::Value> LiveOpsProgressCollection::GetValue(std::string_view typeName, std::string_view id) {
-  const std::string key = KeyOf(typeName, id);
-  if (!_dataProvider->HasKey(key)) return std::nullopt;
-  return _dataProvider->GetValue<base::Value>(key);
+void LiveOpsProgressCollection::GetValue(std::string_view typeName, std::string_view id, core::DataSlot& value) {
+  _dataProvider->ReadInto(KeyOf(typeName, id), value);
 }
 
 void LiveOpsProgressCollection::SetValue(std::string_view typeName, std::string_view id, const base::Value& value) {

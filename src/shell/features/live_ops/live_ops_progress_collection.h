@@ -33,7 +33,7 @@ class LiveOpsProgressCollection final : public liveops::ILiveOpsProgressCollecti
   const std::vector<std::string>& Keys() const { return _liveOpsIds.ids; }
 
  protected:
-  std::optional<base::Value> GetValue(std::string_view typeName, std::string_view id) override;
+  void GetValue(std::string_view typeName, std::string_view id, core::DataSlot& value) override;
   void SetValue(std::string_view typeName, std::string_view id, const base::Value& value) override;
   bool DeleteValue(std::string_view typeName, std::string_view id) override;
 
