@@ -4,6 +4,7 @@
 #include <set>
 
 #include "core/extensions/date_times.h"
+#include "core/timers/wall_clock_timers.h"
 #include "core/utils/z_time.h"
 #include "events/packages/common_event_packages_service.h"
 #include "events/toolkit/event_deeplink.h"
@@ -129,6 +130,7 @@ class PreparationEventTest : public test::StorageTest {
     services.claimAward = [this](std::uint32_t id) { claimed.push_back(id); };
     services.segment = [] { return 0u; };
     services.now = [] { return Now(); };
+    services.timers = [] { return core::WallClockTimers::Instance(); };
     if (supportsVip) services.adapter = &vipAdapter;
     services.openFinishPopup = [this](PreparationEvent&, bool isWin, base::Action) {
       popups.push_back(isWin ? "win" : "lose");

@@ -45,7 +45,7 @@ EventPreparationController::EventPreparationController(
     std::shared_ptr<platform::IConfigController> configController, std::shared_ptr<storage::LocalStorage> localStorage,
     base::Ref<EventPreparationSoundsSettings> soundsSettings, std::vector<int> gameModes,
     GameModesByLevelsMode gameModesForDefaultWidget, GameModesByLevelsMode gameModesForPromoWidget,
-    bool isEnabledDefaultValue)
+    bool isEnabledDefaultValue, PreparationServices game)
     : _adapter(std::move(adapter)),
       _appController(std::move(appController)),
       _configController(std::move(configController)),
@@ -61,26 +61,34 @@ EventPreparationController::EventPreparationController(
   const auto liveEvents = [this] {
     return _processor ? _processor->Events() : std::vector<std::shared_ptr<PreparationEvent>>{};
   };
-  _banner = std::make_shared<SubControllerBanner>(liveEvents);
+  _banner = std::make_shared<SubControllerBanner>(*this, liveEvents);
   _ui = std::make_unique<SubControllerUi>(*this);
   _levels = std::make_shared<SubControllerLevels>(
       [this](std::uint32_t eventId) { return _processor ? _processor->GetEvent(eventId) : nullptr; },
       [this] { return CoreInitializationData().Packages; });
 
-  PreparationServices services;
+  _sounds = std::make_unique<SubControllerSounds>();
+  PreparationServices services = std::move(game);
   services.files = _files.get();
   services.adapter = _adapter.get();
-  services.now = [] { return core::ToUnixTimestamp(core::ZTime::Now()); };
+  services.ui = _ui.get();
+  services.sounds = _sounds.get();
+  // The device's clock where the game gives none, as the Parts' times are its local wall clock.
+  if (!services.now) services.now = [] { return core::ToUnixTimestamp(core::ZTime::Now()); };
   services.requestShowBanner = [this](PreparationEvent& event) { _banner->RequestShowBanner(event); };
   services.requestHideBanner = [this](std::uint32_t eventId) { _banner->RequestHideBanner(eventId); };
   services.requestLevel = [this](events::EventPlayRequestPtr request) { _levels->RequestLevel(std::move(request)); };
-  _processor = std::make_shared<SubControllerProcessor>(std::move(services));
-  _sounds = std::make_unique<SubControllerSounds>();
   _themes = std::make_shared<events::CommonEventThemesController>(kEventTypeId);
+  services.themes = _themes;
+  _processor = std::make_shared<SubControllerProcessor>(std::move(services));
 }
 
 EventPreparationController::~EventPreparationController() {
   if (gInstance == this) gInstance = nullptr;
+}
+
+const PreparationServices& EventPreparationController::Services() const {
+  return _processor->Services();
 }
 
 std::string EventPreparationController::EventTypeName() const {
@@ -187,6 +195,8 @@ void EventPreparationController::OnInitialize(bool& needClearConfig) {
   const std::shared_ptr<events::SubControllerClient> client = data.Client;
   services.segment = [client] { return client ? static_cast<std::uint32_t>(std::max(client->GetSegment(), 0)) : 0u; };
   const std::shared_ptr<events::SubControllerUi> ui = data.Ui;
+  services.frameworkUi = ui;
+  services.localization = localization;
   services.requestShowPopup = [ui] {
     if (ui) ui->RequestShowPopup();
   };

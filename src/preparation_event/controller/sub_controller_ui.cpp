@@ -306,8 +306,9 @@ void SubControllerUi::OnTopWindowChanged() {
   if (!_watchedWindows || _watchedWindows->IsOpened<EventPreparationScreenController>()) return;
   // Once its closing has played out, unless it came back meanwhile.
   _release.Stop();
+  const auto& routines = _controller.Services().routines;
   _release = ui::RoutineUtils::DoAfterFrames(
-      core::RoutineManager::Instance(), kReleaseFrames, base::Guard(this, [this] {
+      routines ? routines() : nullptr, kReleaseFrames, base::Guard(this, [this] {
         if (!_watchedWindows || _watchedWindows->IsOpened<EventPreparationScreenController>()) return;
         ReleaseClosedScreen();
       }));

@@ -12,7 +12,7 @@
 #include "events/ui/common_ui_timer.h"
 #include "preparation_event/analytics/event_preparation_analytics.h"
 #include "preparation_event/analytics/preparation_event_identity.h"
-#include "preparation_event/controller/event_preparation_controller.h"
+#include "preparation_event/controller/sub_controller_ui.h"
 #include "preparation_event/data/event_data_controller.h"
 #include "preparation_event/event/preparation_event.h"
 #include "preparation_event/sub_controllers/sub_controller_sounds.h"
@@ -34,15 +34,14 @@ void EventPreparationWidgetBase::Initialize(const std::any& data) {
   EventWinScreenWidgetBase::Initialize(data);
   const auto* event = std::any_cast<std::shared_ptr<PreparationEvent>>(&data);
   _event = event ? *event : nullptr;
-  _controller = EventPreparationController::Instance();
-  _soundController = _controller ? &_controller->Sounds() : nullptr;
+  _services = _event ? &_event->Services() : nullptr;
   if (!IsConfigured()) return;
   const std::uint32_t eventId = _event->EventId();
   if (_timer) {
     _timer->Initialize(kEventTypeId, eventId, std::string(kTimerDaysKey), std::string(kTimerHoursKey),
                        std::string(kTimerMinutesKey), std::string(kTimerSecondsKey));
   }
-  if (const std::string title = _controller->Ui().GetEventTitle(eventId); _title && !title.empty()) {
+  if (const std::string title = _services->ui->GetEventTitle(eventId); _title && !title.empty()) {
     _title->SetText(title);
   }
   for (const auto& text : _localizedTexts) {
@@ -73,7 +72,7 @@ void EventPreparationWidgetBase::Show() {
     if (_timer) _timer->StopTimer(true);
   } else {
     if (_timer) _timer->StartTimer(core::FromUnixTimestamp(finishTime));
-    if (const auto timers = core::WallClockTimers::Instance()) {
+    if (const auto timers = Timers()) {
       _timerData = timers->SetupTimer(core::FromUnixTimestamp(finishTime),
                                       core::TimerCallback::Of(this, &EventPreparationWidgetBase::StopTimer));
     }
@@ -92,17 +91,21 @@ void EventPreparationWidgetBase::Hide() {
 void EventPreparationWidgetBase::StopTimer() {
   if (_timer) _timer->StopTimer(true);
   if (!_timerData) return;
-  if (const auto timers = core::WallClockTimers::Instance()) timers->StopTimer(_timerData);
+  if (const auto timers = Timers()) timers->StopTimer(_timerData);
   _timerData = nullptr;
 }
 
+base::Ref<core::WallClockTimers> EventPreparationWidgetBase::Timers() const {
+  return _services && _services->timers ? _services->timers() : nullptr;
+}
+
 void EventPreparationWidgetBase::PlayClickSound() const {
-  if (_soundController) _soundController->PlayClickSound(_event->EventId());
+  if (_services->sounds) _services->sounds->PlayClickSound(_event->EventId());
 }
 
 void EventPreparationWidgetBase::OpenEventScreen() const {
   // The screen's back button then returns to this win screen rather than to the menu.
-  _controller->Ui().OpenEventScreen(_event->EventId(), "widget", true);
+  if (_services->ui) _services->ui->OpenEventScreen(_event->EventId(), "widget", true);
 }
 
 }  // namespace tessaly::preparation_event

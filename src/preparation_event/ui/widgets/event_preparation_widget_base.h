@@ -5,6 +5,7 @@
 
 #include "core/timers/wall_clock_timers.h"
 #include "events/toolkit/banners/event_win_screen.h"
+#include "preparation_event/event/preparation_services.h"
 
 namespace tessaly::engine {
 class Button;
@@ -20,13 +21,11 @@ class CommonEventsLocalizedText;
 
 namespace tessaly::preparation_event {
 
-class EventPreparationController;
 class PreparationEvent;
-class SubControllerSounds;
 
 /// What the event's two win-screen widgets share: the event they show, its title, texts and colours, the countdown
-/// to its end, and the button that opens the event screen. A widget given no event, or made while no type controller
-/// runs, stays unconfigured and does nothing.
+/// to its end, and the button that opens the event screen. It reaches its type through the event's services. A widget
+/// given no event, or one whose type controller is gone, stays unconfigured and does nothing.
 class EventPreparationWidgetBase : public events::EventWinScreenWidgetBase {
  public:
   void Describe(base::Fields& fields) override;
@@ -42,7 +41,7 @@ class EventPreparationWidgetBase : public events::EventWinScreenWidgetBase {
   void Hide() override;
   int GetWidgetStateOnShow() const override { return IsConfigured() ? 1 : 0; }
 
-  bool IsConfigured() const { return _controller && _event; }
+  bool IsConfigured() const { return _services && _services->ui; }
   const std::shared_ptr<PreparationEvent>& Event() const { return _event; }
 
  protected:
@@ -66,12 +65,13 @@ class EventPreparationWidgetBase : public events::EventWinScreenWidgetBase {
   std::vector<base::Ref<events::CommonEventsLocalizedText>> _localizedTexts;
   base::Ref<events::CommonEventsThemedColorList> _commonEventsThemedColorList;
 
-  EventPreparationController* _controller = nullptr;
   std::shared_ptr<PreparationEvent> _event;
-  SubControllerSounds* _soundController = nullptr;
+  /// The event's; null without an event.
+  const PreparationServices* _services = nullptr;
 
  private:
   void StopTimer();
+  base::Ref<core::WallClockTimers> Timers() const;
 
   core::TimerHandle _timerData;
 };
