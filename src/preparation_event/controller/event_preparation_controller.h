@@ -9,8 +9,8 @@
 #include "events/framework/types/event_type_controller_base.h"
 #include "events/framework/types/event_type_providers.h"
 #include "preparation_event/controller/i_event_preparation_adapter.h"
-#include "preparation_event/controller/sub_controller_ui.h"
 #include "preparation_event/event/preparation_services.h"
+#include "preparation_event/sub_controllers/event_preparation_sub_controller_ui.h"
 
 namespace tessaly::platform {
 class IConfigController;

@@ -12,9 +12,9 @@
 #include "events/ui/common_ui_timer.h"
 #include "preparation_event/analytics/event_preparation_analytics.h"
 #include "preparation_event/analytics/preparation_event_identity.h"
-#include "preparation_event/controller/sub_controller_ui.h"
 #include "preparation_event/data/event_data_controller.h"
 #include "preparation_event/event/preparation_event.h"
+#include "preparation_event/sub_controllers/event_preparation_sub_controller_ui.h"
 #include "preparation_event/sub_controllers/sub_controller_sounds.h"
 #include "preparation_event/ui/countdown_keys.h"
 

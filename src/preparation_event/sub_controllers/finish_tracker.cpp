@@ -1,4 +1,4 @@
-#include "preparation_event/processor/finish_tracker.h"
+#include "preparation_event/sub_controllers/finish_tracker.h"
 
 #include "base/guard.h"
 #include "core/extensions/date_times.h"

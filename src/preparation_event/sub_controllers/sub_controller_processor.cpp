@@ -1,4 +1,4 @@
-#include "preparation_event/processor/sub_controller_processor.h"
+#include "preparation_event/sub_controllers/sub_controller_processor.h"
 
 #include <algorithm>
 

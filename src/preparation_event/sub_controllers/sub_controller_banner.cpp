@@ -1,4 +1,4 @@
-#include "preparation_event/controller/sub_controller_banner.h"
+#include "preparation_event/sub_controllers/sub_controller_banner.h"
 
 #include "core/screen/screen_utils.h"
 #include "events/toolkit/banners/event_banner_base.h"
