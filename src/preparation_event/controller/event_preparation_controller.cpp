@@ -67,20 +67,18 @@ EventPreparationController::EventPreparationController(
       [this](std::uint32_t eventId) { return _processor ? _processor->GetEvent(eventId) : nullptr; },
       [this] { return CoreInitializationData().Packages; });
 
-  _sounds = std::make_unique<SubControllerSounds>();
   PreparationServices services = std::move(game);
   services.files = _files.get();
   services.adapter = _adapter.get();
   services.ui = _ui.get();
-  services.sounds = _sounds.get();
   // The device's clock where the game gives none, as the Parts' times are its local wall clock.
   if (!services.now) services.now = [] { return core::ToUnixTimestamp(core::ZTime::Now()); };
   services.requestShowBanner = [this](PreparationEvent& event) { _banner->RequestShowBanner(event); };
   services.requestHideBanner = [this](std::uint32_t eventId) { _banner->RequestHideBanner(eventId); };
   services.requestLevel = [this](events::EventPlayRequestPtr request) { _levels->RequestLevel(std::move(request)); };
-  _themes = std::make_shared<events::CommonEventThemesController>(kEventTypeId);
-  services.themes = _themes;
   _processor = std::make_shared<SubControllerProcessor>(std::move(services));
+  _sounds = std::make_unique<SubControllerSounds>();
+  _themes = std::make_shared<events::CommonEventThemesController>(kEventTypeId);
 }
 
 EventPreparationController::~EventPreparationController() {
@@ -195,8 +193,6 @@ void EventPreparationController::OnInitialize(bool& needClearConfig) {
   const std::shared_ptr<events::SubControllerClient> client = data.Client;
   services.segment = [client] { return client ? static_cast<std::uint32_t>(std::max(client->GetSegment(), 0)) : 0u; };
   const std::shared_ptr<events::SubControllerUi> ui = data.Ui;
-  services.frameworkUi = ui;
-  services.localization = localization;
   services.requestShowPopup = [ui] {
     if (ui) ui->RequestShowPopup();
   };

@@ -18,11 +18,8 @@ class WallClockTimers;
 }  // namespace tessaly::core
 
 namespace tessaly::events {
-class CommonEventThemesController;
 class ICommonEventPackagesService;
 class IEventStartCondition;
-class SubControllerLocalization;
-class SubControllerUi;
 }  // namespace tessaly::events
 
 namespace tessaly::engine {
@@ -46,7 +43,6 @@ class FinishTracker;
 class IEventPreparationAdapter;
 class PreparationDataFiles;
 class PreparationEvent;
-class SubControllerSounds;
 class SubControllerUi;
 
 /// What an event, its rules and its screens reach of the game, of the framework and of their type, gathered in one
@@ -95,13 +91,9 @@ struct PreparationServices {
   std::function<void(std::uint32_t awardId)> cacheAward;
   std::function<std::uint32_t()> segment;
   IEventPreparationAdapter* adapter = nullptr;
-  /// The framework's window service and the event type's texts; null before the type is initialised.
-  std::shared_ptr<events::SubControllerUi> frameworkUi;
-  std::shared_ptr<events::SubControllerLocalization> localization;
-  /// The type's door to the screen, its sounds and its colours.
+  /// The type's door to the screen, through which the screens and widgets that an event is handed reach its type
+  /// controller; it tests false once the type controller is gone.
   base::Ref<SubControllerUi> ui;
-  SubControllerSounds* sounds = nullptr;
-  std::shared_ptr<events::CommonEventThemesController> themes;
   std::function<void(PreparationEvent&)> requestShowBanner;
   std::function<void(std::uint32_t eventId)> requestHideBanner;
   std::function<void(events::EventPlayRequestPtr)> requestLevel;

@@ -8,6 +8,7 @@
 #include "engine/text/text_graphic.h"
 #include "events/toolkit/themes/common_event_themes_controller.h"
 #include "preparation_event/analytics/event_preparation_analytics.h"
+#include "preparation_event/controller/event_preparation_controller.h"
 #include "preparation_event/event/preparation_event.h"
 #include "ui/gradients/ui_gradient.h"
 
@@ -37,8 +38,8 @@ void EventPreparationPromoWidget::OnInitialized() {
 }
 
 void EventPreparationPromoWidget::ApplyGradient() {
-  if (!_backgroundGradient || !_services->themes) return;
-  const events::CommonEventThemesController& themes = *_services->themes;
+  if (!_backgroundGradient) return;
+  const events::CommonEventThemesController& themes = _controller->Themes();
   const auto part = static_cast<std::uint32_t>(events::EventPackageType::Resources);
   const std::uint32_t eventId = _event->EventId();
   if (const auto color = themes.GetColor(eventId, part, kGradientColor1, false, false)) {

@@ -13,6 +13,7 @@
 #include "events/processing/sub_controllers/sub_controller_localization.h"
 #include "preparation_event/analytics/event_preparation_analytics.h"
 #include "preparation_event/analytics/preparation_event_identity.h"
+#include "preparation_event/controller/event_preparation_controller.h"
 #include "preparation_event/data/event_data_controller.h"
 #include "preparation_event/event/preparation_event.h"
 #include "preparation_event/records/event_balance.h"
@@ -68,20 +69,21 @@ void EventPreparationWidget::OnInitialized() {
       _buttonTextTransform->SetAnchoredPosition({0, 0});
     }
   }
-  if (_progress) _progress->SetTexts(_services->texts);
+  if (_progress) _progress->SetTexts(_event->Services().texts);
   SetIsNeedFocusForAnimation(true);
   SetHasAnimation(_event->EventData().Flag(PreparationEventFlags::NeedWidgetAnimation));
 }
 
 std::string EventPreparationWidget::GetProgressText(int points, int target) const {
   std::string pattern;
-  if (const auto& localization = _services->localization) {
+  if (const auto& localization = _controller->CoreInitializationData().Localization) {
     pattern =
         localization->GetTranslation("um_holiday_widget_description", kEventTypeId, _event->EventId(), false, true)
             .value_or("");
   }
   const std::string text = base::Format(pattern, points, target);
-  const auto texts = _services->texts ? _services->texts() : nullptr;
+  const auto& game = _event->Services().texts;
+  const auto texts = game ? game() : nullptr;
   return texts ? texts->ForDisplay(text) : text;
 }
 

@@ -12,6 +12,7 @@
 #include "events/ui/common_ui_timer.h"
 #include "preparation_event/analytics/event_preparation_analytics.h"
 #include "preparation_event/analytics/preparation_event_identity.h"
+#include "preparation_event/controller/event_preparation_controller.h"
 #include "preparation_event/data/event_data_controller.h"
 #include "preparation_event/event/preparation_event.h"
 #include "preparation_event/sub_controllers/event_preparation_sub_controller_ui.h"
@@ -34,14 +35,16 @@ void EventPreparationWidgetBase::Initialize(const std::any& data) {
   EventWinScreenWidgetBase::Initialize(data);
   const auto* event = std::any_cast<std::shared_ptr<PreparationEvent>>(&data);
   _event = event ? *event : nullptr;
-  _services = _event ? &_event->Services() : nullptr;
+  const base::Ref<SubControllerUi> door = _event ? _event->Services().ui : nullptr;
+  _controller = door ? &door->Controller() : nullptr;
+  _soundController = _controller ? &_controller->Sounds() : nullptr;
   if (!IsConfigured()) return;
   const std::uint32_t eventId = _event->EventId();
   if (_timer) {
     _timer->Initialize(kEventTypeId, eventId, std::string(kTimerDaysKey), std::string(kTimerHoursKey),
                        std::string(kTimerMinutesKey), std::string(kTimerSecondsKey));
   }
-  if (const std::string title = _services->ui->GetEventTitle(eventId); _title && !title.empty()) {
+  if (const std::string title = _controller->Ui().GetEventTitle(eventId); _title && !title.empty()) {
     _title->SetText(title);
   }
   for (const auto& text : _localizedTexts) {
@@ -96,16 +99,17 @@ void EventPreparationWidgetBase::StopTimer() {
 }
 
 base::Ref<core::WallClockTimers> EventPreparationWidgetBase::Timers() const {
-  return _services && _services->timers ? _services->timers() : nullptr;
+  if (!_event || !_event->Services().timers) return nullptr;
+  return _event->Services().timers();
 }
 
 void EventPreparationWidgetBase::PlayClickSound() const {
-  if (_services->sounds) _services->sounds->PlayClickSound(_event->EventId());
+  if (_soundController) _soundController->PlayClickSound(_event->EventId());
 }
 
 void EventPreparationWidgetBase::OpenEventScreen() const {
   // The screen's back button then returns to this win screen rather than to the menu.
-  if (_services->ui) _services->ui->OpenEventScreen(_event->EventId(), "widget", true);
+  _controller->Ui().OpenEventScreen(_event->EventId(), "widget", true);
 }
 
 }  // namespace tessaly::preparation_event

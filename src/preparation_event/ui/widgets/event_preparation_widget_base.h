@@ -5,7 +5,6 @@
 
 #include "core/timers/wall_clock_timers.h"
 #include "events/toolkit/banners/event_win_screen.h"
-#include "preparation_event/event/preparation_services.h"
 
 namespace tessaly::engine {
 class Button;
@@ -21,10 +20,12 @@ class CommonEventsLocalizedText;
 
 namespace tessaly::preparation_event {
 
+class EventPreparationController;
 class PreparationEvent;
+class SubControllerSounds;
 
 /// What the event's two win-screen widgets share: the event they show, its title, texts and colours, the countdown
-/// to its end, and the button that opens the event screen. It reaches its type through the event's services. A widget
+/// to its end, and the button that opens the event screen. It reaches its type through the event's services: a widget
 /// given no event, or one whose type controller is gone, stays unconfigured and does nothing.
 class EventPreparationWidgetBase : public events::EventWinScreenWidgetBase {
  public:
@@ -41,7 +42,7 @@ class EventPreparationWidgetBase : public events::EventWinScreenWidgetBase {
   void Hide() override;
   int GetWidgetStateOnShow() const override { return IsConfigured() ? 1 : 0; }
 
-  bool IsConfigured() const { return _services && _services->ui; }
+  bool IsConfigured() const { return _controller && _event; }
   const std::shared_ptr<PreparationEvent>& Event() const { return _event; }
 
  protected:
@@ -65,12 +66,13 @@ class EventPreparationWidgetBase : public events::EventWinScreenWidgetBase {
   std::vector<base::Ref<events::CommonEventsLocalizedText>> _localizedTexts;
   base::Ref<events::CommonEventsThemedColorList> _commonEventsThemedColorList;
 
+  EventPreparationController* _controller = nullptr;
   std::shared_ptr<PreparationEvent> _event;
-  /// The event's; null without an event.
-  const PreparationServices* _services = nullptr;
+  SubControllerSounds* _soundController = nullptr;
 
  private:
   void StopTimer();
+  /// The event's wall-clock timer service; null without one.
   base::Ref<core::WallClockTimers> Timers() const;
 
   core::TimerHandle _timerData;

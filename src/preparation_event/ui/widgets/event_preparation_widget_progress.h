@@ -27,8 +27,7 @@ class EventPreparationWidgetProgress final : public engine::Component {
 
   const base::Ref<engine::CanvasGroup>& FadeGroup() const { return _fadeGroup; }
   int Target() const { return _target; }
-
-  /// The game's texts, whose language decides how a wrapped text's lines are ordered.
+  /// The game's texts, whose language decides the order of a wrapped text's lines.
   void SetTexts(std::function<std::shared_ptr<presentation::LocalizationControllerBase>()> texts) {
     _texts = std::move(texts);
   }
