@@ -7,10 +7,10 @@
 #include "fuzz/support/running.h"
 #include "fuzz/support/tampering_server.h"
 #include "preparation_event/controller/event_preparation_controller.h"
-#include "preparation_event/controller/sub_controller_ui.h"
 #include "preparation_event/data/event_packages_data_controller.h"
 #include "preparation_event/event/preparation_event.h"
 #include "preparation_event/packages/packages_controller.h"
+#include "preparation_event/sub_controllers/event_preparation_sub_controller_ui.h"
 #include "support/app/preparation_journey.h"
 
 namespace tessaly::fuzz {

@@ -17,7 +17,7 @@
 #include "preparation_event/data/preparation_data_files.h"
 #include "preparation_event/event/preparation_event.h"
 #include "preparation_event/packages/packages_controller.h"
-#include "preparation_event/processor/sub_controller_processor.h"
+#include "preparation_event/sub_controllers/sub_controller_processor.h"
 #include "preparation_event/view/event_preparation_banner.h"
 #include "shell/features/i_events_core_facade.h"
 #include "support/app/preparation_journey.h"

@@ -15,7 +15,7 @@
 #include "preparation_event/data/events_data_controller.h"
 #include "preparation_event/event/preparation_event.h"
 #include "preparation_event/packages/packages_controller.h"
-#include "preparation_event/processor/sub_controller_processor.h"
+#include "preparation_event/sub_controllers/sub_controller_processor.h"
 #include "preparation_event/sub_controllers/sub_controller_sounds.h"
 #include "preparation_event/ui/levels/event_preparation_levels_panel.h"
 #include "preparation_event/ui/popups/vip_benefits.h"

@@ -1,11 +1,11 @@
 #include "events/ui/common_finish_popup_vc.h"
 #include "gallery/gallery.h"
 #include "preparation_event/controller/event_preparation_controller.h"
-#include "preparation_event/controller/sub_controller_ui.h"
 #include "preparation_event/data/event_data_controller.h"
 #include "preparation_event/event/preparation_event.h"
 #include "preparation_event/packages/event_preparation_package_data.h"
 #include "preparation_event/packages/packages_controller.h"
+#include "preparation_event/sub_controllers/event_preparation_sub_controller_ui.h"
 #include "support/app/preparation_journey.h"
 
 namespace tessaly::test {

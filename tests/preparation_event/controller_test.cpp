@@ -9,7 +9,7 @@
 #include "platform/utils/device_utils.h"
 #include "preparation_event/controller/event_preparation_controller.h"
 #include "preparation_event/data/preparation_data_files.h"
-#include "preparation_event/processor/sub_controller_processor.h"
+#include "preparation_event/sub_controllers/sub_controller_processor.h"
 #include "storage/local_storage/local_storage.h"
 #include "storage/local_storage/local_storage_config.h"
 #include "support/events/events_framework_test.h"

@@ -4,18 +4,19 @@
 #include <set>
 
 #include "core/extensions/date_times.h"
+#include "core/timers/wall_clock_timers.h"
 #include "core/utils/z_time.h"
 #include "events/packages/common_event_packages_service.h"
 #include "events/toolkit/event_deeplink.h"
 #include "preparation_event/controller/i_event_preparation_adapter.h"
-#include "preparation_event/controller/preparation_event_feature_notifications.h"
-#include "preparation_event/controller/sub_controller_deep_link.h"
 #include "preparation_event/data/preparation_data_files.h"
 #include "preparation_event/event/preparation_event.h"
 #include "preparation_event/packages/event_preparation_package_data.h"
 #include "preparation_event/packages/packages_controller.h"
-#include "preparation_event/processor/sub_controller_processor.h"
 #include "preparation_event/records/containers.h"
+#include "preparation_event/sub_controllers/preparation_event_feature_notifications.h"
+#include "preparation_event/sub_controllers/sub_controller_deep_link.h"
+#include "preparation_event/sub_controllers/sub_controller_processor.h"
 #include "preparation_event/view/event_preparation_banner.h"
 #include "presentation/localization/files/authored_files.h"
 #include "presentation/sound/sound_engine_settings.h"
@@ -129,6 +130,7 @@ class PreparationEventTest : public test::StorageTest {
     services.claimAward = [this](std::uint32_t id) { claimed.push_back(id); };
     services.segment = [] { return 0u; };
     services.now = [] { return Now(); };
+    services.timers = [] { return core::WallClockTimers::Instance(); };
     if (supportsVip) services.adapter = &vipAdapter;
     services.openFinishPopup = [this](PreparationEvent&, bool isWin, base::Action) {
       popups.push_back(isWin ? "win" : "lose");

@@ -15,15 +15,15 @@
 #include "platform/app/app_controller.h"
 #include "platform/config/config_controller.h"
 #include "preparation_event/analytics/preparation_event_identity.h"
-#include "preparation_event/controller/preparation_event_feature_notifications.h"
-#include "preparation_event/controller/preparation_event_feature_win_screen_widgets.h"
-#include "preparation_event/controller/sub_controller_banner.h"
-#include "preparation_event/controller/sub_controller_deep_link.h"
-#include "preparation_event/controller/sub_controller_levels.h"
 #include "preparation_event/data/preparation_data_files.h"
 #include "preparation_event/event/preparation_event.h"
-#include "preparation_event/processor/sub_controller_processor.h"
 #include "preparation_event/sub_controllers/event_preparation_sounds_settings.h"
+#include "preparation_event/sub_controllers/preparation_event_feature_notifications.h"
+#include "preparation_event/sub_controllers/preparation_event_feature_win_screen_widgets.h"
+#include "preparation_event/sub_controllers/sub_controller_banner.h"
+#include "preparation_event/sub_controllers/sub_controller_deep_link.h"
+#include "preparation_event/sub_controllers/sub_controller_levels.h"
+#include "preparation_event/sub_controllers/sub_controller_processor.h"
 #include "preparation_event/sub_controllers/sub_controller_sounds.h"
 #include "presentation/localization/files/authored_files.h"
 #include "presentation/sound/sound_engine_settings.h"
@@ -45,7 +45,7 @@ EventPreparationController::EventPreparationController(
     std::shared_ptr<platform::IConfigController> configController, std::shared_ptr<storage::LocalStorage> localStorage,
     base::Ref<EventPreparationSoundsSettings> soundsSettings, std::vector<int> gameModes,
     GameModesByLevelsMode gameModesForDefaultWidget, GameModesByLevelsMode gameModesForPromoWidget,
-    bool isEnabledDefaultValue)
+    bool isEnabledDefaultValue, PreparationServices game)
     : _adapter(std::move(adapter)),
       _appController(std::move(appController)),
       _configController(std::move(configController)),
@@ -61,16 +61,18 @@ EventPreparationController::EventPreparationController(
   const auto liveEvents = [this] {
     return _processor ? _processor->Events() : std::vector<std::shared_ptr<PreparationEvent>>{};
   };
-  _banner = std::make_shared<SubControllerBanner>(liveEvents);
+  _banner = std::make_shared<SubControllerBanner>(*this, liveEvents);
   _ui = std::make_unique<SubControllerUi>(*this);
   _levels = std::make_shared<SubControllerLevels>(
       [this](std::uint32_t eventId) { return _processor ? _processor->GetEvent(eventId) : nullptr; },
       [this] { return CoreInitializationData().Packages; });
 
-  PreparationServices services;
+  PreparationServices services = std::move(game);
   services.files = _files.get();
   services.adapter = _adapter.get();
-  services.now = [] { return core::ToUnixTimestamp(core::ZTime::Now()); };
+  services.ui = _ui.get();
+  // The device's clock where the game gives none, as the Parts' times are its local wall clock.
+  if (!services.now) services.now = [] { return core::ToUnixTimestamp(core::ZTime::Now()); };
   services.requestShowBanner = [this](PreparationEvent& event) { _banner->RequestShowBanner(event); };
   services.requestHideBanner = [this](std::uint32_t eventId) { _banner->RequestHideBanner(eventId); };
   services.requestLevel = [this](events::EventPlayRequestPtr request) { _levels->RequestLevel(std::move(request)); };
@@ -81,6 +83,10 @@ EventPreparationController::EventPreparationController(
 
 EventPreparationController::~EventPreparationController() {
   if (gInstance == this) gInstance = nullptr;
+}
+
+const PreparationServices& EventPreparationController::Services() const {
+  return _processor->Services();
 }
 
 std::string EventPreparationController::EventTypeName() const {

@@ -9,7 +9,8 @@
 #include "events/framework/types/event_type_controller_base.h"
 #include "events/framework/types/event_type_providers.h"
 #include "preparation_event/controller/i_event_preparation_adapter.h"
-#include "preparation_event/controller/sub_controller_ui.h"
+#include "preparation_event/event/preparation_services.h"
+#include "preparation_event/sub_controllers/event_preparation_sub_controller_ui.h"
 
 namespace tessaly::platform {
 class IConfigController;
@@ -37,20 +38,23 @@ class SubControllerSounds;
 using GameModesByLevelsMode = std::map<int, std::vector<int>>;
 
 /// The type controller of the preparation event ("holiday", 101): it owns the type's files and sub-controllers,
-/// registers its features and answers the framework. The shell makes one for the run.
+/// registers its features and answers the framework. The shell's preparation facade makes one for the run.
 class EventPreparationController final : public events::EventTypeControllerBase {
  public:
+  /// `game` carries the game's part of the services (clock, timers, routines, texts); the type adds its own and the
+  /// framework's. Without it the type runs on no timers, routines or texts.
   EventPreparationController(std::shared_ptr<IEventPreparationAdapter> adapter,
                              std::shared_ptr<platform::IZorAppController> appController,
                              std::shared_ptr<platform::IConfigController> configController,
                              std::shared_ptr<storage::LocalStorage> localStorage,
                              base::Ref<EventPreparationSoundsSettings> soundsSettings, std::vector<int> gameModes,
                              GameModesByLevelsMode gameModesForDefaultWidget,
-                             GameModesByLevelsMode gameModesForPromoWidget, bool isEnabledDefaultValue);
+                             GameModesByLevelsMode gameModesForPromoWidget, bool isEnabledDefaultValue,
+                             PreparationServices game = {});
   ~EventPreparationController() override;
 
-  /// The controller of the run, through which banners and widgets made from package templates reach the event
-  /// type: the first one made, until it goes. Null before and after.
+  /// The controller of the run: the first one made, until it goes; null before and after. For the shell and its test
+  /// drivers only: the type's own parts are handed what they need through `PreparationServices`.
   static EventPreparationController* Instance();
 
   std::string EventTypeName() const override;
@@ -75,6 +79,8 @@ class EventPreparationController final : public events::EventTypeControllerBase 
   events::CommonEventThemesController& Themes() const { return *_themes; }
   PreparationDataFiles& Files() const { return *_files; }
   IEventPreparationAdapter& Adapter() const { return *_adapter; }
+  /// What the events, their rules and screens are given; the framework's part once the type is initialised.
+  const PreparationServices& Services() const;
 
  protected:
   bool CheckIsEnabled() override;

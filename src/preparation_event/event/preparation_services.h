@@ -12,6 +12,11 @@
 #include "events/framework/records/master_config.h"
 #include "events/processing/public_api/event_play_records.h"
 
+namespace tessaly::core {
+class RoutineManager;
+class WallClockTimers;
+}  // namespace tessaly::core
+
 namespace tessaly::events {
 class ICommonEventPackagesService;
 class IEventStartCondition;
@@ -23,6 +28,7 @@ class Bundle;
 }  // namespace tessaly::engine
 
 namespace tessaly::presentation {
+class LocalizationControllerBase;
 class LocalizationTextFiles;
 class ISoundEngineSettings;
 }  // namespace tessaly::presentation
@@ -37,10 +43,22 @@ class FinishTracker;
 class IEventPreparationAdapter;
 class PreparationDataFiles;
 class PreparationEvent;
+class SubControllerUi;
 
-/// What an event reaches of the framework and of its type, gathered in one place so that the rules can be driven
-/// without either. The type controller fills it; every member lives as long as the type controller.
+/// What an event, its rules and its screens reach of the game, of the framework and of their type, gathered in one
+/// place so that the rules can be driven without any of them. The shell's preparation facade fills the game's part
+/// (the clock, the timers, the routines and the texts) and hands it to the type controller, which adds the rest; every
+/// member lives as long as the type controller.
 struct PreparationServices {
+  /// The local wall clock in seconds since 1970.
+  std::function<std::uint32_t()> now;
+  /// The wall-clock timer service, asked anew each time, as the scene that holds it may change; null without one.
+  std::function<base::Ref<core::WallClockTimers>()> timers;
+  /// The host of the routines that outlive a screen, asked anew each time; null without one.
+  std::function<base::Ref<core::RoutineManager>()> routines;
+  /// The game's texts: its language and the shaping of a text for display; null without them.
+  std::function<std::shared_ptr<presentation::LocalizationControllerBase>()> texts;
+
   PreparationDataFiles* files = nullptr;
   std::shared_ptr<events::ICommonEventPackagesService> packages;
   /// The bytes of a named resource of a saved ZVR package; null when there is none.
@@ -72,9 +90,10 @@ struct PreparationServices {
   std::function<void(std::uint32_t awardId)> claimAward;
   std::function<void(std::uint32_t awardId)> cacheAward;
   std::function<std::uint32_t()> segment;
-  /// The local wall clock in seconds since 1970.
-  std::function<std::uint32_t()> now;
   IEventPreparationAdapter* adapter = nullptr;
+  /// The type's door to the screen, through which the screens and widgets that an event is handed reach its type
+  /// controller; it tests false once the type controller is gone.
+  base::Ref<SubControllerUi> ui;
   std::function<void(PreparationEvent&)> requestShowBanner;
   std::function<void(std::uint32_t eventId)> requestHideBanner;
   std::function<void(events::EventPlayRequestPtr)> requestLevel;

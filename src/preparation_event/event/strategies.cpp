@@ -5,7 +5,7 @@
 #include "preparation_event/analytics/event_preparation_analytics.h"
 #include "preparation_event/analytics/preparation_event_identity.h"
 #include "preparation_event/event/preparation_event.h"
-#include "preparation_event/processor/finish_tracker.h"
+#include "preparation_event/sub_controllers/finish_tracker.h"
 
 namespace tessaly::preparation_event {
 

@@ -11,8 +11,9 @@
 #include "preparation_event/event/preparation_event.h"
 #include "preparation_event/helpers/error_list.h"
 #include "preparation_event/packages/packages_controller.h"
-#include "preparation_event/processor/sub_controller_processor.h"
 #include "preparation_event/records/event_balance.h"
+#include "preparation_event/sub_controllers/sub_controller_banner.h"
+#include "preparation_event/sub_controllers/sub_controller_processor.h"
 #include "preparation_event/sub_controllers/sub_controller_sounds.h"
 #include "preparation_event/ui/banner/event_preparation_banner_strategies.h"
 
@@ -29,6 +30,7 @@ void EventPreparationBanner::Describe(base::Fields& fields) {
   fields.Optional("getVipButton", _getVipButton);
   fields.Optional("themedColors", _commonEventsThemedColorList);
   fields.Optional("localizedTexts", _commonEventsLocalizedTextList);
+  fields.Optional("offeredBy", _offeredBy);
 }
 
 bool EventPreparationBanner::IsDataValid(const EventBalance& balance, std::string& error) const {
@@ -42,8 +44,8 @@ bool EventPreparationBanner::IsDataValid(const EventBalance& balance, std::strin
 
 void EventPreparationBanner::Configure(base::Ref<events::IBannerHolder> bannerHolder, std::uint32_t eventId) {
   EventBannerBase::Configure(std::move(bannerHolder), eventId);
-  EventPreparationController* controller = EventPreparationController::Instance();
-  if (!controller) return;
+  if (!_offeredBy) return;
+  EventPreparationController* controller = &_offeredBy->Controller();
   _soundController = &controller->Sounds();
   _event = controller->Processor().GetEvent(eventId);
   // A banner made for an event that has left the list meanwhile shows its art and does nothing else.

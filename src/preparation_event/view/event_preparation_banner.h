@@ -26,11 +26,12 @@ namespace tessaly::preparation_event {
 struct EventBalance;
 class EventPreparationBannerStrategyBase;
 class PreparationEvent;
+class SubControllerBanner;
 class SubControllerSounds;
 
 /// The event's main-menu banner: its art, the countdown to the event's end and the call to action. A tap opens the
 /// event screen, fetching the resources first when they are not on the device. Configured for an event that the
-/// type does not list, it stays inert.
+/// type does not list, or made from a template that no type offered, it stays inert.
 ///
 ///     - EventPreparationBanner: {timer: timer, button: ".", playButton: play, getVipButton: get_vip}
 class EventPreparationBanner final : public events::EventBannerBase {
@@ -63,6 +64,9 @@ class EventPreparationBanner final : public events::EventBannerBase {
   const std::shared_ptr<PreparationEvent>& Event() const { return _event; }
   /// Runs `show`, which reads the event's dates; when they cannot be shown, the banner hides.
   void ShowDates(const std::function<void()>& show);
+  /// Set by the type's banner provider on the template that it hands the menu, and so copied into each banner made
+  /// from it: how such a banner reaches its type. Data never names it.
+  void SetOfferedBy(base::Ref<SubControllerBanner> provider) { _offeredBy = std::move(provider); }
 
  protected:
   void OnSubscribe() override;
@@ -79,6 +83,7 @@ class EventPreparationBanner final : public events::EventBannerBase {
   base::Ref<engine::Node> _getVipButton;
   base::Ref<events::CommonEventsThemedColorList> _commonEventsThemedColorList;
   std::vector<base::Ref<events::CommonEventsLocalizedText>> _commonEventsLocalizedTextList;
+  base::Ref<SubControllerBanner> _offeredBy;
   SubControllerSounds* _soundController = nullptr;
   std::shared_ptr<PreparationEvent> _event;
   std::unique_ptr<EventPreparationBannerStrategyBase> _strategy;

@@ -23,7 +23,7 @@
 #include "liveops/model/live_ops_level_progress.h"
 #include "preparation_event/controller/event_preparation_controller.h"
 #include "preparation_event/event/preparation_event.h"
-#include "preparation_event/processor/sub_controller_processor.h"
+#include "preparation_event/sub_controllers/sub_controller_processor.h"
 #include "shell/features/i_daily_challenge_facade.h"
 #include "support/app/app_test.h"
 #include "support/app/feature_controllers.h"

@@ -31,7 +31,7 @@
 #include "preparation_event/controller/event_preparation_controller.h"
 #include "preparation_event/event/preparation_event.h"
 #include "preparation_event/packages/packages_controller.h"
-#include "preparation_event/processor/sub_controller_processor.h"
+#include "preparation_event/sub_controllers/sub_controller_processor.h"
 #include "storage/local_storage/backups.h"
 #include "storage/local_storage/io.h"
 #include "storage/local_storage/local_storage.h"

@@ -12,7 +12,7 @@
 #include "preparation_event/controller/event_preparation_controller.h"
 #include "preparation_event/event/preparation_event.h"
 #include "preparation_event/event/strategies.h"
-#include "preparation_event/processor/sub_controller_processor.h"
+#include "preparation_event/sub_controllers/sub_controller_processor.h"
 #include "support/app/feature_controllers.h"
 #include "support/engine/pointer.h"
 #include "support/monkey/monkey.h"

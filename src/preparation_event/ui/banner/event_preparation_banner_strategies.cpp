@@ -46,11 +46,11 @@ EventPreparationBannerStrategyBase::~EventPreparationBannerStrategyBase() {
 void EventPreparationBannerStrategyBase::TryOpenEvent() {
   PackagesController& packages = Event->Packages();
   if (packages.AreResourcesAndLevelsLoaded() && packages.Data().IsBalanceReady()) {
-    OpenFromBanner(events::PackageCallbackReason::Success, Event->EventId(), &Banner);
+    OpenFromBanner(events::PackageCallbackReason::Success, Event->EventId(), &Banner, &Controller.Ui());
     return;
   }
   if (engine::Device::Reachability() == engine::NetworkReachability::NotReachable) {
-    OpenFromBanner(events::PackageCallbackReason::NoInternet, Event->EventId(), &Banner);
+    OpenFromBanner(events::PackageCallbackReason::NoInternet, Event->EventId(), &Banner, &Controller.Ui());
     return;
   }
   if (IsWaitingForResources()) return;
@@ -74,8 +74,9 @@ void EventPreparationBannerStrategyBase::OnResourcesLoaded(events::PackageCallba
   // token that going back to idle drops.
   _pendingOpening = std::make_shared<bool>(true);
   const auto open = [pending = std::weak_ptr<const bool>(_pendingOpening), reason, eventId,
-                     banner = base::Ref<EventPreparationBanner>(&Banner)] {
-    if (pending.lock()) OpenFromBanner(reason, eventId, banner);
+                     banner = base::Ref<EventPreparationBanner>(&Banner),
+                     door = base::Ref<SubControllerUi>(&Controller.Ui())] {
+    if (pending.lock()) OpenFromBanner(reason, eventId, banner, door);
   };
   if (delay <= 0 || !host) {
     open();
@@ -91,12 +92,12 @@ void EventPreparationBannerStrategyBase::StopWaiting() {
 }
 
 void EventPreparationBannerStrategyBase::OpenFromBanner(events::PackageCallbackReason reason, std::uint32_t eventId,
-                                                        const base::Ref<EventPreparationBanner>& banner) {
-  EventPreparationController* controller = EventPreparationController::Instance();
-  if (!controller) return;
+                                                        const base::Ref<EventPreparationBanner>& banner,
+                                                        const base::Ref<SubControllerUi>& door) {
+  if (!door) return;
   // An event that has left the list meanwhile is the door's to handle: it leaves for the start screen.
   if (banner) banner->OpeningEventScreen.Raise(reason);
-  controller->Ui().TryOpenEventScreenFromBanner(reason, eventId);
+  door->TryOpenEventScreenFromBanner(reason, eventId);
 }
 
 void EventPreparationBannerStrategyBase::InitializeTimer(std::shared_ptr<events::ITimerFormatter> formatter) {

@@ -20,6 +20,7 @@ namespace tessaly::preparation_event {
 class EventPreparationBanner;
 class EventPreparationController;
 class PreparationEvent;
+class SubControllerUi;
 
 /// What the banner does for its event: the faces, the countdown, and the road from a tap to the event screen. A tap
 /// while the resources or levels are missing shows the loading screen, fetches them, and opens the screen no sooner
@@ -57,9 +58,9 @@ class EventPreparationBannerStrategyBase : public base::Object {
 
  private:
   void StopWaiting();
-  /// The screen's door, looked up anew: the delayed opening may run after the banner or the controller is gone.
+  /// The delayed opening may run after the banner or the controller is gone: it holds both as references that tell.
   static void OpenFromBanner(events::PackageCallbackReason reason, std::uint32_t eventId,
-                             const base::Ref<EventPreparationBanner>& banner);
+                             const base::Ref<EventPreparationBanner>& banner, const base::Ref<SubControllerUi>& door);
 
   base::DateTime _startLoadingTime;
   std::optional<base::EventToken> _resourcesToken;

@@ -10,7 +10,7 @@
 #include "preparation_event/analytics/preparation_event_identity.h"
 #include "preparation_event/controller/event_preparation_controller.h"
 #include "preparation_event/event/preparation_event.h"
-#include "preparation_event/processor/sub_controller_processor.h"
+#include "preparation_event/sub_controllers/sub_controller_processor.h"
 #include "preparation_event/ui/banner/event_preparation_timer_formatter.h"
 
 namespace tessaly::preparation_event {

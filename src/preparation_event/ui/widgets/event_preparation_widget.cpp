@@ -69,6 +69,7 @@ void EventPreparationWidget::OnInitialized() {
       _buttonTextTransform->SetAnchoredPosition({0, 0});
     }
   }
+  if (_progress) _progress->SetTexts(_event->Services().texts);
   SetIsNeedFocusForAnimation(true);
   SetHasAnimation(_event->EventData().Flag(PreparationEventFlags::NeedWidgetAnimation));
 }
@@ -81,7 +82,8 @@ std::string EventPreparationWidget::GetProgressText(int points, int target) cons
             .value_or("");
   }
   const std::string text = base::Format(pattern, points, target);
-  const auto texts = presentation::LocalizationControllerBase::Instance();
+  const auto& game = _event->Services().texts;
+  const auto texts = game ? game() : nullptr;
   return texts ? texts->ForDisplay(text) : text;
 }
 

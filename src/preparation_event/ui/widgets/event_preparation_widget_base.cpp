@@ -15,6 +15,7 @@
 #include "preparation_event/controller/event_preparation_controller.h"
 #include "preparation_event/data/event_data_controller.h"
 #include "preparation_event/event/preparation_event.h"
+#include "preparation_event/sub_controllers/event_preparation_sub_controller_ui.h"
 #include "preparation_event/sub_controllers/sub_controller_sounds.h"
 #include "preparation_event/ui/countdown_keys.h"
 
@@ -34,7 +35,8 @@ void EventPreparationWidgetBase::Initialize(const std::any& data) {
   EventWinScreenWidgetBase::Initialize(data);
   const auto* event = std::any_cast<std::shared_ptr<PreparationEvent>>(&data);
   _event = event ? *event : nullptr;
-  _controller = EventPreparationController::Instance();
+  const base::Ref<SubControllerUi> door = _event ? _event->Services().ui : nullptr;
+  _controller = door ? &door->Controller() : nullptr;
   _soundController = _controller ? &_controller->Sounds() : nullptr;
   if (!IsConfigured()) return;
   const std::uint32_t eventId = _event->EventId();
@@ -73,7 +75,7 @@ void EventPreparationWidgetBase::Show() {
     if (_timer) _timer->StopTimer(true);
   } else {
     if (_timer) _timer->StartTimer(core::FromUnixTimestamp(finishTime));
-    if (const auto timers = core::WallClockTimers::Instance()) {
+    if (const auto timers = Timers()) {
       _timerData = timers->SetupTimer(core::FromUnixTimestamp(finishTime),
                                       core::TimerCallback::Of(this, &EventPreparationWidgetBase::StopTimer));
     }
@@ -92,8 +94,13 @@ void EventPreparationWidgetBase::Hide() {
 void EventPreparationWidgetBase::StopTimer() {
   if (_timer) _timer->StopTimer(true);
   if (!_timerData) return;
-  if (const auto timers = core::WallClockTimers::Instance()) timers->StopTimer(_timerData);
+  if (const auto timers = Timers()) timers->StopTimer(_timerData);
   _timerData = nullptr;
+}
+
+base::Ref<core::WallClockTimers> EventPreparationWidgetBase::Timers() const {
+  if (!_event || !_event->Services().timers) return nullptr;
+  return _event->Services().timers();
 }
 
 void EventPreparationWidgetBase::PlayClickSound() const {

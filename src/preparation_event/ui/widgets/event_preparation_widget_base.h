@@ -25,8 +25,8 @@ class PreparationEvent;
 class SubControllerSounds;
 
 /// What the event's two win-screen widgets share: the event they show, its title, texts and colours, the countdown
-/// to its end, and the button that opens the event screen. A widget given no event, or made while no type controller
-/// runs, stays unconfigured and does nothing.
+/// to its end, and the button that opens the event screen. It reaches its type through the event's services: a widget
+/// given no event, or one whose type controller is gone, stays unconfigured and does nothing.
 class EventPreparationWidgetBase : public events::EventWinScreenWidgetBase {
  public:
   void Describe(base::Fields& fields) override;
@@ -72,6 +72,8 @@ class EventPreparationWidgetBase : public events::EventWinScreenWidgetBase {
 
  private:
   void StopTimer();
+  /// The event's wall-clock timer service; null without one.
+  base::Ref<core::WallClockTimers> Timers() const;
 
   core::TimerHandle _timerData;
 };

@@ -39,7 +39,7 @@ void EventPreparationWidgetProgress::ShowText(const std::string& text) {
   if (!_text) return;
   _text->SetText(text);
   // Shaped Arabic wraps from its end: its lines go back into reading order.
-  const auto texts = presentation::LocalizationControllerBase::Instance();
+  const auto texts = _texts ? _texts() : nullptr;
   presentation::TextLabelExt::FixArabicLines(*_text, texts && texts->IsArabic());
 }
 

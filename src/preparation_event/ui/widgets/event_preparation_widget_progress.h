@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -9,6 +11,10 @@ namespace tessaly::engine {
 class CanvasGroup;
 class TextGraphic;
 }  // namespace tessaly::engine
+
+namespace tessaly::presentation {
+class LocalizationControllerBase;
+}
 
 namespace tessaly::preparation_event {
 
@@ -21,6 +27,10 @@ class EventPreparationWidgetProgress final : public engine::Component {
 
   const base::Ref<engine::CanvasGroup>& FadeGroup() const { return _fadeGroup; }
   int Target() const { return _target; }
+  /// The game's texts, whose language decides the order of a wrapped text's lines.
+  void SetTexts(std::function<std::shared_ptr<presentation::LocalizationControllerBase>()> texts) {
+    _texts = std::move(texts);
+  }
 
   void Configure(int points, int target, const std::string& text);
   /// The fill grows or shrinks to `points` of the present target over `duration`, then the text changes.
@@ -36,6 +46,7 @@ class EventPreparationWidgetProgress final : public engine::Component {
   base::Ref<engine::Node> _progressBar;
   base::Ref<engine::Node> _progress;
   int _target = 0;
+  std::function<std::shared_ptr<presentation::LocalizationControllerBase>()> _texts;
 };
 
 }  // namespace tessaly::preparation_event

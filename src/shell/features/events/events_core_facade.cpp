@@ -2,7 +2,7 @@
 
 #include "preparation_event/analytics/preparation_event_identity.h"
 #include "preparation_event/controller/event_preparation_controller.h"
-#include "shell/features/events/event_preparation_adapter.h"
+#include "shell/features/events/event_preparation_facade.h"
 #include "shell/features/events/event_preparation_feature_config.h"
 
 #include "awards/core/awards_manager.h"
@@ -153,12 +153,7 @@ bool EventsCoreFacade::OpenEventScreen(const EventPlayRequestPtr& request, std::
 
 std::shared_ptr<events::IEventTypeController> EventsCoreFacade::CreatePreparationController(
     EventPreparationSettingsData settings) {
-  using core::ProjectContext;
-  return std::make_shared<preparation_event::EventPreparationController>(
-      std::make_shared<EventPreparationAdapter>(), ProjectContext::GetInstance<platform::IZorAppController>(),
-      ProjectContext::GetInstance<platform::IConfigController>(), ProjectContext::GetInstance<storage::LocalStorage>(),
-      std::move(settings.SoundsSettings), std::move(settings.GameModesAffectingProgress),
-      std::move(settings.WidgetsShowSettings), std::move(settings.PromoWidgetsShowSettings), true);
+  return event_preparation::CreateController(std::move(settings));
 }
 
 std::shared_ptr<IPopUpProvider> EventsCoreFacade::TryCreatePopUpProvider(base::Action onComplete) {

@@ -1,4 +1,4 @@
-#include "preparation_event/processor/finish_tracker.h"
+#include "preparation_event/sub_controllers/finish_tracker.h"
 
 #include "base/guard.h"
 #include "core/extensions/date_times.h"
@@ -8,7 +8,7 @@ namespace tessaly::preparation_event {
 
 FinishTracker::~FinishTracker() {
   for (auto& [id, entry] : _checkerPerEvent) {
-    if (const auto timers = core::WallClockTimers::Instance()) timers->StopTimer(entry.timer);
+    if (const auto timers = Timers()) timers->StopTimer(entry.timer);
   }
 }
 
@@ -21,7 +21,7 @@ void FinishTracker::Track(const std::shared_ptr<PreparationEvent>& event, std::u
     return;
   }
   Entry entry{event, nullptr};
-  if (const auto timers = core::WallClockTimers::Instance()) {
+  if (const auto timers = Timers()) {
     // A target not after now runs at once and gives no handle; the entry is then gone already.
     _checkerPerEvent[eventId] = entry;
     core::TimerHandle handle = timers->SetupTimer(
@@ -43,7 +43,7 @@ void FinishTracker::Track(const std::shared_ptr<PreparationEvent>& event, std::u
 void FinishTracker::Remove(std::uint32_t eventId) {
   const auto found = _checkerPerEvent.find(eventId);
   if (found == _checkerPerEvent.end()) return;
-  if (const auto timers = core::WallClockTimers::Instance(); timers && found->second.timer) {
+  if (const auto timers = Timers(); timers && found->second.timer) {
     timers->StopTimer(found->second.timer);
   }
   _checkerPerEvent.erase(found);

@@ -8,8 +8,8 @@
 #include "events/framework/types/event_type_providers.h"
 #include "platform/app/app_controller.h"
 #include "preparation_event/event/preparation_services.h"
-#include "preparation_event/processor/finish_tracker.h"
 #include "preparation_event/records/preparation_event_enums.h"
+#include "preparation_event/sub_controllers/finish_tracker.h"
 
 namespace tessaly::preparation_event {
 

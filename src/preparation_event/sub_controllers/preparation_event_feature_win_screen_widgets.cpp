@@ -1,4 +1,4 @@
-#include "preparation_event/controller/preparation_event_feature_win_screen_widgets.h"
+#include "preparation_event/sub_controllers/preparation_event_feature_win_screen_widgets.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "preparation_event/controller/sub_controller_deep_link.h"
+#include "preparation_event/sub_controllers/sub_controller_deep_link.h"
 
 #include "events/toolkit/event_deeplink.h"
 #include "preparation_event/analytics/event_preparation_analytics.h"

@@ -1,4 +1,4 @@
-#include "preparation_event/processor/sub_controller_processor.h"
+#include "preparation_event/sub_controllers/sub_controller_processor.h"
 
 #include <algorithm>
 
@@ -42,11 +42,12 @@ void SubControllerProcessor::Initialize(platform::IZorAppInfo* appInfo) {
   const auto step = [this](void (SubControllerProcessor::*method)(const EventPtr&)) {
     return [this, method](const EventPtr& event) { (this->*method)(event); };
   };
-  _finishController = std::make_unique<FinishTracker>(_services.now, step(&SubControllerProcessor::OnFinishElapsed));
-  _autoFinishController =
-      std::make_unique<FinishTracker>(_services.now, step(&SubControllerProcessor::OnAutoFinishElapsed));
-  _vipFinishController =
-      std::make_unique<FinishTracker>(_services.now, step(&SubControllerProcessor::OnVipFinishElapsed));
+  _finishController =
+      std::make_unique<FinishTracker>(_services.now, _services.timers, step(&SubControllerProcessor::OnFinishElapsed));
+  _autoFinishController = std::make_unique<FinishTracker>(_services.now, _services.timers,
+                                                          step(&SubControllerProcessor::OnAutoFinishElapsed));
+  _vipFinishController = std::make_unique<FinishTracker>(_services.now, _services.timers,
+                                                         step(&SubControllerProcessor::OnVipFinishElapsed));
   _services.finish = _finishController.get();
   _services.autoFinish = _autoFinishController.get();
   _services.vipFinish = _vipFinishController.get();

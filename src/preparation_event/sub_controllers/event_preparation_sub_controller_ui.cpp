@@ -1,4 +1,4 @@
-#include "preparation_event/controller/sub_controller_ui.h"
+#include "preparation_event/sub_controllers/event_preparation_sub_controller_ui.h"
 
 #include <algorithm>
 #include <chrono>
@@ -25,9 +25,9 @@
 #include "preparation_event/packages/event_preparation_package_data.h"
 #include "preparation_event/packages/packages_controller.h"
 #include "preparation_event/packages/packages_validator.h"
-#include "preparation_event/processor/sub_controller_processor.h"
 #include "preparation_event/settings/field_settings.h"
 #include "preparation_event/settings/sprites_settings.h"
+#include "preparation_event/sub_controllers/sub_controller_processor.h"
 #include "preparation_event/sub_controllers/sub_controller_sounds.h"
 #include "preparation_event/ui/popups/event_preparation_popup_contents.h"
 #include "preparation_event/ui/popups/vip_popups.h"
@@ -306,8 +306,9 @@ void SubControllerUi::OnTopWindowChanged() {
   if (!_watchedWindows || _watchedWindows->IsOpened<EventPreparationScreenController>()) return;
   // Once its closing has played out, unless it came back meanwhile.
   _release.Stop();
+  const auto& routines = _controller.Services().routines;
   _release = ui::RoutineUtils::DoAfterFrames(
-      core::RoutineManager::Instance(), kReleaseFrames, base::Guard(this, [this] {
+      routines ? routines() : nullptr, kReleaseFrames, base::Guard(this, [this] {
         if (!_watchedWindows || _watchedWindows->IsOpened<EventPreparationScreenController>()) return;
         ReleaseClosedScreen();
       }));

@@ -1,4 +1,4 @@
-#include "preparation_event/controller/preparation_event_feature_notifications.h"
+#include "preparation_event/sub_controllers/preparation_event_feature_notifications.h"
 
 #include "preparation_event/analytics/preparation_event_identity.h"
 #include "preparation_event/event/preparation_event.h"

@@ -1,4 +1,4 @@
-#include "preparation_event/controller/sub_controller_banner.h"
+#include "preparation_event/sub_controllers/sub_controller_banner.h"
 
 #include "core/screen/screen_utils.h"
 #include "events/toolkit/banners/event_banner_base.h"
@@ -26,7 +26,9 @@ base::Ref<events::EventBannerBase> SubControllerBanner::GetBanner(PreparationEve
   const bool isTablet = core::ScreenUtils::IsTablet();
   const base::Ref<EventPreparationBannerData> data = event.Packages().GetBannerData(isTablet);
   if (!data) return {};
-  return base::Ref<events::EventBannerBase>(data->GetBanner(isTablet).Get());
+  const base::Ref<EventPreparationBanner> view = data->GetBanner(isTablet);
+  if (view) view->SetOfferedBy(this);
+  return base::Ref<events::EventBannerBase>(view.Get());
 }
 
 std::vector<events::BannerRequestMeta> SubControllerBanner::GetVisibleBanners() {

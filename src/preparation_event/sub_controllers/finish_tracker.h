@@ -19,9 +19,10 @@ class FinishTracker final : public base::Object {
  public:
   using Step = std::function<void(const std::shared_ptr<PreparationEvent>&)>;
 
-  /// `now` reads the local wall clock in seconds.
-  FinishTracker(std::function<std::uint32_t()> now, Step onElapsed)
-      : _now(std::move(now)), _onElapsed(std::move(onElapsed)) {}
+  /// `now` reads the local wall clock in seconds; `timers` gives the wall-clock timer service, or null.
+  FinishTracker(std::function<std::uint32_t()> now, std::function<base::Ref<core::WallClockTimers>()> timers,
+                Step onElapsed)
+      : _now(std::move(now)), _timers(std::move(timers)), _onElapsed(std::move(onElapsed)) {}
   ~FinishTracker();
 
   void Track(const std::shared_ptr<PreparationEvent>& event, std::uint64_t targetSec);
@@ -30,6 +31,7 @@ class FinishTracker final : public base::Object {
 
  private:
   void Elapsed(std::uint32_t eventId);
+  base::Ref<core::WallClockTimers> Timers() const { return _timers ? _timers() : nullptr; }
 
   struct Entry {
     std::weak_ptr<PreparationEvent> event;
@@ -37,6 +39,7 @@ class FinishTracker final : public base::Object {
   };
 
   std::function<std::uint32_t()> _now;
+  std::function<base::Ref<core::WallClockTimers>()> _timers;
   Step _onElapsed;
   std::map<std::uint32_t, Entry> _checkerPerEvent;
 };

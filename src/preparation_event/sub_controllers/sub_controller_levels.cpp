@@ -1,4 +1,4 @@
-#include "preparation_event/controller/sub_controller_levels.h"
+#include "preparation_event/sub_controllers/sub_controller_levels.h"
 
 #include <algorithm>
 

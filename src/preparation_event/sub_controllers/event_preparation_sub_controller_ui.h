@@ -47,6 +47,8 @@ class SubControllerUi final : public base::Object, public events::IEventTypeProv
   using TutorialPages = std::vector<base::Ref<events::CommonTutorialSliderPage>>;
 
   explicit SubControllerUi(EventPreparationController& controller) : _controller(controller) {}
+
+  EventPreparationController& Controller() const { return _controller; }
   ~SubControllerUi() override;
 
   void Initialize(std::shared_ptr<events::SubControllerUi> ui,
