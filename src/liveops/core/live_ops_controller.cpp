@@ -20,7 +20,6 @@
 #include "liveops/core/live_ops_backend_api.h"
 #include "liveops/core/live_ops_common_progress.h"
 #include "liveops/core/live_ops_config_controller.h"
-#include "liveops/core/live_ops_context.h"
 #include "liveops/core/live_ops_deeplink.h"
 #include "liveops/core/live_ops_events_prepare.h"
 #include "liveops/core/live_ops_host.h"
@@ -64,36 +63,43 @@ void LiveOpsController::Describe(base::Fields& fields) {
 }
 
 void LiveOpsController::OnDestroy() {
-  if (const base::Ref<core::WallClockTimers> timers = core::WallClockTimers::Instance()) {
+  if (const base::Ref<core::WallClockTimers>& timers = _services.Timers) {
     timers->StopTimer(_timer);
     timers->StopTimer(_timerUiFinish);
   }
   if (_resourceManager) _resourceManager->Dispose();
   if (_themeProvider) presentation::ThemeManager::UnregisterThemeProvider(_themeProvider.get());
-  if (_initialization != ProcessState::None) {
-    LiveOpsAnalytics::Reset();
-    LiveOpsContext::Unbind<LiveOpsResourceManager>();
-    LiveOpsContext::Unbind<core::IDataProvider>();
-    LiveOpsContext::Unbind<ILiveOpsUiAdapter>();
-    LiveOpsContext::Unbind<ILiveOpsAppStateSender>();
-    LiveOpsContext::Unbind<ui::IWindowsManager>();
-    LiveOpsContext::Unbind<LiveOpsController>();
-  }
+  if (_initialization != ProcessState::None) LiveOpsAnalytics::Reset();
+  // The windows manager may outlive the module; its screens then find no services.
+  if (_servicesRoot) _servicesRoot->SetServices({});
+}
+
+void LiveOpsController::Initialize(LiveOpsInitializationData data, std::string_view deeplink,
+                                   LiveOpsServices services) {
+  if (_initialization != ProcessState::None) return;
+  if (auto link = LiveOpsDeeplink::Parse(deeplink); link && link->IsLiveOpsLink()) _deeplink = std::move(link);
+  Initialize(std::move(data), std::move(services));
 }
 
 void LiveOpsController::Initialize(LiveOpsInitializationData data, std::string_view deeplink) {
-  if (_initialization != ProcessState::None) return;
-  if (auto link = LiveOpsDeeplink::Parse(deeplink); link && link->IsLiveOpsLink()) _deeplink = std::move(link);
-  Initialize(std::move(data));
+  LiveOpsServices services = LiveOpsServices::FromInitializationData(data, this);
+  Initialize(std::move(data), deeplink, std::move(services));
 }
 
 void LiveOpsController::Initialize(LiveOpsInitializationData data) {
+  LiveOpsServices services = LiveOpsServices::FromInitializationData(data, this);
+  Initialize(std::move(data), std::move(services));
+}
+
+void LiveOpsController::Initialize(LiveOpsInitializationData data, LiveOpsServices services) {
   GetNode().KeepAcrossScenes();
   _isEnabled = true;
   if (_initialization != ProcessState::None) return;
   data.Check();
   _initialization = ProcessState::Progress;
   _initializationData = std::move(data);
+  _services = std::move(services);
+  if (!_services.Controller) _services.Controller = this;
   _uiAdapter = _initializationData.UiAdapter;
   _appStateSender = _initializationData.AppStateSender;
   if (_initializationData.AppId > 0) _settings->SetAppId(_initializationData.AppId);
@@ -124,6 +130,7 @@ void LiveOpsController::Initialize(LiveOpsInitializationData data) {
       .CanShowFullUi = base::Guard(this, &LiveOpsController::OnCanShowFullUi),
       .Controller = this,
       .JsonProvider = _initializationData.JsonProvider,
+      .Awards = _services.Awards,
   };
 
   LiveOpsAnalytics::Initialize(_initializationData.DataProvider, base::Ref<LiveOpsController>(this));
@@ -140,15 +147,11 @@ void LiveOpsController::Initialize(LiveOpsInitializationData data) {
       base::Guard(this, &LiveOpsController::SetNewCurrentEvent), [this](std::int32_t id) { return GetProgress(id); },
       _eventInitializationData, *_commonProgress, _resourceManager.get());
 
-  LiveOpsContext::Bind<LiveOpsResourceManager>(_resourceManager.get());
-  LiveOpsContext::Bind<core::IDataProvider>(_initializationData.DataProvider.get());
-  LiveOpsContext::Bind<ILiveOpsUiAdapter>(_uiAdapter.get());
-  LiveOpsContext::Bind<ILiveOpsAppStateSender>(_appStateSender.get());
-  LiveOpsContext::Bind<ui::IWindowsManager>(_initializationData.WindowsManager.Get());
-  LiveOpsContext::Bind<LiveOpsController>(this);
-  LiveOpsLocalization::Initialize();
+  LiveOpsLocalization::Initialize(_services.Localization);
   // The event's screens take most of the pack's pictures, and the windows manager would keep them for the next visit.
   if (auto* windows = dynamic_cast<ui::WindowsManager*>(WindowsManager().Get())) {
+    _servicesRoot = &windows->GetNode().AddComponent<LiveOpsServicesRoot>();
+    _servicesRoot->SetServices(_services);
     _closedScreenAssets = &windows->GetNode().AddComponent<ui::ClosedScreenAssets>();
     _closedScreenAssets->Watch(*windows, [resources = base::Ref<LiveOpsController>(this)](const engine::Asset& asset) {
       return resources && resources->ResourceManager()->IsBundleAsset(asset);
@@ -215,7 +218,7 @@ void LiveOpsController::SetNewCurrentEvent(std::shared_ptr<LiveOpsEvent> next) {
   bool wasOnScreen = false;
   if (const std::shared_ptr<LiveOpsEvent> old = _currentEvent) {
     wasOnScreen = WindowsManager() && WindowsManager()->GetTop();
-    if (const base::Ref<core::WallClockTimers> timers = core::WallClockTimers::Instance()) {
+    if (const base::Ref<core::WallClockTimers>& timers = _services.Timers) {
       timers->StopTimer(_timer);
       timers->StopTimer(_timerUiFinish);
     }
@@ -241,7 +244,7 @@ void LiveOpsController::SetNewCurrentEvent(std::shared_ptr<LiveOpsEvent> next) {
     event.StartChecking();
     if (_currentEvent.get() == &event && event.State() == LiveOpsEventState::Started) {
       SetFinishTimer(event);
-      if (const base::Ref<core::WallClockTimers> timers = core::WallClockTimers::Instance()) {
+      if (const base::Ref<core::WallClockTimers>& timers = _services.Timers) {
         _timerUiFinish = timers->SetupTimer(AddSeconds(event.FinishDate(), ShowFinishUiTime),
                                             core::TimerCallback::Of(this, &LiveOpsController::OnFinishUiTime));
       }
@@ -253,7 +256,7 @@ void LiveOpsController::SetNewCurrentEvent(std::shared_ptr<LiveOpsEvent> next) {
 }
 
 void LiveOpsController::SetFinishTimer(LiveOpsEvent& event) {
-  const base::Ref<core::WallClockTimers> timers = core::WallClockTimers::Instance();
+  const base::Ref<core::WallClockTimers>& timers = _services.Timers;
   if (!timers) return;
   timers->StopTimer(_timer);
   _timer = timers->SetupTimer(event.FinishDate(), core::TimerCallback::Of(this, &LiveOpsController::OnFinishTime));
@@ -305,7 +308,8 @@ void LiveOpsController::UpdateStartEventState(LiveOpsEventState state) {
 
 LiveOpsConditionCheckers LiveOpsController::GetSelectionCheckers(const LiveOpsEventConfig& config) const {
   return MakeConditionCheckers(config.GetConditionsMeta(), _appStateSender,
-                               LiveOpsTimeManager::FromLiveopsLong(_commonProgress->InstallDateLong()));
+                               LiveOpsTimeManager::FromLiveopsLong(_commonProgress->InstallDateLong()),
+                               _services.Timers);
 }
 
 std::vector<LiveOpsRewardItem_v3> LiveOpsController::GetRewardsToShow(

@@ -16,6 +16,7 @@
 #include "liveops/core/live_ops_host.h"
 #include "liveops/core/live_ops_initialization_data.h"
 #include "liveops/core/live_ops_screen_placement.h"
+#include "liveops/core/live_ops_services.h"
 #include "liveops/model/live_ops_event.h"
 #include "liveops/model/live_ops_level_progress.h"
 #include "liveops/packs/live_ops_resource_manager.h"
@@ -76,6 +77,11 @@ class LiveOpsController final : public engine::Component, public ILiveOpsEventOw
   // Lifecycle.
 
   /// Ignored once initialisation has begun; keeps `deeplink` when it is a live-ops link.
+  void Initialize(LiveOpsInitializationData data, std::string_view deeplink, LiveOpsServices services);
+  /// As the host starts the module: with the services that its facade filled from `data`.
+  void Initialize(LiveOpsInitializationData data, LiveOpsServices services);
+  /// The two forms above with only the host's services of `data`: without the kit's timers, texts and awards, what
+  /// needs them does nothing.
   void Initialize(LiveOpsInitializationData data, std::string_view deeplink);
   void Initialize(LiveOpsInitializationData data);
   bool IsEnabled() const { return _isEnabled; }
@@ -128,6 +134,8 @@ class LiveOpsController final : public engine::Component, public ILiveOpsEventOw
   const base::Ref<ui::IWindowsManager>& WindowsManager() const;
   const std::shared_ptr<ILiveOpsUiAdapter>& UiAdapter() const { return _uiAdapter; }
   const std::shared_ptr<ILiveOpsAppStateSender>& AppStateSender() const { return _appStateSender; }
+  /// What the module's rules and screens use, as the host gave it.
+  const LiveOpsServices& Services() const { return _services; }
 
   LiveOpsSubControllerCommonProgress* CommonProgress() const { return _commonProgress.get(); }
   LiveOpsSubControllerNotifier* Notifier() const { return _notifier.get(); }
@@ -246,6 +254,8 @@ class LiveOpsController final : public engine::Component, public ILiveOpsEventOw
   std::pair<std::int32_t, std::int32_t> FindLevel(std::string_view levelId) const;
 
   base::Ref<LiveOpsSettings> _settings;
+  LiveOpsServices _services;
+  base::Ref<LiveOpsServicesRoot> _servicesRoot;
   base::Ref<ui::ClosedScreenAssets> _closedScreenAssets;
   std::shared_ptr<LiveOpsEvent> _currentEvent;
   LiveOpsInitializationData _initializationData;
