@@ -47,6 +47,7 @@ class LiveOpsFacade final : public core::ZInitializeBase, public ILiveOpsFacade 
   explicit LiveOpsFacade(base::Ref<LiveOpsFeatureConfig> featureConfig);
   ~LiveOpsFacade() override;
 
+  bool IsEnabled() const override { return true; }
   base::Ref<engine::Node> BannerTemplate() const override;
   std::shared_ptr<ILiveOpsLevelSender> AppStateSender() const override;
   void OpenLiveOpsScreenFromWinScreen() override;
