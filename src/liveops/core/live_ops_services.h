@@ -31,9 +31,10 @@ class LiveOpsResourceManager;
 struct LiveOpsInitializationData;
 
 /// What the module's rules and screens use of the host and of the game's kit, in one place. The shell's facade fills
-/// it once from the initialization data that it hands the controller; the controller keeps it and gives it to what it
-/// makes: its events, the banner, and the screens of its windows manager (through `LiveOpsServicesRoot`). An empty
-/// member is a service the run lacks, as in a test without an application: what needs it then does nothing.
+/// it once from the initialization data that it hands the controller, and gives it to the menu's banner. The
+/// controller keeps it and hands it down: the awards to its events, the timers to their start conditions, and the
+/// whole to the windows and widgets of its windows manager (through `LiveOpsServicesRoot`). An empty member is a
+/// service the run lacks, as in a test without an application: what needs it then does nothing.
 struct LiveOpsServices {
   base::Ref<LiveOpsController> Controller;
   std::shared_ptr<core::IDataProvider> DataProvider;
