@@ -45,7 +45,7 @@ GALLERY_SCENE(LiveOpsScene, liveops_banner) {
   engine::Node& slot = ShowOnBlankWindow("ui/card");
   slot.SetSizeDelta({343, 140});
   LiveOpsBanner& banner = slot.AddComponent<LiveOpsBanner>();
-  banner.Initialize(nullptr);
+  banner.Initialize(Controller().Services(), nullptr);
   banner.Show();
   banner.Subscribe();
   RunSeconds(2);

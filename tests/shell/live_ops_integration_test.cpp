@@ -6,6 +6,7 @@
 #include "core/json/json_provider.h"
 #include "engine/device/device.h"
 #include "liveops/model/live_ops_level_progress.h"
+#include "shell/features/dummy_facades.h"
 #include "shell/features/live_ops/live_ops_app_state_sender.h"
 #include "shell/features/live_ops/live_ops_facade.h"
 #include "shell/features/live_ops/live_ops_progress_collection.h"
@@ -116,6 +117,15 @@ TEST_F(LiveOpsIntegration, HintRewardsAddUpWithoutWrappingAndIgnoreOtherKinds) {
   EXPECT_EQ(AddLiveOpsHints(2, {hint(0), hint(-5)}), 2);
   EXPECT_EQ(AddLiveOpsHints(10, {hint(std::numeric_limits<std::int32_t>::max())}), std::numeric_limits<int>::max());
   EXPECT_EQ(AddLiveOpsHints(4, {}), 4);
+}
+
+TEST_F(LiveOpsIntegration, OnlyTheRealDoorIsEnabledAndTheOtherHandsOutNothing) {
+  const LiveOpsFacade real(nullptr);
+  EXPECT_TRUE(real.IsEnabled());
+  const DummyLiveopsFacade none;
+  EXPECT_FALSE(none.IsEnabled());
+  EXPECT_FALSE(none.BannerTemplate());
+  EXPECT_FALSE(none.AppStateSender());
 }
 
 }  // namespace

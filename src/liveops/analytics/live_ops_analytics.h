@@ -9,6 +9,7 @@
 
 #include "base/enum_names.h"
 #include "base/fields.h"
+#include "base/record_check.h"
 #include "base/ref.h"
 #include "liveops/core/live_ops_host.h"
 #include "liveops/core/live_ops_screen_placement.h"
@@ -127,6 +128,8 @@ struct LiveOpsStateEventData {
   bool IsUpdated = false;
 
   void Describe(base::Fields& fields);
+  /// The state is reported by its name.
+  void Check(const base::RecordCheck& check) const { check.Known(static_cast<AnalyticsEventState>(State), "State"); }
 };
 
 /// The state log: never loses a record, so each step of an event is reported once even after it leaves the config.

@@ -6,9 +6,6 @@
 #include "presentation/localization/files/authored_files.h"
 #include "ui/feature_data/closed_screen_assets.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "base/format.h"
 #include "base/guard.h"
 #include "base/numbers.h"
@@ -20,7 +17,6 @@
 #include "liveops/core/live_ops_backend_api.h"
 #include "liveops/core/live_ops_common_progress.h"
 #include "liveops/core/live_ops_config_controller.h"
-#include "liveops/core/live_ops_context.h"
 #include "liveops/core/live_ops_deeplink.h"
 #include "liveops/core/live_ops_events_prepare.h"
 #include "liveops/core/live_ops_host.h"
@@ -55,7 +51,7 @@ bool LiveOpsSubControllerBase::IsEnabled() const {
   return !_controller || _controller->IsEnabled();
 }
 
-LiveOpsController::LiveOpsController() = default;
+LiveOpsController::LiveOpsController() : _opening(*this), _properties(*this), _progressSync(*this), _queries(*this) {}
 
 LiveOpsController::~LiveOpsController() = default;
 
@@ -64,36 +60,43 @@ void LiveOpsController::Describe(base::Fields& fields) {
 }
 
 void LiveOpsController::OnDestroy() {
-  if (const base::Ref<core::WallClockTimers> timers = core::WallClockTimers::Instance()) {
+  if (const base::Ref<core::WallClockTimers>& timers = _services.Timers) {
     timers->StopTimer(_timer);
     timers->StopTimer(_timerUiFinish);
   }
   if (_resourceManager) _resourceManager->Dispose();
   if (_themeProvider) presentation::ThemeManager::UnregisterThemeProvider(_themeProvider.get());
-  if (_initialization != ProcessState::None) {
-    LiveOpsAnalytics::Reset();
-    LiveOpsContext::Unbind<LiveOpsResourceManager>();
-    LiveOpsContext::Unbind<core::IDataProvider>();
-    LiveOpsContext::Unbind<ILiveOpsUiAdapter>();
-    LiveOpsContext::Unbind<ILiveOpsAppStateSender>();
-    LiveOpsContext::Unbind<ui::IWindowsManager>();
-    LiveOpsContext::Unbind<LiveOpsController>();
-  }
+  if (_initialization != ProcessState::None) LiveOpsAnalytics::Reset();
+  // The windows manager may outlive the module; its screens then find no services.
+  if (_servicesRoot) _servicesRoot->SetServices({});
+}
+
+void LiveOpsController::Initialize(LiveOpsInitializationData data, std::string_view deeplink,
+                                   LiveOpsServices services) {
+  if (_initialization != ProcessState::None) return;
+  if (auto link = LiveOpsDeeplink::Parse(deeplink); link && link->IsLiveOpsLink()) _deeplink = std::move(link);
+  Initialize(std::move(data), std::move(services));
 }
 
 void LiveOpsController::Initialize(LiveOpsInitializationData data, std::string_view deeplink) {
-  if (_initialization != ProcessState::None) return;
-  if (auto link = LiveOpsDeeplink::Parse(deeplink); link && link->IsLiveOpsLink()) _deeplink = std::move(link);
-  Initialize(std::move(data));
+  LiveOpsServices services = LiveOpsServices::FromInitializationData(data, this);
+  Initialize(std::move(data), deeplink, std::move(services));
 }
 
 void LiveOpsController::Initialize(LiveOpsInitializationData data) {
+  LiveOpsServices services = LiveOpsServices::FromInitializationData(data, this);
+  Initialize(std::move(data), std::move(services));
+}
+
+void LiveOpsController::Initialize(LiveOpsInitializationData data, LiveOpsServices services) {
   GetNode().KeepAcrossScenes();
   _isEnabled = true;
   if (_initialization != ProcessState::None) return;
   data.Check();
   _initialization = ProcessState::Progress;
   _initializationData = std::move(data);
+  _services = std::move(services);
+  if (!_services.Controller) _services.Controller = this;
   _uiAdapter = _initializationData.UiAdapter;
   _appStateSender = _initializationData.AppStateSender;
   if (_initializationData.AppId > 0) _settings->SetAppId(_initializationData.AppId);
@@ -124,6 +127,7 @@ void LiveOpsController::Initialize(LiveOpsInitializationData data) {
       .CanShowFullUi = base::Guard(this, &LiveOpsController::OnCanShowFullUi),
       .Controller = this,
       .JsonProvider = _initializationData.JsonProvider,
+      .Awards = _services.Awards,
   };
 
   LiveOpsAnalytics::Initialize(_initializationData.DataProvider, base::Ref<LiveOpsController>(this));
@@ -140,21 +144,17 @@ void LiveOpsController::Initialize(LiveOpsInitializationData data) {
       base::Guard(this, &LiveOpsController::SetNewCurrentEvent), [this](std::int32_t id) { return GetProgress(id); },
       _eventInitializationData, *_commonProgress, _resourceManager.get());
 
-  LiveOpsContext::Bind<LiveOpsResourceManager>(_resourceManager.get());
-  LiveOpsContext::Bind<core::IDataProvider>(_initializationData.DataProvider.get());
-  LiveOpsContext::Bind<ILiveOpsUiAdapter>(_uiAdapter.get());
-  LiveOpsContext::Bind<ILiveOpsAppStateSender>(_appStateSender.get());
-  LiveOpsContext::Bind<ui::IWindowsManager>(_initializationData.WindowsManager.Get());
-  LiveOpsContext::Bind<LiveOpsController>(this);
-  LiveOpsLocalization::Initialize();
+  LiveOpsLocalization::Initialize(_services.Localization);
   // The event's screens take most of the pack's pictures, and the windows manager would keep them for the next visit.
   if (auto* windows = dynamic_cast<ui::WindowsManager*>(WindowsManager().Get())) {
+    _servicesRoot = &windows->GetNode().AddComponent<LiveOpsServicesRoot>();
+    _servicesRoot->SetServices(_services);
     _closedScreenAssets = &windows->GetNode().AddComponent<ui::ClosedScreenAssets>();
     _closedScreenAssets->Watch(*windows, [resources = base::Ref<LiveOpsController>(this)](const engine::Asset& asset) {
       return resources && resources->ResourceManager()->IsBundleAsset(asset);
     });
   }
-  if (!_eventScreenOpener) InstallEventScreenOpener(*this);
+  if (!_opening.HasEventScreenOpener()) InstallEventScreenOpener(*this);
 
   if (_initializationData.UpdateSavedConfig) _configController->ClearSavedConfig();
   _resourceManager->ApplyUpdates();
@@ -207,6 +207,10 @@ void LiveOpsController::UpgradeModule(const std::string& previousVersion) {
   }
 }
 
+std::unique_ptr<storage::ZVRPackageParser> LiveOpsController::GetCurrentLevelPackParser() const {
+  return _queries.GetCurrentLevelPackParser();
+}
+
 // The current event.
 
 void LiveOpsController::SetNewCurrentEvent(std::shared_ptr<LiveOpsEvent> next) {
@@ -215,7 +219,7 @@ void LiveOpsController::SetNewCurrentEvent(std::shared_ptr<LiveOpsEvent> next) {
   bool wasOnScreen = false;
   if (const std::shared_ptr<LiveOpsEvent> old = _currentEvent) {
     wasOnScreen = WindowsManager() && WindowsManager()->GetTop();
-    if (const base::Ref<core::WallClockTimers> timers = core::WallClockTimers::Instance()) {
+    if (const base::Ref<core::WallClockTimers>& timers = _services.Timers) {
       timers->StopTimer(_timer);
       timers->StopTimer(_timerUiFinish);
     }
@@ -241,7 +245,7 @@ void LiveOpsController::SetNewCurrentEvent(std::shared_ptr<LiveOpsEvent> next) {
     event.StartChecking();
     if (_currentEvent.get() == &event && event.State() == LiveOpsEventState::Started) {
       SetFinishTimer(event);
-      if (const base::Ref<core::WallClockTimers> timers = core::WallClockTimers::Instance()) {
+      if (const base::Ref<core::WallClockTimers>& timers = _services.Timers) {
         _timerUiFinish = timers->SetupTimer(AddSeconds(event.FinishDate(), ShowFinishUiTime),
                                             core::TimerCallback::Of(this, &LiveOpsController::OnFinishUiTime));
       }
@@ -253,7 +257,7 @@ void LiveOpsController::SetNewCurrentEvent(std::shared_ptr<LiveOpsEvent> next) {
 }
 
 void LiveOpsController::SetFinishTimer(LiveOpsEvent& event) {
-  const base::Ref<core::WallClockTimers> timers = core::WallClockTimers::Instance();
+  const base::Ref<core::WallClockTimers>& timers = _services.Timers;
   if (!timers) return;
   timers->StopTimer(_timer);
   _timer = timers->SetupTimer(event.FinishDate(), core::TimerCallback::Of(this, &LiveOpsController::OnFinishTime));
@@ -305,7 +309,8 @@ void LiveOpsController::UpdateStartEventState(LiveOpsEventState state) {
 
 LiveOpsConditionCheckers LiveOpsController::GetSelectionCheckers(const LiveOpsEventConfig& config) const {
   return MakeConditionCheckers(config.GetConditionsMeta(), _appStateSender,
-                               LiveOpsTimeManager::FromLiveopsLong(_commonProgress->InstallDateLong()));
+                               LiveOpsTimeManager::FromLiveopsLong(_commonProgress->InstallDateLong()),
+                               _services.Timers);
 }
 
 std::vector<LiveOpsRewardItem_v3> LiveOpsController::GetRewardsToShow(
@@ -315,82 +320,6 @@ std::vector<LiveOpsRewardItem_v3> LiveOpsController::GetRewardsToShow(
     if (_appStateSender && _appStateSender->CanShowReward(reward.Type)) shown.push_back(reward);
   }
   return shown;
-}
-
-// Opening.
-
-bool LiveOpsController::OpenLiveOpsEventScreen(LiveOpsScreenPlacement placement) {
-  return OpenLiveOpsEventScreen(EventScreenSettings{-1, GetAnalytics(placement), placement});
-}
-
-bool LiveOpsController::OpenLiveOpsEventScreen(const EventScreenSettings& settings) {
-  if (!_currentEvent || !_currentEvent->IsEventInitialized() ||
-      !_currentEvent->PackagesValidation().IsPackagesValidAll()) {
-    return false;
-  }
-  return _eventScreenOpener ? _eventScreenOpener(settings) : false;
-}
-
-bool LiveOpsController::OpenLiveOpsScreenFromDeeplink(std::string_view text) {
-  const std::optional<LiveOpsDeeplink> link = LiveOpsDeeplink::Parse(text);
-  if (!link || !link->IsLiveOpsLink()) return false;
-  bool plain = true;
-  LiveOpsDeeplinkType type;
-  std::int32_t id = 0;
-  if (link->IsEventTypeParameter(type)) {
-    plain = _currentEvent && !_currentEvent->IsStartEvent() &&
-            !(type == LiveOpsDeeplinkType::universal && !_currentEvent->IsUniversal()) &&
-            !(type == LiveOpsDeeplinkType::themed && _currentEvent->IsUniversal());
-  } else if (link->IsEventIdParameter(id)) {
-    plain = id == CurrentEventId();
-  }
-  const bool opened = plain && _currentEvent && _currentEvent->State() == LiveOpsEventState::Started &&
-                      OpenLiveOpsEventScreen(LiveOpsScreenPlacement::Deeplink);
-  LiveOpsAnalytics::LiveopsDeeplink(text, opened);
-  return opened;
-}
-
-void LiveOpsController::OpenStartScreen() {
-  HideAllLiveOpsUi();
-  if (_uiAdapter) _uiAdapter->OpenStartScreen();
-}
-
-void LiveOpsController::HideAllLiveOpsUi() {
-  if (auto* manager = dynamic_cast<ui::WindowsManager*>(WindowsManager().Get())) manager->CloseAll();
-}
-
-// Properties.
-
-const LiveOpsEventConfig* LiveOpsController::CurrentEventConfig() const {
-  return _currentEvent ? &_currentEvent->Config() : nullptr;
-}
-
-base::Ref<LiveOpsBundleData> LiveOpsController::CurrentEventBundleData() const {
-  return _currentEvent ? _currentEvent->BundleData : nullptr;
-}
-
-std::int32_t LiveOpsController::CurrentEventId() const {
-  return _currentEvent ? _currentEvent->Id() : -1;
-}
-
-std::string LiveOpsController::CurrentEventAnalyticsId() const {
-  return _currentEvent ? _currentEvent->AnalyticsId() : std::string();
-}
-
-std::int32_t LiveOpsController::CurrentSegment() const {
-  return _currentEvent ? _currentEvent->SegmentId() : 0;
-}
-
-bool LiveOpsController::IsUniversalEvent() const {
-  return _currentEvent && _currentEvent->IsUniversal();
-}
-
-const LiveOpsConfig* LiveOpsController::Config() const {
-  return _configController ? &_configController->Config() : nullptr;
-}
-
-const base::Ref<ui::IWindowsManager>& LiveOpsController::WindowsManager() const {
-  return _initializationData.WindowsManager;
 }
 
 // Events' callbacks.
@@ -494,13 +423,6 @@ std::string AnalyticsLevelId(const std::string& levelId, int stage) {
 
 }  // namespace
 
-std::pair<std::int32_t, std::int32_t> LiveOpsController::FindLevel(std::string_view levelId) const {
-  const LiveOpsStageBasedEvent* stages = _currentEvent ? _currentEvent->StageBased() : nullptr;
-  const LiveOpsLevel* level =
-      stages && stages->LevelsProgress() ? stages->LevelsProgress()->GetLevel(levelId) : nullptr;
-  return level ? std::pair(level->LevelNum, level->Difficulty) : std::pair(-1, -1);
-}
-
 void LiveOpsController::OnLiveOpsLevelStarted(const std::string& levelId, int stage) {
   if (!_currentEvent) return;
   LiveOpsEvent& event = *_currentEvent;
@@ -509,7 +431,7 @@ void LiveOpsController::OnLiveOpsLevelStarted(const std::string& levelId, int st
                                         LiveOpsAnalytics::kOnBoardingTotalSteps, event.SegmentId());
     event.SaveProgress();
   }
-  const auto [levelNum, difficulty] = FindLevel(levelId);
+  const auto [levelNum, difficulty] = _queries.FindLevel(levelId);
   LiveOpsAnalytics::LiveOpsLevelStart(event.AnalyticsId(), event.Id(), levelNum, AnalyticsLevelId(levelId, stage),
                                       difficulty, GetLevelLocation(&event, event.GetLevel(levelId)), event.SegmentId());
 }
@@ -532,7 +454,7 @@ void LiveOpsController::OnLevelFinish(const std::string& levelId, float progress
   } else {
     event->SetLevelComplete(levelId);
   }
-  auto [levelNum, difficulty] = FindLevel(levelId);
+  auto [levelNum, difficulty] = _queries.FindLevel(levelId);
   const std::string analyticsLevel = AnalyticsLevelId(levelId, stage);
   if (analyticsLevel == LiveOpsAnalytics::LastLevelId) levelNum = LiveOpsAnalytics::LastLevelNum;
   LiveOpsAnalytics::LiveOpsLevelFinish(event->AnalyticsId(), event->Id(), levelNum, analyticsLevel, difficulty, time1S,
@@ -544,7 +466,7 @@ void LiveOpsController::OnLevelFailed(const std::string& levelId, float progress
   if (!_currentEvent) return;
   const std::shared_ptr<LiveOpsEvent> event = _currentEvent;
   event->SetLevelProgress(levelId, progress);
-  auto [levelNum, difficulty] = FindLevel(levelId);
+  auto [levelNum, difficulty] = _queries.FindLevel(levelId);
   const std::string analyticsLevel = AnalyticsLevelId(levelId, stage);
   if (analyticsLevel == LiveOpsAnalytics::LastLevelId) levelNum = LiveOpsAnalytics::LastLevelNum;
   LiveOpsAnalytics::LiveOpsLevelLose(event->AnalyticsId(), event->Id(), levelNum, analyticsLevel, difficulty, time1S,
@@ -621,267 +543,6 @@ bool LiveOpsController::OnFallback(const core::IFallbackData& failure, std::int3
     return false;
   }
   return false;
-}
-
-// Progress sync.
-
-void LiveOpsController::GetSyncData(core::IDataProvider& syncDataProvider,
-                                    ILiveOpsProgressCollection& syncProgressCollection) {
-  if (!_commonProgress || !_commonProgress->IsInitialized()) return;
-  _commonProgress->SetProgressForSync(syncDataProvider);
-  const std::int32_t id = _commonProgress->CurrentEventId();
-  if (id == -1) return;
-  if (std::optional<LiveOpsEventProgress> progress = GetProgress(id)) {
-    progress->EventId = std::to_string(id);
-    syncProgressCollection.SetProgress(id, *progress);
-  }
-  auto& collection = *_initializationData.ProgressCollection;
-  if (const auto postcard = collection.GetProgress<LiveOpsPostcardLevelsProgress>(id)) {
-    syncProgressCollection.SetProgress(id, *postcard);
-  } else if (const auto map = collection.GetProgress<MapProgress>(id)) {
-    syncProgressCollection.SetProgress(id, *map);
-  }
-}
-
-template <class T>
-bool LiveOpsController::SyncStageBasedProgressOf(ILiveOpsProgressCollection& sync, std::int32_t id) {
-  std::optional<T> theirs = sync.GetProgress<T>(id);
-  if (!theirs) return false;
-  if (!_settings->SyncLevelsInProgress()) theirs->ResetProgressForIncompleteLevels();
-  auto& collection = *_initializationData.ProgressCollection;
-  if (std::optional<T> mine = collection.GetProgress<T>(id)) {
-    if (mine->Merge(&*theirs)) collection.SetProgress(id, *mine);
-  } else {
-    collection.SetProgress(id, *theirs);
-  }
-  return true;
-}
-
-bool LiveOpsController::SyncStageBasedProgress(ILiveOpsProgressCollection& sync, std::int32_t id) {
-  return SyncStageBasedProgressOf<LiveOpsPostcardLevelsProgress>(sync, id) ||
-         SyncStageBasedProgressOf<MapProgress>(sync, id);
-}
-
-void LiveOpsController::MergeSyncData(core::IDataProvider& syncDataProvider,
-                                      ILiveOpsProgressCollection& syncProgressCollection) {
-  if (!_commonProgress || !_commonProgress->IsInitialized()) return;
-  std::int32_t syncEventId = -1;
-  bool needFinishCurrent = false;
-  if (!_commonProgress->MergeProgressFromSync(syncDataProvider, CurrentEventId(), syncEventId, needFinishCurrent)) {
-    return;
-  }
-  if (needFinishCurrent) _commonProgress->SetCurrentEventId(-1);
-  if (syncEventId < 1) return;
-  const std::optional<LiveOpsEventProgress> theirs =
-      syncProgressCollection.GetProgress<LiveOpsEventProgress>(syncEventId);
-  if (!theirs) return;
-  const bool levels = _settings->SyncLevelsInProgress();
-  std::shared_ptr<LiveOpsEvent> event = _currentEvent && _currentEvent->Id() == syncEventId
-                                            ? _currentEvent
-                                            : _eventsPrepare->GetSelectableById(syncEventId);
-  if (event) {
-    if (event->IsNeedToMerge(&*theirs)) event->Merge(syncProgressCollection, &*theirs, levels);
-    return;
-  }
-  if (std::optional<LiveOpsEventProgress> mine = GetProgress(syncEventId)) {
-    const bool needsMerge = mine->State == LiveOpsEventState::Idle || mine->Segment == theirs->Segment;
-    if (!needsMerge) return;
-    if (!mine->Merge(&*theirs)) {
-      SyncStageBasedProgress(syncProgressCollection, syncEventId);
-      return;
-    }
-    _initializationData.ProgressCollection->SetProgress(syncEventId, *mine);
-  } else {
-    _initializationData.ProgressCollection->SetProgress(syncEventId, *theirs);
-  }
-  SyncStageBasedProgress(syncProgressCollection, syncEventId);
-}
-
-void LiveOpsController::MigrateToZorLiveOps(core::IDataProvider& dataProvider,
-                                            ILiveOpsProgressCollection& progressCollection,
-                                            const LiveOpsCommonProgress& previousProgress,
-                                            const LiveOpsEventProgress* currentEventProgress,
-                                            const LiveOpsPostcardLevelsProgress* currentPostcardProgress,
-                                            const MapProgress* currentMapProgress) {
-  if (!LiveOpsSubControllerCommonProgress::MigrateToZorLiveOps(dataProvider, previousProgress)) return;
-  const std::int32_t id = previousProgress.CurrentEventId;
-  if (currentEventProgress) progressCollection.SetProgress(id, *currentEventProgress);
-  if (currentPostcardProgress) progressCollection.SetProgress(id, *currentPostcardProgress);
-  if (currentMapProgress) progressCollection.SetProgress(id, *currentMapProgress);
-}
-
-// Queries.
-
-const std::vector<LiveOpsLevel>* LiveOpsController::GetAllLevels() const {
-  return _currentEvent ? _currentEvent->GetAllLevels() : nullptr;
-}
-
-const LiveOpsLevel* LiveOpsController::GetLevel(std::string_view levelId) const {
-  const auto* levels = GetAllLevels();
-  if (!levels) return nullptr;
-  const auto found = std::ranges::find(*levels, levelId, &LiveOpsLevel::LevelId);
-  return found == levels->end() ? nullptr : &*found;
-}
-
-const LiveOpsLevel* LiveOpsController::GetLevel(std::int32_t levelNum) const {
-  const auto* levels = GetAllLevels();
-  if (!levels) return nullptr;
-  const auto found = std::ranges::find(*levels, levelNum, &LiveOpsLevel::LevelNum);
-  return found == levels->end() ? nullptr : &*found;
-}
-
-std::int32_t LiveOpsController::GetLevelNumber(std::string_view levelId) const {
-  return FindLevel(levelId).first;
-}
-
-std::int32_t LiveOpsController::GetLevelsCount(LiveOpsLevelState state) const {
-  const auto* levels = GetAllLevels();
-  if (!levels) return -1;
-  return static_cast<std::int32_t>(std::ranges::count(*levels, state, &LiveOpsLevel::State));
-}
-
-std::int32_t LiveOpsController::GetTotalLevelsCount() const {
-  const auto* levels = GetAllLevels();
-  return levels ? static_cast<std::int32_t>(levels->size()) : -1;
-}
-
-std::optional<std::vector<const LiveOpsLevel*>> LiveOpsController::GetLevels(LiveOpsLevelState state) const {
-  const auto* levels = GetAllLevels();
-  if (!levels) return std::nullopt;
-  std::vector<const LiveOpsLevel*> found;
-  for (const LiveOpsLevel& level : *levels) {
-    if (level.State == state) found.push_back(&level);
-  }
-  return found;
-}
-
-std::optional<std::vector<LiveOpsLevel*>> LiveOpsController::GetStageLevels(std::string_view levelId) const {
-  return _currentEvent ? _currentEvent->GetStageLevels(levelId) : std::nullopt;
-}
-
-std::int32_t LiveOpsController::GetCountOfLevelsToPlay() const {
-  if (!_currentEvent || _currentEvent->State() != LiveOpsEventState::Started) return -1;
-  const LiveOpsStageBasedEvent* stages = _currentEvent->StageBased();
-  return stages ? stages->IncompleteLevels() : -1;
-}
-
-std::optional<std::string> LiveOpsController::GetLevelString(std::string_view levelId) const {
-  if (!_currentEvent || levelId.empty() || !_currentEvent->Config().level_pack) return std::nullopt;
-  return _resourceManager->LoadZvrString(levelId, _currentEvent->Config().level_pack->id,
-                                         LiveOpsResourceType::LevelsPack);
-}
-
-std::optional<base::Bytes> LiveOpsController::GetLevelBytes(std::string_view levelId) const {
-  if (!_currentEvent || levelId.empty() || !_currentEvent->Config().level_pack) return std::nullopt;
-  return _resourceManager->LoadZvrBytes(levelId, _currentEvent->Config().level_pack->id,
-                                        LiveOpsResourceType::LevelsPack);
-}
-
-std::unique_ptr<storage::ZVRPackageParser> LiveOpsController::GetCurrentLevelPackParser() const {
-  if (!_currentEvent || !_currentEvent->Config().level_pack) return nullptr;
-  return _resourceManager->GetLevelPackParser(_currentEvent->Config().level_pack->id);
-}
-
-std::optional<std::filesystem::path> LiveOpsController::GetPackFileByEventId(std::int32_t eventId,
-                                                                             LiveOpsResourceType type) const {
-  if (type == LiveOpsResourceType::Banner || static_cast<int>(type) < 0 || static_cast<int>(type) > 3) {
-    throw base::ArgumentOutOfRangeError("resourceType");
-  }
-  const LiveOpsConfig* config = Config();
-  const LiveOpsEventConfig* event = config ? config->Find(eventId) : nullptr;
-  const LiveOpsConfigResource* pack = event ? event->GetPack(type) : nullptr;
-  return pack ? _resourceManager->GetResourceFile(pack->id, type) : std::nullopt;
-}
-
-std::optional<std::filesystem::path> LiveOpsController::GetPackByPackId(std::int32_t packId,
-                                                                        LiveOpsResourceType type) const {
-  return _resourceManager->GetResourceFile(packId, type);
-}
-
-base::Ref<engine::Sprite> LiveOpsController::GetSprite(std::string_view spritePath, std::int32_t packId,
-                                                       LiveOpsResourceType type, ZvrTextureType inPackType) const {
-  return _resourceManager->LoadZvrSprite(spritePath, packId, type, inPackType);
-}
-
-base::Ref<engine::Sprite> LiveOpsController::GetSpriteFromLevelsPack(std::string_view spritePath) const {
-  if (!_currentEvent || !_currentEvent->Config().level_pack) return nullptr;
-  return GetSprite(spritePath, _currentEvent->Config().level_pack->id, LiveOpsResourceType::LevelsPack,
-                   ZvrTextureType::Standard);
-}
-
-std::optional<LiveOpsEventProgress> LiveOpsController::GetProgress(std::int32_t eventId) const {
-  const auto& collection = _initializationData.ProgressCollection;
-  return collection ? collection->GetProgress<LiveOpsEventProgress>(eventId) : std::nullopt;
-}
-
-bool LiveOpsController::GetCustomValue(std::int32_t eventId, std::string_view key,
-                                       std::optional<std::string>& value) const {
-  if (_currentEvent && _currentEvent->Id() == eventId) return _currentEvent->GetCustomValue(key, value);
-  const std::optional<LiveOpsEventProgress> progress = GetProgress(eventId);
-  value.reset();
-  return progress && progress->GetCustomValue(key, value);
-}
-
-bool LiveOpsController::SetCustomValue(std::int32_t eventId, std::string_view key, std::optional<std::string> value) {
-  if (_currentEvent && _currentEvent->Id() == eventId) return _currentEvent->SetCustomValue(key, std::move(value));
-  LiveOpsEventProgress progress = GetProgress(eventId).value_or(LiveOpsEventProgress::GetStartProgress(eventId));
-  if (!progress.SetCustomValue(key, std::move(value))) return false;
-  if (_initializationData.ProgressCollection) _initializationData.ProgressCollection->SetProgress(eventId, progress);
-  return true;
-}
-
-base::Ref<engine::Sprite> LiveOpsController::GetCustomAward(std::int32_t quality) const {
-  const base::Ref<LiveOpsBundleData> bundle = CurrentEventBundleData();
-  if (!bundle) return nullptr;
-  for (const QualityAward& award : bundle->GetCustomAwards()) {
-    if (award.Quality == quality) return award.Sprite;
-  }
-  return nullptr;
-}
-
-bool LiveOpsController::TryGetEventGradientColor(engine::Color& top, engine::Color& bottom) const {
-  const auto first = presentation::ThemeManager::GetColorStatic("lo_in_gradient_top");
-  const auto second = presentation::ThemeManager::GetColorStatic("lo_in_gradient_bottom");
-  top = first.value_or(engine::Color::Clear());
-  bottom = second.value_or(engine::Color::Clear());
-  return first && second;
-}
-
-bool LiveOpsController::TryGetWinScreenShadowColor(engine::Color& color) const {
-  const auto shadow = presentation::ThemeManager::GetColorStatic("lo_in_winscreen_board_shadow");
-  color = shadow.value_or(engine::Color::Clear());
-  return shadow.has_value();
-}
-
-std::pair<std::int32_t, std::int32_t> LiveOpsController::GetLevelLocation(const LiveOpsEvent* event,
-                                                                          const LiveOpsLevel* level) {
-  if (!event || !level) return {0, 0};
-  if (event->EventType() == LiveOpsEventType::map) return {1, level->LevelNum};
-  const LiveOpsStageBasedEvent* stages = event->StageBased();
-  const LiveOpsStageBasedEvent::Stage* stage = stages ? stages->GetStage(level->Stage) : nullptr;
-  if (!stage) return {0, 0};
-  const auto found = std::ranges::find(stage->Levels, level);
-  if (found == stage->Levels.end()) return {0, 0};
-  const auto index = static_cast<std::int32_t>(found - stage->Levels.begin());
-  // The side of the square grid, with halves to even as the layout rounds them.
-  const auto side = static_cast<std::int32_t>(std::nearbyint(std::sqrt(static_cast<double>(stage->LevelsCount()))));
-  const std::int32_t row = side == 0 ? 0 : index / side;
-  return {index - row * side + 1, row + 1};
-}
-
-LiveOpsEventState LiveOpsController::GetStartEventState() const {
-  if (_initialization != ProcessState::Complete) throw LiveOpsException(LiveOpsException::NotInitialized);
-  return _commonProgress->StartEventState();
-}
-
-std::vector<std::int32_t> LiveOpsController::GetFinishedEvents() const {
-  if (!_commonProgress || !_commonProgress->IsInitialized()) throw LiveOpsException(LiveOpsException::NotInitialized);
-  return _commonProgress->GetFinishedEventsIds();
-}
-
-std::vector<LiveOpsFinishedEvent> LiveOpsController::GetFinishedEvents(LiveOpsEventState state) const {
-  if (!_commonProgress || !_commonProgress->IsInitialized()) throw LiveOpsException(LiveOpsException::NotInitialized);
-  return _commonProgress->GetFinishedEvents(state);
 }
 
 }  // namespace tessaly::liveops

@@ -12,10 +12,16 @@
 #include "base/ref.h"
 #include "engine/math/color.h"
 #include "engine/scene/component.h"
+#include "liveops/core/live_ops_common_progress.h"
 #include "liveops/core/live_ops_deeplink.h"
 #include "liveops/core/live_ops_host.h"
 #include "liveops/core/live_ops_initialization_data.h"
+#include "liveops/core/live_ops_opening.h"
+#include "liveops/core/live_ops_progress_sync.h"
+#include "liveops/core/live_ops_properties.h"
+#include "liveops/core/live_ops_queries.h"
 #include "liveops/core/live_ops_screen_placement.h"
+#include "liveops/core/live_ops_services.h"
 #include "liveops/model/live_ops_event.h"
 #include "liveops/model/live_ops_level_progress.h"
 #include "liveops/packs/live_ops_resource_manager.h"
@@ -50,8 +56,10 @@ struct LiveOpsException : base::Error {
 enum class ProcessState { None = 0, Progress = 1, Complete = 2 };
 
 /// The live-ops module's facade: one component, kept across scene loads, that the host initialises once. It wires the
-/// sub-controllers, follows each config, keeps the one current event with its two timers, opens the event screen and
-/// raises the events that screens and the host listen to.
+/// sub-controllers, follows each config, keeps the one current event with its two timers and raises the events that
+/// screens and the host listen to. Opening the event screen, the properties of the current event, progress sync and
+/// the queries are parts of their own (`LiveOpsOpening`, `LiveOpsProperties`, `LiveOpsProgressSync`,
+/// `LiveOpsQueries`), which it owns and forwards to.
 class LiveOpsController final : public engine::Component, public ILiveOpsEventOwner {
  public:
   /// How long after its finish an event's finish UI is offered: the event's own rule.
@@ -76,28 +84,34 @@ class LiveOpsController final : public engine::Component, public ILiveOpsEventOw
   // Lifecycle.
 
   /// Ignored once initialisation has begun; keeps `deeplink` when it is a live-ops link.
+  void Initialize(LiveOpsInitializationData data, std::string_view deeplink, LiveOpsServices services);
+  /// As the host starts the module: with the services that its facade filled from `data`.
+  void Initialize(LiveOpsInitializationData data, LiveOpsServices services);
+  /// The two forms above with only the host's services of `data`: without the kit's timers, texts and awards, what
+  /// needs them does nothing.
   void Initialize(LiveOpsInitializationData data, std::string_view deeplink);
   void Initialize(LiveOpsInitializationData data);
   bool IsEnabled() const { return _isEnabled; }
   ProcessState InitializationState() const { return _initialization; }
 
-  // Opening the event screen. False unless a current event is initialised and all its packs are valid.
+  // Opening the event screen (`LiveOpsOpening`). False unless a current event is initialised and all its packs are
+  // valid.
 
-  bool OpenLiveOpsEventScreen(LiveOpsScreenPlacement placement);
+  bool OpenLiveOpsEventScreen(LiveOpsScreenPlacement placement) { return _opening.OpenLiveOpsEventScreen(placement); }
   /// With the open data as given, as the popups over the screen do.
-  bool OpenLiveOpsEventScreen(const EventScreenSettings& settings);
+  bool OpenLiveOpsEventScreen(const EventScreenSettings& settings) { return _opening.OpenLiveOpsEventScreen(settings); }
   bool OpenLiveOpsScreenFromGame() { return OpenLiveOpsEventScreen(LiveOpsScreenPlacement::GameScreen); }
   /// Nothing can drop the current event between a live-ops level's start and the menu after it.
   void OpenLiveOpsScreenFromWinScreen() { OpenLiveOpsEventScreen(LiveOpsScreenPlacement::WinScreen); }
   bool OpenLiveOpsFromBanner() { return OpenLiveOpsEventScreen(LiveOpsScreenPlacement::Banner); }
   bool OpenLiveOpsScreenFromLoseScreen() { return OpenLiveOpsEventScreen(LiveOpsScreenPlacement::LoseScreen); }
-  bool OpenLiveOpsScreenFromDeeplink(std::string_view link);
+  bool OpenLiveOpsScreenFromDeeplink(std::string_view link) { return _opening.OpenLiveOpsScreenFromDeeplink(link); }
   /// How the event screen window opens; set by the screens. Without one nothing opens.
   void SetEventScreenOpener(std::function<bool(const EventScreenSettings&)> opener) {
-    _eventScreenOpener = std::move(opener);
+    _opening.SetEventScreenOpener(std::move(opener));
   }
-  void OpenStartScreen();
-  void HideAllLiveOpsUi();
+  void OpenStartScreen() { _opening.OpenStartScreen(); }
+  void HideAllLiveOpsUi() { _opening.HideAllLiveOpsUi(); }
 
   // The current event.
 
@@ -112,22 +126,29 @@ class LiveOpsController final : public engine::Component, public ILiveOpsEventOw
   LiveOpsConditionCheckers GetSelectionCheckers(const LiveOpsEventConfig& config) const;
   std::vector<LiveOpsRewardItem_v3> GetRewardsToShow(const std::vector<LiveOpsRewardItem_v3>& rewards) const;
 
-  // Properties.
+  // Properties (`LiveOpsProperties`).
 
   const base::Ref<LiveOpsSettings>& Settings() const { return _settings; }
   LiveOpsResourceManager* ResourceManager() const { return _resourceManager.get(); }
   LiveOpsEvent* CurrentEvent() const { return _currentEvent.get(); }
   const std::shared_ptr<LiveOpsEvent>& CurrentEventShared() const { return _currentEvent; }
-  const LiveOpsEventConfig* CurrentEventConfig() const;
-  base::Ref<LiveOpsBundleData> CurrentEventBundleData() const;
-  std::int32_t CurrentEventId() const;
-  std::string CurrentEventAnalyticsId() const;
-  std::int32_t CurrentSegment() const;
-  bool IsUniversalEvent() const;
-  const LiveOpsConfig* Config() const;
-  const base::Ref<ui::IWindowsManager>& WindowsManager() const;
+  const LiveOpsEventConfig* CurrentEventConfig() const { return _properties.CurrentEventConfig(); }
+  base::Ref<LiveOpsBundleData> CurrentEventBundleData() const { return _properties.CurrentEventBundleData(); }
+  std::int32_t CurrentEventId() const { return _properties.CurrentEventId(); }
+  std::string CurrentEventAnalyticsId() const { return _properties.CurrentEventAnalyticsId(); }
+  std::int32_t CurrentSegment() const { return _properties.CurrentSegment(); }
+  bool IsUniversalEvent() const { return _properties.IsUniversalEvent(); }
+  const LiveOpsConfig* Config() const { return _properties.Config(); }
+  const base::Ref<ui::IWindowsManager>& WindowsManager() const { return _properties.WindowsManager(); }
   const std::shared_ptr<ILiveOpsUiAdapter>& UiAdapter() const { return _uiAdapter; }
   const std::shared_ptr<ILiveOpsAppStateSender>& AppStateSender() const { return _appStateSender; }
+  /// What the module's rules and screens use, as the host gave it.
+  const LiveOpsServices& Services() const { return _services; }
+  const LiveOpsInitializationData& InitializationData() const { return _initializationData; }
+  /// Where each event's records are kept; none before the start.
+  const std::shared_ptr<ILiveOpsProgressCollection>& ProgressCollection() const {
+    return _initializationData.ProgressCollection;
+  }
 
   LiveOpsSubControllerCommonProgress* CommonProgress() const { return _commonProgress.get(); }
   LiveOpsSubControllerNotifier* Notifier() const { return _notifier.get(); }
@@ -137,59 +158,78 @@ class LiveOpsController final : public engine::Component, public ILiveOpsEventOw
   LiveOpsSubControllerConfig* ConfigController() const { return _configController.get(); }
   LiveOpsSubControllerEventsPrepare* EventsPrepare() const { return _eventsPrepare.get(); }
 
-  // Progress sync, for a host that synchronises saves between devices.
+  // Progress sync (`LiveOpsProgressSync`), for a host that synchronises saves between devices.
 
-  /// Copies the common record and the current event's records into the sync stores.
-  void GetSyncData(core::IDataProvider& syncDataProvider, ILiveOpsProgressCollection& syncProgressCollection);
-  /// Merges them back: finished events, tutorials, and the synced event's progress.
-  void MergeSyncData(core::IDataProvider& syncDataProvider, ILiveOpsProgressCollection& syncProgressCollection);
-  /// Imports the records of an older save layout, unless a common record exists.
+  void GetSyncData(core::IDataProvider& syncDataProvider, ILiveOpsProgressCollection& syncProgressCollection) {
+    _progressSync.GetSyncData(syncDataProvider, syncProgressCollection);
+  }
+  void MergeSyncData(core::IDataProvider& syncDataProvider, ILiveOpsProgressCollection& syncProgressCollection) {
+    _progressSync.MergeSyncData(syncDataProvider, syncProgressCollection);
+  }
   void MigrateToZorLiveOps(core::IDataProvider& dataProvider, ILiveOpsProgressCollection& progressCollection,
-                           const struct LiveOpsCommonProgress& previousProgress,
+                           const LiveOpsCommonProgress& previousProgress,
                            const LiveOpsEventProgress* currentEventProgress,
                            const LiveOpsPostcardLevelsProgress* currentPostcardProgress,
-                           const MapProgress* currentMapProgress);
+                           const MapProgress* currentMapProgress) {
+    _progressSync.MigrateToZorLiveOps(dataProvider, progressCollection, previousProgress, currentEventProgress,
+                                      currentPostcardProgress, currentMapProgress);
+  }
 
-  // Queries of the current event; none or -1 without one.
+  // Queries of the current event (`LiveOpsQueries`); none or -1 without one.
 
-  const std::vector<LiveOpsLevel>* GetAllLevels() const;
-  const LiveOpsLevel* GetLevel(std::string_view levelId) const;
-  const LiveOpsLevel* GetLevel(std::int32_t levelNum) const;
-  std::int32_t GetLevelNumber(std::string_view levelId) const;
-  std::int32_t GetLevelsCount(LiveOpsLevelState state) const;
-  std::int32_t GetTotalLevelsCount() const;
-  std::optional<std::vector<const LiveOpsLevel*>> GetLevels(LiveOpsLevelState state) const;
-  std::optional<std::vector<LiveOpsLevel*>> GetStageLevels(std::string_view levelId) const;
-  std::int32_t GetCountOfLevelsToPlay() const;
-  std::optional<std::string> GetLevelString(std::string_view levelId) const;
-  std::optional<base::Bytes> GetLevelBytes(std::string_view levelId) const;
+  const std::vector<LiveOpsLevel>* GetAllLevels() const { return _queries.GetAllLevels(); }
+  const LiveOpsLevel* GetLevel(std::string_view levelId) const { return _queries.GetLevel(levelId); }
+  const LiveOpsLevel* GetLevel(std::int32_t levelNum) const { return _queries.GetLevel(levelNum); }
+  std::int32_t GetLevelNumber(std::string_view levelId) const { return _queries.GetLevelNumber(levelId); }
+  std::int32_t GetLevelsCount(LiveOpsLevelState state) const { return _queries.GetLevelsCount(state); }
+  std::int32_t GetTotalLevelsCount() const { return _queries.GetTotalLevelsCount(); }
+  std::optional<std::vector<const LiveOpsLevel*>> GetLevels(LiveOpsLevelState state) const {
+    return _queries.GetLevels(state);
+  }
+  std::optional<std::vector<LiveOpsLevel*>> GetStageLevels(std::string_view levelId) const {
+    return _queries.GetStageLevels(levelId);
+  }
+  std::int32_t GetCountOfLevelsToPlay() const { return _queries.GetCountOfLevelsToPlay(); }
+  std::optional<std::string> GetLevelString(std::string_view levelId) const { return _queries.GetLevelString(levelId); }
+  std::optional<base::Bytes> GetLevelBytes(std::string_view levelId) const { return _queries.GetLevelBytes(levelId); }
   std::unique_ptr<storage::ZVRPackageParser> GetCurrentLevelPackParser() const;
-  /// The current level pack's record of type `T`; the default without an event.
   template <class T>
   T GetFromLevelsPack() const {
-    if (!_currentEvent || !_currentEvent->Config().level_pack) return T{};
-    return _resourceManager->LoadFromLevelPack<T>(_currentEvent->Config().level_pack->id);
+    return _queries.GetFromLevelsPack<T>();
   }
-  /// Throws `ArgumentOutOfRangeError` named "resourceType" for the banner type.
-  std::optional<std::filesystem::path> GetPackFileByEventId(std::int32_t eventId, LiveOpsResourceType type) const;
-  std::optional<std::filesystem::path> GetPackByPackId(std::int32_t packId, LiveOpsResourceType type) const;
+  std::optional<std::filesystem::path> GetPackFileByEventId(std::int32_t eventId, LiveOpsResourceType type) const {
+    return _queries.GetPackFileByEventId(eventId, type);
+  }
+  std::optional<std::filesystem::path> GetPackByPackId(std::int32_t packId, LiveOpsResourceType type) const {
+    return _queries.GetPackByPackId(packId, type);
+  }
   base::Ref<engine::Sprite> GetSprite(std::string_view spritePath, std::int32_t packId, LiveOpsResourceType type,
-                                      ZvrTextureType inPackType) const;
-  base::Ref<engine::Sprite> GetSpriteFromLevelsPack(std::string_view spritePath) const;
-  bool GetCustomValue(std::int32_t eventId, std::string_view key, std::optional<std::string>& value) const;
-  bool SetCustomValue(std::int32_t eventId, std::string_view key, std::optional<std::string> value);
-  base::Ref<engine::Sprite> GetCustomAward(std::int32_t quality) const;
-  /// The theme's "lo_in_gradient_top" and "lo_in_gradient_bottom"; false, with clear colours, unless both exist.
-  bool TryGetEventGradientColor(engine::Color& top, engine::Color& bottom) const;
-  /// The theme's "lo_in_winscreen_board_shadow".
-  bool TryGetWinScreenShadowColor(engine::Color& color) const;
-  /// Where a level lies, for analytics: (1, number) on the map, column and row from 1 on a postcard's square grid,
-  /// (0, 0) otherwise.
-  static std::pair<std::int32_t, std::int32_t> GetLevelLocation(const LiveOpsEvent* event, const LiveOpsLevel* level);
-  LiveOpsEventState GetStartEventState() const;
-  std::vector<std::int32_t> GetFinishedEvents() const;
-  std::vector<struct LiveOpsFinishedEvent> GetFinishedEvents(LiveOpsEventState state) const;
-  std::optional<LiveOpsEventProgress> GetProgress(std::int32_t eventId) const;
+                                      ZvrTextureType inPackType) const {
+    return _queries.GetSprite(spritePath, packId, type, inPackType);
+  }
+  base::Ref<engine::Sprite> GetSpriteFromLevelsPack(std::string_view spritePath) const {
+    return _queries.GetSpriteFromLevelsPack(spritePath);
+  }
+  bool GetCustomValue(std::int32_t eventId, std::string_view key, std::optional<std::string>& value) const {
+    return _queries.GetCustomValue(eventId, key, value);
+  }
+  bool SetCustomValue(std::int32_t eventId, std::string_view key, std::optional<std::string> value) {
+    return _queries.SetCustomValue(eventId, key, std::move(value));
+  }
+  base::Ref<engine::Sprite> GetCustomAward(std::int32_t quality) const { return _queries.GetCustomAward(quality); }
+  bool TryGetEventGradientColor(engine::Color& top, engine::Color& bottom) const {
+    return _queries.TryGetEventGradientColor(top, bottom);
+  }
+  bool TryGetWinScreenShadowColor(engine::Color& color) const { return _queries.TryGetWinScreenShadowColor(color); }
+  static std::pair<std::int32_t, std::int32_t> GetLevelLocation(const LiveOpsEvent* event, const LiveOpsLevel* level) {
+    return LiveOpsQueries::GetLevelLocation(event, level);
+  }
+  LiveOpsEventState GetStartEventState() const { return _queries.GetStartEventState(); }
+  std::vector<std::int32_t> GetFinishedEvents() const { return _queries.GetFinishedEvents(); }
+  std::vector<LiveOpsFinishedEvent> GetFinishedEvents(LiveOpsEventState state) const {
+    return _queries.GetFinishedEvents(state);
+  }
+  std::optional<LiveOpsEventProgress> GetProgress(std::int32_t eventId) const { return _queries.GetProgress(eventId); }
 
   // What events call back (ILiveOpsEventOwner).
 
@@ -237,15 +277,9 @@ class LiveOpsController final : public engine::Component, public ILiveOpsEventOw
   void OnCanShowBanner(LiveOpsEvent& event);
   void OnCanShowFullUi(LiveOpsEvent& event);
 
-  /// The postcard record of `id` first, the map record otherwise; false when the sync store has neither.
-  bool SyncStageBasedProgress(ILiveOpsProgressCollection& sync, std::int32_t id);
-  template <class T>
-  bool SyncStageBasedProgressOf(ILiveOpsProgressCollection& sync, std::int32_t id);
-
-  /// Level number and difficulty of a level of the current event, -1 each when unknown.
-  std::pair<std::int32_t, std::int32_t> FindLevel(std::string_view levelId) const;
-
   base::Ref<LiveOpsSettings> _settings;
+  LiveOpsServices _services;
+  base::Ref<LiveOpsServicesRoot> _servicesRoot;
   base::Ref<ui::ClosedScreenAssets> _closedScreenAssets;
   std::shared_ptr<LiveOpsEvent> _currentEvent;
   LiveOpsInitializationData _initializationData;
@@ -267,8 +301,10 @@ class LiveOpsController final : public engine::Component, public ILiveOpsEventOw
   std::shared_ptr<LiveOpsSubControllerBackendApi> _backendApi;
   std::shared_ptr<LiveOpsSubControllerConfig> _configController;
   std::unique_ptr<LiveOpsSubControllerEventsPrepare> _eventsPrepare;
-  std::function<bool(const EventScreenSettings&)> _eventScreenOpener;
-  /// The last level start, for the level analytics.
+  LiveOpsOpening _opening;
+  LiveOpsProperties _properties;
+  LiveOpsProgressSync _progressSync;
+  LiveOpsQueries _queries;
 };
 
 }  // namespace tessaly::liveops

@@ -30,15 +30,11 @@ constexpr NotificationKind kThreeDaysLeft{-1, 3, "liveops_notiffication_3dayslef
 constexpr NotificationKind kFiveDaysLeft{-1, 5, "liveops_notiffication_5daysleft_title",
                                          "liveops_notiffication_5daysleft_body", 1};
 
-std::string Translate(const char* key) {
-  const auto localization = presentation::LocalizationControllerBase::Instance();
-  return localization ? localization->GetValueByKey(key) : std::string();
-}
-
 }  // namespace
 
 std::vector<NotificationData> LiveOpsSubControllerNotifier::ComputeNotifications(const LiveOpsEvent& event,
-                                                                                 base::DateTime now) {
+                                                                                 base::DateTime now,
+                                                                                 const Translate& translate) {
   const base::DateTime start = event.StartDate();
   const base::DateTime finish = event.FinishDate();
   const std::int64_t days = event.Config().duration / 86400;
@@ -48,8 +44,8 @@ std::vector<NotificationData> LiveOpsSubControllerNotifier::ComputeNotifications
     const base::DateTime time = start.Date().AddDays(static_cast<double>(offset)).AddSeconds(18 * 3600 + 58 * 60);
     if (now > time || time > finish) return;
     NotificationData data{static_cast<std::int32_t>(storage::HashValue::Hash(kind.title)),
-                          Translate(kind.title),
-                          Translate(kind.body),
+                          translate ? translate(kind.title) : std::string(),
+                          translate ? translate(kind.body) : std::string(),
                           time,
                           kind.priority,
                           condition};
@@ -80,7 +76,10 @@ std::optional<std::vector<NotificationData>> LiveOpsSubControllerNotifier::GetNo
   const LiveOpsEvent* event = controller->CurrentEvent();
   if (!event || !event->IsEventInitialized()) return std::nullopt;
   if (!const_cast<LiveOpsEvent*>(event)->PackagesValidation().IsPackageValidLocalization()) return std::nullopt;
-  return ComputeNotifications(*event, LiveOpsTimeManager::Now());
+  return ComputeNotifications(*event, LiveOpsTimeManager::Now(),
+                              [texts = controller->Services().Localization](std::string_view key) {
+                                return texts ? texts->GetValueByKey(key) : std::string();
+                              });
 }
 
 void LiveOpsSubControllerSounds::Initialize(const LiveOpsSettings& settings) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/date_time.h"
@@ -32,8 +34,12 @@ class LiveOpsSubControllerNotifier final : public LiveOpsSubControllerBase {
 
   /// None unless an initialised current event's localization pack is valid.
   std::optional<std::vector<NotificationData>> GetNotifications() const;
+  /// A key's text; the empty text when it has none.
+  using Translate = std::function<std::string(std::string_view key)>;
+
   /// The list for `event`, at `now`; the texts come from `translate`.
-  static std::vector<NotificationData> ComputeNotifications(const LiveOpsEvent& event, base::DateTime now);
+  static std::vector<NotificationData> ComputeNotifications(const LiveOpsEvent& event, base::DateTime now,
+                                                            const Translate& translate);
 };
 
 enum class SoundPlacement { ButtonClick = 0, TrophySound = 1, WinSound = 2 };

@@ -48,7 +48,7 @@ LiveOpsEvent::LiveOpsEvent(LiveOpsEventConfig config, LiveOpsEventProgress progr
       [this](auto texts) { OnValidatedLocalization(texts); },
       [this](const LiveOpsSequence& sequence) { OnValidatedLevels(sequence); });
   // The award pictures are wanted as soon as the event is known.
-  if (const base::Ref<awards::AwardsManager> awardsManager = awards::AwardsManager::Instance()) {
+  if (const base::Ref<awards::AwardsManager>& awardsManager = data.Awards) {
     for (const std::uint32_t award : GetAwards())
       awardsManager->CacheSprite(award, awards::AwardResourceType::Thumbnail);
   }
@@ -259,7 +259,7 @@ bool LiveOpsEvent::ApplyReward() {
   std::optional<std::vector<LiveOpsRewardItem_v3>> rewards = _implementation->GetAvailableRewards();
   if (!rewards) return false;
   LiveOpsAnalytics::LiveOpsApplyRewards(AnalyticsId(), Id(), *rewards);
-  const base::Ref<awards::AwardsManager> awardsManager = awards::AwardsManager::Instance();
+  const base::Ref<awards::AwardsManager>& awardsManager = _data.Awards;
   for (const LiveOpsRewardItem_v3& reward : *rewards) {
     if (reward.Type == LiveOpsRewardType::Medal && awardsManager) {
       awardsManager->ClaimAward(awards::ClaimAwardModel(reward.Id, awards::AwardType::Event, true));

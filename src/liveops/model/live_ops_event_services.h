@@ -10,6 +10,9 @@
 #include "base/ref.h"
 #include "liveops/model/live_ops_rewards.h"
 
+namespace tessaly::awards {
+class AwardsManager;
+}
 namespace tessaly::core {
 class IJsonProvider;
 }
@@ -57,6 +60,8 @@ struct LiveOpsEventInitializationData {
   std::function<void(LiveOpsEvent&)> CanShowFullUi;
   ILiveOpsEventOwner* Controller = nullptr;
   std::shared_ptr<core::IJsonProvider> JsonProvider;
+  /// Where medals are claimed and award pictures cached; none leaves them out.
+  base::Ref<awards::AwardsManager> Awards;
 };
 
 }  // namespace tessaly::liveops

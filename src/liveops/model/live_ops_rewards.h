@@ -4,6 +4,7 @@
 
 #include "base/enum_names.h"
 #include "base/fields.h"
+#include "base/record_check.h"
 
 namespace tessaly::liveops {
 
@@ -26,6 +27,8 @@ struct LiveOpsRewardItem_v3 {
   std::int32_t Data = 0;
 
   void Describe(base::Fields& fields);
+  /// Shown and reported by its kind.
+  void Check(const base::RecordCheck& check) const { check.Known(Type, "Type"); }
   bool operator==(const LiveOpsRewardItem_v3&) const = default;
 };
 

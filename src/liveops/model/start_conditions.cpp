@@ -10,14 +10,14 @@ namespace {
 /// The hour of the day at which day-after-install events start.
 constexpr int kEventStartHour = 7;
 
-std::shared_ptr<core::TimerData> SetTimer(base::DateTime target, core::TimerCallback callback) {
-  const base::Ref<core::WallClockTimers> timers = core::WallClockTimers::Instance();
+std::shared_ptr<core::TimerData> SetTimer(const base::Ref<core::WallClockTimers>& timers, base::DateTime target,
+                                          core::TimerCallback callback) {
   if (!timers) return nullptr;
   return timers->SetupTimer(target.WithKind(base::DateTimeKind::Local), std::move(callback));
 }
 
-void StopTimer(std::shared_ptr<core::TimerData>& timer) {
-  if (const base::Ref<core::WallClockTimers> timers = core::WallClockTimers::Instance()) timers->StopTimer(timer);
+void StopTimer(const base::Ref<core::WallClockTimers>& timers, std::shared_ptr<core::TimerData>& timer) {
+  if (timers) timers->StopTimer(timer);
   timer.reset();
 }
 
@@ -57,11 +57,11 @@ void LiveOpsTimeConditionChecker::OnStartChecking(const LiveopsEventConditionsMe
                                                   LiveopsEventConditionsMeta&) {
   base::DateTime start;
   if (!conditions.GetStartDate(start)) return Reach();
-  _timer = SetTimer(start, core::TimerCallback::Of(this, &LiveOpsTimeConditionChecker::OnTimer));
+  _timer = SetTimer(_timers, start, core::TimerCallback::Of(this, &LiveOpsTimeConditionChecker::OnTimer));
 }
 
 void LiveOpsTimeConditionChecker::OnStopChecking() {
-  StopTimer(_timer);
+  StopTimer(_timers, _timer);
 }
 
 void LiveOpsTutorialConditionChecker::OnStartChecking(const LiveopsEventConditionsMeta& conditions,
@@ -88,11 +88,11 @@ void LiveOpsDayAfterInstallConditionChecker::OnStartChecking(const LiveopsEventC
   if (conditions.days_since_install < 1) return Reach();
   const base::DateTime target =
       _installDate.Date().AddSeconds(3600.0 * _startHour).AddDays(conditions.days_since_install);
-  _timer = SetTimer(target, core::TimerCallback::Of(this, &LiveOpsDayAfterInstallConditionChecker::OnTimer));
+  _timer = SetTimer(_timers, target, core::TimerCallback::Of(this, &LiveOpsDayAfterInstallConditionChecker::OnTimer));
 }
 
 void LiveOpsDayAfterInstallConditionChecker::OnStopChecking() {
-  StopTimer(_timer);
+  StopTimer(_timers, _timer);
 }
 
 void LiveOpsSessionConditionChecker::OnStartChecking(const LiveopsEventConditionsMeta& conditions,
@@ -138,14 +138,15 @@ void LiveOpsLevelsNeedConditionChecker::OnStopChecking() {
 
 LiveOpsConditionCheckers MakeConditionCheckers(const LiveopsEventConditionsMeta& conditions,
                                                const std::shared_ptr<ILiveOpsAppStateSender>& appStateSender,
-                                               base::DateTime installDate) {
+                                               base::DateTime installDate,
+                                               const base::Ref<core::WallClockTimers>& timers) {
   LiveOpsConditionCheckers checkers;
-  if (!conditions.start_date.empty()) checkers.push_back(std::make_shared<LiveOpsTimeConditionChecker>());
+  if (!conditions.start_date.empty()) checkers.push_back(std::make_shared<LiveOpsTimeConditionChecker>(timers));
   if (conditions.after_completing_tutorial) {
     checkers.push_back(std::make_shared<LiveOpsTutorialConditionChecker>(appStateSender));
   }
   if (conditions.days_since_install > 0) {
-    checkers.push_back(std::make_shared<LiveOpsDayAfterInstallConditionChecker>(installDate, kEventStartHour));
+    checkers.push_back(std::make_shared<LiveOpsDayAfterInstallConditionChecker>(installDate, kEventStartHour, timers));
   }
   if (conditions.sessions_since_install > 0) {
     checkers.push_back(std::make_shared<LiveOpsSessionConditionChecker>(appStateSender));

@@ -7,11 +7,13 @@
 #include "base/date_time.h"
 #include "base/event.h"
 #include "base/object.h"
+#include "base/ref.h"
 #include "liveops/model/live_ops_conditions.h"
 
 namespace tessaly::core {
 struct TimerData;
-}
+class WallClockTimers;
+}  // namespace tessaly::core
 
 namespace tessaly::liveops {
 
@@ -44,8 +46,12 @@ class LiveOpsConditionCheckerBase : public base::Object {
   bool _isStarted = false;
 };
 
-/// Reached at the start date, on the wall-clock timers; at once without a readable one.
+/// Reached at the start date, on the wall-clock timers; at once without a readable one. Without timers it waits for
+/// ever.
 class LiveOpsTimeConditionChecker final : public LiveOpsConditionCheckerBase {
+ public:
+  explicit LiveOpsTimeConditionChecker(base::Ref<core::WallClockTimers> timers) : _timers(std::move(timers)) {}
+
  protected:
   void OnStartChecking(const LiveopsEventConditionsMeta& conditions, LiveopsEventConditionsMeta& progress) override;
   void OnStopChecking() override;
@@ -53,6 +59,7 @@ class LiveOpsTimeConditionChecker final : public LiveOpsConditionCheckerBase {
  private:
   void OnTimer() { Reach(); }
 
+  base::Ref<core::WallClockTimers> _timers;
   std::shared_ptr<core::TimerData> _timer;
 };
 
@@ -76,8 +83,9 @@ class LiveOpsTutorialConditionChecker final : public LiveOpsConditionCheckerBase
 /// Reached at `startHour` on the day that lies `days_since_install` days after the install day.
 class LiveOpsDayAfterInstallConditionChecker final : public LiveOpsConditionCheckerBase {
  public:
-  LiveOpsDayAfterInstallConditionChecker(base::DateTime installDate, int startHour)
-      : _installDate(installDate), _startHour(startHour) {}
+  LiveOpsDayAfterInstallConditionChecker(base::DateTime installDate, int startHour,
+                                         base::Ref<core::WallClockTimers> timers)
+      : _installDate(installDate), _startHour(startHour), _timers(std::move(timers)) {}
 
  protected:
   void OnStartChecking(const LiveopsEventConditionsMeta& conditions, LiveopsEventConditionsMeta& progress) override;
@@ -88,6 +96,7 @@ class LiveOpsDayAfterInstallConditionChecker final : public LiveOpsConditionChec
 
   base::DateTime _installDate;
   int _startHour;
+  base::Ref<core::WallClockTimers> _timers;
   std::shared_ptr<core::TimerData> _timer;
 };
 
@@ -129,10 +138,12 @@ class LiveOpsLevelsNeedConditionChecker final : public LiveOpsConditionCheckerBa
 
 using LiveOpsConditionCheckers = std::vector<std::shared_ptr<LiveOpsConditionCheckerBase>>;
 
-/// The checkers that a target asks for, in the order time, tutorial, day after install, sessions, levels.
+/// The checkers that a target asks for, in the order time, tutorial, day after install, sessions, levels. The dated
+/// ones wait on `timers`.
 LiveOpsConditionCheckers MakeConditionCheckers(const LiveopsEventConditionsMeta& conditions,
                                                const std::shared_ptr<ILiveOpsAppStateSender>& appStateSender,
-                                               base::DateTime installDate);
+                                               base::DateTime installDate,
+                                               const base::Ref<core::WallClockTimers>& timers);
 
 /// Reached once every checker of an event is; reached at once without checkers.
 class LiveOpsEventStartConditionsManager final : public base::Object {

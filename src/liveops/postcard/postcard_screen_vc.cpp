@@ -108,7 +108,7 @@ void PostcardScreenVc::ShowLogic(base::Action onComplete) {
   if (Event() && !CheckEventLost(true)) {
     ListenToAppPopups();
     if (LiveOpsLevelPreviewController* preview = PreviewController()) {
-      preview->Initialize();
+      preview->Initialize(EventsController);
       preview->OnScreenShow(GetNode());
     }
     // Back from its own reward or tutorial popup, the screen keeps its cards as they are.

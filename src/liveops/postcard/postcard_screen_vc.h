@@ -46,7 +46,8 @@ class PostcardScreenVc final : public LiveOpsEventScreenBase {
   std::int32_t PlayableCard() const;
   /// While a card's win animation, its confetti and the wait after them hold the input.
   bool IsRewardAnimationRunning() const { return _isRewardAnimationRunning; }
-  const base::Ref<ParticleMaker>& ParticleMakerInstance() const { return _particleMakerInstance; }
+  /// The particle maker made once from its template, far outside the view.
+  const base::Ref<ParticleMaker>& ParticleMakerCopy() const { return _particleMakerInstance; }
 
   void OnPlayButtonClick();
 

@@ -30,6 +30,7 @@ class DummyDailyChallengeFacade : public base::Object, public IDailyChallengeFac
 
 class DummyLiveopsFacade : public base::Object, public ILiveOpsFacade {
  public:
+  bool IsEnabled() const override { return false; }
   base::Ref<engine::Node> BannerTemplate() const override { return {}; }
   std::shared_ptr<ILiveOpsLevelSender> AppStateSender() const override { return {}; }
   void OpenLiveOpsScreenFromWinScreen() override {}

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/ref.h"
+#include "core/utils/feature.h"
 #include "game/levels/generated_level_data.h"
 
 namespace tessaly::engine {
@@ -30,11 +31,9 @@ class ILiveOpsLevelSender {
   virtual void OnMainTutorialCompleted() = 0;
 };
 
-/// The shell's door to the live-ops events. Without the feature, everything it hands out is empty.
-class ILiveOpsFacade {
+/// The shell's door to the live-ops events. While `IsEnabled` is false, everything it hands out is empty.
+class ILiveOpsFacade : public core::IFeature {
  public:
-  virtual ~ILiveOpsFacade() = default;
-
   virtual base::Ref<engine::Node> BannerTemplate() const = 0;
   virtual std::shared_ptr<ILiveOpsLevelSender> AppStateSender() const = 0;
   virtual void OpenLiveOpsScreenFromWinScreen() = 0;

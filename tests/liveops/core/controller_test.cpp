@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "engine/device/device.h"
+#include "engine/scene/node.h"
 #include "liveops/core/live_ops_chain.h"
 #include "liveops/core/live_ops_deeplink.h"
 #include "liveops/core/live_ops_notifier.h"
 #include "liveops/model/live_ops_event.h"
 #include "support/liveops/live_ops_test.h"
 #include "support/platform/analytics_events.h"
+#include "ui/windows/windows_manager.h"
 
 namespace tessaly::test {
 namespace {
@@ -143,6 +145,22 @@ TEST_F(LiveOpsController_, AStartedEventsScreenOpensThroughTheScreensOpener) {
   Controller().OpenLiveOpsScreenFromWinScreen();
   EXPECT_THAT(opened, ElementsAre(LiveOpsScreenPlacement::Deeplink, LiveOpsScreenPlacement::Deeplink,
                                   LiveOpsScreenPlacement::WinScreen));
+}
+
+TEST_F(LiveOpsController_, WhatIsMadeInTheModulesWindowsFindsItsServicesAndNothingElseDoes) {
+  Launch();
+  auto* windows = dynamic_cast<ui::WindowsManager*>(Controller().WindowsManager().Get());
+  ASSERT_TRUE(windows);
+  engine::Node& window = engine::Node::Create("window");
+  window.SetParent(&windows->GetNode(), engine::Keep::Local);
+  engine::Node& widget = engine::Node::Create("widget");
+  widget.SetParent(&window, engine::Keep::Local);
+  const LiveOpsServices* services = LiveOpsServicesRoot::Of(widget);
+  ASSERT_TRUE(services);
+  EXPECT_EQ(services->Controller.Get(), &Controller());
+  EXPECT_EQ(services->WindowsManager.Get(), Controller().WindowsManager().Get());
+  EXPECT_TRUE(services->Timers && services->Localization);
+  EXPECT_FALSE(LiveOpsServicesRoot::Of(engine::Node::Create("elsewhere")));
 }
 
 TEST_F(LiveOpsController_, ARewardOfTheMapGoesToTheHostAndAnAwardToTheAwards) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/timers/wall_clock_timers.h"
 #include "liveops/model/start_conditions.h"
 #include "support/liveops/live_ops_test.h"
 
@@ -17,7 +18,8 @@ TEST_F(StartConditions, TheTutorialConditionHoldsAtOnceForAPlayerWhoHasDoneTheTu
     sender->tutorialComplete = done;
     LiveopsEventConditionsMeta progress;
     int reached = 0;
-    LiveOpsEventStartConditionsManager manager(MakeConditionCheckers(target, sender, {}), [&] { ++reached; });
+    LiveOpsEventStartConditionsManager manager(
+        MakeConditionCheckers(target, sender, {}, core::WallClockTimers::Instance()), [&] { ++reached; });
     manager.StartChecking(target, progress);
     EXPECT_EQ(reached, done ? 1 : 0) << done;
     sender->TutorialComplete.Raise();
@@ -33,7 +35,8 @@ TEST_F(StartConditions, CountedConditionsWaitForTheHostsEvents) {
   const LiveopsEventConditionsMeta target{.sessions_since_install = 3, .levels_need = 5};
   LiveopsEventConditionsMeta progress;
   int reached = 0;
-  LiveOpsEventStartConditionsManager manager(MakeConditionCheckers(target, sender, {}), [&] { ++reached; });
+  LiveOpsEventStartConditionsManager manager(
+      MakeConditionCheckers(target, sender, {}, core::WallClockTimers::Instance()), [&] { ++reached; });
   manager.StartChecking(target, progress);
   sender->SessionChanged.Raise();
   sender->SessionChanged.Raise();
@@ -53,11 +56,13 @@ TEST_F(StartConditions, ADayAfterInstallIsReachedAtSevenOnThatDay) {
   LiveopsEventConditionsMeta progress;
   int reached = 0;
   LiveOpsEventStartConditionsManager soon(
-      MakeConditionCheckers(target, nullptr, base::DateTime(2026, 6, 12, 23, 30, 0)), [&] { ++reached; });
+      MakeConditionCheckers(target, nullptr, base::DateTime(2026, 6, 12, 23, 30, 0), core::WallClockTimers::Instance()),
+      [&] { ++reached; });
   soon.StartChecking(target, progress);
   EXPECT_EQ(reached, 1);
-  LiveOpsEventStartConditionsManager later(MakeConditionCheckers(target, nullptr, base::DateTime(2026, 6, 14, 9, 0, 0)),
-                                           [&] { ++reached; });
+  LiveOpsEventStartConditionsManager later(
+      MakeConditionCheckers(target, nullptr, base::DateTime(2026, 6, 14, 9, 0, 0), core::WallClockTimers::Instance()),
+      [&] { ++reached; });
   later.StartChecking(target, progress);
   RunSeconds(18 * 3600);
   EXPECT_EQ(reached, 1);

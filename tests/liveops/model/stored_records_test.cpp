@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "base/json.h"
+#include "liveops/analytics/live_ops_analytics.h"
 #include "liveops/core/live_ops_common_progress.h"
 #include "liveops/model/live_ops_event_progress.h"
 #include "liveops/model/live_ops_level_progress.h"
@@ -39,6 +40,11 @@ TEST_F(LiveOpsStoredRecords, ThoseThatCannotBeUsedReadAsDamaged) {
   CacheManagerData packs;
   packs.Versions["LevelsPack/11.zvr"] = "2026-06-01T00:00:00Z";
   EXPECT_NO_THROW(Reading<CacheManagerData>(base::ToJson(base::ToValue(packs)))());
+  progress.NotVisitedRewards = {{{2001, LiveOpsRewardType::Medal, 1}, {0, LiveOpsRewardType::Custom4, 2}}};
+  EXPECT_NO_THROW(Reading<LiveOpsEventProgress>(base::ToJson(base::ToValue(progress)))());
+  LiveOpsStateData log;
+  log.Events.push_back({.Uid = 7, .State = static_cast<std::int32_t>(AnalyticsEventState::state_active)});
+  EXPECT_NO_THROW(Reading<LiveOpsStateData>(base::ToJson(base::ToValue(log)))());
 
   const struct {
     std::string_view what;
@@ -50,6 +56,9 @@ TEST_F(LiveOpsStoredRecords, ThoseThatCannotBeUsedReadAsDamaged) {
       {"a stage below the first", Reading<LiveOpsEventProgress>(R"({"EventId":"7","EventStage":-1})")},
       {"a level's progress past won", Reading<MapProgress>(R"({"Levels":[{"LevelNum":1,"Progress":3}]})")},
       {"a level state no table names", Reading<MapProgress>(R"({"Levels":[{"LevelNum":1,"State":9}]})")},
+      {"a reward of no kind",
+       Reading<LiveOpsEventProgress>(R"({"EventId":"7","NotVisitedRewards":[{"Id":0,"Type":150,"Data":1}]})")},
+      {"a logged state no table names", Reading<LiveOpsStateData>(R"({"Events":[{"Uid":7,"State":99}]})")},
       {"an install date that is no date", Reading<LiveOpsCommonProgress>(R"({"InstallDateLong":99999999999999})")},
       {"a finished event without a date",
        Reading<LiveOpsCommonProgress>(R"({"FinishedEvents":[{"Id":6,"FinishedTimeLong":123}]})")},

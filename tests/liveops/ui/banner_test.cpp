@@ -41,7 +41,7 @@ class LiveOpsBannerTest : public LiveOpsTest {
     engine::Node& node = engine::Node::Create("banner");
     node.SetSize({343, 140});
     LiveOpsBanner& banner = node.AddComponent<LiveOpsBanner>();
-    banner.Initialize(nullptr);
+    banner.Initialize(Controller().Services(), nullptr);
     node.SetActive(false);
     banner.Show();
     banner.Subscribe();

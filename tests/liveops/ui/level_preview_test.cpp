@@ -30,7 +30,7 @@ class LevelPreview : public LiveOpsTest {
         "children": [{"name": "arrow", "rect": {"size": [20, 10]}}, {"name": "picture", "components": ["Image"]}]})",
                              area)
                  .GetComponent<LiveOpsInPackPreviewController>();
-    bubble->Initialize();
+    bubble->Initialize(&Controller());
   }
 
   const LiveOpsLevel& Level(std::size_t index) { return Current()->GetAllLevels()->at(index); }

@@ -109,8 +109,8 @@ TEST_F(PostcardScreenTest, AFinishedCardCelebratesThenShowsItsRewardThenTheRowSl
   const auto picture = screen.GetNode().Find("content/body/particles/picture");
   EXPECT_TRUE(picture->IsActiveInHierarchy()) << "the confetti show";
   EXPECT_TRUE(picture->GetComponent<engine::RawImage>()->GetTexture());
-  ASSERT_TRUE(screen.ParticleMakerInstance());
-  EXPECT_EQ(screen.ParticleMakerInstance()->GetNode().Name(), "LiveOps.ParticlesMaker");
+  ASSERT_TRUE(screen.ParticleMakerCopy());
+  EXPECT_EQ(screen.ParticleMakerCopy()->GetNode().Name(), "LiveOps.ParticlesMaker");
 
   // A delay of 0.5 s, 0.83 s of animation, then 2 s before the popup.
   Settle(1.4);

@@ -7,9 +7,10 @@
 namespace tessaly::test {
 
 liveops::LiveOpsController* TryLiveOps() {
-  // The do-nothing facade has no controller.
-  const auto facade =
-      std::dynamic_pointer_cast<shell::LiveOpsFacade>(core::ProjectContext::TryGetInstance<shell::ILiveOpsFacade>());
+  const auto door = core::ProjectContext::TryGetInstance<shell::ILiveOpsFacade>();
+  if (!door || !door->IsEnabled()) return nullptr;
+  // Only the real facade hands out its controller.
+  const auto facade = std::dynamic_pointer_cast<shell::LiveOpsFacade>(door);
   return facade ? facade->Controller().Get() : nullptr;
 }
 

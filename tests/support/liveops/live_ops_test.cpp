@@ -1,10 +1,12 @@
 #include "support/liveops/live_ops_test.h"
 
+#include "awards/core/awards_manager.h"
 #include "awards/register_components.h"
 #include "base/files.h"
 #include "core/data/player_prefs_data_provider.h"
 #include "core/di/project_context.h"
 #include "core/json/json_provider.h"
+#include "core/timers/wall_clock_timers.h"
 #include "core/utils/routine_manager.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/template.h"
@@ -59,7 +61,7 @@ void LiveOpsTest::Launch() {
   _windows = &windows;
 
   _controller = &engine::Instantiate(engine::Resources::Require<liveops::LiveOpsController>("liveops/controller"));
-  _controller->Initialize({
+  liveops::LiveOpsInitializationData data{
       .AbProvider = std::make_shared<NoAbGroups>(),
       .AppStateSender = sender,
       .DataProvider = _store,
@@ -71,7 +73,13 @@ void LiveOpsTest::Launch() {
       .ProgressCollection = std::make_shared<StoreProgressCollection>(_store),
       .UiAdapter = uiAdapter,
       .WindowsManager = base::Ref<ui::IWindowsManager>(&windows),
-  });
+  };
+  // The kit's services as the shell's facade gives them.
+  liveops::LiveOpsServices services = liveops::LiveOpsServices::FromInitializationData(data, _controller);
+  services.Timers = core::WallClockTimers::Instance();
+  services.Localization = GetTexts().controller;
+  services.Awards = awards::AwardsManager::Instance();
+  _controller->Initialize(std::move(data), std::move(services));
 }
 
 void LiveOpsTest::SetFailures(std::string_view lines) {

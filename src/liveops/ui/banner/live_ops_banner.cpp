@@ -6,9 +6,9 @@
 #include "engine/scene/template.h"
 #include "liveops/analytics/live_ops_analytics.h"
 #include "liveops/core/live_ops_backend_api.h"
-#include "liveops/core/live_ops_context.h"
 #include "liveops/core/live_ops_controller.h"
 #include "liveops/core/live_ops_notifier.h"
+#include "liveops/core/live_ops_services.h"
 #include "liveops/core/live_ops_time.h"
 #include "liveops/ui/banner/live_ops_banner_vc.h"
 #include "liveops/ui/finish/live_ops_finish_time.h"
@@ -34,8 +34,8 @@ std::shared_ptr<IStartScreenPopupProvider> LiveOpsBanner::StartScreenPopupProvid
   return _startScreenPopupProvider;
 }
 
-void LiveOpsBanner::Initialize(std::shared_ptr<ui::IBannerAnimation> bannerAnimation) {
-  _liveOpsController = LiveOpsContext::GetInstance<LiveOpsController>();
+void LiveOpsBanner::Initialize(const LiveOpsServices& services, std::shared_ptr<ui::IBannerAnimation> bannerAnimation) {
+  _liveOpsController = services.Controller;
   _adapter = _liveOpsController ? _liveOpsController->UiAdapter().get() : nullptr;
   _startScreenPopupProvider = std::make_shared<LiveOpsStartScreenPopupProvider>(
       _liveOpsController, base::Guard(this, &LiveOpsBanner::OnFinishPopupOpened),

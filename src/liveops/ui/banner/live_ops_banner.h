@@ -25,6 +25,7 @@ class LiveOpsController;
 class LiveOpsEvent;
 class LiveOpsStartScreenPopupProvider;
 enum class LiveOpsEventState;
+struct LiveOpsServices;
 
 enum class LiveOpsBannerState { None = 0, Hidden = 1, Active = 4 };
 TESSALY_ENUM_NAMES(LiveOpsBannerState, None, Hidden, Active)
@@ -43,8 +44,9 @@ class LiveOpsBanner final : public engine::Component {
   void OnDestroy() override;
   void OnApplicationFocus(bool isFocused) override;
 
-  /// Without `bannerAnimation` the default one.
-  void Initialize(std::shared_ptr<ui::IBannerAnimation> bannerAnimation);
+  /// With the module's services as the host holds them; without `bannerAnimation` the default one. Without a
+  /// controller the banner stays hidden.
+  void Initialize(const LiveOpsServices& services, std::shared_ptr<ui::IBannerAnimation> bannerAnimation);
   void Show();
   void Hide();
   void Subscribe();

@@ -6,9 +6,9 @@
 #include "engine/scene/template.h"
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
-#include "liveops/core/live_ops_context.h"
 #include "liveops/core/live_ops_controller.h"
 #include "liveops/core/live_ops_notifier.h"
+#include "liveops/core/live_ops_services.h"
 #include "liveops/ui/finish/live_ops_finish_layout.h"
 #include "liveops/ui/finish/live_ops_finish_popup_items.h"
 #include "liveops/ui/localization/live_ops_localization.h"
@@ -59,14 +59,14 @@ void EventFinishedPopUpVc::Describe(base::Fields& fields) {
 }
 
 void EventFinishedPopUpVc::OnInit() {
-  _controller = LiveOpsContext::GetInstance<LiveOpsController>();
+  _controller = LiveOpsServicesRoot::ControllerOf(GetNode());
   if (!_titleFont) _titleFont = _titleText->GetNode().GetComponent<presentation::LocalizedTextFont>();
   if (!_messageFont) _messageFont = _messageText->GetNode().GetComponent<presentation::LocalizedTextFont>();
 }
 
 void EventFinishedPopUpVc::Open(EventFinishedPopUpSettings settings) {
   const FinishTexts texts = TextsOf(settings.FinishStatus);
-  if (!_controller) _controller = LiveOpsContext::GetInstance<LiveOpsController>();
+  if (!_controller) _controller = LiveOpsServicesRoot::ControllerOf(GetNode());
   _eventId = _controller ? _controller->CurrentEventId() : -1;
   _eventName = _controller ? _controller->CurrentEventAnalyticsId() : std::string();
   _segmentId = _controller && _controller->CurrentEvent() ? _controller->CurrentSegment() : 0;

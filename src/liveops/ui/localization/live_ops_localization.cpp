@@ -21,7 +21,8 @@ struct CachedTexts {
   std::string counterMask, counterK, counterM;
   std::string mapStageMask;
   ui::TimeLeftScript script;
-  bool subscribed = false;
+  /// The game's localization, as the module's start gave it.
+  std::weak_ptr<presentation::LocalizationControllerBase> main;
 };
 
 CachedTexts& Cache() {
@@ -30,7 +31,7 @@ CachedTexts& Cache() {
 }
 
 std::shared_ptr<presentation::LocalizationControllerBase> Main() {
-  return presentation::LocalizationControllerBase::Instance();
+  return Cache().main.lock();
 }
 
 /// A unit as a right-to-left label shows it: shaped once here.
@@ -46,9 +47,9 @@ base::Event<>& LiveOpsLocalization::LanguageChanged() {
   return event;
 }
 
-void LiveOpsLocalization::Initialize() {
-  const auto main = Main();
-  if (main && !std::exchange(Cache().subscribed, true)) {
+void LiveOpsLocalization::Initialize(std::shared_ptr<presentation::LocalizationControllerBase> main) {
+  if (main && main != Main()) {
+    Cache().main = main;
     main->OnLanguageChange.Subscribe([] { UpdateTranslationsWithCheck(); });
   }
   UpdateTranslationsWithCheck();

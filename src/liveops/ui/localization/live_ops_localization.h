@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,8 +64,9 @@ class LiveOpsLocalization {
   /// Raised after the texts were read again: a language switch, or an event's files arriving.
   static base::Event<>& LanguageChanged();
 
-  /// Once, at the module's start: follows the main localization's language from then on.
-  static void Initialize();
+  /// At the module's start: joins `main`, the game's localization, and follows its language from then on. Until then
+  /// every text is empty.
+  static void Initialize(std::shared_ptr<presentation::LocalizationControllerBase> main);
   /// The banner pack's files; nothing is registered for files without any language.
   static void AddBannerLocalization(const presentation::ILocalizationFiles* files);
   /// The localization pack's files, in place of the banner's.

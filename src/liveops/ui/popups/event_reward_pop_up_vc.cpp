@@ -3,7 +3,6 @@
 #include "engine/scene/node.h"
 #include "engine/scene/template.h"
 #include "liveops/analytics/live_ops_analytics.h"
-#include "liveops/core/live_ops_context.h"
 #include "liveops/core/live_ops_controller.h"
 #include "liveops/core/live_ops_notifier.h"
 #include "liveops/ui/popups/live_ops_paged_popup.h"

@@ -6,9 +6,9 @@
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
-#include "liveops/core/live_ops_context.h"
 #include "liveops/core/live_ops_controller.h"
 #include "liveops/core/live_ops_notifier.h"
+#include "liveops/core/live_ops_services.h"
 #include "liveops/ui/localization/live_ops_localization.h"
 #include "liveops/ui/widgets/live_ops_multi_text_button.h"
 #include "presentation/labels/localized_text_font.h"
@@ -28,7 +28,7 @@ void LiveOpsPagedPopUpVc::Describe(base::Fields& fields) {
 }
 
 void LiveOpsPagedPopUpVc::OnInit() {
-  _controller = LiveOpsContext::GetInstance<LiveOpsController>();
+  _controller = LiveOpsServicesRoot::ControllerOf(GetNode());
 }
 
 float LiveOpsPagedPopUpVc::ShowSlides(std::int32_t count, float pageWidth, std::int32_t first,

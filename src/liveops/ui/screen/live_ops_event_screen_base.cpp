@@ -9,9 +9,9 @@
 #include "engine/text/label.h"
 #include "engine/widgets/button.h"
 #include "liveops/core/live_ops_common_progress.h"
-#include "liveops/core/live_ops_context.h"
 #include "liveops/core/live_ops_controller.h"
 #include "liveops/core/live_ops_notifier.h"
+#include "liveops/core/live_ops_services.h"
 #include "liveops/core/live_ops_time.h"
 #include "liveops/ui/banner/live_ops_banner_timer.h"
 #include "liveops/ui/finish/live_ops_finish_time.h"
@@ -40,7 +40,7 @@ void LiveOpsEventScreenBase::Describe(base::Fields& fields) {
 }
 
 void LiveOpsEventScreenBase::OnInit() {
-  EventsController = LiveOpsContext::GetInstance<LiveOpsController>();
+  EventsController = LiveOpsServicesRoot::ControllerOf(GetNode());
   LiveOpsUiAdapter = EventsController ? EventsController->UiAdapter().get() : nullptr;
 }
 

@@ -10,7 +10,6 @@
 #include "engine/scene/node.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/button.h"
-#include "liveops/core/live_ops_context.h"
 #include "liveops/core/live_ops_controller.h"
 #include "liveops/model/live_ops_level_progress.h"
 #include "liveops/packs/live_ops_resource_manager.h"
@@ -71,10 +70,9 @@ void LiveOpsLevelPreviewController::HideAnimation(bool animated, base::Action ca
   SetAlpha(false, animated, 0, std::move(callback));
 }
 
-void LiveOpsLevelPreviewController::Initialize() {
+void LiveOpsLevelPreviewController::Initialize(base::Ref<LiveOpsController> controller) {
   if (_canvasGroup) _alpha = _canvasGroup->Alpha();
-  _resourceManager = LiveOpsContext::GetInstance<LiveOpsResourceManager>();
-  _liveOpsController = LiveOpsContext::GetInstance<LiveOpsController>();
+  _liveOpsController = std::move(controller);
   _isInitialized = true;
   SetAlpha(false, false, 0, nullptr);
 }
@@ -181,7 +179,9 @@ void LiveOpsInPackPreviewController::SetPreviewData() {
 
 void LiveOpsInPackPreviewController::UnloadPreviews() {
   for (const base::Ref<engine::Sprite>& sprite : _previewSprites) {
-    if (_resourceManager) _resourceManager->UnloadResource(sprite);
+    if (LiveOpsResourceManager* packs = _liveOpsController ? _liveOpsController->ResourceManager() : nullptr) {
+      packs->UnloadResource(sprite);
+    }
     engine::Destroy(sprite);
   }
   _previewSprites.clear();

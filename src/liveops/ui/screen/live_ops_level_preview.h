@@ -69,8 +69,9 @@ class LiveOpsLevelPreviewController : public engine::Component {
   /// Ignored while new data waits for `ChangeView`.
   void ShowAnimation(bool animated, base::Action callback, float delay);
   void HideAnimation(bool animated, base::Action callback);
-  /// Takes the services and hides the bubble at once; the screen calls it each time it shows.
-  void Initialize();
+  /// Takes the module's controller, whose level pack it shows, and hides the bubble at once; the screen calls it each
+  /// time it shows.
+  void Initialize(base::Ref<LiveOpsController> controller);
   void OnScreenShow(engine::Node& screen);
   /// Forgets what it showed and unloads the pictures.
   void OnScreenHide();
@@ -93,7 +94,6 @@ class LiveOpsLevelPreviewController : public engine::Component {
   void OnDestroy() override;
 
   base::Ref<engine::Image> _previewImage;
-  base::Ref<LiveOpsResourceManager> _resourceManager;
   base::Ref<LiveOpsController> _liveOpsController;
 
  private:

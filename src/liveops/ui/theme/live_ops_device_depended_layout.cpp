@@ -2,13 +2,16 @@
 
 #include "engine/layout/layout_element_component.h"
 #include "engine/scene/node.h"
-#include "liveops/core/live_ops_context.h"
+#include "liveops/core/live_ops_services.h"
 #include "ui/windows/i_windows_manager.h"
 
 namespace tessaly::liveops {
 
 void LiveOpsDeviceSettingDependedBase::OnEnable() {
-  if (!_manager) _manager = LiveOpsContext::GetInstance<ui::IWindowsManager>();
+  if (!_manager) {
+    const LiveOpsServices* services = LiveOpsServicesRoot::Of(GetNode());
+    if (services) _manager = services->WindowsManager;
+  }
   if (!_manager) return;
   _isSubscribed = true;
   _manager->OrientationChanged.Subscribe(this, &LiveOpsDeviceSettingDependedBase::OnOrientationChanged);

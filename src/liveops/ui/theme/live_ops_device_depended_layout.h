@@ -16,7 +16,8 @@ class IWindowsManager;
 namespace tessaly::liveops {
 
 /// Something laid out by the orientation of the screen and by whether the device is a tablet. While active it follows
-/// the orientation changes of the module's windows manager; without one it does nothing.
+/// the orientation changes of the module's windows manager, the one whose windows hold it; outside them it does
+/// nothing.
 class LiveOpsDeviceSettingDependedBase : public engine::Component {
  protected:
   virtual void Apply(ui::ZorScreenOrientation orientation, bool isTablet) = 0;

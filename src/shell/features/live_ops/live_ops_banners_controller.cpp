@@ -58,7 +58,7 @@ void LiveOpsBannersController::Init(engine::Node& view) {
   auto adapter = std::make_shared<banners::SimpleBannerActivityAdapter>(bannerView);
   _adapter = adapter;
   RegisterAdapter(adapter);
-  _banner->Initialize(std::make_shared<CarouselBannerAnimation>(adapter));
+  _banner->Initialize(_services, std::make_shared<CarouselBannerAnimation>(adapter));
   if (const auto provider = _banner->StartScreenPopupProvider()) {
     _popupProvider = std::make_shared<StartScreenPopupAdapter>(provider);
   }

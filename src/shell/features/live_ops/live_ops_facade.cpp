@@ -8,6 +8,7 @@
 #include "core/data/data_provider.h"
 #include "core/di/project_context.h"
 #include "core/json/json_provider.h"
+#include "core/timers/wall_clock_timers.h"
 #include "core/utils/localization_listener.h"
 #include "core/utils/routine_manager.h"
 #include "engine/canvas/canvas.h"
@@ -20,6 +21,7 @@
 #include "platform/app/app_controller.h"
 #include "platform/config/ab_controller.h"
 #include "platform/utils/device_utils.h"
+#include "presentation/localization/localization_controller.h"
 #include "shell/adapters/awards_initializer.h"
 #include "shell/deeplinks/deeplink_handler.h"
 #include "shell/features/live_ops/live_ops_app_state_sender.h"
@@ -130,7 +132,7 @@ void LiveOpsFacade::Start(const std::shared_ptr<GameModeController>& gameModes,
   if (const auto canvas = windows.GetNode().GetComponent<engine::Canvas>()) canvas->SetSortingOrder(kAboveScenes);
   windows.Initialize(listener);
 
-  _liveOpsController->Initialize({
+  liveops::LiveOpsInitializationData data{
       .AbProvider = std::dynamic_pointer_cast<platform::IZorAbProvider>(abController),
       .AppStateSender = _appStateSender,
       .DataProvider = dataProvider,
@@ -142,12 +144,17 @@ void LiveOpsFacade::Start(const std::shared_ptr<GameModeController>& gameModes,
       .ProgressCollection = std::make_shared<LiveOpsProgressCollection>(dataProvider),
       .UiAdapter = _uiAdapter,
       .WindowsManager = base::Ref<ui::IWindowsManager>(&windows),
-  });
+  };
+  _services = liveops::LiveOpsServices::FromInitializationData(data, _liveOpsController);
+  _services.Timers = core::WallClockTimers::Instance();
+  _services.Localization = presentation::LocalizationControllerBase::Instance();
+  _services.Awards = ProjectContext::TryGetInstance<awards::AwardsManager>().get();
+  _liveOpsController->Initialize(std::move(data), _services);
 
   notifications->Add(std::make_shared<LiveOpsNotificationAdapter>(_liveOpsController));
   if (const auto banners = ProjectContext::TryGetInstance<BannersProviderController>(); banners && BannerTemplate()) {
-    banners->Register(
-        std::make_shared<LiveOpsBannersControllerProvider>(BannerTemplate(), _featureConfig->BannersOrderPriority()));
+    banners->Register(std::make_shared<LiveOpsBannersControllerProvider>(
+        BannerTemplate(), _featureConfig->BannersOrderPriority(), _services));
   }
   if (deeplinks) deeplinks->AddFeature(std::make_shared<LiveopsDeeplinkController>(_liveOpsController, _uiAdapter));
   gameModes->RegisterGameModeProvider(game::GameMode::LiveOps, std::make_shared<LiveOpsGameModeProvider>());

@@ -5,6 +5,7 @@
 
 #include "base/ref.h"
 #include "core/di/z_initialize_base.h"
+#include "liveops/core/live_ops_services.h"
 #include "liveops/model/live_ops_rewards.h"
 #include "shell/features/i_live_ops_facade.h"
 
@@ -46,12 +47,15 @@ class LiveOpsFacade final : public core::ZInitializeBase, public ILiveOpsFacade 
   explicit LiveOpsFacade(base::Ref<LiveOpsFeatureConfig> featureConfig);
   ~LiveOpsFacade() override;
 
+  bool IsEnabled() const override { return true; }
   base::Ref<engine::Node> BannerTemplate() const override;
   std::shared_ptr<ILiveOpsLevelSender> AppStateSender() const override;
   void OpenLiveOpsScreenFromWinScreen() override;
   std::optional<game::GeneratedLevelData> LevelBoard(std::string_view levelId) const override;
 
   const base::Ref<liveops::LiveOpsController>& Controller() const { return _liveOpsController; }
+  /// What the module's rules and screens use, filled once at the start from the initialization data.
+  const liveops::LiveOpsServices& Services() const { return _services; }
   /// Each Hint raises the hint counter by its amount; other rewards are the module's or the awards'.
   void OnRewardReceived(std::int32_t eventId, const std::vector<liveops::LiveOpsRewardItem_v3>& rewards);
 
@@ -70,6 +74,7 @@ class LiveOpsFacade final : public core::ZInitializeBase, public ILiveOpsFacade 
 
   base::Ref<LiveOpsFeatureConfig> _featureConfig;
   base::Ref<liveops::LiveOpsController> _liveOpsController;
+  liveops::LiveOpsServices _services;
   std::shared_ptr<LiveOpsAppStateSender> _appStateSender;
   std::shared_ptr<LiveOpsUiAdapter> _uiAdapter;
   std::shared_ptr<game::GameProfileManager> _gameProfileManager;

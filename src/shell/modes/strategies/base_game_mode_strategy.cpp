@@ -86,8 +86,9 @@ void BaseGameModeStrategy::OnLevelCompleted(const GameDataPtr& gameData) {
   _rateUsController->Controller()->RegisterEvent(prompts::RateEventType::Success);
   // Live-ops start conditions count the levels of the other modes, once the counters above hold them.
   if (gameData->GameMode != game::GameMode::LiveOps) {
-    if (const auto liveOps = ProjectContext::GetInstance<ILiveOpsFacade>()->AppStateSender()) {
-      liveOps->OnNonLiveOpsLevelCompleted();
+    const auto liveOps = ProjectContext::GetInstance<ILiveOpsFacade>();
+    if (const auto sender = liveOps->IsEnabled() ? liveOps->AppStateSender() : nullptr) {
+      sender->OnNonLiveOpsLevelCompleted();
     }
   }
 }
