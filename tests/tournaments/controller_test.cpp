@@ -41,8 +41,9 @@ TEST_F(TournamentsControllerTest, ASecondInitializeChangesNothingAndTheDoorAnswe
   EXPECT_EQ(TournamentsController::Instance(), &Root());
   EXPECT_EQ(requests->sent.size(), 1u);
   auto* backend = &Root().BackendController();
-  Root().Initialize(Root().Data(), Root().Settings());
+  Root().Initialize(Root().Data(), Root().Settings(), Services());
   EXPECT_EQ(&Root().BackendController(), backend);
+  EXPECT_THROW(Root().Initialize(Root().Data(), Root().Settings(), nullptr), base::ArgumentError);
   EXPECT_EQ(requests->sent.size(), 1u);
 
   TournamentsController off;

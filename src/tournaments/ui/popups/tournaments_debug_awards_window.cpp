@@ -42,8 +42,8 @@ void TournamentsDebugAwardsWindow::OnDisable() {
 
 std::shared_ptr<awards::AwardsManager> TournamentsDebugAwardsWindow::Awards() const {
   if (_data) return _data->AwardsManager;
-  const TournamentsController* root = TournamentsController::Instance();
-  return root && root->IsEnabled() ? root->Data().AwardsManager : nullptr;
+  const TournamentsController* root = _services ? _services->EnabledRoot() : nullptr;
+  return root ? root->Data().AwardsManager : nullptr;
 }
 
 void TournamentsDebugAwardsWindow::SetAward() {

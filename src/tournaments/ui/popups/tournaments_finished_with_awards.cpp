@@ -2,7 +2,6 @@
 #include "tournaments/ui/click_sound.h"
 
 #include "awards/view/award_picture_view.h"
-#include "core/utils/routine_manager.h"
 #include "engine/scene/node.h"
 #include "tournaments/tournament_event.h"
 #include "tournaments/tournaments_analytics.h"
@@ -53,14 +52,15 @@ void TournamentsFinishedWithAwards::ClosePopUp() {
 }
 
 void TournamentsFinishedWithAwards::RequestButtonSound() {
-  RequestClickSound();
+  RequestClickSound(Settings() ? Settings()->Services : nullptr);
 }
 
 void TournamentsFinishedWithAwards::AfterHide() {
   for (const auto& picture : GetNode().GetComponentsInChildren<awards::AwardPictureView>()) picture->Hide();
   base::Action onClose = Settings() ? Settings()->OnClose : base::Action();
+  const TournamentsServicesPtr services = Settings() ? Settings()->Services : nullptr;
   SlidedPopUpVc::AfterHide();
-  if (onClose && !IsShown()) core::RoutineManager::StartCor(RunNextFrame(std::move(onClose)));
+  if (onClose && services && !IsShown()) services->StartRoutine(RunNextFrame(std::move(onClose)));
 }
 
 }  // namespace tessaly::tournaments
