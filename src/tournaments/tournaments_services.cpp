@@ -24,6 +24,11 @@ std::shared_ptr<presentation::TextFontsControllerBase> TournamentsServices::Font
   return fonts ? fonts() : nullptr;
 }
 
+std::shared_ptr<awards::AwardsManager> TournamentsServices::Awards() const {
+  const TournamentsController* module = Root();
+  return module ? module->Data().AwardsManager : nullptr;
+}
+
 engine::RoutineHandle TournamentsServices::StartRoutine(engine::Routine routine) const {
   return startRoutine ? startRoutine(std::move(routine)) : engine::RoutineHandle();
 }

@@ -5,6 +5,10 @@
 
 #include "engine/scene/routine.h"
 
+namespace tessaly::awards {
+class AwardsManager;
+}
+
 namespace tessaly::presentation {
 class LocalizationControllerBase;
 class TextFontsControllerBase;
@@ -36,6 +40,8 @@ struct TournamentsServices {
   TournamentsController* EnabledRoot() const;
   std::shared_ptr<presentation::LocalizationControllerBase> Texts() const;
   std::shared_ptr<presentation::TextFontsControllerBase> Fonts() const;
+  /// The awards manager that the host gave the module, which grants its trophies and serves their pictures.
+  std::shared_ptr<awards::AwardsManager> Awards() const;
   /// An empty handle without a host.
   engine::RoutineHandle StartRoutine(engine::Routine routine) const;
 };

@@ -1,6 +1,7 @@
 #include "tournaments/ui/popups/finish_pop_ups.h"
 #include "tournaments/ui/click_sound.h"
 
+#include "awards/core/awards_manager.h"
 #include "awards/view/award_picture_view.h"
 #include "base/fields.h"
 #include "engine/canvas/canvas.h"
@@ -87,7 +88,9 @@ bool TournamentsFinishedWithAward::IsSettingsValid() const {
 void TournamentsFinishedWithAward::ShowLogic(base::Action onComplete) {
   FinishPopUpBase::ShowLogic(std::move(onComplete));
   // The picture view shows its placeholder until the thumbnail comes, and gives it back when it hides.
-  if (IsSettingsValid() && _awardPageView) _awardPageView->Show(_settings->MedalId);
+  if (!IsSettingsValid() || !_awardPageView) return;
+  if (_settings->Services) _awardPageView->SetManager(_settings->Services->Awards().get());
+  _awardPageView->Show(_settings->MedalId);
 }
 
 void TournamentsFinishedWithAward::AfterHide() {

@@ -1,6 +1,7 @@
 #include "tournaments/ui/popups/tournaments_finished_with_awards.h"
 #include "tournaments/ui/click_sound.h"
 
+#include "awards/core/awards_manager.h"
 #include "awards/view/award_picture_view.h"
 #include "engine/scene/node.h"
 #include "tournaments/tournament_event.h"
@@ -35,7 +36,11 @@ void TournamentsFinishedWithAwards::ShowLogic(base::Action onComplete) {
   // The pages stand in the order of their ids, as the medals do.
   const auto pictures = GetNode().GetComponentsInChildren<awards::AwardPictureView>();
   const std::vector<std::uint32_t>& medals = Settings()->Medals;
-  for (std::size_t k = 0; k < pictures.size() && k < medals.size(); ++k) pictures[k]->Show(medals[k]);
+  const auto manager = Settings()->Services ? Settings()->Services->Awards() : nullptr;
+  for (std::size_t k = 0; k < pictures.size() && k < medals.size(); ++k) {
+    if (manager) pictures[k]->SetManager(manager.get());
+    pictures[k]->Show(medals[k]);
+  }
 }
 
 void TournamentsFinishedWithAwards::SendOnBoardingStep(int stepNumber, int fromPage) {
