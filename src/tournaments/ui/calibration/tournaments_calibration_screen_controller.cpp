@@ -58,7 +58,7 @@ void TournamentsCalibrationScreenController::Open(TournamentUISettings settings)
 
 void TournamentsCalibrationScreenController::OnShow(bool playAnimation, base::Action onComplete) {
   // The tournament asked for may have been freed while the window before this one went away.
-  const TournamentsController* root = _services ? _services->Root() : nullptr;
+  TournamentsController* root = _services ? _services->Root() : nullptr;
   if (_settings && (!root || _settings->Tournament != root->CurrentTournament())) _settings->Tournament = nullptr;
   if (!IsSettingsValid()) {
     _settings.reset();
@@ -69,8 +69,7 @@ void TournamentsCalibrationScreenController::OnShow(bool playAnimation, base::Ac
   tournament.Data().SetVisitedTournamentScreen(true);
   _view->SetDescriptionText(GetLabelText(tournament.CalibrationGamesLeft()));
   AbstractWindowController::OnShow(playAnimation, std::move(onComplete));
-  if (TournamentsController* shown = _services->Root())
-    shown->TournamentUpdated.Subscribe(this, &TournamentsCalibrationScreenController::OnTournamentUpdated);
+  root->TournamentUpdated.Subscribe(this, &TournamentsCalibrationScreenController::OnTournamentUpdated);
 }
 
 void TournamentsCalibrationScreenController::OnSubscribe() {
