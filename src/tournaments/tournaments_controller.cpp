@@ -1,5 +1,6 @@
 #include "tournaments/tournaments_controller.h"
 
+#include "base/errors.h"
 #include "tournaments/backend/app_info_provider.h"
 #include "tournaments/backend/i_tournaments_resource_loader.h"
 #include "tournaments/backend/time_stamp_controller.h"
@@ -41,11 +42,13 @@ TournamentsController* TournamentsController::Instance() {
 }
 
 void TournamentsController::Initialize(TournamentsInitializationData data, TournamentsSettings settings,
-                                       TournamentsParts parts) {
+                                       TournamentsServicesPtr services, TournamentsParts parts) {
   data.CheckRequired();
+  if (!services) throw base::ArgumentError("services is null");
   if (_isEnabled || !settings.GetTournamentsEnabled(*data.ConfigController)) return;
   _data = std::move(data);
   _settings = std::move(settings);
+  _services = std::move(services);
   _isEnabled = true;
 
   TournamentsMigrateToLocalStorageCommand(_data.DataProvider, _data.LocalStorage).Execute();
@@ -53,7 +56,7 @@ void TournamentsController::Initialize(TournamentsInitializationData data, Tourn
   _appInfo = std::make_shared<AppInfoProvider>(_settings, _data);
   _stats = std::make_shared<TournamentsStatsEventsController>();
   _clock = std::make_shared<TimeStampController>();
-  _fontsProvider = std::make_shared<PlayerEntryFontsProvider>(_settings);
+  _fontsProvider = std::make_shared<PlayerEntryFontsProvider>(_settings, _services->Fonts());
   _uiController = MakePart<ITournamentsUiController, NoTournamentsUiController>(parts.makeUiController, *this);
   _awardsController =
       MakePart<ITournamentsAwardsController, NoTournamentsAwardsController>(parts.makeAwardsController, *this);

@@ -7,6 +7,7 @@
 #include "base/event.h"
 #include "tournaments/tournament_model_services.h"
 #include "tournaments/tournaments_host_contract.h"
+#include "tournaments/tournaments_services.h"
 
 namespace tessaly::awards {
 struct AwardEvent;
@@ -36,7 +37,8 @@ struct TournamentsParts {
 };
 
 /// The root of the tournaments. The host makes it, calls `Initialize` once with its services, and talks to it
-/// through the operations and events below; screen components find it through `Instance`.
+/// through the operations and events below; screens, the banner and the widget reach it through the
+/// `TournamentsServices` that the host filled and handed them.
 class TournamentsController {
  public:
   base::Event<const awards::AwardEvent&> ApplyReward;
@@ -49,12 +51,14 @@ class TournamentsController {
   TournamentsController();
   ~TournamentsController();
 
-  /// The controller made last; null before.
+  /// The controller made last; null before. For the host and its tests only: nothing in the module calls it.
   static TournamentsController* Instance();
 
   /// Nothing when already enabled or turned off by remote configuration. Migrates the older storage, then makes the
-  /// sub-controllers in their fixed order, the backend's authentication last.
-  void Initialize(TournamentsInitializationData data, TournamentsSettings settings, TournamentsParts parts = {});
+  /// sub-controllers in their fixed order, the backend's authentication last. Throws `ArgumentError` without
+  /// `services`.
+  void Initialize(TournamentsInitializationData data, TournamentsSettings settings, TournamentsServicesPtr services,
+                  TournamentsParts parts = {});
   bool IsEnabled() const { return _isEnabled; }
 
   /// False before `Initialize`.
@@ -70,6 +74,8 @@ class TournamentsController {
 
   const TournamentsInitializationData& Data() const { return _data; }
   const TournamentsSettings& Settings() const { return _settings; }
+  /// What the host gave `Initialize`; null before.
+  const TournamentsServicesPtr& Services() const { return _services; }
   TournamentModelServices ModelServices() const;
   /// The parts, valid once enabled.
   AppInfoProvider& AppInfo() const { return *_appInfo; }
@@ -88,6 +94,7 @@ class TournamentsController {
   bool _isEnabled = false;
   TournamentsInitializationData _data;
   TournamentsSettings _settings;
+  TournamentsServicesPtr _services;
   std::shared_ptr<AppInfoProvider> _appInfo;
   std::shared_ptr<TournamentsStatsEventsController> _stats;
   std::shared_ptr<TimeStampController> _clock;

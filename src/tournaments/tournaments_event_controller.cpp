@@ -15,7 +15,8 @@ TournamentsEventController::TournamentsEventController(TournamentsController& co
                                                        std::shared_ptr<ITournamentsResourceLoader> loader)
     : TournamentsSubControllerBase(controller),
       _loader(std::move(loader)),
-      _stateController(std::make_unique<EventStateController>(controller.Clock())) {}
+      _stateController(
+          std::make_unique<EventStateController>(controller.Clock(), controller.Services()->startRoutine)) {}
 
 TournamentsEventController::~TournamentsEventController() = default;
 

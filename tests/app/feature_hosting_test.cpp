@@ -128,7 +128,7 @@ TEST_F(FeatureHosting, TheTournamentsWidgetIsShownTwiceWhileClearAndThenSinksInt
   engine::Node& plain = engine::Node::Create("plain");
   engine::Node& original = engine::Node::Create("widget");
   original.AddComponent<engine::CanvasGroup>();
-  TournamentsWidgetAdapter adapter(&original.AddComponent<SampleWidget>(), {});
+  TournamentsWidgetAdapter adapter(&original.AddComponent<SampleWidget>(), {}, {});
   const auto widget = adapter.Initialize({&engine::Node::Create("root"), &plain, &plain}).As<SampleWidget>();
 
   float nextDelay = 0;

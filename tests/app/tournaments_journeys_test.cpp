@@ -140,6 +140,7 @@ TEST_F(TournamentsJourneys, TheMenuShowsTheCurrentTournamentWithARunningCountdow
   EXPECT_THAT(first, testing::MatchesRegex("[0-9]+[dhm] [0-9][0-9][hms]"));
   RunSeconds(61);
   EXPECT_NE(TimeLeft(), first) << "the countdown runs";
+  EXPECT_TRUE(Service<ITournamentsFacade>().IsEnabled());
   EXPECT_TRUE(Service<ITournamentsFacade>().HasActiveAndVisibleTournament());
   EXPECT_GE(Backend().CountCalls("/tournaments/2.0"), 1);
 }
@@ -150,6 +151,7 @@ TEST_F(TournamentsJourneys, RemoteConfigurationTurnsThemOffEverywhere) {
   RunSeconds(3);
   EXPECT_FALSE(Banner() && Banner()->State() != ui::BannerState::Hidden && Banner()->State() != ui::BannerState::None);
   EXPECT_FALSE(IsShown("tournaments/timer/text"));
+  EXPECT_FALSE(Service<ITournamentsFacade>().IsEnabled());
   EXPECT_FALSE(Service<ITournamentsFacade>().HasActiveAndVisibleTournament());
   FinishLevel(game_screen::WinStatus::Win);
   RunSeconds(2);

@@ -12,6 +12,10 @@ using tessaly::test::AnalyticsEvents;
 
 class TournamentsControllerTest : public TournamentsTest {};
 
+engine::Routine WaitAFrame() {
+  co_await engine::NextFrame();
+}
+
 TEST_F(TournamentsControllerTest, RequiredServicesAndTheRemoteSwitch) {
   TournamentsInitializationData data{
       .AppStateSender = appState, .AbController = nullptr, .UiAdapter = std::make_shared<FakeUiAdapter>()};
@@ -41,8 +45,9 @@ TEST_F(TournamentsControllerTest, ASecondInitializeChangesNothingAndTheDoorAnswe
   EXPECT_EQ(TournamentsController::Instance(), &Root());
   EXPECT_EQ(requests->sent.size(), 1u);
   auto* backend = &Root().BackendController();
-  Root().Initialize(Root().Data(), Root().Settings());
+  Root().Initialize(Root().Data(), Root().Settings(), Services());
   EXPECT_EQ(&Root().BackendController(), backend);
+  EXPECT_THROW(Root().Initialize(Root().Data(), Root().Settings(), nullptr), base::ArgumentError);
   EXPECT_EQ(requests->sent.size(), 1u);
 
   TournamentsController off;
@@ -50,6 +55,19 @@ TEST_F(TournamentsControllerTest, ASecondInitializeChangesNothingAndTheDoorAnswe
   EXPECT_FALSE(off.TryShowPendingPopUp());
   off.IsBannerActive(true);
   EXPECT_EQ(off.CurrentTournament(), nullptr);
+}
+
+TEST_F(TournamentsControllerTest, TheServicesThatScreensKeepLoseTheModuleWithTheHost) {
+  Start(true);
+  const TournamentsServicesPtr kept = Services();
+  EXPECT_EQ(kept->EnabledRoot(), &Root());
+  Stop();
+  EXPECT_EQ(kept->Root(), nullptr) << "a screen that outlives the module finds none";
+  EXPECT_EQ(kept->EnabledRoot(), nullptr);
+
+  TournamentsServices none;
+  EXPECT_EQ(none.Texts(), nullptr);
+  EXPECT_FALSE(none.StartRoutine(WaitAFrame()).IsRunning()) << "without a host, nothing runs";
 }
 
 TEST_F(TournamentsControllerTest, AnalyticsCarryTheDocumentedParameters) {

@@ -38,6 +38,7 @@ class DummyLiveopsFacade : public base::Object, public ILiveOpsFacade {
 
 class DummyTournamentsFacade : public base::Object, public ITournamentsFacade {
  public:
+  bool IsEnabled() const override { return false; }
   bool HasActiveAndVisibleTournament() const override { return false; }
   std::shared_ptr<ITournamentsScreenPopupProvider> PopUpProvider() const override { return {}; }
   void OnLevelCompleted(int /*score*/) override {}

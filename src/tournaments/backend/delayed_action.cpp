@@ -1,13 +1,11 @@
 #include "tournaments/backend/delayed_action.h"
 
-#include "core/utils/routine_manager.h"
-
 namespace tessaly::tournaments {
 
 void DelayedAction::Start(double seconds, std::function<void()> action) {
   Stop();
   _action = std::move(action);
-  _handle = core::RoutineManager::StartCor(Wait(seconds));
+  if (_startRoutine) _handle = _startRoutine(Wait(seconds));
 }
 
 void DelayedAction::Stop() {

@@ -4,13 +4,15 @@
 
 #include "base/object.h"
 #include "engine/scene/routine.h"
+#include "tournaments/tournaments_services.h"
 
 namespace tessaly::tournaments {
 
-/// One call after a wait in real time, on the shared routine host, so that it runs on while the game is paused. The
+/// One call after a wait in real time, on the host's routine host, so that it runs on while the game is paused. The
 /// waits of the tournaments may last days. Starting again replaces the waiting call.
 class DelayedAction final : public base::Object {
  public:
+  explicit DelayedAction(RoutineStarter startRoutine) : _startRoutine(std::move(startRoutine)) {}
   ~DelayedAction() override { Stop(); }
 
   void Start(double seconds, std::function<void()> action);
@@ -20,6 +22,7 @@ class DelayedAction final : public base::Object {
  private:
   engine::Routine Wait(double seconds);
 
+  RoutineStarter _startRoutine;
   engine::RoutineHandle _handle;
   std::function<void()> _action;
 };

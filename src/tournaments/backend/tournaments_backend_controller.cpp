@@ -25,7 +25,8 @@ TournamentsBackendController::TournamentsBackendController(TournamentsController
   _data = std::make_shared<TournamentsManagerData>(*data.LocalStorage);
   _auth = std::make_shared<TournamentsAuthManager>(_data);
   _scheduler = std::make_shared<TournamentsRequestScheduler>(
-      controller.Clock(), base::Guard(this, [this] { TrySendRequestToServer(RequestReason::empty); }));
+      controller.Clock(), base::Guard(this, [this] { TrySendRequestToServer(RequestReason::empty); }),
+      controller.Services()->startRoutine);
   _exchange = std::make_shared<BackendControllerBase>(std::string(Constants::BackendEndpoint), controller.AppInfo(),
                                                       data, controller.Clock());
   _time = std::make_shared<BackendControllerBase>(std::string(Constants::EndPointTimeStamp), controller.AppInfo(), data,

@@ -8,8 +8,8 @@ void RequestClickSound(const TournamentsController* root) {
   if (root && root->Data().SoundsAdapter) root->Data().SoundsAdapter->SoundRequested(TournamnetsSoundPlacement::click);
 }
 
-void RequestClickSound() {
-  RequestClickSound(TournamentsController::Instance());
+void RequestClickSound(const TournamentsServicesPtr& services) {
+  RequestClickSound(services ? services->Root() : nullptr);
 }
 
 }  // namespace tessaly::tournaments

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/guard.h"
+#include "tournaments/tournaments_services.h"
 #include "ui/slides/slided_pages.h"
 
 namespace tessaly::tournaments {
@@ -14,6 +15,8 @@ class TournamentEvent;
 /// What a tournament screen or pop-up is opened with. The tournament is the lifecycle's current one, which outlives
 /// the window's settings: they are dropped when it hides.
 struct TournamentUISettings {
+  /// What the window reaches of the module and the application; the windows that open it set it.
+  TournamentsServicesPtr Services;
   TournamentEvent* Tournament = nullptr;
   /// The screen id of the window on top when it was asked for, or a fixed word such as "deeplink".
   std::string Placement;
@@ -30,6 +33,7 @@ struct TournamentAwardPopUpSettings : TournamentUISettings {
 };
 
 struct TournamentWithStepsSettings : ui::PagesSettings {
+  TournamentsServicesPtr Services;
   TournamentEvent* Tournament = nullptr;
   std::string Placement;
   bool OverrideSorting = false;

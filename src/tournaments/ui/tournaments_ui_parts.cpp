@@ -20,7 +20,8 @@ bool IsOnline() {
 TournamentsParts MakeTournamentsUiParts() {
   TournamentsParts parts;
   parts.makeUiController = [](TournamentsController& root) -> std::shared_ptr<ITournamentsUiController> {
-    auto ui = std::make_shared<TournamentsUiController>(root, std::make_shared<TournamentsWindows>(root), IsOnline);
+    auto ui = std::make_shared<TournamentsUiController>(
+        root, std::make_shared<TournamentsWindows>(root, root.Services()), IsOnline);
     auto links = std::make_shared<TournamentsDeepLinkController>(*ui);
     root.deepLinkHandler = [links](const std::string& link) { return links->OpenTournamentsScreenFromDeeplink(link); };
     return ui;
@@ -31,7 +32,7 @@ TournamentsParts MakeTournamentsUiParts() {
   parts.makeResourceLoader = [](TournamentsController& root) -> std::shared_ptr<ITournamentsResourceLoader> {
     auto loader = std::make_shared<TournamentsResourceLoader>(root);
     // The texts follow the installed bundle; the screens are added to each windows manager as it is fetched.
-    if (const auto texts = presentation::LocalizationControllerBase::Instance()) {
+    if (const auto texts = root.Services()->Texts()) {
       auto localization = std::make_shared<TournamentsLocalizationController>(texts, nullptr);
       loader->BundleData.Installed.Subscribe(
           [localization](const TournamentsBundleData* bundle) { localization->Install(bundle); });

@@ -65,12 +65,14 @@ ILeaderboardsView* TournamentsWindows::BackToLeaderboards() {
 }
 
 bool TournamentsWindows::OpenCalibration(TournamentUISettings settings, ui::TransitionPtr transition) {
+  settings.Services = _services;
   const auto manager = Manager();
   return manager && manager->Open<TournamentsCalibrationScreenController>(std::move(settings), std::move(transition),
                                                                           /*isPopup=*/false);
 }
 
 bool TournamentsWindows::OpenLeaderboards(TournamentUISettings settings, bool modal, ui::TransitionPtr transition) {
+  settings.Services = _services;
   const auto manager = Manager();
   if (!manager) return false;
   if (!modal) {
@@ -91,9 +93,11 @@ void TournamentsWindows::OpenLoading(base::Action onClosed) {
   if (const auto manager = Manager()) manager->Open<ui::LoadingScreen>(std::move(onClosed), /*isPopup=*/true);
 }
 
-void TournamentsWindows::OpenFinishPopUp(FinishPopUpKind kind, const TournamentAwardPopUpSettings& settings) {
+void TournamentsWindows::OpenFinishPopUp(FinishPopUpKind kind, const TournamentAwardPopUpSettings& asked) {
   const auto manager = Manager();
   if (!manager) return;
+  TournamentAwardPopUpSettings settings = asked;
+  settings.Services = _services;
   const TournamentUISettings& plain = settings;
   switch (kind) {
     case FinishPopUpKind::WithAward:
@@ -112,11 +116,13 @@ void TournamentsWindows::OpenFinishPopUp(FinishPopUpKind kind, const TournamentA
 }
 
 void TournamentsWindows::OpenAwardsPopUp(TournamentAwardsPopUpSettings settings) {
+  settings.Services = _services;
   if (const auto manager = Manager())
     manager->Open<TournamentsFinishedWithAwards>(std::move(settings), /*isPopup=*/true);
 }
 
 void TournamentsWindows::OpenTutorial(TournamentWithStepsSettings settings) {
+  settings.Services = _services;
   if (const auto manager = Manager()) manager->Open<TournamentsTutorialPopUpVc>(std::move(settings), /*isPopup=*/true);
 }
 

@@ -14,12 +14,14 @@ namespace tessaly::tournaments {
 
 class TournamentsController;
 
-/// The tournament windows in the windows manager that the host gives now. Each time the manager is fetched, the
-/// installed bundle's screens are added to it, once a manager, so that its windows are known there.
+/// The tournament windows in the windows manager that the host gives now, each opened with the host's services. Each
+/// time the manager is fetched, the installed bundle's screens are added to it, once a manager, so that its windows are
+/// known there.
 class TournamentsWindows final : public ITournamentsWindows {
  public:
   /// `root` must outlive it.
-  explicit TournamentsWindows(TournamentsController& root) : _root(root) {}
+  TournamentsWindows(TournamentsController& root, TournamentsServicesPtr services)
+      : _root(root), _services(std::move(services)) {}
 
   bool IsAvailable() const override { return Manager() != nullptr; }
   std::string TopScreenId() const override;
@@ -39,6 +41,7 @@ class TournamentsWindows final : public ITournamentsWindows {
   base::Ref<ui::IWindowsManager> Manager() const;
 
   TournamentsController& _root;
+  TournamentsServicesPtr _services;
   mutable base::Ref<ui::IWindowsManager> _registeredIn;
   mutable base::Ref<ui::UiSceneSettingsBase> _registered;
 };

@@ -41,6 +41,7 @@ struct Daily final : DummyDailyChallengeFacade {
 
 struct Tournaments final : DummyTournamentsFacade, IWidgetProvider {
   explicit Tournaments(std::shared_ptr<SamplePopups> popups) : popups(std::move(popups)) {}
+  bool IsEnabled() const override { return true; }
   bool HasActiveAndVisibleTournament() const override { return true; }
   std::shared_ptr<ITournamentsScreenPopupProvider> PopUpProvider() const override { return popups; }
   bool IsWidgetActiveForGameMode(GameMode, bool isTutorial) const override { return !isTutorial; }

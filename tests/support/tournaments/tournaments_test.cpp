@@ -10,6 +10,8 @@
 #include "platform/config/ab_controller.h"
 #include "platform/config/config_controller.h"
 #include "platform/support/support_desk.h"
+#include "presentation/fonts/text_fonts_controller_base.h"
+#include "presentation/localization/localization_controller.h"
 #include "tournaments/backend/tournaments_backend_controller.h"
 #include "tournaments/backend/tournaments_request_manager.h"
 #include "tournaments/tournament_event.h"
@@ -102,8 +104,14 @@ void TournamentsTest::Start(bool answerByHand) {
       .ServerLink = {.Link = std::string(tessaly::test::TestBackend::kAddress) + "/tournaments"},
       .AppVersion = [] { return std::string("1.0.0"); },
   };
-  _root = std::make_unique<TournamentsController>();
-  _root->Initialize(std::move(data), TournamentsSettings{},
+  _root = std::make_shared<TournamentsController>();
+  auto services = std::make_shared<TournamentsServices>(TournamentsServices{
+      .root = _root,
+      .texts = [] { return presentation::LocalizationControllerBase::Instance(); },
+      .fonts = [] { return presentation::TextFontsControllerBase::Instance(); },
+      .startRoutine = [](engine::Routine routine) { return core::RoutineManager::StartCor(std::move(routine)); },
+  });
+  _root->Initialize(std::move(data), TournamentsSettings{}, std::move(services),
                     {.makeUiController = [this](TournamentsController&) { return ui; },
                      .makeAwardsController = [this](TournamentsController&) { return awards; },
                      .makeResourceLoader = [this](TournamentsController&) { return loader; }});

@@ -118,6 +118,8 @@ class TournamentsTest : public tessaly::test::StorageTest {
   void Stop();
 
   TournamentsController& Root() { return *_root; }
+  /// What the run's module was given: the application's texts and fonts, and the shared routine host.
+  const TournamentsServicesPtr& Services() const { return _root->Services(); }
   TournamentEvent* Current() { return _root->CurrentTournament(); }
   /// Plays a won level of a minute and a half, and waits for the exchange that it sends.
   void WinLevel();
@@ -135,7 +137,7 @@ class TournamentsTest : public tessaly::test::StorageTest {
   std::shared_ptr<FakeRequests> requests;
 
  private:
-  std::unique_ptr<TournamentsController> _root;
+  std::shared_ptr<TournamentsController> _root;
   std::shared_ptr<awards::AwardsManager> _awardsManager;
 };
 

@@ -8,6 +8,7 @@
 #include "shell/windows/popups/tournaments_pop_up_provider.h"
 #include "shell/windows/win/widgets/win_screen_widgets_provider.h"
 #include "tournaments/tournaments_host_contract.h"
+#include "tournaments/tournaments_services.h"
 
 namespace tessaly::tournaments {
 class TournamentsController;
@@ -82,16 +83,20 @@ class TournamentsDeeplinkController final : public IDeeplinkController {
   tournaments::TournamentsController& _facade;
 };
 
-/// The tournaments widget after every level but the tutorial.
+/// The tournaments widget after every level but the tutorial, made with the module's services.
 class TournamentsWinScreenWidgetProvider final : public IWidgetProvider {
  public:
-  explicit TournamentsWinScreenWidgetProvider(base::Ref<WidgetProvider> widgetProvider)
-      : _widgetProvider(std::move(widgetProvider)) {}
+  TournamentsWinScreenWidgetProvider(base::Ref<WidgetProvider> widgetProvider,
+                                     tournaments::TournamentsServicesPtr services)
+      : _widgetProvider(std::move(widgetProvider)), _services(std::move(services)) {}
   bool IsWidgetActiveForGameMode(game::GameMode, bool isTutorial) const override { return !isTutorial; }
   base::Ref<ui::AbstractWidgetController> ProvideTemplate() override;
+  /// The `TournamentsServicesPtr`.
+  std::any WidgetData() const override { return _services; }
 
  private:
   base::Ref<WidgetProvider> _widgetProvider;
+  tournaments::TournamentsServicesPtr _services;
 };
 
 /// A key/value store that keeps nothing: the module's files hold all it needs, and its older keys never existed here.

@@ -9,8 +9,9 @@
 
 namespace tessaly::shell {
 
-TournamentsBannersController::TournamentsBannersController(base::Ref<engine::Node> bannerTemplate, int orderPriority)
-    : BannersControllerBase(std::move(bannerTemplate)), _orderPriority(orderPriority) {}
+TournamentsBannersController::TournamentsBannersController(base::Ref<engine::Node> bannerTemplate, int orderPriority,
+                                                           tournaments::TournamentsServicesPtr services)
+    : BannersControllerBase(std::move(bannerTemplate)), _orderPriority(orderPriority), _services(std::move(services)) {}
 
 void TournamentsBannersController::Init(engine::Node& view) {
   _controller = view.GetComponentInChildren<tournaments::TournamentsBanner>();
@@ -19,6 +20,7 @@ void TournamentsBannersController::Init(engine::Node& view) {
   _viewAdapter->Initialize(std::make_shared<banners::SimpleBannerMetaData>(_orderPriority, false));
   _activityAdapter = std::make_shared<UIElementsIntegrationSimpleActivityAdapter>(_viewAdapter);
   RegisterAdapter(_activityAdapter);
+  _controller->SetServices(_services);
   _controller->Initialize(_activityAdapter);
   _controller->SetIsBannerAllowed(true);
 }
@@ -40,7 +42,8 @@ void TournamentsBannersController::Hide() {
 }
 
 std::shared_ptr<BannersControllerBase> TournamentsBannersControllerProvider::ProvideBannersController() {
-  return std::make_shared<TournamentsBannersController>(_config->_bannerTemplate, _config->_bannersOrderPriority);
+  return std::make_shared<TournamentsBannersController>(_config->_bannerTemplate, _config->_bannersOrderPriority,
+                                                        _services);
 }
 
 }  // namespace tessaly::shell

@@ -5,6 +5,7 @@
 #include "banners/view/banner_activity_adapter.h"
 #include "shell/windows/menu/banners_controller_base.h"
 #include "shell/windows/menu/banners_provider_controller.h"
+#include "tournaments/tournaments_services.h"
 #include "ui/banner/i_banner_animation.h"
 
 namespace tessaly::banners {
@@ -36,7 +37,8 @@ class UIElementsIntegrationSimpleActivityAdapter final : public banners::SimpleB
 /// The tournaments' place in the main menu's carousel.
 class TournamentsBannersController final : public BannersControllerBase {
  public:
-  TournamentsBannersController(base::Ref<engine::Node> bannerTemplate, int orderPriority);
+  TournamentsBannersController(base::Ref<engine::Node> bannerTemplate, int orderPriority,
+                               tournaments::TournamentsServicesPtr services);
 
   void Subscribe() override;
   void Unsubscribe() override;
@@ -50,18 +52,21 @@ class TournamentsBannersController final : public BannersControllerBase {
  private:
   base::Ref<tournaments::TournamentsBanner> _controller;
   int _orderPriority = 0;
+  tournaments::TournamentsServicesPtr _services;
   std::shared_ptr<UIElementsIntegrationSimpleActivityAdapter> _activityAdapter;
   base::Ref<banners::SimpleBannerView> _viewAdapter;
 };
 
 class TournamentsBannersControllerProvider final : public IBannersControllerProvider {
  public:
-  explicit TournamentsBannersControllerProvider(base::Ref<TournamentsFeatureConfig> config)
-      : _config(std::move(config)) {}
+  TournamentsBannersControllerProvider(base::Ref<TournamentsFeatureConfig> config,
+                                       tournaments::TournamentsServicesPtr services)
+      : _config(std::move(config)), _services(std::move(services)) {}
   std::shared_ptr<BannersControllerBase> ProvideBannersController() override;
 
  private:
   base::Ref<TournamentsFeatureConfig> _config;
+  tournaments::TournamentsServicesPtr _services;
 };
 
 }  // namespace tessaly::shell

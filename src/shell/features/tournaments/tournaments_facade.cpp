@@ -12,6 +12,8 @@
 #include "platform/config/ab_controller.h"
 #include "platform/config/config_controller.h"
 #include "platform/support/support_desk.h"
+#include "presentation/fonts/text_fonts_controller_base.h"
+#include "presentation/localization/localization_controller.h"
 #include "shell/adapters/awards_initializer.h"
 #include "shell/deeplinks/deeplink_handler.h"
 #include "shell/features/tournaments/tournaments_adapters.h"
@@ -32,7 +34,7 @@ using core::ProjectContext;
 
 TournamentsFacade::TournamentsFacade(base::Ref<TournamentsFeatureConfig> featureConfig)
     : _featureConfig(std::move(featureConfig)),
-      _controller(std::make_unique<tournaments::TournamentsController>()),
+      _controller(std::make_shared<tournaments::TournamentsController>()),
       _appStateSender(std::make_shared<TournamentsAppStateSender>()),
       _uiAdapter(std::make_shared<TournamentsUiAdapter>()) {
   DependsOn<DeeplinkHandler, WinScreenWidgetsProvider, storage::LocalStorage, platform::IZorZendesk, SoundManager,
@@ -42,8 +44,12 @@ TournamentsFacade::TournamentsFacade(base::Ref<TournamentsFeatureConfig> feature
 
 TournamentsFacade::~TournamentsFacade() = default;
 
+bool TournamentsFacade::IsEnabled() const {
+  return _controller->IsEnabled();
+}
+
 bool TournamentsFacade::HasActiveAndVisibleTournament() const {
-  return _controller->IsEnabled() && _controller->EventController().HasActiveAndVisibleTournament();
+  return IsEnabled() && _controller->EventController().HasActiveAndVisibleTournament();
 }
 
 std::shared_ptr<ITournamentsScreenPopupProvider> TournamentsFacade::PopUpProvider() const {
@@ -59,6 +65,12 @@ void TournamentsFacade::OnInitialize() {
   _uiAdapter->Initialize(*_controller);
   const auto requests = std::make_shared<net::EngineWebRequestProvider>(core::RoutineManager::Instance(),
                                                                         /*useGzipCompression=*/true);
+  _services = std::make_shared<tournaments::TournamentsServices>(tournaments::TournamentsServices{
+      .root = _controller,
+      .texts = [] { return presentation::LocalizationControllerBase::Instance(); },
+      .fonts = [] { return presentation::TextFontsControllerBase::Instance(); },
+      .startRoutine = [](engine::Routine routine) { return core::RoutineManager::StartCor(std::move(routine)); },
+  });
   tournaments::TournamentsInitializationData data{
       .AppStateSender = _appStateSender,
       .AbController = ProjectContext::GetInstance<platform::IZorAbController>(),
@@ -78,17 +90,18 @@ void TournamentsFacade::OnInitialize() {
       .ServerLink = {.Link = net::BackendAddress::Resolve("{backend}/tournaments")},
       .AppVersion = [] { return engine::Device::Version(); },
   };
-  _controller->Initialize(std::move(data), _featureConfig->_settings.value, tournaments::MakeTournamentsUiParts());
+  _controller->Initialize(std::move(data), _featureConfig->_settings.value, _services,
+                          tournaments::MakeTournamentsUiParts());
 
   ProjectContext::GetInstance<DeeplinkHandler>()->AddFeature(
       std::make_shared<TournamentsDeeplinkController>(*_controller));
   ProjectContext::GetInstance<BannersProviderController>()->Register(
-      std::make_shared<TournamentsBannersControllerProvider>(_featureConfig));
+      std::make_shared<TournamentsBannersControllerProvider>(_featureConfig, _services));
   // Without a widget template the result screens show no tournaments widget.
   if (_featureConfig->_widgetProvider) {
     ProjectContext::GetInstance<WinScreenWidgetsProvider>()->Register(
         WinScreenWidgetType::Tournaments,
-        std::make_shared<TournamentsWinScreenWidgetProvider>(_featureConfig->_widgetProvider));
+        std::make_shared<TournamentsWinScreenWidgetProvider>(_featureConfig->_widgetProvider, _services));
   }
   SetInitialized();
 }

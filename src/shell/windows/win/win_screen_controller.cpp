@@ -75,8 +75,8 @@ std::shared_ptr<IWinScreenWidgetAdapter> WinScreenController::CreateTournamentsW
   if (!_tournamentsFacade->HasActiveAndVisibleTournament()) return nullptr;
   const auto provider = _widgetsProvider->GetWidgetProvider(WinScreenWidgetType::Tournaments);
   if (!provider || !provider->IsWidgetActiveForGameMode(_settings.WinScreenMode, _settings.IsTutorial)) return nullptr;
-  return std::make_shared<TournamentsWidgetAdapter>(provider->ProvideTemplate(),
-                                                    WidgetAdapterData{kTournamentsWidgetPriority});
+  return std::make_shared<TournamentsWidgetAdapter>(
+      provider->ProvideTemplate(), WidgetAdapterData{kTournamentsWidgetPriority}, provider->WidgetData());
 }
 
 void WinScreenController::OnSubscribe() {

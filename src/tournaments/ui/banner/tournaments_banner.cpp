@@ -18,7 +18,7 @@ void TournamentsBanner::SetIsBannerAllowed(bool allowed) {
 }
 
 void TournamentsBanner::OnInitialize() {
-  _controller = TournamentsController::Instance();
+  _controller = _services ? _services->Root() : nullptr;
   if (!_controller || _isInitialized) return;
   _isInitialized = true;
   _controller->UserChanged.Subscribe(this, &TournamentsBanner::OnUserChanged);
@@ -131,7 +131,7 @@ bool TournamentsBanner::EnsureView() {
   node.SetAnchors({0, 0}, {1, 1});
   node.SetOffsets({0, 0}, {0, 0});
   made.EventId = tournament->Id();
-  made.Initialize(*_controller);
+  made.Initialize(_services);
   node.SetActive(false);
   _bannerView = &made;
   if (_isSubscribed) made.Subscribe([this] { OnClick(); });

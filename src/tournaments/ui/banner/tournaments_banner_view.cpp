@@ -29,10 +29,11 @@ void TournamentsBannerView::Describe(base::Fields& fields) {
   fields.Optional("finishedState", _finishedState);
 }
 
-void TournamentsBannerView::Initialize(TournamentsController& root) {
-  if (_root) return;
-  _root = &root;
-  if (const auto texts = presentation::LocalizationControllerBase::Instance(); texts && _timer) {
+void TournamentsBannerView::Initialize(TournamentsServicesPtr services) {
+  if (_root || !services || !services->Root()) return;
+  _services = std::move(services);
+  _root = _services->Root();
+  if (const auto texts = _services->Texts(); texts && _timer) {
     // The bundle's unit texts, read again whenever the language changes.
     _timer->SetFormatter(FormatterUtils(*texts).MakeCountdownFormatter());
   }
@@ -50,7 +51,7 @@ void TournamentsBannerView::UpdateDescription() {
   const TournamentEvent* tournament = _root ? _root->CurrentTournament() : nullptr;
   if (!_description || !tournament) return;
   const std::string& key = _root->Settings().BannerDescKey;
-  const auto texts = presentation::LocalizationControllerBase::Instance();
+  const auto texts = _services->Texts();
   if (key.empty() || !texts) {
     EnableAdditionalDescription(false);
     _description->SetText({});

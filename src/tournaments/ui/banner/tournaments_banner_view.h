@@ -5,6 +5,7 @@
 #include "base/guard.h"
 #include "base/ref.h"
 #include "engine/scene/component.h"
+#include "tournaments/tournaments_services.h"
 
 namespace tessaly::engine {
 class Button;
@@ -32,8 +33,8 @@ class TournamentsBannerView : public engine::Component {
   /// The tournament it was made for.
   std::string EventId;
 
-  /// Keeps the module root, which outlives every banner view.
-  void Initialize(TournamentsController& root);
+  /// Keeps the module's services, through which it reads the module root, only the first time.
+  void Initialize(TournamentsServicesPtr services);
   void Subscribe(base::Action onClick);
   void Unsubscribe();
   /// The server's total score, in the settings' banner text.
@@ -64,7 +65,9 @@ class TournamentsBannerView : public engine::Component {
   base::Ref<engine::Node> _badgeContainer;
   base::Ref<engine::Node> _activeState;
   base::Ref<engine::Node> _finishedState;
+  /// The module root, which outlives every banner view.
   TournamentsController* _root = nullptr;
+  TournamentsServicesPtr _services;
 };
 
 /// The round banner: its timer keeps to a width.

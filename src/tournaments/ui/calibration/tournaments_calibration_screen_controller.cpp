@@ -1,7 +1,6 @@
 #include "tournaments/ui/calibration/tournaments_calibration_screen_controller.h"
 #include "tournaments/ui/click_sound.h"
 
-#include "core/utils/routine_manager.h"
 #include "presentation/localization/localization_controller.h"
 #include "presentation/themes/theme_manager.h"
 #include "tournaments/tournament_event.h"
@@ -17,21 +16,22 @@ namespace tessaly::tournaments {
 namespace {
 using Analytics = TournamentsAnalytics;
 
-TournamentsUiController* UiOf(TournamentsController* root) {
-  return root && root->IsEnabled() ? dynamic_cast<TournamentsUiController*>(&root->UiController()) : nullptr;
+TournamentsUiController* UiOf(const TournamentsServicesPtr& services) {
+  TournamentsController* root = services ? services->EnabledRoot() : nullptr;
+  return root ? dynamic_cast<TournamentsUiController*>(&root->UiController()) : nullptr;
 }
 
-// The module root lives for the whole run, so the wait needs no owner of its own.
-engine::Routine ShowTutorialAtEndOfFrame(TournamentsController* root) {
+// The services hold the module no longer than the host does, so the wait needs no owner of its own.
+engine::Routine ShowTutorialAtEndOfFrame(TournamentsServicesPtr services) {
   co_await engine::EndOfFrame();
-  if (TournamentsUiController* ui = UiOf(root)) ui->ShowTutorialPopUp();
+  if (TournamentsUiController* ui = UiOf(services)) ui->ShowTutorialPopUp();
 }
 
 }  // namespace
 
-std::string TournamentsCalibrationScreenController::GetLabelText(int count) {
-  const TournamentsController* root = TournamentsController::Instance();
-  const auto texts = presentation::LocalizationControllerBase::Instance();
+std::string TournamentsCalibrationScreenController::GetLabelText(int count) const {
+  const TournamentsController* root = _services ? _services->Root() : nullptr;
+  const auto texts = _services ? _services->Texts() : nullptr;
   if (!root || !texts) return {};
   const TournamentsSettings& settings = root->Settings();
   CalibrationLabelStyle style{
@@ -47,6 +47,8 @@ std::string TournamentsCalibrationScreenController::GetLabelText(int count) {
 
 void TournamentsCalibrationScreenController::Open(TournamentUISettings settings) {
   _settings = std::move(settings);
+  _services = _settings->Services;
+  _view->SetServices(_services);
   if (!IsSettingsValid()) return;
   const TournamentEvent& tournament = *_settings->Tournament;
   _tournamentName = tournament.Name();
@@ -56,7 +58,7 @@ void TournamentsCalibrationScreenController::Open(TournamentUISettings settings)
 
 void TournamentsCalibrationScreenController::OnShow(bool playAnimation, base::Action onComplete) {
   // The tournament asked for may have been freed while the window before this one went away.
-  const TournamentsController* root = TournamentsController::Instance();
+  TournamentsController* root = _services ? _services->Root() : nullptr;
   if (_settings && (!root || _settings->Tournament != root->CurrentTournament())) _settings->Tournament = nullptr;
   if (!IsSettingsValid()) {
     _settings.reset();
@@ -67,27 +69,26 @@ void TournamentsCalibrationScreenController::OnShow(bool playAnimation, base::Ac
   tournament.Data().SetVisitedTournamentScreen(true);
   _view->SetDescriptionText(GetLabelText(tournament.CalibrationGamesLeft()));
   AbstractWindowController::OnShow(playAnimation, std::move(onComplete));
-  if (TournamentsController* root = TournamentsController::Instance())
-    root->TournamentUpdated.Subscribe(this, &TournamentsCalibrationScreenController::OnTournamentUpdated);
+  root->TournamentUpdated.Subscribe(this, &TournamentsCalibrationScreenController::OnTournamentUpdated);
 }
 
 void TournamentsCalibrationScreenController::OnSubscribe() {
   _view->Subscribe([this] { OnBackButton(); }, [this] { OnInfoButton(); },
                    [this](engine::Rect rect) { OnPlayButton(rect); });
   _manager->SetOnEscape(base::Guard(this, [this] { OnBackButton(); }));
-  TournamentsController* root = TournamentsController::Instance();
-  if (TournamentsUiController* ui = UiOf(root); ui && !ui->IsTutorialPopUpShown())
-    core::RoutineManager::StartCor(ShowTutorialAtEndOfFrame(root));
+  if (TournamentsUiController* ui = UiOf(_services); ui && !ui->IsTutorialPopUpShown())
+    _services->StartRoutine(ShowTutorialAtEndOfFrame(_services));
 }
 
 void TournamentsCalibrationScreenController::OnHide(bool playAnimation, base::Action onComplete) {
-  if (TournamentsController* root = TournamentsController::Instance()) root->TournamentUpdated.UnsubscribeAll(this);
+  if (TournamentsController* root = _services ? _services->Root() : nullptr)
+    root->TournamentUpdated.UnsubscribeAll(this);
   _settings.reset();
   AbstractWindowController::OnHide(playAnimation, std::move(onComplete));
 }
 
 void TournamentsCalibrationScreenController::OnTournamentUpdated() {
-  const TournamentsController* root = TournamentsController::Instance();
+  const TournamentsController* root = _services ? _services->Root() : nullptr;
   TournamentEvent* tournament = root ? root->CurrentTournament() : nullptr;
   // The controller frees a tournament that it replaces or clears: the settings must not point at it any longer.
   if (_settings) _settings->Tournament = tournament;
@@ -109,20 +110,20 @@ void TournamentsCalibrationScreenController::SendAction(TournamentsAnalytics::Cl
 
 void TournamentsCalibrationScreenController::OnBackButton() {
   SendAction(Analytics::CloseAction::back);
-  RequestClickSound();
+  RequestClickSound(_services);
   _manager->Back();
 }
 
 void TournamentsCalibrationScreenController::OnInfoButton() {
   SendAction(Analytics::CloseAction::info);
-  RequestClickSound();
-  if (TournamentsUiController* ui = UiOf(TournamentsController::Instance())) ui->ShowTutorialPopUp();
+  RequestClickSound(_services);
+  if (TournamentsUiController* ui = UiOf(_services)) ui->ShowTutorialPopUp();
 }
 
 void TournamentsCalibrationScreenController::OnPlayButton(engine::Rect rect) {
   SendAction(Analytics::CloseAction::play);
-  RequestClickSound();
-  const TournamentsController* root = TournamentsController::Instance();
+  RequestClickSound(_services);
+  const TournamentsController* root = _services ? _services->Root() : nullptr;
   if (root && root->Data().AppStateSender) root->Data().AppStateSender->PlayLevelRequested(rect);
 }
 

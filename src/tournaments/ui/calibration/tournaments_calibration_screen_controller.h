@@ -10,8 +10,6 @@
 
 namespace tessaly::tournaments {
 
-class TournamentsController;
-
 /// The tournament screen while the player still plays calibration games: how many are left, with the marked part of
 /// the sentence highlighted, and play, help and back. The first time, the tutorial opens over it.
 class TournamentsCalibrationScreenController final
@@ -24,7 +22,7 @@ class TournamentsCalibrationScreenController final
   void Open(TournamentUISettings settings) override;
 
   /// The description for `count` games left.
-  static std::string GetLabelText(int count);
+  std::string GetLabelText(int count) const;
 
  private:
   void OnShow(bool playAnimation, base::Action onComplete) override;
@@ -38,6 +36,8 @@ class TournamentsCalibrationScreenController final
   bool IsSettingsValid() const { return _settings && _settings->Tournament; }
 
   std::optional<TournamentUISettings> _settings;
+  /// From the settings of the last opening; kept after they are dropped, until the next.
+  TournamentsServicesPtr _services;
   /// Of the tournament that the screen was opened for.
   std::string _tournamentName;
 };

@@ -21,14 +21,9 @@ void TournamentsCalibrationScreenView::Describe(base::Fields& fields) {
   fields.Optional("lazySetters", _lazySetters);
 }
 
-void TournamentsCalibrationScreenView::Init() {
-  AbstractWindowView::Init();
-  _controller = TournamentsController::Instance();
-}
-
 void TournamentsCalibrationScreenView::ShowLogic(base::Action onComplete) {
-  if (_windowCanvas && _controller) {
-    const int order = _controller->Settings().ScreenSortingOrder;
+  if (const TournamentsController* root = _services ? _services->Root() : nullptr; _windowCanvas && root) {
+    const int order = root->Settings().ScreenSortingOrder;
     _windowCanvas->SetOverrideSorting(order >= 0);
     if (order >= 0) _windowCanvas->SetSortingOrder(order);
   }
@@ -46,8 +41,9 @@ void TournamentsCalibrationScreenView::HideLogic(base::Action onComplete) {
     }
     if (onComplete) onComplete();
   }));
-  if (!_controller || !_controller->IsEnabled()) return;
-  if (auto* ui = dynamic_cast<TournamentsUiController*>(&_controller->UiController())) ui->CloseTournamentsScreen();
+  TournamentsController* root = _services ? _services->EnabledRoot() : nullptr;
+  if (!root) return;
+  if (auto* ui = dynamic_cast<TournamentsUiController*>(&root->UiController())) ui->CloseTournamentsScreen();
 }
 
 void TournamentsCalibrationScreenView::Subscribe(base::Action onBack, base::Action onInfo,

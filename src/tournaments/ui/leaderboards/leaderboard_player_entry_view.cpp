@@ -21,29 +21,32 @@
 namespace tessaly::tournaments {
 
 std::string PlayerEntryConfig::FormatScore(int score) const {
-  const auto texts = presentation::LocalizationControllerBase::Instance();
+  const auto texts = Services ? Services->Texts() : nullptr;
   return texts ? texts->NumberFormatter().FormatNumber(score, "N0") : std::to_string(score);
 }
 
 std::string PlayerEntryConfig::FormatName(const LeaderboardUserData& user, float maxWidth,
                                           const CharacterAdvance& advance) const {
-  const auto texts = presentation::LocalizationControllerBase::Instance();
+  const auto texts = Services ? Services->Texts() : nullptr;
   if (user.IsPlayer())
     return texts ? texts->ForDisplay(texts->GetValueByKey("tournaments_leaderboards_you_pointer")) : "";
   const std::string name = TrunkedText(user.Name(), Postfix, maxWidth, advance);
   return texts ? texts->ForDisplay(name) : name;
 }
 
-PlayerEntryConfig CreatePlayerEntryConfig(const TournamentEvent& tournament, LeaderboardType type,
-                                          const std::vector<RankInfo>& ranksInfo, bool isWidget) {
+PlayerEntryConfig CreatePlayerEntryConfig(TournamentsServicesPtr services, const TournamentEvent& tournament,
+                                          LeaderboardType type, const std::vector<RankInfo>& ranksInfo, bool isWidget) {
   const auto trophies = tournament.AvailableTrophies().find(type);
   // A board whose trophies never came has no rewarded places.
-  const TournamentsController* root = TournamentsController::Instance();
+  const TournamentsController* root = services ? services->Root() : nullptr;
+  const TournamentsController* enabled = root && root->IsEnabled() ? root : nullptr;
   return {.RanksInfo = trophies == tournament.AvailableTrophies().end() ? std::vector<RankInfo>()
                                                                         : CreateRanksInfo(trophies->second, ranksInfo),
           .Theme = LeaderboardPlayerEntryTheme(isWidget),
-          .Fonts = root && root->IsEnabled() ? &root->FontsProvider() : nullptr,
-          .AvatarController = root ? root->Data().AvatarController : nullptr};
+          .Fonts = enabled ? &enabled->FontsProvider() : nullptr,
+          .AvatarController = root ? root->Data().AvatarController : nullptr,
+          .UseSpecialIcon = enabled && enabled->Settings().UseSpecialIconOnPlayers,
+          .Services = std::move(services)};
 }
 
 void LeaderboardPlayerEntryView::Describe(base::Fields& fields) {
@@ -68,16 +71,18 @@ void LeaderboardPlayerEntryView::TakeDefaultOffsets() {
 
 void LeaderboardPlayerEntryView::OnCreate() {
   TakeDefaultOffsets();
-  const TournamentsController* root = TournamentsController::Instance();
-  if (root && root->IsEnabled() && root->Settings().UseSpecialIconOnPlayers && _specialIconTemplate) {
-    _specialIcon = &engine::Instantiate(*_specialIconTemplate, &GetNode());
-    _specialIcon->SetActive(true);
-  }
+}
+
+void LeaderboardPlayerEntryView::TryMakeSpecialIcon() {
+  if (_specialIcon || !_config->UseSpecialIcon || !_specialIconTemplate) return;
+  _specialIcon = &engine::Instantiate(*_specialIconTemplate, &GetNode());
+  _specialIcon->SetActive(true);
 }
 
 void LeaderboardPlayerEntryView::ConfigureEntryView(const PlayerEntryConfig& config, int index,
                                                     const LeaderboardUserData& user, bool hasDivider) {
   _config = &config;
+  TryMakeSpecialIcon();
   _index = index;
   _userInfo = user;
   _hasDivider = hasDivider;

@@ -6,6 +6,7 @@
 
 #include "engine/math/vector.h"
 #include "tournaments/records/leaderboard_data.h"
+#include "tournaments/tournaments_services.h"
 #include "tournaments/ui/leaderboards/leaderboard_player_entry_theme.h"
 #include "tournaments/ui/name_truncation.h"
 #include "tournaments/ui/ranks_info.h"
@@ -37,6 +38,10 @@ struct PlayerEntryConfig {
   const PlayerEntryFontsProvider* Fonts = nullptr;
   /// The host's; null gives rows without pictures.
   std::shared_ptr<IPlayerAvatarController> AvatarController;
+  /// The settings ask for a special icon beside the score.
+  bool UseSpecialIcon = false;
+  /// Where the texts come from; without them, scores are bare numbers and names stay unshaped.
+  TournamentsServicesPtr Services;
 
   std::string FormatScore(int score) const;
   /// The player's row reads "tournaments_leaderboards_you_pointer"; another name is cut to `maxWidth` with "...".
@@ -45,9 +50,9 @@ struct PlayerEntryConfig {
 };
 
 /// The rows' config for `tournament`'s board of `type`: the trophies it offers, by place, with their pictures from
-/// `ranksInfo`, and the screens' or the widget's colours.
-PlayerEntryConfig CreatePlayerEntryConfig(const TournamentEvent& tournament, LeaderboardType type,
-                                          const std::vector<RankInfo>& ranksInfo, bool isWidget);
+/// `ranksInfo`, the screens' or the widget's colours, and the module's fonts and settings from `services`.
+PlayerEntryConfig CreatePlayerEntryConfig(TournamentsServicesPtr services, const TournamentEvent& tournament,
+                                          LeaderboardType type, const std::vector<RankInfo>& ranksInfo, bool isWidget);
 
 /// One place of a leaderboard: its number (in its trophy's colour on a rewarded place, with the trophy beside it), the
 /// host's picture of the player when it gives one, the name and the score, a highlight behind the player's row and a
@@ -78,6 +83,8 @@ class LeaderboardPlayerEntryView final : public ui::RecyclerCell {
   void OnCreate() override;
 
  private:
+  /// The icon of the template beside the score, made once, the first time a config asks for it.
+  void TryMakeSpecialIcon();
   void UpdateView();
   /// The name's offsets as the template has them, once.
   void TakeDefaultOffsets();

@@ -6,8 +6,9 @@
 
 namespace tessaly::tournaments {
 
-PlayerEntryFontsProvider::PlayerEntryFontsProvider(const TournamentsSettings& settings)
-    : _fontsController(presentation::TextFontsControllerBase::Instance()),
+PlayerEntryFontsProvider::PlayerEntryFontsProvider(
+    const TournamentsSettings& settings, std::shared_ptr<presentation::TextFontsControllerBase> fontsController)
+    : _fontsController(std::move(fontsController)),
       _defaultPlainFont(settings.DefaultPlainFont),
       _boldPlainFont(settings.MediumPlainFont) {
   UpdateTextFonts();

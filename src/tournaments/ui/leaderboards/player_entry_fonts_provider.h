@@ -26,8 +26,9 @@ class PlayerEntryFontsProvider final : public base::Object {
   static constexpr presentation::ProjectFontStyle BoldFontStyle = presentation::ProjectFontStyle::SubheadlineBold;
   static constexpr presentation::ProjectFontStyle DefaultFontStyle = presentation::ProjectFontStyle::SubheadlineDefault;
 
-  /// Takes the application's fonts controller, when there is one, and the settings' two plain fonts.
-  explicit PlayerEntryFontsProvider(const TournamentsSettings& settings);
+  /// Follows `fontsController`, when there is one, and takes the settings' two plain fonts.
+  PlayerEntryFontsProvider(const TournamentsSettings& settings,
+                           std::shared_ptr<presentation::TextFontsControllerBase> fontsController);
   ~PlayerEntryFontsProvider() override;
 
   void UpdateTextFonts();

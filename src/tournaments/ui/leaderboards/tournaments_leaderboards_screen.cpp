@@ -1,7 +1,6 @@
 // The controllers of both forms of the leaderboards screen; their view is in the file beside.
 #include "tournaments/ui/leaderboards/tournaments_leaderboards_screen.h"
 
-#include "core/utils/routine_manager.h"
 #include "tournaments/backend/tournaments_backend_controller.h"
 #include "tournaments/tournament_event.h"
 #include "tournaments/tournaments_controller.h"
@@ -18,22 +17,34 @@ using Analytics = TournamentsAnalytics;
 
 constexpr float kPhoneCloseSeconds = 0.4f;
 
-TournamentsController* Root() {
-  TournamentsController* root = TournamentsController::Instance();
-  return root && root->IsEnabled() ? root : nullptr;
-}
-
-TournamentsUiController* Ui() {
-  TournamentsController* root = Root();
+TournamentsUiController* UiOf(const TournamentsServicesPtr& services) {
+  TournamentsController* root = services ? services->EnabledRoot() : nullptr;
   return root ? dynamic_cast<TournamentsUiController*>(&root->UiController()) : nullptr;
 }
 
-// The module root and the windows manager outlive a frame's wait; the window may not, so it is asked again.
+// The module is asked again after the wait, and the windows manager outlives it; the window may not.
 engine::Routine AtEndOfFrame(base::Action action) {
   co_await engine::EndOfFrame();
   base::Invoke(action);
 }
 }  // namespace
+
+template <class TView>
+void TournamentsLeaderboardsScreenControllerBase<TView>::Open(TournamentUISettings settings) {
+  _settings = std::move(settings);
+  _services = _settings->Services;
+  this->_view->SetServices(_services);
+}
+
+template <class TView>
+TournamentsController* TournamentsLeaderboardsScreenControllerBase<TView>::Root() const {
+  return _services ? _services->EnabledRoot() : nullptr;
+}
+
+template <class TView>
+TournamentsUiController* TournamentsLeaderboardsScreenControllerBase<TView>::Ui() const {
+  return UiOf(_services);
+}
 
 template <class TView>
 bool TournamentsLeaderboardsScreenControllerBase<TView>::IsSettingsValid() const {
@@ -93,14 +104,16 @@ void TournamentsLeaderboardsScreenControllerBase<TView>::OnSubscribe() {
   const base::Ref<ui::IWindowsManager> manager = this->_manager;
   if (_action == ActionAfterRequest::Close) {
     _action = ActionAfterRequest::None;
-    core::RoutineManager::StartCor(AtEndOfFrame([manager] {
-      if (manager) manager->Back();
-    }));
+    if (_services)
+      _services->StartRoutine(AtEndOfFrame([manager] {
+        if (manager) manager->Back();
+      }));
   } else if (_action == ActionAfterRequest::ShowFailPopUp) {
     _action = ActionAfterRequest::Close;
-    core::RoutineManager::StartCor(AtEndOfFrame([] {
-      if (TournamentsUiController* ui = Ui()) ui->ShowPopUp_Internal(PopUpType::LeaderboardUpdateFail);
-    }));
+    if (_services)
+      _services->StartRoutine(AtEndOfFrame([services = _services] {
+        if (TournamentsUiController* ui = UiOf(services)) ui->ShowPopUp_Internal(PopUpType::LeaderboardUpdateFail);
+      }));
   }
   TryShowTutorial();
 }
@@ -109,8 +122,8 @@ template <class TView>
 void TournamentsLeaderboardsScreenControllerBase<TView>::TryShowTutorial() {
   TournamentsUiController* ui = Ui();
   if (ui && !ui->IsTutorialPopUpShown())
-    core::RoutineManager::StartCor(AtEndOfFrame([] {
-      if (TournamentsUiController* later = Ui()) later->ShowTutorialPopUp();
+    _services->StartRoutine(AtEndOfFrame([services = _services] {
+      if (TournamentsUiController* later = UiOf(services)) later->ShowTutorialPopUp();
     }));
 }
 

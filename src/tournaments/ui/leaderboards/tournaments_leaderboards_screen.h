@@ -29,6 +29,8 @@ namespace tessaly::tournaments {
 class LeaderboardView;
 class LeaderboardsLayoutConfigurator;
 class TournamentEvent;
+class TournamentsController;
+class TournamentsUiController;
 
 /// The leaderboards' look: the calibration screen's buttons, the time left and one page per board, with a tab for
 /// each when there are two. Each board opens as the player last saw it and moves on to the current order.
@@ -38,7 +40,6 @@ class TournamentsLeaderboardsScreenView : public TournamentsCalibrationScreenVie
   base::Event<int> TabClicked;
 
   void Describe(base::Fields& fields) override;
-  void Init() override;
 
   virtual bool IsModal() const { return false; }
   /// Starts the countdown, makes the tabs and the boards, and opens the first board.
@@ -50,6 +51,8 @@ class TournamentsLeaderboardsScreenView : public TournamentsCalibrationScreenVie
   void FinishTournament(base::Action callback);
   bool HasLeaderboards() const;
   void OnOrientationChanged(ui::ZorScreenOrientation orientation) override;
+  /// Also lifts the burst over the screen when the settings sort screens, and lays it out for the device.
+  void SetServices(TournamentsServicesPtr services) override;
 
   int LastTab() const { return _lastTab; }
   /// The view of board `index`, once made.
@@ -130,7 +133,7 @@ class TournamentsLeaderboardsScreenControllerBase : public ui::AbstractWindowCon
   enum class ActionAfterRequest { None, Close, ShowFailPopUp };
 
   std::string ScreenId() const override { return kScreenId; }
-  void Open(TournamentUISettings settings) override { _settings = std::move(settings); }
+  void Open(TournamentUISettings settings) override;
   void ProceedTournamentFinished(base::Action onDone) override;
 
  protected:
@@ -142,8 +145,13 @@ class TournamentsLeaderboardsScreenControllerBase : public ui::AbstractWindowCon
   virtual void OnPlayButton(engine::Rect rect);
   void SendAction(TournamentsAnalytics::CloseAction action) const;
   bool IsSettingsValid() const;
+  /// The module while it is enabled, from the services of the last opening.
+  TournamentsController* Root() const;
+  TournamentsUiController* Ui() const;
 
   std::optional<TournamentUISettings> _settings;
+  /// From the settings of the last opening; kept after they are dropped, until the next.
+  TournamentsServicesPtr _services;
   TournamentsAnalytics::PopupType _leaderboardsType = TournamentsAnalytics::PopupType::tr_screen;
   /// Of the tournament shown, which may be freed before the screen hears of it.
   std::string _shownName;

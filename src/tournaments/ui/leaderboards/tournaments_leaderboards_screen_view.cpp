@@ -18,24 +18,13 @@
 #include "tournaments/ui/formatter_utils.h"
 #include "tournaments/ui/leaderboards/leaderboard_view.h"
 #include "tournaments/ui/leaderboards/leaderboards_layout_configurator.h"
+#include "tournaments/ui/leaderboards/tournaments_particles_layout_component.h"
 #include "tournaments/ui/tournaments_ui_controller.h"
 #include "ui/countdown/countdown.h"
 #include "ui/segmented/segmented_controls.h"
 #include "ui/slides/page_snap.h"
 
 namespace tessaly::tournaments {
-
-namespace {
-TournamentsController* Root() {
-  TournamentsController* root = TournamentsController::Instance();
-  return root && root->IsEnabled() ? root : nullptr;
-}
-
-TournamentsUiController* Ui() {
-  TournamentsController* root = Root();
-  return root ? dynamic_cast<TournamentsUiController*>(&root->UiController()) : nullptr;
-}
-}  // namespace
 
 void TournamentsLeaderboardsScreenView::Describe(base::Fields& fields) {
   TournamentsCalibrationScreenView::Describe(fields);
@@ -48,12 +37,16 @@ void TournamentsLeaderboardsScreenView::Describe(base::Fields& fields) {
   fields.Required("layout", _layout);
 }
 
-void TournamentsLeaderboardsScreenView::Init() {
-  TournamentsCalibrationScreenView::Init();
-  if (!_particles) return;
-  const TournamentsController* root = Root();
+void TournamentsLeaderboardsScreenView::SetServices(TournamentsServicesPtr services) {
+  const bool isFirst = !_services && services;
+  TournamentsCalibrationScreenView::SetServices(std::move(services));
+  if (!isFirst) return;
+  for (const auto& layout : GetNode().GetComponentsInChildren<TournamentsParticlesLayoutComponent>()) {
+    layout->Follow(*_services);
+  }
+  const TournamentsController* root = _services->EnabledRoot();
   const int order = root ? root->Settings().ScreenSortingOrder : -1;
-  if (order >= 0) _particles->SetSortingOrder(order + 1);
+  if (_particles && order >= 0) _particles->SetSortingOrder(order + 1);
 }
 
 bool TournamentsLeaderboardsScreenView::HasLeaderboards() const {
@@ -100,10 +93,9 @@ void TournamentsLeaderboardsScreenView::ConfigureView(TournamentEvent* tournamen
   if (!tournament) return;
   _currentTournament = tournament;
   _lastTab = -1;
-  const TournamentsController* root = Root();
+  const TournamentsController* root = _services ? _services->EnabledRoot() : nullptr;
   if (_timer && root) {
-    if (const auto texts = presentation::LocalizationControllerBase::Instance())
-      _timer->SetFormatter(FormatterUtils(*texts).MakeCountdownFormatter());
+    if (const auto texts = _services->Texts()) _timer->SetFormatter(FormatterUtils(*texts).MakeCountdownFormatter());
     const std::int64_t left = std::max<std::int64_t>(0, tournament->FinishDate() - root->Clock().ServerTimeStamp());
     // An end that the device's clock cannot reach leaves the board without its countdown.
     const auto deadline = core::ZTime::Now().TryAdd(base::TimeSpan::FromSeconds(static_cast<double>(left)));
@@ -122,7 +114,7 @@ void TournamentsLeaderboardsScreenView::ConfigureTabs(const TournamentEvent& tou
   if (!tabs) return;
   tabs->GetNode().SetActive(_hasSegmentedControls);
   if (!_hasSegmentedControls) return;
-  const auto texts = presentation::LocalizationControllerBase::Instance();
+  const auto texts = _services ? _services->Texts() : nullptr;
   ui::SegmentedControlsSetup setup;
   for (std::size_t board = 0; board < tournament.Leaderboards().size(); ++board) {
     const std::string key = "tournaments_leaderboards_tab_" + std::to_string(board);
@@ -144,7 +136,8 @@ void TournamentsLeaderboardsScreenView::ConfigureLeaderboards(const TournamentEv
   }
   _parentScrollSnap->LayOutPages();
   for (int index = 0; index < std::ssize(boards); ++index) {
-    PlayerEntryConfig config = CreatePlayerEntryConfig(tournament, boards[index].type, _ranksInfo, /*isWidget=*/false);
+    PlayerEntryConfig config =
+        CreatePlayerEntryConfig(_services, tournament, boards[index].type, _ranksInfo, /*isWidget=*/false);
     GetViewForLeaderboard(index).Init(std::move(config), tournament.Data().Progress().GetSeenPlayerRank(index),
                                       tournament.GetPlayerRank(index), boards[index], IsModal());
   }
@@ -161,7 +154,7 @@ LeaderboardView& TournamentsLeaderboardsScreenView::GetViewForLeaderboard(int in
   view.OnParticles.Subscribe(this, &TournamentsLeaderboardsScreenView::OnParticlesRequired);
   view.OnAnimatingStateChanged.Subscribe(this, &TournamentsLeaderboardsScreenView::OnAnimatingStateChanged);
   // Sideways drags on the rows turn the page only where the settings allow swiping between boards.
-  const TournamentsController* root = Root();
+  const TournamentsController* root = _services ? _services->EnabledRoot() : nullptr;
   const bool swipes = root && root->AppInfo().UseSwipeForLeaderboards();
   view.InitOuterScroll(swipes ? base::Ref<engine::Node>(&_parentScrollSnap->GetNode()) : nullptr);
   _leaderboardsView.resize(std::max<std::size_t>(_leaderboardsView.size(), index + 1));
@@ -285,7 +278,8 @@ void TournamentsLeaderboardsScreenView::OnParticlesRequired(engine::Node& row) {
 }
 
 void TournamentsLeaderboardsScreenView::OnAnimatingStateChanged() {
-  TournamentsUiController* ui = Ui();
+  TournamentsController* root = _services ? _services->EnabledRoot() : nullptr;
+  auto* ui = root ? dynamic_cast<TournamentsUiController*>(&root->UiController()) : nullptr;
   if (!ui) return;
   if (AnyBoardAnimates()) {
     ui->DisableAutorotation();

@@ -19,11 +19,15 @@ void TournamentsParticlesLayoutComponent::Describe(base::Fields& fields) {
 }
 
 void TournamentsParticlesLayoutComponent::OnCreate() {
-  const TournamentsController* root = TournamentsController::Instance();
-  if (root && root->Data().UiAdapter) _manager = root->Data().UiAdapter->GetWindowsManager();
+  ApplyScale();
+}
+
+void TournamentsParticlesLayoutComponent::Follow(const TournamentsServices& services) {
+  const TournamentsController* root = services.Root();
+  if (_manager || !root || !root->Data().UiAdapter) return;
+  _manager = root->Data().UiAdapter->GetWindowsManager();
   if (_manager)
     _manager->OrientationChanged.Subscribe(this, &TournamentsParticlesLayoutComponent::OnOrientationChanged);
-  ApplyScale();
 }
 
 void TournamentsParticlesLayoutComponent::OnDestroy() {

@@ -10,6 +10,8 @@ class IWindowsManager;
 
 namespace tessaly::tournaments {
 
+struct TournamentsServices;
+
 /// Places and scales the leaderboards' burst for a phone, an upright tablet or a tablet on its side, and again at each
 /// turn of the device. The engine is flat: positions and scales have two coordinates.
 ///
@@ -18,6 +20,8 @@ class TournamentsParticlesLayoutComponent final : public engine::Component {
  public:
   void Describe(base::Fields& fields) override;
   void ApplyScale();
+  /// Follows the turns of the windows manager that the module's host gives now, once.
+  void Follow(const TournamentsServices& services);
 
  protected:
   void OnCreate() override;

@@ -1,9 +1,9 @@
 #include "tournaments/ui/popups/finish_pop_ups.h"
 #include "tournaments/ui/click_sound.h"
 
+#include "awards/core/awards_manager.h"
 #include "awards/view/award_picture_view.h"
 #include "base/fields.h"
-#include "core/utils/routine_manager.h"
 #include "engine/canvas/canvas.h"
 #include "engine/widgets/button.h"
 #include "presentation/labels/localized_label_field_v2.h"
@@ -61,15 +61,16 @@ template <class TSettings>
 void FinishPopUpBase<TSettings>::OnButton() {
   if (IsSettingsValid())
     Analytics::TournamentScreenAction(_settings->Tournament->Name(), AnalyticsPopUpType(), Analytics::CloseAction::ok);
-  RequestClickSound();
+  RequestClickSound(_settings ? _settings->Services : nullptr);
   _manager->Back();
 }
 
 template <class TSettings>
 void FinishPopUpBase<TSettings>::AfterHide() {
   base::Action onClose = _settings ? std::move(_settings->OnClose) : base::Action();
+  const TournamentsServicesPtr services = _settings ? _settings->Services : nullptr;
   _settings.reset();
-  if (onClose) core::RoutineManager::StartCor(RunNextFrame(std::move(onClose)));
+  if (onClose && services) services->StartRoutine(RunNextFrame(std::move(onClose)));
 }
 
 template class FinishPopUpBase<TournamentAwardPopUpSettings>;
@@ -87,7 +88,9 @@ bool TournamentsFinishedWithAward::IsSettingsValid() const {
 void TournamentsFinishedWithAward::ShowLogic(base::Action onComplete) {
   FinishPopUpBase::ShowLogic(std::move(onComplete));
   // The picture view shows its placeholder until the thumbnail comes, and gives it back when it hides.
-  if (IsSettingsValid() && _awardPageView) _awardPageView->Show(_settings->MedalId);
+  if (!IsSettingsValid() || !_awardPageView) return;
+  if (_settings->Services) _awardPageView->SetManager(_settings->Services->Awards().get());
+  _awardPageView->Show(_settings->MedalId);
 }
 
 void TournamentsFinishedWithAward::AfterHide() {
@@ -101,7 +104,7 @@ void TournamentsCalibrationFinishedPopUpVc::Describe(base::Fields& fields) {
 }
 
 void TournamentsCalibrationFinishedPopUpVc::ShowLogic(base::Action onComplete) {
-  const TournamentsController* root = TournamentsController::Instance();
+  const TournamentsController* root = _settings && _settings->Services ? _settings->Services->Root() : nullptr;
   if (_description && root && !root->Settings().CalibrationFinishKey.empty())
     _description->SetKey(root->Settings().CalibrationFinishKey);
   FinishPopUpBase::ShowLogic(std::move(onComplete));

@@ -42,8 +42,7 @@ void TournamentsDebugAwardsWindow::OnDisable() {
 
 std::shared_ptr<awards::AwardsManager> TournamentsDebugAwardsWindow::Awards() const {
   if (_data) return _data->AwardsManager;
-  const TournamentsController* root = TournamentsController::Instance();
-  return root && root->IsEnabled() ? root->Data().AwardsManager : nullptr;
+  return _services && _services->EnabledRoot() ? _services->Awards() : nullptr;
 }
 
 void TournamentsDebugAwardsWindow::SetAward() {

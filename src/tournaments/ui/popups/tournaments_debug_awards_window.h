@@ -8,6 +8,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 #include "tournaments/tournaments_host_contract.h"
+#include "tournaments/tournaments_services.h"
 
 namespace tessaly::engine {
 class Button;
@@ -25,8 +26,9 @@ std::vector<std::uint32_t> ParseDebugAwardIds(std::string_view text);
 class TournamentsDebugAwardsWindow final : public engine::Component {
  public:
   void Describe(base::Fields& fields) override;
-  /// The host's services; without them, the module's.
+  /// The host's services; without them, the module's of `SetServices`.
   void SetData(TournamentsInitializationData data) { _data = std::move(data); }
+  void SetServices(TournamentsServicesPtr services) { _services = std::move(services); }
   void SetAward();
 
  protected:
@@ -40,6 +42,7 @@ class TournamentsDebugAwardsWindow final : public engine::Component {
   base::Ref<engine::Button> _awardButton;
   base::Ref<engine::TextInput> _awardIdField;
   std::optional<TournamentsInitializationData> _data;
+  TournamentsServicesPtr _services;
 };
 
 }  // namespace tessaly::tournaments

@@ -1,8 +1,8 @@
 #include "tournaments/ui/popups/tournaments_finished_with_awards.h"
 #include "tournaments/ui/click_sound.h"
 
+#include "awards/core/awards_manager.h"
 #include "awards/view/award_picture_view.h"
-#include "core/utils/routine_manager.h"
 #include "engine/scene/node.h"
 #include "tournaments/tournament_event.h"
 #include "tournaments/tournaments_analytics.h"
@@ -36,7 +36,11 @@ void TournamentsFinishedWithAwards::ShowLogic(base::Action onComplete) {
   // The pages stand in the order of their ids, as the medals do.
   const auto pictures = GetNode().GetComponentsInChildren<awards::AwardPictureView>();
   const std::vector<std::uint32_t>& medals = Settings()->Medals;
-  for (std::size_t k = 0; k < pictures.size() && k < medals.size(); ++k) pictures[k]->Show(medals[k]);
+  const auto manager = Settings()->Services ? Settings()->Services->Awards() : nullptr;
+  for (std::size_t k = 0; k < pictures.size() && k < medals.size(); ++k) {
+    if (manager) pictures[k]->SetManager(manager.get());
+    pictures[k]->Show(medals[k]);
+  }
 }
 
 void TournamentsFinishedWithAwards::SendOnBoardingStep(int stepNumber, int fromPage) {
@@ -53,14 +57,15 @@ void TournamentsFinishedWithAwards::ClosePopUp() {
 }
 
 void TournamentsFinishedWithAwards::RequestButtonSound() {
-  RequestClickSound();
+  RequestClickSound(Settings() ? Settings()->Services : nullptr);
 }
 
 void TournamentsFinishedWithAwards::AfterHide() {
   for (const auto& picture : GetNode().GetComponentsInChildren<awards::AwardPictureView>()) picture->Hide();
   base::Action onClose = Settings() ? Settings()->OnClose : base::Action();
+  const TournamentsServicesPtr services = Settings() ? Settings()->Services : nullptr;
   SlidedPopUpVc::AfterHide();
-  if (onClose && !IsShown()) core::RoutineManager::StartCor(RunNextFrame(std::move(onClose)));
+  if (onClose && services && !IsShown()) services->StartRoutine(RunNextFrame(std::move(onClose)));
 }
 
 }  // namespace tessaly::tournaments

@@ -51,7 +51,17 @@ void TournamentsTutorialPopUpVc::ClosePopUp() {
 }
 
 void TournamentsTutorialPopUpVc::RequestButtonSound() {
-  RequestClickSound();
+  RequestClickSound(Settings() ? Settings()->Services : nullptr);
+}
+
+void TournamentsTutorialPopUpVc::ShowLogic(base::Action onComplete) {
+  TournamentsSlidedPopUpVcBase::ShowLogic(std::move(onComplete));
+  // The pages are placed by now; each takes its text key from the module's settings.
+  const TournamentsController* root = Settings() && Settings()->Services ? Settings()->Services->Root() : nullptr;
+  if (!root) return;
+  for (const auto& page : GetNode().GetComponentsInChildren<TutorialSlideTextConfigurator>()) {
+    page->SetKeys(root->Settings().TutorialDescKey);
+  }
 }
 
 void TutorialSlideTextConfigurator::Describe(base::Fields& fields) {
@@ -61,9 +71,8 @@ void TutorialSlideTextConfigurator::Describe(base::Fields& fields) {
 }
 
 void TutorialSlideTextConfigurator::Start() {
-  const TournamentsController* root = TournamentsController::Instance();
-  if (!root || !_textField) return;
-  const auto& keys = root->Settings().TutorialDescKey;
+  if (!_keys || !_textField) return;
+  const std::vector<std::string>& keys = *_keys;
   if (_slideIndex >= 0 && _slideIndex < static_cast<int>(keys.size()) && !keys[_slideIndex].empty())
     _textField->SetKey(keys[_slideIndex]);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "tournaments/ui/popups/tournaments_slided_pop_up_vc_base.h"
 #include "tournaments/ui/tournament_ui_settings.h"
@@ -20,6 +22,8 @@ class TournamentsTutorialPopUpVc final : public TournamentsSlidedPopUpVcBase<Tou
 
  protected:
   void OnOpen() override;
+  /// Hands the pages their text keys.
+  void ShowLogic(base::Action onComplete) override;
   void ClosePopUp() override;
   void RequestButtonSound() override;
   void SendOnBoardingStep(int stepNumber, int fromPage) override;
@@ -30,16 +34,19 @@ class TournamentsTutorialPopUpVc final : public TournamentsSlidedPopUpVcBase<Tou
   int _step = 1;
 };
 
-/// Sets a tutorial page's text to the settings' key for its slide.
+/// Sets a tutorial page's text to the settings' key for its slide, when it starts.
 class TutorialSlideTextConfigurator final : public engine::Component {
  public:
   void Describe(base::Fields& fields) override;
+  /// The settings' keys, by slide; the pop-up hands them over as it places its pages.
+  void SetKeys(std::vector<std::string> keys) { _keys = std::move(keys); }
 
  private:
   void Start() override;
 
   base::Ref<presentation::LocalizedLabelFieldV2> _textField;
   int _slideIndex = 0;
+  std::optional<std::vector<std::string>> _keys;
 };
 
 }  // namespace tessaly::tournaments

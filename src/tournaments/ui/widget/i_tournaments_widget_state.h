@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tournaments/tournaments_services.h"
+
 namespace tessaly::tournaments {
 
 class TournamentEvent;
@@ -12,7 +14,8 @@ class ITournamentsWidgetState {
 
   virtual float PreferredHeight() const = 0;
   virtual float MinHeight() const = 0;
-  virtual void Init() = 0;
+  /// Takes what it reaches of the module, which the widget has from its host.
+  virtual void Init(TournamentsServicesPtr services) = 0;
   /// The level's result still waits for the server's answer.
   virtual void SetWaitingForUpdate(bool waiting) = 0;
   virtual void UpdateState(const TournamentEvent& tournament) = 0;

@@ -27,12 +27,8 @@
 namespace tessaly::tournaments {
 
 namespace {
-std::shared_ptr<presentation::LocalizationControllerBase> Texts() {
-  return presentation::LocalizationControllerBase::Instance();
-}
-
-std::string Shown(std::string_view key) {
-  const auto texts = Texts();
+std::string Shown(const TournamentsServicesPtr& services, std::string_view key) {
+  const auto texts = services ? services->Texts() : nullptr;
   return texts ? texts->ForDisplay(texts->GetValueByKey(key)) : std::string();
 }
 }  // namespace
@@ -77,19 +73,24 @@ void TournamentsWidgetController::Describe(base::Fields& fields) {
   fields.Optional("animStateContainer", _animStateContainer);
 }
 
+void TournamentsWidgetController::Initialize(const std::any& data) {
+  if (const auto* services = std::any_cast<TournamentsServicesPtr>(&data)) _services = *services;
+  Init();
+}
+
 void TournamentsWidgetController::Init() {
-  _controller = TournamentsController::Instance();
-  _calibrationStateContainer->Init();
-  _activeStateContainer->Init();
-  if (_animStateContainer) _animStateContainer->Init();
+  _calibrationStateContainer->Init(_services);
+  _activeStateContainer->Init(_services);
+  if (_animStateContainer) _animStateContainer->Init(_services);
 }
 
 bool TournamentsWidgetController::IsManagerEnabled() const {
-  return _controller && _controller->IsEnabled();
+  const TournamentsController* root = Root();
+  return root && root->IsEnabled();
 }
 
 int TournamentsWidgetController::GetWidgetStateOnShow() const {
-  return IsManagerEnabled() && _controller->EventController().HasActiveAndVisibleTournament() ? 1 : 0;
+  return IsManagerEnabled() && Root()->EventController().HasActiveAndVisibleTournament() ? 1 : 0;
 }
 
 void TournamentsWidgetController::Subscribe() {
@@ -136,18 +137,18 @@ void TournamentsWidgetController::Show() {
     return;
   }
   GetNode().SetActive(true);
-  if (_retryText) _retryText->SetText(Shown("tournaments_win_screen_retry_button"));
+  if (_retryText) _retryText->SetText(Shown(_services, "tournaments_win_screen_retry_button"));
   UpdateStats();
   if (!_isFollowing) {
     _isFollowing = true;
-    _controller->TournamentUpdated.Subscribe(this, &TournamentsWidgetController::UpdateStats);
+    Root()->TournamentUpdated.Subscribe(this, &TournamentsWidgetController::UpdateStats);
   }
   OnShow.Raise();
 }
 
 void TournamentsWidgetController::UpdateStats() {
   if (!IsManagerEnabled()) return;
-  const TournamentEvent* tournament = _controller->CurrentTournament();
+  const TournamentEvent* tournament = Root()->CurrentTournament();
   if (!tournament) {
     if (_seeAllButton) _seeAllButton->GetNode().SetActive(false);
     StopFollowing();
@@ -155,7 +156,7 @@ void TournamentsWidgetController::UpdateStats() {
   }
   if (_titleText) {
     const bool places = !_isNewWidget && tournament->Leaderboards().size() > 1;
-    _titleText->SetText(Shown(places ? "tournaments_widget_title_1" : "tournaments_widget_title"));
+    _titleText->SetText(Shown(_services, places ? "tournaments_widget_title_1" : "tournaments_widget_title"));
   }
   const bool calibrating = !tournament->IsCalibrated();
   ITournamentsWidgetState* shown = _activeStateContainer.Get();
@@ -187,7 +188,8 @@ void TournamentsWidgetController::OnDataLoaded() {
     if (_isNewWidget) _animStateContainer->ShowNoConnection();
     needScroll = true;
   }
-  const TournamentEvent* tournament = _controller->CurrentTournament();
+  const TournamentsController* root = Root();
+  const TournamentEvent* tournament = root ? root->CurrentTournament() : nullptr;
   if (!tournament || tournament->WaitingForUpdate()) return;
   if (_isNewWidget && _isPlayAnimation && tournament->IsCalibrated()) {
     // The configured board's seen place against the current place on the first board, as the host compares them.
@@ -221,12 +223,12 @@ std::string TournamentsWidgetController::PlaceText() const {
 
 void TournamentsWidgetController::OnSeeAll() {
   if (!IsManagerEnabled()) return;
-  RequestClickSound(_controller);
-  if (auto* ui = dynamic_cast<TournamentsUiController*>(&_controller->UiController())) ui->OnWidgetClicked();
+  RequestClickSound(Root());
+  if (auto* ui = dynamic_cast<TournamentsUiController*>(&Root()->UiController())) ui->OnWidgetClicked();
 }
 
 void TournamentsWidgetController::StopFollowing() {
-  if (_isFollowing && _controller) _controller->TournamentUpdated.UnsubscribeAll(this);
+  if (TournamentsController* root = Root(); _isFollowing && root) root->TournamentUpdated.UnsubscribeAll(this);
   _isFollowing = false;
 }
 

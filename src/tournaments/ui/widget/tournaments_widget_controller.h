@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tournaments/records/leaderboard_type.h"
+#include "tournaments/tournaments_services.h"
 #include "ui/widgets/abstract_widget_controller.h"
 
 namespace tessaly::engine {
@@ -63,6 +64,8 @@ class TournamentsWidgetController final : public ui::AbstractWidgetController {
 
   base::Ref<engine::CanvasGroup> Group() const override { return _rootBannerCanvasGroup; }
   base::Ref<engine::Node> ContentParent() const override { return _rootBannerRectTransform; }
+  /// `data` holds the host's `TournamentsServicesPtr`; without them the widget stays hidden.
+  void Initialize(const std::any& data) override;
   void Init() override;
   int GetWidgetStateOnShow() const override;
   void Subscribe() override;
@@ -92,6 +95,7 @@ class TournamentsWidgetController final : public ui::AbstractWidgetController {
   void StopFollowing();
   /// Once: whether the host should scroll to the widget, when the tournament's data is in or the device is offline.
   void OnDataLoaded();
+  TournamentsController* Root() const { return _services ? _services->Root() : nullptr; }
 
   base::Ref<engine::CanvasGroup> _rootBannerCanvasGroup;
   base::Ref<engine::Node> _rootBannerRectTransform;
@@ -106,7 +110,7 @@ class TournamentsWidgetController final : public ui::AbstractWidgetController {
   base::Ref<WidgetAnimationState> _animStateContainer;
   bool _isNewWidget = false;
   bool _isPlayAnimation = false;
-  TournamentsController* _controller = nullptr;
+  TournamentsServicesPtr _services;
   bool _isFollowing = false;
   bool _isDataLoaded = false;
   TournamentsWidgetScrollState _widgetScrollState = TournamentsWidgetScrollState::NoScroll;

@@ -14,15 +14,15 @@
 namespace tessaly::tournaments {
 
 namespace {
-std::string Shown(std::string_view key) {
-  const auto texts = presentation::LocalizationControllerBase::Instance();
+using Texts = std::shared_ptr<presentation::LocalizationControllerBase>;
+
+std::string Shown(const Texts& texts, std::string_view key) {
   return texts ? texts->ForDisplay(texts->GetValueByKey(key)) : std::string();
 }
 
 /// A place as a place, "#4", and not as a bare number that reads as a score. A bundle without the pattern shows the
 /// number alone.
-std::string PlaceShown(int place) {
-  const auto texts = presentation::LocalizationControllerBase::Instance();
+std::string PlaceShown(const Texts& texts, int place) {
   const std::string pattern = texts ? texts->GetValueByKey("tournaments_widget_place") : std::string();
   if (pattern.find("{0}") == std::string::npos) return std::to_string(place);
   return presentation::FormatShown(*texts, pattern, place);
@@ -64,12 +64,13 @@ void WidgetActiveState::Row::SetWaitingForUpdate(bool waiting) const {
   if (positionIndicator) positionIndicator->SetWaitingForUpdate(waiting);
 }
 
-void WidgetActiveState::Row::Show(const std::string& title, int rank, int delta, bool waiting) const {
+void WidgetActiveState::Row::Show(const Texts& texts, const std::string& title, int rank, int delta,
+                                  bool waiting) const {
   if (container) container->SetActive(true);
   if (name) name->SetText(title);
   if (position) {
     position->GetNode().SetActive(!waiting && rank >= 0);
-    if (rank >= 0) position->SetText(PlaceShown(rank + 1));
+    if (rank >= 0) position->SetText(PlaceShown(texts, rank + 1));
   }
   if (positionIndicator) positionIndicator->SetDelta(delta);
 }
@@ -82,22 +83,22 @@ void WidgetActiveState::SetWaitingForUpdate(bool waiting) {
 
 void WidgetActiveState::UpdateState(const TournamentEvent& tournament) {
   if (!tournament.HasLeaderboards()) return;
+  const auto texts = _services ? _services->Texts() : nullptr;
   const bool twoBoards = tournament.Leaderboards().size() > 1 && _row2.container;
-  _row1.Show(Shown(twoBoards ? "tournaments_widget_total_score" : "tournaments_widget_position"),
+  _row1.Show(texts, Shown(texts, twoBoards ? "tournaments_widget_total_score" : "tournaments_widget_position"),
              tournament.GetPlayerRank(0), tournament.GetRankDelta(0), _isWaiting);
   if (_rowScoreContainer) _rowScoreContainer->SetActive(!twoBoards);
   if (twoBoards) {
-    _row2.Show(Shown("tournaments_widget_best_score"), tournament.GetPlayerRank(1), tournament.GetRankDelta(1),
-               _isWaiting);
+    _row2.Show(texts, Shown(texts, "tournaments_widget_best_score"), tournament.GetPlayerRank(1),
+               tournament.GetRankDelta(1), _isWaiting);
     return;
   }
   if (_row2.container) _row2.container->SetActive(false);
   if (!_rowScoreText) return;
   // The server's total and what the levels still waiting for its answer add to it.
-  const auto texts = presentation::LocalizationControllerBase::Instance();
   const int total = tournament.LocalTotalScore();
   const std::string score = texts ? texts->NumberFormatter().FormatNumber(total, "N0") : std::to_string(total);
-  const TournamentsController* root = TournamentsController::Instance();
+  const TournamentsController* root = _services ? _services->Root() : nullptr;
   _rowScoreText->SetText(texts && root ? presentation::TranslateShown(*texts, root->Settings().BannerDescKey, score)
                                        : score);
 }

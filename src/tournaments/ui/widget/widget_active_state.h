@@ -10,6 +10,10 @@ class Label;
 class LayoutElement;
 }  // namespace tessaly::engine
 
+namespace tessaly::presentation {
+class LocalizationControllerBase;
+}
+
 namespace tessaly::tournaments {
 
 class TournamentEvent;
@@ -25,7 +29,7 @@ class WidgetActiveState final : public engine::Component, public ITournamentsWid
   /// As its layout element has them.
   float PreferredHeight() const override;
   float MinHeight() const override;
-  void Init() override {}
+  void Init(TournamentsServicesPtr services) override { _services = std::move(services); }
   void SetWaitingForUpdate(bool waiting) override;
   void UpdateState(const TournamentEvent& tournament) override;
   void SetStateEnabled(bool enabled) override;
@@ -42,7 +46,8 @@ class WidgetActiveState final : public engine::Component, public ITournamentsWid
     base::Ref<WidgetPositionIndicator> positionIndicator;
 
     void SetWaitingForUpdate(bool waiting) const;
-    void Show(const std::string& title, int rank, int delta, bool waiting) const;
+    void Show(const std::shared_ptr<presentation::LocalizationControllerBase>& texts, const std::string& title,
+              int rank, int delta, bool waiting) const;
   };
 
   base::Ref<engine::LayoutElement> _layoutElement;
@@ -51,6 +56,7 @@ class WidgetActiveState final : public engine::Component, public ITournamentsWid
   base::Ref<engine::Node> _rowScoreContainer;
   base::Ref<engine::Label> _rowScoreText;
   bool _isWaiting = false;
+  TournamentsServicesPtr _services;
 };
 
 }  // namespace tessaly::tournaments

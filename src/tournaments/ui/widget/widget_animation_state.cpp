@@ -23,16 +23,6 @@ namespace {
 using Analytics = TournamentsAnalytics;
 constexpr const char* kPlacement = "widget";
 
-TournamentsController* Root() {
-  TournamentsController* root = TournamentsController::Instance();
-  return root && root->IsEnabled() ? root : nullptr;
-}
-
-TournamentEvent* Current() {
-  TournamentsController* root = Root();
-  return root ? root->CurrentTournament() : nullptr;
-}
-
 bool IsOnline() {
   return engine::Device::Reachability() != engine::NetworkReachability::NotReachable;
 }
@@ -79,6 +69,19 @@ void WidgetAnimationState::SizeRetryButton() {
   button.SetSizeDelta({width, button.SizeDelta().y});
 }
 
+TournamentsController* WidgetAnimationState::Root() const {
+  return _services ? _services->EnabledRoot() : nullptr;
+}
+
+TournamentEvent* WidgetAnimationState::Current() const {
+  TournamentsController* root = Root();
+  return root ? root->CurrentTournament() : nullptr;
+}
+
+std::shared_ptr<presentation::LocalizationControllerBase> WidgetAnimationState::Texts() const {
+  return _services ? _services->Texts() : nullptr;
+}
+
 void WidgetAnimationState::SetWidgetParameters(bool isPlayAnimation, LeaderboardType type) {
   _isPlayAnimation = isPlayAnimation;
   _type = type;
@@ -92,7 +95,7 @@ void WidgetAnimationState::Configure(LeaderboardType type) {
   const int index = type == LeaderboardType::max_score ? 1 : 0;
   if (index >= static_cast<int>(tournament->Leaderboards().size())) return;
   const LeaderboardData& board = tournament->Leaderboards()[index];
-  PlayerEntryConfig config = CreatePlayerEntryConfig(*tournament, board.type, _ranksInfo, /*isWidget=*/true);
+  PlayerEntryConfig config = CreatePlayerEntryConfig(_services, *tournament, board.type, _ranksInfo, /*isWidget=*/true);
   _leaderboard->Init(std::move(config), tournament->Data().Progress().GetSeenPlayerRank(index),
                      tournament->GetPlayerRank(index), board);
   _isConfigured = true;
@@ -146,8 +149,7 @@ void WidgetAnimationState::ShowNoConnection() {
 void WidgetAnimationState::SetLook(WidgetState state) {
   _state = state;
   // The tournament's texts come with its bundle, after the template was made.
-  if (const auto texts = presentation::LocalizationControllerBase::Instance();
-      texts && state == WidgetState::NoInternet) {
+  if (const auto texts = Texts(); texts && state == WidgetState::NoInternet) {
     if (_textRetry) _textRetry->SetText(texts->ForDisplay(texts->GetValueByKey("tournaments_win_screen_retry_button")));
     if (_textNoInternet)
       _textNoInternet->SetText(texts->ForDisplay(texts->GetValueByKey("tournaments_no_internet_description")));
@@ -202,20 +204,18 @@ void WidgetAnimationState::OnLeaderboardAnimating(bool animating) {
 
 void WidgetAnimationState::Subscribe() {
   if (_retryButton) _retryButton->Clicked.Subscribe(this, &WidgetAnimationState::TryConnect);
-  if (const auto texts = presentation::LocalizationControllerBase::Instance())
-    texts->OnLanguageChange.Subscribe(this, &WidgetAnimationState::OnLanguageChange);
+  if (const auto texts = Texts()) texts->OnLanguageChange.Subscribe(this, &WidgetAnimationState::OnLanguageChange);
   _leaderboard->OnAnimatingStateChanged.Subscribe(this, &WidgetAnimationState::OnLeaderboardAnimating);
 }
 
 void WidgetAnimationState::Unsubscribe() {
   if (_retryButton) _retryButton->Clicked.UnsubscribeAll(this);
-  if (const auto texts = presentation::LocalizationControllerBase::Instance())
-    texts->OnLanguageChange.Unsubscribe(this, &WidgetAnimationState::OnLanguageChange);
+  if (const auto texts = Texts()) texts->OnLanguageChange.Unsubscribe(this, &WidgetAnimationState::OnLanguageChange);
   _leaderboard->OnAnimatingStateChanged.UnsubscribeAll(this);
 }
 
 void WidgetAnimationState::OnLanguageChange() {
-  if (const auto texts = presentation::LocalizationControllerBase::Instance(); texts && _textRetry)
+  if (const auto texts = Texts(); texts && _textRetry)
     _textRetry->SetText(texts->ForDisplay(texts->GetValueByKey("tournaments_win_screen_retry_button")));
   SizeRetryButton();
 }

@@ -15,9 +15,14 @@ class Label;
 class LayoutElement;
 }  // namespace tessaly::engine
 
+namespace tessaly::presentation {
+class LocalizationControllerBase;
+}
+
 namespace tessaly::tournaments {
 
 class TournamentEvent;
+class TournamentsController;
 class WidgetLeaderboardView;
 
 /// What the animated widget shows.
@@ -47,7 +52,7 @@ class WidgetAnimationState final : public engine::Component, public ITournaments
   /// As its layout element has them.
   float PreferredHeight() const override;
   float MinHeight() const override;
-  void Init() override {}
+  void Init(TournamentsServicesPtr services) override { _services = std::move(services); }
   /// The loader stands for the wait.
   void SetWaitingForUpdate(bool /*waiting*/) override {}
   void UpdateState(const TournamentEvent& tournament) override;
@@ -69,6 +74,10 @@ class WidgetAnimationState final : public engine::Component, public ITournaments
   void OnDestroy() override { Stop(); }
 
  private:
+  /// The module while it is enabled, and its current tournament.
+  TournamentsController* Root() const;
+  TournamentEvent* Current() const;
+  std::shared_ptr<presentation::LocalizationControllerBase> Texts() const;
   void Configure(LeaderboardType type);
   void ShowLeaderboard();
   void SetLook(WidgetState state);
@@ -96,6 +105,7 @@ class WidgetAnimationState final : public engine::Component, public ITournaments
   LeaderboardType _type = LeaderboardType::total_score;
   engine::RoutineHandle _loading;
   engine::RoutineHandle _reconnect;
+  TournamentsServicesPtr _services;
 };
 
 }  // namespace tessaly::tournaments

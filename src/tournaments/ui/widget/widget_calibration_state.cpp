@@ -34,8 +34,8 @@ void WidgetCalibrationState::UpdateState(const TournamentEvent& tournament) {
 }
 
 void WidgetCalibrationState::ShowText(const TournamentEvent& tournament) {
-  const auto texts = presentation::LocalizationControllerBase::Instance();
-  const TournamentsController* root = TournamentsController::Instance();
+  const auto texts = _services ? _services->Texts() : nullptr;
+  const TournamentsController* root = _services ? _services->Root() : nullptr;
   if (!texts || !root) return;
   if (tournament.WaitingForUpdate()) {
     _calibrationText->SetText(texts->ForDisplay(texts->GetValueByKey("tournaments_widget_calibration_no_internet")));

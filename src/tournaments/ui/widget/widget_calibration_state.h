@@ -22,7 +22,7 @@ class WidgetCalibrationState final : public engine::Component, public ITournamen
 
   float PreferredHeight() const override { return Height(/*preferred=*/true); }
   float MinHeight() const override { return Height(/*preferred=*/false); }
-  void Init() override {}
+  void Init(TournamentsServicesPtr services) override { _services = std::move(services); }
   void SetWaitingForUpdate(bool waiting) override;
   void UpdateState(const TournamentEvent& tournament) override;
   void SetStateEnabled(bool enabled) override;
@@ -38,6 +38,7 @@ class WidgetCalibrationState final : public engine::Component, public ITournamen
   base::Ref<engine::LinearLayoutGroup> _layoutGroup;
   base::Ref<engine::Node> _noInternetElement;
   base::Ref<engine::Node> _descriptionElement;
+  TournamentsServicesPtr _services;
 };
 
 }  // namespace tessaly::tournaments

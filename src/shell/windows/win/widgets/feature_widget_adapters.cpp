@@ -26,8 +26,8 @@ void TournamentsWidgetAdapter::PrepareForShowAnimation() {
   Controller()->Group()->SetAlpha(0);
 }
 
-void TournamentsWidgetAdapter::InitializeAdapterInternal(const WidgetAdapterData& data) {
-  Controller()->Initialize(data);
+void TournamentsWidgetAdapter::InitializeAdapterInternal(const WidgetAdapterData& /*data*/) {
+  Controller()->Initialize(_widgetData);
 }
 
 engine::Tween TournamentsWidgetAdapter::AnimateAppearWidget(ui::AbstractWidgetController& widget, float delay,

@@ -21,7 +21,10 @@ class WidgetProvider final : public engine::DataAsset {
 /// The widget gets the adapter's data.
 class TournamentsWidgetAdapter final : public WinScreenWidgetAdapterBase {
  public:
-  using WinScreenWidgetAdapterBase::WinScreenWidgetAdapterBase;
+  /// The widget is initialised with `widgetData`, its provider's.
+  TournamentsWidgetAdapter(base::Ref<ui::AbstractWidgetController> widgetTemplate, WidgetAdapterData data,
+                           std::any widgetData)
+      : WinScreenWidgetAdapterBase(std::move(widgetTemplate), data), _widgetData(std::move(widgetData)) {}
 
   /// Only makes it clear: the animation shows it.
   void PrepareForShowAnimation() override;
@@ -30,6 +33,8 @@ class TournamentsWidgetAdapter final : public WinScreenWidgetAdapterBase {
   void InitializeAdapterInternal(const WidgetAdapterData& data) override;
   engine::Tween AnimateAppearWidget(ui::AbstractWidgetController& widget, float delay, float duration,
                                     base::Action onComplete) override;
+
+  std::any _widgetData;
 };
 
 /// The widget of one running event, which gets that event's data. A frame after it shows, once its layout has

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <map>
 #include <memory>
 
@@ -21,6 +22,8 @@ class IWidgetProvider {
   virtual ~IWidgetProvider() = default;
   virtual bool IsWidgetActiveForGameMode(game::GameMode gameMode, bool isTutorial) const = 0;
   virtual base::Ref<ui::AbstractWidgetController> ProvideTemplate() = 0;
+  /// What each widget made from the template is initialised with; empty unless the feature says otherwise.
+  virtual std::any WidgetData() const { return {}; }
 };
 
 /// The project's registry of the widgets that a result screen may show.
