@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "base/date_time.h"
 #include "base/guard.h"
@@ -13,7 +14,9 @@ namespace tessaly::events {
 /// Unix seconds are read as a local wall-clock time, as the framework's event times are.
 class CommonEventTerminator final : public base::Object {
  public:
-  explicit CommonEventTerminator(std::uint32_t terminateAfter) : _terminateAfter(terminateAfter) {}
+  /// Waits on the timers of `timers`, which the event type has from the framework's services.
+  CommonEventTerminator(std::uint32_t terminateAfter, std::function<base::Ref<core::WallClockTimers>()> timers)
+      : _terminateAfter(terminateAfter), _timers(std::move(timers)) {}
   ~CommonEventTerminator() override { Stop(); }
 
   /// Called when the timer fires, never at `Launch` or `ForceCheck`.
@@ -34,6 +37,7 @@ class CommonEventTerminator final : public base::Object {
   void OnElapsed();
 
   std::uint32_t _terminateAfter;
+  std::function<base::Ref<core::WallClockTimers>()> _timers;
   bool _isTerminated = false;
   base::DateTime _finishDateTime;
   std::uint32_t _unix = 0;

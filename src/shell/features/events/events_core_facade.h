@@ -5,6 +5,7 @@
 
 #include "base/ref.h"
 #include "core/di/z_initialize_base.h"
+#include "events/framework/events_services.h"
 #include "shell/features/i_events_core_facade.h"
 
 namespace tessaly::events {
@@ -32,6 +33,8 @@ class EventsCoreFacade final : public core::ZInitializeBase, public IEventsCoreF
   explicit EventsCoreFacade(base::Ref<EventsCoreFeatureConfig> featureConfig);
   ~EventsCoreFacade() override;
 
+  /// The framework's two flags: enabled and initialised.
+  static bool IsFrameworkReady();
   bool IsEnabled() const override;
   events::SubControllerPublicApi* PublicApi() const override;
   base::Ref<EventsCoreFeatureConfig> FeatureConfig() const override { return _featureConfig; }
@@ -53,6 +56,8 @@ class EventsCoreFacade final : public core::ZInitializeBase, public IEventsCoreF
  private:
   class PopupApi;
 
+  /// What the framework reaches of the application, from the application's own services.
+  static events::EventsServices Services();
   void AddSceneSettings();
   /// The preparation event's type controller, with this game's adapter and the feature's settings.
   std::shared_ptr<events::IEventTypeController> CreatePreparationController(EventPreparationSettingsData settings);
