@@ -77,8 +77,8 @@ bool EventsCoreFacade::IsEnabled() const {
   return IsFrameworkReady();
 }
 
-events::SubControllerPublicApi* EventsCoreFacade::PublicApi() const {
-  return _eventsController ? _eventsController->PublicApi().get() : nullptr;
+std::shared_ptr<events::SubControllerPublicApi> EventsCoreFacade::PublicApi() const {
+  return _eventsController ? _eventsController->PublicApi() : nullptr;
 }
 
 std::shared_ptr<IEventsLevelSender> EventsCoreFacade::AppStateSender() const {
@@ -162,7 +162,7 @@ void EventsCoreFacade::AddSceneSettings() {
 }
 
 bool EventsCoreFacade::OpenEventScreen(const EventPlayRequestPtr& request, std::string_view placement) {
-  auto* api = PublicApi();
+  const auto api = PublicApi();
   return request && IsEnabled() && api && api->Ui.OpenEventScreen(*request, placement);
 }
 

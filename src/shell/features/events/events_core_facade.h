@@ -9,8 +9,9 @@
 #include "shell/features/i_events_core_facade.h"
 
 namespace tessaly::events {
+class EventsController;
 class IEventTypeController;
-}
+}  // namespace tessaly::events
 
 namespace tessaly::shell {
 
@@ -36,9 +37,10 @@ class EventsCoreFacade final : public core::ZInitializeBase, public IEventsCoreF
   /// The framework's two flags: enabled and initialised.
   static bool IsFrameworkReady();
   bool IsEnabled() const override;
-  events::SubControllerPublicApi* PublicApi() const override;
+  std::shared_ptr<events::SubControllerPublicApi> PublicApi() const override;
   base::Ref<EventsCoreFeatureConfig> FeatureConfig() const override { return _featureConfig; }
-  std::shared_ptr<events::EventsController> EventsController() const override { return _eventsController; }
+  /// The framework's root, for the composition root that holds this facade; the door does not hand it out.
+  std::shared_ptr<events::EventsController> EventsController() const { return _eventsController; }
   std::shared_ptr<IEventsLevelSender> AppStateSender() const override;
 
   bool OpenEventScreen(const EventPlayRequestPtr& request, std::string_view placement) override;
