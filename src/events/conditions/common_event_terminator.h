@@ -1,12 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "base/date_time.h"
 #include "base/guard.h"
 #include "base/object.h"
-#include "core/timers/wall_clock_timers.h"
+#include "events/processing/timers/events_timer_behaviour.h"
 
 namespace tessaly::events {
 
@@ -15,7 +14,7 @@ namespace tessaly::events {
 class CommonEventTerminator final : public base::Object {
  public:
   /// Waits on the timers of `timers`, which the event type has from the framework's services.
-  CommonEventTerminator(std::uint32_t terminateAfter, std::function<base::Ref<core::WallClockTimers>()> timers)
+  CommonEventTerminator(std::uint32_t terminateAfter, TimersSource timers)
       : _terminateAfter(terminateAfter), _timers(std::move(timers)) {}
   ~CommonEventTerminator() override { Stop(); }
 
@@ -37,7 +36,7 @@ class CommonEventTerminator final : public base::Object {
   void OnElapsed();
 
   std::uint32_t _terminateAfter;
-  std::function<base::Ref<core::WallClockTimers>()> _timers;
+  TimersSource _timers;
   bool _isTerminated = false;
   base::DateTime _finishDateTime;
   std::uint32_t _unix = 0;

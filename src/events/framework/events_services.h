@@ -28,8 +28,8 @@ struct EventsServices {
   /// The application's texts, its language and its number forms.
   std::function<std::shared_ptr<presentation::LocalizationControllerBase>()> localization;
 
+  /// None without a source.
   base::Ref<core::WallClockTimers> Timers() const;
-  std::shared_ptr<presentation::LocalizationControllerBase> Localization() const;
 };
 
 }  // namespace tessaly::events
