@@ -24,17 +24,19 @@ using namespace test;
 
 class EventsCoreHosting : public AppTest {
  public:
-  static IEventsCoreFacade& Facade() { return Service<IEventsCoreFacade>(); }
+  static IEventsCoreFacade& Door() { return Service<IEventsCoreFacade>(); }
+  /// The real facade, which holds the framework's root.
+  static EventsCoreFacade& Facade() { return dynamic_cast<EventsCoreFacade&>(Door()); }
   int EventsCalls(std::string_view path) { return Backend().CountCalls(path); }
 };
 
 TEST_F(EventsCoreHosting, TheShippedConfigBindsTheRealFacadeWhichStartsBeforeTheMenu) {
   BootToMenu();
-  ASSERT_NE(dynamic_cast<EventsCoreFacade*>(&Facade()), nullptr);
-  EXPECT_TRUE(Facade().IsEnabled());
+  ASSERT_NE(dynamic_cast<EventsCoreFacade*>(&Door()), nullptr);
+  EXPECT_TRUE(Door().IsEnabled());
   EXPECT_TRUE(events::EventsController::IsInitialized());
-  EXPECT_NE(Facade().PublicApi(), nullptr);
-  EXPECT_NE(Facade().TryCreatePopUpProvider({}), nullptr);
+  EXPECT_NE(Door().PublicApi(), nullptr);
+  EXPECT_NE(Door().TryCreatePopUpProvider({}), nullptr);
   // The CDN list is asked at once, and the master config for the preparation event.
   EXPECT_EQ(EventsCalls("/events/api/v2/coord"), 1);
   EXPECT_GE(EventsCalls("/events/api/v2/event_core"), 1);
@@ -106,7 +108,7 @@ TEST_F(EventsCoreHosting, TheProjectsWindowsFindTheFrameworksCommonPopupsAndAler
 
 TEST_F(EventsCoreHosting, ThePreparationEventGetsTheShippedListsAsCodesByLevelsMode) {
   BootToMenu();
-  const auto data = Facade().FeatureConfig()->PreparationFeatureConfig()->SettingsData();
+  const auto data = Door().FeatureConfig()->PreparationFeatureConfig()->SettingsData();
   using Map = std::map<int, std::vector<int>>;
   const int ladder = static_cast<int>(GameMode::Default);
   const int events = static_cast<int>(GameMode::EventsCoreBase);
@@ -118,15 +120,15 @@ TEST_F(EventsCoreHosting, ThePreparationEventGetsTheShippedListsAsCodesByLevelsM
 TEST_F(EventsCoreHosting, WithThePreparationEventSwitchedOffNoMasterConfigIsAsked) {
   Options.plugins.remoteConfig = base::ParseJson(R"({"events_preparation_enabled": 0})");
   BootToMenu();
-  EXPECT_TRUE(Facade().IsEnabled());
+  EXPECT_TRUE(Door().IsEnabled());
   EXPECT_EQ(EventsCalls("/events/api/v2/event_core"), 0);
 }
 
 TEST_F(EventsCoreHosting, SwitchedOffRemotelyItAsksNothingAndRefusesLinks) {
   Options.plugins.remoteConfig = base::ParseJson(R"({"events_core_enabled": 0})");
   BootToMenu();
-  EXPECT_FALSE(Facade().IsEnabled());
-  EXPECT_EQ(Facade().TryCreatePopUpProvider({}), nullptr);
+  EXPECT_FALSE(Door().IsEnabled());
+  EXPECT_EQ(Door().TryCreatePopUpProvider({}), nullptr);
   EXPECT_EQ(EventsCalls("/events/"), 0);
   EXPECT_FALSE(Service<DeeplinkHandler>().ProcessDeeplink("tessaly://preparation"));
   // No banner of the framework's, while the carousel keeps the other features' banners.

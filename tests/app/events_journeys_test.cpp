@@ -199,7 +199,7 @@ TEST_F(EventsJourney, APackageThatChangesIsFetchedAsAnUpdateAndTakesItsPlaceAtTh
 
 TEST_F(EventsJourney, OfflineAfterAnOnlineRunTheCachedConfigIsReplayedWithItsSavedPackages) {
   BootAndSettle();
-  const auto& controller = *Service<IEventsCoreFacade>().EventsController();
+  const auto& controller = *dynamic_cast<EventsCoreFacade&>(Service<IEventsCoreFacade>()).EventsController();
   const events::MasterConfigPtr online = controller.MasterConfig()->CurrentMasterConfig();
   ASSERT_TRUE(online && !online->Content.empty());
 
@@ -207,7 +207,7 @@ TEST_F(EventsJourney, OfflineAfterAnOnlineRunTheCachedConfigIsReplayedWithItsSav
   Relaunch();
   RunSeconds(5);
   EXPECT_EQ(Backend().CountCalls("/events/"), 0);
-  const auto& offline = *Service<IEventsCoreFacade>().EventsController();
+  const auto& offline = *dynamic_cast<EventsCoreFacade&>(Service<IEventsCoreFacade>()).EventsController();
   EXPECT_TRUE(events::MasterConfigExt::IsEquals(offline.MasterConfig()->CurrentMasterConfig(), online));
   for (const auto& package : online->Content[0]->Packages) {
     EXPECT_TRUE(offline.Packages()->IsPackageDownloaded(package, true)) << package->PackageId;

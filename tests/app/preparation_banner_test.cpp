@@ -108,7 +108,7 @@ TEST_F(PreparationBannerJourney, AFreshDataFolderShowsTheBannerCountingDownToThe
 
 TEST_F(PreparationBannerJourney, TheEventsLevelsStayValidatedAtEveryLaunchOnlineOrOffline) {
   const auto isValidated = [] {
-    auto* api = Service<IEventsCoreFacade>().PublicApi();
+    const auto api = Service<IEventsCoreFacade>().PublicApi();
     return api && Event() && api->Events.IsEventLevelsValidated(101, Event()->EventId());
   };
   BootToMenu();

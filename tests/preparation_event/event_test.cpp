@@ -22,6 +22,7 @@
 #include "presentation/sound/sound_engine_settings.h"
 #include "storage/serializer/generated.h"
 #include "support/events/fake_hosts.h"
+#include "support/events/fake_packages.h"
 #include "support/platform/analytics_events.h"
 #include "support/storage/storage_test.h"
 #include "ui/feature_data/feature_themes.h"
@@ -32,44 +33,7 @@ namespace {
 using events::MasterConfigEventPackage;
 using enum PreparationEventState;
 
-/// Packages that are on disk or not, as the test says.
-class FakePackages final : public events::ICommonEventPackagesService {
- public:
-  std::set<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>> onDisk;
-  std::vector<std::pair<events::MasterConfigEventPackagePtr, OnDone>> requests;
-  std::vector<std::uint32_t> removed;
-
-  static auto Key(const MasterConfigEventPackage& package) {
-    return std::tuple(package.PackageType, package.PackageId, package.UpdatedAtUnix);
-  }
-  void Put(const MasterConfigEventPackage& package) { onDisk.insert(Key(package)); }
-
-  void RequestDownloadPackage(const events::MasterConfigEventPackagePtr& package, OnDone onDone,
-                              const events::AnalyticsEventMeta&, bool, bool) override {
-    requests.emplace_back(package, std::move(onDone));
-  }
-  void RequestForceLastAttempt(const events::MasterConfigEventPackagePtr&, const events::AnalyticsEventMeta&) override {
-  }
-  void AbortDownloadPackage(const events::MasterConfigEventPackagePtr&) override {}
-  void RemovePackage(const events::MasterConfigEventPackagePtr& package) override {
-    if (!package) return;
-    removed.push_back(package->PackageType);
-    std::erase_if(onDisk, [&](const auto& key) {
-      return std::get<0>(key) == package->PackageType && std::get<1>(key) == package->PackageId;
-    });
-  }
-  void RemovePackageUpdate(const events::MasterConfigEventPackagePtr&) override {}
-  bool IsPackageDownloaded(const events::MasterConfigEventPackagePtr& package, bool withVersionCheck) override {
-    if (!package) return false;
-    if (withVersionCheck) return onDisk.contains(Key(*package));
-    return std::ranges::any_of(onDisk, [&](const auto& key) {
-      return std::get<0>(key) == package->PackageType && std::get<1>(key) == package->PackageId;
-    });
-  }
-  bool IsPackageUpdateDownloaded(const events::MasterConfigEventPackagePtr& package) override {
-    return IsPackageDownloaded(package, true);
-  }
-};
+using test::FakePackages;
 
 std::uint32_t Now() {
   return core::ToUnixTimestamp(core::ZTime::Now());

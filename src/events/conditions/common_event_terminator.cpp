@@ -22,7 +22,7 @@ bool CommonEventTerminator::Launch(std::uint32_t finishDate) {
     _isTerminated = true;
     return true;
   }
-  if (const auto timers = core::WallClockTimers::Instance()) {
+  if (const auto timers = _timers ? _timers() : nullptr) {
     _timerData = timers->SetupTimer(_finishDateTime, core::TimerCallback::Of(this, &CommonEventTerminator::OnElapsed));
   }
   return false;
@@ -43,7 +43,7 @@ bool CommonEventTerminator::ForceCheck() {
 void CommonEventTerminator::Stop() {
   _unix = 0;
   if (!_timerData) return;
-  if (const auto timers = core::WallClockTimers::Instance()) timers->StopTimer(_timerData);
+  if (const auto timers = _timers ? _timers() : nullptr) timers->StopTimer(_timerData);
   _timerData = nullptr;
 }
 

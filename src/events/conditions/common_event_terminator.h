@@ -5,7 +5,7 @@
 #include "base/date_time.h"
 #include "base/guard.h"
 #include "base/object.h"
-#include "core/timers/wall_clock_timers.h"
+#include "events/processing/timers/events_timer_behaviour.h"
 
 namespace tessaly::events {
 
@@ -13,7 +13,9 @@ namespace tessaly::events {
 /// Unix seconds are read as a local wall-clock time, as the framework's event times are.
 class CommonEventTerminator final : public base::Object {
  public:
-  explicit CommonEventTerminator(std::uint32_t terminateAfter) : _terminateAfter(terminateAfter) {}
+  /// Waits on the timers of `timers`, which the event type has from the framework's services.
+  CommonEventTerminator(std::uint32_t terminateAfter, TimersSource timers)
+      : _terminateAfter(terminateAfter), _timers(std::move(timers)) {}
   ~CommonEventTerminator() override { Stop(); }
 
   /// Called when the timer fires, never at `Launch` or `ForceCheck`.
@@ -34,6 +36,7 @@ class CommonEventTerminator final : public base::Object {
   void OnElapsed();
 
   std::uint32_t _terminateAfter;
+  TimersSource _timers;
   bool _isTerminated = false;
   base::DateTime _finishDateTime;
   std::uint32_t _unix = 0;

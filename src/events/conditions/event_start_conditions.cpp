@@ -19,7 +19,7 @@ void EventStartConditionDateBase::OnStart() {
     OnReached();
     return;
   }
-  if (const auto timers = EventsTimerBehaviour::Instance()) {
+  if (const auto timers = _timers ? _timers() : nullptr) {
     _timerData =
         timers->SetupTimer(_requiredDateTime, core::TimerCallback::Of(this, &EventStartConditionDateBase::OnTimer));
   }
@@ -27,7 +27,7 @@ void EventStartConditionDateBase::OnStart() {
 
 void EventStartConditionDateBase::StopTimer() {
   if (!_timerData) return;
-  if (const auto timers = EventsTimerBehaviour::Instance()) timers->StopTimer(_timerData);
+  if (const auto timers = _timers ? _timers() : nullptr) timers->StopTimer(_timerData);
   _timerData = nullptr;
 }
 

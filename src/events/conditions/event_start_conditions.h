@@ -22,7 +22,9 @@ class EventStartConditionDateBase : public EventStartConditionBase {
   bool TryGetStartDate(base::DateTime& date) const override;
 
  protected:
-  using EventStartConditionBase::EventStartConditionBase;
+  explicit EventStartConditionDateBase(TimersSource timers) : _timers(std::move(timers)) {}
+  EventStartConditionDateBase(TimersSource timers, std::uint32_t eventType, std::uint32_t eventId)
+      : EventStartConditionBase(eventType, eventId), _timers(std::move(timers)) {}
 
   /// The date-time this kind waits for, computed at `Start`.
   virtual base::DateTime RequiredDateTime() const = 0;
@@ -37,15 +39,18 @@ class EventStartConditionDateBase : public EventStartConditionBase {
   void OnTimer() { OnReached(); }
   void StopTimer();
 
+  TimersSource _timers;
   TimerHandle _timerData;
 };
 
 /// The value's UTC clock reading used as a local wall-clock time: 10:00 UTC starts at 10:00 local in every zone.
 class EventStartConditionDateLocal final : public EventStartConditionDateBase {
  public:
-  explicit EventStartConditionDateLocal(std::uint32_t dateTime) : _dateTimeUnix(dateTime) {}
-  EventStartConditionDateLocal(std::uint32_t dateTime, std::uint32_t eventType, std::uint32_t eventId)
-      : EventStartConditionDateBase(eventType, eventId), _dateTimeUnix(dateTime) {}
+  EventStartConditionDateLocal(std::uint32_t dateTime, TimersSource timers)
+      : EventStartConditionDateBase(std::move(timers)), _dateTimeUnix(dateTime) {}
+  EventStartConditionDateLocal(std::uint32_t dateTime, TimersSource timers, std::uint32_t eventType,
+                               std::uint32_t eventId)
+      : EventStartConditionDateBase(std::move(timers), eventType, eventId), _dateTimeUnix(dateTime) {}
 
  protected:
   base::DateTime RequiredDateTime() const override;
@@ -57,9 +62,11 @@ class EventStartConditionDateLocal final : public EventStartConditionDateBase {
 /// The local wall-clock time of an instant, with the device's offset from UTC taken once, at `Start`.
 class EventStartConditionDateUtc final : public EventStartConditionDateBase {
  public:
-  explicit EventStartConditionDateUtc(std::uint32_t dateTime) : _dateTimeUnix(dateTime) {}
-  EventStartConditionDateUtc(std::uint32_t dateTime, std::uint32_t eventType, std::uint32_t eventId)
-      : EventStartConditionDateBase(eventType, eventId), _dateTimeUnix(dateTime) {}
+  EventStartConditionDateUtc(std::uint32_t dateTime, TimersSource timers)
+      : EventStartConditionDateBase(std::move(timers)), _dateTimeUnix(dateTime) {}
+  EventStartConditionDateUtc(std::uint32_t dateTime, TimersSource timers, std::uint32_t eventType,
+                             std::uint32_t eventId)
+      : EventStartConditionDateBase(std::move(timers), eventType, eventId), _dateTimeUnix(dateTime) {}
 
  protected:
   base::DateTime RequiredDateTime() const override;
@@ -73,11 +80,13 @@ class EventStartConditionDays final : public EventStartConditionDateBase {
  public:
   static constexpr int StartHour = 7;
 
-  EventStartConditionDays(std::uint32_t days, const platform::IZorAppController* appController)
-      : _days(days), _appController(appController) {}
-  EventStartConditionDays(std::uint32_t days, const platform::IZorAppController* appController, std::uint32_t eventType,
-                          std::uint32_t eventId)
-      : EventStartConditionDateBase(eventType, eventId), _days(days), _appController(appController) {}
+  EventStartConditionDays(std::uint32_t days, const platform::IZorAppController* appController, TimersSource timers)
+      : EventStartConditionDateBase(std::move(timers)), _days(days), _appController(appController) {}
+  EventStartConditionDays(std::uint32_t days, const platform::IZorAppController* appController, TimersSource timers,
+                          std::uint32_t eventType, std::uint32_t eventId)
+      : EventStartConditionDateBase(std::move(timers), eventType, eventId),
+        _days(days),
+        _appController(appController) {}
 
   bool TryGetStartDate(base::DateTime& date) const override { return EventStartConditionBase::TryGetStartDate(date); }
 

@@ -18,7 +18,8 @@ EventStartConditionPtr MakeCondition(const std::optional<std::pair<std::uint32_t
 
 void SubControllerStartConditions::Initialize(platform::IZorAppController* appController,
                                               IEventsAdapterTutorial* adapterTutorial,
-                                              IEventsAdapterLevels* adapterLevels) {
+                                              IEventsAdapterLevels* adapterLevels, TimersSource timers) {
+  _timers = std::move(timers);
   _appController = appController;
   _adapterTutorial = adapterTutorial;
   _adapterLevels = adapterLevels;
@@ -46,10 +47,10 @@ std::optional<std::vector<EventStartConditionPtr>> SubControllerStartConditions:
   for (const auto& [type, value] : conditions) {
     switch (static_cast<EventConditionType>(type)) {
       case EventConditionType::DateLocal:
-        result.push_back(MakeCondition<EventStartConditionDateLocal>(event, value));
+        result.push_back(MakeCondition<EventStartConditionDateLocal>(event, value, _timers));
         break;
       case EventConditionType::DateUtc:
-        result.push_back(MakeCondition<EventStartConditionDateUtc>(event, value));
+        result.push_back(MakeCondition<EventStartConditionDateUtc>(event, value, _timers));
         break;
       case EventConditionType::Levels:
         result.push_back(MakeCondition<EventStartConditionLevels>(event, value, _adapterLevels));
@@ -62,7 +63,7 @@ std::optional<std::vector<EventStartConditionPtr>> SubControllerStartConditions:
         break;
       case EventConditionType::Days:
         result.push_back(MakeCondition<EventStartConditionDays>(
-            event, value, static_cast<const platform::IZorAppController*>(_appController)));
+            event, value, static_cast<const platform::IZorAppController*>(_appController), _timers));
         break;
       case EventConditionType::ImpossibleToLaunch:
         result.push_back(MakeCondition<EventStartConditionImpossibleToLaunch>(event));

@@ -7,6 +7,7 @@
 
 #include "events/conditions/event_start_condition.h"
 #include "events/framework/records/master_config.h"
+#include "events/processing/timers/events_timer_behaviour.h"
 
 namespace tessaly::platform {
 class IZorAppController;
@@ -23,8 +24,9 @@ using EventStartConditionPtr = std::shared_ptr<EventStartConditionBase>;
 /// them must outlive them; they are the host's, which live for the whole run.
 class SubControllerStartConditions {
  public:
+  /// The date kinds wait on the timers of `timers`.
   void Initialize(platform::IZorAppController* appController, IEventsAdapterTutorial* adapterTutorial,
-                  IEventsAdapterLevels* adapterLevels);
+                  IEventsAdapterLevels* adapterLevels, TimersSource timers);
 
   /// New, unstarted conditions in the map's order; the entries of kinds it does not know go to `unknown`. An absent
   /// or empty map gives none and no `unknown`.
@@ -44,6 +46,7 @@ class SubControllerStartConditions {
   platform::IZorAppController* _appController = nullptr;
   IEventsAdapterTutorial* _adapterTutorial = nullptr;
   IEventsAdapterLevels* _adapterLevels = nullptr;
+  TimersSource _timers;
 };
 
 }  // namespace tessaly::events

@@ -98,7 +98,8 @@ bool EventsController::CheckIsEnabled() {
   return gIsEnabled;
 }
 
-void EventsController::Initialize(std::shared_ptr<EventsControllerInitializationManagers> initializationManagers) {
+void EventsController::Initialize(std::shared_ptr<EventsControllerInitializationManagers> initializationManagers,
+                                  EventsServices services) {
   if (gInstance != this || !_network) {
     throw base::InvalidOperationError("Only the first EventsController can be initialised");
   }
@@ -109,10 +110,12 @@ void EventsController::Initialize(std::shared_ptr<EventsControllerInitialization
     return;
   }
   _managers = std::move(initializationManagers);
+  _services = std::move(services);
   const EventsControllerInitializationManagers& managers = *_managers;
   if (!CheckIsEnabled()) return;
 
-  managers.AppController->SessionStateChanged.Subscribe(&EventsTimersOnSessionStateChanged);
+  managers.AppController->SessionStateChanged.Subscribe(
+      this, [this](platform::ZorSessionState state) { EventsTimersOnSessionStateChanged(state, _services.Timers()); });
   _initializationData = {_packages, _ui, _localization, _themes, _startConditions, _awards, _rewards, _client};
   if (managers.ClearCachedConfig) _masterConfig->RemoveCachedMasterConfig();
 
@@ -123,10 +126,10 @@ void EventsController::Initialize(std::shared_ptr<EventsControllerInitialization
   _eventsProcessor->Initialize(managers.EventTypeControllers, managers.DisabledNewEventsSubs);
   _bannersAdapter->Initialize();
   _ui->Initialize(managers.Settings->Scene, managers.Settings->Ui, managers.AdapterUi, managers.Zendesk);
-  _localization->Initialize();
+  _localization->Initialize(_services.localization);
   _themes->Initialize();
   _startConditions->Initialize(managers.AppController.get(), managers.AdapterTutorial.get(),
-                               managers.AdapterLevels.get());
+                               managers.AdapterLevels.get(), _services.timers);
   _awards->Initialize(managers.Awards);
   _rewards->Initialize(managers.AdapterRewards);
   _client->Initialize(managers.AdapterLevels);

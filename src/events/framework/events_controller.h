@@ -5,6 +5,7 @@
 
 #include "base/object.h"
 #include "events/framework/events_controller_initialization_managers.h"
+#include "events/framework/events_services.h"
 #include "events/framework/types/event_initialization_data.h"
 
 namespace tessaly::events {
@@ -18,10 +19,12 @@ class SubControllerPublicApi;
 /// The root of the events framework: it owns the thirteen sub-controllers, decides whether the framework runs at all,
 /// initialises the event types the host plugs in, replays the cached master config and asks for a fresh one.
 ///
-/// `Instance`, `IsEnabled` and `IsInitialized` are process-wide, as the host and the public API test them from
-/// anywhere. The first controller constructed is the instance; a later one stays inert while it lives. When the
-/// instance goes, with the run that made it, the three are cleared, so an application started again in the same
-/// process, as a test's relaunch, gets a fresh root.
+/// `IsEnabled` and `IsInitialized` are process-wide, as the host and the public API test them from anywhere. What the
+/// framework reaches of the application comes in `EventsServices` at `Initialize`. Inside the framework only the
+/// defaults of the toolkit's widgets given no themes or texts of their own (`FrameworkThemes`,
+/// `IEventTranslations::Framework`) still find the instance. The first controller constructed is the instance; a later
+/// one stays inert while it lives. When the instance goes, with the run that made it, the three are cleared, so an
+/// application started again in the same process, as a test's relaunch, gets a fresh root.
 class EventsController final : public base::Object {
  public:
   static constexpr std::string_view ModuleName = "events.core";
@@ -30,15 +33,17 @@ class EventsController final : public base::Object {
   EventsController();
   ~EventsController() override;
 
-  /// The first controller constructed, while it lives.
+  /// The first controller constructed, while it lives. For the shell, which made it, and for the two defaults above;
+  /// the framework's rules and screens are handed what they need.
   static EventsController* Instance();
   /// The result of the last validation and remote switch; false until `Initialize` decides.
   static bool IsEnabled();
   /// True once `Initialize` has run to its end.
   static bool IsInitialized();
 
-  /// The whole start-up. Once only, and only on the instance.
-  void Initialize(std::shared_ptr<EventsControllerInitializationManagers> initializationManagers);
+  /// The whole start-up, with what the framework reaches of the application. Once only, and only on the instance.
+  void Initialize(std::shared_ptr<EventsControllerInitializationManagers> initializationManagers,
+                  EventsServices services);
   /// The remote switch "events_core_enabled", which must be exactly 1; also stores `IsEnabled`.
   bool CheckIsEnabled();
 
@@ -60,6 +65,7 @@ class EventsController final : public base::Object {
   /// The record kept after validation; null before.
   const std::shared_ptr<EventsControllerInitializationManagers>& Managers() const { return _managers; }
   const EventInitializationData& InitializationData() const { return _initializationData; }
+  const EventsServices& Services() const { return _services; }
 
  private:
   std::shared_ptr<SubControllerNetwork> _network;
@@ -78,6 +84,7 @@ class EventsController final : public base::Object {
 
   std::shared_ptr<EventsControllerInitializationManagers> _managers;
   EventInitializationData _initializationData;
+  EventsServices _services;
 };
 
 }  // namespace tessaly::events

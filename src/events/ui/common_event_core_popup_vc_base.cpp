@@ -2,28 +2,21 @@
 
 #include <utility>
 
-#include "events/framework/events_controller.h"
 #include "events/ui/sub_controller_ui.h"
 
 namespace tessaly::events {
 
-namespace {
-
-/// Reading the switch sets it back, so that only the one popup opened without animation goes without.
-bool TakeAnimatedOnce() {
-  const EventsController* root = EventsController::Instance();
-  return !root || !root->Ui() || root->Ui()->IsAnimatedOpen();
+void CommonEventCorePopupVcBase::InitShowHideAnimations() {
+  AbstractWindowViewController::InitShowHideAnimations();
+  _isJustMade = true;
 }
 
-}  // namespace
-
-void CommonEventCorePopupVcBase::InitShowHideAnimations() {
-  if (TakeAnimatedOnce()) {
-    AbstractWindowViewController::InitShowHideAnimations();
-  } else {
-    ShowAnimation = nullptr;
-    HideAnimation = nullptr;
-  }
+void CommonEventCorePopupVcBase::TakeAnimationSwitch(SubControllerUi& ui) {
+  if (!std::exchange(_isJustMade, false)) return;
+  // Reading the switch sets it back, so that only the one popup opened without animation goes without.
+  if (ui.IsAnimatedOpen()) return;
+  ShowAnimation = nullptr;
+  HideAnimation = nullptr;
 }
 
 void CommonEventCorePopupVcBase::HideLogic(base::Action onComplete) {

@@ -32,6 +32,7 @@ void CommonEventsLocalizedText::Initialize(std::uint32_t eventType, std::uint32_
   _eventType = eventType;
   _eventId = eventId;
   _isInitialized = true;
+  if (IsActiveAndEnabled()) ListenToLanguage();
   UpdateLocalization();
 }
 
@@ -46,21 +47,28 @@ void CommonEventsLocalizedText::ManualUpdateLocalization() {
 }
 
 void CommonEventsLocalizedText::OnEnable() {
-  const auto texts = presentation::LocalizationControllerBase::Instance();
-  if (!texts) return;
-  _languageToken = texts->OnLanguageChange.Subscribe(this, &CommonEventsLocalizedText::ManualUpdateLocalization);
-  if (_isInitialized && texts->GetActual() != _lastLanguage) UpdateLocalization();
+  ListenToLanguage();
+  if (_isInitialized && _languageSource && _languageSource->GetActual() != _lastLanguage) UpdateLocalization();
+}
+
+void CommonEventsLocalizedText::ListenToLanguage() {
+  // Until it is bound it has no texts, and nothing to show in another language.
+  if (_languageToken || !_eventsLocalization) return;
+  _languageSource = _eventsLocalization->ApplicationTexts();
+  if (!_languageSource) return;
+  _languageToken =
+      _languageSource->OnLanguageChange.Subscribe(this, &CommonEventsLocalizedText::ManualUpdateLocalization);
 }
 
 void CommonEventsLocalizedText::OnDisable() {
-  const auto texts = presentation::LocalizationControllerBase::Instance();
-  if (texts && _languageToken) texts->OnLanguageChange.Unsubscribe(*_languageToken);
+  if (_languageSource && _languageToken) _languageSource->OnLanguageChange.Unsubscribe(*_languageToken);
   _languageToken.reset();
+  _languageSource.reset();
 }
 
 void CommonEventsLocalizedText::UpdateLocalization() {
   if (!_isInitialized || !_textField) return;
-  if (const auto texts = presentation::LocalizationControllerBase::Instance()) _lastLanguage = texts->GetActual();
+  if (const auto texts = _eventsLocalization->ApplicationTexts()) _lastLanguage = texts->GetActual();
   _textField->SetText(_eventsLocalization->GetTranslation(_key, _eventType, _eventId, true, true).value_or(""));
   _frameDelayedRoutine.Stop();
   if (_eventsLocalization->IsArabic() && _needFixLinesOrder) {

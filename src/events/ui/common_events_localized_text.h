@@ -13,6 +13,10 @@ namespace tessaly::engine {
 class TextGraphic;
 }
 
+namespace tessaly::presentation {
+class LocalizationControllerBase;
+}
+
 namespace tessaly::events {
 
 class IEventTranslations;
@@ -48,6 +52,7 @@ class CommonEventsLocalizedText final : public engine::Component {
   void OnDestroy() override { _frameDelayedRoutine.Stop(); }
 
  private:
+  void ListenToLanguage();
   void PreInitialize();
   void UpdateLocalization();
   void FixLinesOrder();
@@ -64,6 +69,8 @@ class CommonEventsLocalizedText final : public engine::Component {
   bool _isInitialized = false;
   std::uint32_t _eventType = 0;
   std::uint32_t _eventId = 0;
+  /// The application's texts whose language change it listens to, while it listens.
+  std::shared_ptr<presentation::LocalizationControllerBase> _languageSource;
   std::optional<base::EventToken> _languageToken;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "base/object.h"
 #include "base/ref.h"
 #include "events/processing/analytics/events_core_analytics.h"
+#include "events/ui/common_event_core_popup_vc_base.h"
 #include "events/ui/events_alert_popup_type.h"
 #include "events/ui/events_ui_scene_settings_processor.h"
 #include "ui/popups/zor_popup_data.h"
@@ -101,12 +103,20 @@ class SubControllerUi final : public base::Object {
   bool CloseCommonReward(bool withOpenPrevious);
   bool CloseCommonTutorial(bool withOpenPrevious);
 
-  /// What the six above do, for any popup window.
+  /// What the six above do, for any popup window. A common popup just made takes the one-shot switch before its data.
   template <class Window>
   bool OpenCommon(typename Window::OpenData settings, bool animated) {
     if (!animated) _isAnimatedOpen = false;
     const auto windows = GetWindowsManager();
-    if (windows && windows->template Open<Window>(std::move(settings), true)) return true;
+    const auto passData = [this, &settings](ui::IWindowController& window) {
+      if constexpr (std::derived_from<Window, CommonEventCorePopupVcBase>) {
+        dynamic_cast<CommonEventCorePopupVcBase&>(window).TakeAnimationSwitch(*this);
+      }
+      auto* receiver = dynamic_cast<ui::IOpen<typename Window::OpenData>*>(&window);
+      if (!receiver) throw base::InvalidOperationError("This window need to inherited from IOpen<T> class for open");
+      receiver->Open(std::move(settings));
+    };
+    if (windows && windows->Open(ui::WindowType::Of<Window>(), ui::OpenRequest{true, nullptr, passData})) return true;
     _isAnimatedOpen = true;
     return false;
   }
@@ -116,7 +126,7 @@ class SubControllerUi final : public base::Object {
     return windows && windows->template Close<Window>(withOpenPrevious);
   }
 
-  /// Read once by a common popup as it prepares its animations; reading sets it back to true.
+  /// Read once by a common popup just made, as it is opened; reading sets it back to true.
   bool IsAnimatedOpen() { return std::exchange(_isAnimatedOpen, true); }
   void SetOffIsAnimatedOnce() { _isAnimatedOpen = false; }
   void ResetIsAnimatedOnce() { _isAnimatedOpen = true; }

@@ -48,9 +48,8 @@ class DummyEventsCoreFacade : public base::Object, public IEventsCoreFacade {
  public:
   bool IsEnabled() const override { return false; }
 
-  events::SubControllerPublicApi* PublicApi() const override { return nullptr; }
+  std::shared_ptr<events::SubControllerPublicApi> PublicApi() const override { return {}; }
   base::Ref<EventsCoreFeatureConfig> FeatureConfig() const override { return {}; }
-  std::shared_ptr<events::EventsController> EventsController() const override { return {}; }
   std::shared_ptr<IEventsLevelSender> AppStateSender() const override { return {}; }
 
   bool OpenEventScreen(const EventPlayRequestPtr&, std::string_view /*placement*/) override { return false; }

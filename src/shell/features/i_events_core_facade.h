@@ -9,9 +9,8 @@
 #include "shell/modes/game_data.h"
 
 namespace tessaly::events {
-class EventsController;
 class SubControllerPublicApi;
-}  // namespace tessaly::events
+}
 
 namespace tessaly::shell {
 
@@ -44,14 +43,15 @@ class IWidgetAdaptersProvider {
                                   std::vector<std::shared_ptr<IWinScreenWidgetAdapter>>& targetList) = 0;
 };
 
-/// The shell's door to the events framework. The splash does not wait for it, so whatever it hands out may be empty.
+/// The shell's door to the events framework: what the shell's screens and modes ask of it, and the framework's public
+/// API (its levels, UI and events parts), never the framework's controller. The splash does not wait for it, so
+/// whatever it hands out may be empty.
 class IEventsCoreFacade : public IWidgetAdaptersProvider {
  public:
   virtual bool IsEnabled() const = 0;
 
-  virtual events::SubControllerPublicApi* PublicApi() const = 0;
+  virtual std::shared_ptr<events::SubControllerPublicApi> PublicApi() const = 0;
   virtual base::Ref<EventsCoreFeatureConfig> FeatureConfig() const = 0;
-  virtual std::shared_ptr<events::EventsController> EventsController() const = 0;
   virtual std::shared_ptr<IEventsLevelSender> AppStateSender() const = 0;
 
   /// False when the event has no screen to show any more.

@@ -9,6 +9,7 @@
 #include "events/conditions/common_event_terminator.h"
 #include "events/conditions/event_start_condition.h"
 #include "events/framework/helpers/date_time_ext.h"
+#include "support/events/application_services.h"
 #include "support/platform/analytics_events.h"
 #include "support/platform/plugins_test.h"
 
@@ -104,7 +105,7 @@ class CommonEventTerminatorTest : public test::PluginsTest {
 };
 
 TEST_F(CommonEventTerminatorTest, FiresAtTheFinishDatePlusItsDelay) {
-  const auto terminator = std::make_shared<CommonEventTerminator>(60);
+  const auto terminator = std::make_shared<CommonEventTerminator>(60, test::ApplicationEventsServices().timers);
   int terminated = 0;
   terminator->Initialize([&] { ++terminated; });
   EXPECT_FALSE(terminator->Launch(NowUnix() + 30));
@@ -117,7 +118,7 @@ TEST_F(CommonEventTerminatorTest, FiresAtTheFinishDatePlusItsDelay) {
 }
 
 TEST_F(CommonEventTerminatorTest, APastEndIsOverAtLaunchWithoutItsCallbackAndZeroArmsNothing) {
-  const auto terminator = std::make_shared<CommonEventTerminator>(60);
+  const auto terminator = std::make_shared<CommonEventTerminator>(60, test::ApplicationEventsServices().timers);
   int terminated = 0;
   terminator->Initialize([&] { ++terminated; });
   EXPECT_FALSE(terminator->Launch(NowUnix() + 10));
@@ -136,7 +137,7 @@ TEST_F(CommonEventTerminatorTest, AnEndNearTheLastUnixSecondIsNotOverAtLaunch) {
   constexpr std::uint32_t kLast = std::numeric_limits<std::uint32_t>::max();
   EXPECT_EQ(CommonEventTerminator::TerminationUnix(kLast - 10, 3600), kLast);
   EXPECT_EQ(CommonEventTerminator::TerminationUnix(100, 3600), 3700u);
-  const auto terminator = std::make_shared<CommonEventTerminator>(3600);
+  const auto terminator = std::make_shared<CommonEventTerminator>(3600, test::ApplicationEventsServices().timers);
   EXPECT_FALSE(terminator->Launch(kLast - 10));
   EXPECT_FALSE(terminator->IsTerminated());
   EXPECT_FALSE(terminator->ForceCheck());

@@ -6,6 +6,7 @@
 #include "events/framework/helpers/date_time_ext.h"
 #include "support/base/time_zone.h"
 #include "support/engine/engine_test.h"
+#include "support/events/application_services.h"
 #include "support/events/fake_hosts.h"
 
 namespace tessaly::events {
@@ -13,7 +14,7 @@ namespace {
 
 class StartConditions : public test::EngineTest {
  public:
-  StartConditions() { factory.Initialize(&app, &tutorial, &levels); }
+  StartConditions() { factory.Initialize(&app, &tutorial, &levels, test::ApplicationEventsServices().timers); }
 
   /// The conditions of the map, each counting its `Reached`.
   std::vector<EventStartConditionPtr> Make(const StartConditionsMap& map) {
@@ -142,7 +143,7 @@ TEST_F(StartConditions, DaysCountFromSevenOnTheInstallDayAndSaturate) {
   const std::uint32_t install = DateTimeExt::ToUnixTimestamp(*base::DateTime::TryCreate(2026, 3, 4, 23, 30));
   Clock().SetWall(std::chrono::system_clock::time_point(std::chrono::seconds(install)));
   app.Install = core::ZTime::Now();
-  auto days = std::make_shared<EventStartConditionDays>(2, &app);
+  auto days = std::make_shared<EventStartConditionDays>(2, &app, test::ApplicationEventsServices().timers);
   days->Reached.Subscribe([this] { reached.push_back(nullptr); });
   days->Start();
   base::DateTime date;

@@ -4,6 +4,7 @@
 
 #include "events/packages/common_event_packages_controller.h"
 #include "events/packages/common_event_packages_initial_selector.h"
+#include "support/events/fake_packages.h"
 
 namespace tessaly::events {
 namespace {
@@ -18,54 +19,18 @@ MasterConfigEventPackagePtr Package(EventPackageType type, std::uint32_t id, std
   return package;
 }
 
+using test::FakePackages;
+
 std::string Name(const MasterConfigEventPackagePtr& package) {
-  if (!package) return "none";
-  return std::to_string(package->PackageId) + "v" + std::to_string(package->UpdatedAtUnix);
+  return FakePackages::Name(package);
 }
-
-/// Packages on the device by "idvVersion", and a log of what was asked.
-class FakePackages final : public ICommonEventPackagesService {
- public:
-  std::set<std::string> downloaded;
-  std::vector<std::string> log;
-  std::vector<std::pair<std::string, OnDone>> pending;
-
-  void RequestDownloadPackage(const MasterConfigEventPackagePtr& package, OnDone onDone, const AnalyticsEventMeta&,
-                              bool useColdUpdate, bool) override {
-    log.push_back((useColdUpdate ? "cold " : "get ") + Name(package));
-    if (onDone) pending.emplace_back(Name(package), std::move(onDone));
-  }
-  void RequestForceLastAttempt(const MasterConfigEventPackagePtr& package, const AnalyticsEventMeta&) override {
-    log.push_back("last " + Name(package));
-  }
-  void AbortDownloadPackage(const MasterConfigEventPackagePtr& package) override {
-    log.push_back("abort " + Name(package));
-  }
-  void RemovePackage(const MasterConfigEventPackagePtr& package) override { log.push_back("remove " + Name(package)); }
-  void RemovePackageUpdate(const MasterConfigEventPackagePtr& package) override {
-    log.push_back("remove update " + Name(package));
-  }
-  bool IsPackageDownloaded(const MasterConfigEventPackagePtr& package, bool) override {
-    return downloaded.contains(Name(package));
-  }
-  bool IsPackageUpdateDownloaded(const MasterConfigEventPackagePtr& package) override {
-    return downloaded.contains(Name(package));
-  }
-  /// Ends the oldest request with `reason`.
-  void Finish(PackageCallbackReason reason) {
-    auto [name, done] = std::move(pending.front());
-    pending.erase(pending.begin());
-    if (reason == PackageCallbackReason::Success) downloaded.insert(name);
-    done(reason);
-  }
-};
 
 using Selector = CommonEventPackagesInitialSelector;
 constexpr auto kResources = EventPackageType::Resources;
 
 TEST(CommonEventPackagesSelector, AStoredVersionRunsWhileTheNewOneDownloads) {
   FakePackages packages;
-  packages.downloaded = {"5v1"};
+  packages.Put(kResources, 5, 1);
   const auto stored = Package(kResources, 5, 1);
   const auto fresh = Package(kResources, 5, 2);
   auto selection = Selector::SelectPackages({stored}, {}, {fresh}, packages, {}, false);
@@ -75,7 +40,7 @@ TEST(CommonEventPackagesSelector, AStoredVersionRunsWhileTheNewOneDownloads) {
   EXPECT_TRUE(selection.packagesToRemove->empty());
 
   // Once the update is on the device, the next selection makes it current and lets the old version go.
-  packages.downloaded.insert("5v2");
+  packages.Put(kResources, 5, 2);
   selection = Selector::SelectPackages({stored}, {fresh}, {fresh}, packages, {}, false);
   EXPECT_EQ(Name(selection.newCurrentPackages.at(0)), "5v2");
   EXPECT_TRUE(selection.newUpdatePackages.empty());
@@ -88,7 +53,8 @@ TEST(CommonEventPackagesSelector, DecidesEachCaseOfCurrentUpdateAndConfig) {
   struct Case {
     const char* name;
     MasterConfigEventPackagePtr current, update, config;
-    std::set<std::string> downloaded;
+    /// (id, version) of resources packages.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> downloaded;
     const char* newCurrent;
     const char* newUpdate;
     std::vector<std::string> removed;
@@ -96,19 +62,19 @@ TEST(CommonEventPackagesSelector, DecidesEachCaseOfCurrentUpdateAndConfig) {
   const auto p = [](std::uint32_t id, std::uint32_t version) { return Package(kResources, id, version); };
   const std::vector<Case> cases = {
       {"nothing stored", nullptr, nullptr, p(5, 1), {}, "5v1", "none", {}},
-      {"same and stored", p(5, 1), p(5, 2), p(5, 1), {"5v1"}, "5v1", "none", {"5v2"}},
+      {"same and stored", p(5, 1), p(5, 2), p(5, 1), {{5, 1}}, "5v1", "none", {"5v2"}},
       {"same, other id pending", p(5, 1), p(6, 1), p(5, 1), {}, "5v1", "none", {"6v1"}},
-      {"same, other version on the device", p(5, 1), p(5, 0), p(5, 1), {"5v0"}, "5v0", "5v1", {}},
+      {"same, other version on the device", p(5, 1), p(5, 0), p(5, 1), {{5, 0}}, "5v0", "5v1", {}},
       {"same, nothing on the device", p(5, 1), p(5, 0), p(5, 1), {}, "5v1", "none", {}},
-      {"another id", p(5, 1), nullptr, p(6, 1), {"5v1"}, "6v1", "none", {"5v1"}},
-      {"newer config already stored", p(5, 1), nullptr, p(5, 2), {"5v1", "5v2"}, "5v2", "none", {"5v1"}},
+      {"another id", p(5, 1), nullptr, p(6, 1), {{5, 1}}, "6v1", "none", {"5v1"}},
+      {"newer config already stored", p(5, 1), nullptr, p(5, 2), {{5, 1}, {5, 2}}, "5v2", "none", {"5v1"}},
       {"newer config, old one missing", p(5, 1), nullptr, p(5, 2), {}, "5v2", "none", {"5v1"}},
-      {"the pending update is the config", p(5, 1), p(5, 2), p(5, 2), {"5v1"}, "5v1", "5v2", {}},
-      {"a downloaded update swaps in", p(5, 1), p(5, 2), p(5, 3), {"5v2"}, "5v2", "5v3", {"5v1"}},
+      {"the pending update is the config", p(5, 1), p(5, 2), p(5, 2), {{5, 1}}, "5v1", "5v2", {}},
+      {"a downloaded update swaps in", p(5, 1), p(5, 2), p(5, 3), {{5, 2}}, "5v2", "5v3", {"5v1"}},
   };
   for (const Case& c : cases) {
     FakePackages packages;
-    packages.downloaded = c.downloaded;
+    for (const auto& [id, version] : c.downloaded) packages.Put(kResources, id, version);
     std::vector<MasterConfigEventPackagePtr> removed;
     const auto applied = Selector::ApplyPackageUpdate(c.current, c.update, c.config, packages, &removed);
     EXPECT_EQ(Name(applied.newCurrent), c.newCurrent) << c.name;

@@ -69,7 +69,7 @@ class EventTexts : public test::PresentationTest {};
 
 TEST_F(EventTexts, AMissingTextIsNoneAndAnEventWithoutTextsIsRemovedAtOnce) {
   SubControllerLocalization localization;
-  localization.Initialize();
+  localization.Initialize(test::ApplicationEventsServices().localization);
   EXPECT_EQ(localization.ProviderName(101, 7), "um_events_101_7");
   EXPECT_FALSE(localization.GetTranslation("no_such_key_anywhere", 101, 7, true, true));
   EXPECT_EQ(localization.GetTranslation("common_ok", 101, 7, false, true), Localization().GetValueByKey("common_ok"));

@@ -49,7 +49,7 @@ class ClientEventsBanners : public test::PluginsTest {
           holder.SetName("holder_" + std::to_string(eventId));
           return holder.GetComponent<SimpleBannerHolder>();
         },
-        nullptr, [this] { return ready; });
+        root->BannersAdapter(), [this] { return ready; });
   }
 
   BannerRequestMeta Meta(std::uint32_t eventId, std::uint32_t startDate) {

@@ -16,6 +16,7 @@
 #include "support/engine/json_template.h"
 #include "support/engine/pointer.h"
 #include "support/engine/scene_queries.h"
+#include "support/events/events_framework_test.h"
 #include "support/events/events_ui_test.h"
 #include "support/platform/analytics_events.h"
 #include "ui/popups/alert_popups.h"
@@ -109,13 +110,15 @@ TEST_F(CommonPopups, AReopenedFinishPopupMakesOneContentAndIsNotClosedByACover) 
 
 TEST_F(CommonPopups, AnUnanimatedOpeningSkipsOnlyTheNextPopupsAnimation) {
   const auto root = std::make_shared<EventsController>();
-  root->Ui()->SetOffIsAnimatedOnce();
-  Windows().Open<CommonFinishPopupVc>(FinishSettings(), true);
+  const auto host = std::make_shared<test::FakeEventsUi>();
+  host->windows = &Windows();
+  root->Ui()->Initialize(nullptr, nullptr, host, nullptr);
+  EXPECT_TRUE(root->Ui()->OpenCommon<CommonFinishPopupVc>(FinishSettings(), false));
   EXPECT_TRUE(root->Ui()->IsAnimatedOpen());
   // Without its animation the body is at full opacity from the first frame.
   EXPECT_FLOAT_EQ(test::FindComponent<engine::CanvasGroup>("events_finish_popup/panel").Alpha(), 1);
   Settle();
-  Windows().Open<CommonTutorialPopupVc>(TutorialSettings(2), true);
+  EXPECT_TRUE(root->Ui()->OpenCommon<CommonTutorialPopupVc>(TutorialSettings(2), true));
   RunFrames(1);
   EXPECT_LT(test::FindComponent<engine::CanvasGroup>("events_tutorial_popup/panel").Alpha(), 1);
 }

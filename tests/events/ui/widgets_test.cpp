@@ -5,7 +5,9 @@
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "events/framework/events_controller.h"
+#include "events/processing/sub_controllers/sub_controller_localization.h"
 #include "events/processing/sub_controllers/sub_controller_themes.h"
+#include "events/toolkit/localization/event_translations.h"
 #include "events/toolkit/localization/timer_formatter.h"
 #include "events/ui/common_events_animations.h"
 #include "events/ui/common_events_localized_text.h"
@@ -13,6 +15,7 @@
 #include "events/ui/common_events_themed_states_button.h"
 #include "events/ui/common_ui_timer.h"
 #include "support/engine/json_template.h"
+#include "support/events/application_services.h"
 #include "support/events/events_ui_test.h"
 #include "support/events/fake_translations.h"
 #include "support/platform/analytics_events.h"
@@ -161,6 +164,29 @@ TEST_F(CommonWidgets, TheLocalizedTextIsBoundOnceAndFollowsItsKey) {
   text.SetNewKey("ev_missing");
   EXPECT_EQ(node.GetComponent<engine::Label>()->Text(), "");
   EXPECT_EQ(changed, 2);
+}
+
+// Bound to the framework's texts, it shows its key again in the language the player switches to; hidden meanwhile,
+// it catches up when shown.
+TEST_F(CommonWidgets, TheLocalizedTextFollowsTheApplicationsLanguage) {
+  const auto localization = std::make_shared<SubControllerLocalization>();
+  localization->Initialize(test::ApplicationEventsServices().localization);
+  engine::Node& node = Make(R"({"components": ["Label", {"CommonEventsLocalizedText": {}}]})");
+  auto& text = *node.GetComponent<CommonEventsLocalizedText>();
+  const auto& label = *node.GetComponent<engine::Label>();
+  text.SetNewKey("common_ok");
+  text.Initialize(101, 7, IEventTranslations::Of(localization));
+  EXPECT_EQ(label.Text(), "OK");
+  Localization().SetLanguage("ar");
+  const std::string arabic = label.Text();
+  EXPECT_NE(arabic, "OK");
+  EXPECT_FALSE(arabic.empty());
+
+  node.SetActive(false);
+  Localization().SetLanguage("en");
+  EXPECT_EQ(label.Text(), arabic);
+  node.SetActive(true);
+  EXPECT_EQ(label.Text(), "OK");
 }
 
 TEST_F(CommonWidgets, ThemedListsTakeTheEventsLookOnlyOnceBound) {

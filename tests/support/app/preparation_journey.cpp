@@ -31,7 +31,10 @@ namespace tessaly::test {
 using namespace preparation_event;
 
 EventPreparationController& PreparationJourney::Controller() {
-  const auto& types = *Service<shell::IEventsCoreFacade>().EventsController()->Managers()->EventTypeControllers;
+  const auto& types = *dynamic_cast<shell::EventsCoreFacade&>(Service<shell::IEventsCoreFacade>())
+                           .EventsController()
+                           ->Managers()
+                           ->EventTypeControllers;
   for (const auto& type : types) {
     if (auto* controller = dynamic_cast<EventPreparationController*>(type.get())) return *controller;
   }

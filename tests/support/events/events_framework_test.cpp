@@ -64,7 +64,7 @@ std::shared_ptr<events::EventsControllerInitializationManagers> EventsFrameworkT
 void EventsFrameworkTest::Start(std::shared_ptr<events::EventsControllerInitializationManagers> managers) {
   if (!managers) managers = Managers();
   controller = std::make_shared<events::EventsController>();
-  controller->Initialize(std::move(managers));
+  controller->Initialize(std::move(managers), ApplicationEventsServices());
 }
 
 void EventsFrameworkTest::Settle() {

@@ -7,6 +7,7 @@
 #include "events/framework/events_controller.h"
 #include "events/framework/records/master_config.h"
 #include "support/backend/test_backend.h"
+#include "support/events/application_services.h"
 #include "support/events/fake_hosts.h"
 #include "support/events/test_event_type.h"
 #include "support/platform/platform_test.h"
@@ -59,7 +60,8 @@ class EventsFrameworkTest : public PlatformTest {
 
   /// The record the host would build, with the native services running and the backend installed.
   std::shared_ptr<events::EventsControllerInitializationManagers> Managers();
-  /// Makes the controller and initialises it with `Managers()`, or with `managers` when given.
+  /// Makes the controller and initialises it with `Managers()`, or with `managers` when given, and the application's
+  /// services.
   void Start(std::shared_ptr<events::EventsControllerInitializationManagers> managers = nullptr);
   /// Runs frames until the backend has been quiet for a few.
   void Settle();

@@ -27,6 +27,7 @@ class FakeTranslations final : public events::IEventTranslations {
   }
   bool IsArabic() const override { return Arabic; }
   bool UseHindu() const override { return Hindu; }
+  std::shared_ptr<presentation::LocalizationControllerBase> ApplicationTexts() const override { return nullptr; }
 };
 
 }  // namespace tessaly::test

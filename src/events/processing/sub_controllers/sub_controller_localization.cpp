@@ -8,13 +8,15 @@
 
 namespace tessaly::events {
 
-void SubControllerLocalization::Initialize() {
-  _localization = presentation::LocalizationControllerBase::Instance();
+void SubControllerLocalization::Initialize(TextsSource texts) {
+  _texts = std::move(texts);
+  if (_texts) _localization = _texts();
 }
 
 std::shared_ptr<presentation::LocalizationControllerBase> SubControllerLocalization::Controller() const {
-  // The application's controller may come up after the framework; it is looked up again until it is there.
-  return _localization ? _localization : presentation::LocalizationControllerBase::Instance();
+  // The application's controller may come up after the framework; it is asked for again until it is there.
+  if (_localization || !_texts) return _localization;
+  return _texts();
 }
 
 const std::string& SubControllerLocalization::ProviderName(std::uint32_t eventType, std::uint32_t eventId) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,8 +24,10 @@ class SubControllerLocalization {
  public:
   static constexpr std::string_view kMainPart = "main";
 
-  /// Takes the application's localization controller.
-  void Initialize();
+  using TextsSource = std::function<std::shared_ptr<presentation::LocalizationControllerBase>()>;
+
+  /// Takes where the application's localization controller is found.
+  void Initialize(TextsSource texts);
 
   /// Made, not registered. `localizationFiles` must outlive the provider.
   std::shared_ptr<presentation::AdditionalLocalizationTextFileProvider> CreateAdditionalProvider(
@@ -45,15 +48,16 @@ class SubControllerLocalization {
 
   bool IsArabic() const;
   bool UseHindu() const;
+  /// The application's localization controller; none before it is up.
+  std::shared_ptr<presentation::LocalizationControllerBase> Controller() const;
 
   /// "um_events_101_7".
   const std::string& ProviderName(std::uint32_t eventType, std::uint32_t eventId);
   static std::string_view PartName(std::string_view part) { return part.empty() ? kMainPart : part; }
 
  private:
-  std::shared_ptr<presentation::LocalizationControllerBase> Controller() const;
-
   std::map<std::pair<std::uint32_t, std::uint32_t>, std::string> _providersNames;
+  TextsSource _texts;
   std::shared_ptr<presentation::LocalizationControllerBase> _localization;
 };
 

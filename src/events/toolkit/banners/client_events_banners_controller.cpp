@@ -4,7 +4,6 @@
 
 #include "engine/scene/node.h"
 #include "engine/scene/template.h"
-#include "events/framework/events_controller.h"
 #include "events/processing/sub_controllers/sub_controller_banners_adapter.h"
 
 namespace tessaly::events {
@@ -17,21 +16,14 @@ void ClientEventsBannersController::Initialize(GetBannerHolderDelegate bannerHol
   _isFrameworkReady = std::move(isFrameworkReady);
 }
 
-std::shared_ptr<SubControllerBannersAdapter> ClientEventsBannersController::Adapter() const {
-  if (_adapter) return _adapter;
-  const EventsController* root = EventsController::Instance();
-  return root ? root->BannersAdapter() : nullptr;
-}
-
 base::Ref<EventBannerBase> ClientEventsBannersController::Banner(std::uint32_t eventType, std::uint32_t eventId) const {
   const auto found = _banners.find({eventType, eventId});
   return found == _banners.end() ? nullptr : found->second;
 }
 
 void ClientEventsBannersController::OnShow() {
-  const auto adapter = Adapter();
-  const bool isReady =
-      _isFrameworkReady ? _isFrameworkReady() : EventsController::IsEnabled() && EventsController::IsInitialized();
+  const auto adapter = _adapter;
+  const bool isReady = _isFrameworkReady && _isFrameworkReady();
   if (_isShown || !adapter || !isReady) return;
   _isShown = true;
   _showToken = adapter->BannerRequestShow.Subscribe(this, &ClientEventsBannersController::CreateAndShow);
@@ -112,10 +104,9 @@ void ClientEventsBannersController::OnDestroy() {
 }
 
 void ClientEventsBannersController::StopListening() {
-  const auto adapter = Adapter();
-  if (!adapter) return;
-  if (_showToken) adapter->BannerRequestShow.Unsubscribe(*std::exchange(_showToken, std::nullopt));
-  if (_hideToken) adapter->BannerRequestHide.Unsubscribe(*std::exchange(_hideToken, std::nullopt));
+  if (!_adapter) return;
+  if (_showToken) _adapter->BannerRequestShow.Unsubscribe(*std::exchange(_showToken, std::nullopt));
+  if (_hideToken) _adapter->BannerRequestHide.Unsubscribe(*std::exchange(_hideToken, std::nullopt));
 }
 
 }  // namespace tessaly::events

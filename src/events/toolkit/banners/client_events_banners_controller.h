@@ -22,11 +22,10 @@ class ClientEventsBannersController final : public engine::Component {
   /// (event type, event id, start date, holder) after a banner was shown.
   base::Event<std::uint32_t, std::uint32_t, std::uint32_t, base::Ref<IBannerHolder>> OnBannerShown;
 
-  /// Before any other call. The adapter is the framework root's unless one is given, and the framework is ready when
-  /// `EventsController` is enabled and initialised unless `isFrameworkReady` says otherwise.
-  void Initialize(GetBannerHolderDelegate bannerHolderProvider,
-                  std::shared_ptr<SubControllerBannersAdapter> adapter = nullptr,
-                  std::function<bool()> isFrameworkReady = nullptr);
+  /// Before any other call, with the framework's banners adapter and whether the framework is enabled and initialised;
+  /// without either no banner shows.
+  void Initialize(GetBannerHolderDelegate bannerHolderProvider, std::shared_ptr<SubControllerBannersAdapter> adapter,
+                  std::function<bool()> isFrameworkReady);
 
   void OnShow();
   /// The banners stay on screen.
@@ -48,7 +47,6 @@ class ClientEventsBannersController final : public engine::Component {
                      base::Ref<EventBannerBase> view);
   void OnRequestHide(std::uint32_t eventType, std::uint32_t eventId);
   void StopListening();
-  std::shared_ptr<SubControllerBannersAdapter> Adapter() const;
 
   std::map<BannerKey, base::Ref<EventBannerBase>> _banners;
   GetBannerHolderDelegate _bannerHolderProvider;

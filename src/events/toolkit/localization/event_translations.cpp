@@ -13,7 +13,7 @@ class MainTranslations final : public IEventTranslations {
   std::optional<std::string> GetTranslation(std::string_view key, std::uint32_t /*eventType*/,
                                             std::uint32_t /*eventId*/, bool withFix,
                                             bool /*useGeneralAsFallback*/) const override {
-    const auto texts = presentation::LocalizationControllerBase::Instance();
+    const auto texts = ApplicationTexts();
     if (!texts) return std::nullopt;
     std::string text = texts->GetValueByKey(key);
     if (text.empty()) return std::nullopt;
@@ -23,8 +23,12 @@ class MainTranslations final : public IEventTranslations {
   bool IsArabic() const override { return presentation::IsApplicationArabic(); }
 
   bool UseHindu() const override {
-    const auto texts = presentation::LocalizationControllerBase::Instance();
+    const auto texts = ApplicationTexts();
     return texts && texts->UseHindu();
+  }
+
+  std::shared_ptr<presentation::LocalizationControllerBase> ApplicationTexts() const override {
+    return presentation::LocalizationControllerBase::Instance();
   }
 };
 
@@ -39,6 +43,9 @@ class SubControllerTranslations final : public IEventTranslations {
   }
   bool IsArabic() const override { return _localization->IsArabic(); }
   bool UseHindu() const override { return _localization->UseHindu(); }
+  std::shared_ptr<presentation::LocalizationControllerBase> ApplicationTexts() const override {
+    return _localization->Controller();
+  }
 
  private:
   std::shared_ptr<SubControllerLocalization> _localization;

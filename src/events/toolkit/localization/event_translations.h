@@ -6,6 +6,10 @@
 #include <string>
 #include <string_view>
 
+namespace tessaly::presentation {
+class LocalizationControllerBase;
+}
+
 namespace tessaly::events {
 
 class SubControllerLocalization;
@@ -23,6 +27,8 @@ class IEventTranslations {
                                                     bool useGeneralAsFallback) const = 0;
   virtual bool IsArabic() const = 0;
   virtual bool UseHindu() const = 0;
+  /// The application's texts behind these, whose language changes the widgets follow; none when there are none.
+  virtual std::shared_ptr<presentation::LocalizationControllerBase> ApplicationTexts() const = 0;
 
   /// The application's main texts alone.
   static std::shared_ptr<const IEventTranslations> Main();

@@ -18,8 +18,12 @@ void EventsCoreZorBannersIntegration::DoAnimationHide(base::Action onDone) {
   OnHideRequest.Raise(*this, true, std::move(onDone));
 }
 
-EventsCoreBannersController::EventsCoreBannersController(base::Ref<engine::Node> containerTemplate)
-    : BannersControllerBase(std::move(containerTemplate)) {}
+EventsCoreBannersController::EventsCoreBannersController(base::Ref<engine::Node> containerTemplate,
+                                                         std::shared_ptr<events::SubControllerBannersAdapter> adapter,
+                                                         std::function<bool()> isFrameworkReady)
+    : BannersControllerBase(std::move(containerTemplate)),
+      _adapter(std::move(adapter)),
+      _isFrameworkReady(std::move(isFrameworkReady)) {}
 
 void EventsCoreBannersController::CreateAndInit(engine::Node& viewContainer) {
   if (const auto host = viewContainer.GetComponent<events::ClientEventsBannersController>()) {
@@ -38,7 +42,8 @@ void EventsCoreBannersController::Init(engine::Node& /*view*/) {
       [self = base::Ref<EventsCoreBannersController>(this)](std::uint32_t eventType, std::uint32_t eventId,
                                                             std::uint32_t startDate) {
         return self ? self->GetContainerForBanner(eventType, eventId, startDate) : base::Ref<events::IBannerHolder>();
-      });
+      },
+      _adapter, _isFrameworkReady);
 }
 
 base::Ref<events::IBannerHolder> EventsCoreBannersController::GetContainerForBanner(std::uint32_t /*eventType*/,
@@ -80,8 +85,8 @@ void EventsCoreBannersController::Hide() {
 
 std::shared_ptr<BannersControllerBase> EventsCoreBannersControllerProvider::ProvideBannersController() {
   const auto& slot = _config ? _config->BannersContainerTemplate() : base::Ref<engine::Template>();
-  return std::make_shared<EventsCoreBannersController>(slot ? base::Ref<engine::Node>(&slot->Root())
-                                                            : base::Ref<engine::Node>());
+  return std::make_shared<EventsCoreBannersController>(
+      slot ? base::Ref<engine::Node>(&slot->Root()) : base::Ref<engine::Node>(), _adapter, _isFrameworkReady);
 }
 
 }  // namespace tessaly::shell

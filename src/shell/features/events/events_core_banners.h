@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -10,7 +11,8 @@
 
 namespace tessaly::events {
 class ClientEventsBannersController;
-}
+class SubControllerBannersAdapter;
+}  // namespace tessaly::events
 
 namespace tessaly::shell {
 
@@ -35,7 +37,10 @@ class EventsCoreBannersController final : public BannersControllerBase {
  public:
   static constexpr int kOrderPriority = 3;
 
-  explicit EventsCoreBannersController(base::Ref<engine::Node> containerTemplate);
+  /// `isFrameworkReady` tells whether the framework is enabled and initialised.
+  EventsCoreBannersController(base::Ref<engine::Node> containerTemplate,
+                              std::shared_ptr<events::SubControllerBannersAdapter> adapter,
+                              std::function<bool()> isFrameworkReady);
 
   void CreateAndInit(engine::Node& viewContainer) override;
   void Subscribe() override;
@@ -49,6 +54,8 @@ class EventsCoreBannersController final : public BannersControllerBase {
                                                          std::uint32_t startDate);
   void HandleDestruction(banners::IBannerActivityAdapter& adapter);
 
+  std::shared_ptr<events::SubControllerBannersAdapter> _adapter;
+  std::function<bool()> _isFrameworkReady;
   base::Ref<events::ClientEventsBannersController> _clientEventsBannersController;
   base::Ref<engine::Node> _containersHolder;
   std::vector<std::shared_ptr<EventsCoreZorBannersIntegration>> _integrations;
@@ -56,13 +63,17 @@ class EventsCoreBannersController final : public BannersControllerBase {
 
 class EventsCoreBannersControllerProvider final : public IBannersControllerProvider {
  public:
-  explicit EventsCoreBannersControllerProvider(base::Ref<EventsCoreFeatureConfig> config)
-      : _config(std::move(config)) {}
+  EventsCoreBannersControllerProvider(base::Ref<EventsCoreFeatureConfig> config,
+                                      std::shared_ptr<events::SubControllerBannersAdapter> adapter,
+                                      std::function<bool()> isFrameworkReady)
+      : _config(std::move(config)), _adapter(std::move(adapter)), _isFrameworkReady(std::move(isFrameworkReady)) {}
 
   std::shared_ptr<BannersControllerBase> ProvideBannersController() override;
 
  private:
   base::Ref<EventsCoreFeatureConfig> _config;
+  std::shared_ptr<events::SubControllerBannersAdapter> _adapter;
+  std::function<bool()> _isFrameworkReady;
 };
 
 }  // namespace tessaly::shell

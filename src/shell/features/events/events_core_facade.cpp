@@ -7,10 +7,12 @@
 
 #include "awards/core/awards_manager.h"
 #include "core/di/project_context.h"
+#include "core/timers/wall_clock_timers.h"
 #include "events/framework/events_controller.h"
 #include "events/framework/settings/event_core_settings.h"
 #include "events/framework/settings/event_core_settings_scene.h"
 #include "events/processing/public_api/sub_controller_public_api.h"
+#include "events/processing/sub_controllers/sub_controller_banners_adapter.h"
 #include "game/saving/game_profile_manager.h"
 #include "net/queue/z_network.h"
 #include "platform/app/app_controller.h"
@@ -18,6 +20,7 @@
 #include "platform/config/config_controller.h"
 #include "platform/support/support_desk.h"
 #include "platform/utils/device_utils.h"
+#include "presentation/localization/localization_controller.h"
 #include "shell/adapters/awards_initializer.h"
 #include "shell/deeplinks/deeplink_handler.h"
 #include "shell/features/events/core_event_type.h"
@@ -66,12 +69,16 @@ EventsCoreFacade::EventsCoreFacade(base::Ref<EventsCoreFeatureConfig> featureCon
 
 EventsCoreFacade::~EventsCoreFacade() = default;
 
-bool EventsCoreFacade::IsEnabled() const {
+bool EventsCoreFacade::IsFrameworkReady() {
   return events::EventsController::IsEnabled() && events::EventsController::IsInitialized();
 }
 
-events::SubControllerPublicApi* EventsCoreFacade::PublicApi() const {
-  return _eventsController ? _eventsController->PublicApi().get() : nullptr;
+bool EventsCoreFacade::IsEnabled() const {
+  return IsFrameworkReady();
+}
+
+std::shared_ptr<events::SubControllerPublicApi> EventsCoreFacade::PublicApi() const {
+  return _eventsController ? _eventsController->PublicApi() : nullptr;
 }
 
 std::shared_ptr<IEventsLevelSender> EventsCoreFacade::AppStateSender() const {
@@ -116,7 +123,7 @@ void EventsCoreFacade::OnInitialize() {
   managers->ZNetwork = ProjectContext::GetInstance<net::ZNetwork>();
   managers->Zendesk = ProjectContext::GetInstance<platform::IZorZendesk>();
   managers->Awards = ProjectContext::GetInstance<awards::AwardsManager>();
-  _eventsController->Initialize(managers);
+  _eventsController->Initialize(managers, Services());
 
   auto& api = *_eventsController->PublicApi();
   _appStateSender = std::make_shared<EventsCoreAppStateSender>(api.Levels);
@@ -127,7 +134,8 @@ void EventsCoreFacade::OnInitialize() {
   // that stays: the mode is left free.
   if (events::EventsController::IsEnabled()) {
     ProjectContext::GetInstance<BannersProviderController>()->Register(
-        std::make_shared<EventsCoreBannersControllerProvider>(_featureConfig));
+        std::make_shared<EventsCoreBannersControllerProvider>(_featureConfig, _eventsController->BannersAdapter(),
+                                                              &EventsCoreFacade::IsFrameworkReady));
     gameModes->RegisterGameModeProvider(GameMode::EventsCoreBase, std::make_shared<EventsCoreGameModeProviderBase>());
     ProjectContext::GetInstance<LocalNotificationScheduler>()->Add(
         std::make_shared<EventsCoreNotificationAdapter>(api.Events));
@@ -136,6 +144,13 @@ void EventsCoreFacade::OnInitialize() {
     AddSceneSettings();
   }
   SetInitialized();
+}
+
+events::EventsServices EventsCoreFacade::Services() {
+  return {
+      .timers = [] { return core::WallClockTimers::Instance(); },
+      .localization = [] { return presentation::LocalizationControllerBase::Instance(); },
+  };
 }
 
 void EventsCoreFacade::AddSceneSettings() {
@@ -147,7 +162,7 @@ void EventsCoreFacade::AddSceneSettings() {
 }
 
 bool EventsCoreFacade::OpenEventScreen(const EventPlayRequestPtr& request, std::string_view placement) {
-  auto* api = PublicApi();
+  const auto api = PublicApi();
   return request && IsEnabled() && api && api->Ui.OpenEventScreen(*request, placement);
 }
 

@@ -5,11 +5,13 @@
 
 #include "base/ref.h"
 #include "core/di/z_initialize_base.h"
+#include "events/framework/events_services.h"
 #include "shell/features/i_events_core_facade.h"
 
 namespace tessaly::events {
+class EventsController;
 class IEventTypeController;
-}
+}  // namespace tessaly::events
 
 namespace tessaly::shell {
 
@@ -32,10 +34,13 @@ class EventsCoreFacade final : public core::ZInitializeBase, public IEventsCoreF
   explicit EventsCoreFacade(base::Ref<EventsCoreFeatureConfig> featureConfig);
   ~EventsCoreFacade() override;
 
+  /// The framework's two flags: enabled and initialised.
+  static bool IsFrameworkReady();
   bool IsEnabled() const override;
-  events::SubControllerPublicApi* PublicApi() const override;
+  std::shared_ptr<events::SubControllerPublicApi> PublicApi() const override;
   base::Ref<EventsCoreFeatureConfig> FeatureConfig() const override { return _featureConfig; }
-  std::shared_ptr<events::EventsController> EventsController() const override { return _eventsController; }
+  /// The framework's root, for the composition root that holds this facade; the door does not hand it out.
+  std::shared_ptr<events::EventsController> EventsController() const { return _eventsController; }
   std::shared_ptr<IEventsLevelSender> AppStateSender() const override;
 
   bool OpenEventScreen(const EventPlayRequestPtr& request, std::string_view placement) override;
@@ -53,6 +58,8 @@ class EventsCoreFacade final : public core::ZInitializeBase, public IEventsCoreF
  private:
   class PopupApi;
 
+  /// What the framework reaches of the application, from the application's own services.
+  static events::EventsServices Services();
   void AddSceneSettings();
   /// The preparation event's type controller, with this game's adapter and the feature's settings.
   std::shared_ptr<events::IEventTypeController> CreatePreparationController(EventPreparationSettingsData settings);
