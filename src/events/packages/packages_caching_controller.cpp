@@ -4,10 +4,12 @@
 #include <fmt/format.h>
 #include <algorithm>
 
+#include "core/logging/loggers.h"
 #include "events/framework/paths/packages_utils.h"
 #include "events/framework/paths/path_files_utils.h"
 #include "events/framework/records/serializers.h"
 #include "events/processing/analytics/events_core_analytics.h"
+#include "net/packages/package_opens.h"
 #include "platform/utils/device_utils.h"
 
 namespace tessaly::events {
@@ -26,6 +28,19 @@ bool SameFile(const CachedPackageMeta& entry, const MasterConfigEventPackage& pa
 
 }  // namespace
 
+bool PackagesCachingController::Opens(const std::string& name) const {
+  // Event types read a saved copy through one of the two readers, as a bundle or as a ZVR package: a file that opens as
+  // neither, such as one that came short or garbage of the declared length, can serve none of them.
+  const auto path = _files.PathOf(name);
+  return path &&
+         (net::PackageOpens(*path, net::PackageForm::Bundle) || net::PackageOpens(*path, net::PackageForm::Zvr));
+}
+
+void PackagesCachingController::RemoveDamaged(const std::string& name) {
+  core::EngineLog().LogWarning("[events] the package " + name + " does not open: it is fetched again");
+  _files.Remove(name);
+}
+
 PackagesCachingController::PackagesCachingController()
     : _files({.folder = PathFilesUtils::GetRootDirectoryDownloadable(),
               .onFailure = [this](net::StoreStep, const std::string&, const std::exception& error) {
@@ -38,7 +53,7 @@ void PackagesCachingController::InitializeAndApplyUpdates(SubControllerNetwork& 
   _utils = utils;
   ReadRegistry();
   if (!_data.ToUpdate.empty()) ApplyUpdates();
-  DropEntriesWithoutFiles();
+  DropEntriesThatCannotServe();
   // The downloader is a member, so its callbacks cannot outlive this controller.
   _downloader.Initialize(
       network, std::move(utils),
@@ -79,6 +94,12 @@ bool PackagesCachingController::MoveToSave(const CachedPackageMeta& meta, std::s
 
 void PackagesCachingController::ApplyUpdates() {
   for (const CachedPackageMeta& pending : _data.ToUpdate) {
+    // A damaged update must not take the place of a saved copy that opens; its event asks for it again.
+    const std::string name = PackagesUtils::GetPackagePathUpdate(pending);
+    if (_files.Exists(name) && !Opens(name)) {
+      RemoveDamaged(name);
+      continue;
+    }
     std::string error;
     if (!MoveToSave(pending, error)) continue;
     const auto entry = std::find_if(_data.Registry.begin(), _data.Registry.end(), [&](const CachedPackageMeta& saved) {
@@ -90,11 +111,17 @@ void PackagesCachingController::ApplyUpdates() {
   WriteRegistry();
 }
 
-void PackagesCachingController::DropEntriesWithoutFiles() {
+void PackagesCachingController::DropEntriesThatCannotServe() {
   // An entry is otherwise dropped only when its package is next asked for, and a retired edition's packages never are
-  // again: their entries would pile up over the seasons. An entry without its file can serve nothing.
+  // again: their entries would pile up over the seasons. An entry without its file can serve nothing. A file that does
+  // not open is read only once its event is current, or never, and would otherwise count as downloaded for good: it
+  // goes, so that its package reads as absent and is fetched again.
   const auto removed = std::erase_if(_data.Registry, [this](const CachedPackageMeta& saved) {
-    return !_files.Exists(PackagesUtils::GetPackagePathSave(saved));
+    const std::string name = PackagesUtils::GetPackagePathSave(saved);
+    if (!_files.Exists(name)) return true;
+    if (Opens(name)) return false;
+    RemoveDamaged(name);
+    return true;
   });
   if (removed != 0) WriteRegistry();
 }

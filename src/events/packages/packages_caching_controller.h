@@ -20,7 +20,9 @@ class PackagesCachingController final : public base::Object {
   ~PackagesCachingController() override;
 
   /// Reads the registry (an unreadable one is empty), moves pending updates over their saved copies, drops the entries
-  /// whose file has gone, then starts the downloader, which asks for the CDN list.
+  /// whose file has gone or does not open (deleting a file that does not open, so that it is fetched again), then
+  /// starts the downloader, which asks for the CDN list. A pending update that does not open is deleted and leaves the
+  /// saved copy in place.
   void InitializeAndApplyUpdates(SubControllerNetwork& network, std::shared_ptr<platform::IZorUtils> utils);
 
   /// The saved entry of the package (of its exact version with `withVersionCheck`) whose file exists. An entry whose
@@ -53,7 +55,10 @@ class PackagesCachingController final : public base::Object {
   void ReadRegistry();
   void WriteRegistry();
   void ApplyUpdates();
-  void DropEntriesWithoutFiles();
+  void DropEntriesThatCannotServe();
+  /// Whether the file of that name in the store opens as a package.
+  bool Opens(const std::string& name) const;
+  void RemoveDamaged(const std::string& name);
   /// Moves the pending file over the saved name.
   bool MoveToSave(const CachedPackageMeta& meta, std::string& error);
   /// Replaces the entry of that type and id, or appends one.

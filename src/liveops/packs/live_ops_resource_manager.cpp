@@ -10,7 +10,6 @@
 #include "core/logging/loggers.h"
 #include "core/screen/screen_utils.h"
 #include "core/utils/application_utils.h"
-#include "engine/assets/bundle_format.h"
 #include "engine/device/device.h"
 #include "engine/drawing/sprite.h"
 #include "engine/scene/component.h"
@@ -24,6 +23,7 @@
 #include "liveops/packs/live_ops_pack_assets.h"
 #include "liveops/packs/zvr_resource_manager.h"
 #include "net/packages/package_download.h"
+#include "net/packages/package_opens.h"
 #include "platform/utils/device_utils.h"
 #include "storage/zvr/hash_value.h"
 #include "storage/zvr/zvr_package_parser.h"
@@ -386,27 +386,12 @@ void LiveOpsResourceManager::ApplyUpdates() {
   ForgetPacksThatDoNotOpen();
 }
 
-namespace {
-
-/// A bundle whose list of entries reads, or a level package whose last resource reads whole, which one that came short
-/// does not.
-bool PackOpens(const std::filesystem::path& path, bool isLevelPack) {
-  try {
-    if (!isLevelPack) return engine::ReadBundleFile(path) != nullptr;
-    storage::ZVRPackageParser parser;
-    return parser.Initialize(path) && parser.HasLastResource();
-  } catch (const std::exception&) {
-    return false;
-  }
-}
-
-}  // namespace
-
 void LiveOpsResourceManager::ForgetPacksThatDoNotOpen() {
   std::vector<std::string> damaged;
   for (const auto& [name, version] : _cacheManager->Data().Versions) {
     const auto path = _cacheManager->GetFilePath(name);
-    if (path && _cacheManager->IsResourceExists(name) && !PackOpens(*path, name.ends_with(kZvrExtension))) {
+    const net::PackageForm form = name.ends_with(kZvrExtension) ? net::PackageForm::Zvr : net::PackageForm::Bundle;
+    if (path && _cacheManager->IsResourceExists(name) && !net::PackageOpens(*path, form)) {
       damaged.push_back(name);
     }
   }

@@ -52,6 +52,18 @@ class EventsPackages : public test::EventsFrameworkTest {
   AnalyticsEventMeta meta{"holiday-1", 1, "holiday", "2.0.0"};
 };
 
+/// A package that opens, with one resource holding `text`.
+base::Bytes ZvrHolding(std::string_view text) {
+  return storage::WriteZvrPackage({{"text", base::ToBytes(text)}}, false);
+}
+
+/// Bytes of that length that are no package.
+base::Bytes Garbage(std::size_t size) {
+  base::Bytes bytes(size);
+  for (std::size_t index = 0; index < size; ++index) bytes[index] = static_cast<std::uint8_t>(index * 151 + 7);
+  return bytes;
+}
+
 TEST_F(EventsPackages, APackageIsSavedUnderItsTypeAndIdAndListedOnce) {
   StartWithPackages();
   const auto package = Resources();
@@ -163,14 +175,14 @@ TEST_F(EventsPackages, AColdUpdateWaitsForTheNextStartAndReplacesTheEntry) {
 }
 
 TEST_F(EventsPackages, PendingUpdatesBecomeTheSavedCopyAtStart) {
-  base::ReplaceFile(FrameworkFile("packages-save/2_7"), "old");
-  base::ReplaceFile(FrameworkFile("packages-update/2_7_200"), "new");
+  base::ReplaceFile(FrameworkFile("packages-save/2_7"), ZvrHolding("old"));
+  base::ReplaceFile(FrameworkFile("packages-update/2_7_200"), ZvrHolding("new"));
   PackagesCachingControllerData data;
   data.Registry = {{2, 7, 100}};
   data.ToUpdate = {{2, 7, 200}, {2, 8, 300}};
   base::ReplaceFile(FrameworkFile("packages"), PackagesCachingSerializer::Serialize(data));
   Start();
-  EXPECT_EQ(base::ReadTextFile(FrameworkFile("packages-save/2_7")), "new");
+  EXPECT_EQ(base::ReadFile(FrameworkFile("packages-save/2_7")), ZvrHolding("new"));
   EXPECT_FALSE(base::FileExists(FrameworkFile("packages-update/2_7_200")));
   EXPECT_EQ(Registry().Registry, (std::vector<CachedPackageMeta>{{2, 7, 200}}));
   EXPECT_TRUE(Registry().ToUpdate.empty());
@@ -186,15 +198,15 @@ constexpr std::uint8_t kRegistryBefore[] = {
 
 TEST_F(EventsPackages, ADataFolderWrittenBeforeReadsTheSame) {
   base::ReplaceFile(FrameworkFile("packages"), base::ByteView(kRegistryBefore, sizeof kRegistryBefore));
-  base::ReplaceFile(FrameworkFile("packages-save/2_652"), "resources!");
-  base::ReplaceFile(FrameworkFile("packages-update/2_652_1798561547"), "resources!");
+  base::ReplaceFile(FrameworkFile("packages-save/2_652"), ZvrHolding("resources"));
+  base::ReplaceFile(FrameworkFile("packages-update/2_652_1798561547"), ZvrHolding("resources 2"));
   base::ReplaceFile(FrameworkFile("packages-save/.2_99.tmp"), "half");
   ASSERT_EQ(Registry().Registry, (std::vector<CachedPackageMeta>{{2, 652, 1798561447}}));
   ASSERT_EQ(Registry().ToUpdate, (std::vector<CachedPackageMeta>{{2, 652, 1798561547}}));
   Start();
   EXPECT_EQ(Registry().Registry, (std::vector<CachedPackageMeta>{{2, 652, 1798561547}}));
   EXPECT_TRUE(Registry().ToUpdate.empty());
-  EXPECT_EQ(base::ReadTextFile(FrameworkFile("packages-save/2_652")), "resources!");
+  EXPECT_EQ(base::ReadFile(FrameworkFile("packages-save/2_652")), ZvrHolding("resources 2"));
   EXPECT_FALSE(base::FileExists(FrameworkFile("packages-update/2_652_1798561547")));
   // Files without an entry are left alone here.
   EXPECT_TRUE(base::FileExists(FrameworkFile("packages-save/.2_99.tmp")));
@@ -202,8 +214,8 @@ TEST_F(EventsPackages, ADataFolderWrittenBeforeReadsTheSame) {
 
 TEST_F(EventsPackages, AtStartTheEntriesWhoseFilesAreGoneAreDropped) {
   // Retired editions' packages are never asked for again, so their entries would otherwise stay for good.
-  base::ReplaceFile(FrameworkFile("packages-save/2_7"), "kept");
-  base::ReplaceFile(FrameworkFile("packages-update/3_9_400"), "pending");
+  base::ReplaceFile(FrameworkFile("packages-save/2_7"), ZvrHolding("kept"));
+  base::ReplaceFile(FrameworkFile("packages-update/3_9_400"), ZvrHolding("pending"));
   PackagesCachingControllerData data;
   data.Registry = {{2, 5, 50}, {2, 7, 100}, {3, 9, 300}, {4, 11, 60}};
   data.ToUpdate = {{3, 9, 400}};
@@ -212,6 +224,37 @@ TEST_F(EventsPackages, AtStartTheEntriesWhoseFilesAreGoneAreDropped) {
   EXPECT_EQ(Registry().Registry, (std::vector<CachedPackageMeta>{{2, 7, 100}, {3, 9, 400}}))
       << "kept: the one with its file, and the one that a pending update gives a file";
   EXPECT_TRUE(Registry().ToUpdate.empty());
+}
+
+// Garbage of the declared length passes the size check of its download, and a package whose event is not current is
+// never read: at start, a saved copy that does not open reads as absent, and its event's next request fetches it again.
+// A pending update that does not open leaves the saved copy in place.
+TEST_F(EventsPackages, AtStartAPackageThatDoesNotOpenIsDeletedAndFetchedAgain) {
+  const base::Bytes bundle = base::ReadFile(engine::DefaultContentFolder() / "server/awards/cup_01_thumbnail.bundle");
+  const std::size_t size = ServePackage("holiday_banner.bundle", base::AsText(bundle));
+  const auto banner = std::make_shared<MasterConfigEventPackage>(
+      MasterConfigEventPackage{1, 11, 100, static_cast<std::uint32_t>(size), "packages/holiday_banner.bundle"});
+  base::ReplaceFile(FrameworkFile("packages-save/1_11"), Garbage(size));
+  base::ReplaceFile(FrameworkFile("packages-save/4_12"), ZvrHolding("levels"));
+  base::ReplaceFile(FrameworkFile("packages-update/4_12_200"), Garbage(64));
+  PackagesCachingControllerData data;
+  data.Registry = {{1, 11, 100}, {4, 12, 100}};
+  data.ToUpdate = {{4, 12, 200}};
+  base::ReplaceFile(FrameworkFile("packages"), PackagesCachingSerializer::Serialize(data));
+
+  Start();
+  EXPECT_FALSE(base::FileExists(FrameworkFile("packages-save/1_11")));
+  EXPECT_FALSE(base::FileExists(FrameworkFile("packages-update/4_12_200")));
+  EXPECT_EQ(base::ReadFile(FrameworkFile("packages-save/4_12")), ZvrHolding("levels"));
+  EXPECT_EQ(Registry().Registry, (std::vector<CachedPackageMeta>{{4, 12, 100}}));
+  EXPECT_TRUE(Registry().ToUpdate.empty());
+  EXPECT_FALSE(Packages().IsPackageDownloaded(banner, false));
+
+  Settle();
+  EXPECT_EQ(Download(banner), std::vector{PackageCallbackReason::Success});
+  EXPECT_EQ(backend.CountCalls("/events/cdn/"), 1);
+  EXPECT_TRUE(Packages().GetBundleResource<engine::Sprite>(1, 11, 3));
+  EXPECT_TRUE(test::HandledExceptions().empty());
 }
 
 TEST_F(EventsPackages, ANullPackageIsReportedAndRefused) {

@@ -1,0 +1,53 @@
+#include "net/packages/package_opens.h"
+
+#include <gtest/gtest.h>
+
+#include "base/files.h"
+#include "engine/assets/bundle_format.h"
+#include "storage/zvr/zvr_package_writer.h"
+#include "support/base/temp_folder.h"
+
+namespace tessaly::test {
+namespace {
+
+using net::PackageForm;
+
+base::Bytes Cut(base::Bytes bytes, std::size_t count) {
+  bytes.resize(bytes.size() - count);
+  return bytes;
+}
+
+TEST(PackageOpens, OnlyAWholePackageOfItsFormOpens) {
+  const engine::BundleEntry entry{"title", engine::AssetKind::Text, "a title"};
+  const base::Bytes bundle = engine::WriteBundle({&entry, 1});
+  const base::Bytes zvr = storage::WriteZvrPackage({{"levels/1", base::ToBytes("first level")}}, false);
+  base::Bytes garbage(zvr.size());
+  for (std::size_t index = 0; index < garbage.size(); ++index) garbage[index] = static_cast<std::uint8_t>(index * 97);
+
+  const struct {
+    const char* what;
+    base::Bytes bytes;
+    PackageForm form;
+    bool opens;
+  } cases[] = {
+      {"a bundle", bundle, PackageForm::Bundle, true},
+      {"a bundle read as a ZVR package", bundle, PackageForm::Zvr, false},
+      {"a bundle one byte short", Cut(bundle, 1), PackageForm::Bundle, false},
+      {"a ZVR package", zvr, PackageForm::Zvr, true},
+      {"a ZVR package read as a bundle", zvr, PackageForm::Bundle, false},
+      {"a ZVR package one byte short", Cut(zvr, 1), PackageForm::Zvr, false},
+      {"garbage as a bundle", garbage, PackageForm::Bundle, false},
+      {"garbage as a ZVR package", garbage, PackageForm::Zvr, false},
+      {"an empty file", {}, PackageForm::Zvr, false},
+  };
+  TempFolder folder;
+  for (const auto& [what, bytes, form, opens] : cases) {
+    base::ReplaceFile(folder / "package", bytes);
+    EXPECT_EQ(net::PackageOpens(folder / "package", form), opens) << what;
+  }
+  EXPECT_FALSE(net::PackageOpens(folder / "missing", PackageForm::Bundle));
+  EXPECT_FALSE(net::PackageOpens(folder / "missing", PackageForm::Zvr));
+}
+
+}  // namespace
+}  // namespace tessaly::test
