@@ -3,19 +3,9 @@
 #include <algorithm>
 
 #include "base/guard.h"
+#include "events/framework/records/master_config_ext.h"
 
 namespace tessaly::events {
-
-namespace {
-
-MasterConfigEventPackagePtr FirstOfType(const std::vector<MasterConfigEventPackagePtr>& packages, std::uint32_t type) {
-  for (const auto& package : packages) {
-    if (package && package->PackageType == type) return package;
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 CommonEventPackagesController::~CommonEventPackagesController() {
   Unsubscribe();
@@ -35,7 +25,9 @@ void CommonEventPackagesController::Initialize(std::shared_ptr<ICommonEventPacka
     const auto type = static_cast<EventPackageType>(package->PackageType);
     if (_filesControllers.contains(type)) continue;
     auto controller = std::make_unique<CommonEventPackageFileController>(
-        package, FirstOfType(updatePackages, package->PackageType), _packages, _analyticsEventMeta);
+        package,
+        MasterConfigEventPackageExt::GetPackage(updatePackages, static_cast<EventPackageType>(package->PackageType)),
+        _packages, _analyticsEventMeta);
     controller->Initialize(nullptr, base::Guard(this, [this, type] { OnPackageDownloaded(type); }),
                            base::Guard(this, &CommonEventPackagesController::OnDownloadProblemReceived));
     _filesControllers.emplace(type, std::move(controller));
@@ -94,7 +86,7 @@ CommonEventPackageFileController* CommonEventPackagesController::GetPackageFileC
 
 void CommonEventPackagesController::SetNewUpdates(const std::vector<MasterConfigEventPackagePtr>& updatePackages) {
   for (const auto& [type, controller] : _filesControllers) {
-    controller->StartDownloadUpdates(FirstOfType(updatePackages, static_cast<std::uint32_t>(type)));
+    controller->StartDownloadUpdates(MasterConfigEventPackageExt::GetPackage(updatePackages, type));
   }
 }
 

@@ -6,13 +6,6 @@ namespace tessaly::events {
 
 namespace {
 
-MasterConfigEventPackagePtr FirstOfType(const std::vector<MasterConfigEventPackagePtr>& packages, std::uint32_t type) {
-  for (const auto& package : packages) {
-    if (package && package->PackageType == type) return package;
-  }
-  return nullptr;
-}
-
 void Delete(const MasterConfigEventPackagePtr& package, ICommonEventPackagesService& packages,
             std::vector<MasterConfigEventPackagePtr>* packagesToRemove) {
   if (!package) return;
@@ -37,10 +30,10 @@ CommonEventPackagesInitialSelector::Selection CommonEventPackagesInitialSelector
   for (std::size_t i = 0; i < configPackages.size(); ++i) {
     const MasterConfigEventPackagePtr& config = configPackages[i];
     if (!config) continue;
-    const std::uint32_t type = config->PackageType;
-    MasterConfigEventPackagePtr current = FirstOfType(currentPackages, type);
-    MasterConfigEventPackagePtr update = FirstOfType(updatePackages, type);
-    if (ignorePackageTypes.contains(static_cast<EventPackageType>(type))) {
+    const auto type = static_cast<EventPackageType>(config->PackageType);
+    MasterConfigEventPackagePtr current = MasterConfigEventPackageExt::GetPackage(currentPackages, type);
+    MasterConfigEventPackagePtr update = MasterConfigEventPackageExt::GetPackage(updatePackages, type);
+    if (ignorePackageTypes.contains(type)) {
       selection.newCurrentPackages[i] = current;
       Delete(update, packages, toRemove);
       continue;
