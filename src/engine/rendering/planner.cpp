@@ -7,6 +7,7 @@
 #include "engine/drawing/material.h"
 #include "engine/drawing/polygon.h"
 #include "engine/drawing/texture.h"
+#include "engine/rendering/hidden_triangles.h"
 #include "engine/rendering/soft_edges.h"
 #include "engine/scene/log.h"
 
@@ -81,6 +82,7 @@ const DrawingPlan& Planner::Plan(const DrawList& list, const View& view) {
 
   for (const DrawItem& item : list.items) RunLogged([&] { AddItem(item); });
   _queue.Flush(_plan, _plan.batches);
+  DropHiddenTriangles(_plan);
   return _plan;
 }
 
