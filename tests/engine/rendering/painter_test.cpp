@@ -455,6 +455,36 @@ TEST_F(KeptScreenTest, AnAnimationOverLayersShowsWhatDrawingEverythingWouldShow)
   expectWhole("a layer taken away");
 }
 
+TEST_F(KeptScreenTest, LayersThatStayStillUnderAnAnimationShowWhatDrawingEverythingWouldShow) {
+  // Ground enough beneath for a picture of its own: screens of half-transparent colour, and a pattern.
+  const Vec2 screen = ScreenCamera::ViewportToScreen({1, 1});
+  for (int layer = 0; layer < 3; ++layer) AddImage(canvas, Color{0.3f * layer, 0.6f, 0.9f, 0.5f}, {}, screen);
+  Image& pattern = AddImage(canvas, Color::White(), {-40, 20}, {240, 160});
+  pattern.SetSprite(Sprite::Create(CreateAsset<Texture>(Pattern(64, 48))));
+  Image& moving = AddImage(canvas, Color{1, 0, 0, 0.7f}, {}, {60, 60});
+  const auto expectWhole = [&](const char* when) {
+    RunFrames();
+    EXPECT_LE(LargestDifference(Shown(), DrawnWhole()), 2) << when;
+  };
+  const auto move = [&](int steps, const char* when) {
+    for (int step = 0; step < steps; ++step) {
+      moving.GetNode().SetAnchoredPosition(moving.GetNode().AnchoredPosition() + Vec2{17, -11});
+      expectWhole(when);
+    }
+  };
+  move(5, "moving over still layers");
+  canvas.Child(1).GetComponent<Image>()->SetColor(kBlue);
+  expectWhole("a still layer changed");
+  move(4, "moving again");
+  pattern.GetNode().SetAnchoredPosition({30, -10});
+  move(4, "moving over a layer that moved");
+  canvas.Child(0).DestroyNow();
+  expectWhole("a still layer taken away");
+  move(3, "moving over fewer");
+  painter.SetScreenArea(Rect::FromCorners({}, {std::round(screen.x), std::round(screen.y)}));
+  move(3, "after the window lost its pixels");
+}
+
 TEST_F(KeptScreenTest, ALargeNewPictureComesInOverTwoFramesWhileTheWindowShowsWhatItShowed) {
   AddImage(canvas, kRed, {}, {100, 100});
   RunFrames();
