@@ -8,17 +8,13 @@ namespace {
 
 constexpr std::uint8_t kOpaque = 255;
 
-/// A pixel that a triangle inside a rectangle fills, the rectangle fills too: both are snapped to the same grid, and an
-/// edge of the triangle that lies on one of the rectangle's edges falls on the same side of the fill rule.
-bool Encloses(const Rect& outer, const Rect& inner) {
-  return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x && inner.Max().y <= outer.Max().y;
-}
-
 /// The opaque rectangles drawn after the triangles looked at so far, going backwards: the largest few.
 class Covers {
  public:
+  /// A pixel that a triangle inside a rectangle fills, the rectangle fills too: both are snapped to the same grid, and
+  /// an edge of the triangle that lies on one of the rectangle's edges falls on the same side of the fill rule.
   bool Hide(const Rect& bounds) const {
-    return std::ranges::any_of(_rects, [&](const Rect& rect) { return Encloses(rect, bounds); });
+    return std::ranges::any_of(_rects, [&](const Rect& rect) { return rect.Encloses(bounds); });
   }
 
   void Add(const Rect& rect) {

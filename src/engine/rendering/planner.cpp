@@ -26,10 +26,6 @@ bool IsSlanted(const Affine& transform) {
   return slants(transform.xAxis) || slants(transform.yAxis);
 }
 
-bool Encloses(const Rect& outer, const Rect& inner) {
-  return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x && inner.Max().y <= outer.Max().y;
-}
-
 Rect BoundsOf(const std::vector<Vertex>& vertices, std::span<const std::uint32_t> indices) {
   if (indices.empty()) return {};
   Vec2 min = vertices[indices.front()].position;
@@ -156,7 +152,7 @@ void Planner::QueueRun(std::span<const std::uint32_t> run, Texture* texture, con
   std::vector<std::uint32_t>& indices =
       queue.IndicesFor(texture, opening.mask, grade, Intersection(bounds, opening.clip));
 
-  if (Encloses(opening.clip, bounds)) {
+  if (opening.clip.Encloses(bounds)) {
     const auto [first, last] = std::ranges::minmax(run);
     const auto shift = static_cast<std::uint32_t>(_plan.vertices.size()) - first;
     _plan.vertices.insert(_plan.vertices.end(), _placed.begin() + first, _placed.begin() + last + 1);
