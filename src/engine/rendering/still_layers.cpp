@@ -19,8 +19,11 @@ StillLayers::Choice StillLayers::Next(const DrawingPlan& plan, std::optional<std
     return {};
   }
   if (*sameLeading < _count) _count = 0;
-  // Those that stayed the same over the last two frames, so that no picture is drawn for one frame's use.
-  const std::size_t still = std::min(std::exchange(_lastSame, *sameLeading), *sameLeading);
+  std::shift_left(_sameLeading.begin(), _sameLeading.end(), 1);
+  _sameLeading.back() = *sameLeading;
+  _told = std::min(_told + 1, kSteadyFrames);
+  if (_told < kSteadyFrames) return {_count, false};
+  const std::size_t still = *std::ranges::min_element(_sameLeading);
   if (still > _count && IsWorthKeeping(plan, _count, still, _count == 0 ? kLeastScreensForNew : kLeastScreensForMore)) {
     _count = still;
     return {_count, true};
@@ -30,7 +33,7 @@ StillLayers::Choice StillLayers::Next(const DrawingPlan& plan, std::optional<std
 
 void StillLayers::Forget() {
   _count = 0;
-  _lastSame = 0;
+  _told = 0;
 }
 
 bool StillLayers::IsWorthKeeping(const DrawingPlan& plan, std::size_t from, std::size_t to, float leastScreens) {

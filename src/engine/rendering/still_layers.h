@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "engine/rendering/drawing_plan.h"
@@ -25,13 +26,19 @@ class StillLayers {
   void Forget();
 
  private:
+  /// How long triangles must stay the same before they are drawn into the picture, so that an animation that changes
+  /// them every frame or two, as a window sliding over the menu does, never pays for a picture it hardly uses.
+  static constexpr std::size_t kSteadyFrames = 4;
+
   /// Whether the triangles from `from` to `to` fill at least that many screens' worth of pixels.
   static bool IsWorthKeeping(const DrawingPlan& plan, std::size_t from, std::size_t to, float leastScreens);
 
   /// In the picture.
   std::size_t _count = 0;
-  /// How many stayed the same from the plan before the last one to the last one.
-  std::size_t _lastSame = 0;
+  /// What `Next` was told in the last frames, the latest last.
+  std::array<std::size_t, kSteadyFrames> _sameLeading{};
+  /// How many of those it was told since it forgot.
+  std::size_t _told = 0;
 };
 
 }  // namespace tessaly::engine

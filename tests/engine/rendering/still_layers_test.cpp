@@ -25,22 +25,26 @@ DrawingPlan LayersThenSquare(int screens) {
   return plan;
 }
 
-TEST(StillLayersTest, AreDrawnOnceTheyHaveStayedTwoFramesAndKeptWhileTheyStay) {
+TEST(StillLayersTest, AreDrawnOnceTheyHaveStayedFourFramesAndKeptWhileTheyStay) {
   StillLayers layers;
   const DrawingPlan plan = LayersThenSquare(2);
   using Choice = std::pair<std::size_t, bool>;
-  const auto next = [&](std::optional<std::size_t> same) {
-    const StillLayers::Choice choice = layers.Next(plan, same);
-    return Choice{choice.count, choice.isNew};
+  const auto next = [&](std::optional<std::size_t> same, int frames = 1) {
+    Choice choice;
+    for (int frame = 0; frame < frames; ++frame) {
+      const StillLayers::Choice each = layers.Next(plan, same);
+      choice = {each.count, each.isNew};
+    }
+    return choice;
   };
   EXPECT_EQ(next(std::nullopt), Choice(0, false)) << "nothing to compare with";
-  EXPECT_EQ(next(4), Choice(0, false)) << "the same once";
-  EXPECT_EQ(next(4), Choice(4, true)) << "twice";
+  EXPECT_EQ(next(4, 3), Choice(0, false)) << "the same for three frames";
+  EXPECT_EQ(next(4), Choice(4, true)) << "four";
   EXPECT_EQ(next(6), Choice(4, false)) << "the square on top too, once";
-  EXPECT_EQ(next(6), Choice(4, false)) << "the square fills too little to draw them again";
-  EXPECT_EQ(next(3), Choice(3, true)) << "one of them changed: three stayed over the last two frames";
-  EXPECT_EQ(next(4), Choice(3, false));
-  EXPECT_EQ(next(4), Choice(4, true)) << "the fourth fills half the screen more";
+  EXPECT_EQ(next(6, 3), Choice(4, false)) << "the square fills too little to draw them again";
+  EXPECT_EQ(next(3), Choice(3, true)) << "one of them changed: three stayed over the last four frames";
+  EXPECT_EQ(next(4, 3), Choice(3, false));
+  EXPECT_EQ(next(4), Choice(4, true)) << "the fourth, for four frames, fills half the screen more";
   EXPECT_EQ(next(2), Choice(0, false)) << "what stays fills the screen only once";
   layers.Forget();
   EXPECT_EQ(next(4), Choice(0, false)) << "forgotten";
@@ -49,8 +53,7 @@ TEST(StillLayersTest, AreDrawnOnceTheyHaveStayedTwoFramesAndKeptWhileTheyStay) {
 TEST(StillLayersTest, MustFillTheScreenOneAndAHalfTimes) {
   StillLayers layers;
   const DrawingPlan plan = LayersThenSquare(1);
-  layers.Next(plan, 2);
-  EXPECT_EQ(layers.Next(plan, 2).count, 0u);
+  for (int frame = 0; frame < 5; ++frame) EXPECT_EQ(layers.Next(plan, 2).count, 0u) << frame;
 }
 
 }  // namespace
