@@ -190,7 +190,7 @@ class GlRenderer final : public Renderer {
 
   /// Copying pixels from a sheet gives what drawing them again would only where the window holds as many bits.
   static bool CanCopyToScreen() {
-    GLint bits[4] = {};
+    GLint bits[3] = {};
     GLint samples = 0;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glGetIntegerv(GL_RED_BITS, &bits[0]);
@@ -205,7 +205,7 @@ class GlRenderer final : public Renderer {
     return _stillLayers.Next(plan, isCompared ? std::optional(_damage.SameLeadingTriangles()) : std::nullopt);
   }
 
-  /// The batches after the first `count` triangles, the one that they end inside cut short.
+  /// Parts the batches into those of the first `count` triangles and those after, cutting the one that they end in.
   void SplitAt(const DrawingPlan& plan, std::size_t count) {
     _stillBatches.clear();
     _movingBatches.clear();
