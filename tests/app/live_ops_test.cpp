@@ -26,6 +26,7 @@
 #include "liveops/ui/screen/live_ops_level_preview.h"
 #include "shell/features/live_ops/live_ops_facade.h"
 #include "support/app/live_ops_journey.h"
+#include "support/engine/kept_window.h"
 #include "support/engine/pointer.h"
 #include "ui/slides/page_snap.h"
 
@@ -87,6 +88,27 @@ TEST_F(LiveOpsInTheGame, AFinishedPostcardCelebratesGrantsTheCollectorsBronzeAnd
   Tap(pieces[3]->GetNode());
   ASSERT_TRUE(screen->SelectedLevelView());
   EXPECT_EQ(screen->SelectedLevelView()->Level().LevelId, "p13");
+}
+
+TEST_F(LiveOpsInTheGame, EachFrameOfAPostcardsWinAnimationShowsWhatDrawingTheWholeScreenWouldShow) {
+  BootToPostcardWith(9);
+  KeptWindow window;
+  RunFrames();
+  ASSERT_TRUE(Controller().OpenLiveOpsFromBanner());
+  const auto top = [&] { return Controller().WindowsManager()->GetTop().As<liveops::PostcardScreenVc>(); };
+  RunUntil([&] { return top() && top()->IsRewardAnimationRunning(); });
+  const base::Ref<liveops::PostcardScreenVc> screen = top();
+  const base::Ref<engine::Node> confetti = screen->GetNode().Find("content/body/particles/picture");
+  int frame = 0;
+  int confettiFrames = 0;
+  // Every fourth frame: the card's scale, the confetti over it, and the still layers beneath copied in between.
+  while (screen->IsRewardAnimationRunning()) {
+    RunFrames();
+    confettiFrames += confetti->IsActiveInHierarchy();
+    if (++frame % 4 != 0) continue;
+    ASSERT_LE(KeptWindow::LargestDifference(window.Shown(), window.DrawnWhole()), 2) << "frame " << frame;
+  }
+  EXPECT_GT(confettiFrames, 60);
 }
 
 TEST_F(LiveOpsInTheGame, APostcardPiecesBubbleShowsItsBoardAndATapOnItPlaysThatBoard) {

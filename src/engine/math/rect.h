@@ -24,6 +24,10 @@ struct Rect {
   constexpr bool Overlaps(const Rect& other) const {
     return other.Max().x > x && other.x < Max().x && other.Max().y > y && other.y < Max().y;
   }
+  /// Whether `inner` lies wholly inside, its edges on this one's included.
+  constexpr bool Encloses(const Rect& inner) const {
+    return inner.x >= x && inner.y >= y && inner.Max().x <= Max().x && inner.Max().y <= Max().y;
+  }
   bool operator==(const Rect&) const = default;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/drawing/material.h"
 #include "engine/drawing/polygon.h"
 #include "engine/drawing/texture.h"
+#include "engine/rendering/hidden_triangles.h"
 #include "engine/rendering/soft_edges.h"
 #include "engine/scene/log.h"
 
@@ -23,10 +24,6 @@ bool IsSlanted(const Affine& transform) {
   constexpr float kSlightest = 1e-4f;
   const auto slants = [](Vec2 axis) { return std::abs(axis.x * axis.y) > kSlightest * Dot(axis, axis); };
   return slants(transform.xAxis) || slants(transform.yAxis);
-}
-
-bool Encloses(const Rect& outer, const Rect& inner) {
-  return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x && inner.Max().y <= outer.Max().y;
 }
 
 Rect BoundsOf(const std::vector<Vertex>& vertices, std::span<const std::uint32_t> indices) {
@@ -81,6 +78,7 @@ const DrawingPlan& Planner::Plan(const DrawList& list, const View& view) {
 
   for (const DrawItem& item : list.items) RunLogged([&] { AddItem(item); });
   _queue.Flush(_plan, _plan.batches);
+  DropHiddenTriangles(_plan);
   return _plan;
 }
 
@@ -154,7 +152,7 @@ void Planner::QueueRun(std::span<const std::uint32_t> run, Texture* texture, con
   std::vector<std::uint32_t>& indices =
       queue.IndicesFor(texture, opening.mask, grade, Intersection(bounds, opening.clip));
 
-  if (Encloses(opening.clip, bounds)) {
+  if (opening.clip.Encloses(bounds)) {
     const auto [first, last] = std::ranges::minmax(run);
     const auto shift = static_cast<std::uint32_t>(_plan.vertices.size()) - first;
     _plan.vertices.insert(_plan.vertices.end(), _placed.begin() + first, _placed.begin() + last + 1);

@@ -109,6 +109,7 @@ std::optional<ScreenDamage::Area> ScreenDamage::Compare(const DrawingPlan& plan,
   _isKnown = plan.masks.empty();
   _size = plan.size;
   _background = plan.background;
+  _sameLeading = 0;
   if (!isComparable) return std::nullopt;
 
   // A pixel that only kept triangles cover, drawn in the same order, comes out the same. Those added, taken away or
@@ -117,6 +118,7 @@ std::optional<ScreenDamage::Area> ScreenDamage::Compare(const DrawingPlan& plan,
   const std::size_t shorter = std::min(before.size(), after.size());
   std::size_t first = 0;
   while (first < shorter && before[first] == after[first]) ++first;
+  _sameLeading = first;
   std::size_t last = 0;
   while (last < shorter - first && before[before.size() - 1 - last] == after[after.size() - 1 - last]) ++last;
   const std::span<const Triangle> changedBefore(before.begin() + first, before.end() - last);

@@ -24,6 +24,9 @@ class ScreenDamage {
   std::optional<Area> Compare(const DrawingPlan& plan, const RevisionOf& revisionOf);
   /// Makes the next comparison answer "everything", as after the picture was lost or a texture changed.
   void Forget() { _isKnown = false; }
+  /// After a comparison that gave an area: how many of the plan's first triangles are those of the plan before it, in
+  /// the same order, with the same pixels in their textures.
+  std::size_t SameLeadingTriangles() const { return _sameLeading; }
 
  private:
   /// One triangle with all that decides its pixels, other than the textures' contents.
@@ -44,6 +47,7 @@ class ScreenDamage {
                     std::vector<bool>& isKeptAfter);
 
   bool _isKnown = false;
+  std::size_t _sameLeading = 0;
   Vec2 _size;
   Color _background;
   std::vector<Triangle> _triangles;

@@ -1,9 +1,7 @@
 #include "engine/rendering/painter.h"
 
-#include <GLES3/gl3.h>
-#include <SDL.h>
-
 #include <cmath>
+#include <memory>
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
@@ -19,6 +17,7 @@
 #include "engine/effects/particle_system.h"
 #include "engine/rendering/gl/gl_texture.h"
 #include "support/engine/engine_test.h"
+#include "support/engine/kept_window.h"
 #include "support/engine/screenshot.h"
 
 namespace tessaly::engine {
@@ -344,27 +343,11 @@ TEST_F(PainterTest, ParticlesFilmedIntoATextureShowOnlyInsideTheClipAroundItsIma
   ExpectPixels({{{-25, 0}, kRed}, {{25, 0}, {}}, {{-25, 75}, {}}});
 }
 
-/// The same drawn into an offscreen window of the screen's size that keeps its pixels between frames, as a desktop
-/// window does: only what changed is drawn again, and new pictures come in over frames.
+/// The same drawn into a window that keeps its pixels between frames.
 class KeptScreenTest : public PainterTest {
  protected:
   KeptScreenTest() {
-    test::UseOffscreenRenderer();
-    const Vec2 size = ScreenCamera::ViewportToScreen({1, 1});
-    _size = {std::round(size.x), std::round(size.y)};
-    _context = SDL_GL_GetCurrentContext();
-    _contextWindow = SDL_GL_GetCurrentWindow();
-    _window = SDL_CreateWindow("", 0, 0, static_cast<int>(_size.x), static_cast<int>(_size.y), SDL_WINDOW_OPENGL);
-    if (!_window || SDL_GL_MakeCurrent(_window, _context) != 0) throw base::Error(SDL_GetError());
-    painter.SetRenderer(MakeGlRenderer(/*isScreenKept=*/true));
-    painter.SetScreenArea(Rect::FromCorners({}, _size));
     painter.Drawn.Subscribe([this](const DrawingPlan&) { ++drawnCount; });
-  }
-
-  ~KeptScreenTest() override {
-    painter.SetRenderer(nullptr);
-    SDL_GL_MakeCurrent(_contextWindow, _context);
-    SDL_DestroyWindow(_window);
   }
 
   /// Colours that change from pixel to pixel, so that a wrong row or a wrong mip level shows.
@@ -382,47 +365,23 @@ class KeptScreenTest : public PainterTest {
     return picture;
   }
 
-  /// What the window shows, the top row first.
-  Picture Shown() const {
-    const int width = static_cast<int>(_size.x);
-    const int height = static_cast<int>(_size.y);
-    Picture bottomUp = Picture::Filled(width, height, {});
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.rgba.data());
-    Picture shown = Picture::Filled(width, height, {});
-    for (int row = 0; row < height; ++row) shown.Paste(Cut(bottomUp, height - 1 - row), 0, row);
-    return shown;
+  Picture Shown() const { return _window->Shown(); }
+  Picture DrawnWhole() const { return _window->DrawnWhole(); }
+  static int LargestDifference(const Picture& a, const Picture& b) { return test::KeptWindow::LargestDifference(a, b); }
+
+  /// In place of the kept window: one whose pixels are drawn whole in every frame.
+  void UseWindowThatKeepsNoPixels() {
+    _window.reset();
+    _window = std::make_unique<test::KeptWindow>(/*isScreenKept=*/false);
   }
 
-  /// The scene as it is now, drawn whole into a picture of its own.
-  Picture DrawnWhole() { return painter.Capture(_size); }
-
-  /// The most that one channel of one pixel differs by, over the whole screen.
-  static int LargestDifference(const Picture& a, const Picture& b) {
-    int largest = 0;
-    for (std::size_t index = 0; index < a.rgba.size(); index += 4) {
-      for (int channel = 0; channel < 3; ++channel) {
-        largest = std::max(largest, std::abs(a.rgba[index + channel] - b.rgba[index + channel]));
-      }
-    }
-    return largest;
-  }
+  /// Moves a square over layers that stay still, then changes them in turn.
+  void ExpectStillLayersDrawnAsWhole();
 
   int drawnCount = 0;
 
  private:
-  static Picture Cut(const Picture& picture, int row) {
-    Picture line{picture.width, 1};
-    const auto start = picture.rgba.begin() + static_cast<std::ptrdiff_t>(row) * picture.width * 4;
-    line.rgba.assign(start, start + picture.width * 4);
-    return line;
-  }
-
-  Vec2 _size;
-  SDL_GLContext _context = nullptr;
-  SDL_Window* _contextWindow = nullptr;
-  SDL_Window* _window = nullptr;
+  std::unique_ptr<test::KeptWindow> _window = std::make_unique<test::KeptWindow>();
 };
 
 TEST_F(KeptScreenTest, AnAnimationOverLayersShowsWhatDrawingEverythingWouldShow) {
@@ -453,6 +412,45 @@ TEST_F(KeptScreenTest, AnAnimationOverLayersShowsWhatDrawingEverythingWouldShow)
   expectWhole("moving again");
   canvas.Child(0).DestroyNow();
   expectWhole("a layer taken away");
+}
+
+TEST_F(KeptScreenTest, LayersThatStayStillUnderAnAnimationShowWhatDrawingEverythingWouldShow) {
+  ExpectStillLayersDrawnAsWhole();
+}
+
+TEST_F(KeptScreenTest, LayersThatStayStillAreCopiedWholeIntoAWindowThatDoesNotKeepItsPixels) {
+  UseWindowThatKeepsNoPixels();
+  ExpectStillLayersDrawnAsWhole();
+}
+
+void KeptScreenTest::ExpectStillLayersDrawnAsWhole() {
+  // Ground enough beneath for a picture of its own: screens of half-transparent colour, and a pattern.
+  const Vec2 screen = ScreenCamera::ViewportToScreen({1, 1});
+  for (int layer = 0; layer < 3; ++layer) AddImage(canvas, Color{0.3f * layer, 0.6f, 0.9f, 0.5f}, {}, screen);
+  Image& pattern = AddImage(canvas, Color::White(), {-40, 20}, {240, 160});
+  pattern.SetSprite(Sprite::Create(CreateAsset<Texture>(Pattern(64, 48))));
+  Image& moving = AddImage(canvas, Color{1, 0, 0, 0.7f}, {}, {60, 60});
+  const auto expectWhole = [&](const char* when) {
+    RunFrames();
+    EXPECT_LE(LargestDifference(Shown(), DrawnWhole()), 2) << when;
+  };
+  const auto move = [&](int steps, const char* when) {
+    for (int step = 0; step < steps; ++step) {
+      moving.GetNode().SetAnchoredPosition(moving.GetNode().AnchoredPosition() + Vec2{17, -11});
+      expectWhole(when);
+    }
+  };
+  move(5, "moving over still layers");
+  canvas.Child(1).GetComponent<Image>()->SetColor(kBlue);
+  expectWhole("a still layer changed");
+  move(4, "moving again");
+  pattern.GetNode().SetAnchoredPosition({30, -10});
+  move(4, "moving over a layer that moved");
+  canvas.Child(0).DestroyNow();
+  expectWhole("a still layer taken away");
+  move(3, "moving over fewer");
+  painter.SetScreenArea(Rect::FromCorners({}, {std::round(screen.x), std::round(screen.y)}));
+  move(3, "after the window lost its pixels");
 }
 
 TEST_F(KeptScreenTest, ALargeNewPictureComesInOverTwoFramesWhileTheWindowShowsWhatItShowed) {

@@ -10,6 +10,7 @@
 #include "engine/rendering/gl/gl_texture.h"
 #include "engine/rendering/renderer.h"
 #include "engine/rendering/screen_damage.h"
+#include "engine/rendering/still_layers.h"
 
 namespace tessaly::engine {
 namespace {
@@ -101,14 +102,24 @@ class GlRenderer final : public Renderer {
     MakeSamplingCode();
     if (!BringInPictures(plan)) return false;
     Prepare(plan);
-    const std::optional<ScreenDamage::Area> damage = DamageOf(plan, corner);
+    std::optional<ScreenDamage::Area> damage = DamageOf(plan, corner);
+    const bool isAnyDrawn = !damage || !damage->empty();
+    const StillLayers::Choice still = isAnyDrawn ? ChooseStillLayers(plan, damage.has_value()) : StillLayers::Choice{};
+    if (!_isScreenKept) damage.reset();
+    SplitAt(plan, still.count);
+    if (still.isNew) DrawStillLayers(plan);
+    const std::vector<DrawingPlan::Batch>& drawn = still.count > 0 ? _movingBatches : plan.batches;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(corner.x, corner.y, plan.size.x, plan.size.y);
     const auto drawPart = [&](const Rect& part) {
       glScissor(corner.x + part.x, corner.y + part.y, part.width, part.height);
       glEnable(GL_SCISSOR_TEST);
-      Clear(plan.background);
-      Draw(plan, plan.batches, Rect::FromCorners({}, plan.size));
+      if (still.count > 0) {
+        CopyStillLayers(part, corner);
+      } else {
+        Clear(plan.background);
+      }
+      Draw(plan, drawn, Rect::FromCorners({}, plan.size));
       glDisable(GL_SCISSOR_TEST);
     };
     if (!damage) {
@@ -122,6 +133,7 @@ class GlRenderer final : public Renderer {
 
   void ForgetScreen() override {
     _damage.Forget();
+    _stillLayers.Forget();
     _hasShown = false;
   }
 
@@ -169,11 +181,69 @@ class GlRenderer final : public Renderer {
   }
 
   /// Where a window that keeps its pixels must be drawn again, or nothing for all of it. Filling pixels is most of
-  /// what a frame costs a driver that draws in software.
+  /// what a frame costs a driver that draws in software. A window that does not keep them is compared all the same,
+  /// for the layers that stay still.
   std::optional<ScreenDamage::Area> DamageOf(const DrawingPlan& plan, Vec2 corner) {
-    if (!_isScreenKept) return std::nullopt;
     if (std::exchange(_shownCorner, corner) != corner) _damage.Forget();
     return DamageOf(_damage, plan);
+  }
+
+  /// Copying pixels from a sheet gives what drawing them again would only where the window holds as many bits.
+  static bool CanCopyToScreen() {
+    GLint bits[3] = {};
+    GLint samples = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetIntegerv(GL_RED_BITS, &bits[0]);
+    glGetIntegerv(GL_GREEN_BITS, &bits[1]);
+    glGetIntegerv(GL_BLUE_BITS, &bits[2]);
+    glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
+    return bits[0] == 8 && bits[1] == 8 && bits[2] == 8 && samples == 0;
+  }
+
+  StillLayers::Choice ChooseStillLayers(const DrawingPlan& plan, bool isCompared) {
+    if (!_canCopyToScreen) return {};
+    return _stillLayers.Next(plan, isCompared ? std::optional(_damage.SameLeadingTriangles()) : std::nullopt);
+  }
+
+  /// Parts the batches into those of the first `count` triangles and those after, cutting the one that they end in.
+  void SplitAt(const DrawingPlan& plan, std::size_t count) {
+    _stillBatches.clear();
+    _movingBatches.clear();
+    if (count == 0) return;
+    std::size_t passed = 0;
+    for (const DrawingPlan::Batch& batch : plan.batches) {
+      const std::size_t triangles = batch.indexCount / 3;
+      const std::size_t still = std::min(triangles, count - std::min(count, passed));
+      passed += triangles;
+      if (still > 0) {
+        DrawingPlan::Batch& part = _stillBatches.emplace_back(batch);
+        part.indexCount = static_cast<std::uint32_t>(still * 3);
+      }
+      if (still < triangles) {
+        DrawingPlan::Batch& part = _movingBatches.emplace_back(batch);
+        part.firstIndex += static_cast<std::uint32_t>(still * 3);
+        part.indexCount -= static_cast<std::uint32_t>(still * 3);
+      }
+    }
+  }
+
+  void DrawStillLayers(const DrawingPlan& plan) {
+    _stillSheet.Reserve(plan.size);
+    Target(_stillSheet.Name(), plan.size);
+    Clear(plan.background);
+    Draw(plan, _stillBatches, Rect::FromCorners({}, plan.size));
+  }
+
+  /// Into the scissored part of the window, whose framebuffer is bound.
+  void CopyStillLayers(const Rect& part, Vec2 corner) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _stillFramebuffer);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _stillSheet.Name(), 0);
+    const auto [left, bottom] = std::pair(static_cast<GLint>(part.x), static_cast<GLint>(part.y));
+    const auto [right, top] = std::pair(static_cast<GLint>(part.Max().x), static_cast<GLint>(part.Max().y));
+    const auto [x, y] = std::pair(static_cast<GLint>(corner.x), static_cast<GLint>(corner.y));
+    glBlitFramebuffer(left, bottom, right, top, x + left, y + bottom, x + right, y + top, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
   }
 
   /// A driver that draws in software makes its code for each way of sampling a picture, and for making mip levels,
@@ -335,7 +405,14 @@ class GlRenderer final : public Renderer {
   std::deque<gl::Sheet> _maskSheets;
   std::map<Program::Variant, Program> _programs;
   const bool _isScreenKept;
+  const bool _canCopyToScreen = CanCopyToScreen();
   ScreenDamage _damage;
+  StillLayers _stillLayers;
+  gl::Sheet _stillSheet;
+  gl::Framebuffer _stillFramebuffer;
+  /// The plan's batches split where the still layers end.
+  std::vector<DrawingPlan::Batch> _stillBatches;
+  std::vector<DrawingPlan::Batch> _movingBatches;
   /// Whether the window holds a picture of ours.
   bool _hasShown = false;
   int _madeSamplingWays = 0;
