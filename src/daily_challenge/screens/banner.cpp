@@ -8,10 +8,10 @@
 #include "daily_challenge/content/daily_challenge_cache_manager.h"
 #include "daily_challenge/content/daily_challenge_resource_manager.h"
 #include "daily_challenge/daily_challenge_analytics.h"
-#include "daily_challenge/daily_challenge_context.h"
 #include "daily_challenge/daily_challenge_controller.h"
 #include "daily_challenge/daily_challenge_host.h"
 #include "daily_challenge/daily_challenge_popup_data.h"
+#include "daily_challenge/daily_challenge_services.h"
 #include "daily_challenge/daily_challenge_settings.h"
 #include "daily_challenge/daily_challenge_sound_controller.h"
 #include "daily_challenge/data/daily_challenge_data_controller.h"
@@ -42,17 +42,24 @@ void DailyChallengeAbstractBanner::Describe(base::Fields& fields) {
   fields.Required("button", _button);
 }
 
+void DailyChallengeAbstractBanner::UseServices(DailyChallengeServicesPtr services) {
+  if (!_isInitialized) _services = std::move(services);
+}
+
 void DailyChallengeAbstractBanner::OnInitialize() {
   if (_isInitialized) return;
-  _controller = DailyChallengeContext::GetInstance<DailyChallengeController>();
-  _dataController = DailyChallengeContext::GetInstance<DailyChallengeDataController>();
-  _appStateSender = DailyChallengeContext::GetInstance<IDailyChallengeAppStateSender>();
-  _localization = DailyChallengeContext::GetInstance<presentation::LocalizationControllerBase>();
-  _soundController = DailyChallengeContext::GetInstance<DailyChallengeSoundController>();
-  _resourceManager = DailyChallengeContext::GetInstance<DailyChallengeResourceManager>();
-  _cacheManager = DailyChallengeContext::GetInstance<DailyChallengeCacheManager>();
-  _settings = DailyChallengeContext::GetInstance<DailyChallengeSettings>();
-  _zorAppController = DailyChallengeContext::GetInstance<platform::IZorAppController>();
+  if (_services) {
+    const DailyChallengeServices& from = *_services;
+    _controller = from.controller;
+    _dataController = from.dataController;
+    _appStateSender = from.appStateSender;
+    _localization = from.localization;
+    _soundController = from.soundController;
+    _resourceManager = from.resourceManager;
+    _cacheManager = from.cacheManager;
+    _settings = from.settings;
+    _zorAppController = from.appController;
+  }
   _isInitialized = true;
 }
 
@@ -276,7 +283,7 @@ DailyChallengeBannerController::ButtonLayout DailyChallengeBannerController::Lay
 }
 
 void DailyChallengeBannerController::LayOutButton(bool contentShown) {
-  const auto content = _playButtonExtension ? _playButtonExtension->Instance() : nullptr;
+  const auto content = _playButtonExtension ? _playButtonExtension->Content() : nullptr;
   const bool hasContent = contentShown && content && content->GetNode().IsActiveInHierarchy();
   const auto element = hasContent ? content->LayoutElement() : nullptr;
   const float contentWidth = element ? element->MinWidth() + _buttonTextAndContentOffset : 0;
@@ -296,7 +303,7 @@ void DailyChallengeBannerController::LayOutButton(bool contentShown) {
 }
 
 void DailyChallengeBannerController::ApplyPlayButtonFont() {
-  const auto fonts = presentation::TextFontsControllerBase::Instance();
+  const auto& fonts = _services ? _services->fonts : nullptr;
   if (const presentation::ITextFont* font = fonts ? fonts->GetFont(PlayButtonFontStyle) : nullptr)
     font->ApplyTo(*_buttonText);
 }
@@ -306,7 +313,7 @@ void DailyChallengeBannerController::OnInitialize() {
   ButtonTextDefault = presentation::ThemeManager::ColorOf(ButtonTextDefaultKey);
   ButtonTextCompleted = presentation::ThemeManager::ColorOf(ButtonTextCompletedKey);
   if (!_playButtonExtension) return;
-  _playButtonExtension->Init(DailyChallengePlayButtonContentSettings::FromContext(),
+  _playButtonExtension->Init(_services ? _services->playButtonContent : nullptr,
                              DailyChallengePlayButton::Placement::Banner);
 }
 
