@@ -21,6 +21,7 @@
 #include "daily_challenge/data/daily_challenge_calendar_data_controller.h"
 #include "daily_challenge/data/daily_challenge_data_controller.h"
 #include "daily_challenge/data/daily_dates.h"
+#include "daily_challenge/data/day_rules.h"
 #include "daily_challenge/module_version.h"
 #include "engine/device/device.h"
 #include "engine/scene/node.h"
@@ -276,11 +277,7 @@ float DailyChallengeController::GetProgressForDay(base::DateTime date) {
 
 bool DailyChallengeController::IsAvailableDaysInCurrentMonth() {
   const base::DateTime today = DailyChallengeTimeManager::Today();
-  const DailyChallengeMonthData& month = _dataController->GetProgressForMonth(today);
-  for (int day = 1; day <= std::min(today.Day(), month.Count()); ++day) {
-    if (!IsDayComplete(month.Get(day))) return true;
-  }
-  return false;
+  return HasOpenDaysUpToToday(_dataController->GetProgressForMonth(today), today);
 }
 
 int DailyChallengeController::GetAvailableDays() const {
