@@ -107,8 +107,8 @@ void DailyChallengeAbstractBanner::OnDestroy() {
   UnsubscribeFromContentDownload();
 }
 
-float DailyChallengeAbstractBanner::TodayProgress() const {
-  return _dataController ? _dataController->GetProgressForDay(DailyChallengeTimeManager::Today()) : 0;
+float DailyChallengeAbstractBanner::ProgressOf(DateTime today) const {
+  return _dataController ? _dataController->GetProgressForDay(today) : 0;
 }
 
 void DailyChallengeAbstractBanner::CheckBannerState() {
@@ -132,7 +132,8 @@ void DailyChallengeAbstractBanner::HandleSessionChanged(platform::ZorSessionStat
 
 void DailyChallengeAbstractBanner::BannerClick() {
   if (_soundController) _soundController->PlaySound(DailyChallengeSoundType::Click);
-  const float progress = TodayProgress();
+  const DateTime today = DailyChallengeTimeManager::Today();
+  const float progress = ProgressOf(today);
   const bool cached = _cacheManager && _cacheManager->IsPackExist(_actualKey);
   if (IsDayComplete(progress)) {
     OnBannerClick.Raise(true);
@@ -152,8 +153,8 @@ void DailyChallengeAbstractBanner::BannerClick() {
   }
   const DailyChallengeZorPopupData popup = DailyChallengeZorPopupDataProvider::GetNoInternetPopupData();
   if (_appStateSender && _rootWindowsManager)
-    _appStateSender->RequestLevelStartError(DailyChallengeTimeManager::Today(), popup,
-                                            std::make_shared<core::NetworkFallbackData>(), *_rootWindowsManager);
+    _appStateSender->RequestLevelStartError(today, popup, std::make_shared<core::NetworkFallbackData>(),
+                                            *_rootWindowsManager);
   DailyChallengeAnalytics::DailyChallengeNoContent(PopupReason::no_internet);
 }
 
@@ -161,7 +162,7 @@ void DailyChallengeAbstractBanner::RequestLevelStart() {
   const DateTime today = DailyChallengeTimeManager::Today();
   if (_controller) _controller->SetLastRequestedLevelDate(today);
   if (_appStateSender)
-    _appStateSender->RequestLevelStart(today, TodayProgress(), PlayClickSource::banner,
+    _appStateSender->RequestLevelStart(today, ProgressOf(today), PlayClickSource::banner,
                                        _settings && _settings->UseLocalZvr());
 }
 
@@ -348,7 +349,8 @@ void DailyChallengeBannerController::Hide() {
 void DailyChallengeBannerController::UpdateView() {
   if (!_localization) return;
   using presentation::ThemeManager;
-  const float progress = TodayProgress();
+  const DateTime today = DailyChallengeTimeManager::Today();
+  const float progress = ProgressOf(today);
   const bool solved = IsDayComplete(progress);
   const float ring = std::clamp(progress, 0.f, kBannerProgressBarMaxProgressValue);
   _imageStar->SetColor(ThemeManager::ColorOf(solved ? "banner_star_unlocked" : "banner_star_locked"));
@@ -365,7 +367,6 @@ void DailyChallengeBannerController::UpdateView() {
   _buttonText->SetText(_localization->ForDisplay(_localization->GetValueByKey(key)));
   _buttonText->SetColor(solved ? ButtonTextCompleted : ButtonTextDefault);
   _completedDayBackground->SetActive(solved);
-  const DateTime today = DailyChallengeTimeManager::Today();
   _dateText->SetText(_localization->ForDisplay(base::Format(
       _localization->GetValueByKey(DailyChallengeUtils::MonthTextKey("month_{0}_day", today)), today.Day())));
   ApplyPlayButtonFont();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "base/date_time.h"
 #include "base/event.h"
 #include "base/guard.h"
 #include "base/ref.h"
@@ -79,7 +80,8 @@ class DailyChallengeAbstractBanner : public engine::Component {
   virtual void BannerClick();
   void OnDestroy() override;
 
-  float TodayProgress() const;
+  /// The progress of `today`, which the caller read once from the module's clock.
+  float ProgressOf(base::DateTime today) const;
 
   base::Ref<engine::Button> _button;
   bool _isInitialized = false;
