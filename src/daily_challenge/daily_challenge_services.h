@@ -29,11 +29,12 @@ class DailyChallengeSoundController;
 class IDailyChallengeAppStateSender;
 class IDailyChallengeLevelPreviewProvider;
 
-/// What the module's screens reach of the module and of its host, gathered in one typed place. The controller fills
-/// it once in `Initialize`, from the initialization record that the shell's facade gave and from the services it
-/// builds, and hands it to the windows it opens (in their settings) and to the banner; a window hands it on to the
-/// pages, cells and pictures it makes. A test fills only what the screen under test uses. Members that the host
-/// may leave unset stay empty, and the screens then go without them, as before.
+/// What the module's screens reach of the module and of its host: the module's context (`DailyChallengeContext`),
+/// kept as one typed struct whose members say what each screen uses rather than as a map from a type to an object.
+/// The controller fills it once in `Initialize`, from the initialization record that the shell's facade gave and from
+/// the services it builds, and hands it to the windows it opens (in their settings) and to the banner; a window hands
+/// it on to the pages, cells and pictures it makes. A test fills only what the screen under test uses. What the host
+/// leaves out stays empty, and the screens go without it.
 struct DailyChallengeServices {
   // Lent by the host through the initialization record.
   std::shared_ptr<DailyChallengeSettings> settings;
