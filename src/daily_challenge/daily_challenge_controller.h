@@ -99,7 +99,7 @@ class DailyChallengeController final : public engine::Component {
   /// result screens, which it builds.
   const DailyChallengeServicesPtr& Services() const { return _services; }
 
-  // The services, for tests.
+  // The services one by one, for the host's tools and for tests.
   const std::shared_ptr<DailyChallengeDataController>& DataController() const { return _dataController; }
   const std::shared_ptr<DailyChallengeCalendarDataController>& CalendarDataController() const {
     return _calendarDataController;

@@ -15,7 +15,7 @@ DailyChallengeCalendarDataController::DailyChallengeCalendarDataController()
     : _firstDayOfWeek(CultureFirstDayOfWeek()) {}
 
 DailyChallengeCalendarDataController::~DailyChallengeCalendarDataController() {
-  // The module's context outlives the application at the process's end, and the theme's event goes with the latter.
+  // A screen or a test may hold the model past the application's end, and the theme's event goes with the latter.
   if (engine::Application::Exists()) presentation::ThemeManager::OnThemeChanged().Unsubscribe(_themeToken);
 }
 
