@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "awards/core/awards_manager.h"
+#include "base/errors.h"
 #include "core/data/data_provider.h"
 #include "core/extensions/delays.h"
 #include "core/json/json_provider.h"
@@ -11,15 +12,16 @@
 #include "daily_challenge/content/daily_challenge_resource_manager.h"
 #include "daily_challenge/content/daily_challenge_zvr_resource_manager.h"
 #include "daily_challenge/daily_challenge_analytics.h"
-#include "daily_challenge/daily_challenge_context.h"
 #include "daily_challenge/daily_challenge_cups.h"
 #include "daily_challenge/daily_challenge_host.h"
 #include "daily_challenge/daily_challenge_notification_controller.h"
+#include "daily_challenge/daily_challenge_services.h"
 #include "daily_challenge/daily_challenge_settings.h"
 #include "daily_challenge/daily_challenge_sound_controller.h"
 #include "daily_challenge/data/daily_challenge_calendar_data_controller.h"
 #include "daily_challenge/data/daily_challenge_data_controller.h"
 #include "daily_challenge/data/daily_dates.h"
+#include "daily_challenge/data/day_rules.h"
 #include "daily_challenge/module_version.h"
 #include "engine/device/device.h"
 #include "engine/scene/node.h"
@@ -32,32 +34,15 @@
 #include "ui/windows/windows_manager.h"
 
 namespace tessaly::daily_challenge {
-namespace {
-
-/// A holder that does not own: for the components and assets that the type map hands out, which live as long as the
-/// application.
-template <class T>
-std::shared_ptr<T> Borrowed(T* object) {
-  return std::shared_ptr<T>(std::shared_ptr<void>(), object);
-}
-
-template <class T>
-void BindIfAny(std::shared_ptr<T> instance) {
-  if (instance) DailyChallengeContext::Bind<T>(std::move(instance));
-}
-
-}  // namespace
-
 DailyChallengeController::DailyChallengeController() = default;
 DailyChallengeController::~DailyChallengeController() = default;
 
 void DailyChallengeController::Describe(base::Fields&) {}
 
 void DailyChallengeController::Initialize(DailyChallengeInitializationData initializationData) {
+  if (_isInitialized) throw base::ArgumentError("The daily challenge's controller is initialized already");
   _initializationData = std::move(initializationData);
   auto& data = _initializationData;
-  DailyChallengeContext::Bind<core::IJsonProvider>(data.JsonProvider);
-  DailyChallengeContext::Bind<core::IDataProvider>(data.DataProvider);
 
   _dataController = std::make_shared<DailyChallengeDataController>(data.Settings, data.DataProvider);
   _calendarDataController = std::make_shared<DailyChallengeCalendarDataController>();
@@ -84,25 +69,23 @@ void DailyChallengeController::Initialize(DailyChallengeInitializationData initi
       std::make_shared<DailyChallengeNotificationController>(data.NotificationAdapter, data.LocalizationController);
   _today = DailyChallengeTimeManager::Today();
 
-  DailyChallengeContext::Bind(_cupsProvider);
-  DailyChallengeContext::Bind(_notificationController);
-  DailyChallengeContext::Bind(_dataController);
-  DailyChallengeContext::Bind(_calendarDataController);
-  DailyChallengeContext::Bind(_resourceManager);
-  if (_windowsManager) DailyChallengeContext::Bind(Borrowed(_windowsManager.Get()));
-  DailyChallengeContext::Bind(_cacheManager);
-  DailyChallengeContext::Bind(_soundController);
-  DailyChallengeContext::Bind(data.Settings);
-  // The play-button content settings are bound by the screens that define their type.
-  DailyChallengeContext::Bind(data.AppStateSender);
-  BindIfAny(data.ZorAppController);
-  BindIfAny(data.NotificationAdapter);
-  BindIfAny(data.LocalizationController);
-  DailyChallengeContext::Bind(Borrowed(this));
-  if (data.ProgressBarScriptableSettings)
-    DailyChallengeContext::Bind(Borrowed(data.ProgressBarScriptableSettings.Get()));
-  BindIfAny(data.FontsController);
-  BindIfAny(data.LevelPreviewProvider);
+  _services = std::make_shared<DailyChallengeServices>(DailyChallengeServices{
+      .settings = data.Settings,
+      .appStateSender = data.AppStateSender,
+      .localization = data.LocalizationController,
+      .fonts = data.FontsController,
+      .appController = data.ZorAppController,
+      .levelPreviews = data.LevelPreviewProvider,
+      .playButtonContent = data.PlayButtonContentSettings,
+      .controller = this,
+      .windowsManager = _windowsManager,
+      .dataController = _dataController,
+      .calendarDataController = _calendarDataController,
+      .resourceManager = _resourceManager,
+      .cacheManager = _cacheManager,
+      .cupsProvider = _cupsProvider,
+      .soundController = _soundController,
+  });
 
   if (_windowsManager) {
     _windowsManager->Initialize(data.LocalizationListener);
@@ -186,6 +169,7 @@ void DailyChallengeController::OpenCalendarWindow(ShowCalendarPlacement placemen
                                 if (auto sender = AppStateSender()) sender->OnBackEscape();
                               }),
         .StarCorners = corners,
+        .Services = _services,
     };
     _initializationData.Windows->OpenCalendar(*_windowsManager, std::move(settings));
   }
@@ -226,7 +210,7 @@ engine::Routine DailyChallengeController::ShowTutorialAtFrameEnd() {
       !_initializationData.Windows->IsCalendarListening(*_windowsManager))
     co_return;
   _initializationData.Windows->OpenTutorial(
-      *_windowsManager, DailyChallengeTutorialSettings{0, _initializationData.Settings->TutorialPages()});
+      *_windowsManager, DailyChallengeTutorialSettings{0, _initializationData.Settings->TutorialPages(), _services});
   _dataController->SetIsTutorialShown(true);
   DailyChallengeAnalytics::DailyChallengeCalendarInfoShow();
 }
@@ -293,11 +277,7 @@ float DailyChallengeController::GetProgressForDay(base::DateTime date) {
 
 bool DailyChallengeController::IsAvailableDaysInCurrentMonth() {
   const base::DateTime today = DailyChallengeTimeManager::Today();
-  const DailyChallengeMonthData& month = _dataController->GetProgressForMonth(today);
-  for (int day = 1; day <= std::min(today.Day(), month.Count()); ++day) {
-    if (!IsDayComplete(month.Get(day))) return true;
-  }
-  return false;
+  return HasOpenDaysUpToToday(_dataController->GetProgressForMonth(today), today);
 }
 
 int DailyChallengeController::GetAvailableDays() const {

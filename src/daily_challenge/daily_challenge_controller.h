@@ -10,6 +10,7 @@
 #include "base/event.h"
 #include "core/screen/status_bar_style.h"
 #include "daily_challenge/daily_challenge_initialization_data.h"
+#include "daily_challenge/daily_challenge_services.h"
 #include "daily_challenge/daily_challenge_windows.h"
 #include "daily_challenge/placements.h"
 #include "engine/scene/component.h"
@@ -36,9 +37,9 @@ class DailyChallengeZvrResourceManager;
 struct DailyChallengeCommonData;
 
 /// The root of the daily challenge and the only object the host talks to. The host places it on a node that survives
-/// scene loads and calls `Initialize` once; the controller then builds the module's services, binds them in
-/// `DailyChallengeContext`, opens the calendar on request, stores the host's level reports and watches the date once
-/// a frame. Before `Initialize`, queries answer 0, false or empty and commands do nothing.
+/// scene loads and calls `Initialize` once; the controller then builds the module's services, gathers them with the
+/// host's in `DailyChallengeServices` for its screens, opens the calendar on request, stores the host's level reports
+/// and watches the date once a frame. Before `Initialize`, queries answer 0, false or empty and commands do nothing.
 class DailyChallengeController final : public engine::Component {
  public:
   /// The calendar date changed.
@@ -53,7 +54,7 @@ class DailyChallengeController final : public engine::Component {
 
   void Describe(base::Fields& fields) override;
 
-  /// Once a run; a second call fails on the first binding that is already made.
+  /// Once a run; a second call fails with `base::ArgumentError`.
   void Initialize(DailyChallengeInitializationData initializationData);
   bool IsInitialized() const { return _isInitialized; }
 
@@ -94,7 +95,11 @@ class DailyChallengeController final : public engine::Component {
   base::DateTime LastRequestedLevelDate() const { return _lastRequestedLevelDate; }
   void SetLastRequestedLevelDate(base::DateTime date) { _lastRequestedLevelDate = date; }
 
-  // The services, for the screens and for tests.
+  /// What the screens use, gathered once by `Initialize`; null before. The shell hands it to the banner and to the
+  /// result screens, which it builds.
+  const DailyChallengeServicesPtr& Services() const { return _services; }
+
+  // The services one by one, for the host's tools and for tests.
   const std::shared_ptr<DailyChallengeDataController>& DataController() const { return _dataController; }
   const std::shared_ptr<DailyChallengeCalendarDataController>& CalendarDataController() const {
     return _calendarDataController;
@@ -136,6 +141,7 @@ class DailyChallengeController final : public engine::Component {
   base::Ref<ui::IWindowController> _calendarWindow;
   std::shared_ptr<DailyChallengeAwardsManager> _awardsManager;
   std::shared_ptr<DailyChallengeCupsProvider> _cupsProvider;
+  DailyChallengeServicesPtr _services;
   base::DateTime _lastRequestedLevelDate;
   bool _isInitialized = false;
 };

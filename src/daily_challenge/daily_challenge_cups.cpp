@@ -15,9 +15,9 @@ awards::ChallengeAwardValueModel CupValueFor(std::uint32_t awardId, const DailyC
 }
 
 CupUpdates CupUpdatesForCatalogue(const std::vector<DailyChallengeContent>& catalogue,
-                                  const DailyChallengeDataController& store, base::DateTime today) {
+                                  const DailyChallengeCommonData& records, base::DateTime today) {
   CupUpdates updates;
-  const auto& months = store.Data().Months;
+  const auto& months = records.Months;
   for (const DailyChallengeContent& entry : catalogue) {
     base::DateTime month;
     DailyChallengeUtils::FromDateStringBackend(entry.date, month);
@@ -52,8 +52,8 @@ void DailyChallengeAwardsManager::AddAwardsToAwardModule() {
     _awardsManager->OnInitialized.Subscribe(this, &DailyChallengeAwardsManager::AddAwardsToAwardModule);
     return;
   }
-  const CupUpdates updates =
-      CupUpdatesForCatalogue(_resourceManager->Data().Content, *_dataController, DailyChallengeTimeManager::Today());
+  const CupUpdates updates = CupUpdatesForCatalogue(_resourceManager->Data().Content, _dataController->Data(),
+                                                    DailyChallengeTimeManager::Today());
   _awardsManager->ClaimAwards(updates.claims, true);
   _awardsManager->SetChallengeAwardsValues(updates.values);
 }

@@ -26,6 +26,7 @@ namespace tessaly::daily_challenge {
 class DailyChallengeDataController;
 class DailyChallengeMonthData;
 class DailyChallengeResourceManager;
+struct DailyChallengeCommonData;
 
 /// What the awards module is handed for the catalogue: a claim and a progress value per month that has a record and a
 /// cup, skipping months later this year than today.
@@ -34,7 +35,7 @@ struct CupUpdates {
   std::vector<awards::ChallengeAwardValueModel> values;
 };
 CupUpdates CupUpdatesForCatalogue(const std::vector<DailyChallengeContent>& catalogue,
-                                  const DailyChallengeDataController& store, base::DateTime today);
+                                  const DailyChallengeCommonData& records, base::DateTime today);
 /// The month's cup value: its complete days (all of them once flagged complete) of its day count.
 awards::ChallengeAwardValueModel CupValueFor(std::uint32_t awardId, const DailyChallengeMonthData& month);
 

@@ -6,6 +6,7 @@
 
 #include "base/guard.h"
 #include "base/ref.h"
+#include "daily_challenge/daily_challenge_services.h"
 #include "engine/math/vector.h"
 #include "ui/tab_bar/tab_bar_button_type.h"
 
@@ -30,11 +31,13 @@ struct DailyChallengeCalendarWindowSettings {
   base::Action OnBack;
   /// Only after a win, for the star's flight into the solved day.
   std::optional<StarViewportCorners> StarCorners;
+  DailyChallengeServicesPtr Services;
 };
 
 struct DailyChallengeTutorialSettings {
   int CurrentPage = 0;
   base::Ref<engine::DataAsset> Pages;
+  DailyChallengeServicesPtr Services;
 };
 
 /// How the controller opens the module's own windows, which live with the screens. Both open in `windows`, the

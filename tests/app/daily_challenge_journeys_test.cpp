@@ -5,7 +5,6 @@
 #include "daily_challenge/calendar/month_page.h"
 #include "daily_challenge/content/daily_challenge_cache_manager.h"
 #include "daily_challenge/daily_challenge_analytics.h"
-#include "daily_challenge/daily_challenge_context.h"
 #include "daily_challenge/daily_challenge_controller.h"
 #include "daily_challenge/daily_challenge_host.h"
 #include "daily_challenge/daily_challenge_popup_data.h"
@@ -216,8 +215,10 @@ TEST_F(DailyChallengeJourney, TodaysLevelCarriesItsTitleAndAWinFliesTheStarHome)
 
 TEST_F(DailyChallengeJourney, InACalendarOfPicturesTheSolvedLevelsPictureFliesHomeInPlaceOfTheStar) {
   BootOn("2024-05-31T14:00:00");
-  daily_challenge::DailyChallengeContext::GetInstance<daily_challenge::DailyChallengeSettings>()
-      ->SetUseCustomImagesForDays(true);
+  JourneyTest::Service<shell::IDailyChallengeFacade>()
+      .DailyChallengeController()
+      ->Services()
+      ->settings->SetUseCustomImagesForDays(true);
   OpenCalendarFromTab();
   PressBack();  // the tutorial
   RunSeconds(1);

@@ -58,14 +58,13 @@ TEST_F(CalendarModelTest, AFirstStartOffersFebruaryToMayAndOpensOnMay) {
   EXPECT_EQ(calendar.MonthIndicesForAnimation(), (std::vector<int>{0, 2, 3}));
 }
 
-TEST_F(CalendarModelTest, LeadingBlanksFollowTheFirstDayOfTheWeek) {
+TEST_F(CalendarModelTest, APageHoldsItsLeadingBlanksThenEveryDay) {
   // September 2024 begins on a Sunday.
   SetNow("2024-09-10T10:00:00");
   Open(1);
   EXPECT_EQ(Blanks(3), 6);
-  Open(0);
-  EXPECT_EQ(Blanks(3), 0);
-  EXPECT_EQ(model->GetMonthByIndex(3)->Days.size(), 30u);
+  EXPECT_EQ(model->GetMonthByIndex(3)->Days.size(), 6u + 30u);
+  EXPECT_EQ(model->GetMonthByIndex(3)->Days[6]->Date, DateTime(2024, 9, 1));
 }
 
 TEST_F(CalendarModelTest, TodaysWinHoldsItsCellBackAndOpensOnItsMonth) {
@@ -104,25 +103,20 @@ TEST_F(CalendarModelTest, AnUnmatchedMonthOpensOnTheNewestInsteadOfMinusOne) {
   EXPECT_EQ(calendar.GetMonthByIndex(calendar.OpeningMonthIndex())->DateKey, "4_2023");
 }
 
-TEST_F(CalendarModelTest, ADateChangeRebuildsUpToTheNewToday) {
+TEST_F(CalendarModelTest, ADateChangeRebuildsUpToTheNewTodayAndReadsItsMonthsAnew) {
+  SetNow("2024-05-03T09:00:00");
   Open();
+  Solve(2024, 5, 3);
+  EXPECT_TRUE(model->GetMonthByIndex(3)->IsCompletedAllAvailableDays);
+  int changes = 0;
+  model->CalendarDataChanged.Subscribe([&] { ++changes; });
+  SetNow("2024-05-04T09:00:00");
+  dateChanged.Raise();
+  EXPECT_EQ(changes, 1);
+  EXPECT_FALSE(model->GetMonthByIndex(3)->IsCompletedAllAvailableDays) << "the 4th is open";
   SetNow("2024-04-02T09:00:00");
   dateChanged.Raise();
   EXPECT_EQ(Keys(), (std::vector<std::string>{"2_2024", "3_2024", "4_2024"}));
-  SetNow("2023-12-02T09:00:00");
-  dateChanged.Raise();
-  EXPECT_EQ(Keys(), (std::vector<std::string>{"12_2023", "1_2024", "2_2024"}));
-}
-
-TEST_F(CalendarModelTest, TheCurrentMonthIsDoneWhenEveryDayUpToTodayIs) {
-  SetNow("2024-05-03T09:00:00");
-  Open();
-  Solve(2024, 5, 2);
-  EXPECT_FALSE(model->GetMonthByIndex(3)->IsCompletedAllAvailableDays);
-  Solve(2024, 5, 3);
-  EXPECT_TRUE(model->GetMonthByIndex(3)->IsCompletedAllAvailableDays);
-  Solve(2024, 4, 29);
-  EXPECT_FALSE(model->GetMonthByIndex(2)->IsCompletedAllAvailableDays);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "daily_challenge/daily_challenge_context.h"
+#include "daily_challenge/daily_challenge_services.h"
 #include "daily_challenge/data/daily_challenge_calendar_data_controller.h"
 #include "daily_challenge/data/daily_challenge_data_controller.h"
 #include "engine/scene/node.h"
@@ -29,18 +29,24 @@ TEST_F(ControllerTest, BeforeInitializeNothingOpensAndQueriesAreEmpty) {
   EXPECT_EQ(controller.GetAvailableDays(), 0);
 }
 
-TEST_F(ControllerTest, ASecondModuleInTheSameProcessStartsAfterAReset) {
-  Start();
-  auto& node = engine::Node::Create("second");
-  auto& second = node.AddComponent<DailyChallengeController>();
+TEST_F(ControllerTest, ASecondInitializeFailsAndASecondModuleInTheSameProcessHasItsOwnServices) {
+  DailyChallengeController& first = Start();
   DailyChallengeInitializationData data;
   data.JsonProvider = Json;
   data.DataProvider = Store;
   data.Settings = Settings;
-  EXPECT_THROW(second.Initialize(data), base::ArgumentError);
-  Start();
-  EXPECT_TRUE(Module().IsInitialized());
-  EXPECT_EQ(DailyChallengeContext::GetInstance<DailyChallengeController>().get(), &Module());
+  EXPECT_THROW(first.Initialize(data), base::ArgumentError);
+  EXPECT_EQ(first.Services()->controller.Get(), &first);
+  EXPECT_EQ(first.Services()->dataController, first.DataController());
+
+  DailyChallengeController& second = Start();
+  EXPECT_TRUE(second.IsInitialized());
+  EXPECT_NE(&second, &first);
+  EXPECT_EQ(second.Services()->controller.Get(), &second);
+  EXPECT_NE(second.Services()->dataController, first.Services()->dataController);
+  // What the host leaves out stays out: no previews, no play-button contents.
+  EXPECT_EQ(second.Services()->levelPreviews, nullptr);
+  EXPECT_FALSE(second.Services()->playButtonContent);
 }
 
 TEST_F(ControllerTest, MidnightRaisesTheDateChangeOnceAndSoDoesAClockSetBack) {

@@ -37,34 +37,20 @@ TEST_F(ProgressStoreTest, FirstStartOffersThreeMonthsBackAndWritesNothingYet) {
   EXPECT_FALSE(store->Data().Months);
 }
 
-TEST_F(ProgressStoreTest, StaticFirstMonthLaterThanTodayBecomesToday) {
-  Configure(R"({"useStaticData":true,"installDateYear":2025,"installDateMonth":2})");
-  EXPECT_EQ(Open()->FirstMonthData().Date(), DateTime(2024, 5, 31));
-  Configure(R"({"useStaticData":true,"installDateYear":2023,"installDateMonth":7})");
-  Store->DeleteAll();
-  EXPECT_EQ(Open()->FirstMonthData(), DateTime(2023, 7, 1));
-}
-
-TEST_F(ProgressStoreTest, ReportsAreClampedAndFutureOrSolvedDaysTakeNothing) {
+TEST_F(ProgressStoreTest, ARefusedReportRaisesNothingAndMakesNoMonth) {
+  // Which reports are refused is the day rules' to say; the store must stay silent on them.
   auto store = Open();
   const DateTime today(2024, 5, 31);
   store->GetProgressForMonth(today);
-  Watch(*store);
-
-  store->UpdateProgressForDay(today.AddDays(1), 1);
-  store->UpdateProgressForDay(DateTime(2024, 5, 3), -0.2f);
-  EXPECT_TRUE(events.empty());
-
-  store->UpdateProgressForDay(DateTime(2024, 5, 4), 0.6f);
-  store->UpdateProgressForDay(DateTime(2024, 5, 4), 0.4f);
-  EXPECT_FLOAT_EQ(store->GetProgressForDay(DateTime(2024, 5, 4)), 0.4f);
-
   store->UpdateProgressForDay(DateTime(2024, 5, 5), 1.3f);
-  EXPECT_FLOAT_EQ(store->GetProgressForDay(DateTime(2024, 5, 5)), 1.0f);
-  events.clear();
+  EXPECT_FLOAT_EQ(store->GetProgressForDay(DateTime(2024, 5, 5)), 1.0f) << "clamped";
+  Watch(*store);
+  store->UpdateProgressForDay(DateTime(2024, 6, 1), 1);
+  store->UpdateProgressForDay(DateTime(2024, 5, 3), -0.2f);
   store->UpdateProgressForDay(DateTime(2024, 5, 5), 0.2f);
   EXPECT_TRUE(events.empty());
   EXPECT_FLOAT_EQ(store->GetProgressForDay(DateTime(2024, 5, 5)), 1.0f);
+  EXPECT_FALSE(store->Data().Months->contains("6_2024"));
 }
 
 TEST_F(ProgressStoreTest, SolvingTheLastOpenDayCompletesTheMonthOnce) {
@@ -86,14 +72,17 @@ TEST_F(ProgressStoreTest, SolvingTheLastOpenDayCompletesTheMonthOnce) {
   EXPECT_EQ(again->GetCompletedDaysForMonth(DateTime(2024, 4, 1)), 30);
 }
 
-TEST_F(ProgressStoreTest, AvailableDaysCountTheCurrentMonthOnlyUpToToday) {
+TEST_F(ProgressStoreTest, AvailableDaysAreCountedOnTheClocksToday) {
   SetNow("2024-05-10T08:00:00");
   auto store = Open();
+  EXPECT_EQ(store->GetAvailableDays(), 0) << "no months yet";
   store->GetProgressForMonth(DateTime(2024, 4, 1));
   store->GetProgressForMonth(DateTime(2024, 5, 1));
   for (int day = 1; day <= 9; ++day) store->UpdateProgressForDay(DateTime(2024, 5, day), 1);
   for (int day = 1; day <= 25; ++day) store->UpdateProgressForDay(DateTime(2024, 4, day), 1);
   EXPECT_EQ(store->GetAvailableDays(), 1 + 5);
+  SetNow("2024-05-12T08:00:00");
+  EXPECT_EQ(store->GetAvailableDays(), 3 + 5);
   EXPECT_EQ(store->GetCompletedDaysForMonth(DateTime(2023, 1, 1)), 0);
 }
 

@@ -7,7 +7,7 @@
 #include "daily_challenge/content/daily_challenge_backend_api.h"
 #include "daily_challenge/daily_challenge_cups.h"
 #include "daily_challenge/daily_challenge_notification_controller.h"
-#include "daily_challenge/data/daily_challenge_data_controller.h"
+#include "daily_challenge/data/daily_records.h"
 #include "support/daily_challenge/daily_challenge_test.h"
 
 namespace tessaly::daily_challenge {
@@ -43,23 +43,22 @@ TEST(RemindersTest, AWeekOfRemindersKeepsItsTimeOnlyWithinTheDay) {
   EXPECT_EQ(ids.size(), 7u);
 }
 
-class CupsRulesTest : public test::DailyChallengeTest {
- public:
-  CupsRulesTest() { SetNow("2024-05-31T14:00:00"); }
-};
-
-TEST_F(CupsRulesTest, TheCatalogueRegistersReachedMonthsWithACupAndTheirSolvedDays) {
-  DailyChallengeDataController store(Settings, Store);
-  store.GetProgressForMonth(DateTime(2024, 4, 1));
-  store.GetProgressForMonth(DateTime(2024, 5, 1));
-  for (int day = 1; day <= 30; ++day) store.UpdateProgressForDay(DateTime(2024, 4, day), 1);
-  store.UpdateProgressForDay(DateTime(2024, 5, 2), 1);
+TEST(CupsRulesTest, TheCatalogueRegistersReachedMonthsWithACupAndTheirSolvedDays) {
+  DailyChallengeCommonData records;
+  DailyChallengeMonthData april("4_2024", 30);
+  for (int day = 1; day <= 30; ++day) april.Set(day, 1);
+  april.IsCompletedMonth = true;
+  DailyChallengeMonthData may("5_2024", 31);
+  may.Set(2, 1);
+  records.Months.emplace();
+  (*records.Months)["4_2024"] = april;
+  (*records.Months)["5_2024"] = may;
   const std::vector<DailyChallengeContent> catalogue{
       {"6_2024", "p", "v", 202406},                                                         // next month: skipped
       {"5_2024", "p", "v", 202405}, {"4_2024", "p", "v", 202404}, {"3_2024", "p", "v", 0},  // no cup
       {"1_2024", "p", "v", 202401},                                                         // never reached: no record
   };
-  const CupUpdates updates = CupUpdatesForCatalogue(catalogue, store, DateTime(2024, 5, 31));
+  const CupUpdates updates = CupUpdatesForCatalogue(catalogue, records, DateTime(2024, 5, 31));
   ASSERT_EQ(updates.claims.size(), 2u);
   EXPECT_EQ(updates.claims[0].AwardId, 202405u);
   EXPECT_FALSE(updates.claims[0].IsSyncRequired);
@@ -70,6 +69,11 @@ TEST_F(CupsRulesTest, TheCatalogueRegistersReachedMonthsWithACupAndTheirSolvedDa
   EXPECT_EQ(updates.values[0].RequiredValue, 31);
   EXPECT_EQ(updates.values[1].CurrentValue, 30);
   EXPECT_EQ(updates.values[1].RequiredValue, 30);
+
+  // Only the later months of today's year are skipped.
+  EXPECT_EQ(CupUpdatesForCatalogue(catalogue, records, DateTime(2024, 4, 30)).claims.size(), 1u);
+  EXPECT_EQ(CupUpdatesForCatalogue(catalogue, records, DateTime(2023, 12, 31)).claims.size(), 2u);
+  EXPECT_TRUE(CupUpdatesForCatalogue(catalogue, DailyChallengeCommonData(), DateTime(2024, 5, 31)).claims.empty());
 }
 
 class CatalogueValidationTest : public test::DailyChallengeTest {

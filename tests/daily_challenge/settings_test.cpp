@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "daily_challenge/daily_challenge_context.h"
 #include "daily_challenge/daily_challenge_settings.h"
 #include "engine/assets/resources.h"
 #include "net/http/backend_address.h"
@@ -28,16 +27,6 @@ TEST_F(SettingsTest, DefaultsAndTheShippedAssetPointAtTheLoopbackService) {
   EXPECT_EQ(shipped.Url(), "http://127.0.0.1:4123/dc/");
   EXPECT_EQ(shipped.AppId(), 332244);
   EXPECT_FALSE(shipped.UseLocalZvr());
-}
-
-TEST_F(SettingsTest, TheTypeMapRefusesASecondBindingAndForgetsOnReset) {
-  EXPECT_EQ(DailyChallengeContext::GetInstance<DailyChallengeSettings>(), nullptr);
-  DailyChallengeContext::Unbind<DailyChallengeSettings>();
-  DailyChallengeContext::Bind(Settings);
-  EXPECT_THROW(DailyChallengeContext::Bind(Settings), base::ArgumentError);
-  EXPECT_EQ(DailyChallengeContext::GetInstance<DailyChallengeSettings>(), Settings);
-  DailyChallengeContext::Reset();
-  EXPECT_EQ(DailyChallengeContext::GetInstance<DailyChallengeSettings>(), nullptr);
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include "daily_challenge/daily_challenge_context.h"
 #include "daily_challenge/daily_challenge_controller.h"
 #include "daily_challenge/daily_challenge_settings.h"
 #include "daily_challenge/data/daily_challenge_data_controller.h"
@@ -35,8 +34,10 @@ void SkipTutorial(JourneyTest& test) {
 void PlayToday(JourneyTest& test, game_screen::WinStatus result, bool monthDone = false, bool pictures = false) {
   BootOn(test, "2024-05-31T14:00:00");
   if (pictures)
-    daily_challenge::DailyChallengeContext::GetInstance<daily_challenge::DailyChallengeSettings>()
-        ->SetUseCustomImagesForDays(true);
+    JourneyTest::Service<shell::IDailyChallengeFacade>()
+        .DailyChallengeController()
+        ->Services()
+        ->settings->SetUseCustomImagesForDays(true);
   if (monthDone) {
     auto& module = *JourneyTest::Service<shell::IDailyChallengeFacade>().DailyChallengeController();
     for (int day = 1; day < 31; ++day) module.DataController()->UpdateProgressForDay(base::DateTime(2024, 5, day), 1);
@@ -174,8 +175,10 @@ GALLERY_SCENE(JourneyTest, dc_calendar_earlier_month) {
 /// The calendar as it looks with level pictures in place of stars, a few days of May solved.
 GALLERY_SCENE(JourneyTest, dc_calendar_pictures) {
   BootOn(*this, "2024-05-31T14:00:00");
-  daily_challenge::DailyChallengeContext::GetInstance<daily_challenge::DailyChallengeSettings>()
-      ->SetUseCustomImagesForDays(true);
+  JourneyTest::Service<shell::IDailyChallengeFacade>()
+      .DailyChallengeController()
+      ->Services()
+      ->settings->SetUseCustomImagesForDays(true);
   auto& module = *JourneyTest::Service<shell::IDailyChallengeFacade>().DailyChallengeController();
   for (const int day : {2, 3, 7, 8, 9, 14, 20, 21, 30})
     module.DataController()->UpdateProgressForDay(base::DateTime(2024, 5, day), 1);

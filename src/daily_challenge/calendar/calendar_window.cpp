@@ -12,7 +12,6 @@
 #include "daily_challenge/content/daily_challenge_cache_manager.h"
 #include "daily_challenge/content/daily_challenge_resource_manager.h"
 #include "daily_challenge/daily_challenge_analytics.h"
-#include "daily_challenge/daily_challenge_context.h"
 #include "daily_challenge/daily_challenge_controller.h"
 #include "daily_challenge/daily_challenge_cups.h"
 #include "daily_challenge/daily_challenge_host.h"
@@ -87,24 +86,35 @@ void DailyChallengeCalendarWindow::Describe(base::Fields& fields) {
 }
 
 void DailyChallengeCalendarWindow::OnInit() {
-  _controller = DailyChallengeContext::GetInstance<DailyChallengeController>();
-  _localizationController = DailyChallengeContext::GetInstance<presentation::LocalizationControllerBase>();
-  _appStateSender = DailyChallengeContext::GetInstance<IDailyChallengeAppStateSender>();
-  _dataController = DailyChallengeContext::GetInstance<DailyChallengeDataController>();
-  _calendarDataController = DailyChallengeContext::GetInstance<DailyChallengeCalendarDataController>();
-  _soundController = DailyChallengeContext::GetInstance<DailyChallengeSoundController>();
-  _resourceManager = DailyChallengeContext::GetInstance<DailyChallengeResourceManager>();
-  _cacheManager = DailyChallengeContext::GetInstance<DailyChallengeCacheManager>();
-  _dailyChallengeSettings = DailyChallengeContext::GetInstance<DailyChallengeSettings>();
-  _levelPreviewProvider = DailyChallengeContext::GetInstance<IDailyChallengeLevelPreviewProvider>();
-  _cupsProvider = DailyChallengeContext::GetInstance<DailyChallengeCupsProvider>();
+  for (const auto& flare : _dynamicFlares) _dynamicFlaresDefaultValues.push_back(flare->Alpha());
+}
+
+void DailyChallengeCalendarWindow::Open(DailyChallengeCalendarWindowSettings settings) {
+  _settings = std::move(settings);
+  // The window is made once and opened many times; the services come with its first opening, right after `OnInit`.
+  if (!_services && _settings.Services) UseServices(_settings.Services);
+}
+
+void DailyChallengeCalendarWindow::UseServices(DailyChallengeServicesPtr services) {
+  _services = std::move(services);
+  const DailyChallengeServices& from = *_services;
+  _controller = from.controller;
+  _localizationController = from.localization;
+  _appStateSender = from.appStateSender;
+  _dataController = from.dataController;
+  _calendarDataController = from.calendarDataController;
+  _soundController = from.soundController;
+  _resourceManager = from.resourceManager;
+  _cacheManager = from.cacheManager;
+  _dailyChallengeSettings = from.settings;
+  _levelPreviewProvider = from.levelPreviews;
+  _cupsProvider = from.cupsProvider;
+  _scrollController->SetServices(_services);
   if (_controller)
     if (const base::Ref<Template> tabBar = _controller->GetTabBarTemplate())
       _tabBar = Instantiate(tabBar->Root(), _tabBarRoot).GetComponentInChildren<ui::TabBarController>();
   if (_playButtonExtension)
-    _playButtonExtension->Init(DailyChallengePlayButtonContentSettings::FromContext(),
-                               DailyChallengePlayButton::Placement::Calendar);
-  for (const auto& flare : _dynamicFlares) _dynamicFlaresDefaultValues.push_back(flare->Alpha());
+    _playButtonExtension->Init(from.playButtonContent, DailyChallengePlayButton::Placement::Calendar);
   UpdateScrollData();
 }
 
@@ -516,12 +526,12 @@ void DailyChallengeCalendarWindow::OpenCupWindow(std::shared_ptr<DailyChallengeC
       DailyChallengeTimeManager::MonthDifference(month->Month, today),
       base::Format("{0:0000}_{1:00}", month->Month.Year(), month->Month.Month()),
       _appStateSender ? _appStateSender->UserLevel() : std::string());
-  if (_manager)
-    _manager->Open<DailyChallengeCupWindow>(
-        DailyChallengeCupWindowSettings(month->Month, cupCorners,
-                                        base::Guard(this, &DailyChallengeCalendarWindow::OnHideCup),
-                                        base::Guard(this, &DailyChallengeCalendarWindow::OnCloseCupWindow)),
-        /*isPopup=*/true);
+  if (!_manager) return;
+  DailyChallengeCupWindowSettings settings(month->Month, cupCorners,
+                                           base::Guard(this, &DailyChallengeCalendarWindow::OnHideCup),
+                                           base::Guard(this, &DailyChallengeCalendarWindow::OnCloseCupWindow));
+  settings.Services = _services;
+  _manager->Open<DailyChallengeCupWindow>(std::move(settings), /*isPopup=*/true);
 }
 
 void DailyChallengeCalendarWindow::OnPlayButtonClick() {

@@ -61,7 +61,7 @@ class DailyChallengeCalendarWindow final : public ui::AbstractWindowViewControll
 
   void Describe(base::Fields& fields) override;
   std::string ScreenId() const override { return "dc_calendar"; }
-  void Open(DailyChallengeCalendarWindowSettings settings) override { _settings = std::move(settings); }
+  void Open(DailyChallengeCalendarWindowSettings settings) override;
 
   void PlayShow(base::Action showLogic, base::Action onComplete) override;
   void PlayHide(base::Action hideLogic, base::Action onComplete) override;
@@ -97,6 +97,7 @@ class DailyChallengeCalendarWindow final : public ui::AbstractWindowViewControll
   void OnObjectDestroyed() override;
 
  private:
+  void UseServices(DailyChallengeServicesPtr services);
   void UpdateScrollData();
   void InitializeRectInfo();
   engine::Routine RetryRectInfo();
@@ -210,7 +211,8 @@ class DailyChallengeCalendarWindow final : public ui::AbstractWindowViewControll
   engine::Tween _movePopoverTween;
   engine::Tween _showProgressBarTween;
 
-  std::shared_ptr<DailyChallengeController> _controller;
+  DailyChallengeServicesPtr _services;
+  base::Ref<DailyChallengeController> _controller;
   std::shared_ptr<presentation::LocalizationControllerBase> _localizationController;
   std::shared_ptr<IDailyChallengeAppStateSender> _appStateSender;
   std::shared_ptr<DailyChallengeDataController> _dataController;

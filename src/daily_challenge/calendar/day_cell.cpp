@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "daily_challenge/daily_challenge_context.h"
 #include "daily_challenge/daily_challenge_host.h"
+#include "daily_challenge/daily_challenge_services.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/drawing/image.h"
 #include "engine/drawing/sprite.h"
@@ -235,9 +235,8 @@ void DailyChallengeCalendarDayImageBehaviour::Describe(base::Fields& fields) {
   fields.Optional("winAnimationDaySelectSize", _winAnimationDaySelectSize);
 }
 
-void DailyChallengeCalendarDayImageBehaviour::OnCreate() {
-  DailyChallengeCalendarDayAbstractBehaviour::OnCreate();
-  _previewProvider = DailyChallengeContext::GetInstance<IDailyChallengeLevelPreviewProvider>();
+void DailyChallengeCalendarDayImageBehaviour::UseServices(const DailyChallengeServices& services) {
+  _previewProvider = services.levelPreviews;
 }
 
 void DailyChallengeCalendarDayImageBehaviour::OnDestroy() {

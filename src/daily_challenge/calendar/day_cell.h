@@ -25,6 +25,7 @@ class Sprite;
 namespace tessaly::daily_challenge {
 
 class IDailyChallengeLevelPreviewProvider;
+struct DailyChallengeServices;
 
 /// The day number's digits, drawn: regular for days to come, bold for days that are open.
 class DailyChallengeNumberSprites final : public engine::DataAsset {
@@ -75,6 +76,8 @@ class DailyChallengeCalendarDayAbstractBehaviour : public engine::Component,
   const std::shared_ptr<DailyChallengeCalendarDayData>& Data() const override { return _data; }
   bool IsSelected() const override { return _isSelected; }
   void DisableSelection() override;
+  /// What the module lends a cell; its page gives it once the cell is made.
+  virtual void UseServices(const DailyChallengeServices& /*services*/) {}
 
   bool IsLocked() const { return _isLocked; }
   /// Solved, and the star has landed.
@@ -146,11 +149,12 @@ class DailyChallengeCalendarDayImageBehaviour final : public DailyChallengeCalen
   bool UseDefaultSelection() const override { return !IsShownComplete() || !_isSpriteSeted; }
   void SetData(std::shared_ptr<DailyChallengeCalendarDayData> data, base::DateTime today, bool isSelected) override;
   void ShowWinAnimation(float duration) override;
+  /// The pictures of solved days come from the host's level previews, when it has them.
+  void UseServices(const DailyChallengeServices& services) override;
 
   bool IsSpriteSet() const { return _isSpriteSeted; }
 
  protected:
-  void OnCreate() override;
   void OnDestroy() override;
   void UpdateState() override;
 

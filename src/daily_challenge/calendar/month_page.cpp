@@ -5,7 +5,6 @@
 #include "base/format.h"
 #include "daily_challenge/calendar/calendar_layout.h"
 #include "daily_challenge/content/daily_challenge_cache_manager.h"
-#include "daily_challenge/daily_challenge_context.h"
 #include "daily_challenge/daily_challenge_controller.h"
 #include "daily_challenge/daily_challenge_settings.h"
 #include "daily_challenge/daily_challenge_sound_controller.h"
@@ -134,15 +133,23 @@ void DailyChallengeCalendarMonthBehaviour::OnDestroy() {
   if (_localization) _localization->OnLanguageChange.UnsubscribeAll(this);
 }
 
+void DailyChallengeCalendarMonthBehaviour::UseServices(const DailyChallengeServicesPtr& services) {
+  if (!_isInitialized) _services = services;
+}
+
 void DailyChallengeCalendarMonthBehaviour::Init() {
   if (_isInitialized) return;
   _isInitialized = true;
-  _soundController = DailyChallengeContext::GetInstance<DailyChallengeSoundController>();
-  _calendarDataController = DailyChallengeContext::GetInstance<DailyChallengeCalendarDataController>();
-  _dataController = DailyChallengeContext::GetInstance<DailyChallengeDataController>();
-  _cacheManager = DailyChallengeContext::GetInstance<DailyChallengeCacheManager>();
-  _controller = DailyChallengeContext::GetInstance<DailyChallengeController>();
-  _localization = DailyChallengeContext::GetInstance<presentation::LocalizationControllerBase>();
+  if (_services) {
+    const DailyChallengeServices& from = *_services;
+    _soundController = from.soundController;
+    _calendarDataController = from.calendarDataController;
+    _dataController = from.dataController;
+    _cacheManager = from.cacheManager;
+    _controller = from.controller;
+    _localization = from.localization;
+    if (_cupImage) _cupImage->UseServices(from);
+  }
   if (_localization)
     _localization->OnLanguageChange.Subscribe(this, [this] {
       UpdateShortDays();
@@ -238,6 +245,7 @@ int DailyChallengeCalendarMonthBehaviour::UpdateDays(DateTime completedLevelDate
     for (int i = 0; i < kDaysCount; ++i) {
       Node& cell = Instantiate(dayTemplate, _rowsList.at(static_cast<std::size_t>(i / kDaysPerRow)));
       _days.push_back(cell.GetComponent<DailyChallengeCalendarDayAbstractBehaviour>());
+      if (_services && _days.back()) _days.back()->UseServices(*_services);
     }
     for (int i = 0; i < kEmptyDaysInEndOfMonth; ++i) Instantiate(*_emptyDayTemplate, _rowsList.back());
   }

@@ -71,6 +71,8 @@ class DailyChallengeCalendarMonthBehaviour final : public DailyChallengeAbstract
   void Describe(base::Fields& fields) override;
 
   /// Shows a month record; a record of another kind leaves the page as it is.
+  /// Before the first record; later calls change nothing.
+  void UseServices(const DailyChallengeServicesPtr& services) override;
   void SetData(std::shared_ptr<ICellData> data) override;
   void WillRecycle() override;
 
@@ -147,7 +149,8 @@ class DailyChallengeCalendarMonthBehaviour final : public DailyChallengeAbstract
   std::shared_ptr<DailyChallengeCalendarDataController> _calendarDataController;
   std::shared_ptr<DailyChallengeDataController> _dataController;
   std::shared_ptr<DailyChallengeCacheManager> _cacheManager;
-  std::shared_ptr<DailyChallengeController> _controller;
+  DailyChallengeServicesPtr _services;
+  base::Ref<DailyChallengeController> _controller;
   std::shared_ptr<presentation::LocalizationControllerBase> _localization;
   base::Ref<DailyChallengeCalendarMonthInfo> _monthInfoInstance;
   std::vector<base::Ref<engine::Node>> _daysShort;

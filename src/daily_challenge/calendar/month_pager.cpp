@@ -66,6 +66,7 @@ ui::RecyclerCell& DailyChallengeScrollController::GetCellView(ui::RecyclingScrol
   if (original == _sortedTemplates.end())
     throw base::ArgumentError("the pager has no cell template with id " + std::to_string(record->GetTemplateId()));
   auto& cell = static_cast<DailyChallengeAbstractScrollElement&>(scroller.GetCellView(*original->second));
+  cell.UseServices(_services);
   cell.SetData(record);
   return cell;
 }

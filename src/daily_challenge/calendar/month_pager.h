@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/ref.h"
+#include "daily_challenge/daily_challenge_services.h"
 #include "daily_challenge/data/cell_data.h"
 #include "engine/scene/component.h"
 #include "engine/tween/ease.h"
@@ -28,10 +29,11 @@ class DailyChallengeRecyclingScroller final : public ui::RecyclingScrollView {
   static float CellOffsetWithSpacing(float cellOffset, float cellSize, float spacing);
 };
 
-/// The base of every cell of the pager. A cell is given its record before it shows, and told before it is lent to
-/// another record.
+/// The base of every cell of the pager. A cell is given the module's services and its record before it shows, and
+/// told before it is lent to another record.
 class DailyChallengeAbstractScrollElement : public ui::RecyclerCell {
  public:
+  virtual void UseServices(const DailyChallengeServicesPtr& /*services*/) {}
   virtual void SetData(std::shared_ptr<ICellData> data) = 0;
   virtual void WillRecycle() {}
 };
@@ -47,6 +49,8 @@ class DailyChallengeScrollController final : public engine::Component, public ui
   /// Stores the records, clears the scroller's cells with `clearAll`, and reloads at `scrollPosition` × its scroll
   /// size.
   void SetData(std::vector<std::shared_ptr<ICellData>> data, float scrollPosition, bool clearAll);
+  /// Handed to every cell before its record.
+  void SetServices(DailyChallengeServicesPtr services) { _services = std::move(services); }
   const std::vector<std::shared_ptr<ICellData>>& Data() const { return _data; }
   /// The cell that shows that record now, if the scroller has one.
   base::Ref<DailyChallengeAbstractScrollElement> CellAt(int index) const;
@@ -69,6 +73,7 @@ class DailyChallengeScrollController final : public engine::Component, public ui
   base::Ref<DailyChallengeRecyclingScroller> _scroller;
   std::vector<base::Ref<DailyChallengeAbstractScrollElement>> _templates;
   std::vector<std::shared_ptr<ICellData>> _data;
+  DailyChallengeServicesPtr _services;
   std::map<int, base::Ref<DailyChallengeAbstractScrollElement>> _sortedTemplates;
   bool _isDelegate = false;
 };

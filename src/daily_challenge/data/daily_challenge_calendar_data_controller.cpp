@@ -5,6 +5,7 @@
 
 #include "daily_challenge/data/daily_challenge_data_controller.h"
 #include "daily_challenge/data/daily_dates.h"
+#include "daily_challenge/data/day_rules.h"
 #include "engine/scene/application.h"
 #include "presentation/themes/theme_manager.h"
 
@@ -14,7 +15,7 @@ DailyChallengeCalendarDataController::DailyChallengeCalendarDataController()
     : _firstDayOfWeek(CultureFirstDayOfWeek()) {}
 
 DailyChallengeCalendarDataController::~DailyChallengeCalendarDataController() {
-  // The module's context outlives the application at the process's end, and the theme's event goes with the latter.
+  // A screen or a test may hold the model past the application's end, and the theme's event goes with the latter.
   if (engine::Application::Exists()) presentation::ThemeManager::OnThemeChanged().Unsubscribe(_themeToken);
 }
 
@@ -29,8 +30,9 @@ void DailyChallengeCalendarDataController::Initialize(std::shared_ptr<DailyChall
   dateChanged.Subscribe(this, &DailyChallengeCalendarDataController::OnDateOrThemeChanged);
   _themeToken = presentation::ThemeManager::OnThemeChanged().Subscribe(
       this, &DailyChallengeCalendarDataController::OnDateOrThemeChanged);
-  RebuildAllMonths();
-  UpdateSelectedMonth(DailyChallengeTimeManager::Today());
+  const base::DateTime today = DailyChallengeTimeManager::Today();
+  RebuildAllMonths(today);
+  UpdateSelectedMonth(today);
 }
 
 const std::shared_ptr<DailyChallengeCalendarMonthData>& DailyChallengeCalendarDataController::GetMonthByIndex(
@@ -50,20 +52,17 @@ DailyChallengeCalendarDayColorConfig& DailyChallengeCalendarDataController::Colo
   return *_colorConfig;
 }
 
-void DailyChallengeCalendarDataController::RebuildAllMonths() {
+void DailyChallengeCalendarDataController::RebuildAllMonths(base::DateTime today) {
   _monthsDataList.clear();
-  const base::DateTime first = DailyChallengeUtils::MonthOf(_dataController->FirstMonthData());
-  const base::DateTime today = DailyChallengeUtils::MonthOf(DailyChallengeTimeManager::Today());
-  const base::DateTime last = std::max(first, today);
-  for (base::DateTime month = std::min(first, today); month <= last; month = month.AddMonths(1)) BuildMonth(month);
+  for (const base::DateTime month : CalendarMonths(_dataController->FirstMonthData(), today)) BuildMonth(month, today);
 }
 
-void DailyChallengeCalendarDataController::BuildMonth(base::DateTime date) {
+void DailyChallengeCalendarDataController::BuildMonth(base::DateTime date, base::DateTime today) {
   const DailyChallengeMonthData& stored = _dataController->GetProgressForMonth(date);
   ColorConfig();
   const base::DateTime first = DailyChallengeUtils::MonthOf(date);
   std::vector<std::shared_ptr<DailyChallengeCalendarDayData>> days;
-  const int blanks = (static_cast<int>(first.DayOfWeek()) - _firstDayOfWeek + 7) % 7;
+  const int blanks = LeadingBlanks(first, _firstDayOfWeek);
   for (int i = 0; i < blanks; ++i) {
     days.push_back(std::make_shared<DailyChallengeCalendarDayData>(base::DateTime(), 0.0f,
                                                                    DailyChallengeDayState::Empty, _colorConfig, false));
@@ -73,17 +72,6 @@ void DailyChallengeCalendarDataController::BuildMonth(base::DateTime date) {
     const bool ignore = _isLevelCompleted && dayDate == _currentLevelDate.Date();
     days.push_back(std::make_shared<DailyChallengeCalendarDayData>(dayDate, stored.Get(day),
                                                                    DailyChallengeDayState::Day, _colorConfig, ignore));
-  }
-
-  bool allAvailable = stored.IsCompletedMonth;
-  if (!allAvailable) {
-    const base::DateTime today = DailyChallengeTimeManager::Today();
-    if (DailyChallengeTimeManager::MonthDifference(first, today) == 0) {
-      allAvailable = true;
-      for (int day = 1; day <= std::min(today.Day(), stored.Count()); ++day) {
-        if (std::abs(stored.Get(day) - 1) > kEpsilon) allAvailable = false;
-      }
-    }
   }
 
   const std::string key = DailyChallengeUtils::ToDateStringBackend(first);
@@ -98,7 +86,7 @@ void DailyChallengeCalendarDataController::BuildMonth(base::DateTime date) {
   }
   record->IsAwardReceived = stored.IsAwardReceived;
   record->IsCompletedMonth = stored.IsCompletedMonth;
-  record->IsCompletedAllAvailableDays = allAvailable;
+  record->IsCompletedAllAvailableDays = IsCompletedAllAvailableDays(stored, first, today);
 }
 
 int DailyChallengeCalendarDataController::IndexOfMonth(base::DateTime date) const {
@@ -164,25 +152,27 @@ void DailyChallengeCalendarDataController::OnLevelComplete(base::DateTime date, 
 }
 
 void DailyChallengeCalendarDataController::OnProgressChanged(const DailyChallengeMonthData&, base::DateTime date) {
-  BuildMonth(date);
+  BuildMonth(date, DailyChallengeTimeManager::Today());
   UpdateSelectedMonth(date);
   CalendarDataChanged.Raise();
 }
 
 void DailyChallengeCalendarDataController::OnUpdateAwardState(const DailyChallengeMonthData&, base::DateTime date) {
-  BuildMonth(date);
+  BuildMonth(date, DailyChallengeTimeManager::Today());
 }
 
 void DailyChallengeCalendarDataController::OnMigrationCompleted() {
-  RebuildAllMonths();
-  UpdateSelectedMonth(DailyChallengeTimeManager::Today());
+  const base::DateTime today = DailyChallengeTimeManager::Today();
+  RebuildAllMonths(today);
+  UpdateSelectedMonth(today);
   CalendarDataChanged.Raise();
 }
 
 void DailyChallengeCalendarDataController::OnDateOrThemeChanged() {
   ColorConfig().UpdateColors();
-  RebuildAllMonths();
-  UpdateSelectedMonth(DailyChallengeTimeManager::Today());
+  const base::DateTime today = DailyChallengeTimeManager::Today();
+  RebuildAllMonths(today);
+  UpdateSelectedMonth(today);
   CalendarDataChanged.Raise();
 }
 

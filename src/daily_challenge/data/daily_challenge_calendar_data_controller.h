@@ -51,8 +51,9 @@ class DailyChallengeCalendarDataController : public base::Object {
   void SetCalendarSelectedMonth(base::DateTime monthDate);
 
  private:
-  void RebuildAllMonths();
-  void BuildMonth(base::DateTime date);
+  // `today` is read once by each entry point.
+  void RebuildAllMonths(base::DateTime today);
+  void BuildMonth(base::DateTime date, base::DateTime today);
   void UpdateSelectedMonth(base::DateTime date);
   void FillMonthIndicesForAnimation();
   int IndexOfMonth(base::DateTime date) const;

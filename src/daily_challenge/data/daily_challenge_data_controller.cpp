@@ -7,6 +7,7 @@
 #include "core/data/data_provider.h"
 #include "daily_challenge/daily_challenge_settings.h"
 #include "daily_challenge/data/daily_dates.h"
+#include "daily_challenge/data/day_rules.h"
 #include "daily_challenge/module_version.h"
 #include "platform/analytics/zorvane_analytics.h"
 
@@ -41,17 +42,9 @@ DailyChallengeDataController::~DailyChallengeDataController() = default;
 
 DailyChallengeCommonData DailyChallengeDataController::CreateFirstRecord() const {
   const base::DateTime now = DailyChallengeTimeManager::Now();
-  base::DateTime firstMonth;
-  if (_settings->UseStaticData()) {
-    firstMonth = base::DateTime::TryCreate(_settings->InstallDateYear(), _settings->InstallDateMonth(), 1)
-                     .value_or(base::DateTime(2021, 1, 1));
-    if (firstMonth > DailyChallengeTimeManager::Today()) firstMonth = DailyChallengeTimeManager::Today();
-  } else {
-    firstMonth = now.AddMonths(-_settings->MonthBeforeInstallDate());
-  }
   DailyChallengeCommonData data;
   data.InstallDateRaw = ToRawDate(now);
-  data.FirstMonthRaw = ToRawDate(firstMonth);
+  data.FirstMonthRaw = ToRawDate(FirstMonthOfNewRecord(*_settings, now));
   return data;
 }
 
@@ -127,38 +120,22 @@ std::map<base::DateTime, int> DailyChallengeDataController::GetAllMonthProgress(
 }
 
 int DailyChallengeDataController::GetAvailableDays() const {
-  if (!_commonData.Months) return 0;
-  const base::DateTime today = DailyChallengeTimeManager::Today();
-  const std::string currentKey = DailyChallengeUtils::ToDateStringBackend(today);
-  int available = 0;
-  for (const auto& [key, month] : *_commonData.Months) {
-    if (month.IsCompletedMonth || !month.Days()) continue;
-    const int lastDay = key == currentKey ? today.Day() : month.Count();
-    for (int day = 1; day <= std::min(lastDay, month.Count()); ++day) {
-      if (std::abs(1 - month.Get(day)) > kEpsilon) ++available;
-    }
-  }
-  return available;
+  return _commonData.Months ? AvailableDays(*_commonData.Months, DailyChallengeTimeManager::Today()) : 0;
 }
 
 void DailyChallengeDataController::UpdateProgressForDay(base::DateTime date, float progress) {
-  if (date.Date() > DailyChallengeTimeManager::Today()) return;
-  progress = std::clamp(progress, 0.0f, 1.0f);
+  const base::DateTime today = DailyChallengeTimeManager::Today();
+  // A future day does not even make its month.
+  if (date.Date() > today) return;
   // The flows read a day's progress before they start its level, which makes the month; a caller that did not still
   // gets a month rather than a crash.
   GetProgressForMonth(date);
   DailyChallengeMonthData& month = *FindMonth(date);
-  const float current = month.Get(date.Day());
-  if (std::abs(current - 1) <= kEpsilon) return;
-  if (std::abs(current - progress) <= kEpsilon) return;
-  month.Set(date.Day(), progress);
-  if (std::abs(1 - progress) < kEpsilon && !month.IsCompletedMonth &&
-      std::ranges::all_of(*month.Days(), [](float p) { return p >= 1.0f; })) {
-    month.IsCompletedMonth = true;
-    OnCompletedMonth(DailyChallengeUtils::MonthOf(date));
-  }
+  const ProgressReport report = ApplyProgress(month, date, progress, today);
+  if (report == ProgressReport::Refused) return;
+  if (report == ProgressReport::StoredAndCompletedMonth) OnCompletedMonth(DailyChallengeUtils::MonthOf(date));
   Save();
-  OnLevelComplete(date, progress);
+  OnLevelComplete(date, month.Get(date.Day()));
   ProgressChanged.Raise(month, date);
 }
 

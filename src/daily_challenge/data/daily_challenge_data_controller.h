@@ -18,8 +18,8 @@ namespace tessaly::daily_challenge {
 class DailyChallengeSettings;
 
 /// The player's daily-challenge state: the months, each day's progress, completed months and presented cups. Loaded
-/// once, written whole after each change, and every change announced. Days and months are compared by calendar date
-/// against `DailyChallengeTimeManager::Today`.
+/// once, written whole after each change, and every change announced. Each query or report reads
+/// `DailyChallengeTimeManager::Today` once and leaves the decision to the day rules (`day_rules.h`).
 class DailyChallengeDataController : public base::Object {
  public:
   static constexpr const char* kDailyChallengeDataKey = "DailyChallenge_Data";

@@ -8,10 +8,10 @@
 #include "daily_challenge/content/daily_challenge_cache_manager.h"
 #include "daily_challenge/content/daily_challenge_resource_manager.h"
 #include "daily_challenge/daily_challenge_analytics.h"
-#include "daily_challenge/daily_challenge_context.h"
 #include "daily_challenge/daily_challenge_controller.h"
 #include "daily_challenge/daily_challenge_host.h"
 #include "daily_challenge/daily_challenge_popup_data.h"
+#include "daily_challenge/daily_challenge_services.h"
 #include "daily_challenge/daily_challenge_settings.h"
 #include "daily_challenge/daily_challenge_sound_controller.h"
 #include "daily_challenge/data/daily_challenge_data_controller.h"
@@ -42,17 +42,24 @@ void DailyChallengeAbstractBanner::Describe(base::Fields& fields) {
   fields.Required("button", _button);
 }
 
+void DailyChallengeAbstractBanner::UseServices(DailyChallengeServicesPtr services) {
+  if (!_isInitialized) _services = std::move(services);
+}
+
 void DailyChallengeAbstractBanner::OnInitialize() {
   if (_isInitialized) return;
-  _controller = DailyChallengeContext::GetInstance<DailyChallengeController>();
-  _dataController = DailyChallengeContext::GetInstance<DailyChallengeDataController>();
-  _appStateSender = DailyChallengeContext::GetInstance<IDailyChallengeAppStateSender>();
-  _localization = DailyChallengeContext::GetInstance<presentation::LocalizationControllerBase>();
-  _soundController = DailyChallengeContext::GetInstance<DailyChallengeSoundController>();
-  _resourceManager = DailyChallengeContext::GetInstance<DailyChallengeResourceManager>();
-  _cacheManager = DailyChallengeContext::GetInstance<DailyChallengeCacheManager>();
-  _settings = DailyChallengeContext::GetInstance<DailyChallengeSettings>();
-  _zorAppController = DailyChallengeContext::GetInstance<platform::IZorAppController>();
+  if (_services) {
+    const DailyChallengeServices& from = *_services;
+    _controller = from.controller;
+    _dataController = from.dataController;
+    _appStateSender = from.appStateSender;
+    _localization = from.localization;
+    _soundController = from.soundController;
+    _resourceManager = from.resourceManager;
+    _cacheManager = from.cacheManager;
+    _settings = from.settings;
+    _zorAppController = from.appController;
+  }
   _isInitialized = true;
 }
 
@@ -100,8 +107,8 @@ void DailyChallengeAbstractBanner::OnDestroy() {
   UnsubscribeFromContentDownload();
 }
 
-float DailyChallengeAbstractBanner::TodayProgress() const {
-  return _dataController ? _dataController->GetProgressForDay(DailyChallengeTimeManager::Today()) : 0;
+float DailyChallengeAbstractBanner::ProgressOf(DateTime today) const {
+  return _dataController ? _dataController->GetProgressForDay(today) : 0;
 }
 
 void DailyChallengeAbstractBanner::CheckBannerState() {
@@ -125,7 +132,8 @@ void DailyChallengeAbstractBanner::HandleSessionChanged(platform::ZorSessionStat
 
 void DailyChallengeAbstractBanner::BannerClick() {
   if (_soundController) _soundController->PlaySound(DailyChallengeSoundType::Click);
-  const float progress = TodayProgress();
+  const DateTime today = DailyChallengeTimeManager::Today();
+  const float progress = ProgressOf(today);
   const bool cached = _cacheManager && _cacheManager->IsPackExist(_actualKey);
   if (IsDayComplete(progress)) {
     OnBannerClick.Raise(true);
@@ -145,8 +153,8 @@ void DailyChallengeAbstractBanner::BannerClick() {
   }
   const DailyChallengeZorPopupData popup = DailyChallengeZorPopupDataProvider::GetNoInternetPopupData();
   if (_appStateSender && _rootWindowsManager)
-    _appStateSender->RequestLevelStartError(DailyChallengeTimeManager::Today(), popup,
-                                            std::make_shared<core::NetworkFallbackData>(), *_rootWindowsManager);
+    _appStateSender->RequestLevelStartError(today, popup, std::make_shared<core::NetworkFallbackData>(),
+                                            *_rootWindowsManager);
   DailyChallengeAnalytics::DailyChallengeNoContent(PopupReason::no_internet);
 }
 
@@ -154,7 +162,7 @@ void DailyChallengeAbstractBanner::RequestLevelStart() {
   const DateTime today = DailyChallengeTimeManager::Today();
   if (_controller) _controller->SetLastRequestedLevelDate(today);
   if (_appStateSender)
-    _appStateSender->RequestLevelStart(today, TodayProgress(), PlayClickSource::banner,
+    _appStateSender->RequestLevelStart(today, ProgressOf(today), PlayClickSource::banner,
                                        _settings && _settings->UseLocalZvr());
 }
 
@@ -276,7 +284,7 @@ DailyChallengeBannerController::ButtonLayout DailyChallengeBannerController::Lay
 }
 
 void DailyChallengeBannerController::LayOutButton(bool contentShown) {
-  const auto content = _playButtonExtension ? _playButtonExtension->Instance() : nullptr;
+  const auto content = _playButtonExtension ? _playButtonExtension->Content() : nullptr;
   const bool hasContent = contentShown && content && content->GetNode().IsActiveInHierarchy();
   const auto element = hasContent ? content->LayoutElement() : nullptr;
   const float contentWidth = element ? element->MinWidth() + _buttonTextAndContentOffset : 0;
@@ -296,7 +304,7 @@ void DailyChallengeBannerController::LayOutButton(bool contentShown) {
 }
 
 void DailyChallengeBannerController::ApplyPlayButtonFont() {
-  const auto fonts = presentation::TextFontsControllerBase::Instance();
+  const auto& fonts = _services ? _services->fonts : nullptr;
   if (const presentation::ITextFont* font = fonts ? fonts->GetFont(PlayButtonFontStyle) : nullptr)
     font->ApplyTo(*_buttonText);
 }
@@ -306,7 +314,7 @@ void DailyChallengeBannerController::OnInitialize() {
   ButtonTextDefault = presentation::ThemeManager::ColorOf(ButtonTextDefaultKey);
   ButtonTextCompleted = presentation::ThemeManager::ColorOf(ButtonTextCompletedKey);
   if (!_playButtonExtension) return;
-  _playButtonExtension->Init(DailyChallengePlayButtonContentSettings::FromContext(),
+  _playButtonExtension->Init(_services ? _services->playButtonContent : nullptr,
                              DailyChallengePlayButton::Placement::Banner);
 }
 
@@ -341,7 +349,8 @@ void DailyChallengeBannerController::Hide() {
 void DailyChallengeBannerController::UpdateView() {
   if (!_localization) return;
   using presentation::ThemeManager;
-  const float progress = TodayProgress();
+  const DateTime today = DailyChallengeTimeManager::Today();
+  const float progress = ProgressOf(today);
   const bool solved = IsDayComplete(progress);
   const float ring = std::clamp(progress, 0.f, kBannerProgressBarMaxProgressValue);
   _imageStar->SetColor(ThemeManager::ColorOf(solved ? "banner_star_unlocked" : "banner_star_locked"));
@@ -358,7 +367,6 @@ void DailyChallengeBannerController::UpdateView() {
   _buttonText->SetText(_localization->ForDisplay(_localization->GetValueByKey(key)));
   _buttonText->SetColor(solved ? ButtonTextCompleted : ButtonTextDefault);
   _completedDayBackground->SetActive(solved);
-  const DateTime today = DailyChallengeTimeManager::Today();
   _dateText->SetText(_localization->ForDisplay(base::Format(
       _localization->GetValueByKey(DailyChallengeUtils::MonthTextKey("month_{0}_day", today)), today.Day())));
   ApplyPlayButtonFont();

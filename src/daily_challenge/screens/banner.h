@@ -4,9 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "base/date_time.h"
 #include "base/event.h"
 #include "base/guard.h"
 #include "base/ref.h"
+#include "daily_challenge/daily_challenge_services.h"
 #include "daily_challenge/screens/daily_theme.h"
 #include "engine/math/color.h"
 #include "engine/scene/component.h"
@@ -58,6 +60,8 @@ class DailyChallengeAbstractBanner : public engine::Component {
 
   void Describe(base::Fields& fields) override;
 
+  /// Before `OnInitialize`, which reads them; later calls change nothing.
+  void UseServices(DailyChallengeServicesPtr services);
   virtual void OnInitialize();
   /// `closeProjectUi` closes the host's windows; `windowsManager` is the host's, for error popups. Both must outlive
   /// the banner.
@@ -76,7 +80,8 @@ class DailyChallengeAbstractBanner : public engine::Component {
   virtual void BannerClick();
   void OnDestroy() override;
 
-  float TodayProgress() const;
+  /// The progress of `today`, which the caller read once from the module's clock.
+  float ProgressOf(base::DateTime today) const;
 
   base::Ref<engine::Button> _button;
   bool _isInitialized = false;
@@ -85,7 +90,8 @@ class DailyChallengeAbstractBanner : public engine::Component {
   /// The banner shows one event, the day.
   static constexpr std::string_view kDatesShown = "today";
   ui::BannerDates _dates{"DailyChallenge"};
-  std::shared_ptr<DailyChallengeController> _controller;
+  DailyChallengeServicesPtr _services;
+  base::Ref<DailyChallengeController> _controller;
   std::shared_ptr<DailyChallengeDataController> _dataController;
   std::shared_ptr<IDailyChallengeAppStateSender> _appStateSender;
   std::shared_ptr<presentation::LocalizationControllerBase> _localization;

@@ -5,8 +5,8 @@
 #include "core/utils/main_thread_dispatcher.h"
 #include "core/utils/routine_manager.h"
 #include "daily_challenge/content/daily_challenge_resource_manager.h"
-#include "daily_challenge/daily_challenge_context.h"
 #include "daily_challenge/daily_challenge_cups.h"
+#include "daily_challenge/daily_challenge_services.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/drawing/image.h"
 #include "engine/drawing/sprite.h"
@@ -36,13 +36,24 @@ void DailyChallengeCupImage::Describe(base::Fields& fields) {
   fields.Optional("skipFadeAnimations", _skipFadeAnimations);
 }
 
+void DailyChallengeCupImage::UseServices(const DailyChallengeServices& services) {
+  if (_cupsProvider == services.cupsProvider && _resourceManager == services.resourceManager) return;
+  if (_isSubscribed && _cupsProvider) _cupsProvider->CatalogUpdated.UnsubscribeAll(this);
+  _isSubscribed = false;
+  _resourceManager = services.resourceManager;
+  _cupsProvider = services.cupsProvider;
+  if (IsActiveAndEnabled()) SubscribeToCatalog();
+}
+
 void DailyChallengeCupImage::OnCreate() {
-  _resourceManager = DailyChallengeContext::GetInstance<DailyChallengeResourceManager>();
-  _cupsProvider = DailyChallengeContext::GetInstance<DailyChallengeCupsProvider>();
   _actualReachbility = Device::Reachability();
 }
 
 void DailyChallengeCupImage::OnEnable() {
+  SubscribeToCatalog();
+}
+
+void DailyChallengeCupImage::SubscribeToCatalog() {
   if (_isSubscribed || !_cupsProvider) return;
   _cupsProvider->CatalogUpdated.Subscribe(this, &DailyChallengeCupImage::OnCatalogUpdated);
   _isSubscribed = true;

@@ -23,6 +23,7 @@ namespace tessaly::daily_challenge {
 
 class DailyChallengeCupsProvider;
 class DailyChallengeResourceManager;
+struct DailyChallengeServices;
 
 /// A month's cup: the award's picture, or while it is missing a placeholder with a sliding loader, or an offline icon
 /// while the device has no internet. It tries again when the internet, the awards catalogue or new content comes, and
@@ -37,6 +38,8 @@ class DailyChallengeCupImage final : public engine::Component {
   base::Event<bool, bool> CupImageStateChanged;
 
   void Describe(base::Fields& fields) override;
+  /// The content and the cups that the picture comes from; its host gives them before the first load.
+  void UseServices(const DailyChallengeServices& services);
 
   /// Nothing when that month is shown already.
   void LoadCupSprite(base::DateTime date);
@@ -57,6 +60,7 @@ class DailyChallengeCupImage final : public engine::Component {
   void Update() override;
 
  private:
+  void SubscribeToCatalog();
   void Load();
   void Purge();
   void Request();

@@ -4,7 +4,6 @@
 #include "base/format.h"
 #include "core/utils/application_utils.h"
 #include "daily_challenge/daily_challenge_analytics.h"
-#include "daily_challenge/daily_challenge_context.h"
 #include "daily_challenge/daily_challenge_settings.h"
 #include "daily_challenge/daily_challenge_sound_controller.h"
 #include "daily_challenge/screens/cup_image.h"
@@ -54,11 +53,18 @@ void DailyChallengeCupWindow::Describe(base::Fields& fields) {
 
 void DailyChallengeCupWindow::OnInit() {
   _windowGroup->SetAlpha(0);
-  _localization = DailyChallengeContext::GetInstance<presentation::LocalizationControllerBase>();
-  _soundController = DailyChallengeContext::GetInstance<DailyChallengeSoundController>();
   _rays = _raysParent->GetComponentsInChildren<Image>();
   const Color rays = ThemeManager::ColorOf("win_screen_rays_color");
   for (const auto& ray : _rays) ray->SetColor(rays.WithAlpha(0));
+}
+
+void DailyChallengeCupWindow::Open(DailyChallengeCupWindowSettings settings) {
+  _settings = std::move(settings);
+  if (const auto& services = _settings.Services) {
+    _localization = services->localization;
+    _soundController = services->soundController;
+    _cupImage->UseServices(*services);
+  }
 }
 
 void DailyChallengeCupWindow::PlaceCupOverCorners() {

@@ -51,6 +51,7 @@ struct DailyChallengeCupWindowSettings {
   /// The fly-in starts: the calendar hides its own cup.
   base::Action OnHideCup;
   base::Action OnCloseWindow;
+  DailyChallengeServicesPtr Services;
   float CupShowCupMovingDuration = 0.6f;
   float CupShowBackFadeDuration = 0.4f;
   float CupShowScreenElementsMovingDelay = 0.4f;
@@ -65,7 +66,7 @@ class DailyChallengeCupWindow final : public ui::AbstractWindowViewController,
  public:
   void Describe(base::Fields& fields) override;
   std::string ScreenId() const override { return "dc_get_award"; }
-  void Open(DailyChallengeCupWindowSettings settings) override { _settings = std::move(settings); }
+  void Open(DailyChallengeCupWindowSettings settings) override;
   void PlayShow(base::Action showLogic, base::Action onComplete) override;
 
   bool CanBeClosed() const { return _canBeClosed; }

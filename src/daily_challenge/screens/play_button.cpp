@@ -1,7 +1,6 @@
 #include "daily_challenge/screens/play_button.h"
 
 #include "base/errors.h"
-#include "daily_challenge/daily_challenge_context.h"
 #include "engine/layout/layout_element_component.h"
 #include "engine/scene/node.h"
 #include "engine/scene/template.h"
@@ -20,11 +19,6 @@ void DailyChallengePlayButtonTestContent::Show() {
 
 void DailyChallengePlayButtonTestContent::Hide() {
   GetNode().SetActive(false);
-}
-
-base::Ref<DailyChallengePlayButtonContentSettings> DailyChallengePlayButtonContentSettings::FromContext() {
-  const auto settings = DailyChallengeContext::GetInstance<DailyChallengePlayButtonContentSettings>();
-  return settings ? base::Ref<DailyChallengePlayButtonContentSettings>(settings.get()) : nullptr;
 }
 
 void DailyChallengePlayButtonContentSettings::Describe(base::Fields& fields) {

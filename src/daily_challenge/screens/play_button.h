@@ -41,9 +41,6 @@ class DailyChallengePlayButtonTestContent final : public DailyChallengePlayButto
 /// The host's contents for the three places; any may be missing.
 class DailyChallengePlayButtonContentSettings final : public engine::DataAsset {
  public:
-  /// The host's settings bound in the module's context, if any.
-  static base::Ref<DailyChallengePlayButtonContentSettings> FromContext();
-
   void Describe(base::Fields& fields) override;
 
   base::Ref<DailyChallengePlayButtonAbstractContent> PlayButtonTemplate;
@@ -59,7 +56,8 @@ class DailyChallengePlayButton final : public engine::Component {
   void Describe(base::Fields& fields) override;
   /// Throws `ArgumentOutOfRangeError` naming "placement" for a value outside the three.
   void Init(base::Ref<DailyChallengePlayButtonContentSettings> settings, Placement placement);
-  base::Ref<DailyChallengePlayButtonAbstractContent> Instance() const { return _instance; }
+  /// The content placed by `Init`, if any.
+  base::Ref<DailyChallengePlayButtonAbstractContent> Content() const { return _instance; }
 
   void Show();
   void Hide();

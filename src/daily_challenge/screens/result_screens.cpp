@@ -7,7 +7,6 @@
 #include "core/screen/screen_utils.h"
 #include "daily_challenge/calendar/calendar_layout.h"
 #include "daily_challenge/daily_challenge_analytics.h"
-#include "daily_challenge/daily_challenge_context.h"
 #include "daily_challenge/daily_challenge_controller.h"
 #include "daily_challenge/daily_challenge_host.h"
 #include "daily_challenge/daily_challenge_settings.h"
@@ -76,14 +75,22 @@ void DailyChallengeGameResultScreen::Describe(base::Fields& fields) {
 }
 
 void DailyChallengeGameResultScreen::OnInit() {
-  _localization = DailyChallengeContext::GetInstance<presentation::LocalizationControllerBase>();
-  _soundController = DailyChallengeContext::GetInstance<DailyChallengeSoundController>();
-  _controller = DailyChallengeContext::GetInstance<DailyChallengeController>();
   _topScrollPosition = _windowParent->WorldCorners()[1].y;
+}
+
+void DailyChallengeGameResultScreen::UseServices(const DailyChallengeServicesPtr& services) {
+  if (_services || !services) return;
+  _services = services;
+  _localization = services->localization;
+  _soundController = services->soundController;
+  _controller = services->controller;
+  _appStateSender = services->appStateSender;
+  OnServices();
 }
 
 void DailyChallengeGameResultScreen::Open(DailyChallengeGameResultScreenSettings settings) {
   _settings = std::move(settings);
+  UseServices(_settings.Services);
   ClearWidgets();
 }
 
@@ -447,8 +454,8 @@ void DailyChallengeWinScreen::Open(DailyChallengeGameResultScreenSettings settin
   DailyChallengeGameResultScreen::Open(std::move(settings));
   const DateTime played = _controller ? _controller->LastRequestedLevelDate() : _settings.Month;
   const int dayDiff = DayDifference(played);
-  const auto sender = DailyChallengeContext::GetInstance<IDailyChallengeAppStateSender>();
-  DailyChallengeAnalytics::DailyChallengeWinScreen(GetWidgetsForAnalytics(), sender ? sender->LevelId() : "", played,
+  DailyChallengeAnalytics::DailyChallengeWinScreen(GetWidgetsForAnalytics(),
+                                                   _appStateSender ? _appStateSender->LevelId() : "", played,
                                                    dayDiff == 0 ? SelectedDay::current : SelectedDay::past, dayDiff);
 }
 
@@ -469,6 +476,7 @@ void DailyChallengeImageWinScreen::Describe(base::Fields& fields) {
 
 void DailyChallengeImageWinScreen::Open(DailyChallengeImageGameResultScreenSettings settings) {
   _settings = settings;
+  UseServices(_settings.Services);
   _imageSettings = std::move(settings);
 }
 
@@ -498,10 +506,11 @@ void DailyChallengeLoseScreen::Describe(base::Fields& fields) {
 
 void DailyChallengeLoseScreen::OnInit() {
   DailyChallengeGameResultScreen::OnInit();
-  if (_playButton)
-    _playButton->Init(DailyChallengePlayButtonContentSettings::FromContext(),
-                      DailyChallengePlayButton::Placement::LoseScreen);
   ScaleFlares();
+}
+
+void DailyChallengeLoseScreen::OnServices() {
+  if (_playButton) _playButton->Init(_services->playButtonContent, DailyChallengePlayButton::Placement::LoseScreen);
 }
 
 void DailyChallengeLoseScreen::ScaleFlares() {
@@ -527,9 +536,8 @@ void DailyChallengeLoseScreen::Open(DailyChallengeLoseScreenSettings settings) {
   _loseSettings = std::move(settings);
   const DateTime played = _controller ? _controller->LastRequestedLevelDate() : _settings.Month;
   const int dayDiff = DayDifference(played);
-  const auto sender = DailyChallengeContext::GetInstance<IDailyChallengeAppStateSender>();
   DailyChallengeAnalytics::DailyChallengeLoseScreen(GetWidgetsForAnalytics(), CompletedPercent(_settings.Progress),
-                                                    sender ? sender->LevelId() : "", played,
+                                                    _appStateSender ? _appStateSender->LevelId() : "", played,
                                                     dayDiff == 0 ? SelectedDay::current : SelectedDay::past, dayDiff);
 }
 

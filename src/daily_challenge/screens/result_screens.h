@@ -53,6 +53,8 @@ struct DailyChallengeGameResultScreenSettings {
   bool NeedParticles = false;
   bool NeedHideAnimation = false;
   bool NeedFadeOnStart = true;
+  /// The module's, as its controller gathered them; the screen takes those of its first opening.
+  DailyChallengeServicesPtr Services;
 };
 
 /// The image win screen's record: the solved level's picture besides.
@@ -127,13 +129,18 @@ class DailyChallengeGameResultScreen : public ui::AbstractWindowViewController,
 
   void ClearWidgets();
   void KillAllSequences();
+  void UseServices(const DailyChallengeServicesPtr& services);
+  /// Once, when the services have come.
+  virtual void OnServices() {}
 
   DailyChallengeGameResultScreenSettings _settings;
+  DailyChallengeServicesPtr _services;
   bool _isOkButtonClicked = false;
   base::Ref<engine::Button> _okButton;
   std::shared_ptr<presentation::LocalizationControllerBase> _localization;
   std::shared_ptr<DailyChallengeSoundController> _soundController;
-  std::shared_ptr<DailyChallengeController> _controller;
+  base::Ref<DailyChallengeController> _controller;
+  std::shared_ptr<IDailyChallengeAppStateSender> _appStateSender;
 
  private:
   void UpdateWidgets();
@@ -244,6 +251,7 @@ class DailyChallengeLoseScreen final : public DailyChallengeGameResultScreen,
   void OnHidden() override;
   void OnOrientationChanged(ui::ZorScreenOrientation orientation) override;
   void UpdateTexts() override;
+  void OnServices() override;
 
  private:
   void ScaleFlares();

@@ -1,6 +1,5 @@
 #include "daily_challenge/screens/serialized_values.h"
 
-#include "daily_challenge/daily_challenge_context.h"
 #include "engine/layout/layout_element_component.h"
 #include "engine/layout/linear_layout_group.h"
 #include "engine/scene/node.h"
@@ -9,8 +8,9 @@
 namespace tessaly::daily_challenge {
 
 void DailyChallengeSerializedComponent::SetupWindowManager() {
-  // The module's windows open in its own manager, which is the one that hears of the device's turns first.
-  if (const auto manager = DailyChallengeContext::GetInstance<ui::WindowsManager>()) _manager = manager.get();
+  // The module's windows open in its own manager, which is the one that hears of the device's turns first: the
+  // component follows the manager that holds the window it is made in.
+  _manager = GetNode().GetComponentInParent<ui::WindowsManager>();
 }
 
 void SerializedLayoutElementComponent::Describe(base::Fields& fields) {

@@ -60,7 +60,8 @@ class SerializedRectTransform final : public SerializedValue<ui::RectTransformSe
   void Apply(engine::Node& node) const { Value().ApplyTo(node); }
 };
 
-/// Re-applies a value at every turn of the device, as the module's own windows manager reports it.
+/// Re-applies a value at every turn of the device, as the windows manager above it (the module's own, for its
+/// windows) reports it.
 class DailyChallengeSerializedComponent : public ui::DeviceSpecificComponent {
  protected:
   void SetupWindowManager() override;

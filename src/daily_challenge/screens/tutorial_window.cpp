@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "daily_challenge/daily_challenge_context.h"
 #include "daily_challenge/daily_challenge_settings.h"
 #include "daily_challenge/daily_challenge_sound_controller.h"
 #include "engine/scene/template.h"
@@ -35,10 +34,6 @@ void DailyChallengeTutorialWindow::Describe(base::Fields& fields) {
   fields.Required("rootContent", _rootContent);
   fields.Required("header", _header);
   fields.Required("buttonRect", _buttonRect);
-}
-
-void DailyChallengeTutorialWindow::OnInit() {
-  _soundController = DailyChallengeContext::GetInstance<DailyChallengeSoundController>();
 }
 
 void DailyChallengeTutorialWindow::ShowLogic(base::Action onComplete) {

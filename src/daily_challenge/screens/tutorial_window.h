@@ -52,7 +52,10 @@ class DailyChallengeTutorialWindow final : public ui::AbstractWindowViewControll
 
   void Describe(base::Fields& fields) override;
   std::string ScreenId() const override { return "dc_tutorial"; }
-  void Open(DailyChallengeTutorialSettings settings) override { _settings = std::move(settings); }
+  void Open(DailyChallengeTutorialSettings settings) override {
+    _settings = std::move(settings);
+    if (_settings.Services) _soundController = _settings.Services->soundController;
+  }
 
   void OnActiveButtonPressed();
   void OnBackButtonPressed();
@@ -66,7 +69,6 @@ class DailyChallengeTutorialWindow final : public ui::AbstractWindowViewControll
   int SlidesCount() const { return _slidesCount; }
 
  protected:
-  void OnInit() override;
   void ShowLogic(base::Action onComplete) override;
   void OnSubscribe() override;
   void OnUnsubscribe() override;

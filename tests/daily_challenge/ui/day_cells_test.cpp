@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "daily_challenge/calendar/day_cell.h"
-#include "daily_challenge/daily_challenge_context.h"
 #include "daily_challenge/daily_challenge_host.h"
+#include "daily_challenge/daily_challenge_services.h"
 #include "daily_challenge/data/daily_dates.h"
 #include "engine/assets/resources.h"
 #include "engine/drawing/image.h"
@@ -40,10 +40,10 @@ class DayCellsTest : public test::DailyChallengeTest {
   void SetUp() override {
     DailyChallengeTest::SetUp();
     SetNow("2024-05-20T12:00:00Z");
-    DailyChallengeContext::Bind<IDailyChallengeLevelPreviewProvider>(previews);
     colors->UpdateColors();
     cell =
         ShowOnBlankWindow("daily_challenge/calendar/image_day").GetComponent<DailyChallengeCalendarDayImageBehaviour>();
+    cell->UseServices(DailyChallengeServices{.levelPreviews = previews});
   }
 
   std::shared_ptr<DailyChallengeCalendarDayData> Day(int day, float progress) {

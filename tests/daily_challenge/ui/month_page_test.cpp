@@ -8,7 +8,7 @@
 
 #include "daily_challenge/calendar/day_cell.h"
 #include "daily_challenge/calendar/month_page.h"
-#include "daily_challenge/daily_challenge_context.h"
+#include "daily_challenge/daily_challenge_services.h"
 #include "daily_challenge/data/daily_challenge_calendar_data_controller.h"
 #include "daily_challenge/data/daily_challenge_data_controller.h"
 #include "engine/scene/node.h"
@@ -49,11 +49,10 @@ class MonthPageTest : public test::DailyChallengeTest {
     model = std::make_shared<DailyChallengeCalendarDataController>();
     model->SetFirstDayOfWeek(firstDayOfWeek);
     model->Initialize(store, dateChanged);
-    DailyChallengeContext::Reset();
-    DailyChallengeContext::Bind<DailyChallengeCalendarDataController>(model);
-    DailyChallengeContext::Bind<presentation::LocalizationControllerBase>(GetTexts().controller);
     const base::Ref<DailyChallengeCalendarMonthBehaviour> page =
         ShowOnBlankWindow("daily_challenge/calendar/month_page").GetComponent<DailyChallengeCalendarMonthBehaviour>();
+    page->UseServices(std::make_shared<DailyChallengeServices>(
+        DailyChallengeServices{.localization = GetTexts().controller, .calendarDataController = model}));
     const auto& may = model->GetMonthsData().back();
     EXPECT_EQ(may->DateKey, "5_2024");
     may->ElementWidth = 375;

@@ -5,7 +5,6 @@
 
 #include "base/json.h"
 #include "base/strict_read.h"
-#include "daily_challenge/daily_challenge_context.h"
 #include "daily_challenge/screens/serialized_values.h"
 #include "engine/layout/layout_element_component.h"
 #include "engine/scene/node.h"
@@ -24,10 +23,9 @@ ui::LayoutElementSettings Width(float preferred) {
 
 class SerializedValuesTest : public test::DailyChallengeTest {
  protected:
-  /// A layout element with the module's component, bound to the module's windows manager, made inactive so that the
-  /// fields are set before it is created.
+  /// A layout element with the module's component, inside the windows manager whose turns it follows, made inactive
+  /// so that the fields are set before it is created.
   SerializedLayoutElementComponent& SizedNode(bool manualApply) {
-    DailyChallengeContext::Bind(std::shared_ptr<ui::WindowsManager>(&Windows(), [](ui::WindowsManager*) {}));
     auto settings = engine::CreateAsset<SerializedLayoutElementSettings>();
     settings->SetValues(Width(100), Width(200), Width(300));
     engine::Node& node = engine::Node::Create("sized", &Windows().GetNode());

@@ -4,7 +4,6 @@
 #include "core/data/player_prefs_data_provider.h"
 #include "core/di/project_context.h"
 #include "daily_challenge/content/daily_challenge_resource_manager.h"
-#include "daily_challenge/daily_challenge_context.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/node.h"
 #include "engine/scene/template.h"
@@ -19,7 +18,6 @@ DailyChallengeModuleTest::DailyChallengeModuleTest() {
 }
 
 daily_challenge::DailyChallengeController& DailyChallengeModuleTest::Start() {
-  daily_challenge::DailyChallengeContext::Reset();
   engine::Node& node = engine::Node::Create("DailyChallengeController");
   node.KeepAcrossScenes();
   _controller = &node.AddComponent<daily_challenge::DailyChallengeController>();

@@ -1,7 +1,6 @@
 #include "support/daily_challenge/daily_challenge_test.h"
 
 #include "core/data/player_prefs_data_provider.h"
-#include "daily_challenge/daily_challenge_context.h"
 #include "daily_challenge/register_components.h"
 #include "engine/scene/type_registry.h"
 
@@ -11,12 +10,9 @@ DailyChallengeTest::DailyChallengeTest()
     : Store(std::make_shared<core::PlayerPrefsDataProvider>(Json)),
       Settings(std::make_shared<daily_challenge::DailyChallengeSettings>()) {
   daily_challenge::RegisterComponents(engine::TypeRegistry::Instance());
-  daily_challenge::DailyChallengeContext::Reset();
 }
 
-DailyChallengeTest::~DailyChallengeTest() {
-  daily_challenge::DailyChallengeContext::Reset();
-}
+DailyChallengeTest::~DailyChallengeTest() = default;
 
 void DailyChallengeTest::SetNow(base::DateTime now) {
   Clock().SetWall(std::chrono::system_clock::time_point(std::chrono::seconds(now.ToUnixSeconds())));

@@ -5,8 +5,9 @@
 #include "base/files.h"
 #include "base/format.h"
 #include "base/tasks.h"
+#include "core/di/project_context.h"
 #include "daily_challenge/content/daily_challenge_cache_manager.h"
-#include "daily_challenge/daily_challenge_context.h"
+#include "daily_challenge/daily_challenge_controller.h"
 #include "engine/assets/bundle.h"
 #include "engine/device/device.h"
 #include "engine/scene/main_thread.h"
@@ -32,6 +33,7 @@
 #include "preparation_event/event/preparation_event.h"
 #include "preparation_event/packages/packages_controller.h"
 #include "preparation_event/sub_controllers/sub_controller_processor.h"
+#include "shell/features/i_daily_challenge_facade.h"
 #include "storage/local_storage/backups.h"
 #include "storage/local_storage/io.h"
 #include "storage/local_storage/local_storage.h"
@@ -221,7 +223,9 @@ void CheckLiveOpsPacks() {
 /// The daily challenge's index of its month packages: each stored month and each pending update that is on disk opens
 /// as a package, and the package folder holds nothing else. A month whose file is gone is fetched again.
 void CheckDailyPackages() {
-  const auto cache = daily_challenge::DailyChallengeContext::GetInstance<daily_challenge::DailyChallengeCacheManager>();
+  const auto daily = core::ProjectContext::TryGetInstance<shell::IDailyChallengeFacade>();
+  const auto module = daily ? daily->DailyChallengeController() : nullptr;
+  const auto cache = module ? module->CacheManager() : nullptr;
   if (!cache) return;
   std::set<base::Path> known;
   const auto check = [&](const std::string& name, std::string_view what) {

@@ -5,7 +5,6 @@
 #include "core/di/project_context.h"
 #include "core/json/json_provider.h"
 #include "core/utils/localization_listener.h"
-#include "daily_challenge/daily_challenge_context.h"
 #include "daily_challenge/daily_challenge_controller.h"
 #include "daily_challenge/daily_challenge_settings.h"
 #include "daily_challenge/screens/daily_challenge_windows_opener.h"
@@ -74,9 +73,6 @@ std::shared_ptr<IDailyLevelSender> DailyChallengeFacade::DailyChallengeAppStateS
 }
 
 void DailyChallengeFacade::OnInitialize() {
-  // The module's map of services lives as long as the process, and an application started again in the same process
-  // (as tests do) starts a new module; the old one ended with its application.
-  daily_challenge::DailyChallengeContext::Reset();
   engine::Node& node = engine::Node::Create("DailyChallengeController");
   node.KeepAcrossScenes();
   _controller = &node.AddComponent<daily_challenge::DailyChallengeController>();
@@ -127,7 +123,7 @@ void DailyChallengeFacade::OnInitialize() {
       ProjectScenes::Game, std::make_shared<DailyChallengeSceneSettingsProvider>(modes, _config));
   if (_config->DcBannerTemplate())
     ProjectContext::GetInstance<BannersProviderController>()->Register(
-        std::make_shared<DcBannersControllerProvider>(_config));
+        std::make_shared<DcBannersControllerProvider>(_config, _controller->Services()));
   SetInitialized();
 }
 

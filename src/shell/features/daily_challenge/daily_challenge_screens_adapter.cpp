@@ -36,7 +36,9 @@ void DailyChallengeScreensAdapter::GetWinScreenLevelPreview(base::DateTime date,
 namespace {
 
 /// Fills what the three records share.
-void FillShared(DailyResultScreen& screen, daily_challenge::DailyChallengeGameResultScreenSettings& settings) {
+void FillShared(DailyResultScreen& screen, daily_challenge::DailyChallengeGameResultScreenSettings& settings,
+                const base::Ref<daily_challenge::DailyChallengeController>& controller) {
+  settings.Services = controller ? controller->Services() : nullptr;
   settings.Month = screen.Month;
   settings.OnOpenDailyChallengeCalendar =
       [onCalendar = std::move(screen.OnCalendar)](const daily_challenge::StarViewportCorners& corners) {
@@ -53,20 +55,20 @@ void FillShared(DailyResultScreen& screen, daily_challenge::DailyChallengeGameRe
 
 void DailyChallengeScreensAdapter::OpenWinScreen(ui::IWindowsManager& windows, DailyResultScreen screen) {
   daily_challenge::DailyChallengeGameResultScreenSettings settings;
-  FillShared(screen, settings);
+  FillShared(screen, settings, _controller);
   windows.Open<daily_challenge::DailyChallengeWinScreen>(std::move(settings), /*isPopup=*/false);
 }
 
 void DailyChallengeScreensAdapter::OpenImageWinScreen(ui::IWindowsManager& windows, DailyResultScreen screen) {
   daily_challenge::DailyChallengeImageGameResultScreenSettings settings;
-  FillShared(screen, settings);
+  FillShared(screen, settings, _controller);
   settings.ImageSprite = std::move(screen.ImageSprite);
   windows.Open<daily_challenge::DailyChallengeImageWinScreen>(std::move(settings), /*isPopup=*/false);
 }
 
 void DailyChallengeScreensAdapter::OpenLoseScreen(ui::IWindowsManager& windows, DailyResultScreen screen) {
   daily_challenge::DailyChallengeLoseScreenSettings settings;
-  FillShared(screen, settings);
+  FillShared(screen, settings, _controller);
   settings.NeedParticles = settings.NeedHideAnimation = false;
   settings.OnRestart = std::move(screen.OnRestart);
   settings.OnCheckForRestart = std::move(screen.OnCheckForRestart);

@@ -37,12 +37,14 @@ void DailyChallengeZorBannerController::Hide() {
   if (_activityAdapter) _activityAdapter->Hide(true, [] {});
 }
 
-DcBannersController::DcBannersController(base::Ref<engine::Node> bannerTemplate, int orderPriority)
-    : BannersControllerBase(std::move(bannerTemplate)), _orderPriority(orderPriority) {}
+DcBannersController::DcBannersController(base::Ref<engine::Node> bannerTemplate, int orderPriority,
+                                         daily_challenge::DailyChallengeServicesPtr services)
+    : BannersControllerBase(std::move(bannerTemplate)), _orderPriority(orderPriority), _services(std::move(services)) {}
 
 void DcBannersController::Init(engine::Node& view) {
   const auto controller = view.GetComponentInChildren<DailyChallengeZorBannerController>();
   if (!controller) throw base::InvalidOperationError("Issue occured with Dc Banner prefab");
+  controller->UseServices(_services);
   RegisterAdapter(controller->Initialize(_orderPriority));
   _controller = controller;
   if (const auto windows = core::ProjectContext::TryGetInstance<ui::IWindowsManager>())
@@ -73,7 +75,7 @@ void DcBannersController::Hide() {
 std::shared_ptr<BannersControllerBase> DcBannersControllerProvider::ProvideBannersController() {
   return std::make_shared<DcBannersController>(
       _config->DcBannerTemplate().Get() ? &_config->DcBannerTemplate()->Root() : nullptr,
-      _config->BannerOrderPriority());
+      _config->BannerOrderPriority(), _services);
 }
 
 }  // namespace tessaly::shell

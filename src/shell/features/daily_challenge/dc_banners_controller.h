@@ -37,7 +37,8 @@ class DailyChallengeZorBannerController final : public daily_challenge::DailyCha
 /// The daily challenge's share of the carousel.
 class DcBannersController final : public BannersControllerBase {
  public:
-  DcBannersController(base::Ref<engine::Node> bannerTemplate, int orderPriority);
+  DcBannersController(base::Ref<engine::Node> bannerTemplate, int orderPriority,
+                      daily_challenge::DailyChallengeServicesPtr services);
 
   void Subscribe() override;
   void Unsubscribe() override;
@@ -49,17 +50,21 @@ class DcBannersController final : public BannersControllerBase {
 
  private:
   int _orderPriority;
+  daily_challenge::DailyChallengeServicesPtr _services;
   base::Ref<DailyChallengeZorBannerController> _controller;
   base::Ref<ui::WindowsManager> _wm;
 };
 
 class DcBannersControllerProvider final : public IBannersControllerProvider {
  public:
-  explicit DcBannersControllerProvider(base::Ref<DailyChallengeFeatureConfig> config) : _config(std::move(config)) {}
+  DcBannersControllerProvider(base::Ref<DailyChallengeFeatureConfig> config,
+                              daily_challenge::DailyChallengeServicesPtr services)
+      : _config(std::move(config)), _services(std::move(services)) {}
   std::shared_ptr<BannersControllerBase> ProvideBannersController() override;
 
  private:
   base::Ref<DailyChallengeFeatureConfig> _config;
+  daily_challenge::DailyChallengeServicesPtr _services;
 };
 
 }  // namespace tessaly::shell
