@@ -11,7 +11,7 @@ bool PackageOpens(const std::filesystem::path& path, PackageForm form) {
   try {
     if (form == PackageForm::Bundle) return engine::ReadBundleFile(path) != nullptr;
     storage::ZVRPackageParser parser;
-    return parser.Initialize(path) && parser.HasLastResource();
+    return parser.Open(path) && parser.HasLastResource();
   } catch (const std::exception&) {
     return false;
   }

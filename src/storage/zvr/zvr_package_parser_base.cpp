@@ -20,14 +20,22 @@ bool ZvrPackageParserBase::Initialize(base::Bytes packageBytes) {
 bool ZvrPackageParserBase::Initialize(std::unique_ptr<PackageStream> stream) {
   Dispose();
   if (!stream) return false;
-  engine::RunLogged([&] {
-    const auto header = zvr_reading::ReadValidFileHeader(*stream);
-    if (!header || !InitializeTables(*stream, *header)) return;
-    _zvrFileHeader = *header;
-    _dataOffset = stream->Position();
-    _resourceStream = std::move(stream);
-  });
+  engine::RunLogged([&] { Adopt(std::move(stream)); });
   return _resourceStream != nullptr;
+}
+
+bool ZvrPackageParserBase::Open(const std::filesystem::path& packagePath) {
+  Dispose();
+  Adopt(std::make_unique<FilePackageStream>(packagePath));
+  return _resourceStream != nullptr;
+}
+
+void ZvrPackageParserBase::Adopt(std::unique_ptr<PackageStream> stream) {
+  const auto header = zvr_reading::ReadValidFileHeader(*stream);
+  if (!header || !InitializeTables(*stream, *header)) return;
+  _zvrFileHeader = *header;
+  _dataOffset = stream->Position();
+  _resourceStream = std::move(stream);
 }
 
 bool ZvrPackageParserBase::InitializeTables(PackageStream& stream, const ZVRFileHeader& header) {

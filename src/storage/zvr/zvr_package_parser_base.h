@@ -19,6 +19,9 @@ class ZvrPackageParserBase {
   bool Initialize(const std::filesystem::path& packagePath);
   bool Initialize(base::Bytes packageBytes);
   bool Initialize(std::unique_ptr<PackageStream> stream);
+  /// As `Initialize`, for a caller that only asks whether the package reads: an error of opening or reading is thrown
+  /// rather than logged.
+  bool Open(const std::filesystem::path& packagePath);
   /// Closes the package. Reading a resource afterwards raises `InvalidOperationError`.
   void Dispose() { _resourceStream.reset(); }
 
@@ -39,6 +42,9 @@ class ZvrPackageParserBase {
   virtual bool InitializeTables(PackageStream& stream, const ZVRFileHeader& header);
 
  private:
+  /// Reads the header and the tables from `stream`, which it keeps when they are whole. Throws what reading throws.
+  void Adopt(std::unique_ptr<PackageStream> stream);
+
   ZVRFileHeader _zvrFileHeader;
   std::uint64_t _dataOffset = 0;
   std::unique_ptr<PackageStream> _resourceStream;

@@ -4,6 +4,7 @@
 
 #include "base/files.h"
 #include "engine/assets/bundle_format.h"
+#include "engine/scene/log.h"
 #include "storage/zvr/zvr_package_writer.h"
 #include "support/base/temp_folder.h"
 
@@ -38,8 +39,13 @@ TEST(PackageOpens, OnlyAWholePackageOfItsFormOpens) {
       {"a ZVR package one byte short", Cut(zvr, 1), PackageForm::Zvr, false},
       {"garbage as a bundle", garbage, PackageForm::Bundle, false},
       {"garbage as a ZVR package", garbage, PackageForm::Zvr, false},
+      {"a ZVR package cut inside its tables", Cut(zvr, zvr.size() - 33), PackageForm::Zvr, false},
       {"an empty file", {}, PackageForm::Zvr, false},
   };
+  // The caller tells what it does with a package that does not open: the test itself logs nothing.
+  ASSERT_GT(zvr.size(), 33U);
+  int logged = 0;
+  const base::EventToken listening = engine::Log::AddListener([&](const engine::LogEntry&) { ++logged; });
   TempFolder folder;
   for (const auto& [what, bytes, form, opens] : cases) {
     base::ReplaceFile(folder / "package", bytes);
@@ -47,6 +53,8 @@ TEST(PackageOpens, OnlyAWholePackageOfItsFormOpens) {
   }
   EXPECT_FALSE(net::PackageOpens(folder / "missing", PackageForm::Bundle));
   EXPECT_FALSE(net::PackageOpens(folder / "missing", PackageForm::Zvr));
+  engine::Log::RemoveListener(listening);
+  EXPECT_EQ(logged, 0);
 }
 
 }  // namespace
