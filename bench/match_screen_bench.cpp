@@ -172,6 +172,15 @@ MEASUREMENT(Memory) {
   Report("memory after 200 matches", MiB(ResidentMiB(getpid())), AtMostAbove(MiB(2), "after 20", MiB(settled)));
 }
 
+/// Runs `steps` with the painter idle, then draws a frame of where they end: a match's moves, which the software GL
+/// would spend most of a long run drawing, while the screen they play on was drawn as it opened.
+void Undrawn(Game& game, const std::function<void()>& steps) {
+  System<Painter>().SetScreenArea(std::nullopt);
+  steps();
+  PlanWithoutDrawing();
+  game.RunFrames();
+}
+
 /// From a feature screen. The tutorials of a first visit are turned by their buttons, the rest goes back.
 void BackToMenu(Game& game, const std::string& from) {
   for (int presses = 0; presses < 8 && test::AppTest::TopScreen() != shell::Constants::ScreenId::MainScreen;
@@ -249,8 +258,9 @@ Visits FeatureVisits(Game& game) {
 }
 
 /// The same by way of the menu and a feature screen between matches, each of `FeatureVisits` in turn. Their windows
-/// and pictures are made and freed again and again. A run whose memory is already far past the limit stops there
-/// rather than take an hour to say so.
+/// and pictures are made and freed again and again. Every frame is drawn but those of a match's moves, which would take
+/// most of the run: the match screen is drawn as it opens, and the result screen as it comes. A run whose memory is
+/// already far past the limit stops there rather than take an hour to say so.
 MEASUREMENT(MemoryWithFeatureScreens) {
   constexpr int kMatches = 200;
   constexpr int kSettlingMatches = 20;
@@ -269,6 +279,7 @@ MEASUREMENT(MemoryWithFeatureScreens) {
     if (visits[turn].second()) ++visited[turn];
     BackToMenu(game, visits[turn].first);
     game.StartLevel();
+    Undrawn(game, [] { test::PlayToEnd(); });
     game.PlayToResultScreen();
     game.EscapeAndAwait(shell::Constants::ScreenId::MainScreen);
     if (match == kSettlingMatches) settled = ResidentMiB(getpid());
