@@ -144,7 +144,9 @@ struct MemoryScene {
 };
 
 /// Measured in this process, so the figure includes the test fixture and the benchmarks' own code. Of that, the heap
-/// holds little: the stand-in backend that the fixture answers from keeps under 0.1 MiB.
+/// holds little: the stand-in backend that the fixture answers from keeps under 0.1 MiB. The growth is told by the
+/// process's own pages: on a shared machine the kernel drops and reads again tens of MiB of the libraries' pages, the
+/// GL's compiler among them, which moved a resident figure by as much between two readings.
 MEASUREMENT(Memory) {
   constexpr int kMatches = 200;
   constexpr int kSettlingMatches = 20;
@@ -166,10 +168,20 @@ MEASUREMENT(Memory) {
     drawOneFrame();
     game.PlayToResultScreen();
     drawOneFrame();
-    if (match == kSettlingMatches) settled = ResidentMiB(getpid());
+    if (match == kSettlingMatches) settled = OwnResidentMiB(getpid());
     if (match < kMatches) game.StartLevel();
   }
-  Report("memory after 200 matches", MiB(ResidentMiB(getpid())), AtMostAbove(MiB(2), "after 20", MiB(settled)));
+  Report("memory after 200 matches, its own pages", MiB(OwnResidentMiB(getpid())),
+         AtMostAbove(MiB(2), "after 20", MiB(settled)));
+}
+
+/// Runs `steps` with the painter idle, then draws a frame of where they end: a match's moves, which the software GL
+/// would spend most of a long run drawing, while the screen they play on was drawn as it opened.
+void Undrawn(Game& game, const std::function<void()>& steps) {
+  System<Painter>().SetScreenArea(std::nullopt);
+  steps();
+  PlanWithoutDrawing();
+  game.RunFrames();
 }
 
 /// From a feature screen. The tutorials of a first visit are turned by their buttons, the rest goes back.
@@ -249,8 +261,9 @@ Visits FeatureVisits(Game& game) {
 }
 
 /// The same by way of the menu and a feature screen between matches, each of `FeatureVisits` in turn. Their windows
-/// and pictures are made and freed again and again. A run whose memory is already far past the limit stops there
-/// rather than take an hour to say so.
+/// and pictures are made and freed again and again. Every frame is drawn but those of a match's moves, which would take
+/// most of the run: the match screen is drawn as it opens, and the result screen as it comes. A run whose memory is
+/// already far past the limit stops there rather than take an hour to say so.
 MEASUREMENT(MemoryWithFeatureScreens) {
   constexpr int kMatches = 200;
   constexpr int kSettlingMatches = 20;
@@ -269,16 +282,17 @@ MEASUREMENT(MemoryWithFeatureScreens) {
     if (visits[turn].second()) ++visited[turn];
     BackToMenu(game, visits[turn].first);
     game.StartLevel();
+    Undrawn(game, [] { test::PlayToEnd(); });
     game.PlayToResultScreen();
     game.EscapeAndAwait(shell::Constants::ScreenId::MainScreen);
-    if (match == kSettlingMatches) settled = ResidentMiB(getpid());
+    if (match == kSettlingMatches) settled = OwnResidentMiB(getpid());
     most = std::max(most, ResidentMiB(getpid()));
   }
   Report("memory over matches, menus and feature screens", MiB(most),
          AtMostAbove(MiB(80), "the bare program", MiB(bareMiB)));
   Report("  matches played, stopping at 280 MiB over the bare program", Count(played), AtLeast(Count(kMatches)));
   if (played >= kSettlingMatches) {
-    Report("  after them", MiB(ResidentMiB(getpid())), AtMostAbove(MiB(2), "after 20", MiB(settled)));
+    Report("  after them, its own pages", MiB(OwnResidentMiB(getpid())), AtMostAbove(MiB(2), "after 20", MiB(settled)));
   }
   for (std::size_t turn = 0; turn < visits.size(); ++turn) {
     Report("  visits to " + visits[turn].first, Count(visited[turn]), AtLeast(Count(played / int(visits.size()))));

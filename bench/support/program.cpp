@@ -99,6 +99,14 @@ double ResidentMiB(pid_t process) {
   return residentPages * getpagesize() / kMebibyte;
 }
 
+double OwnResidentMiB(pid_t process) {
+  std::ifstream status("/proc/" + std::to_string(process) + "/status");
+  for (std::string field; status >> field;) {
+    if (double kibibytes = 0; field == "RssAnon:" && status >> kibibytes) return kibibytes / 1024;
+  }
+  throw base::IoError("cannot read the memory of a process");
+}
+
 double HeapMiB() {
   const struct mallinfo2 heap = mallinfo2();
   return static_cast<double>(heap.uordblks + heap.hblkhd) / kMebibyte;

@@ -45,6 +45,10 @@ class Program {
 
 /// The memory that a process holds in RAM, its share of libraries counted in full.
 double ResidentMiB(pid_t process);
+/// The part of that which is the process's own: its heap, stacks and the driver's copies of its textures, what a leak
+/// grows. Unlike the pages of its libraries, which the kernel drops when the machine runs short of memory and reads
+/// again when next they run, these move only with what the process allocates.
+double OwnResidentMiB(pid_t process);
 /// What this process has allocated and not freed.
 double HeapMiB();
 

@@ -44,7 +44,10 @@ Texture::Texture(Picture picture) {
 
 base::Ref<Texture> Texture::Decode(base::ByteView file) {
   auto picture = Picture::Decode(file);
-  return picture ? CreateAsset<Texture>(std::move(*picture)) : nullptr;
+  if (!picture) return nullptr;
+  const base::Ref<Texture> texture = CreateAsset<Texture>(std::move(*picture));
+  texture->_source = std::make_shared<Source>(Source{.file = base::Bytes(file.begin(), file.end()), .isWhole = true});
+  return texture;
 }
 
 base::Ref<Texture> Texture::DecodeInBackground(base::Bytes file) {

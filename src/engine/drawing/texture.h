@@ -31,7 +31,8 @@ class Texture final : public Asset {
   /// Pictures get mip levels of the renderer's making, so they stay smooth when drawn small.
   explicit Texture(Picture picture);
 
-  /// From a PNG or JPEG file's bytes; empty when they are anything else.
+  /// From a PNG or JPEG file's bytes, decoded now; empty when they are anything else. It keeps a copy of the file, so
+  /// that the pixels are freed once the renderer has its copy, as a picture decoded later is.
   static base::Ref<Texture> Decode(base::ByteView file);
   /// For a PNG a worker decodes, and whatever first needs the pixels waits for it. Damage beyond the
   /// header is found too late to refuse the file, so the texture is then blank.

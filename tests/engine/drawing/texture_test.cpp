@@ -99,6 +99,16 @@ TEST_F(TextureTest, DecodingInTheBackgroundOrWhenDrawnGivesThePixelsOrABlankOfTh
   }
 }
 
+TEST_F(TextureTest, APictureDecodedAtOnceCanFreeItsPixelsAndDecodeThemAgain) {
+  const Picture picture = Picture::Filled(30, 20, {10, 200, 30, 255});
+  const base::Ref<Texture> texture = Texture::Decode(picture.EncodePng());
+  EXPECT_TRUE(texture->HoldsPixels());
+  texture->ReleasePixels();
+  EXPECT_FALSE(texture->HoldsPixels());
+  EXPECT_TRUE(texture->FinishDecoding());
+  EXPECT_TRUE(std::ranges::equal(texture->Data(), picture.rgba));
+}
+
 TEST_F(TextureTest, APictureDecodedWhenDrawnHoldsOnlyItsFileUntilItsPixelsAreAskedFor) {
   const Picture picture = Picture::Filled(40, 30, {200, 100, 0, 255});
   const base::Ref<Texture> texture = Texture::DecodeWhenDrawn(picture.EncodePng());
