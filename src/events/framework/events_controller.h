@@ -20,11 +20,11 @@ class SubControllerPublicApi;
 /// initialises the event types the host plugs in, replays the cached master config and asks for a fresh one.
 ///
 /// `IsEnabled` and `IsInitialized` are process-wide, as the host and the public API test them from anywhere. What the
-/// framework reaches of the application comes in `EventsServices` at `Initialize`. Inside the framework only the
-/// defaults of the toolkit's widgets given no themes or texts of their own (`FrameworkThemes`,
-/// `IEventTranslations::Framework`) still find the instance. The first controller constructed is the instance; a later
-/// one stays inert while it lives. When the instance goes, with the run that made it, the three are cleared, so an
-/// application started again in the same process, as a test's relaunch, gets a fresh root.
+/// framework reaches of the application comes in `EventsServices` at `Initialize`, and nothing inside the framework
+/// finds the instance: event types and their widgets are handed the sub-controllers they use. The first controller
+/// constructed is the instance; a later one stays inert while it lives. When the instance goes, with the run that
+/// made it, the three are cleared, so an application started again in the same process, as a test's relaunch, gets a
+/// fresh root.
 class EventsController final : public base::Object {
  public:
   static constexpr std::string_view ModuleName = "events.core";
@@ -33,8 +33,8 @@ class EventsController final : public base::Object {
   EventsController();
   ~EventsController() override;
 
-  /// The first controller constructed, while it lives. For the shell, which made it, and for the two defaults above;
-  /// the framework's rules and screens are handed what they need.
+  /// The first controller constructed, while it lives. For the shell that made it and its test drivers only: the
+  /// framework's rules and screens are handed what they need.
   static EventsController* Instance();
   /// The result of the last validation and remote switch; false until `Initialize` decides.
   static bool IsEnabled();

@@ -28,7 +28,7 @@ void CommonEventsLocalizedText::Initialize(std::uint32_t eventType, std::uint32_
                                            std::shared_ptr<const IEventTranslations> translations) {
   if (_isInitialized) return;
   PreInitialize();
-  _eventsLocalization = translations ? std::move(translations) : IEventTranslations::Framework();
+  _eventsLocalization = translations ? std::move(translations) : IEventTranslations::Main({});
   _eventType = eventType;
   _eventId = eventId;
   _isInitialized = true;

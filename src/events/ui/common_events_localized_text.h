@@ -37,9 +37,10 @@ class CommonEventsLocalizedText final : public engine::Component {
   std::uint32_t EventType() const { return _eventType; }
   std::uint32_t EventId() const { return _eventId; }
 
-  /// Once; later calls change nothing. Null texts are the framework's.
+  /// Once; later calls change nothing. `translations` are the event's texts (the framework's localization); null
+  /// gives the label no text.
   void Initialize(std::uint32_t eventType, std::uint32_t eventId,
-                  std::shared_ptr<const IEventTranslations> translations = nullptr);
+                  std::shared_ptr<const IEventTranslations> translations);
   /// Updates only for another key, once initialised.
   void SetNewKey(std::string key);
   void ManualUpdateLocalization();

@@ -3,15 +3,9 @@
 #include "engine/drawing/graphic.h"
 #include "engine/drawing/image.h"
 #include "engine/scene/node.h"
-#include "events/framework/events_controller.h"
 #include "events/processing/sub_controllers/sub_controller_themes.h"
 
 namespace tessaly::events {
-
-std::shared_ptr<SubControllerThemes> FrameworkThemes() {
-  const EventsController* root = EventsController::Instance();
-  return root ? root->Themes() : nullptr;
-}
 
 void EventThemeLookup::Apply(const presentation::ThemedColorData& element) const {
   if (!element.Graphic || !themes) return;

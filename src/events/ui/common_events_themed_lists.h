@@ -36,9 +36,8 @@ class CommonEventsThemedList : public presentation::ThemedComponent {
   std::uint32_t EventId() const { return _lookup.eventId; }
   const std::vector<Element>& Elements() const { return _elements; }
 
-  /// Once; the themes are the framework's unless given.
-  void Initialize(std::uint32_t eventType, std::uint32_t eventId,
-                  std::shared_ptr<SubControllerThemes> themes = nullptr);
+  /// Once; `themes` is the framework's theme store, and without one nothing is styled.
+  void Initialize(std::uint32_t eventType, std::uint32_t eventId, std::shared_ptr<SubControllerThemes> themes);
 
  protected:
   void OnApply() override {
@@ -56,15 +55,12 @@ class CommonEventsThemedColorList final : public CommonEventsThemedList<presenta
 class CommonEventsThemedSpriteList final : public CommonEventsThemedList<presentation::ThemedSpriteData> {};
 class CommonEventsThemedStateList final : public CommonEventsThemedList<presentation::ThemedStateData> {};
 
-/// The framework root's theme store, or none.
-std::shared_ptr<SubControllerThemes> FrameworkThemes();
-
 template <class Element>
 void CommonEventsThemedList<Element>::Initialize(std::uint32_t eventType, std::uint32_t eventId,
                                                  std::shared_ptr<SubControllerThemes> themes) {
   if (_isInitialized) return;
   _isInitialized = true;
-  _lookup = {themes ? std::move(themes) : FrameworkThemes(), eventType, eventId};
+  _lookup = {std::move(themes), eventType, eventId};
   OnApply();
 }
 

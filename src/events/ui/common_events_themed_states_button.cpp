@@ -4,7 +4,6 @@
 #include "engine/drawing/graphic.h"
 #include "engine/tween/tweens.h"
 #include "events/processing/sub_controllers/sub_controller_themes.h"
-#include "events/ui/common_events_themed_lists.h"
 
 namespace tessaly::events {
 
@@ -33,7 +32,7 @@ void CommonEventsThemedStatesButton::Initialize(std::uint32_t eventTypeId, std::
   _isInitialized = true;
   _eventTypeId = eventTypeId;
   _eventId = eventId;
-  _themes = themes ? std::move(themes) : FrameworkThemes();
+  _themes = std::move(themes);
   // The button's own tint would fight the theme's colours.
   SetTransition(engine::StateTransition::None);
   _state.reset();

@@ -38,9 +38,8 @@ class CommonEventsThemedStatesButton final : public engine::Button {
  public:
   void Describe(base::Fields& fields) override;
 
-  /// Once; the themes are the framework's unless given.
-  void Initialize(std::uint32_t eventTypeId, std::uint32_t eventId,
-                  std::shared_ptr<SubControllerThemes> themes = nullptr);
+  /// Once; `themes` is the framework's theme store, and without one the elements keep their colours.
+  void Initialize(std::uint32_t eventTypeId, std::uint32_t eventId, std::shared_ptr<SubControllerThemes> themes);
   std::optional<SelectionState> ShownState() const { return _state; }
 
  protected:

@@ -20,11 +20,12 @@ void CommonUiTimer::Describe(base::Fields& fields) {
 
 void CommonUiTimer::Initialize(std::uint32_t eventType, std::uint32_t eventId, std::string keyDays,
                                std::string keyHours, std::string keyMinutes, std::string keySeconds,
-                               std::shared_ptr<ITimerFormatter> formatter) {
+                               std::shared_ptr<ITimerFormatter> formatter,
+                               std::shared_ptr<const IEventTranslations> translations) {
   _eventType = eventType;
   _eventId = eventId;
   _name = GetNode().Name();
-  _formatter = formatter ? std::move(formatter) : std::make_shared<TimerFormatter>();
+  _formatter = formatter ? std::move(formatter) : std::make_shared<TimerFormatter>(std::move(translations));
   _formatter->Initialize(eventType, eventId, std::move(keyDays), std::move(keyHours), std::move(keyMinutes),
                          std::move(keySeconds));
 }

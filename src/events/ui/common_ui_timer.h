@@ -14,6 +14,7 @@ class Countdown;
 
 namespace tessaly::events {
 
+class IEventTranslations;
 class ITimerFormatter;
 
 /// An event's countdown text: shown with its root when started, refreshed every second of real time and at every
@@ -27,9 +28,10 @@ class CommonUiTimer final : public engine::Component {
  public:
   void Describe(base::Fields& fields) override;
 
-  /// Without a formatter, the framework's default one.
+  /// Without a formatter, the framework's default one over `translations` (the event's texts of the labels).
   void Initialize(std::uint32_t eventType, std::uint32_t eventId, std::string keyDays, std::string keyHours,
-                  std::string keyMinutes, std::string keySeconds, std::shared_ptr<ITimerFormatter> formatter = nullptr);
+                  std::string keyMinutes, std::string keySeconds, std::shared_ptr<ITimerFormatter> formatter,
+                  std::shared_ptr<const IEventTranslations> translations);
   /// Stops a count under way first. Without a root it reports the fault and does nothing.
   void StartTimer(base::DateTime finishDate);
   void StopTimer(bool andHide);

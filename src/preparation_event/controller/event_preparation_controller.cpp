@@ -10,6 +10,7 @@
 #include "events/processing/sub_controllers/sub_controller_localization.h"
 #include "events/processing/sub_controllers/sub_controller_rewards.h"
 #include "events/processing/sub_controllers/sub_controller_themes.h"
+#include "events/toolkit/localization/event_translations.h"
 #include "events/toolkit/themes/common_event_themes_controller.h"
 #include "events/ui/sub_controller_ui.h"
 #include "platform/app/app_controller.h"
@@ -136,6 +137,8 @@ void EventPreparationController::OnInitialize(bool& needClearConfig) {
   // The framework's services reach the events through the processor's copy of these.
   const events::EventInitializationData& data = CoreInitializationData();
   PreparationServices services = _processor->Services();
+  services.themes = data.Themes;
+  services.translations = events::IEventTranslations::Of(localization, services.texts);
   services.packages = events::ICommonEventPackagesService::Of(data.Packages);
   const std::shared_ptr<events::SubControllerPackages> packages = data.Packages;
   services.readZvrResource = [packages](const events::MasterConfigEventPackage& package, std::string_view name) {

@@ -20,6 +20,8 @@ class WallClockTimers;
 namespace tessaly::events {
 class ICommonEventPackagesService;
 class IEventStartCondition;
+class IEventTranslations;
+class SubControllerThemes;
 }  // namespace tessaly::events
 
 namespace tessaly::engine {
@@ -58,6 +60,11 @@ struct PreparationServices {
   std::function<base::Ref<core::RoutineManager>()> routines;
   /// The game's texts: its language and the shaping of a text for display; null without them.
   std::function<std::shared_ptr<presentation::LocalizationControllerBase>()> texts;
+
+  /// The framework's theme store and the event texts (the framework's localization, or the game's texts without it),
+  /// which the screens hand to the framework's widgets; null before the type is initialised.
+  std::shared_ptr<events::SubControllerThemes> themes;
+  std::shared_ptr<const events::IEventTranslations> translations;
 
   PreparationDataFiles* files = nullptr;
   std::shared_ptr<events::ICommonEventPackagesService> packages;

@@ -58,11 +58,11 @@ void EventPreparationBanner::Configure(base::Ref<events::IBannerHolder> bannerHo
   }
   _strategy->Initialize(eventId);
   if (_commonEventsThemedColorList) {
-    _commonEventsThemedColorList->Initialize(kEventTypeId, eventId);
+    _commonEventsThemedColorList->Initialize(kEventTypeId, eventId, _event->Services().themes);
     _commonEventsThemedColorList->SetEnabled(true);
   }
   for (const auto& text : _commonEventsLocalizedTextList) {
-    if (text) text->Initialize(kEventTypeId, eventId);
+    if (text) text->Initialize(kEventTypeId, eventId, _event->Services().translations);
   }
 }
 

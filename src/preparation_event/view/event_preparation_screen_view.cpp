@@ -86,9 +86,10 @@ void EventPreparationScreenView::Configure(events::CommonEventThemesController& 
 
   _helpButton->ChangeStateWithAnimation = false;
   _helpButton->GetNode().SetActive(true);
-  _helpButton->Initialize(kEventTypeId, eventId);
+  const PreparationServices& services = _event->Services();
+  _helpButton->Initialize(kEventTypeId, eventId, services.themes);
   _actionButton->ChangeStateWithAnimation = false;
-  _actionButton->Initialize(kEventTypeId, eventId);
+  _actionButton->Initialize(kEventTypeId, eventId, services.themes);
   _actionButtonText->SetText(actionButtonText);
 
   EventPreparationVipTimer* vipTimer = _vipUiContainer ? _vipUiContainer->Timer() : nullptr;
@@ -125,11 +126,11 @@ void EventPreparationScreenView::Configure(events::CommonEventThemesController& 
   ConfigureTimer(hasVip);
 
   if (_commonEventsThemedColorList) {
-    _commonEventsThemedColorList->Initialize(kEventTypeId, eventId);
+    _commonEventsThemedColorList->Initialize(kEventTypeId, eventId, services.themes);
     _commonEventsThemedColorList->SetEnabled(true);
   }
   for (const auto& text : _commonEventsLocalizedTextList) {
-    if (text) text->Initialize(kEventTypeId, eventId);
+    if (text) text->Initialize(kEventTypeId, eventId, services.translations);
   }
 }
 
@@ -144,7 +145,7 @@ void EventPreparationScreenView::ConfigureTimer(bool hasVip) {
     return;
   }
   _currentTimer->Initialize(kEventTypeId, _event->EventId(), "um_holiday_timer_d", "um_holiday_timer_h",
-                            "um_holiday_timer_m", "um_holiday_timer_s", nullptr);
+                            "um_holiday_timer_m", "um_holiday_timer_s", nullptr, _event->Services().translations);
   _currentTimer->StartTimer(finish);
   if (hasVip && _vipUiContainer && _vipUiContainer->Timer()) _vipUiContainer->Timer()->UpdateWidth();
 }

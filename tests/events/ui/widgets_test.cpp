@@ -8,12 +8,14 @@
 #include "events/processing/sub_controllers/sub_controller_localization.h"
 #include "events/processing/sub_controllers/sub_controller_themes.h"
 #include "events/toolkit/localization/event_translations.h"
+#include "events/toolkit/localization/localization_utils.h"
 #include "events/toolkit/localization/timer_formatter.h"
 #include "events/ui/common_events_animations.h"
 #include "events/ui/common_events_localized_text.h"
 #include "events/ui/common_events_themed_lists.h"
 #include "events/ui/common_events_themed_states_button.h"
 #include "events/ui/common_ui_timer.h"
+#include "presentation/localization/localization_controller.h"
 #include "support/engine/json_template.h"
 #include "support/events/application_services.h"
 #include "support/events/events_ui_test.h"
@@ -63,7 +65,7 @@ TEST_F(CommonWidgets, TheTimerCountsInTheEventsUnitsAndWidensItsRoot) {
       "children": [{"name": "label", "components": ["Label"]}]})");
   auto& timer = *node.GetComponent<CommonUiTimer>();
   auto& label = *node.Find("label")->GetComponent<engine::Label>();
-  timer.Initialize(101, 7, "d", "h", "m", "s", std::make_shared<TimerFormatter>(texts));
+  timer.Initialize(101, 7, "d", "h", "m", "s", nullptr, texts);
   timer.StartTimer(core::ZTime::Now() + TimeSpan::FromSeconds(3602.5));
   RunFrames(1);
   EXPECT_EQ(label.Text(), "1h 00m");
@@ -91,7 +93,7 @@ TEST_F(CommonWidgets, TheTimerTicksEverySecondFromItsStartWhileHiddenAndEndsOnTh
       "text": {"text": "label"}, "textRt": "label"}}], "children": [{"name": "label", "components": ["Label"]}]})");
   auto& timer = *node.GetComponent<CommonUiTimer>();
   auto& label = *node.Find("label")->GetComponent<engine::Label>();
-  timer.Initialize(101, 7, "d", "h", "m", "s", std::make_shared<TimerFormatter>(texts));
+  timer.Initialize(101, 7, "d", "h", "m", "s", nullptr, texts);
   timer.StartTimer(core::ZTime::Now() + TimeSpan::FromHours(1) + TimeSpan::FromSeconds(62.5));
   struct Moment {
     double after;  // seconds since the moment before
@@ -128,7 +130,7 @@ TEST_F(CommonWidgets, APastFinishShowsTheEmptyTextOnceAndEnds) {
   engine::Node& node = Make(R"({"components": [{"CommonUiTimer": {"root": ".", "text": {"text": "label"}}}],
       "children": [{"name": "label", "components": [{"Label": {"text": "old"}}]}]})");
   auto& timer = *node.GetComponent<CommonUiTimer>();
-  timer.Initialize(101, 7, "d", "h", "m", "s", std::make_shared<TimerFormatter>(texts));
+  timer.Initialize(101, 7, "d", "h", "m", "s", nullptr, texts);
   timer.StartTimer(core::ZTime::Now() - TimeSpan::FromMinutes(1));
   RunFrames(2);
   EXPECT_EQ(node.Find("label")->GetComponent<engine::Label>()->Text(), "");
@@ -139,7 +141,7 @@ TEST_F(CommonWidgets, ATimerWithoutItsRootReportsAndDoesNotRun) {
   engine::Node& node = Make(R"({"name": "ev_timer", "components": [{"CommonUiTimer": {"text": {"text": "label"}}}],
       "children": [{"name": "label", "components": ["Label"]}]})");
   auto& timer = *node.GetComponent<CommonUiTimer>();
-  timer.Initialize(101, 7, "d", "h", "m", "s", std::make_shared<TimerFormatter>(texts));
+  timer.Initialize(101, 7, "d", "h", "m", "s", nullptr, texts);
   timer.StartTimer(core::ZTime::Now() + TimeSpan::FromMinutes(1));
   EXPECT_FALSE(timer.IsRunning());
   const auto report = test::HandledExceptions().at(0);
@@ -189,6 +191,29 @@ TEST_F(CommonWidgets, TheLocalizedTextFollowsTheApplicationsLanguage) {
   EXPECT_EQ(label.Text(), "OK");
 }
 
+// Without a framework the application's texts alone answer, as they stand at each question: the text, the language
+// and its number forms; without them every key is missing and counters write a point.
+TEST_F(CommonWidgets, WithoutAFrameworkTheApplicationsTextsAnswer) {
+  const auto main = IEventTranslations::Of(nullptr, test::ApplicationEventsServices().localization);
+  const auto counter = [](const IEventTranslations& texts) {
+    return LocalizationUtils::GetCounterFormatted(1250, "{0}{1}{2}", "K", "M", true, texts);
+  };
+  EXPECT_EQ(main->GetTranslation("common_ok", 101, 7, true, true), "OK");
+  EXPECT_EQ(main->ApplicationTexts(), presentation::LocalizationControllerBase::Instance());
+  EXPECT_FALSE(main->IsArabic());
+  EXPECT_EQ(counter(*main), "+1.2K");
+  Localization().SetLanguage("ar");
+  EXPECT_TRUE(main->IsArabic());
+  Localization().SetLanguage("de");
+  EXPECT_EQ(counter(*main), "+1,2K");
+
+  const auto none = IEventTranslations::Of(nullptr);
+  EXPECT_EQ(none->GetTranslation("common_ok", 101, 7, true, true), std::nullopt);
+  EXPECT_FALSE(none->IsArabic());
+  EXPECT_EQ(none->ApplicationTexts(), nullptr);
+  EXPECT_EQ(counter(*none), "+1.2K");
+}
+
 TEST_F(CommonWidgets, ThemedListsTakeTheEventsLookOnlyOnceBound) {
   engine::Node& node = Make(R"({"components": [
       {"Image": {"color": "#0000FF80"}},
@@ -198,14 +223,14 @@ TEST_F(CommonWidgets, ThemedListsTakeTheEventsLookOnlyOnceBound) {
         {"CommonEventsThemedStateList": {"elements": [{"object": ".", "key": "ev_hidden"}]}}]}]})");
   auto& image = *node.GetComponent<engine::Image>();
   image.SetPixelsPerUnitMultiplier(3);
-  node.GetComponent<CommonEventsThemedColorList>()->Initialize(101, 7);
+  node.GetComponent<CommonEventsThemedColorList>()->Initialize(101, 7, root->Themes());
   // The colour follows the event; the alpha stays the graphic's own.
   EXPECT_EQ(image.GetColor(), (engine::Color{1, 0, 0, image.GetColor().a}));
   EXPECT_NEAR(image.GetColor().a, 0.5f, 0.01f);
-  node.GetComponent<CommonEventsThemedSpriteList>()->Initialize(101, 7);
+  node.GetComponent<CommonEventsThemedSpriteList>()->Initialize(101, 7, root->Themes());
   EXPECT_FLOAT_EQ(image.PixelsPerUnitMultiplier(), 1);
   EXPECT_TRUE(node.Find("flag")->IsActive());
-  node.Find("flag")->GetComponent<CommonEventsThemedStateList>()->Initialize(101, 7);
+  node.Find("flag")->GetComponent<CommonEventsThemedStateList>()->Initialize(101, 7, root->Themes());
   EXPECT_FALSE(node.Find("flag")->IsActive());
 }
 
@@ -216,7 +241,7 @@ TEST_F(CommonWidgets, AButtonStateWithoutItsOwnLookTakesTheNormalOne) {
         "statesData": [{"state": "Pressed", "alpha": 1, "stateElements": [{"graphic": ".", "key": "ev_pressed"}]}]}}]})");
   auto& button = *node.GetComponent<CommonEventsThemedStatesButton>();
   auto& image = *node.GetComponent<engine::Image>();
-  button.Initialize(101, 7);
+  button.Initialize(101, 7, root->Themes());
   EXPECT_EQ(button.ShownState(), SelectionState::Normal);
   EXPECT_EQ(image.GetColor(), (engine::Color{1, 0, 0, 0.5f}));
   button.SetInteractable(false);

@@ -72,7 +72,7 @@ TEST_F(LevelItem, TheRingStopsShortOfFullUnlessItIsFullAndItsDotFollows) {
 
 TEST_F(LevelItem, ShowsTheGraphicsOfItsStateAndRedrawsOnlyForOtherData) {
   const auto locked = Data(State::Locked);
-  item->Configure(7, locked);
+  item->Configure(7, locked, nullptr);
   item->UpdateView();
   EXPECT_TRUE(lock->IsActive());
   EXPECT_FALSE(done->IsActive());
@@ -83,7 +83,7 @@ TEST_F(LevelItem, ShowsTheGraphicsOfItsStateAndRedrawsOnlyForOtherData) {
   item->UpdateView();
   EXPECT_FALSE(lock->IsActive());
 
-  item->Configure(7, Data(State::Current, "1/3", 1 / 3.0f));
+  item->Configure(7, Data(State::Current, "1/3", 1 / 3.0f), nullptr);
   item->UpdateView();
   item->UpdateProgress();
   EXPECT_TRUE(bar->IsActive());
@@ -91,13 +91,13 @@ TEST_F(LevelItem, ShowsTheGraphicsOfItsStateAndRedrawsOnlyForOtherData) {
 }
 
 TEST_F(LevelItem, CrossFadesToANewStateAndChangesOnlyTheTextForTheSameState) {
-  item->Configure(7, Data(State::Current, "1/2", 0.5f));
+  item->Configure(7, Data(State::Current, "1/2", 0.5f), nullptr);
   item->UpdateView();
-  item->Configure(7, Data(State::Current, "2/2", 1));
+  item->Configure(7, Data(State::Current, "2/2", 1), nullptr);
   item->UpdateViewWithAnimation();
   EXPECT_EQ(item->GetNode().Find("number")->GetComponent<engine::Label>()->Text(), "2/2");
 
-  item->Configure(7, Data(State::Completed));
+  item->Configure(7, Data(State::Completed), nullptr);
   item->UpdateViewWithAnimation();
   EXPECT_TRUE(done->IsActive());
   EXPECT_EQ(done->GetComponent<engine::Image>()->GetColor().a, 0);
@@ -110,11 +110,11 @@ TEST_F(LevelItem, CrossFadesToANewStateAndChangesOnlyTheTextForTheSameState) {
 
   // The progress animation runs from the fill as it is to the data's, and a bare one has none.
   ring->SetProgress(0.2f);
-  item->Configure(7, Data(State::Current, "", 0.8f));
+  item->Configure(7, Data(State::Current, "", 0.8f), nullptr);
   ASSERT_TRUE(item->GetChangeProgressSequence());
   RunSeconds(0.5);
   EXPECT_FLOAT_EQ(ring->Progress(), 0.8f);
-  item->Configure(7, Data(State::Current, "", 0.005f));
+  item->Configure(7, Data(State::Current, "", 0.005f), nullptr);
   EXPECT_FALSE(item->GetChangeProgressSequence());
 }
 

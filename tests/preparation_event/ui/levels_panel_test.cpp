@@ -54,7 +54,7 @@ class LevelsPanel : public test::UiTest {
 TEST_F(LevelsPanel, CentresAnyRewardAndKeepsOnlyTheShownOnesAlive) {
   int clicked = -1;
   panel->Configure(
-      7, Rewards(12, 0), false, [&](EventPreparationLevelItem& item) { clicked = item.Position; }, true);
+      7, Rewards(12, 0), false, [&](EventPreparationLevelItem& item) { clicked = item.Position; }, true, nullptr);
   for (int index : {0, 5, 11}) {
     panel->ForceScrollToIndex(index);
     RunFrames(1);
@@ -73,13 +73,13 @@ TEST_F(LevelsPanel, CentresAnyRewardAndKeepsOnlyTheShownOnesAlive) {
 }
 
 TEST_F(LevelsPanel, ScrollsOnlyWhereThereIsSomewhereToGo) {
-  panel->Configure(7, Rewards(1, 0), false, {}, true);
+  panel->Configure(7, Rewards(1, 0), false, {}, true, nullptr);
   EXPECT_FALSE(panel->CanAnimateScrollToIndex(0)) << "a single reward stays put";
   bool completed = false;
   panel->RunStartAnimation(3, [&] { completed = true; });
   EXPECT_TRUE(completed) << "an index that is not shown only completes";
 
-  panel->Configure(7, Rewards(12, 6), false, {}, true);
+  panel->Configure(7, Rewards(12, 6), false, {}, true, nullptr);
   panel->ForceScrollToIndex(6);
   EXPECT_FALSE(panel->CanAnimateScrollToIndex(6));
   panel->ForceScrollToIndex(5);
@@ -93,13 +93,13 @@ TEST_F(LevelsPanel, ScrollsOnlyWhereThereIsSomewhereToGo) {
   EXPECT_TRUE(panel->ScrollView().IsEnabled());
   EXPECT_FLOAT_EQ(panel->ScrollView().ScrollPosition(), panel->GetScrollPositionForIndex(6));
 
-  panel->Configure(7, {}, false, {}, true);
+  panel->Configure(7, {}, false, {}, true, nullptr);
   RunFrames(1);
   EXPECT_EQ(panel->GetItem(0), nullptr) << "an empty list leaves the strip empty";
 }
 
 TEST_F(LevelsPanel, FadesOutAndComesBackToWhereItStood) {
-  panel->Configure(7, Rewards(4, 1), false, {}, true);
+  panel->Configure(7, Rewards(4, 1), false, {}, true, nullptr);
   const engine::Vec2 start = panel->GetNode().AnchoredPosition();
   panel->GetHideTween();
   RunSeconds(0.5);

@@ -1,6 +1,5 @@
 #include "events/toolkit/localization/event_translations.h"
 
-#include "events/framework/events_controller.h"
 #include "events/processing/sub_controllers/sub_controller_localization.h"
 #include "presentation/localization/localization_controller.h"
 
@@ -10,6 +9,8 @@ namespace {
 
 class MainTranslations final : public IEventTranslations {
  public:
+  explicit MainTranslations(ApplicationTextsSource texts) : _texts(std::move(texts)) {}
+
   std::optional<std::string> GetTranslation(std::string_view key, std::uint32_t /*eventType*/,
                                             std::uint32_t /*eventId*/, bool withFix,
                                             bool /*useGeneralAsFallback*/) const override {
@@ -20,7 +21,10 @@ class MainTranslations final : public IEventTranslations {
     return withFix ? texts->ForDisplay(text) : text;
   }
 
-  bool IsArabic() const override { return presentation::IsApplicationArabic(); }
+  bool IsArabic() const override {
+    const auto texts = ApplicationTexts();
+    return texts && texts->IsArabic();
+  }
 
   bool UseHindu() const override {
     const auto texts = ApplicationTexts();
@@ -28,8 +32,11 @@ class MainTranslations final : public IEventTranslations {
   }
 
   std::shared_ptr<presentation::LocalizationControllerBase> ApplicationTexts() const override {
-    return presentation::LocalizationControllerBase::Instance();
+    return _texts ? _texts() : nullptr;
   }
+
+ private:
+  ApplicationTextsSource _texts;
 };
 
 class SubControllerTranslations final : public IEventTranslations {
@@ -54,19 +61,13 @@ class SubControllerTranslations final : public IEventTranslations {
 }  // namespace
 
 std::shared_ptr<const IEventTranslations> IEventTranslations::Of(
-    std::shared_ptr<SubControllerLocalization> localization) {
-  if (!localization) return Main();
+    std::shared_ptr<SubControllerLocalization> localization, ApplicationTextsSource mainTexts) {
+  if (!localization) return Main(std::move(mainTexts));
   return std::make_shared<const SubControllerTranslations>(std::move(localization));
 }
 
-std::shared_ptr<const IEventTranslations> IEventTranslations::Framework() {
-  const EventsController* root = EventsController::Instance();
-  return Of(root ? root->Localization() : nullptr);
-}
-
-std::shared_ptr<const IEventTranslations> IEventTranslations::Main() {
-  static const auto main = std::make_shared<const MainTranslations>();
-  return main;
+std::shared_ptr<const IEventTranslations> IEventTranslations::Main(ApplicationTextsSource texts) {
+  return std::make_shared<const MainTranslations>(std::move(texts));
 }
 
 }  // namespace tessaly::events

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,12 +31,14 @@ class IEventTranslations {
   /// The application's texts behind these, whose language changes the widgets follow; none when there are none.
   virtual std::shared_ptr<presentation::LocalizationControllerBase> ApplicationTexts() const = 0;
 
-  /// The application's main texts alone.
-  static std::shared_ptr<const IEventTranslations> Main();
-  /// The framework's localization sub-controller, as the framework's root holds it; the main texts without a root.
-  /// What widgets use that were given no texts of their own.
-  static std::shared_ptr<const IEventTranslations> Framework();
-  static std::shared_ptr<const IEventTranslations> Of(std::shared_ptr<SubControllerLocalization> localization);
+  /// Where the application's texts are found, asked at each lookup as they may come up late; none when it answers none.
+  using ApplicationTextsSource = std::function<std::shared_ptr<presentation::LocalizationControllerBase>()>;
+
+  /// The application's main texts alone. Without a source, no texts at all: every key is missing.
+  static std::shared_ptr<const IEventTranslations> Main(ApplicationTextsSource texts);
+  /// The framework's localization sub-controller; without one (no framework), the main texts of `mainTexts`.
+  static std::shared_ptr<const IEventTranslations> Of(std::shared_ptr<SubControllerLocalization> localization,
+                                                      ApplicationTextsSource mainTexts = {});
 };
 
 }  // namespace tessaly::events

@@ -1,6 +1,7 @@
 #include "events/toolkit/localization/localization_utils.h"
 
 #include "base/format.h"
+#include "events/toolkit/localization/event_translations.h"
 #include "presentation/localization/localization_controller.h"
 #include "presentation/text_helpers/counter_text.h"
 
@@ -23,8 +24,9 @@ std::string LocalizationUtils::GetCounterFormatted(int amount, std::string_view 
 }
 
 std::string LocalizationUtils::GetCounterFormatted(int amount, std::string_view mask, std::string_view symbolK,
-                                                   std::string_view symbolM, bool withPlus) {
-  const auto language = presentation::LocalizationControllerBase::Instance();
+                                                   std::string_view symbolM, bool withPlus,
+                                                   const IEventTranslations& translations) {
+  const auto language = translations.ApplicationTexts();
   const std::string separator = language ? language->NumberFormatter().DecimalSeparator() : ".";
   return GetCounterFormatted(amount, mask, symbolK, symbolM, withPlus, separator);
 }

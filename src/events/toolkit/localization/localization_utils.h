@@ -8,6 +8,8 @@
 
 namespace tessaly::events {
 
+class IEventTranslations;
+
 /// Names and small formats that the framework's texts share.
 struct LocalizationUtils {
   /// The name under which an event's texts are registered: "um_events_101_7" for type 101, event 7.
@@ -18,9 +20,11 @@ struct LocalizationUtils {
   /// rounded) with `decimalSeparator`, and {2} the unit symbol, empty below 1,000.
   static std::string GetCounterFormatted(int amount, std::string_view mask, std::string_view symbolK,
                                          std::string_view symbolM, bool withPlus, std::string_view decimalSeparator);
-  /// The same with the decimal separator of the application's current language.
+  /// The same with the decimal separator of the current language of the application's texts behind `translations`
+  /// ("." without them).
   static std::string GetCounterFormatted(int amount, std::string_view mask, std::string_view symbolK,
-                                         std::string_view symbolM, bool withPlus);
+                                         std::string_view symbolM, bool withPlus,
+                                         const IEventTranslations& translations);
 };
 
 /// True for a missing or empty text.

@@ -15,7 +15,7 @@ ui::CountdownTexts EventCountdownTexts(std::shared_ptr<const IEventTranslations>
 }
 
 TimerFormatter::TimerFormatter(std::shared_ptr<const IEventTranslations> translations)
-    : _localization(translations ? std::move(translations) : IEventTranslations::Framework()) {}
+    : _localization(translations ? std::move(translations) : IEventTranslations::Main({})) {}
 
 void TimerFormatter::Initialize(std::uint32_t eventType, std::uint32_t eventId, std::string keyDays,
                                 std::string keyHours, std::string keyMinutes, std::string keySeconds) {

@@ -45,8 +45,8 @@ class KitTimerFormatter : public ITimerFormatter {
 /// the kit's two-unit formatter over the event's texts, so exactly 24 hours read "1d 00h" and 60 minutes "1h 00m".
 class TimerFormatter : public KitTimerFormatter<ui::TwoUnitCountdownFormatter> {
  public:
-  /// Null reads the framework's localization (the main texts without a framework root).
-  explicit TimerFormatter(std::shared_ptr<const IEventTranslations> translations = nullptr);
+  /// The unit labels are `translations`' texts of the event; null gives no labels.
+  explicit TimerFormatter(std::shared_ptr<const IEventTranslations> translations);
 
   /// Translates nothing yet: `Reset` does, before the first `Format` and after every language change.
   void Initialize(std::uint32_t eventType, std::uint32_t eventId, std::string keyDays, std::string keyHours,

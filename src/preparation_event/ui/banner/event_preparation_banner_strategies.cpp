@@ -103,7 +103,8 @@ void EventPreparationBannerStrategyBase::OpenFromBanner(events::PackageCallbackR
 void EventPreparationBannerStrategyBase::InitializeTimer(std::shared_ptr<events::ITimerFormatter> formatter) {
   if (!Banner.Timer()) return;
   Banner.Timer()->Initialize(kEventTypeId, Event->EventId(), std::string(kTimerDaysKey), std::string(kTimerHoursKey),
-                             std::string(kTimerMinutesKey), std::string(kTimerSecondsKey), std::move(formatter));
+                             std::string(kTimerMinutesKey), std::string(kTimerSecondsKey), std::move(formatter),
+                             Event->Services().translations);
 }
 
 void EventPreparationBannerStrategyBase::StartTimer(std::uint32_t finishTime) {
@@ -158,7 +159,7 @@ std::shared_ptr<events::ITimerFormatter> EventPreparationBannerStrategyVip::Make
   if (const auto& localization = Controller.CoreInitializationData().Localization) {
     mask = localization->GetTranslation(kKeyExtraTime, kEventTypeId, Event->EventId(), false, true).value_or("");
   }
-  return std::make_shared<EventPreparationTimerFormatter>(std::move(mask));
+  return std::make_shared<EventPreparationTimerFormatter>(std::move(mask), Event->Services().translations);
 }
 
 void EventPreparationBannerStrategyVip::OnClick() {

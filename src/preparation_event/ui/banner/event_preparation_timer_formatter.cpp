@@ -7,7 +7,7 @@ namespace tessaly::preparation_event {
 EventPreparationTimerFormatter::EventPreparationTimerFormatter(
     std::string mask, std::shared_ptr<const events::IEventTranslations> translations)
     : _mask(std::move(mask)),
-      _localization(translations ? std::move(translations) : events::IEventTranslations::Framework()) {}
+      _localization(translations ? std::move(translations) : events::IEventTranslations::Main({})) {}
 
 void EventPreparationTimerFormatter::Initialize(std::uint32_t eventType, std::uint32_t eventId, std::string,
                                                 std::string keyHours, std::string keyMinutes, std::string keySeconds) {

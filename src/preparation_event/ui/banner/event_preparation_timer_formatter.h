@@ -16,9 +16,8 @@ namespace tessaly::preparation_event {
 /// Arabic). Hours only above 60 minutes, so exactly an hour reads 60 minutes. The unit texts are the event's.
 class EventPreparationTimerFormatter final : public events::KitTimerFormatter<ui::SingleUnitCountdownFormatter> {
  public:
-  /// Null translations read the framework's localization.
-  explicit EventPreparationTimerFormatter(std::string mask,
-                                          std::shared_ptr<const events::IEventTranslations> translations = nullptr);
+  /// The unit texts are `translations`' texts of the event; null gives none.
+  EventPreparationTimerFormatter(std::string mask, std::shared_ptr<const events::IEventTranslations> translations);
 
   /// The day key is not used.
   void Initialize(std::uint32_t eventType, std::uint32_t eventId, std::string keyDays, std::string keyHours,

@@ -56,10 +56,11 @@ void EventPreparationLevelItem::Start() {
   UpdateView();
 }
 
-void EventPreparationLevelItem::Configure(std::uint32_t eventId, Data levelData) {
+void EventPreparationLevelItem::Configure(std::uint32_t eventId, Data levelData,
+                                          const std::shared_ptr<events::SubControllerThemes>& themes) {
   _levelData = std::move(levelData);
   if (_commonEventsThemedColorList) {
-    _commonEventsThemedColorList->Initialize(kEventType, eventId);
+    _commonEventsThemedColorList->Initialize(kEventType, eventId, themes);
     _commonEventsThemedColorList->SetEnabled(true);
   }
 }

@@ -17,6 +17,7 @@
 namespace tessaly::events {
 class CommonEventsGiftBox;
 class CommonEventsThemedColorList;
+class SubControllerThemes;
 }  // namespace tessaly::events
 
 namespace tessaly::preparation_event {
@@ -52,7 +53,8 @@ class EventPreparationLevelItem final : public engine::Component {
   /// The index of the item in the panel.
   int Position = 0;
 
-  void Configure(std::uint32_t eventId, Data levelData);
+  /// The colour list takes `themes`' colours of the event at the first call only.
+  void Configure(std::uint32_t eventId, Data levelData, const std::shared_ptr<events::SubControllerThemes>& themes);
   /// The whole item's taps; an item keeps the handler it was first given.
   void Subscribe(std::function<void(EventPreparationLevelItem&)> onClick);
   /// Redraws when the data is not the data last shown, unless a state animation runs.

@@ -55,7 +55,7 @@ ui::RecyclerCell& EventPreparationLevelsPanel::GetCellView(ui::RecyclingScrollVi
   item.Subscribe(_onItemClick);
   item.Button().SetInteractable(_itemsInteractable);
   item.Position = dataIndex;
-  item.Configure(_eventId, _levelsData[dataIndex]);
+  item.Configure(_eventId, _levelsData[dataIndex], _themes);
   item.UpdateView();
   return cell;
 }
@@ -80,10 +80,12 @@ void EventPreparationLevelsPanel::Reload(bool keepScroll) {
 }
 
 void EventPreparationLevelsPanel::Configure(std::uint32_t eventId, const LevelsData& levelsData,
-                                            bool needUpdateProgress, ItemClick onItemClick, bool resetScroll) {
+                                            bool needUpdateProgress, ItemClick onItemClick, bool resetScroll,
+                                            std::shared_ptr<events::SubControllerThemes> themes) {
   StopAnimations();
   Measure();
   _eventId = eventId;
+  _themes = std::move(themes);
   _levelsData.clear();
   for (const EventPreparationLevelData& data : levelsData) {
     _levelsData.push_back(std::make_shared<const EventPreparationLevelData>(data));
@@ -100,7 +102,7 @@ void EventPreparationLevelsPanel::UpdateLevelsDataWithAnimation(const LevelsData
   }
   if (_strip) _strip->SetSizeDelta({-2 * _contentOffset - _itemWidth, kStripHeight});
   ForEachShownItem([this](EventPreparationLevelItem& item) {
-    item.Configure(_eventId, _levelsData[item.Position]);
+    item.Configure(_eventId, _levelsData[item.Position], _themes);
     item.UpdateProgress();
     item.UpdateViewWithAnimation();
   });

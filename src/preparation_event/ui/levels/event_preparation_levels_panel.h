@@ -28,8 +28,9 @@ class EventPreparationLevelsPanel final : public engine::Component, public ui::I
 
   ui::RecyclingScrollView& ScrollView() const { return *_scrollView; }
   /// Shows a new list. Items made from now on call `onItemClick`; recycled ones keep the handler they were made with.
+  /// The items' colours are `themes`' for the event.
   void Configure(std::uint32_t eventId, const LevelsData& levelsData, bool needUpdateProgress, ItemClick onItemClick,
-                 bool resetScroll);
+                 bool resetScroll, std::shared_ptr<events::SubControllerThemes> themes);
   /// Swaps in new data and animates the shown items' changes, without recomputing which are shown.
   void UpdateLevelsDataWithAnimation(const LevelsData& levelsData);
   bool ItemsInteractable() const { return _itemsInteractable; }
@@ -76,6 +77,7 @@ class EventPreparationLevelsPanel final : public engine::Component, public ui::I
   base::Ref<engine::Node> _strip;
 
   std::uint32_t _eventId = 0;
+  std::shared_ptr<events::SubControllerThemes> _themes;
   std::vector<EventPreparationLevelItem::Data> _levelsData;
   float _itemWidth = 0;
   float _viewportWidth = 0;

@@ -42,8 +42,10 @@ void EventPreparationVipBenefitWithTimer::SetData(const base::Ref<engine::Sprite
                                                   const std::string& description) {
   if (Icon()) Icon()->SetSprite(sprite);
   if (!_event) return;
+  const std::shared_ptr<const events::IEventTranslations>& translations = _event->Services().translations;
   _timer->Initialize(kEventTypeId, _event->EventId(), "um_holiday_timer_d", "um_holiday_timer_h", "um_holiday_timer_m",
-                     "um_holiday_timer_s", std::make_shared<EventPreparationTimerFormatter>(description));
+                     "um_holiday_timer_s", std::make_shared<EventPreparationTimerFormatter>(description, translations),
+                     translations);
   const std::uint32_t extra = _event->VipExtraTime();
   if (_event->State() == State::Finished) {
     _timer->StartTimer(core::FromUnixTimestamp(_event->EventData().FinishTime() + extra));

@@ -56,12 +56,13 @@ void EventPreparationVipPopupVcBase::ShowTexts() {
 
 void EventPreparationVipPopupVcBase::InitializeThemesAndTexts() {
   const std::uint32_t eventId = _settings->Event ? _settings->Event->EventId() : 0;
+  const PreparationEvent* event = _settings->Event.get();
   if (_commonEventsThemedColorList) {
-    _commonEventsThemedColorList->Initialize(kEventTypeId, eventId);
+    _commonEventsThemedColorList->Initialize(kEventTypeId, eventId, event ? event->Services().themes : nullptr);
     _commonEventsThemedColorList->SetEnabled(true);
   }
   for (const auto& text : _commonEventsLocalizedTextList) {
-    if (text) text->Initialize(kEventTypeId, eventId);
+    if (text) text->Initialize(kEventTypeId, eventId, event ? event->Services().translations : nullptr);
   }
 }
 

@@ -116,18 +116,21 @@ void EventPreparationItemsPanel::SetButtons(bool isActiveSelectedButton) {
   if (_getVipButton) _getVipButton->GetNode().SetActive(!isActiveSelectedButton);
 }
 
-void EventPreparationItemsPanel::ConfigureThemesAndLocalization(std::uint32_t eventTypeId, std::uint32_t eventId) {
+void EventPreparationItemsPanel::ConfigureThemesAndLocalization(
+    std::uint32_t eventTypeId, std::uint32_t eventId,
+    const std::shared_ptr<events::SubControllerThemes>& themesController,
+    const std::shared_ptr<const events::IEventTranslations>& translations) {
   for (const auto& button : {_getVipButton, _selectButton}) {
     if (!button) continue;
     button->ChangeStateWithAnimation = false;
-    button->Initialize(eventTypeId, eventId);
+    button->Initialize(eventTypeId, eventId, themesController);
   }
   if (_commonEventsThemedColorList) {
-    _commonEventsThemedColorList->Initialize(eventTypeId, eventId);
+    _commonEventsThemedColorList->Initialize(eventTypeId, eventId, themesController);
     _commonEventsThemedColorList->SetEnabled(true);
   }
   for (const auto& text : _commonEventsLocalizedTextList) {
-    if (text) text->Initialize(eventTypeId, eventId);
+    if (text) text->Initialize(eventTypeId, eventId, translations);
   }
 }
 

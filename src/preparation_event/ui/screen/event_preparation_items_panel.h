@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -18,6 +19,8 @@
 namespace tessaly::events {
 class CommonEventsLocalizedText;
 class CommonEventsThemedColorList;
+class IEventTranslations;
+class SubControllerThemes;
 }  // namespace tessaly::events
 
 namespace tessaly::preparation_event {
@@ -71,7 +74,10 @@ class EventPreparationItemsPanel final : public engine::Component {
   void Configure(const std::vector<base::Ref<engine::Sprite>>& icons, int itemIndex);
   void SelectItem(int itemIndex);
   void SetButtons(bool isActiveSelectedButton);
-  void ConfigureThemesAndLocalization(std::uint32_t eventTypeId, std::uint32_t eventId);
+  /// The buttons and the colour list take `themesController`'s colours, the texts `translations`.
+  void ConfigureThemesAndLocalization(std::uint32_t eventTypeId, std::uint32_t eventId,
+                                      const std::shared_ptr<events::SubControllerThemes>& themesController,
+                                      const std::shared_ptr<const events::IEventTranslations>& translations);
   void Subscribe(std::function<void(std::uint32_t)> onSelectItems, base::Action onGetVipClick,
                  base::Action onSelectClick);
   void Unsubscribe();

@@ -22,13 +22,15 @@ void EventPreparationVipTimer::Describe(base::Fields& fields) {
   fields.Optional("commonEventsLocalizedTextList", _commonEventsLocalizedTextList);
 }
 
-void EventPreparationVipTimer::ConfigureThemesAndLocalization(std::uint32_t eventTypeId, std::uint32_t eventId) {
+void EventPreparationVipTimer::ConfigureThemesAndLocalization(
+    std::uint32_t eventTypeId, std::uint32_t eventId, const std::shared_ptr<events::SubControllerThemes>& themes,
+    const std::shared_ptr<const events::IEventTranslations>& translations) {
   if (_commonEventsThemedColorList) {
-    _commonEventsThemedColorList->Initialize(eventTypeId, eventId);
+    _commonEventsThemedColorList->Initialize(eventTypeId, eventId, themes);
     _commonEventsThemedColorList->SetEnabled(true);
   }
   for (const auto& text : _commonEventsLocalizedTextList) {
-    if (text) text->Initialize(eventTypeId, eventId);
+    if (text) text->Initialize(eventTypeId, eventId, translations);
   }
 }
 
@@ -53,15 +55,20 @@ void EventPreparationScreenVipUiContainer::Describe(base::Fields& fields) {
 
 void EventPreparationScreenVipUiContainer::Configure(PreparationEvent& event,
                                                      events::CommonEventThemesController& /*themesController*/) {
+  const PreparationServices& services = event.Services();
   if (_getVipButton) {
     _getVipButton->GetNode().SetActive(!event.IsVip());
     if (!event.IsVip()) {
       _getVipButton->ChangeStateWithAnimation = false;
-      _getVipButton->Initialize(kEventTypeId, event.EventId());
+      _getVipButton->Initialize(kEventTypeId, event.EventId(), services.themes);
     }
   }
-  if (_timer) _timer->ConfigureThemesAndLocalization(kEventTypeId, event.EventId());
-  if (_itemsPanel) _itemsPanel->ConfigureThemesAndLocalization(kEventTypeId, event.EventId());
+  if (_timer) {
+    _timer->ConfigureThemesAndLocalization(kEventTypeId, event.EventId(), services.themes, services.translations);
+  }
+  if (_itemsPanel) {
+    _itemsPanel->ConfigureThemesAndLocalization(kEventTypeId, event.EventId(), services.themes, services.translations);
+  }
 }
 
 void EventPreparationScreenVipUiContainer::Subscribe(base::Action onGetVip) {

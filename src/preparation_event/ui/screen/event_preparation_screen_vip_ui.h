@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "base/guard.h"
@@ -15,6 +16,8 @@ class CommonEventThemesController;
 class CommonEventsLocalizedText;
 class CommonEventsThemedColorList;
 class CommonUiTimer;
+class IEventTranslations;
+class SubControllerThemes;
 }  // namespace tessaly::events
 
 namespace tessaly::preparation_event {
@@ -29,7 +32,10 @@ class EventPreparationVipTimer final : public engine::Component {
   void Describe(base::Fields& fields) override;
 
   events::CommonUiTimer* Timer() const { return _timer.Get(); }
-  void ConfigureThemesAndLocalization(std::uint32_t eventTypeId, std::uint32_t eventId);
+  /// The colour list takes `themes`' colours, the texts `translations`.
+  void ConfigureThemesAndLocalization(std::uint32_t eventTypeId, std::uint32_t eventId,
+                                      const std::shared_ptr<events::SubControllerThemes>& themes,
+                                      const std::shared_ptr<const events::IEventTranslations>& translations);
   /// After the countdown's text changed its length: the frame lays itself out again a frame later.
   void UpdateWidth();
 

@@ -4,7 +4,6 @@
 #include "engine/scene/node.h"
 #include "engine/tween/tweens.h"
 #include "events/processing/sub_controllers/sub_controller_themes.h"
-#include "events/ui/common_events_themed_lists.h"
 
 namespace tessaly::preparation_event {
 
@@ -59,7 +58,6 @@ void ButtonWithThemedSelectionStates::Initialize(std::uint32_t eventType, std::u
                                                  std::shared_ptr<events::SubControllerThemes> themesController) {
   if (_isInitialized) return;
   _isInitialized = true;
-  if (!themesController) themesController = events::FrameworkThemes();
   _themedColorLists = GetNode().GetComponents<ThemedColorListForSelectionState>();
   for (const base::Ref<ThemedColorListForSelectionState>& list : _themedColorLists) {
     list->Initialize(eventType, eventId, themesController);

@@ -48,9 +48,10 @@ class ButtonWithThemedSelectionStates final : public engine::Button {
  public:
   void Describe(base::Fields& fields) override;
 
-  /// Once; later calls do nothing. The themes are the framework's unless given.
+  /// Once; later calls do nothing. `themesController` is the framework's theme store; without one the lists colour
+  /// nothing.
   void Initialize(std::uint32_t eventType, std::uint32_t eventId,
-                  std::shared_ptr<events::SubControllerThemes> themesController = nullptr);
+                  std::shared_ptr<events::SubControllerThemes> themesController);
 
   bool ChangeStateWithAnimation = true;
 

@@ -42,16 +42,17 @@ void EventPreparationWidgetBase::Initialize(const std::any& data) {
   const std::uint32_t eventId = _event->EventId();
   if (_timer) {
     _timer->Initialize(kEventTypeId, eventId, std::string(kTimerDaysKey), std::string(kTimerHoursKey),
-                       std::string(kTimerMinutesKey), std::string(kTimerSecondsKey));
+                       std::string(kTimerMinutesKey), std::string(kTimerSecondsKey), nullptr,
+                       _event->Services().translations);
   }
   if (const std::string title = _controller->Ui().GetEventTitle(eventId); _title && !title.empty()) {
     _title->SetText(title);
   }
   for (const auto& text : _localizedTexts) {
-    if (text) text->Initialize(kEventTypeId, eventId);
+    if (text) text->Initialize(kEventTypeId, eventId, _event->Services().translations);
   }
   if (_commonEventsThemedColorList) {
-    _commonEventsThemedColorList->Initialize(kEventTypeId, eventId);
+    _commonEventsThemedColorList->Initialize(kEventTypeId, eventId, _event->Services().themes);
     _commonEventsThemedColorList->SetEnabled(true);
   }
   OnInitialized();

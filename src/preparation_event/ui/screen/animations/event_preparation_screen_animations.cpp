@@ -42,7 +42,7 @@ void EventPreparationScreenAnimationBase::ConfigurePanel(bool needUpdateProgress
       [controller = base::Ref<EventPreparationScreenController>(&_controller)](EventPreparationLevelItem& item) {
         if (controller) controller->OnLevelsPanelItemClick(item);
       },
-      resetScroll);
+      resetScroll, _event.Services().themes);
 }
 
 void EventPreparationScreenAnimationBase::LockScreen() {
