@@ -85,6 +85,12 @@ Seeds MakeSeeds() {
   store.Settle();
   store.Stop();
   base::WaitForAllTasks();
+  // The fixture's tournaments fetch no bundle from the asset server, so the session's record of fetched resources
+  // names none; a copy that names two goes in as well, so that names reach the record's check.
+  const auto cached = CachedResourcesDataWrapper::Create(store.Storage());
+  cached->Add("tournaments_leaderboards");
+  cached->Add("tournaments_rewards");
+  Check(cached->Write().IsSuccess, "the record of fetched resources is written");
   Seeds seeds;
   for (std::size_t file = 0; file < std::size(kFiles); ++file) {
     for (const base::Path& copy : base::ListFiles(TournamentsPaths::Directory())) {
