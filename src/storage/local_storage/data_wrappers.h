@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <utility>
+
 #include "storage/local_storage/data_wrapper_base.h"
 
 // A data wrapper keeps one record in memory and ties it to a file. Its owner changes `Data()` in place and then calls
