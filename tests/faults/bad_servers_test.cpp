@@ -416,8 +416,14 @@ constexpr struct {
 };
 
 /// The most that the game may take beyond a launch with sound servers. Every reply that the features ask for at
-/// launch is bounded by a few megabytes.
+/// launch is bounded by a few megabytes. The address sanitizer of ./test keeps what is freed in its quarantine, 256 MiB
+/// by default, before it reuses it; there the flooding servers' own chunks, made in this process as fast as the
+/// machine lets them, count as well, so the margin holds the quarantine too.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::uint64_t kMostMoreMemory = (64 + 256) << 20;
+#else
 constexpr std::uint64_t kMostMoreMemory = 64 << 20;
+#endif
 /// The most that the whole process may take at launch, by the issue that this proves, on the release build. The
 /// sanitizers of ./test keep what is freed for a while, and so hold more.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
