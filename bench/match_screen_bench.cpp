@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "base/errors.h"
 #include "engine/drawing/texture.h"
@@ -260,6 +261,35 @@ Visits FeatureVisits(Game& game) {
           {"the tournaments", visitTheTournaments}};
 }
 
+/// The process's own pages at the menu from match to match, read once the menu has gone still: the game gives back
+/// what its last screens freed only after a run of drawn frames, and a reading while the transition draws counted 1.5
+/// to 3.8 MiB of such pages. Even still, a single reading catches the allocator in one of its states (a worker's heap
+/// holds an unused top of up to 2 MiB for dozens of matches at a time), so each end of the growth is the median of the
+/// ten matches up to it.
+class SettledOwnPages {
+ public:
+  static constexpr int kWindow = 10;
+
+  void Read(Game& game, int match, int settlingMatch) {
+    game.RunSeconds(2);
+    const double mib = OwnResidentMiB(getpid());
+    if (match > settlingMatch - kWindow && match <= settlingMatch) _settled.Add(mib);
+    _latest.push_back(mib);
+    if (_latest.size() > kWindow) _latest.erase(_latest.begin());
+  }
+
+  double Settled() const { return _settled.Median(); }
+  double Latest() const {
+    Samples latest;
+    for (const double mib : _latest) latest.Add(mib);
+    return latest.Median();
+  }
+
+ private:
+  Samples _settled;
+  std::vector<double> _latest;
+};
+
 /// The same by way of the menu and a feature screen between matches, each of `FeatureVisits` in turn. Their windows
 /// and pictures are made and freed again and again. Every frame is drawn but those of a match's moves, which would take
 /// most of the run: the match screen is drawn as it opens, and the result screen as it comes. A run whose memory is
@@ -274,7 +304,7 @@ MEASUREMENT(MemoryWithFeatureScreens) {
 
   const double bareMiB = ResidentMiB(scene.bare.Id());
   const double hopelessMiB = bareMiB + 80 + 200;
-  double settled = 0;
+  SettledOwnPages ownPages;
   double most = 0;
   int played = 0;
   for (int match = 1; match <= kMatches && most < hopelessMiB; ++match, ++played) {
@@ -285,14 +315,15 @@ MEASUREMENT(MemoryWithFeatureScreens) {
     Undrawn(game, [] { test::PlayToEnd(); });
     game.PlayToResultScreen();
     game.EscapeAndAwait(shell::Constants::ScreenId::MainScreen);
-    if (match == kSettlingMatches) settled = OwnResidentMiB(getpid());
     most = std::max(most, ResidentMiB(getpid()));
+    ownPages.Read(game, match, kSettlingMatches);
   }
   Report("memory over matches, menus and feature screens", MiB(most),
          AtMostAbove(MiB(80), "the bare program", MiB(bareMiB)));
   Report("  matches played, stopping at 280 MiB over the bare program", Count(played), AtLeast(Count(kMatches)));
   if (played >= kSettlingMatches) {
-    Report("  after them, its own pages", MiB(OwnResidentMiB(getpid())), AtMostAbove(MiB(2), "after 20", MiB(settled)));
+    Report("  after them, its own pages at the still menu, median of the last 10", MiB(ownPages.Latest()),
+           AtMostAbove(MiB(2), "of the 11th to the 20th", MiB(ownPages.Settled())));
   }
   for (std::size_t turn = 0; turn < visits.size(); ++turn) {
     Report("  visits to " + visits[turn].first, Count(visited[turn]), AtLeast(Count(played / int(visits.size()))));
