@@ -43,36 +43,36 @@ class EventStartConditionDateBase : public EventStartConditionBase {
   TimerHandle _timerData;
 };
 
-/// The value's UTC clock reading used as a local wall-clock time: 10:00 UTC starts at 10:00 local in every zone.
-class EventStartConditionDateLocal final : public EventStartConditionDateBase {
+/// A date condition on an instant that the event's data gives in Unix seconds; its kinds read that instant differently.
+/// Abstract, so its constructors may be public for the kinds to take as theirs.
+class EventStartConditionDateValue : public EventStartConditionDateBase {
  public:
-  EventStartConditionDateLocal(std::uint32_t dateTime, TimersSource timers)
+  EventStartConditionDateValue(std::uint32_t dateTime, TimersSource timers)
       : EventStartConditionDateBase(std::move(timers)), _dateTimeUnix(dateTime) {}
-  EventStartConditionDateLocal(std::uint32_t dateTime, TimersSource timers, std::uint32_t eventType,
+  EventStartConditionDateValue(std::uint32_t dateTime, TimersSource timers, std::uint32_t eventType,
                                std::uint32_t eventId)
       : EventStartConditionDateBase(std::move(timers), eventType, eventId), _dateTimeUnix(dateTime) {}
 
  protected:
-  base::DateTime RequiredDateTime() const override;
-
- private:
   std::uint32_t _dateTimeUnix;
 };
 
-/// The local wall-clock time of an instant, with the device's offset from UTC taken once, at `Start`.
-class EventStartConditionDateUtc final : public EventStartConditionDateBase {
+/// The value's UTC clock reading used as a local wall-clock time: 10:00 UTC starts at 10:00 local in every zone.
+class EventStartConditionDateLocal final : public EventStartConditionDateValue {
  public:
-  EventStartConditionDateUtc(std::uint32_t dateTime, TimersSource timers)
-      : EventStartConditionDateBase(std::move(timers)), _dateTimeUnix(dateTime) {}
-  EventStartConditionDateUtc(std::uint32_t dateTime, TimersSource timers, std::uint32_t eventType,
-                             std::uint32_t eventId)
-      : EventStartConditionDateBase(std::move(timers), eventType, eventId), _dateTimeUnix(dateTime) {}
+  using EventStartConditionDateValue::EventStartConditionDateValue;
 
  protected:
   base::DateTime RequiredDateTime() const override;
+};
 
- private:
-  std::uint32_t _dateTimeUnix;
+/// The local wall-clock time of an instant, with the device's offset from UTC taken once, at `Start`.
+class EventStartConditionDateUtc final : public EventStartConditionDateValue {
+ public:
+  using EventStartConditionDateValue::EventStartConditionDateValue;
+
+ protected:
+  base::DateTime RequiredDateTime() const override;
 };
 
 /// 07:00 on the install day, plus whole days. It shows no start date.
