@@ -5,8 +5,10 @@
 namespace tessaly::base {
 namespace {
 
-/// The main thread's and one for all the others: workers allocate seldom enough that they rarely wait for each other.
-constexpr int kHeaps = 2;
+/// One for every thread. Each thread keeps a small cache of freed blocks of its own, so threads seldom wait for the
+/// heap; and only the first heap gives back its free top when asked, where a second one held up to 2 MiB unused for
+/// dozens of matches at a time.
+constexpr int kHeaps = 1;
 
 /// Before `main`, so that no thread has a heap of its own yet.
 [[maybe_unused]] const bool areHeapsShared = mallopt(M_ARENA_MAX, kHeaps) == 1;
