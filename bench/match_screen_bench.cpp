@@ -263,9 +263,8 @@ Visits FeatureVisits(Game& game) {
 
 /// The process's own pages at the menu from match to match, read once the menu has gone still: the game gives back
 /// what its last screens freed only after a run of drawn frames, and a reading while the transition draws counted 1.5
-/// to 3.8 MiB of such pages. Even still, a single reading catches the allocator in one of its states (a worker's heap
-/// holds an unused top of up to 2 MiB for dozens of matches at a time), so each end of the growth is the median of the
-/// ten matches up to it.
+/// to 3.8 MiB of such pages. Even still, a single reading catches the allocator in one of its states, so each end of
+/// the growth is the median of the ten matches up to it.
 class SettledOwnPages {
  public:
   static constexpr int kWindow = 10;
