@@ -60,7 +60,12 @@ void AppendUtf8(std::string& text, char32_t character) {
 
 bool IsValidUtf8(std::string_view text) {
   for (std::size_t offset = 0; offset < text.size();) {
-    if (Decode(text, offset) < 0) return false;
+    // Most text is ASCII, which needs no decoding.
+    if (U8_IS_SINGLE(text[offset])) {
+      ++offset;
+    } else if (Decode(text, offset) < 0) {
+      return false;
+    }
   }
   return true;
 }

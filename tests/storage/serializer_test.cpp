@@ -93,6 +93,12 @@ TEST_F(Serializer, ToleratesWhatOtherWritersMayDo) {
   EXPECT_FALSE(save->isSound);
   EXPECT_EQ(save->name, "a\uFFFD");
   EXPECT_EQ(save->round, 5);
+  // The reader's own description in another order: as long as its own, and read by what it says.
+  const auto reordered = GeneratedContainerV2<OldSave>::DeserializeContainer(
+      Container({23, 3, 21, 200, 20, 208, 1, 204}, {23, 1, 1, 0, 'x', 6, 0, 0, 0}));
+  EXPECT_TRUE(reordered->isSound);
+  EXPECT_EQ(reordered->name, "x");
+  EXPECT_EQ(reordered->round, 6);
 
   NewSave empty;
   empty.ranks.emplace();

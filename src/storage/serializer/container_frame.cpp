@@ -26,12 +26,24 @@ void WritePrefix(WriteCursor& out, std::uint16_t containerId, std::uint16_t cont
   out.Put(description);
 }
 
-SerializationDescription ReadPrefix(ReadCursor& in) {
+OwnDescription::OwnDescription(base::ByteView written) : bytes(written) {
+  ReadCursor in(written, SerializerModel::V2);
+  const std::size_t workBefore = in.WorkLeft();
+  classes = ZorSerializer::DeserializeDescription(in, written.size());
+  work = workBefore - in.WorkLeft();
+}
+
+const SerializationDescription& ReadPrefix(ReadCursor& in, const OwnDescription& own,
+                                           std::optional<SerializationDescription>& stored) {
   if (const auto version = in.TakeNumber<std::uint8_t>(); version != ZorSerializer::kFormatVersion) {
     throw base::FormatError(fmt::format("[Serializer] Required version not equal to supported. required {}", version));
   }
   const SerializationHeader header = ZorSerializer::DeserializeHeader(in);
-  return ZorSerializer::DeserializeDescription(in, header.DescriptionLength);
+  if (header.DescriptionLength == own.bytes.size() && in.SkipIfNext(own.bytes)) {
+    in.CountWork(own.work);
+    return own.classes;
+  }
+  return stored.emplace(ZorSerializer::DeserializeDescription(in, header.DescriptionLength));
 }
 
 void ReadMarker(ReadCursor& in, std::uint8_t classId, const std::type_info& root) {

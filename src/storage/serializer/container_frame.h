@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <functional>
+#include <optional>
 #include <typeinfo>
 
 #include "storage/serializer/cursors.h"
@@ -16,8 +17,22 @@ std::size_t Size(std::size_t descriptionLength, std::size_t contentLength);
 void WritePrefix(WriteCursor& out, std::uint16_t containerId, std::uint16_t containerVersion,
                  base::ByteView description, std::size_t contentLength);
 
-/// Reads everything before the root marker.
-SerializationDescription ReadPrefix(ReadCursor& in);
+/// A root record's description, as its writer writes it and as a reader holds it, made once for each root.
+struct OwnDescription {
+  /// `written` must outlive this.
+  explicit OwnDescription(base::ByteView written);
+
+  base::ByteView bytes;
+  SerializationDescription classes;
+  /// The work that reading `bytes` takes from a cursor.
+  std::size_t work = 0;
+};
+
+/// Reads everything before the root marker, and answers the classes that the records are read against. A container
+/// whose description is `own`'s byte for byte, as every one that this version wrote, answers `own.classes` and is not
+/// parsed again; any other description is parsed into `stored`, which must outlive the reads.
+const SerializationDescription& ReadPrefix(ReadCursor& in, const OwnDescription& own,
+                                           std::optional<SerializationDescription>& stored);
 
 /// Reads the root marker, and raises `FormatError` unless it is `classId`.
 void ReadMarker(ReadCursor& in, std::uint8_t classId, const std::type_info& root);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -59,6 +60,11 @@ class ReadCursor {
   /// `bytes` must outlive the cursor.
   ReadCursor(base::ByteView bytes, SerializerModel model);
 
+  /// The units of work that `Nested` may still take.
+  std::size_t WorkLeft() const { return _workLeft; }
+  /// Takes the work of reading something that was read once before, as a description that is known.
+  void CountWork(std::size_t units) { _workLeft -= std::min(units, _workLeft); }
+
   SerializerModel Model() const { return _model; }
   std::size_t Offset() const { return _offset; }
   std::size_t Remaining() const { return _offset < _bytes.size() ? _bytes.size() - _offset : 0; }
@@ -68,6 +74,14 @@ class ReadCursor {
   void SetDescription(const SerializationDescription* description) { _description = description; }
 
   void Skip(std::size_t size) { _offset += size; }
+  /// Moves past the next bytes when they are `expected`, and answers whether they were.
+  bool SkipIfNext(base::ByteView expected) {
+    const bool isNext = _offset <= _bytes.size() && Remaining() >= expected.size() &&
+                        std::ranges::equal(expected, _bytes.subspan(_offset, expected.size()));
+    if (!isNext) return false;
+    _offset += expected.size();
+    return true;
+  }
   base::ByteView Take(std::size_t size) { return {Advance(size), size}; }
   template <class Number>
   Number TakeNumber() {

@@ -70,9 +70,10 @@ class GeneratedContainer {
 
   /// In V1 the result is null when the container does not describe the root class.
   static Pointer DeserializeContainer(base::ByteView bytes) {
+    static const container_frame::OwnDescription own(GeneratedClass<Record, Model>::SerializeDescriptionClasses());
     ReadCursor in(bytes, Model);
-    const SerializationDescription description = container_frame::ReadPrefix(in);
-    in.SetDescription(&description);
+    std::optional<SerializationDescription> stored;
+    in.SetDescription(&container_frame::ReadPrefix(in, own, stored));
     return DeserializeContent(in);
   }
 

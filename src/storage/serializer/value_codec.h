@@ -110,11 +110,8 @@ struct SequenceCodec {
     } else {
       items.clear();
       items.reserve(std::min(count, in.Remaining()));
-      for (std::size_t i = 0; i < count; ++i) {
-        T item{};
-        Item::Read(in, item);
-        items.push_back(std::move(item));
-      }
+      // Each element is read where it stays, as moving a short string costs as much as reading it.
+      for (std::size_t i = 0; i < count; ++i) Item::Read(in, items.emplace_back());
     }
     return count != 0;
   }
