@@ -5,6 +5,7 @@
 #include "engine/assets/resources.h"
 #include "engine/device/device.h"
 #include "game/dictionary/definition_key.h"
+#include "game/dictionary/packed_words.h"
 #include "game/dictionary/streaming_asset_path_attribute.h"
 #include "game/dictionary/word_definitions.h"
 #include "game/dictionary/words_list.h"
@@ -176,6 +177,20 @@ TEST(BinaryWordsReader, WalksGermanLettersAndStaysInsideADamagedFile) {
   EXPECT_EQ(trie.GetRank("ä"), 7);
   EXPECT_TRUE(trie.ContainsWordPrefix(""));
   for (const char* word : {"ö", "ü", "z", "äb", "Ä"}) EXPECT_FALSE(trie.ContainsWordPrefix(word)) << word;
+}
+
+static_assert(std::ranges::random_access_range<PackedWords>);
+
+TEST(PackedWords, GiveTheirWordsInOrderWithRepeatsAndEmptyOnes) {
+  const Words words = {"tile", "", "tile", "über"};
+  const PackedWords packed(words);
+  EXPECT_EQ(packed.size(), words.size());
+  EXPECT_THAT(std::vector(packed.begin(), packed.end()), testing::ElementsAreArray(words));
+  EXPECT_EQ(packed.begin()[3], "über");
+  EXPECT_EQ(packed.end() - packed.begin(), 4);
+  const PackedWords none;
+  EXPECT_TRUE(none.empty());
+  EXPECT_TRUE(none.begin() == none.end());
 }
 
 }  // namespace
