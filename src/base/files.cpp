@@ -1,6 +1,7 @@
 #include "base/files.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -166,6 +167,23 @@ std::optional<Bytes> TryReadFile(const Path& path, std::size_t maxBytes) {
     // As much nothing as a file that is too long.
   }
   return {};
+}
+
+MappedFile::MappedFile(const Path& path) {
+  const ScopedDescriptor file{
+      Checked(FileOperation::Read, "read", path, [&] { return open(path.c_str(), O_RDONLY | O_CLOEXEC); })};
+  struct stat status {};
+  Checked("examine", path, [&] { return fstat(file.value, &status); });
+  // A mapping of nothing is refused, and an empty view needs none. The mapping outlives the descriptor.
+  if (status.st_size == 0) return;
+  void* const start = mmap(nullptr, status.st_size, PROT_READ, MAP_PRIVATE, file.value, 0);
+  if (start == MAP_FAILED) throw FileError("map", path, errno);
+  _start = static_cast<const std::uint8_t*>(start);
+  _size = status.st_size;
+}
+
+MappedFile::~MappedFile() {
+  if (_start) munmap(const_cast<std::uint8_t*>(_start), _size);
 }
 
 std::vector<Path> ListFiles(const Path& folder, Depth depth) {

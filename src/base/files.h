@@ -47,6 +47,23 @@ std::optional<Bytes> TryReadFile(const Path& path);
 /// Also nothing when it holds more than `maxBytes`, of which it reads no more than one byte past.
 std::optional<Bytes> TryReadFile(const Path& path, std::size_t maxBytes);
 
+/// A file's bytes mapped read-only rather than read: its pages come from the system's cache as they are touched and
+/// may be dropped again, so that of a large file only what is read takes memory. The process dies when it reads past
+/// the end of a file that another shortened meanwhile, so this suits shipped files, which are replaced whole.
+class MappedFile {
+ public:
+  explicit MappedFile(const Path& path);
+  MappedFile(const MappedFile&) = delete;
+  MappedFile& operator=(const MappedFile&) = delete;
+  ~MappedFile();
+
+  ByteView View() const { return {_start, _size}; }
+
+ private:
+  const std::uint8_t* _start = nullptr;
+  std::size_t _size = 0;
+};
+
 enum class Depth { TopOnly, Recursive };
 
 /// Full paths in sorted order; none when the folder does not exist.

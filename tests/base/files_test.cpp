@@ -48,6 +48,26 @@ TEST(Files, AnInterruptedReplacementKeepsTheOldContent) {
   EXPECT_THAT(ListFiles(folder.Path()), ElementsAre(path));
 }
 
+TEST(Files, AreMappedWholeAndKeepWhatTheyHeldWhenReplaced) {
+  const test::TempFolder folder;
+  WriteFile(folder / "words", "mapped");
+  WriteFile(folder / "empty", "");
+  const MappedFile file(folder / "words");
+  EXPECT_EQ(AsText(file.View()), "mapped");
+  EXPECT_TRUE(MappedFile(folder / "empty").View().empty());
+  ReplaceFile(folder / "words", "replaced");
+  EXPECT_EQ(AsText(file.View()), "mapped");
+  try {
+    MappedFile missing(folder / "missing");
+    ADD_FAILURE() << "a missing file was mapped";
+  } catch (const FileError& error) {
+    EXPECT_TRUE(error.IsNotFound());
+  }
+  SetFileFaultHook([](FileOperation operation, const Path&) { return operation == FileOperation::Read ? EIO : 0; });
+  EXPECT_THROW(MappedFile(folder / "words"), FileError);
+  SetFileFaultHook({});
+}
+
 TEST(SafePath, StaysBelowItsRoot) {
   EXPECT_EQ(SafePath("/root", "a/..b.c"), Path("/root/a/..b.c"));
   for (const char* bad : {"", "/etc", "..", "a/../../b", "./a", "a//b", "a/", "..\\a", "a\nb"}) {

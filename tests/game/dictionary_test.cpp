@@ -5,6 +5,7 @@
 #include "engine/assets/resources.h"
 #include "engine/device/device.h"
 #include "game/dictionary/definition_key.h"
+#include "game/dictionary/packed_words.h"
 #include "game/dictionary/streaming_asset_path_attribute.h"
 #include "game/dictionary/word_definitions.h"
 #include "game/dictionary/words_list.h"
@@ -172,10 +173,41 @@ TEST_F(Dictionary, AShippedFileIsCopiedOutOnceAndAFailureReported) {
 
 TEST(BinaryWordsReader, WalksGermanLettersAndStaysInsideADamagedFile) {
   // The root has the slots ä and ö; "ä" is a word of rank 7, and the child of ö lies outside the file.
-  const BinaryWordsReader trie({0, 26, 2, 9, 0, 0, 200, 0, 0, 7, 0, 9}, LanguageHelperDe(), false);
-  EXPECT_EQ(trie.GetRank("ä"), 7);
-  EXPECT_TRUE(trie.ContainsWordPrefix(""));
-  for (const char* word : {"ö", "ü", "z", "äb", "Ä"}) EXPECT_FALSE(trie.ContainsWordPrefix(word)) << word;
+  const base::Bytes bytes = {0, 26, 2, 9, 0, 0, 200, 0, 0, 7, 0, 9};
+  const TempFolder folder;
+  base::WriteFile(folder / "trie", bytes);
+  for (const BinaryWordsReader& trie :
+       {BinaryWordsReader(bytes, LanguageHelperDe(), false),
+        BinaryWordsReader(std::make_shared<const base::MappedFile>(folder / "trie"), LanguageHelperDe(), false)}) {
+    EXPECT_EQ(trie.GetRank("ä"), 7);
+    EXPECT_TRUE(trie.ContainsWordPrefix(""));
+    for (const char* word : {"ö", "ü", "z", "äb", "Ä"}) EXPECT_FALSE(trie.ContainsWordPrefix(word)) << word;
+  }
+}
+
+TEST(BinaryWordsReader, FindsNoWordInAFileShorterThanItsRoot) {
+  const TempFolder folder;
+  base::WriteFile(folder / "trie", base::Bytes{1, 0});
+  for (const BinaryWordsReader& trie :
+       {BinaryWordsReader(base::Bytes{1, 0}, LanguageHelperEn(), false),
+        BinaryWordsReader(std::make_shared<const base::MappedFile>(folder / "trie"), LanguageHelperEn(), false)}) {
+    EXPECT_EQ(trie.RankAt(0), 0);
+    EXPECT_FALSE(trie.ContainsWordPrefix("a"));
+  }
+}
+
+static_assert(std::ranges::random_access_range<PackedWords>);
+
+TEST(PackedWords, GiveTheirWordsInOrderWithRepeatsAndEmptyOnes) {
+  const Words words = {"tile", "", "tile", "über"};
+  const PackedWords packed(words);
+  EXPECT_EQ(packed.size(), words.size());
+  EXPECT_THAT(std::vector(packed.begin(), packed.end()), testing::ElementsAreArray(words));
+  EXPECT_EQ(packed.begin()[3], "über");
+  EXPECT_EQ(packed.end() - packed.begin(), 4);
+  const PackedWords none;
+  EXPECT_TRUE(none.empty());
+  EXPECT_TRUE(none.begin() == none.end());
 }
 
 }  // namespace

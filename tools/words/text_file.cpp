@@ -14,9 +14,12 @@ std::string ReadText(const std::filesystem::path& path) {
 }
 
 void WriteText(const std::filesystem::path& path, std::string_view text) {
-  if (!std::ofstream(path, std::ios::binary).write(text.data(), std::ssize(text)).flush()) {
-    throw std::runtime_error("cannot write " + path.string());
+  std::filesystem::path written = path;
+  written += ".tmp";
+  if (!std::ofstream(written, std::ios::binary).write(text.data(), std::ssize(text)).flush()) {
+    throw std::runtime_error("cannot write " + written.string());
   }
+  std::filesystem::rename(written, path);
 }
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {

@@ -9,6 +9,7 @@ namespace tessaly::words {
 
 /// Both throw when the file cannot be read or written.
 std::string ReadText(const std::filesystem::path& path);
+/// Replaces the file whole, by a rename: a game that has the old one mapped goes on reading it.
 void WriteText(const std::filesystem::path& path, std::string_view text);
 
 /// The parts of `text` that are not empty.

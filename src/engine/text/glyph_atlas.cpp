@@ -8,9 +8,11 @@
 namespace tessaly::engine {
 namespace {
 
+/// A match's text takes under 300 rows of a page, and each page is copied whole by the driver: a page of 1 MiB leaves
+/// less of one empty. Sixteen of them are the most the atlas holds before it starts anew.
 constexpr int kPageWidth = 2048;
-constexpr int kPageHeight = 1024;
-constexpr std::size_t kMaxPages = 8;
+constexpr int kPageHeight = 512;
+constexpr std::size_t kMaxPages = 16;
 constexpr int kShelfStep = 8;
 /// Blank pixels around a glyph. Its quad covers one of them, so that edges fade out instead of being cut.
 constexpr int kPadding = 2;

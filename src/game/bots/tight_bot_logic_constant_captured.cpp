@@ -6,6 +6,7 @@
 #include "engine/device/shared_random.h"
 #include "game/vocabulary/bot_repeated_words_provider.h"
 #include "game/vocabulary/bot_vocabulary_provider.h"
+#include "game/vocabulary/sort_helper.h"
 
 namespace tessaly::game {
 namespace {

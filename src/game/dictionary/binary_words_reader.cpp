@@ -7,9 +7,28 @@ namespace tessaly::game {
 using WordsListUtils::kNodeHeaderSize;
 using WordsListUtils::SizeOfAddress;
 
+namespace {
+
+/// In place of a file too short for its root: a root without children.
+constexpr std::uint8_t kEmptyRoot[kNodeHeaderSize] = {};
+
+base::ByteView WithRoot(base::ByteView bytes) {
+  return bytes.size() < kNodeHeaderSize ? kEmptyRoot : bytes;
+}
+
+}  // namespace
+
+BinaryWordsReader::BinaryWordsReader(std::shared_ptr<const base::MappedFile> file, const ILanguageHelper& converter,
+                                     bool isOxford)
+    : _bytes(WithRoot(file->View())), _converter(converter), _isOxford(isOxford) {
+  _owner = std::move(file);
+}
+
 BinaryWordsReader::BinaryWordsReader(base::Bytes bytes, const ILanguageHelper& converter, bool isOxford)
-    : _bytes(std::move(bytes)), _converter(converter), _isOxford(isOxford) {
-  if (_bytes.size() < kNodeHeaderSize) _bytes.assign(kNodeHeaderSize, 0);
+    : _converter(converter), _isOxford(isOxford) {
+  const auto owned = std::make_shared<const base::Bytes>(std::move(bytes));
+  _bytes = WithRoot(*owned);
+  _owner = owned;
 }
 
 std::uint8_t BinaryWordsReader::GetRank(std::string_view word) const {

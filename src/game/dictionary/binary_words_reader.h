@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "base/bytes.h"
+#include "base/files.h"
 #include "game/dictionary/alphabet.h"
 
 namespace tessaly::game {
@@ -26,6 +29,8 @@ class IWordsListReader {
 /// Reads a trie file in place; words_list_utils.h describes it. A damaged file lacks words, and does no other harm.
 class BinaryWordsReader final : public IWordsListReader {
  public:
+  /// The shipped file, of which a look-up reads a few nodes: mapped, it takes only the pages of those.
+  BinaryWordsReader(std::shared_ptr<const base::MappedFile> file, const ILanguageHelper& converter, bool isOxford);
   BinaryWordsReader(base::Bytes bytes, const ILanguageHelper& converter, bool isOxford);
 
   bool IsOxford() const override { return _isOxford; }
@@ -41,7 +46,9 @@ class BinaryWordsReader final : public IWordsListReader {
  private:
   std::uint32_t Child(std::uint8_t letterIndex, std::uint32_t node) const;
 
-  base::Bytes _bytes;
+  /// What holds `_bytes`.
+  std::shared_ptr<const void> _owner;
+  base::ByteView _bytes;
   Alphabet _converter;
   bool _isOxford;
 };

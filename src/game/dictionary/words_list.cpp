@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/dictionary/words.h"
 #include "game/dictionary/words_list_collection.h"
 
 namespace tessaly::game {
@@ -26,28 +27,23 @@ WordsList::WordsList(const Collections& collections, std::uint8_t botWordsRank)
   std::vector<std::string> texts;
   texts.reserve(collections.size());
   std::vector<std::vector<std::string_view>> lists;
-  std::size_t characters = 0;
   std::size_t count = 0;
   for (const base::Ref<WordsListCollection>& collection : collections) {
     lists.push_back(WordsOf(texts.emplace_back(collection->Collection().at(0).LoadText())));
-    for (const std::string_view word : lists.back()) characters += word.size();
     count += lists.back().size();
   }
-  // Reserved whole, so that the views into it stay valid.
-  _characters.reserve(characters);
-  _allWords.reserve(count);
-  for (const std::vector<std::string_view>& words : lists) {
-    const auto oldCount = std::ssize(_allWords);
-    for (const std::string_view word : words) {
-      _allWords.emplace_back(_characters.data() + _characters.size(), word.size());
-      _characters.append(word);
-    }
-    const auto firstNew = _allWords.begin() + oldCount;
+  Words words;
+  words.reserve(count);
+  for (const std::vector<std::string_view>& list : lists) {
+    const auto oldCount = std::ssize(words);
+    words.insert(words.end(), list.begin(), list.end());
+    const auto firstNew = words.begin() + oldCount;
     // The shipped lists are sorted already, which saves most of the start-up time.
-    if (!std::is_sorted(firstNew, _allWords.end())) std::sort(firstNew, _allWords.end());
-    std::inplace_merge(_allWords.begin(), firstNew, _allWords.end());
+    if (!std::is_sorted(firstNew, words.end())) std::sort(firstNew, words.end());
+    std::inplace_merge(words.begin(), firstNew, words.end());
   }
-  _allWords.erase(std::unique(_allWords.begin(), _allWords.end()), _allWords.end());
+  words.erase(std::unique(words.begin(), words.end()), words.end());
+  _allWords = PackedWords(words);
 }
 
 bool WordsList::IsOxford(const WordsListCollection& collection) const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/dictionary/words.h"
+#include "game/dictionary/packed_words.h"
 #include "game/dictionary/words_list_base.h"
 
 namespace tessaly::game {
@@ -15,15 +15,13 @@ class WordsList final : public WordsListBase {
   bool ContainsWordOxford(std::string_view word) const { return ContainsIn(true, word); }
 
   /// The words of every collection's first language, sorted and each once.
-  const Words& AllWords() const { return _allWords; }
+  const PackedWords& AllWords() const { return _allWords; }
 
  private:
   bool IsOxford(const WordsListCollection& collection) const override;
   bool ContainsIn(bool isOxford, std::string_view word) const;
 
-  /// What `_allWords` points into: the words one after another.
-  std::string _characters;
-  Words _allWords;
+  PackedWords _allWords;
 };
 
 }  // namespace tessaly::game

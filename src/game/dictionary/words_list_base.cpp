@@ -16,7 +16,7 @@ void WordsListBase::SetupGameplayLanguage(GameplayLanguage language) {
   if (language != GameplayLanguage::none) {
     helper = WordsListCollection::GetLanguageHelper(language);
     for (const base::Ref<WordsListCollection>& collection : _wordsListCollections) {
-      readers.emplace_back(collection->LoadTrie(language), *helper, IsOxford(*collection));
+      readers.emplace_back(collection->MapTrie(language), *helper, IsOxford(*collection));
       IsRank = collection->GetWordListData(language).IsRank;
     }
   }

@@ -55,8 +55,9 @@ std::shared_ptr<ILanguageHelper> WordsListCollection::GetLanguageHelper(Gameplay
   throw base::ArgumentError(base::Format("Unsupported language: {0}", language));
 }
 
-base::Bytes WordsListCollection::LoadTrie(GameplayLanguage language) const {
-  return base::ReadFile(engine::Device::StreamingAssetsPath() / GetWordListData(language).AssetBinary);
+std::shared_ptr<const base::MappedFile> WordsListCollection::MapTrie(GameplayLanguage language) const {
+  return std::make_shared<const base::MappedFile>(engine::Device::StreamingAssetsPath() /
+                                                  GetWordListData(language).AssetBinary);
 }
 
 GameplayLanguage WordsListCollection::GetAvailableGameplayLanguage(std::string_view code) const {

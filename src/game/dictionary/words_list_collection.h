@@ -46,7 +46,8 @@ class WordsListCollection final : public engine::DataAsset {
   /// These throw `ArgumentError` for a language that they lack.
   const WordsListData& GetWordListData(GameplayLanguage language) const;
   static std::shared_ptr<ILanguageHelper> GetLanguageHelper(GameplayLanguage language);
-  base::Bytes LoadTrie(GameplayLanguage language) const;
+  /// Also throws `base::FileError` when the file does not open.
+  std::shared_ptr<const base::MappedFile> MapTrie(GameplayLanguage language) const;
 
   /// The language of a code such as "en-GB", or `Default`.
   GameplayLanguage GetAvailableGameplayLanguage(std::string_view code) const;

@@ -1,8 +1,12 @@
 #include "game/vocabulary/bot_vocabulary_provider.h"
 
+#include <array>
+
+#include "base/unicode.h"
 #include "engine/device/shared_random.h"
 #include "game/dictionary/words_list.h"
 #include "game/vocabulary/bot_vocabulary_catalog.h"
+#include "game/vocabulary/sort_helper.h"
 
 namespace tessaly::game {
 
@@ -18,26 +22,36 @@ WordsSortingType WordSortingRandomValue::SortingTypeOf(float draw) const {
 BotVocabularyProvider::BotVocabularyProvider(const base::Ref<BotVocabularyCatalog>& catalog)
     : BotVocabularyProvider(catalog->LoadPopularWords()) {}
 
-BotVocabularyProvider::BotVocabularyProvider(std::vector<std::string> popularWords)
-    : _popularWords(std::move(popularWords)), _allWords(_popularWords.begin(), _popularWords.end()) {}
+BotVocabularyProvider::BotVocabularyProvider(std::vector<std::string> popularWords) : _allWords(popularWords) {}
 
 void BotVocabularyProvider::InitVocabularyForPreset(std::string_view preset, const WordSet& existingAnswers,
                                                     const WordsList& wordsList) {
   SelectWordsForPreset(_allWords, *wordsList.LanguageHelper(), preset, existingAnswers);
-  _sortedList = SortHelper::GroupByLength(WordsForPreset());
-  SortHelper::QuickSortByLength(_sortedList);
+  // A group begins at the first word of its length.
+  _sortedList.clear();
+  std::array<std::size_t, 256> positionAfterGroup{};
+  for (const PackedWords::Index index : PresetIndices()) {
+    const auto length = static_cast<std::uint8_t>(base::CharacterCount(WordAt(index)));
+    if (positionAfterGroup[length] == 0) {
+      _sortedList.push_back({length});
+      positionAfterGroup[length] = _sortedList.size();
+    }
+    _sortedList[positionAfterGroup[length] - 1].Words.push_back(index);
+  }
+  SortHelper::QuickSortByLength(std::span(_sortedList));
   ShufflePreset();
 }
 
 void BotVocabularyProvider::UpdateVocabularyForPreset(std::string_view newAnswer) {
   VocabularyProvider::UpdateVocabularyForPreset(newAnswer);
-  for (WordLengthItem& item : _sortedList) {
-    if (item.Length == base::CharacterCount(newAnswer)) std::erase(item.Words, newAnswer);
+  for (LengthGroup& group : _sortedList) {
+    if (group.Length == base::CharacterCount(newAnswer))
+      std::erase_if(group.Words, [&](PackedWords::Index index) { return WordAt(index) == newAnswer; });
   }
 }
 
 void BotVocabularyProvider::ShufflePreset() {
-  base::Random(engine::SharedRandom().NextBits()).Shuffle(WordsForPreset());
+  base::Random(engine::SharedRandom().NextBits()).Shuffle(PresetIndices());
 }
 
 void BotVocabularyProvider::ShufflePresetWithSorting() {
@@ -45,10 +59,11 @@ void BotVocabularyProvider::ShufflePresetWithSorting() {
   if (_lastSortingType == WordsSortingType::Random) return ShufflePreset();
 
   base::Random random(engine::SharedRandom().NextBits());
-  Words& words = WordsForPreset();
+  std::vector<PackedWords::Index>& words = PresetIndices();
   words.clear();
   for (std::size_t i = 0; i < _sortedList.size(); ++i) {
-    Words& group = _sortedList[_lastSortingType == WordsSortingType::Ascending ? i : _sortedList.size() - 1 - i].Words;
+    std::vector<PackedWords::Index>& group =
+        _sortedList[_lastSortingType == WordsSortingType::Ascending ? i : _sortedList.size() - 1 - i].Words;
     random.Shuffle(group);
     words.insert(words.end(), group.begin(), group.end());
   }

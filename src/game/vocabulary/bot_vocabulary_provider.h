@@ -1,7 +1,6 @@
 #pragma once
 
 #include "base/ref.h"
-#include "game/vocabulary/sort_helper.h"
 #include "game/vocabulary/vocabulary_provider.h"
 
 namespace tessaly::game {
@@ -43,11 +42,15 @@ class BotVocabularyProvider final : public VocabularyProvider {
   Words FilterList(const Words& words, std::string_view letters, int maxLength);
 
  private:
-  /// What the other lists point into.
-  std::vector<std::string> _popularWords;
-  Words _allWords;
-  /// The words for the preset, shortest first.
-  std::vector<WordLengthItem> _sortedList;
+  /// A `WordLengthItem` of places in `_allWords`.
+  struct LengthGroup {
+    std::uint8_t Length = 0;
+    std::vector<PackedWords::Index> Words;
+  };
+
+  PackedWords _allWords;
+  /// The words for the preset by length, shortest first.
+  std::vector<LengthGroup> _sortedList;
   WordSortingRandomValue _wordSortingRandomValue;
   WordsSortingType _lastSortingType = WordsSortingType::Random;
 };

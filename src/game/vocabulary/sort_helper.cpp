@@ -20,10 +20,6 @@ std::vector<WordLengthItem> SortHelper::GroupByLength(const Words& words) {
   return items;
 }
 
-void SortHelper::QuickSortByLength(std::span<WordLengthItem> items) {
-  std::ranges::sort(items, {}, &WordLengthItem::Length);
-}
-
 std::vector<RankedWord> SortHelper::CountingSortByRankDescending(std::span<const RankedWord> words) {
   if (words.empty()) return {};
   const auto [lowest, highest] = std::ranges::minmax(words, {}, &RankedWord::Rank);

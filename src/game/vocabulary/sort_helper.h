@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 
@@ -23,8 +24,11 @@ namespace SortHelper {
 /// One item for each length, in the order in which the lengths first occur.
 std::vector<WordLengthItem> GroupByLength(const Words& words);
 
-/// Shortest first.
-void QuickSortByLength(std::span<WordLengthItem> items);
+/// Shortest first: `WordLengthItem`s, or any items with a `Length`.
+template <class Item>
+void QuickSortByLength(std::span<Item> items) {
+  std::ranges::sort(items, {}, &Item::Length);
+}
 
 /// Highest first, and stable. Ranks are few and words many, so counting beats comparing.
 std::vector<RankedWord> CountingSortByRankDescending(std::span<const RankedWord> words);

@@ -10,7 +10,8 @@ constexpr std::uint32_t kMustBeRead = 1u << Alphabet::kNoLetter;
 
 }  // namespace
 
-void VocabularyProvider::IndexWords(const Words& allWords, const ILanguageHelper& languageHelper) {
+void VocabularyProvider::IndexWords(const PackedWords& allWords, const ILanguageHelper& languageHelper) {
+  _allWords = &allWords;
   const Alphabet alphabet(languageHelper);
   if (std::exchange(_alphabet, alphabet) == alphabet) return;
   _letterMasks.resize(allWords.size());
@@ -23,7 +24,7 @@ void VocabularyProvider::IndexWords(const Words& allWords, const ILanguageHelper
   _wordsForPreset.reserve(allWords.size());
 }
 
-void VocabularyProvider::SelectWordsForPreset(const Words& allWords, const ILanguageHelper& languageHelper,
+void VocabularyProvider::SelectWordsForPreset(const PackedWords& allWords, const ILanguageHelper& languageHelper,
                                               std::string_view preset, const WordSet& existingAnswers) {
   IndexWords(allWords, languageHelper);
   FillLetterUsageArray(preset);
@@ -35,10 +36,10 @@ void VocabularyProvider::SelectWordsForPreset(const Words& allWords, const ILang
     if (_letterUsageArray[letter] >= 2) unrepeatedLetters &= ~(1u << letter);
   }
   _wordsForPreset.clear();
-  for (std::size_t i = 0; i < allWords.size(); ++i) {
+  for (PackedWords::Index i = 0; i < allWords.size(); ++i) {
     if ((_letterMasks[i] & missingLetters) != 0 || (_repeatMasks[i] & unrepeatedLetters) != 0) continue;
     if ((_repeatMasks[i] & kMustBeRead) != 0 && !CanWordBeMadeWithPreset(allWords[i])) continue;
-    if (!existingAnswers.contains(allWords[i])) _wordsForPreset.push_back(allWords[i]);
+    if (!existingAnswers.contains(allWords[i])) _wordsForPreset.push_back(i);
   }
 }
 
@@ -60,19 +61,20 @@ std::uint32_t VocabularyProvider::RepeatMaskOf(std::string_view word) const {
 const Words& VocabularyProvider::GetWordsForLetters(std::string_view letters) {
   FillLetterUsageArray(letters);
   _wordsForLetters.clear();
-  for (const std::string_view word : _wordsForPreset) {
-    if (CanWordBeMadeWithPreset(word)) _wordsForLetters.push_back(word);
+  for (const PackedWords::Index index : _wordsForPreset) {
+    if (const std::string_view word = WordAt(index); CanWordBeMadeWithPreset(word)) _wordsForLetters.push_back(word);
   }
   return _wordsForLetters;
 }
 
 bool VocabularyProvider::HasWordsForLetters(std::string_view letters) {
   FillLetterUsageArray(letters);
-  return std::ranges::any_of(_wordsForPreset, [this](std::string_view word) { return CanWordBeMadeWithPreset(word); });
+  return std::ranges::any_of(_wordsForPreset,
+                             [this](PackedWords::Index index) { return CanWordBeMadeWithPreset(WordAt(index)); });
 }
 
 void VocabularyProvider::UpdateVocabularyForPreset(std::string_view newAnswer) {
-  std::erase(_wordsForPreset, newAnswer);
+  std::erase_if(_wordsForPreset, [&](PackedWords::Index index) { return WordAt(index) == newAnswer; });
 }
 
 void VocabularyProvider::FillLetterUsageArray(std::string_view letters) {

@@ -2,6 +2,7 @@
 
 #include "base/object.h"
 #include "game/dictionary/alphabet.h"
+#include "game/dictionary/packed_words.h"
 #include "game/dictionary/words.h"
 
 namespace tessaly::game {
@@ -22,16 +23,19 @@ class VocabularyProvider : public base::Object {
 
  protected:
   /// The part of `SelectWordsForPreset` that is the same for every board. Done ahead, it spares the first match.
-  void IndexWords(const Words& allWords, const ILanguageHelper& languageHelper);
-  /// `allWords` must be the same list in every call.
-  void SelectWordsForPreset(const Words& allWords, const ILanguageHelper& languageHelper, std::string_view preset,
+  /// `allWords` must outlive this, and be the same list in every call.
+  void IndexWords(const PackedWords& allWords, const ILanguageHelper& languageHelper);
+  void SelectWordsForPreset(const PackedWords& allWords, const ILanguageHelper& languageHelper, std::string_view preset,
                             const WordSet& existingAnswers);
-  Words& WordsForPreset() { return _wordsForPreset; }
+  /// The unplayed words of the preset, as places in the list that `IndexWords` was given.
+  std::vector<PackedWords::Index>& PresetIndices() { return _wordsForPreset; }
+  std::string_view WordAt(PackedWords::Index index) const { return (*_allWords)[index]; }
 
  private:
   std::uint32_t RepeatMaskOf(std::string_view word) const;
 
   Alphabet _alphabet;
+  const PackedWords* _allWords = nullptr;
   /// The letters in each of all the words, by which most are ruled out without being read.
   std::vector<std::uint32_t> _letterMasks;
   /// The letters that each word has more than once, by which most of the rest are decided without being read. The bit
@@ -39,7 +43,8 @@ class VocabularyProvider : public base::Object {
   /// letter.
   std::vector<std::uint32_t> _repeatMasks;
   std::array<std::int8_t, Alphabet::kSlots> _letterUsageArray{};
-  Words _wordsForPreset;
+  /// Places rather than views, at a quarter of the size: a board of many tiles spells most of the list.
+  std::vector<PackedWords::Index> _wordsForPreset;
   Words _wordsForLetters;
 };
 
