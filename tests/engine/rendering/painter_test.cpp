@@ -267,6 +267,26 @@ TEST_F(PainterTest, APictureOfWhiteShapesIsTintedAsBeforeAndTakesColourWhenItGet
   ExpectPixels({{{0, 200}, kBlue}});
 }
 
+TEST_F(PainterTest, APictureInShadesOfGreyHoldsTwoChannelsAndTakesColourWhenItGetsSome) {
+  test::UseOffscreenRenderer();
+  // Opaque mid grey on the left, half-transparent dark grey on the right, above a clear bottom half.
+  Picture shades = Picture::Filled(64, 64, {0, 255, 0, 0});
+  shades.Paste(Picture::Filled(32, 32, {128, 128, 128, 255}), 0, 0);
+  shades.Paste(Picture::Filled(32, 32, {64, 64, 64, 128}), 32, 0);
+  const auto texture = CreateAsset<Texture>(std::move(shades));
+  texture->SetFilterMode(FilterMode::Point);
+  const auto form = [&] { return static_cast<gl::TextureCopy&>(*texture->GetDeviceCopy()).Form(); };
+  Image& image = AddImage(canvas, kRed, {0, 0}, {64, 64});
+  image.SetSprite(Sprite::Create(texture));
+  ExpectPixels({{{-16, 16}, {0.502f, 0, 0, 1}}, {{16, 16}, {0.126f, 0, 0, 1}}, {{-16, -16}, {}}, {{16, -16}, {}}});
+  EXPECT_EQ(form(), PixelForm::Grey);
+
+  texture->WriteBlock(0, 32, 32, 32, Picture::Filled(32, 32, {0, 0, 255, 255}).rgba);
+  image.SetColor(Color::White());
+  ExpectPixels({{{-16, 16}, {0.502f, 0.502f, 0.502f, 1}}, {{-16, -16}, kBlue}, {{16, -16}, {}}});
+  EXPECT_EQ(form(), PixelForm::Colour);
+}
+
 TEST_F(PainterTest, ACameraFilmsOffScreenIntoATransparentTexture) {
   test::UseOffscreenRenderer();
   AddImage(canvas, kBlue, {0, 200});

@@ -248,10 +248,10 @@ class GlRenderer final : public Renderer {
 
   /// A driver that draws in software makes its code for each way of sampling a picture, and for making mip levels,
   /// when first asked, which would hold up the frame that first shows a screen of new pictures by a tenth of a second
-  /// or more. It is asked ahead for what nearly every picture takes, in colour and as opacity, with mip levels or not:
+  /// or more. It is asked ahead for what nearly every picture takes, in each `PixelForm`, with mip levels or not:
   /// one way in each of the frames after the first, so that the first comes no later.
   void MakeSamplingCode() {
-    constexpr int kWays = 4;
+    constexpr int kWays = 6;
     if (!_hasShown || _madeSamplingWays == kWays) return;
     const int way = _madeSamplingWays++;
     gl::Sheet target;
@@ -263,8 +263,10 @@ class GlRenderer final : public Renderer {
     Fill(GL_ARRAY_BUFFER, _textureChoices, std::vector<std::uint8_t>(3));
     Fill(GL_ELEMENT_ARRAY_BUFFER, _indices, std::vector<std::uint32_t>{0, 1, 2});
     ProgramFor({Program::Sampling::Premultiplied, false}).Use({0, 0, 1, 1}, {0, 0, 1, 1});
-    const Texture picture(Picture::Filled(8, 8, white));
-    const gl::TextureCopy copy(picture, /*withMips=*/way % 2 == 1, /*mayHoldOpacity=*/way / 2 == 1);
+    // In colour, as shades of grey, and as opacity.
+    const int form = way / 2;
+    const Texture picture(Picture::Filled(8, 8, form == 1 ? Color32{128, 128, 128, 255} : white));
+    const gl::TextureCopy copy(picture, /*withMips=*/way % 2 == 1, /*mayNarrow=*/form > 0);
     glBindTexture(GL_TEXTURE_2D, copy.Name());
     glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
     glFinish();

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "engine/drawing/pixel_form.h"
 #include "engine/drawing/texture.h"
 #include "engine/rendering/gl/gl_object.h"
 
@@ -16,7 +17,9 @@ class TextureCopy final : public Texture::DeviceCopy {
   /// The same for a texture about to be drawn into, which then holds all four channels.
   static TextureCopy& BindAsTarget(Texture& texture);
 
-  TextureCopy(const Texture& texture, bool withMips, bool mayHoldOpacity = true);
+  /// Held in the narrowest `PixelForm` that keeps its pixels, unless not `mayNarrow`: a quarter of the memory for
+  /// white shapes and glyphs, spread over the four channels, and half for shades of grey.
+  TextureCopy(const Texture& texture, bool withMips, bool mayNarrow = true);
 
   /// Whether a copy of the texture can be filled a band of rows at a time: a picture of one level, not compressed.
   static bool CanFillInPieces(const Texture& texture);
@@ -37,13 +40,14 @@ class TextureCopy final : public Texture::DeviceCopy {
   /// A picture gets the mip levels of the driver's making only once it is drawn small enough to sample one of them,
   /// so that one drawn at about its size holds no more than its own pixels.
   bool HasMips() const { return _hasMips; }
+  PixelForm Form() const { return _form; }
 
  private:
   struct InPieces {};
 
   TextureCopy(const Texture& texture, bool withMips, InPieces);
   /// Binds it and sets how it samples and what it holds, before any level is given.
-  void Configure(const Texture& texture, bool withMips, bool mayHoldOpacity);
+  void Configure(const Texture& texture, bool withMips, bool mayNarrow);
   void AddMips(const Texture& texture);
   /// The rows `[first, first + count)` of every level that it has, from the picture's first level.
   void FillBand(const Texture& texture, int first, int count) const;
@@ -51,8 +55,7 @@ class TextureCopy final : public Texture::DeviceCopy {
   TextureName _name;
   bool _isDrawable = true;
   bool _hasMips = false;
-  /// Holds only the opacity of a picture that is white wherever it shows.
-  bool _isOpacity = false;
+  PixelForm _form = PixelForm::Colour;
   std::uint64_t _revision = 0;
   /// Of the first level, filled from the top.
   int _filledRows = 0;
