@@ -495,6 +495,30 @@ TEST_F(KeptScreenTest, ALargeNewPictureComesInOverTwoFramesWhileTheWindowShowsWh
   EXPECT_LE(LargestDifference(shown, drivers), 3) << "mip levels of our own making differ from the driver's";
 }
 
+TEST_F(KeptScreenTest, APictureDrawnSmallLeavesOutTheLevelsItNeverSamplesAndComesInWholeOnceDrawnLarger) {
+  RunFrames();
+  const base::Bytes file = Pattern(600, 400).EncodePng();
+  const auto texture = Texture::DecodeWhenDrawn(file);
+  const auto leftOut = [&] { return static_cast<gl::TextureCopy&>(*texture->GetDeviceCopy()).LeftOutLevels(); };
+  Image& image = AddImage(canvas, Color::White(), {}, {200, 134});
+  image.SetSprite(Sprite::Create(texture));
+  RunUntil([&] { return drawnCount > 1; });
+  EXPECT_EQ(leftOut(), 1);
+  const Picture shown = Shown();
+  // Against a copy of the same file that holds every level, whose smaller ones are of the driver's making.
+  image.SetSprite(Sprite::Create(Texture::Decode(file)));
+  EXPECT_LE(LargestDifference(shown, DrawnWhole()), 3);
+
+  image.SetSprite(Sprite::Create(texture));
+  image.GetNode().SetSize({600, 400});
+  drawnCount = 0;
+  RunUntil([&] { return drawnCount > 0; });
+  EXPECT_EQ(leftOut(), 0);
+  const Picture large = Shown();
+  image.SetSprite(Sprite::Create(Texture::Decode(file)));
+  EXPECT_LE(LargestDifference(large, DrawnWhole()), 1);
+}
+
 TEST_F(KeptScreenTest, APictureThatAWorkerDecodesIsShownOnceItIsReady) {
   RunFrames();
   const base::Bytes file = Pattern(300, 200).EncodePng();

@@ -199,6 +199,10 @@ TextureCopy& TextureCopy::Bind(Texture& texture, bool drawnSmall) {
   if (first < end) {
     const std::size_t rowSize = LevelByteCount(texture.Format(), texture.Width(), 1);
     const base::ByteView rows = texture.Data().subspan(first * rowSize, (end - first) * rowSize);
+    if (existing._leftOutLevels > 0) {
+      copy = std::make_unique<TextureCopy>(texture, existing.HasMips());
+      return static_cast<TextureCopy&>(*copy);
+    }
     if (texture.Format() == TextureFormat::Rgba32 &&
         ChannelsOf(NarrowestPixelForm(rows)) > ChannelsOf(existing._form)) {
       copy = std::make_unique<TextureCopy>(texture, existing.HasMips(), /*mayNarrow=*/false);
@@ -247,19 +251,19 @@ bool TextureCopy::CanFillInPieces(const Texture& texture) {
          (texture.Format() == TextureFormat::Rgba32 || texture.Format() == TextureFormat::Alpha8);
 }
 
-TextureCopy& TextureCopy::BeginInPieces(Texture& texture, bool drawnSmall) {
+TextureCopy& TextureCopy::BeginInPieces(Texture& texture, bool drawnSmall, int leftOutLevels) {
   auto& copy = texture.GetDeviceCopy();
   texture.TakeChangedRows();
-  copy = std::unique_ptr<TextureCopy>(new TextureCopy(texture, drawnSmall, InPieces{}));
+  copy = std::unique_ptr<TextureCopy>(new TextureCopy(texture, drawnSmall, leftOutLevels, InPieces{}));
   return static_cast<TextureCopy&>(*copy);
 }
 
-TextureCopy::TextureCopy(const Texture& texture, bool withMips, InPieces) {
-  Configure(texture, withMips, /*mayNarrow=*/true);
+TextureCopy::TextureCopy(const Texture& texture, bool withMips, int leftOutLevels, InPieces) {
+  Configure(texture, withMips, /*mayNarrow=*/true, leftOutLevels);
   _rows = texture.Height();
   glGetError();
-  for (int level = 0; level <= (_hasMips ? kSmallestGeneratedLevel : 0); ++level) {
-    glTexImage2D(GL_TEXTURE_2D, level, InternalFormatOf(_form), std::max(texture.Width() >> level, 1),
+  for (int level = _leftOutLevels; level <= (_hasMips ? kSmallestGeneratedLevel : 0); ++level) {
+    glTexImage2D(GL_TEXTURE_2D, level - _leftOutLevels, InternalFormatOf(_form), std::max(texture.Width() >> level, 1),
                  std::max(texture.Height() >> level, 1), 0, LayoutOf(_form), GL_UNSIGNED_BYTE, nullptr);
   }
   _isDrawable = glGetError() == GL_NO_ERROR;
@@ -294,8 +298,10 @@ void TextureCopy::FillBand(const Texture& texture, int first, int count) const {
   const int channels = ChannelsOf(_form);
   int levelWidth = width;
   for (int level = 0;; ++level) {
-    glTexSubImage2D(GL_TEXTURE_2D, level, 0, first, levelWidth, count, LayoutOf(_form), GL_UNSIGNED_BYTE,
-                    pixels.data());
+    if (level >= _leftOutLevels) {
+      glTexSubImage2D(GL_TEXTURE_2D, level - _leftOutLevels, 0, first, levelWidth, count, LayoutOf(_form),
+                      GL_UNSIGNED_BYTE, pixels.data());
+    }
     if (!_hasMips || level == kSmallestGeneratedLevel) return;
     // The rows of the next level that this band holds all of.
     const int nextFirst = first / 2;
@@ -308,12 +314,13 @@ void TextureCopy::FillBand(const Texture& texture, int first, int count) const {
   }
 }
 
-void TextureCopy::Configure(const Texture& texture, bool withMips, bool mayNarrow) {
+void TextureCopy::Configure(const Texture& texture, bool withMips, bool mayNarrow, int leftOutLevels) {
   CountChange();
   glBindTexture(GL_TEXTURE_2D, _name);
   // Sampling that reaches smaller levels before the upload has the driver make room for them at once.
   _hasMips = withMips && texture.WantsGeneratedMips() && texture.GetFilterMode() != FilterMode::Point;
-  SetSampling(texture.GetFilterMode(), _hasMips ? kSmallestGeneratedLevel : texture.MipCount() - 1);
+  _leftOutLevels = _hasMips ? std::clamp(leftOutLevels, 0, kSmallestGeneratedLevel) : 0;
+  SetSampling(texture.GetFilterMode(), _hasMips ? kSmallestGeneratedLevel - _leftOutLevels : texture.MipCount() - 1);
   // Glyphs and narrow forms are spread over the four channels when sampled.
   if (texture.Format() == TextureFormat::Alpha8) {
     _form = PixelForm::Opacity;

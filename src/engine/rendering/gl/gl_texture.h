@@ -24,8 +24,10 @@ class TextureCopy final : public Texture::DeviceCopy {
   /// Whether a copy of the texture can be filled a band of rows at a time: a picture of one level, not compressed.
   static bool CanFillInPieces(const Texture& texture);
   /// Makes the texture's copy with no rows filled yet, and its mip levels of our own making when it is `drawnSmall`.
-  /// Until `FillMore` has filled all of them, `Bind` fills the rest before anything draws with it.
-  static TextureCopy& BeginInPieces(Texture& texture, bool drawnSmall);
+  /// Until `FillMore` has filled all of them, `Bind` fills the rest before anything draws with it. A picture drawn
+  /// small enough never to sample its largest levels may leave out that many, `leftOutLevels`: sampled with the same
+  /// coordinates, the copy then gives the pixels it gave with them, in a quarter of the memory for each.
+  static TextureCopy& BeginInPieces(Texture& texture, bool drawnSmall, int leftOutLevels = 0);
   /// Fills the next rows, about `budget` bytes of the picture's, and takes them off it; true once all are filled.
   bool FillMore(Texture& texture, std::size_t& budget);
   bool IsFilled() const { return _filledRows == _rows; }
@@ -41,13 +43,15 @@ class TextureCopy final : public Texture::DeviceCopy {
   /// so that one drawn at about its size holds no more than its own pixels.
   bool HasMips() const { return _hasMips; }
   PixelForm Form() const { return _form; }
+  /// How many of the picture's largest levels the copy leaves out.
+  int LeftOutLevels() const { return _leftOutLevels; }
 
  private:
   struct InPieces {};
 
-  TextureCopy(const Texture& texture, bool withMips, InPieces);
+  TextureCopy(const Texture& texture, bool withMips, int leftOutLevels, InPieces);
   /// Binds it and sets how it samples and what it holds, before any level is given.
-  void Configure(const Texture& texture, bool withMips, bool mayNarrow);
+  void Configure(const Texture& texture, bool withMips, bool mayNarrow, int leftOutLevels = 0);
   void AddMips(const Texture& texture);
   /// The rows `[first, first + count)` of every level that it has, from the picture's first level.
   void FillBand(const Texture& texture, int first, int count) const;
@@ -56,6 +60,7 @@ class TextureCopy final : public Texture::DeviceCopy {
   bool _isDrawable = true;
   bool _hasMips = false;
   PixelForm _form = PixelForm::Colour;
+  int _leftOutLevels = 0;
   std::uint64_t _revision = 0;
   /// Of the first level, filled from the top.
   int _filledRows = 0;
