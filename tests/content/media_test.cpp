@@ -25,6 +25,7 @@ std::string Svg(const std::string& metadata, const std::string& body, const std:
 }
 
 const std::string kTopHalf = R"(<rect width="100%" height="5"/>)";
+const std::string kTopLeft = R"(<rect width="5" height="5"/>)";
 const std::string kBeep = "notes: [{pitch: 440, length: 0.1}, {wave: noise, pitch: 900, at: 0.15, length: 0.1}]";
 
 class MediaTest : public test::ContentTest {
@@ -46,7 +47,7 @@ class MediaTest : public test::ContentTest {
 
 TEST_F(MediaTest, SmallPicturesShareAPageAndKeepTheirEdges) {
   ASSERT_THAT(Build({{"ui/pill.svg", Svg("border: {left: 2, top: 4}", kTopHalf)},
-                     {"ui/bar.svg", Svg("{variants: {a: {w: 4}, b: {w: 8}}, frames: 2}", "", "$(w + 2 * t)")},
+                     {"ui/bar.svg", Svg("{variants: {a: {w: 4}, b: {w: 8}}, frames: 2}", kTopLeft, "$(w + 2 * t)")},
                      {"ui/wide.svg", Svg("", kTopHalf, "200")}}),
               IsEmpty());
   const auto bundle = Open();
@@ -106,6 +107,27 @@ TEST_F(MediaTest, APageHoldsThePicturesOfOneFolderOfItsBundle) {
   EXPECT_NE(textureOf("widget/gift"), textureOf("scene/tree"));
   EXPECT_NE(textureOf("widget/gift"), textureOf("back"));
   EXPECT_NE(textureOf("scene/tree"), textureOf("back"));
+}
+
+TEST_F(MediaTest, WhiteGreyAndColouredPicturesOfAFolderKeepToPagesOfTheirOwn) {
+  const auto filled = [](const std::string& colour) {
+    return Svg("", R"(<rect width="100%" height="5" fill=")" + colour + "\"/>");
+  };
+  ASSERT_THAT(Build({{"ui/glow.svg", filled("white")},
+                     {"ui/shadow.svg", filled("white")},
+                     {"ui/flag.svg", filled("#777")},
+                     {"ui/pole.svg", filled("black")},
+                     {"ui/tile.svg", filled("#3080e0")},
+                     {"ui/badge.svg", filled("red")}}),
+              IsEmpty());
+  const auto bundle = Open();
+  const auto textureOf = [&](const std::string& name) { return bundle->Load<Sprite>(name)->GetTexture(); };
+  EXPECT_EQ(textureOf("ui/glow"), textureOf("ui/shadow"));
+  EXPECT_EQ(textureOf("ui/flag"), textureOf("ui/pole"));
+  EXPECT_EQ(textureOf("ui/tile"), textureOf("ui/badge"));
+  EXPECT_NE(textureOf("ui/glow"), textureOf("ui/flag"));
+  EXPECT_NE(textureOf("ui/flag"), textureOf("ui/tile"));
+  EXPECT_NE(textureOf("ui/tile"), textureOf("ui/glow"));
 }
 
 TEST_F(MediaTest, EachSourceReachesItsPlace) {

@@ -77,6 +77,9 @@ class Texture final : public Asset {
   void ReleasePixels();
   /// False while the pixels are only in their file, or with the worker that decodes them.
   bool HoldsPixels() const { return !_source || !_data.empty(); }
+  /// Whether its pixels can be decoded again from the file they came from, so that a copy of fewer of them can be
+  /// made whole later.
+  bool KeepsItsFile() const { return _source != nullptr; }
   /// Whether a worker is decoding the picture still, so that asking for its pixels would wait.
   bool IsDecoding() const;
   /// Dropped whenever the texture changes as a whole.

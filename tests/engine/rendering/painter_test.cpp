@@ -238,23 +238,46 @@ TEST_F(PainterTest, APictureGetsMipLevelsOnlyOnceItIsDrawnSmall) {
   ExpectPixels({{{-31.5f, 0}, Color::White()}, {{-30.5f, 0}, Color::Black()}});
 }
 
-TEST_F(PainterTest, APictureOfWhiteShapesIsTintedAsBeforeAndTakesColourWhenItGetsSome) {
+TEST_F(PainterTest, APictureOfWhiteShapesOrShadesOfGreyIsTintedAsBeforeInFewerChannelsAndTakesColourWhenItGetsSome) {
   test::UseOffscreenRenderer();
-  // Opaque white on the left, half-transparent white on the right, above a clear bottom half.
-  Picture shapes = Picture::Filled(64, 64, {0, 255, 0, 0});
-  shapes.Paste(Picture::Filled(32, 32, {255, 255, 255, 255}), 0, 0);
-  shapes.Paste(Picture::Filled(32, 32, {255, 255, 255, 128}), 32, 0);
-  const auto texture = CreateAsset<Texture>(std::move(shapes));
-  texture->SetFilterMode(FilterMode::Point);
-  Image& image = AddImage(canvas, kRed, {0, 0}, {64, 64});
-  image.SetSprite(Sprite::Create(texture));
-  ExpectPixels({{{-16, 16}, kRed}, {{16, 16}, {0.5f, 0, 0, 1}}, {{-16, -16}, {}}, {{16, -16}, {}}});
+  struct Case {
+    const char* name;
+    Color32 opaque;
+    Color32 halfClear;
+    PixelForm form;
+    Color tintedOpaque;
+    Color tintedHalfClear;
+  };
+  const Case cases[] = {
+      {"white", {255, 255, 255, 255}, {255, 255, 255, 128}, PixelForm::Opacity, kRed, {0.5f, 0, 0, 1}},
+      {"grey", {128, 128, 128, 255}, {64, 64, 64, 128}, PixelForm::Grey, {0.502f, 0, 0, 1}, {0.126f, 0, 0, 1}},
+  };
+  float x = -100;
+  for (const Case& shown : cases) {
+    SCOPED_TRACE(shown.name);
+    // Opaque on the left, half-transparent on the right, above a clear bottom half.
+    Picture shapes = Picture::Filled(64, 64, {0, 255, 0, 0});
+    shapes.Paste(Picture::Filled(32, 32, shown.opaque), 0, 0);
+    shapes.Paste(Picture::Filled(32, 32, shown.halfClear), 32, 0);
+    const auto texture = CreateAsset<Texture>(std::move(shapes));
+    texture->SetFilterMode(FilterMode::Point);
+    const auto form = [&] { return static_cast<gl::TextureCopy&>(*texture->GetDeviceCopy()).Form(); };
+    Image& image = AddImage(canvas, kRed, {x, 0}, {64, 64});
+    image.SetSprite(Sprite::Create(texture));
+    ExpectPixels({{{x - 16, 16}, shown.tintedOpaque},
+                  {{x + 16, 16}, shown.tintedHalfClear},
+                  {{x - 16, -16}, {}},
+                  {{x + 16, -16}, {}}});
+    EXPECT_EQ(form(), shown.form);
 
-  texture->WriteBlock(0, 32, 32, 32, Picture::Filled(32, 32, {0, 0, 255, 255}).rgba);
-  image.SetColor(Color::White());
-  ExpectPixels({{{-16, 16}, Color::White()}, {{-16, -16}, kBlue}, {{16, -16}, {}}});
+    texture->WriteBlock(0, 32, 32, 32, Picture::Filled(32, 32, {0, 0, 255, 255}).rgba);
+    image.SetColor(Color::White());
+    ExpectPixels({{{x - 16, 16}, shown.opaque.ToColor()}, {{x - 16, -16}, kBlue}, {{x + 16, -16}, {}}});
+    EXPECT_EQ(form(), PixelForm::Colour);
+    x += 200;
+  }
 
-  // Filmed into, it holds every channel.
+  // Filmed into, a picture holds every channel.
   Node& studio = Node::Create("studio", &canvas);
   studio.SetAnchoredPosition({0, 10000});
   TextureCamera& camera = studio.AddComponent<TextureCamera>();
@@ -262,8 +285,8 @@ TEST_F(PainterTest, APictureOfWhiteShapesIsTintedAsBeforeAndTakesColourWhenItGet
   film->SetFilterMode(FilterMode::Point);
   camera.SetTargetTexture(film);
   AddImage(studio, kBlue, {}, {32, 32});
-  Image& shown = AddImage(canvas, Color::White(), {0, 200}, {32, 32});
-  shown.SetSprite(Sprite::Create(film));
+  Image& filmed = AddImage(canvas, Color::White(), {0, 200}, {32, 32});
+  filmed.SetSprite(Sprite::Create(film));
   ExpectPixels({{{0, 200}, kBlue}});
 }
 
@@ -473,6 +496,30 @@ TEST_F(KeptScreenTest, ALargeNewPictureComesInOverTwoFramesWhileTheWindowShowsWh
   arriving.SetSprite(Sprite::Create(CreateAsset<Texture>(Pattern(1024, 2048))));
   const Picture drivers = DrawnWhole();
   EXPECT_LE(LargestDifference(shown, drivers), 3) << "mip levels of our own making differ from the driver's";
+}
+
+TEST_F(KeptScreenTest, APictureDrawnSmallLeavesOutTheLevelsItNeverSamplesAndComesInWholeOnceDrawnLarger) {
+  RunFrames();
+  const base::Bytes file = Pattern(600, 400).EncodePng();
+  const auto texture = Texture::DecodeWhenDrawn(file);
+  const auto leftOut = [&] { return static_cast<gl::TextureCopy&>(*texture->GetDeviceCopy()).LeftOutLevels(); };
+  Image& image = AddImage(canvas, Color::White(), {}, {200, 134});
+  image.SetSprite(Sprite::Create(texture));
+  RunUntil([&] { return drawnCount > 1; });
+  EXPECT_EQ(leftOut(), 1);
+  const Picture shown = Shown();
+  // Against a copy of the same file that holds every level, whose smaller ones are of the driver's making.
+  image.SetSprite(Sprite::Create(Texture::Decode(file)));
+  EXPECT_LE(LargestDifference(shown, DrawnWhole()), 3);
+
+  image.SetSprite(Sprite::Create(texture));
+  image.GetNode().SetSize({600, 400});
+  drawnCount = 0;
+  RunUntil([&] { return drawnCount > 0; });
+  EXPECT_EQ(leftOut(), 0);
+  const Picture large = Shown();
+  image.SetSprite(Sprite::Create(Texture::Decode(file)));
+  EXPECT_LE(LargestDifference(large, DrawnWhole()), 1);
 }
 
 TEST_F(KeptScreenTest, APictureThatAWorkerDecodesIsShownOnceItIsReady) {

@@ -5,6 +5,8 @@
 
 #include "content/pictures/atlas.h"
 #include "content/project/project.h"
+#include "engine/drawing/picture.h"
+#include "engine/drawing/pixel_form.h"
 
 namespace tessaly::content {
 namespace {
@@ -12,10 +14,13 @@ namespace {
 using base::Value;
 
 /// The drawings of one top folder of a bundle share pages, so a screen loads few textures beyond its own, and a
-/// picture that shows elsewhere, such as a feature's widget in a match, does not bring the pages of its screens.
+/// picture that shows elsewhere, such as a feature's widget in a match, does not bring the pages of its screens. Those
+/// of one `engine::PixelForm` share them, so that the driver's copy of a page of white or grey drawings holds one or
+/// two channels rather than four.
 struct Atlas {
   std::string bundle;
   std::string folder;
+  engine::PixelForm form = engine::PixelForm::Colour;
 
   auto operator<=>(const Atlas&) const = default;
 };
@@ -69,6 +74,11 @@ BuiltAsset SpriteAt(const AtlasPage::Slot& slot, const AtlasPage& page, const st
               {"texture", texture}, {"rect", rect}, {"border", base::ToValue(border)}, {"density", density}}};
 }
 
+engine::PixelForm FormOf(const Drawing& drawing) {
+  const auto picture = engine::Picture::Decode(base::AsBytes(drawing.png));
+  return picture ? engine::NarrowestPixelForm(picture->rgba) : engine::PixelForm::Colour;
+}
+
 /// The first folder of its name inside its bundle; pictures at the bundle's top share one atlas.
 std::string AtlasFolder(const Source& source) {
   const std::size_t slash = source.name.find('/');
@@ -95,7 +105,7 @@ void BuildPictures(Project& project) {
     if (source.bundle.empty()) {
       project.Try(source.Origin(), [&] { project.AddFile(drawing.name + ".png", drawing.png); });
     } else {
-      atlases[{source.bundle, AtlasFolder(source)}].push_back(&drawing);
+      atlases[{source.bundle, AtlasFolder(source), FormOf(drawing)}].push_back(&drawing);
     }
   }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 #include <deque>
+#include <limits>
 #include <map>
 
 #include "engine/rendering/drawing_plan.h"
@@ -36,11 +37,15 @@ void Fill(GLenum target, GLuint buffer, const std::vector<T>& items) {
   glBufferData(target, std::span(items).size_bytes(), items.data(), GL_STREAM_DRAW);
 }
 
-/// Whether a triangle of the batch shrinks the texture so far that the shader would sample a smaller mip level, by
-/// the texels that one pixel step crosses, as the driver reckons it. The margin keeps the rounding of a driver that
-/// estimates it on the safe side: below it, level 0 alone draws the same pixels as a whole chain.
-bool IsDrawnSmall(const DrawingPlan& plan, const DrawingPlan::Batch& batch, const Texture& texture) {
-  constexpr float kLargestTexelStep = 1.23f;  // 2 to the power of 0.3, where the shader's bias is -0.4
+/// The texels that one pixel step crosses, over the triangles of a batch that draw a texture: the most, as the driver
+/// reckons it, and the least, as a driver that estimates it from the larger of its two coordinates may.
+struct TexelSteps {
+  float most = 0;
+  float least = std::numeric_limits<float>::infinity();
+};
+
+TexelSteps TexelStepsOf(const DrawingPlan& plan, const DrawingPlan::Batch& batch, const Texture& texture) {
+  TexelSteps steps;
   const Vec2 size = texture.Size();
   for (std::uint32_t index = batch.firstIndex; index + 3 <= batch.firstIndex + batch.indexCount; index += 3) {
     const Vertex& a = plan.vertices[plan.indices[index]];
@@ -56,15 +61,43 @@ bool IsDrawnSmall(const DrawingPlan& plan, const DrawingPlan::Batch& batch, cons
     const Vec2 alongX{(t1.x * p2.y - t2.x * p1.y) / determinant, (t1.y * p2.y - t2.y * p1.y) / determinant};
     const Vec2 alongY{(t2.x * p1.x - t1.x * p2.x) / determinant, (t2.y * p1.x - t1.y * p2.x) / determinant};
     const float step = std::max(alongX.x * alongX.x + alongX.y * alongX.y, alongY.x * alongY.x + alongY.y * alongY.y);
-    if (step > kLargestTexelStep * kLargestTexelStep) return true;
+    steps.most = std::max(steps.most, std::sqrt(step));
+    steps.least = std::min(steps.least,
+                           std::max({std::abs(alongX.x), std::abs(alongX.y), std::abs(alongY.x), std::abs(alongY.y)}));
   }
-  return false;
+  return steps;
+}
+
+/// Whether the batch shrinks the texture so far that the shader would sample a smaller mip level. The margin keeps
+/// the rounding of a driver that estimates it on the safe side: below it, level 0 alone draws the same pixels as a
+/// whole chain.
+bool IsDrawnSmall(const TexelSteps& steps) {
+  constexpr float kLargestTexelStep = 1.23f;  // 2 to the power of 0.3, where the shader's bias is -0.4
+  return steps.most > kLargestTexelStep;
+}
+
+/// How many of a picture's largest mip levels the shader never samples where it is drawn with those steps, so that
+/// its copy may leave them out: a picture can be decoded again, should it later be drawn larger.
+int LevelsNeverSampled(const Texture& texture, const TexelSteps& steps) {
+  constexpr int kMost = 2;
+  // The shader takes the level nearest to the step's logarithm less 0.4, or, trilinear, the two around it; the margin
+  // keeps the rounding of the driver's logarithm on the safe side.
+  constexpr float kMargin = 1.05f;
+  const bool isTrilinear = texture.GetFilterMode() == FilterMode::Trilinear;
+  const float firstLevelLeft = (isTrilinear ? 1.32f : 0.933f) * kMargin;  // 2 to the power of 0.4, or of -0.1
+  if (!texture.KeepsItsFile() || !texture.WantsGeneratedMips() || texture.GetFilterMode() == FilterMode::Point ||
+      !std::isfinite(steps.least)) {
+    return 0;
+  }
+  int levels = 0;
+  while (levels < kMost && steps.least >= firstLevelLeft * static_cast<float>(2 << levels)) ++levels;
+  return levels;
 }
 
 gl::TextureCopy& BindForDrawing(const DrawingPlan& plan, const DrawingPlan::Batch& batch, Texture& texture) {
   const auto* copy = static_cast<const gl::TextureCopy*>(texture.GetDeviceCopy().get());
   const bool mayLackMips = texture.WantsGeneratedMips() && (!copy || !copy->HasMips());
-  return gl::TextureCopy::Bind(texture, mayLackMips && IsDrawnSmall(plan, batch, texture));
+  return gl::TextureCopy::Bind(texture, mayLackMips && IsDrawnSmall(TexelStepsOf(plan, batch, texture)));
 }
 
 /// Nothing when the driver cannot draw one of them.
@@ -248,10 +281,10 @@ class GlRenderer final : public Renderer {
 
   /// A driver that draws in software makes its code for each way of sampling a picture, and for making mip levels,
   /// when first asked, which would hold up the frame that first shows a screen of new pictures by a tenth of a second
-  /// or more. It is asked ahead for what nearly every picture takes, in colour and as opacity, with mip levels or not:
+  /// or more. It is asked ahead for what nearly every picture takes, in each `PixelForm`, with mip levels or not:
   /// one way in each of the frames after the first, so that the first comes no later.
   void MakeSamplingCode() {
-    constexpr int kWays = 4;
+    constexpr int kWays = 6;
     if (!_hasShown || _madeSamplingWays == kWays) return;
     const int way = _madeSamplingWays++;
     gl::Sheet target;
@@ -263,12 +296,21 @@ class GlRenderer final : public Renderer {
     Fill(GL_ARRAY_BUFFER, _textureChoices, std::vector<std::uint8_t>(3));
     Fill(GL_ELEMENT_ARRAY_BUFFER, _indices, std::vector<std::uint32_t>{0, 1, 2});
     ProgramFor({Program::Sampling::Premultiplied, false}).Use({0, 0, 1, 1}, {0, 0, 1, 1});
-    const Texture picture(Picture::Filled(8, 8, white));
-    const gl::TextureCopy copy(picture, /*withMips=*/way % 2 == 1, /*mayHoldOpacity=*/way / 2 == 1);
+    // In colour, as opacity, and as shades of grey, the most used first.
+    const int form = way / 2;
+    const Texture picture(Picture::Filled(8, 8, form == 2 ? Color32{128, 128, 128, 255} : white));
+    const gl::TextureCopy copy(picture, /*withMips=*/way % 2 == 1, /*mayNarrow=*/form > 0);
     glBindTexture(GL_TEXTURE_2D, copy.Name());
     glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
     glFinish();
   }
+
+  /// A picture that the frame draws, on its way to the driver.
+  struct Arriving {
+    Texture* texture;
+    bool isDrawnSmall = false;
+    int leftOutLevels = std::numeric_limits<int>::max();
+  };
 
   /// Hands the driver the pictures that the plan draws for the first time a few megabytes a frame, each once a worker
   /// has decoded it, so that no frame waits for a whole large one. False while some are still on their way: the window
@@ -283,21 +325,32 @@ class GlRenderer final : public Renderer {
       _heldSince.reset();
       return true;
     }
-    // Each picture once, with mip levels where any of its batches draws it small.
+    // Each picture once, with mip levels where any of its batches draws it small, and leaving out the levels that none
+    // samples. One whose copy left out a level that a batch now samples comes in again.
     _arriving.clear();
     for (const DrawingPlan::Batch& batch : plan.batches) {
       for (Texture* texture : {batch.texture, batch.secondTexture}) {
         const auto* copy = texture ? static_cast<const gl::TextureCopy*>(texture->GetDeviceCopy().get()) : nullptr;
-        if (!texture || (copy && copy->IsFilled() && (copy->HasMips() || !texture->WantsGeneratedMips()))) continue;
-        auto arriving = std::ranges::find(_arriving, texture, &std::pair<Texture*, bool>::first);
-        if (arriving == _arriving.end()) arriving = _arriving.insert(arriving, {texture, false});
-        arriving->second = arriving->second || (texture->WantsGeneratedMips() && IsDrawnSmall(plan, batch, *texture));
+        if (!texture || (copy && copy->IsFilled() && copy->LeftOutLevels() == 0 &&
+                         (copy->HasMips() || !texture->WantsGeneratedMips()))) {
+          continue;
+        }
+        auto arriving = std::ranges::find(_arriving, texture, &Arriving::texture);
+        if (arriving == _arriving.end()) arriving = _arriving.insert(arriving, {texture});
+        const TexelSteps steps = TexelStepsOf(plan, batch, *texture);
+        arriving->isDrawnSmall = arriving->isDrawnSmall || (texture->WantsGeneratedMips() && IsDrawnSmall(steps));
+        arriving->leftOutLevels = std::min(arriving->leftOutLevels, LevelsNeverSampled(*texture, steps));
       }
     }
+    std::erase_if(_arriving, [](const Arriving& arriving) {
+      const auto* copy = static_cast<const gl::TextureCopy*>(arriving.texture->GetDeviceCopy().get());
+      return copy && copy->IsFilled() && copy->LeftOutLevels() <= arriving.leftOutLevels &&
+             (copy->HasMips() || !arriving.isDrawnSmall);
+    });
     std::size_t budget = kBytesAFrame;
     bool isReady = true;
-    for (const auto& [texture, isDrawnSmall] : _arriving) {
-      if (!BringIn(*texture, isDrawnSmall, budget)) isReady = false;
+    for (const Arriving& arriving : _arriving) {
+      if (!BringIn(arriving, budget)) isReady = false;
     }
     if (isReady) {
       _heldSince.reset();
@@ -308,14 +361,16 @@ class GlRenderer final : public Renderer {
   }
 
   /// Takes the next step of one picture within the budget; true once it can be drawn without waiting.
-  static bool BringIn(Texture& texture, bool isDrawnSmall, std::size_t& budget) {
+  static bool BringIn(const Arriving& arriving, std::size_t& budget) {
+    Texture& texture = *arriving.texture;
+    const bool isDrawnSmall = arriving.isDrawnSmall;
     auto* copy = static_cast<gl::TextureCopy*>(texture.GetDeviceCopy().get());
-    if (!copy) {
+    if (!copy || copy->LeftOutLevels() > arriving.leftOutLevels) {
       texture.StartDecoding();
       if (texture.IsDecoding()) return false;
       if (!gl::TextureCopy::CanFillInPieces(texture)) return true;
       if (budget == 0) return false;
-      copy = &gl::TextureCopy::BeginInPieces(texture, isDrawnSmall);
+      copy = &gl::TextureCopy::BeginInPieces(texture, isDrawnSmall, arriving.leftOutLevels);
     }
     if (!copy->FillMore(texture, budget)) return false;
     if (!isDrawnSmall || copy->HasMips()) return true;
@@ -420,7 +475,7 @@ class GlRenderer final : public Renderer {
   std::optional<std::chrono::steady_clock::time_point> _heldSince;
   /// The pictures of the plan that are not ready to draw, in the order first drawn, and whether any batch draws them
   /// small.
-  std::vector<std::pair<Texture*, bool>> _arriving;
+  std::vector<Arriving> _arriving;
   Vec2 _shownCorner;
   std::map<const Texture*, Film> _films;
 };

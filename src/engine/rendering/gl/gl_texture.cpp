@@ -86,44 +86,48 @@ base::Bytes FromYuy2(base::ByteView data, int width, int height) {
   return rgba;
 }
 
-/// Whether every pixel that shows is plain white, so that its opacity alone gives its premultiplied colour.
-bool IsWhiteWhereItShows(base::ByteView rgba) {
-  for (const std::uint8_t *pixel = rgba.data(), *end = pixel + rgba.size(); pixel != end; pixel += 4) {
-    if (pixel[3] != 0 && (pixel[0] & pixel[1] & pixel[2]) != 255) return false;
-  }
-  return true;
+GLenum LayoutOf(PixelForm form) {
+  return form == PixelForm::Opacity ? GL_RED : (form == PixelForm::Grey ? GL_RG : GL_RGBA);
 }
 
-base::Bytes Opacities(base::ByteView rgba) {
-  base::Bytes result(rgba.size() / 4);
-  for (std::size_t pixel = 0; pixel < result.size(); ++pixel) result[pixel] = rgba[pixel * 4 + 3];
+GLenum InternalFormatOf(PixelForm form) {
+  return form == PixelForm::Opacity ? GL_R8 : (form == PixelForm::Grey ? GL_RG8 : GL_RGBA8);
+}
+
+/// Keeps, of each premultiplied pixel, the first `channels` of its grey and its opacity.
+base::Bytes GreysAndOpacities(base::ByteView rgba, int channels) {
+  const base::Bytes premultiplied = Premultiplied(rgba);
+  const std::size_t pixels = rgba.size() / 4;
+  base::Bytes result(pixels * channels);
+  for (std::size_t pixel = 0; pixel < pixels; ++pixel) {
+    if (channels == 2) result[pixel * 2] = premultiplied[pixel * 4];
+    result[pixel * channels + channels - 1] = premultiplied[pixel * 4 + 3];
+  }
   return result;
 }
 
-/// Fills `height` rows of an uncompressed level, from `firstRow` down. `asOpacity` keeps only the alpha of `Rgba32`
-/// pixels, for a copy that holds one channel.
+/// A band of `count` rows of the texture's own pixels, in the form the copy holds.
+base::Bytes Converted(TextureFormat format, PixelForm form, base::ByteView band, int width, int count) {
+  if (format == TextureFormat::Alpha8) return base::Bytes(band.begin(), band.end());
+  if (format == TextureFormat::Yuy2) return FromYuy2(band, width, count);
+  return form == PixelForm::Colour ? Premultiplied(band) : GreysAndOpacities(band, ChannelsOf(form));
+}
+
+/// Fills `height` rows of an uncompressed level, from `firstRow` down, converting them to `form`.
 void UploadRows(TextureFormat format, int level, int width, int firstRow, int height, base::ByteView data,
-                bool asOpacity) {
+                PixelForm form) {
   // In bands, so that converting an atlas does not take a second one's worth of memory.
   constexpr int kBandHeight = 16;
   const std::size_t rowSize = LevelByteCount(format, width, 1);
   for (int row = 0; row < height; row += kBandHeight) {
     const int count = std::min(kBandHeight, height - row);
-    const base::ByteView band = data.subspan(row * rowSize, count * rowSize);
-    const auto upload = [&](GLenum layout, base::ByteView pixels) {
-      glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow + row, width, count, layout, GL_UNSIGNED_BYTE, pixels.data());
-    };
-    if (format == TextureFormat::Alpha8) {
-      upload(GL_RED, band);
-    } else if (asOpacity) {
-      upload(GL_RED, Opacities(band));
-    } else {
-      upload(GL_RGBA, format == TextureFormat::Yuy2 ? FromYuy2(band, width, count) : Premultiplied(band));
-    }
+    const base::Bytes pixels = Converted(format, form, data.subspan(row * rowSize, count * rowSize), width, count);
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow + row, width, count, LayoutOf(form), GL_UNSIGNED_BYTE,
+                    pixels.data());
   }
 }
 
-void UploadLevels(const Texture& texture, bool asOpacity) {
+void UploadLevels(const Texture& texture, PixelForm form) {
   const TextureFormat format = texture.Format();
   base::ByteView rest = texture.Data();
   for (int level = 0; level < texture.MipCount(); ++level) {
@@ -135,10 +139,9 @@ void UploadLevels(const Texture& texture, bool asOpacity) {
       glCompressedTexImage2D(GL_TEXTURE_2D, level, CompressedFormatOf(format), width, height, 0, data.size(),
                              data.data());
     } else {
-      const bool isAlpha = format == TextureFormat::Alpha8 || asOpacity;
-      glTexImage2D(GL_TEXTURE_2D, level, isAlpha ? GL_R8 : GL_RGBA8, width, height, 0, isAlpha ? GL_RED : GL_RGBA,
-                   GL_UNSIGNED_BYTE, nullptr);
-      UploadRows(format, level, width, 0, height, data, asOpacity);
+      glTexImage2D(GL_TEXTURE_2D, level, InternalFormatOf(form), width, height, 0, LayoutOf(form), GL_UNSIGNED_BYTE,
+                   nullptr);
+      UploadRows(format, level, width, 0, height, data, form);
     }
   }
 }
@@ -196,12 +199,17 @@ TextureCopy& TextureCopy::Bind(Texture& texture, bool drawnSmall) {
   if (first < end) {
     const std::size_t rowSize = LevelByteCount(texture.Format(), texture.Width(), 1);
     const base::ByteView rows = texture.Data().subspan(first * rowSize, (end - first) * rowSize);
-    if (existing._isOpacity && !IsWhiteWhereItShows(rows)) {
-      copy = std::make_unique<TextureCopy>(texture, existing.HasMips(), /*mayHoldOpacity=*/false);
+    if (existing._leftOutLevels > 0) {
+      copy = std::make_unique<TextureCopy>(texture, existing.HasMips());
+      return static_cast<TextureCopy&>(*copy);
+    }
+    if (texture.Format() == TextureFormat::Rgba32 &&
+        ChannelsOf(NarrowestPixelForm(rows)) > ChannelsOf(existing._form)) {
+      copy = std::make_unique<TextureCopy>(texture, existing.HasMips(), /*mayNarrow=*/false);
       return static_cast<TextureCopy&>(*copy);
     }
     existing.CountChange();
-    UploadRows(texture.Format(), 0, texture.Width(), first, end - first, rows, existing._isOpacity);
+    UploadRows(texture.Format(), 0, texture.Width(), first, end - first, rows, existing._form);
     if (existing.HasMips()) glGenerateMipmap(GL_TEXTURE_2D);
   }
   return existing;
@@ -209,10 +217,10 @@ TextureCopy& TextureCopy::Bind(Texture& texture, bool drawnSmall) {
 
 TextureCopy& TextureCopy::BindAsTarget(Texture& texture) {
   auto& copy = texture.GetDeviceCopy();
-  if (!copy || static_cast<TextureCopy&>(*copy)._isOpacity) {
+  if (!copy || static_cast<TextureCopy&>(*copy)._form != PixelForm::Colour) {
     const bool hadMips = copy && static_cast<TextureCopy&>(*copy).HasMips();
     texture.TakeChangedRows();
-    copy = std::make_unique<TextureCopy>(texture, hadMips, /*mayHoldOpacity=*/false);
+    copy = std::make_unique<TextureCopy>(texture, hadMips, /*mayNarrow=*/false);
     texture.ReleasePixels();
   }
   return Bind(texture);
@@ -225,11 +233,11 @@ void TextureCopy::AddMips(const Texture& texture) {
   glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-TextureCopy::TextureCopy(const Texture& texture, bool withMips, bool mayHoldOpacity) {
-  Configure(texture, withMips, mayHoldOpacity);
+TextureCopy::TextureCopy(const Texture& texture, bool withMips, bool mayNarrow) {
+  Configure(texture, withMips, mayNarrow);
   _rows = _filledRows = texture.Height();
   glGetError();
-  UploadLevels(texture, _isOpacity);
+  UploadLevels(texture, _form);
   _isDrawable = glGetError() == GL_NO_ERROR;
   if (!_isDrawable) {
     Log::Warning("The graphics driver cannot draw the texture \"" + texture.Name() + "\"");
@@ -243,21 +251,20 @@ bool TextureCopy::CanFillInPieces(const Texture& texture) {
          (texture.Format() == TextureFormat::Rgba32 || texture.Format() == TextureFormat::Alpha8);
 }
 
-TextureCopy& TextureCopy::BeginInPieces(Texture& texture, bool drawnSmall) {
+TextureCopy& TextureCopy::BeginInPieces(Texture& texture, bool drawnSmall, int leftOutLevels) {
   auto& copy = texture.GetDeviceCopy();
   texture.TakeChangedRows();
-  copy = std::unique_ptr<TextureCopy>(new TextureCopy(texture, drawnSmall, InPieces{}));
+  copy = std::unique_ptr<TextureCopy>(new TextureCopy(texture, drawnSmall, leftOutLevels, InPieces{}));
   return static_cast<TextureCopy&>(*copy);
 }
 
-TextureCopy::TextureCopy(const Texture& texture, bool withMips, InPieces) {
-  Configure(texture, withMips, /*mayHoldOpacity=*/true);
+TextureCopy::TextureCopy(const Texture& texture, bool withMips, int leftOutLevels, InPieces) {
+  Configure(texture, withMips, /*mayNarrow=*/true, leftOutLevels);
   _rows = texture.Height();
-  const bool isAlpha = texture.Format() == TextureFormat::Alpha8 || _isOpacity;
   glGetError();
-  for (int level = 0; level <= (_hasMips ? kSmallestGeneratedLevel : 0); ++level) {
-    glTexImage2D(GL_TEXTURE_2D, level, isAlpha ? GL_R8 : GL_RGBA8, std::max(texture.Width() >> level, 1),
-                 std::max(texture.Height() >> level, 1), 0, isAlpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  for (int level = _leftOutLevels; level <= (_hasMips ? kSmallestGeneratedLevel : 0); ++level) {
+    glTexImage2D(GL_TEXTURE_2D, level - _leftOutLevels, InternalFormatOf(_form), std::max(texture.Width() >> level, 1),
+                 std::max(texture.Height() >> level, 1), 0, LayoutOf(_form), GL_UNSIGNED_BYTE, nullptr);
   }
   _isDrawable = glGetError() == GL_NO_ERROR;
   if (!_isDrawable) {
@@ -287,15 +294,14 @@ void TextureCopy::FillBand(const Texture& texture, int first, int count) const {
   const int width = texture.Width();
   const std::size_t rowSize = LevelByteCount(texture.Format(), width, 1);
   const base::ByteView band = texture.Data().subspan(first * rowSize, count * rowSize);
-  const bool isAlpha = texture.Format() == TextureFormat::Alpha8 || _isOpacity;
-  base::Bytes pixels = texture.Format() == TextureFormat::Alpha8 ? base::Bytes(band.begin(), band.end())
-                       : _isOpacity                              ? Opacities(band)
-                                                                 : Premultiplied(band);
-  const int channels = isAlpha ? 1 : 4;
+  base::Bytes pixels = Converted(texture.Format(), _form, band, width, count);
+  const int channels = ChannelsOf(_form);
   int levelWidth = width;
   for (int level = 0;; ++level) {
-    glTexSubImage2D(GL_TEXTURE_2D, level, 0, first, levelWidth, count, isAlpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
-                    pixels.data());
+    if (level >= _leftOutLevels) {
+      glTexSubImage2D(GL_TEXTURE_2D, level - _leftOutLevels, 0, first, levelWidth, count, LayoutOf(_form),
+                      GL_UNSIGNED_BYTE, pixels.data());
+    }
     if (!_hasMips || level == kSmallestGeneratedLevel) return;
     // The rows of the next level that this band holds all of.
     const int nextFirst = first / 2;
@@ -308,21 +314,23 @@ void TextureCopy::FillBand(const Texture& texture, int first, int count) const {
   }
 }
 
-void TextureCopy::Configure(const Texture& texture, bool withMips, bool mayHoldOpacity) {
+void TextureCopy::Configure(const Texture& texture, bool withMips, bool mayNarrow, int leftOutLevels) {
   CountChange();
   glBindTexture(GL_TEXTURE_2D, _name);
   // Sampling that reaches smaller levels before the upload has the driver make room for them at once.
   _hasMips = withMips && texture.WantsGeneratedMips() && texture.GetFilterMode() != FilterMode::Point;
-  SetSampling(texture.GetFilterMode(), _hasMips ? kSmallestGeneratedLevel : texture.MipCount() - 1);
-  // A picture of white shapes, as shadows and panels that vertex colours tint are, samples the same from its opacity
-  // alone, spread over the four channels as the glyphs' pages are, in a quarter of the memory.
-  _isOpacity = mayHoldOpacity && texture.WantsGeneratedMips() && texture.Format() == TextureFormat::Rgba32 &&
-               IsWhiteWhereItShows(texture.Data());
-  if (texture.Format() == TextureFormat::Alpha8 || _isOpacity) {
-    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
-      glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
-    }
+  _leftOutLevels = _hasMips ? std::clamp(leftOutLevels, 0, kSmallestGeneratedLevel) : 0;
+  SetSampling(texture.GetFilterMode(), _hasMips ? kSmallestGeneratedLevel - _leftOutLevels : texture.MipCount() - 1);
+  // Glyphs and narrow forms are spread over the four channels when sampled.
+  if (texture.Format() == TextureFormat::Alpha8) {
+    _form = PixelForm::Opacity;
+  } else if (mayNarrow && texture.WantsGeneratedMips() && texture.Format() == TextureFormat::Rgba32) {
+    _form = NarrowestPixelForm(texture.Data());
   }
+  if (_form == PixelForm::Colour) return;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_RED);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, _form == PixelForm::Grey ? GL_GREEN : GL_RED);
 }
 
 void Sheet::Reserve(Vec2 size) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "engine/drawing/pixel_form.h"
 #include "engine/drawing/texture.h"
 #include "engine/rendering/gl/gl_object.h"
 
@@ -16,13 +17,17 @@ class TextureCopy final : public Texture::DeviceCopy {
   /// The same for a texture about to be drawn into, which then holds all four channels.
   static TextureCopy& BindAsTarget(Texture& texture);
 
-  TextureCopy(const Texture& texture, bool withMips, bool mayHoldOpacity = true);
+  /// Held in the narrowest `PixelForm` that keeps its pixels, unless not `mayNarrow`: a quarter of the memory for
+  /// white shapes and glyphs, spread over the four channels, and half for shades of grey.
+  TextureCopy(const Texture& texture, bool withMips, bool mayNarrow = true);
 
   /// Whether a copy of the texture can be filled a band of rows at a time: a picture of one level, not compressed.
   static bool CanFillInPieces(const Texture& texture);
   /// Makes the texture's copy with no rows filled yet, and its mip levels of our own making when it is `drawnSmall`.
-  /// Until `FillMore` has filled all of them, `Bind` fills the rest before anything draws with it.
-  static TextureCopy& BeginInPieces(Texture& texture, bool drawnSmall);
+  /// Until `FillMore` has filled all of them, `Bind` fills the rest before anything draws with it. A picture drawn
+  /// small enough never to sample its largest levels may leave out that many, `leftOutLevels`: sampled with the same
+  /// coordinates, the copy then gives the pixels it gave with them, in a quarter of the memory for each.
+  static TextureCopy& BeginInPieces(Texture& texture, bool drawnSmall, int leftOutLevels = 0);
   /// Fills the next rows, about `budget` bytes of the picture's, and takes them off it; true once all are filled.
   bool FillMore(Texture& texture, std::size_t& budget);
   bool IsFilled() const { return _filledRows == _rows; }
@@ -37,13 +42,16 @@ class TextureCopy final : public Texture::DeviceCopy {
   /// A picture gets the mip levels of the driver's making only once it is drawn small enough to sample one of them,
   /// so that one drawn at about its size holds no more than its own pixels.
   bool HasMips() const { return _hasMips; }
+  PixelForm Form() const { return _form; }
+  /// How many of the picture's largest levels the copy leaves out.
+  int LeftOutLevels() const { return _leftOutLevels; }
 
  private:
   struct InPieces {};
 
-  TextureCopy(const Texture& texture, bool withMips, InPieces);
+  TextureCopy(const Texture& texture, bool withMips, int leftOutLevels, InPieces);
   /// Binds it and sets how it samples and what it holds, before any level is given.
-  void Configure(const Texture& texture, bool withMips, bool mayHoldOpacity);
+  void Configure(const Texture& texture, bool withMips, bool mayNarrow, int leftOutLevels = 0);
   void AddMips(const Texture& texture);
   /// The rows `[first, first + count)` of every level that it has, from the picture's first level.
   void FillBand(const Texture& texture, int first, int count) const;
@@ -51,8 +59,8 @@ class TextureCopy final : public Texture::DeviceCopy {
   TextureName _name;
   bool _isDrawable = true;
   bool _hasMips = false;
-  /// Holds only the opacity of a picture that is white wherever it shows.
-  bool _isOpacity = false;
+  PixelForm _form = PixelForm::Colour;
+  int _leftOutLevels = 0;
   std::uint64_t _revision = 0;
   /// Of the first level, filled from the top.
   int _filledRows = 0;
