@@ -290,9 +290,10 @@ class SettledOwnPages {
 };
 
 /// The same by way of the menu and a feature screen between matches, each of `FeatureVisits` in turn. Their windows
-/// and pictures are made and freed again and again. Every frame is drawn but those of a match's moves, which would take
-/// most of the run: the match screen is drawn as it opens, and the result screen as it comes. A run whose memory is
-/// already far past the limit stops there rather than take an hour to say so.
+/// and pictures are made and freed again and again. The most is read with each screen open and at the menu after each
+/// match. Every frame is drawn but those of a match's moves, which would take most of the run: the match screen is
+/// drawn as it opens, and the result screen as it comes. A run whose memory is already far past the limit stops there
+/// rather than take an hour to say so.
 MEASUREMENT(MemoryWithFeatureScreens) {
   constexpr int kMatches = 200;
   constexpr int kSettlingMatches = 20;
@@ -308,7 +309,10 @@ MEASUREMENT(MemoryWithFeatureScreens) {
   int played = 0;
   for (int match = 1; match <= kMatches && most < hopelessMiB; ++match, ++played) {
     const std::size_t turn = (match - 1) % visits.size();
-    if (visits[turn].second()) ++visited[turn];
+    if (visits[turn].second()) {
+      ++visited[turn];
+      most = std::max(most, ResidentMiB(getpid()));
+    }
     BackToMenu(game, visits[turn].first);
     game.StartLevel();
     Undrawn(game, [] { test::PlayToEnd(); });
