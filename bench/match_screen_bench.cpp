@@ -306,6 +306,7 @@ MEASUREMENT(MemoryWithFeatureScreens) {
   const double hopelessMiB = bareMiB + 80 + 200;
   SettledOwnPages ownPages;
   double most = 0;
+  double mostAtTheMenu = 0;
   int played = 0;
   for (int match = 1; match <= kMatches && most < hopelessMiB; ++match, ++played) {
     const std::size_t turn = (match - 1) % visits.size();
@@ -318,11 +319,13 @@ MEASUREMENT(MemoryWithFeatureScreens) {
     Undrawn(game, [] { test::PlayToEnd(); });
     game.PlayToResultScreen();
     game.EscapeAndAwait(shell::Constants::ScreenId::MainScreen);
-    most = std::max(most, ResidentMiB(getpid()));
+    mostAtTheMenu = std::max(mostAtTheMenu, ResidentMiB(getpid()));
+    most = std::max(most, mostAtTheMenu);
     ownPages.Read(game, match, kSettlingMatches);
   }
   Report("memory over matches, menus and feature screens", MiB(most),
          AtMostAbove(MiB(80), "the bare program", MiB(bareMiB)));
+  Report("  the most at the menu after a match", MiB(mostAtTheMenu), Beside("the bare program", MiB(bareMiB)));
   Report("  matches played, stopping at 280 MiB over the bare program", Count(played), AtLeast(Count(kMatches)));
   if (played >= kSettlingMatches) {
     Report("  after them, its own pages at the still menu, median of the last 10", MiB(ownPages.Latest()),
