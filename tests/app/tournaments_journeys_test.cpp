@@ -42,6 +42,7 @@
 #include "tournaments/ui/leaderboards/tournament_users_info_data_list.h"
 #include "tournaments/ui/leaderboards/tournaments_leaderboards_screen.h"
 #include "tournaments/ui/popups/tournaments_tutorial_pop_up.h"
+#include "tournaments/ui/tournaments_ui_controller.h"
 #include "tournaments/ui/widget/tournaments_widget_controller.h"
 #include "tournaments/ui/widget/widget_animation_state.h"
 #include "tournaments/ui/widget/widget_leaderboard_view.h"
@@ -185,6 +186,25 @@ TEST_F(TournamentsJourneys, ATournamentThatGoesAsItsScreenOpensIsNotRead) {
   tournaments::TournamentsController::Instance()->EventController().ClearCurrentTournament();
   RunSeconds(2);
   EXPECT_NE(ActiveScreen(), "tournaments_calibration");
+}
+
+// A reply may clear the tournament, which frees it, while its tutorial shows (over the menu here, as the screens under
+// it leave with the tournament): the pages turn on, and what they report names the tournament it opened with.
+TEST_F(TournamentsJourneys, ATutorialWhoseTournamentGoesTurnsItsPagesByTheNameItOpenedWith) {
+  BootToMenu(12);
+  RunSeconds(3);
+  const auto root = tournaments::TournamentsController::Instance();
+  dynamic_cast<tournaments::TournamentsUiController&>(root->UiController()).ShowTutorialPopUp();
+  AwaitScreen("tournaments_tutorial_popup");
+  const std::string name = AnalyticsEvents("tournaments_screen").back()["id"];
+  root->EventController().ClearCurrentTournament();
+  Tap(FindNode("panel/button"));
+  RunSeconds(0.6);
+  const auto actions = AnalyticsEvents("tournaments_screen_action");
+  const auto turned = std::ranges::find_if(
+      actions, [](const auto& event) { return event["screen"] == "tr_onboarding1" && event["action"] == "continue"; });
+  ASSERT_NE(turned, actions.end());
+  EXPECT_EQ((*turned)["id"], name);
 }
 
 TEST_F(TournamentsJourneys, TheBannerOpensCalibrationWithThreeGamesLeft) {

@@ -14,20 +14,24 @@ using Analytics = TournamentsAnalytics;
 constexpr auto kScreen = Analytics::PopupType::tr_onboarding;
 }  // namespace
 
+bool TournamentsTutorialPopUpVc::IsSettingsValid() const {
+  const TournamentsController* root = Settings() && Settings()->Services ? Settings()->Services->Root() : nullptr;
+  return root && Settings()->Tournament && Settings()->Tournament == root->CurrentTournament();
+}
+
 void TournamentsTutorialPopUpVc::OnOpen() {
   _step = 1;
-  if (IsSettingsValid())
-    Analytics::TournamentScreenWithStep(Settings()->Tournament->Name(), kScreen, Settings()->Placement, 1);
+  _tournamentName = IsSettingsValid() ? std::optional(Settings()->Tournament->Name()) : std::nullopt;
+  if (_tournamentName) Analytics::TournamentScreenWithStep(*_tournamentName, kScreen, Settings()->Placement, 1);
 }
 
 void TournamentsTutorialPopUpVc::SendOnBoardingStep(int stepNumber, int fromPage) {
   _step = stepNumber;
-  if (!IsSettingsValid() || stepNumber == fromPage) return;
-  const std::string& name = Settings()->Tournament->Name();
+  if (!Settings() || !_tournamentName || stepNumber == fromPage) return;
   Analytics::TournamentScreenActionWithStep(
-      name, kScreen, fromPage < stepNumber ? Analytics::CloseAction::continue_ : Analytics::CloseAction::back,
-      fromPage);
-  Analytics::TournamentScreenWithStep(name, kScreen, Settings()->Placement, stepNumber);
+      *_tournamentName, kScreen,
+      fromPage < stepNumber ? Analytics::CloseAction::continue_ : Analytics::CloseAction::back, fromPage);
+  Analytics::TournamentScreenWithStep(*_tournamentName, kScreen, Settings()->Placement, stepNumber);
 }
 
 void TournamentsTutorialPopUpVc::OnSubscribe() {
@@ -42,10 +46,9 @@ void TournamentsTutorialPopUpVc::OnSubscribe() {
 }
 
 void TournamentsTutorialPopUpVc::ClosePopUp() {
-  if (IsSettingsValid()) {
+  if (Settings() && _tournamentName) {
     const int pages = Settings()->Pages ? static_cast<int>(Settings()->Pages->Pages.size()) : 0;
-    Analytics::TournamentScreenActionWithStep(Settings()->Tournament->Name(), kScreen, Analytics::CloseAction::ok,
-                                              pages);
+    Analytics::TournamentScreenActionWithStep(*_tournamentName, kScreen, Analytics::CloseAction::ok, pages);
   }
   SlidedPopUpVc::ClosePopUp();
 }

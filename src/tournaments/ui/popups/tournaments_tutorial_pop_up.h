@@ -18,7 +18,9 @@ namespace tessaly::tournaments {
 class TournamentsTutorialPopUpVc final : public TournamentsSlidedPopUpVcBase<TournamentWithStepsSettings> {
  public:
   std::string ScreenId() const override { return "tournaments_tutorial_popup"; }
-  bool IsSettingsValid() const override { return Settings() && Settings()->Tournament; }
+  /// While the tournament it was opened for is still the current one: a reply may replace or clear that one, which
+  /// frees it, while the tutorial shows.
+  bool IsSettingsValid() const override;
 
  protected:
   void OnOpen() override;
@@ -32,6 +34,8 @@ class TournamentsTutorialPopUpVc final : public TournamentsSlidedPopUpVcBase<Tou
 
  private:
   int _step = 1;
+  /// Kept at the opening, for what is sent once the tournament may have been freed.
+  std::optional<std::string> _tournamentName;
 };
 
 /// Sets a tutorial page's text to the settings' key for its slide, when it starts.
