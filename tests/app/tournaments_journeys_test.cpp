@@ -296,6 +296,21 @@ TEST_F(TournamentsJourneys, AfterThreeWinsTheCalibrationPassedPopUpShowsOverTheR
   TapAndAwait("buttons/main", "main_screen");
 }
 
+// The same for the pop-up of a passed calibration, which nothing holds the tournament for.
+TEST_F(TournamentsJourneys, ACalibrationPassedPopUpWhoseTournamentGoesClosesByTheNameItOpenedWith) {
+  BootToTournaments();
+  Qualify();
+  const std::string name = AnalyticsEvents("tournaments_screen").back()["id"];
+  tournaments::TournamentsController::Instance()->EventController().ClearCurrentTournament();
+  PressBack();
+  RunSeconds(1);
+  const auto actions = AnalyticsEvents("tournaments_screen_action");
+  const auto closed = std::ranges::find_if(
+      actions, [](const auto& event) { return event["screen"] == "tr_event_calibration" && event["action"] == "ok"; });
+  ASSERT_NE(closed, actions.end());
+  EXPECT_EQ((*closed)["id"], name);
+}
+
 TEST_F(TournamentsJourneys, AfterCalibrationTheBannerOpensTheBoardAtThePlayersHighlightedRow) {
   BootToTournaments();
   Qualify();

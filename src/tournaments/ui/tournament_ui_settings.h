@@ -12,8 +12,9 @@ namespace tessaly::tournaments {
 
 class TournamentEvent;
 
-/// What a tournament screen or pop-up is opened with. The tournament is the lifecycle's current one, which outlives
-/// the window's settings: they are dropped when it hides.
+/// What a tournament screen or pop-up is opened with. The tournament is the lifecycle's current one as the window
+/// opens; a reply may clear or replace it, which frees it, while the window shows, so a window keeps what it sends
+/// later (the tournament's name) from the opening. The settings are dropped when it hides.
 struct TournamentUISettings {
   /// What the window reaches of the module and the application; the windows that open it set it.
   TournamentsServicesPtr Services;

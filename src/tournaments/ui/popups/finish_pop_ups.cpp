@@ -33,8 +33,8 @@ void FinishPopUpBase<TSettings>::Describe(base::Fields& fields) {
 template <class TSettings>
 void FinishPopUpBase<TSettings>::Open(TSettings settings) {
   _settings = std::move(settings);
-  if (IsSettingsValid())
-    Analytics::TournamentScreen(_settings->Tournament->Name(), AnalyticsPopUpType(), _settings->Placement, -1);
+  _tournamentName = IsSettingsValid() ? std::optional(_settings->Tournament->Name()) : std::nullopt;
+  if (_tournamentName) Analytics::TournamentScreen(*_tournamentName, AnalyticsPopUpType(), _settings->Placement, -1);
 }
 
 template <class TSettings>
@@ -59,8 +59,8 @@ void FinishPopUpBase<TSettings>::OnUnsubscribe() {
 
 template <class TSettings>
 void FinishPopUpBase<TSettings>::OnButton() {
-  if (IsSettingsValid())
-    Analytics::TournamentScreenAction(_settings->Tournament->Name(), AnalyticsPopUpType(), Analytics::CloseAction::ok);
+  if (_tournamentName)
+    Analytics::TournamentScreenAction(*_tournamentName, AnalyticsPopUpType(), Analytics::CloseAction::ok);
   RequestClickSound(_settings ? _settings->Services : nullptr);
   _manager->Back();
 }

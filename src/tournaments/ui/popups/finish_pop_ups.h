@@ -46,6 +46,9 @@ class FinishPopUpBase : public ui::AbstractWindowViewController, public ui::IOpe
 
   base::Ref<engine::Button> _actionButton;
   base::Ref<engine::Canvas> _windowCanvas;
+  /// Kept at the opening when the settings were valid, for the button's analytics: a reply may clear the tournament,
+  /// which frees it, while the pop-up shows.
+  std::optional<std::string> _tournamentName;
 };
 
 /// The end of a tournament with the one medal won.
