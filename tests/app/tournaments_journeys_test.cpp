@@ -65,6 +65,13 @@ class TournamentsJourneys : public TournamentsJourney {
   static tournaments::TournamentEvent& Current() {
     return *tournaments::TournamentsController::Instance()->CurrentTournament();
   }
+  /// The tournament that the first report of `action` on `screen` names, or nothing when there is none.
+  static std::optional<std::string> TournamentOfAction(std::string_view screen, std::string_view action) {
+    for (const auto& event : AnalyticsEvents("tournaments_screen_action")) {
+      if (event["screen"] == screen && event["action"] == action) return std::string(event["id"]);
+    }
+    return std::nullopt;
+  }
   static const tournaments::TournamentsLeaderboardsScreenView& Screen() {
     return FindComponent<tournaments::TournamentsLeaderboardsScreenView>("screen");
   }
@@ -200,11 +207,7 @@ TEST_F(TournamentsJourneys, ATutorialWhoseTournamentGoesTurnsItsPagesByTheNameIt
   root->EventController().ClearCurrentTournament();
   Tap(FindNode("panel/button"));
   RunSeconds(0.6);
-  const auto actions = AnalyticsEvents("tournaments_screen_action");
-  const auto turned = std::ranges::find_if(
-      actions, [](const auto& event) { return event["screen"] == "tr_onboarding1" && event["action"] == "continue"; });
-  ASSERT_NE(turned, actions.end());
-  EXPECT_EQ((*turned)["id"], name);
+  EXPECT_EQ(TournamentOfAction("tr_onboarding1", "continue"), name);
 }
 
 TEST_F(TournamentsJourneys, TheBannerOpensCalibrationWithThreeGamesLeft) {
@@ -304,11 +307,7 @@ TEST_F(TournamentsJourneys, ACalibrationPassedPopUpWhoseTournamentGoesClosesByTh
   tournaments::TournamentsController::Instance()->EventController().ClearCurrentTournament();
   PressBack();
   RunSeconds(1);
-  const auto actions = AnalyticsEvents("tournaments_screen_action");
-  const auto closed = std::ranges::find_if(
-      actions, [](const auto& event) { return event["screen"] == "tr_event_calibration" && event["action"] == "ok"; });
-  ASSERT_NE(closed, actions.end());
-  EXPECT_EQ((*closed)["id"], name);
+  EXPECT_EQ(TournamentOfAction("tr_event_calibration", "ok"), name);
 }
 
 TEST_F(TournamentsJourneys, AfterCalibrationTheBannerOpensTheBoardAtThePlayersHighlightedRow) {
