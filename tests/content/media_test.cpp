@@ -41,6 +41,16 @@ class MediaTest : public test::ContentTest {
     return texture->AlphaAt((sprite.Region().Min() + engine::Vec2{x + 0.5f, y + 0.5f}) / texture->Size());
   }
 
+  /// Each group's pictures share a page, and no two groups do.
+  static void ExpectPages(engine::Bundle& bundle, const std::vector<std::vector<std::string>>& groups) {
+    const auto textureOf = [&](const std::string& name) { return bundle.Load<Sprite>(name)->GetTexture(); };
+    for (std::size_t group = 0; group < groups.size(); ++group) {
+      for (const std::string& name : groups[group]) EXPECT_EQ(textureOf(name), textureOf(groups[group][0])) << name;
+      for (std::size_t other = 0; other < group; ++other)
+        EXPECT_NE(textureOf(groups[group][0]), textureOf(groups[other][0])) << groups[group][0];
+    }
+  }
+
  private:
   std::optional<engine::Application> _application;
 };
@@ -98,15 +108,8 @@ TEST_F(MediaTest, APageHoldsThePicturesOfOneFolderOfItsBundle) {
                      {"server/event.bundle/back.svg", Svg("", kTopHalf)},
                      {"server/event.bundle/front.svg", Svg("", kTopHalf)}}),
               IsEmpty());
-  const auto builtin = Open();
-  EXPECT_EQ(builtin->Load<Sprite>("ui/a")->GetTexture(), builtin->Load<Sprite>("ui/deep/b")->GetTexture());
-  const auto event = Open("server/event.bundle");
-  const auto textureOf = [&](const std::string& name) { return event->Load<Sprite>(name)->GetTexture(); };
-  EXPECT_EQ(textureOf("scene/tree"), textureOf("scene/deep/bush"));
-  EXPECT_EQ(textureOf("back"), textureOf("front"));
-  EXPECT_NE(textureOf("widget/gift"), textureOf("scene/tree"));
-  EXPECT_NE(textureOf("widget/gift"), textureOf("back"));
-  EXPECT_NE(textureOf("scene/tree"), textureOf("back"));
+  ExpectPages(*Open(), {{"ui/a", "ui/deep/b"}});
+  ExpectPages(*Open("server/event.bundle"), {{"scene/tree", "scene/deep/bush"}, {"back", "front"}, {"widget/gift"}});
 }
 
 TEST_F(MediaTest, WhiteGreyAndColouredPicturesOfAFolderKeepToPagesOfTheirOwn) {
@@ -120,14 +123,7 @@ TEST_F(MediaTest, WhiteGreyAndColouredPicturesOfAFolderKeepToPagesOfTheirOwn) {
                      {"ui/tile.svg", filled("#3080e0")},
                      {"ui/badge.svg", filled("red")}}),
               IsEmpty());
-  const auto bundle = Open();
-  const auto textureOf = [&](const std::string& name) { return bundle->Load<Sprite>(name)->GetTexture(); };
-  EXPECT_EQ(textureOf("ui/glow"), textureOf("ui/shadow"));
-  EXPECT_EQ(textureOf("ui/flag"), textureOf("ui/pole"));
-  EXPECT_EQ(textureOf("ui/tile"), textureOf("ui/badge"));
-  EXPECT_NE(textureOf("ui/glow"), textureOf("ui/flag"));
-  EXPECT_NE(textureOf("ui/flag"), textureOf("ui/tile"));
-  EXPECT_NE(textureOf("ui/tile"), textureOf("ui/glow"));
+  ExpectPages(*Open(), {{"ui/glow", "ui/shadow"}, {"ui/flag", "ui/pole"}, {"ui/tile", "ui/badge"}});
 }
 
 TEST_F(MediaTest, EachSourceReachesItsPlace) {
