@@ -1,5 +1,8 @@
 #include "base/unicode.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
@@ -14,6 +17,15 @@ UChar32 Decode(std::string_view text, std::size_t& offset) {
   UChar32 character = 0;
   U8_NEXT(text.data(), offset, text.size(), character);
   return character;
+}
+
+/// Whether the eight bytes at `offset` are all inside the text and all ASCII.
+bool IsAsciiWordAt(std::string_view text, std::size_t offset) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080;
+  std::uint64_t word = 0;
+  if (text.size() - offset < sizeof word) return false;
+  std::memcpy(&word, text.data() + offset, sizeof word);
+  return (word & kHighBits) == 0;
 }
 
 template <class Cost>
@@ -60,8 +72,10 @@ void AppendUtf8(std::string& text, char32_t character) {
 
 bool IsValidUtf8(std::string_view text) {
   for (std::size_t offset = 0; offset < text.size();) {
-    // Most text is ASCII, which needs no decoding.
-    if (U8_IS_SINGLE(text[offset])) {
+    // Most text is ASCII, which needs no decoding, and is passed over a word at a time where it can be.
+    if (IsAsciiWordAt(text, offset)) {
+      offset += sizeof(std::uint64_t);
+    } else if (U8_IS_SINGLE(text[offset])) {
       ++offset;
     } else if (Decode(text, offset) < 0) {
       return false;

@@ -55,6 +55,15 @@ TEST(Unicode, NeverCutsInsideACharacter) {
   EXPECT_FALSE(IsValidUtf8("\xC0\x80"));
 }
 
+TEST(Unicode, FindsAMalformedSequenceAfterAnyRunOfAscii) {
+  for (std::size_t run = 0; run <= 17; ++run) {
+    const std::string ascii(run, 'a');
+    EXPECT_TRUE(IsValidUtf8(ascii + "é" + ascii)) << run;
+    EXPECT_FALSE(IsValidUtf8(ascii + "\xC0\x80" + ascii)) << run;
+    EXPECT_FALSE(IsValidUtf8(ascii + "\xE2\x82")) << run;
+  }
+}
+
 TEST(Unicode, MapsCaseByLanguage) {
   EXPECT_EQ(ToUpper("iß"), "ISS");
   EXPECT_EQ(ToUpper("i", "tr"), "İ");

@@ -186,7 +186,7 @@ struct ValueCodec<std::string> {
   static void Write(WriteCursor& out, const std::string& text) { ZorSerializer::SerializeString(out, text); }
 
   static bool Read(ReadCursor& in, std::string& text) {
-    text = ZorSerializer::DeserializeString(in);
+    ZorSerializer::DeserializeString(in, text);
     return !text.empty();
   }
 };

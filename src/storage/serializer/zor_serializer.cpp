@@ -93,8 +93,14 @@ void ZorSerializer::SerializeString(WriteCursor& out, std::string_view text) {
   out.Put(base::AsBytes(text));
 }
 
-std::string ZorSerializer::DeserializeString(ReadCursor& in) {
-  return base::SanitizeUtf8(base::AsText(in.Take(DeserializeCount(in))));
+void ZorSerializer::DeserializeString(ReadCursor& in, std::string& text) {
+  const std::string_view stored = base::AsText(in.Take(DeserializeCount(in)));
+  // Valid text, as nearly all is, is copied straight into the buffer that `text` has.
+  if (base::IsValidUtf8(stored)) {
+    text.assign(stored);
+  } else {
+    text = base::SanitizeUtf8(stored);
+  }
 }
 
 void ZorSerializer::SerializeCount(WriteCursor& out, std::size_t count, std::string_view kind) {

@@ -29,8 +29,8 @@ class ZorSerializer {
   static SerializationDescription DeserializeDescription(ReadCursor& in, std::size_t length);
 
   static void SerializeString(WriteCursor& out, std::string_view text);
-  /// Malformed UTF-8 becomes U+FFFD.
-  static std::string DeserializeString(ReadCursor& in);
+  /// Reads into `text`. Malformed UTF-8 becomes U+FFFD.
+  static void DeserializeString(ReadCursor& in, std::string& text);
   /// Writes the length of a collection. `kind` names it in the error for one that is too long.
   static void SerializeCount(WriteCursor& out, std::size_t count, std::string_view kind);
   static std::size_t DeserializeCount(ReadCursor& in) { return in.TakeNumber<std::uint16_t>(); }
