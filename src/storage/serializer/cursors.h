@@ -71,7 +71,13 @@ class ReadCursor {
 
   /// What the records are read against; null reads their fields in declared order. It must outlive the reads.
   const SerializationDescription* Description() const { return _description; }
-  void SetDescription(const SerializationDescription* description) { _description = description; }
+  /// Whether the description is the one that the reader's own schemas write, byte for byte: each class then lists
+  /// the fields that its record declares, in their order.
+  bool IsOwnDescription() const { return _isOwnDescription; }
+  void SetDescription(const SerializationDescription* description, bool isOwn = false) {
+    _description = description;
+    _isOwnDescription = description && isOwn;
+  }
 
   void Skip(std::size_t size) { _offset += size; }
   /// Moves past the next bytes when they are `expected`, and answers whether they were.
@@ -105,6 +111,7 @@ class ReadCursor {
   std::size_t _offset = 0;
   SerializerModel _model;
   const SerializationDescription* _description = nullptr;
+  bool _isOwnDescription = false;
   int _depth = 0;
   std::size_t _workLeft;
 };

@@ -73,7 +73,8 @@ class GeneratedContainer {
     static const container_frame::OwnDescription own(GeneratedClass<Record, Model>::SerializeDescriptionClasses());
     ReadCursor in(bytes, Model);
     std::optional<SerializationDescription> stored;
-    in.SetDescription(&container_frame::ReadPrefix(in, own, stored));
+    const SerializationDescription& classes = container_frame::ReadPrefix(in, own, stored);
+    in.SetDescription(&classes, &classes == &own.classes);
     return DeserializeContent(in);
   }
 

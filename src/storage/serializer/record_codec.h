@@ -53,6 +53,12 @@ struct RecordCodec<Record, RecordSchema<Attribute, Declared...>> {
       base::CheckRecord(record);
       return true;
     }
+    if (in.IsOwnDescription()) {
+      // The stored fields are the declared ones in their order, so none needs looking up.
+      (TryReadField<Declared>(in, record, Declared::FieldIndex), ...);
+      base::CheckRecord(record);
+      return true;
+    }
     const SerializationDescriptionClass* stored = in.Description()->GetClass(Attribute::ClassId);
     if (!stored) {
       ZorSerializer::CheckMissingDescription(in.Model(), typeid(Record));
