@@ -43,6 +43,19 @@ class PainterTest : public test::EngineTest {
     return image;
   }
 
+  /// A camera far off the screen that films into `film`, which a picture at `shownAt` shows. Its node is the studio,
+  /// where what it films goes.
+  TextureCamera& AddFilmedStudio(const base::Ref<Texture>& film, Vec2 shownAt) {
+    Node& shown = Node::Create("shown", &canvas);
+    shown.SetAnchoredPosition(shownAt);
+    shown.AddComponent<RawImage>().SetTexture(film);
+    Node& studio = Node::Create("studio", &canvas);
+    studio.SetAnchoredPosition({0, 10000});
+    TextureCamera& camera = studio.AddComponent<TextureCamera>();
+    camera.SetTargetTexture(film);
+    return camera;
+  }
+
   /// White in the top-left quarter, and clear elsewhere.
   static base::Ref<Sprite> MakeCornerSprite() {
     Picture picture = Picture::Filled(16, 16, {0, 255, 0, 0});
@@ -312,14 +325,8 @@ TEST_F(PainterTest, ACameraFilmsOffScreenIntoATransparentTexture) {
 TEST_F(PainterTest, ACameraThatFilmsTheSamePictureAgainLeavesItsTextureAsItIs) {
   test::UseOffscreenRenderer();
   const auto film = CreateAsset<Texture>(32, 32);
-  Node& shown = Node::Create("shown", &canvas);
-  shown.SetAnchoredPosition({0, 200});
-  shown.AddComponent<RawImage>().SetTexture(film);
-  Node& studio = Node::Create("studio", &canvas);
-  studio.SetAnchoredPosition({0, 10000});
-  TextureCamera& camera = studio.AddComponent<TextureCamera>();
-  camera.SetTargetTexture(film);
-  Image& actor = AddImage(studio, kRed, {-25, 25}, {50, 50});
+  TextureCamera& camera = AddFilmedStudio(film, {0, 200});
+  Image& actor = AddImage(camera.GetNode(), kRed, {-25, 25}, {50, 50});
   const auto revision = [&] { return static_cast<gl::TextureCopy&>(*film->GetDeviceCopy()).Revision(); };
   ExpectPixels({{{-25, 225}, kRed}});
   const std::uint64_t still = revision();
@@ -544,14 +551,8 @@ TEST_F(KeptScreenTest, APictureThatNoFrameDrawsForAWhileLetsGoOfItsCopyAndComesB
   other.SetSprite(Sprite::Create(madeInMemory));
   // And one that a camera films off the screen, for a picture that shows its film.
   const auto filmedFromFile = Texture::DecodeWhenDrawn(file);
-  const auto film = CreateAsset<Texture>(64, 64);
-  Node& shownFilm = Node::Create("film", &canvas);
-  shownFilm.SetAnchoredPosition({0, 150});
-  shownFilm.AddComponent<RawImage>().SetTexture(film);
-  Node& studio = Node::Create("studio", &canvas);
-  studio.SetAnchoredPosition({0, 10000});
-  studio.AddComponent<TextureCamera>().SetTargetTexture(film);
-  AddImage(studio, Color::White(), {}, {60, 40}).SetSprite(Sprite::Create(filmedFromFile));
+  TextureCamera& camera = AddFilmedStudio(CreateAsset<Texture>(64, 64), {0, 150});
+  AddImage(camera.GetNode(), Color::White(), {}, {60, 40}).SetSprite(Sprite::Create(filmedFromFile));
   RunUntil([&] { return drawnCount > 1 && filmedFromFile->GetDeviceCopy(); });
   RunFrames();
   const Picture before = Shown();
