@@ -57,7 +57,7 @@ base::Ref<Texture> Texture::DecodeInBackground(base::Bytes file) {
 }
 
 void Texture::StartDecoding() {
-  if (!_source || !_data.empty() || !_source->task.IsDone() || _source->picture) return;
+  if (!_source || !_data.empty() || _source->task || _source->picture) return;
   const std::shared_ptr<Source> source = _source;
   source->task = base::RunTask([source] {
     source->picture = Picture::Decode(source->file);

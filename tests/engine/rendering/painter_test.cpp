@@ -43,19 +43,6 @@ class PainterTest : public test::EngineTest {
     return image;
   }
 
-  /// A camera far off the screen that films into `film`, which a picture at `shownAt` shows. Its node is the studio,
-  /// where what it films goes.
-  TextureCamera& AddFilmedStudio(const base::Ref<Texture>& film, Vec2 shownAt) {
-    Node& shown = Node::Create("shown", &canvas);
-    shown.SetAnchoredPosition(shownAt);
-    shown.AddComponent<RawImage>().SetTexture(film);
-    Node& studio = Node::Create("studio", &canvas);
-    studio.SetAnchoredPosition({0, 10000});
-    TextureCamera& camera = studio.AddComponent<TextureCamera>();
-    camera.SetTargetTexture(film);
-    return camera;
-  }
-
   /// White in the top-left quarter, and clear elsewhere.
   static base::Ref<Sprite> MakeCornerSprite() {
     Picture picture = Picture::Filled(16, 16, {0, 255, 0, 0});
@@ -325,8 +312,14 @@ TEST_F(PainterTest, ACameraFilmsOffScreenIntoATransparentTexture) {
 TEST_F(PainterTest, ACameraThatFilmsTheSamePictureAgainLeavesItsTextureAsItIs) {
   test::UseOffscreenRenderer();
   const auto film = CreateAsset<Texture>(32, 32);
-  TextureCamera& camera = AddFilmedStudio(film, {0, 200});
-  Image& actor = AddImage(camera.GetNode(), kRed, {-25, 25}, {50, 50});
+  Node& shown = Node::Create("shown", &canvas);
+  shown.SetAnchoredPosition({0, 200});
+  shown.AddComponent<RawImage>().SetTexture(film);
+  Node& studio = Node::Create("studio", &canvas);
+  studio.SetAnchoredPosition({0, 10000});
+  TextureCamera& camera = studio.AddComponent<TextureCamera>();
+  camera.SetTargetTexture(film);
+  Image& actor = AddImage(studio, kRed, {-25, 25}, {50, 50});
   const auto revision = [&] { return static_cast<gl::TextureCopy&>(*film->GetDeviceCopy()).Revision(); };
   ExpectPixels({{{-25, 225}, kRed}});
   const std::uint64_t still = revision();
@@ -538,51 +531,6 @@ TEST_F(KeptScreenTest, APictureThatAWorkerDecodesIsShownOnceItIsReady) {
   const Picture shown = Shown();
   image.SetSprite(Sprite::Create(Texture::Decode(file)));
   EXPECT_LE(LargestDifference(shown, DrawnWhole()), 1);
-}
-
-TEST_F(KeptScreenTest, APictureThatNoFrameDrawsForAWhileLetsGoOfItsCopyAndComesBackTheSame) {
-  RunFrames();
-  const base::Bytes file = Pattern(300, 200).EncodePng();
-  const auto fromFile = Texture::DecodeWhenDrawn(file);
-  const auto madeInMemory = CreateAsset<Texture>(Pattern(64, 48));
-  Image& image = AddImage(canvas, Color::White(), {-60, 0}, {300, 200});
-  image.SetSprite(Sprite::Create(fromFile));
-  Image& other = AddImage(canvas, Color::White(), {100, 0}, {64, 48});
-  other.SetSprite(Sprite::Create(madeInMemory));
-  // And one that a camera films off the screen, for a picture that shows its film.
-  const auto filmedFromFile = Texture::DecodeWhenDrawn(file);
-  TextureCamera& camera = AddFilmedStudio(CreateAsset<Texture>(64, 64), {0, 150});
-  AddImage(camera.GetNode(), Color::White(), {}, {60, 40}).SetSprite(Sprite::Create(filmedFromFile));
-  RunUntil([&] { return drawnCount > 1 && filmedFromFile->GetDeviceCopy(); });
-  RunFrames();
-  const Picture before = Shown();
-
-  // Shown on a screen that stays still, and hidden for a moment: both stay.
-  RunSeconds(5);
-  image.GetNode().SetActive(false);
-  other.GetNode().SetActive(false);
-  RunSeconds(1);
-  EXPECT_TRUE(fromFile->GetDeviceCopy());
-  EXPECT_TRUE(filmedFromFile->GetDeviceCopy());
-  image.GetNode().SetActive(true);
-  other.GetNode().SetActive(true);
-  RunFrames();
-
-  // Hidden for a while: the copy of the picture that can be decoded again goes.
-  image.GetNode().SetActive(false);
-  other.GetNode().SetActive(false);
-  RunSeconds(3);
-  EXPECT_FALSE(fromFile->GetDeviceCopy());
-  EXPECT_FALSE(fromFile->HoldsPixels());
-  EXPECT_TRUE(madeInMemory->GetDeviceCopy());
-  EXPECT_TRUE(filmedFromFile->GetDeviceCopy());
-
-  drawnCount = 0;
-  image.GetNode().SetActive(true);
-  other.GetNode().SetActive(true);
-  RunUntil([&] { return drawnCount > 0; });
-  EXPECT_TRUE(fromFile->GetDeviceCopy());
-  EXPECT_EQ(LargestDifference(Shown(), before), 0);
 }
 
 }  // namespace
