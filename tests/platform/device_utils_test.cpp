@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/errors.h"
 #include "core/screen/screen_utils.h"
 #include "engine/device/device.h"
 #include "engine/native/native_classes.h"
@@ -56,6 +57,10 @@ TEST_F(DeviceUtilsTest, TheStandInsAnswerEveryCall) {
   EXPECT_EQ(utils.SecondsFromLastCrash(), -1);
   EXPECT_FALSE(utils.IsStreamMute(3));
   EXPECT_GT(utils.GetStreamVolume(3), 0);
+  // The plug-in has no token of remote notifications; a caller that asks is told so.
+  EXPECT_THAT([&] { utils.GetRemoteNotificationsToken(); },
+              testing::ThrowsMessage<base::InvalidOperationError>(
+                  testing::StrEq("Method GetRemoteNotificationsToken is not implemented for current platform.")));
   EXPECT_FALSE(ZorStaticUtils::IsDarkMode());
   EXPECT_FALSE(ZorStaticUtils::IsDebugBuild());
   EXPECT_TRUE(Service<IZorAppController>().IsConsentAccepted());
