@@ -1,0 +1,105 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/bytes.h"
+#include "net/packages/package_store.h"
+
+namespace tessaly::net {
+
+/// One package of a feature as the kit keeps it. A feature's own stored index maps to these and back; the kit never
+/// stores them itself, so no feature's record changes its form.
+struct PackageEntry {
+  /// The installed file's name in the folder, which is also the entry's key.
+  std::string name;
+  /// The installed version; none while only a pending version is kept.
+  std::optional<std::string> version;
+  /// A newer version kept beside the installed file until the next start's upkeep moves it into place.
+  std::optional<std::string> pendingVersion;
+  /// The pending file's name in the folder: the feature's own naming of it, kept as its record has it.
+  std::string pendingFile;
+
+  bool operator==(const PackageEntry&) const = default;
+};
+
+/// Why a package could not be kept, or that it was.
+enum class KeepOutcome {
+  /// Installed, and announced to whoever waits for it.
+  Kept,
+  /// Written beside the installed version, which stays in use until the next start.
+  Pending,
+  /// The disk or the index's save refused it: reported, not announced, and fetched again on the retry schedule.
+  WriteFailed,
+  /// The bytes fail the feature's check: reported, forgotten, their files removed, and fetched again.
+  CheckFailed,
+  /// The same version failed its check as often in a row as the policy allows: left until its next version, with one
+  /// report.
+  GivenUp,
+};
+
+/// True for the outcomes after which the package may be announced.
+inline bool IsKept(KeepOutcome outcome) {
+  return outcome == KeepOutcome::Kept || outcome == KeepOutcome::Pending;
+}
+
+/// What a feature says about how its packages are kept: its folder, its check and its limit, as data.
+struct PackageKeeperPolicy {
+  PackageStorePolicy store;
+  /// The feature's whole check of a stored file: everything that its screens will read of it. Never throws.
+  std::function<bool(const std::filesystem::path& file, const PackageEntry& entry)> check;
+  /// Saves the feature's index after a change, mapped from `Entries()`; false when the save failed.
+  std::function<bool(const std::vector<PackageEntry>& entries)> saveIndex;
+  /// Failed checks of one version in a row, in one session, after which it is left until its next version.
+  int failedCheckLimit = 3;
+  /// Told once when a version is given up, and of every failed check and failed keep before that.
+  std::function<void(const PackageEntry& entry, KeepOutcome outcome)> onFailure;
+};
+
+/// The packages of one feature: its index, its files through a `PackageStore`, and their upkeep. One rule for every
+/// feature: a package that fails its check at download, install or validation is forgotten with its files and fetched
+/// again; a failed keep is reported and never announced; files that no entry names go at start.
+class PackageKeeper {
+ public:
+  PackageKeeper(PackageKeeperPolicy policy, std::vector<PackageEntry> entries);
+
+  const std::vector<PackageEntry>& Entries() const { return _entries; }
+  PackageStore& Files() { return _files; }
+  const PackageStore& Files() const { return _files; }
+
+  /// At start, while nothing downloads: applies the pending updates that pass the check, forgets the entries whose file
+  /// is gone or fails the check, and removes the files that no entry names and the half-written ones.
+  [[nodiscard]] bool Upkeep();
+
+  /// The entry whose installed file exists.
+  const PackageEntry* Stored(std::string_view name) const;
+  std::optional<std::string> VersionOf(std::string_view name) const;
+  bool IsGivenUp(std::string_view name, std::string_view version) const;
+
+  /// Checks and keeps downloaded bytes: installed when the package is not stored, pending beside it when it is.
+  [[nodiscard]] KeepOutcome Keep(std::string_view name, std::string_view version, base::ByteView bytes);
+  /// The same for a file already downloaded into the folder under `downloaded`, kept by a rename, never read back and
+  /// written again.
+  [[nodiscard]] KeepOutcome KeepFile(std::string_view name, std::string_view version, std::string_view downloaded);
+  /// A kept package that failed its feature's validation when it was read: forgotten, its files removed, and counted
+  /// toward the limit. The outcome says whether it may be fetched again.
+  [[nodiscard]] KeepOutcome Reject(std::string_view name, std::string_view version);
+
+  /// Forgets the entry and removes its files, installed and pending.
+  [[nodiscard]] bool Forget(std::string_view name);
+  /// Forgets every entry whose name is not in `used`.
+  [[nodiscard]] bool ForgetUnused(const std::vector<std::string>& used);
+
+ private:
+  PackageKeeperPolicy _policy;
+  PackageStore _files;
+  std::vector<PackageEntry> _entries;
+  /// By name and version, the failed checks in a row of this session.
+  std::vector<std::pair<std::string, int>> _failures;
+};
+
+}  // namespace tessaly::net
