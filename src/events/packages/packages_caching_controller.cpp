@@ -187,6 +187,10 @@ void PackagesCachingController::Remove(const MasterConfigEventPackage& package) 
   if (entry && entry->version == std::to_string(package.UpdatedAtUnix)) _keeper.Files().Remove(entry->name);
 }
 
+KeepOutcome PackagesCachingController::Reject(const MasterConfigEventPackage& package) {
+  return _keeper.Reject(SaveName(package), std::to_string(package.UpdatedAtUnix));
+}
+
 void PackagesCachingController::RemoveUpdate(const MasterConfigEventPackage& package) {
   const net::PackageEntry* entry = _keeper.Find(SaveName(package));
   if (!entry) return;

@@ -42,6 +42,9 @@ class PackagesCachingController final : public base::Object {
   void AbortDownload(const MasterConfigEventPackage& package) { _downloader.AbortDownload(package); }
   /// Deletes the saved file when it is of that exact version. The entry goes at the next presence test.
   void Remove(const MasterConfigEventPackage& package);
+  /// That exact version failed its event type's validation: forgotten with its files and fetched again when next asked
+  /// for, until the keeper gives it up.
+  net::KeepOutcome Reject(const MasterConfigEventPackage& package);
   /// Deletes the file that holds that exact version, pending or saved.
   void RemoveUpdate(const MasterConfigEventPackage& package);
 
