@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "base/files.h"
 #include "base/format.h"
 #include "engine/device/system_defaults.h"
@@ -280,6 +282,33 @@ TEST_F(EventsPackages, APackageChangedOnItsWayIsNotKeptAndIsFetchedAgain) {
   }
   EXPECT_EQ(*reasons, std::vector(3, PackageCallbackReason::BadFile));
   EXPECT_EQ(backend.CountCalls("/events/cdn/"), 5);
+  EXPECT_TRUE(Packages().IsPackageDownloaded(package, true));
+}
+
+TEST_F(EventsPackages, APackageThatCannotBeKeptIsReportedNotAnnouncedAndRetried) {
+  StartWithPackages();
+  const auto package = Resources();
+  // The disk refuses to move the download to its saved name.
+  base::SetFileFaultHook([](base::FileOperation operation, const base::Path& path) {
+    const std::string name = path.string();
+    const bool isKeep = name.find("packages-update") != std::string::npos && !name.ends_with(".download");
+    return operation == base::FileOperation::Rename && isKeep ? EIO : 0;
+  });
+  auto reasons = std::make_shared<std::vector<PackageCallbackReason>>();
+  Packages().RequestDownloadPackage(
+      package, [reasons](PackageCallbackReason reason) { reasons->push_back(reason); }, meta, false, false);
+  Settle();
+  base::SetFileFaultHook({});
+  EXPECT_EQ(*reasons, std::vector{PackageCallbackReason::Error});
+  EXPECT_TRUE(test::AnalyticsEvents("lo_package_download_success").empty());
+  ASSERT_EQ(test::HandledExceptions().size(), 1u);
+  EXPECT_EQ(test::HandledExceptions()[0]["reason"], "write_exception");
+  EXPECT_FALSE(Packages().IsPackageDownloaded(package, false));
+  EXPECT_TRUE(base::ListFiles(FrameworkFile("packages-update")).empty());
+
+  app->StartSession(2);
+  Settle();
+  EXPECT_EQ(*reasons, (std::vector{PackageCallbackReason::Error, PackageCallbackReason::Success}));
   EXPECT_TRUE(Packages().IsPackageDownloaded(package, true));
 }
 
