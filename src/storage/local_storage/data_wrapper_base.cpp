@@ -1,7 +1,10 @@
 #include "storage/local_storage/data_wrapper_base.h"
 
+#include <optional>
+
 #include "engine/scene/main_thread.h"
 #include "storage/local_storage/io.h"
+#include "storage/local_storage/write_retries.h"
 
 namespace tessaly::storage {
 namespace {
@@ -19,18 +22,45 @@ void CatchAndLogFaulted(const base::Task<WriteResult>& task, std::shared_ptr<con
   });
 }
 
+/// Failures that the disk itself may mend: it fills up, or refuses for a moment. Records that do not encode, paths
+/// that cannot be and cancelled writes fail the same way each time.
+bool MayPass(WriteFailureReason reason) {
+  return reason == WriteFailureReason::Undefined || reason == WriteFailureReason::OutOfDiskSpace;
+}
+
+bool MayPass(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const base::IoError&) {
+    // The folder could not be made or listed.
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
 }  // namespace
 
 void DataWrapperBase::Initialize(std::shared_ptr<IO> io, std::shared_ptr<const AnalyticEvents> analytic,
-                                 std::filesystem::path path) {
+                                 std::filesystem::path path, std::shared_ptr<WriteRetries> retries) {
   _io = std::move(io);
   _analytic = std::move(analytic);
   _path = std::move(path);
+  _retries = std::move(retries);
   OnInitialize();
 }
 
 WriteResult DataWrapperBase::Write() {
-  WriteResult result = _io->Write(_path, SerializeData());
+  const base::Bytes bytes = SerializeData();
+  const std::uint64_t turn = QueueTurn();
+  WriteResult result;
+  try {
+    result = _io->Write(_path, bytes);
+  } catch (...) {
+    Settle(turn, MayPass(std::current_exception()));
+    throw;
+  }
+  Settle(turn, MayPass(result.FailureReason));
   if (!result.IsSuccess) OnWriteFailed(result);
   return result;
 }
@@ -38,10 +68,16 @@ WriteResult DataWrapperBase::Write() {
 base::Task<WriteResult> DataWrapperBase::WriteAsync(base::CancellationToken token) {
   const base::TaskSource<WriteResult> source;
   CatchAndLogFaulted(source.GetTask(), _analytic);
+  std::optional<std::uint64_t> turn;
   try {
-    const base::Task<WriteResult> write = _io->WriteAsync(_path, SerializeData(), token);
+    base::Bytes bytes = SerializeData();
+    turn = QueueTurn();
+    const base::Task<WriteResult> write = _io->WriteAsync(_path, std::move(bytes), token);
     const std::function<void(const WriteResult&)> onFailed = base::Guard(this, &DataWrapperBase::OnWriteFailed);
-    write.WhenDone([write, source, token, onFailed] {
+    const std::function<void(std::uint64_t, bool)> settle = base::Guard(this, &DataWrapperBase::Settle);
+    write.WhenDone([turn = *turn, write, source, token, onFailed, settle] {
+      const auto failure = write.Failure();
+      settle(turn, failure ? MayPass(failure) : MayPass(write.Get().FailureReason));
       const auto finish = [=] {
         source.Run([&] {
           WriteResult result = write.Get();
@@ -55,6 +91,7 @@ base::Task<WriteResult> DataWrapperBase::WriteAsync(base::CancellationToken toke
       needsMainThread ? engine::MainThread::Post(finish) : finish();
     });
   } catch (const std::exception&) {
+    if (turn) Settle(*turn, MayPass(std::current_exception()));
     source.SetFailure(std::current_exception());
   }
   return source.GetTask();
@@ -63,6 +100,33 @@ base::Task<WriteResult> DataWrapperBase::WriteAsync(base::CancellationToken toke
 void DataWrapperBase::Delete() {
   ForgetData();
   _io->DeleteFileWithBackups(_path);
+  // Every write queued before has ended by now, and what it wanted on the disk is gone on purpose.
+  Settle(QueueTurn(), false);
+}
+
+bool DataWrapperBase::IsRetryDue() const {
+  const std::lock_guard lock(_turnsMutex);
+  return _isRetryDue;
+}
+
+bool DataWrapperBase::IsWriting() const {
+  const std::lock_guard lock(_turnsMutex);
+  return _settledTurn < _queuedTurns;
+}
+
+std::uint64_t DataWrapperBase::QueueTurn() {
+  const std::lock_guard lock(_turnsMutex);
+  return ++_queuedTurns;
+}
+
+void DataWrapperBase::Settle(std::uint64_t turn, bool isRetryDue) {
+  {
+    const std::lock_guard lock(_turnsMutex);
+    if (turn <= _settledTurn) return;
+    _settledTurn = turn;
+    _isRetryDue = isRetryDue;
+  }
+  if (isRetryDue && _retries) _retries->Add(*this);
 }
 
 bool DataWrapperBase::IsExistsOnDisk() const {
