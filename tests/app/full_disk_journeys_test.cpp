@@ -1,0 +1,85 @@
+#include <gmock/gmock.h>
+
+#include <cerrno>
+
+#include "engine/native/native_classes.h"
+#include "engine/text/label.h"
+#include "game/saving/game_profile_manager.h"
+#include "game/saving/match_profile_manager.h"
+#include "support/app/journey_test.h"
+#include "support/base/file_faults.h"
+
+namespace tessaly::shell {
+namespace {
+
+using namespace test;
+using game_screen::WinStatus;
+
+class FullDiskJourneys : public JourneyTest {
+ public:
+  /// What the device reports as free, as a full disk does, until the next launch.
+  static void SetFreeSpace(std::int64_t bytes) {
+    engine::NativeClass("com.zorvane.stability.engine.StabilityPlugin")->Define("GetAvailableDiskMemoryBytes", [bytes] {
+      return bytes;
+    });
+  }
+
+  static std::vector<std::string> PopupTexts() {
+    std::vector<std::string> texts;
+    for (const auto& label : FindNode("panel").GetComponentsInChildren<engine::Label>()) texts.push_back(label->Text());
+    return texts;
+  }
+};
+
+/// How long after space is freed the game ends, and whether it quits or is killed.
+struct Ending {
+  const char* name;
+  double secondsAfterFreeing;
+  bool isKilled;
+};
+
+class FreedBeforeTheEnd : public FullDiskJourneys, public testing::WithParamInterface<Ending> {};
+
+// The retries every five seconds keep it even if nothing is written on the way out; a quit at once writes it then.
+TEST_P(FreedBeforeTheEnd, ALevelWonOnAFullDiskIsKept) {
+  ExpectError("settings.json");
+  BootToMenu(12);
+  StageLastMove(WinStatus::Win);
+  // As a new match of the level would be numbered.
+  Service<game::MatchProfileManager>().MatchProfileData()->Number = 12;
+  Service<game::MatchProfileManager>().SaveDataNow();
+  StartLevel();
+  {
+    FileFaults disk;
+    disk.FailFrom(1, ENOSPC);
+    SetFreeSpace(0);
+    PlayWord(kLastWord);
+
+    // The player hears of it once, over the match or its result, and plays on.
+    AwaitScreen("storage_full_popup", 20);
+    EXPECT_EQ(TextOf("panel/title"), "Storage full");
+    EXPECT_THAT(PopupTexts(), testing::Contains(testing::HasSubstr("Your progress is kept")));
+    Windows().Back();
+    AwaitScreen("win_screen", 20);
+    EXPECT_EQ(Service<game::GameProfileManager>().GetUserDisplayLevel(game::GameMode::Default), 13);
+    EscapeAndAwait("main_screen");
+    EXPECT_EQ(TextOf("new_game/subtitle"), "Level 13");
+    RunSeconds(12);
+    SetFreeSpace(std::int64_t{1} << 34);
+  }
+  RunSeconds(GetParam().secondsAfterFreeing);
+  GetParam().isKilled ? KillAndRelaunch() : Relaunch();
+  AwaitScreen("main_screen");
+  EXPECT_FALSE(Service<game::MatchProfileManager>().HasDefaultProgress());
+  EXPECT_EQ(TextOf("new_game/subtitle"), "Level 13");
+  // Told once a run, and not again now that the disk has room.
+  RunSeconds(6);
+  EXPECT_EQ(ActiveScreen(), "main_screen");
+}
+
+INSTANTIATE_TEST_SUITE_P(Journeys, FreedBeforeTheEnd,
+                         testing::Values(Ending{"KilledEightSecondsLater", 8, true}, Ending{"QuitAtOnce", 0, false}),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace tessaly::shell
