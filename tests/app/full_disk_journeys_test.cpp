@@ -2,7 +2,6 @@
 
 #include <cerrno>
 
-#include "engine/native/native_classes.h"
 #include "engine/text/label.h"
 #include "game/saving/game_profile_manager.h"
 #include "game/saving/match_profile_manager.h"
@@ -17,13 +16,6 @@ using game_screen::WinStatus;
 
 class FullDiskJourneys : public JourneyTest {
  public:
-  /// What the device reports as free, as a full disk does, until the next launch.
-  static void SetFreeSpace(std::int64_t bytes) {
-    engine::NativeClass("com.zorvane.stability.engine.StabilityPlugin")->Define("GetAvailableDiskMemoryBytes", [bytes] {
-      return bytes;
-    });
-  }
-
   static std::vector<std::string> PopupTexts() {
     std::vector<std::string> texts;
     for (const auto& label : FindNode("panel").GetComponentsInChildren<engine::Label>()) texts.push_back(label->Text());

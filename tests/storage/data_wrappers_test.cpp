@@ -160,6 +160,8 @@ TYPED_TEST(DataWrapper, TriesAWriteThatAFullDiskRefusedAgainWithTheNewestRecord)
   this->Settle();
   EXPECT_FALSE(wrapper->IsRetryDue());
   EXPECT_EQ(timesTold, 1);
+  // The tries that failed as the first did were not reported again.
+  EXPECT_THAT(wrapper->failures, ElementsAre(WriteFailureReason::OutOfDiskSpace));
 
   this->Reopen();
   EXPECT_EQ(*this->Open()->Data(), "level 13 started (checked)");
@@ -198,6 +200,24 @@ TYPED_TEST(DataWrapper, TriesAFailedWriteAtOnceOnFocusLossAndNotAfterALaterOneOr
   this->App().SetFocused(false);
   EXPECT_EQ(faults.Count(), operations);
   EXPECT_FALSE(wrapper->IsExistsOnDisk());
+  this->App().SetFocused(true);
+
+  // A disk that goes on refusing is reported once, however often the write is tried. Only the wrapper's own file
+  // fails here, so that the reports reach theirs.
+  const auto reported = [&] { return std::ranges::count(this->Reasons(), "write_failure"); };
+  const auto reportedBefore = reported();
+  const std::size_t failuresBefore = wrapper->failures.size();
+  std::atomic<int> refused = 0;
+  base::SetFileFaultHook([&](base::FileOperation operation, const base::Path& path) {
+    const bool isRefused = operation == base::FileOperation::Create && path.filename().string().starts_with("text");
+    return isRefused ? (++refused, EIO) : 0;
+  });
+  wrapper->WriteAsync();
+  this->RunUntil([&] { return refused == 3; }, 30);
+  this->Settle();
+  base::SetFileFaultHook({});
+  EXPECT_EQ(reported(), reportedBefore + 1);
+  EXPECT_EQ(wrapper->failures.size(), failuresBefore + 1);
 }
 
 class SaveWrapper final : public ContainerDataWrapper<AsyncDataWrapper, GeneratedContainerV1<sample::OldSave>> {};

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include "base/object.h"
 #include "base/tasks.h"
@@ -58,8 +59,16 @@ class DataWrapperBase : public base::Object {
   /// Writes are numbered in the order of their calls, which is the order in which they reach the disk, so that the end
   /// of an older one, heard late on another thread, cannot undo what a newer one settled.
   std::uint64_t QueueTurn();
-  /// Records how the write `turn` ended, and hands the wrapper to the retries when it is to be tried again.
-  void Settle(std::uint64_t turn, bool isRetryDue);
+  /// Records how the write `turn` ended, and hands the wrapper to the retries when it is to be tried again for the
+  /// reason `retryFor`.
+  void Settle(std::uint64_t turn, std::optional<WriteFailureReason> retryFor);
+
+  friend class WriteRetries;
+  /// Writes the record as it is now, if a retry is due. A failure that repeats the one before is neither reported nor
+  /// passed to `OnWriteFailed` again: on a full disk a retry every few seconds would otherwise flood both.
+  void Retry(bool waits);
+  WriteResult Write(std::optional<WriteFailureReason> repeated);
+  base::Task<WriteResult> WriteAsync(base::CancellationToken token, std::optional<WriteFailureReason> repeated);
 
   std::shared_ptr<IO> _io;
   std::shared_ptr<const AnalyticEvents> _analytic;
@@ -68,7 +77,7 @@ class DataWrapperBase : public base::Object {
   mutable std::mutex _turnsMutex;
   std::uint64_t _queuedTurns = 0;
   std::uint64_t _settledTurn = 0;
-  bool _isRetryDue = false;
+  std::optional<WriteFailureReason> _retryFor;
 };
 
 }  // namespace tessaly::storage

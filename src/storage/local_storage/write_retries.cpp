@@ -34,7 +34,7 @@ void WriteRetries::RetryNow() {
   // Also those still writing: this may be the last moment, and the write queues behind theirs.
   for (const base::Ref<DataWrapperBase>& wrapper : TakeDue()) {
     if (!wrapper) continue;
-    engine::RunLogged([&] { (void)wrapper->Write(); });
+    engine::RunLogged([&] { wrapper->Retry(/*waits=*/true); });
   }
   _dueTime.reset();
 }
@@ -51,7 +51,7 @@ void WriteRetries::ZUpdate() {
     if (wrapper->IsWriting()) {
       Add(*wrapper);
     } else {
-      (void)wrapper->WriteAsync();
+      wrapper->Retry(/*waits=*/false);
     }
   }
 }
