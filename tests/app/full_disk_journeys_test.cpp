@@ -2,9 +2,12 @@
 
 #include <cerrno>
 
+#include "base/files.h"
 #include "engine/text/label.h"
 #include "game/saving/game_profile_manager.h"
 #include "game/saving/match_profile_manager.h"
+#include "shell/modes/game_data.h"
+#include "shell/modes/game_mode_controller.h"
 #include "support/app/journey_test.h"
 #include "support/base/file_faults.h"
 
@@ -51,7 +54,7 @@ TEST_P(FreedBeforeTheEnd, ALevelWonOnAFullDiskIsKept) {
     AwaitScreen("storage_full_popup", 20);
     EXPECT_EQ(TextOf("panel/title"), "Storage full");
     EXPECT_THAT(PopupTexts(), testing::Contains(testing::HasSubstr("Your progress is kept")));
-    Windows().Back();
+    Tap(FindNode("panel/buttons/button1"));
     AwaitScreen("win_screen", 20);
     EXPECT_EQ(Service<game::GameProfileManager>().GetUserDisplayLevel(game::GameMode::Default), 13);
     EscapeAndAwait("main_screen");
@@ -67,6 +70,30 @@ TEST_P(FreedBeforeTheEnd, ALevelWonOnAFullDiskIsKept) {
   // Told once a run, and not again now that the disk has room.
   RunSeconds(6);
   EXPECT_EQ(ActiveScreen(), "main_screen");
+}
+
+// A save in the background fails over the menu, and a level then starts without the player, as a tournament's does:
+// the match's scene takes the alert away with the menu's.
+TEST_F(FullDiskJourneys, AnAlertThatASceneChangeTookAwayOpensAgainUntilThePlayerClosesIt) {
+  BootToMenu(12);
+  SetFreeSpace(0);
+  // Only the saves find the disk full, so that the settings log nothing.
+  base::SetFileFaultHook([](base::FileOperation operation, const base::Path& path) {
+    const bool changes = operation != base::FileOperation::Read && operation != base::FileOperation::Remove;
+    return changes && path.string().find("/save/") != std::string::npos ? ENOSPC : 0;
+  });
+  Service<game::GameProfileManager>().SaveData();
+  AwaitScreen("storage_full_popup");
+  EXPECT_TRUE(IsShown("new_game"));
+  Service<GameModeController>().RequestGameStart(std::make_shared<DefaultGameData>(game::GameStartSource::MenuNewGame),
+                                                 /*clearData=*/false);
+  RunUntil([] { return IsShown("game") && ActiveScreen() == "storage_full_popup"; });
+
+  Tap(FindNode("panel/buttons/button1"));
+  AwaitScreen("game_screen");
+  RunSeconds(6);
+  EXPECT_EQ(ActiveScreen(), "game_screen");
+  base::SetFileFaultHook({});
 }
 
 INSTANTIATE_TEST_SUITE_P(Journeys, FreedBeforeTheEnd,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/errors.h"
 #include "engine/scene/application.h"
 #include "engine/scene/log.h"
 #include "engine/scene/time.h"
@@ -34,7 +35,14 @@ void WriteRetries::RetryNow() {
   // Also those still writing: this may be the last moment, and the write queues behind theirs.
   for (const base::Ref<DataWrapperBase>& wrapper : TakeDue()) {
     if (!wrapper) continue;
-    engine::RunLogged([&] { wrapper->Retry(/*waits=*/true); });
+    engine::RunLogged([&] {
+      try {
+        wrapper->Retry(/*waits=*/true);
+      } catch (const base::IoError& error) {
+        // The folder could not be made: as much a full disk as a refused write, and tried again as one.
+        engine::Log::Warning(error.what());
+      }
+    });
   }
   _dueTime.reset();
 }

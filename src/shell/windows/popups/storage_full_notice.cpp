@@ -15,23 +15,23 @@ StorageFullNotice::StorageFullNotice(const std::shared_ptr<storage::LocalStorage
 }
 
 void StorageFullNotice::OnRanOutOfSpace() {
-  if (_isShown) return;
+  _isDue = true;
   const auto manager = core::ProjectContext::TryGetInstance<ui::IWindowsManager>();
-  if (manager && manager->GetTop()) return Show(*manager);
-  _isWaiting = true;
+  if (manager && manager->GetTop()) Show(*manager);
 }
 
 void StorageFullNotice::OnWindowOpened(ui::IWindowController& /*window*/, ui::IWindowsManager& manager) {
-  if (_isWaiting && !_isShown) Show(manager);
+  if (_isDue && !_isClosed && !_isOpening && !_popup) Show(manager);
 }
 
 void StorageFullNotice::Show(ui::IWindowsManager& manager) {
-  _isShown = true;
-  _isWaiting = false;
   ui::AlertPopupTexts texts = ui::AlertPopupTexts::Of(ui::AlertPopupKind::StorageFull);
   texts.textKey = "um_storage_full_progress_kept_text";
-  manager.Open<ui::ZorPopupController>(
-      ui::BuildAlertPopup(ui::AlertPopupKind::StorageFull, {.back = &manager}, std::move(texts)), /*isPopup=*/true);
+  ui::AlertPopupActions actions{.onOk = base::Guard(this, [this] { _isClosed = true; }), .back = &manager};
+  _isOpening = true;
+  _popup = manager.Open<ui::ZorPopupController>(
+      ui::BuildAlertPopup(ui::AlertPopupKind::StorageFull, std::move(actions), std::move(texts)), /*isPopup=*/true);
+  _isOpening = false;
 }
 
 }  // namespace tessaly::shell
