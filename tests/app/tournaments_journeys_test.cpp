@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <tuple>
 
@@ -32,6 +33,7 @@
 #include "tournaments/backend/tournaments_bundle_data.h"
 #include "tournaments/backend/tournaments_resource_loader.h"
 #include "tournaments/records/saved_games_provider.h"
+#include "tournaments/records/tournaments_files.h"
 #include "tournaments/tournament_event.h"
 #include "tournaments/tournaments_controller.h"
 #include "tournaments/tournaments_event_controller.h"
@@ -993,6 +995,96 @@ TEST_F(TournamentsJourneys, PastTheEndTheFinishPopUpShowsTheMedalTheAwardsKeepIt
   EXPECT_NE(Current().Id(), first);
   EXPECT_EQ(Banner()->State(), ui::BannerState::Active) << "the next tournament, without a restart";
 }
+
+// A reply that names a bundle which the asset server lacks, or a stored reply that has gone bad, hides the tournaments
+// for one run at most: the next start asks the server again, its reply takes the stored one's place, and the banner and
+// the link are back.
+struct BrokenReply {
+  const char* name;
+  /// A line of the server's failures.txt for the first run, or none.
+  const char* failure;
+  /// What goes wrong with the stored reply at the end of the first run, and on the disk between the runs, if anything.
+  void (*whileRunning)();
+  void (*onDisk)();
+};
+
+void PrintTo(const BrokenReply& broken, std::ostream* out) {
+  *out << broken.name;
+}
+
+/// The copies of the stored reply on disk.
+std::vector<base::Path> StoredReplies() {
+  std::vector<base::Path> copies;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(engine::Device::DataFolder())) {
+    if (entry.path().filename().string().starts_with("tournaments_response_back")) copies.push_back(entry.path());
+  }
+  return copies;
+}
+
+void FlipABitOfTheBundleName() {
+  constexpr std::string_view kName = "tournaments_default";
+  const auto copies = StoredReplies();
+  ASSERT_FALSE(copies.empty());
+  for (const base::Path& copy : copies) {
+    base::Bytes bytes = base::ReadFile(copy);
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const std::size_t at = text.find(kName);
+    ASSERT_NE(at, std::string_view::npos) << copy;
+    // "default" becomes "defaulv", a name that the server does not know.
+    bytes[at + kName.size() - 1] ^= 0x02;
+    base::ReplaceFile(copy, bytes);
+  }
+}
+
+void StartAfterTheEnd() {
+  auto stored = tournaments::TournamentsResponseDataWrapper::Create(
+      *tournaments::TournamentsController::Instance()->Data().LocalStorage);
+  const auto info = stored->Data()->Tournament()->Info();
+  info->StartTime = info->EndTime + 3600;
+  stored->WriteAsync();
+}
+
+class TournamentsBrokenReply : public TournamentsJourneys, public testing::WithParamInterface<BrokenReply> {};
+
+TEST_P(TournamentsBrokenReply, HidesTheTournamentsUntilTheNextStartAsksTheServerAgain) {
+  const BrokenReply& broken = GetParam();
+  if (broken.failure) {
+    std::filesystem::create_directories(Backend().DataFolder() / "tournaments");
+    base::WriteFile(Backend().DataFolder() / "tournaments" / "failures.txt", std::string(broken.failure) + "\n");
+  }
+  BootToTournaments();
+  if (broken.failure) {
+    EXPECT_EQ(tournaments::TournamentsController::Instance()->CurrentTournament(), nullptr) << "no bundle, no banner";
+  }
+  if (broken.whileRunning) broken.whileRunning();
+  Kill();
+  if (broken.onDisk) broken.onDisk();
+  Boot();
+  RunSeconds(5);
+  EXPECT_GE(Backend().CountCalls("/tournaments/2.0"), 1) << "the next start asks the server";
+  ASSERT_NE(tournaments::TournamentsController::Instance()->CurrentTournament(), nullptr);
+  const auto stored = tournaments::TournamentsController::Instance()->BackendController().StoredResponse();
+  EXPECT_EQ(stored->Tournament()->Info()->Zgas, "tournaments_default");
+  EXPECT_TRUE(stored->Tournament()->IsValid());
+  ASSERT_TRUE(Banner());
+  EXPECT_EQ(Banner()->State(), ui::BannerState::Active);
+
+  desktop::InstallUtilsPlugin("tessaly://tournaments");
+  App().SetFocused(false);
+  RunFrames();
+  App().SetFocused(true);
+  AwaitScreen("tournaments_tutorial_popup");
+  const auto reported = AnalyticsEvents("tournaments_deeplink");
+  ASSERT_FALSE(reported.empty());
+  EXPECT_EQ(reported.back()["result"], "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, TournamentsBrokenReply,
+    testing::Values(BrokenReply{"ABundleTheServerLacks", "/tournaments/2.0 missing_bundle times 1", nullptr, nullptr},
+                    BrokenReply{"AFlippedBitInTheStoredBundleName", nullptr, nullptr, FlipABitOfTheBundleName},
+                    BrokenReply{"AStoredStartAfterTheEnd", nullptr, StartAfterTheEnd, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tessaly::shell
