@@ -49,6 +49,7 @@
 #include "tournaments/ui/widget/widget_animation_state.h"
 #include "tournaments/ui/widget/widget_leaderboard_view.h"
 #include "ui/popups/zor_popup_controller.h"
+#include "ui/recycler/recycling_scroll_view.h"
 #include "ui/segmented/segmented_controls_item.h"
 #include "ui/windows/i_windows_manager.h"
 
@@ -466,6 +467,38 @@ TEST_F(TournamentsJourneys, AnOpenBoardTakesTheColoursOfANewTheme) {
   RunFrames(1);
   const engine::Color divider = presentation::ThemeManager::ColorOf("tn_player_divider");
   for (const auto& line : lines) EXPECT_EQ(line->GetColor(), divider);
+}
+
+// Centring on a place, at once or animated, scrolls the board by whole rows: the row three places above it comes to
+// the top. The place at which the player's moving copy lands is where that row then shows.
+TEST_F(TournamentsJourneys, CentringOnAPlaceScrollsTheBoardByWholeRows) {
+  BootToTournaments();
+  Qualify();
+  OpenBoardAfterQualifying();
+  auto& list = FindComponent<tournaments::TournamentUsersInfoDataList>("board_0");
+  const ui::RecyclingScrollView& scroll = list.Scroll();
+  const int shift = list.Geometry().EntriesShiftToCenter();
+  ASSERT_GT(shift, 0);
+  const auto viewport = scroll.Viewport()->WorldCorners();
+  const float unit = (viewport[1].y - viewport[0].y) / scroll.ViewportSize();
+  for (const int place : {10, 20, 30}) {
+    list.ForceScrollToIndexCentered(place);
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(scroll.ScrollPosition(), scroll.CellStart(place - shift)) << place;
+    const auto row = scroll.GetCellViewAtDataIndex(place);
+    ASSERT_TRUE(row) << place;
+    const auto corners = row->GetNode().WorldCorners();
+    EXPECT_NEAR((corners[0].y + corners[1].y) / 2,
+                viewport[1].y + list.GetAnchoredPositionForIndexCentered(place) * unit, 0.01f * unit)
+        << place;
+  }
+  list.ForceScrollToIndexCentered(0);
+  EXPECT_FLOAT_EQ(scroll.ScrollPosition(), 0) << "the top stays at the top";
+  list.AnimateScrollToIndexCentered(25, 0.5f);
+  RunSeconds(0.7);
+  EXPECT_FLOAT_EQ(scroll.ScrollPosition(), scroll.CellStart(25 - shift));
+  EXPECT_FALSE(list.CanAnimateScrollToIndexCentered(25));
+  EXPECT_TRUE(list.CanAnimateScrollToIndexCentered(24));
 }
 
 TEST_F(TournamentsJourneys, TheBestGameBoardOpensByItsTabWithThePlayerInView) {

@@ -71,8 +71,17 @@ void TournamentUsersInfoDataList::ForceScrollToIndexCentered(int index) {
   _listScrollRect->SetScrollPosition(CenteredPosition(index));
 }
 
+RowsGeometry TournamentUsersInfoDataList::Geometry() const {
+  const ui::RecyclingScrollView& scroll = *_listScrollRect;
+  return {.count = Count(),
+          .itemHeight = _itemHeight,
+          .viewportHeight = scroll.ViewportSize(),
+          .firstRowStart = Count() > 0 ? scroll.CellStart(0) : 0,
+          .scrollSize = scroll.ScrollSize()};
+}
+
 float TournamentUsersInfoDataList::CenteredPosition(int index) const {
-  return _listScrollRect->ScrollPositionFor(index, 0.5f, 0.5f);
+  return Geometry().CenteredPosition(index);
 }
 
 engine::Tween TournamentUsersInfoDataList::AnimateScrollToIndex(int index, float seconds) {
@@ -125,7 +134,7 @@ base::Ref<LeaderboardPlayerEntryView> TournamentUsersInfoDataList::CreateCopyOfE
 }
 
 float TournamentUsersInfoDataList::GetAnchoredPositionForIndexCentered(int index) const {
-  return CenteredPosition(index) - _listScrollRect->CellStart(index) - _itemHeight / 2;
+  return Geometry().CenteredRowMiddle(index);
 }
 
 void TournamentUsersInfoDataList::EnableEntryAtIndex(int index, bool isEnabled) {

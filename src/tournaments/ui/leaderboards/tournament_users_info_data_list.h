@@ -52,15 +52,18 @@ class TournamentUsersInfoDataList final : public engine::Component, public ui::I
   ui::RecyclingScrollView& Scroll() const { return *_listScrollRect; }
 
   void StopScroll();
-  /// Row `index` at the viewport's top, or in its middle, as far as the content allows.
+  /// Row `index` at the viewport's top, or near its middle by whole rows (`RowsGeometry::CenteredPosition`), as far as
+  /// the content allows.
   void ForceScrollToIndex(int index);
   void ForceScrollToIndexCentered(int index);
   engine::Tween AnimateScrollToIndex(int index, float seconds);
   engine::Tween AnimateScrollToIndexCentered(int index, float seconds);
   /// The list does not yet stand within a thousandth of its length of centring `index`.
   bool CanAnimateScrollToIndexCentered(int index) const;
-  /// Where the list stands with row `index` in the middle.
+  /// Where the list stands when centred on row `index`.
   float CenteredPosition(int index) const;
+  /// The rows as the list lays them out now.
+  RowsGeometry Geometry() const;
 
   /// The rows between `indexFrom` and `indexTo` slide one slot towards `indexFrom` while the list scrolls to centre
   /// `indexTo`; an empty tween for an index outside the rows. The row at `indexFrom` itself stays: the caller hides it
