@@ -13,6 +13,7 @@
 #include "base/files.h"
 #include "base/json.h"
 #include "core/di/project_context.h"
+#include "core/utils/z_time.h"
 #include "desktop/plugins/plugins.h"
 #include "engine/canvas/canvas.h"
 #include "engine/device/device.h"
@@ -499,6 +500,33 @@ TEST_F(TournamentsJourneys, CentringOnAPlaceScrollsTheBoardByWholeRows) {
   EXPECT_FLOAT_EQ(scroll.ScrollPosition(), scroll.CellStart(25 - shift));
   EXPECT_FALSE(list.CanAnimateScrollToIndexCentered(25));
   EXPECT_TRUE(list.CanAnimateScrollToIndexCentered(24));
+}
+
+// Every reply brings fresh rows, also while the player flings the board towards its top: the list takes them where it
+// stands and coasts on, so that the flings end with place 1 whole below the time left, not above the board's edge.
+TEST_F(TournamentsJourneys, FreshRowsDuringFlingsToTheTopLeaveThePlaceOneInView) {
+  engine::Device::SetProfile(engine::DeviceProfile::TallPhone());
+  BootToTournaments();
+  Qualify();
+  OpenBoardAfterQualifying();
+  const auto& scroll = FindComponent<tournaments::TournamentUsersInfoDataList>("board_0").Scroll();
+  ASSERT_GT(scroll.ScrollPosition(), 1000);
+  for (int fling = 0; fling < 3; ++fling) {
+    DragBy(FindNode("board_0"), {0, -0.4f * float(engine::Device::ScreenHeight())}, 3);
+    RunFrames(4);
+  }
+  ASSERT_GT(scroll.ScrollSize(), 0);
+  tournaments::TournamentsController::Instance()->BackendController().TrySendRequestToServer(
+      tournaments::RequestReason::click);
+  RunSeconds(3);
+  EXPECT_NEAR(scroll.ScrollPosition(), 0, 0.5f);
+  const auto first = scroll.GetCellViewAtDataIndex(0);
+  ASSERT_TRUE(first);
+  const auto row = first->GetNode().WorldCorners();
+  const auto board = FindNode("board_0").WorldCorners();
+  EXPECT_LE(row[1].y, board[1].y) << "inside the board's top edge";
+  EXPECT_LT(row[1].y, FindNode("timer").WorldCorners()[0].y) << "below the time left";
+  EXPECT_TRUE(first->GetNode().IsActiveInHierarchy());
 }
 
 TEST_F(TournamentsJourneys, TheBestGameBoardOpensByItsTabWithThePlayerInView) {

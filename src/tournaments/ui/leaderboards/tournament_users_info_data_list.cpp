@@ -47,8 +47,14 @@ void TournamentUsersInfoDataList::OnDataUpdated() {
 }
 
 void TournamentUsersInfoDataList::Reload(bool resetScroll) {
-  _listScrollRect->SetDelegate(this);
-  _listScrollRect->ReloadData(resetScroll ? 0 : _listScrollRect->ScrollFactor(_listScrollRect->ScrollPosition(), 0));
+  ui::RecyclingScrollView& scroll = *_listScrollRect;
+  scroll.SetDelegate(this);
+  if (resetScroll) return scroll.ReloadData(0);
+  // Fresh rows come with every reply, also while the player flings the list: they take their places where it
+  // stands, and it coasts on. Stopped there, a fling to the top would end with the first places above the view.
+  const engine::Vec2 velocity = scroll.Velocity();
+  scroll.ReloadData(scroll.ScrollFactor(scroll.ScrollPosition(), 0));
+  scroll.SetVelocity(velocity);
 }
 
 void TournamentUsersInfoDataList::SetAnimating(bool animating) {

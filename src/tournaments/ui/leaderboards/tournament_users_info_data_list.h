@@ -38,7 +38,7 @@ class TournamentUsersInfoDataList final : public engine::Component, public ui::I
   /// The rows in list order, which the caller may reorder; `OnDataUpdated` shows the change.
   LeaderboardViewRows& Data() { return _data; }
   const LeaderboardViewRows& Data() const { return _data; }
-  /// Shows new rows, from the top with `resetScroll`, else where the list stands.
+  /// Shows new rows, from the top with `resetScroll`, else where the list stands, without stopping its movement.
   void SetData(LeaderboardViewRows data, bool resetScroll);
   void OnDataUpdated();
   int Count() const { return static_cast<int>(_data.size()); }
