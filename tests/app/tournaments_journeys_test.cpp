@@ -503,8 +503,12 @@ TEST_F(TournamentsJourneys, CentringOnAPlaceScrollsTheBoardByWholeRows) {
 }
 
 // Every reply brings fresh rows, also while the player flings the board towards its top: the list takes them where it
-// stands and coasts on, so that the flings end with place 1 whole below the time left, not above the board's edge.
-TEST_F(TournamentsJourneys, FreshRowsDuringFlingsToTheTopLeaveThePlaceOneInView) {
+// stands and moves on as it moved, so that the flings end with place 1 whole below the time left, whether the reply
+// comes while the list coasts or while it bounces back from beyond its top.
+class TournamentsFlingsToTheTop : public TournamentsJourneys, public testing::WithParamInterface<bool> {};
+
+TEST_P(TournamentsFlingsToTheTop, WithFreshRowsOnTheWayLeavePlaceOneInView) {
+  const bool duringTheBounce = GetParam();
   engine::Device::SetProfile(engine::DeviceProfile::TallPhone());
   BootToTournaments();
   Qualify();
@@ -515,7 +519,9 @@ TEST_F(TournamentsJourneys, FreshRowsDuringFlingsToTheTopLeaveThePlaceOneInView)
     DragBy(FindNode("board_0"), {0, -0.4f * float(engine::Device::ScreenHeight())}, 3);
     RunFrames(4);
   }
-  ASSERT_GT(scroll.ScrollSize(), 0);
+  // Beyond the top, on its way back.
+  if (duringTheBounce) RunUntil([&] { return scroll.ScrollPosition() < -5 && scroll.Velocity().y > 10; }, 3);
+  ASSERT_GT(std::abs(scroll.Velocity().y), 10) << "still moving";
   tournaments::TournamentsController::Instance()->BackendController().TrySendRequestToServer(
       tournaments::RequestReason::click);
   RunSeconds(3);
@@ -528,6 +534,9 @@ TEST_F(TournamentsJourneys, FreshRowsDuringFlingsToTheTopLeaveThePlaceOneInView)
   EXPECT_LT(row[1].y, FindNode("timer").WorldCorners()[0].y) << "below the time left";
   EXPECT_TRUE(first->GetNode().IsActiveInHierarchy());
 }
+
+INSTANTIATE_TEST_SUITE_P(CoastingOrBouncing, TournamentsFlingsToTheTop, testing::Bool(),
+                         [](const auto& info) { return info.param ? "DuringTheBounce" : "DuringTheCoast"; });
 
 TEST_F(TournamentsJourneys, TheBestGameBoardOpensByItsTabWithThePlayerInView) {
   // Half a day on, the next tournament has begun: it ranks the best game too.

@@ -51,9 +51,14 @@ void TournamentUsersInfoDataList::Reload(bool resetScroll) {
   scroll.SetDelegate(this);
   if (resetScroll) return scroll.ReloadData(0);
   // Fresh rows come with every reply, also while the player flings the list: they take their places where it
-  // stands, and it coasts on. Stopped there, a fling to the top would end with the first places above the view.
+  // stands, and it moves on as it moved. Stopped there, a fling to the top would end with the first places above
+  // the view; put back inside its edge and left with the speed of its bounce, it would coast on past the edge.
+  engine::Node& content = *scroll.Content();
+  const engine::Vec2 at = content.AnchoredPosition();
   const engine::Vec2 velocity = scroll.Velocity();
   scroll.ReloadData(scroll.ScrollFactor(scroll.ScrollPosition(), 0));
+  content.SetAnchoredPosition(at);
+  scroll.RefreshCells();
   scroll.SetVelocity(velocity);
 }
 
