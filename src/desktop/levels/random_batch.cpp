@@ -25,10 +25,6 @@ using namespace level_tools;
 /// A shape that takes more attempts than this has letters that the limits cannot reach.
 constexpr int kMaxAttempts = 200000;
 
-CommandLine::Reader PathReader(std::filesystem::path& path) {
-  return [&path](const std::string& value) { return !(path = value).empty(); };
-}
-
 CommandLine::Reader CountReader(int& count) {
   return [&count](const std::string& value) {
     const auto parsed = base::ParseInt(value);
@@ -52,7 +48,7 @@ std::string Sorted(std::string letters) {
 void RandomBatch::AddTo(CommandLine& commandLine) {
   commandLine.AddOption("--shapes", "FILE",
                         "With generator: a level for each level line of this file, without a window", "a file",
-                        PathReader(shapes));
+                        [this](const std::string& value) { return !(shapes = value).empty(); });
   commandLine.AddOption("--min-words", "N", "Popular words that a level must hold", "a whole number",
                         CountReader(limits.MinPopularWords));
   commandLine.AddOption("--min-letter-words", "N", "Popular words that each letter must be in", "a whole number",
