@@ -37,7 +37,7 @@ enum class Feature { Daily, Map, Square };
 
 struct BoardsCase {
   Feature feature;
-  /// Served as the Parts shape them, with no board in them.
+  /// Served as content was before levels had boards: with no board in them.
   bool withoutBoards;
 };
 
