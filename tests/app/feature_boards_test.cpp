@@ -145,6 +145,22 @@ class FeatureBoards : public PreparationJourney, public testing::WithParamInterf
     return board->Level;
   }
 
+  /// The last level asked for once more.
+  void StartAgain() {
+    if (GetParam().feature != Feature::Square) {
+      Start(2);
+      return;
+    }
+    Event()->LevelsStrategy().RequestLevel(std::nullopt);
+    RunSeconds(2);
+    AwaitScreen("game_screen");
+  }
+  static GameMode ModeOf(Feature feature) {
+    return feature == Feature::Daily ? GameMode::DailyChallenge
+           : feature == Feature::Map ? GameMode::LiveOps
+                                     : GameMode::EventsCoreBase;
+  }
+
  private:
   static daily_challenge::DailyChallengeController& Daily() {
     return *Service<shell::IDailyChallengeFacade>().DailyChallengeController();
@@ -202,16 +218,18 @@ TEST_P(FeatureBoards, EachLevelDealsTheBoardOfItsPackageAndAPackageWithoutBoards
   // Left unfinished, the last level's match is continued when that level is asked for again.
   Service<game::MatchProfileManager>().MatchProfileData()->Round = 3;
   Service<game::MatchProfileManager>().SaveData(*Service<game::MatchProfileManager>().MatchProfileData());
-  if (GetParam().feature == Feature::Square) {
-    Event()->LevelsStrategy().RequestLevel(std::nullopt);
-    RunSeconds(2);
-    AwaitScreen("game_screen");
-  } else {
-    Start(2);
-  }
+  StartAgain();
   EXPECT_EQ(Service<game::MatchProfileManager>().MatchProfileData()->Round, 3);
   EXPECT_EQ(StoredBoard(), dealt[2]);
-  EXPECT_EQ(Service<game::GameProfileManager>().DefaultModeLevelId(), ladderLevel) << "the ladder stays where it was";
+
+  // Won, the level leaves the ladder where it was.
+  StageLastMove(game_screen::WinStatus::Win);
+  StartAgain();
+  WaitForPlayerTurn();
+  PlayWord(kLastWord);
+  RunUntil([] { return !ActiveScreen().empty() && ActiveScreen() != "game_screen"; });
+  EXPECT_EQ(Service<game::GameProfileManager>().GetLevelsCompleted(ModeOf(GetParam().feature)), 1);
+  EXPECT_EQ(Service<game::GameProfileManager>().DefaultModeLevelId(), ladderLevel);
 }
 
 INSTANTIATE_TEST_SUITE_P(Journeys, FeatureBoards,
