@@ -470,8 +470,8 @@ TEST_F(TournamentsJourneys, AnOpenBoardTakesTheColoursOfANewTheme) {
   for (const auto& line : lines) EXPECT_EQ(line->GetColor(), divider);
 }
 
-// Centring on a place, at once or animated, scrolls the board by whole rows: the row three places above it comes to
-// the top. The place at which the player's moving copy lands is where that row then shows.
+// Centring on a place, at once or animated, scrolls the board by whole rows from its top: place 10 with three rows
+// above the middle stands 7 rows down. The place at which the player's moving copy lands is where that row then shows.
 TEST_F(TournamentsJourneys, CentringOnAPlaceScrollsTheBoardByWholeRows) {
   BootToTournaments();
   Qualify();
@@ -485,7 +485,7 @@ TEST_F(TournamentsJourneys, CentringOnAPlaceScrollsTheBoardByWholeRows) {
   for (const int place : {10, 20, 30}) {
     list.ForceScrollToIndexCentered(place);
     RunFrames(2);
-    EXPECT_FLOAT_EQ(scroll.ScrollPosition(), scroll.CellStart(place - shift)) << place;
+    EXPECT_FLOAT_EQ(scroll.ScrollPosition(), scroll.CellStart(place - shift) - scroll.CellStart(0)) << place;
     const auto row = scroll.GetCellViewAtDataIndex(place);
     ASSERT_TRUE(row) << place;
     const auto corners = row->GetNode().WorldCorners();
@@ -497,7 +497,7 @@ TEST_F(TournamentsJourneys, CentringOnAPlaceScrollsTheBoardByWholeRows) {
   EXPECT_FLOAT_EQ(scroll.ScrollPosition(), 0) << "the top stays at the top";
   list.AnimateScrollToIndexCentered(25, 0.5f);
   RunSeconds(0.7);
-  EXPECT_FLOAT_EQ(scroll.ScrollPosition(), scroll.CellStart(25 - shift));
+  EXPECT_FLOAT_EQ(scroll.ScrollPosition(), scroll.CellStart(25 - shift) - scroll.CellStart(0));
   EXPECT_FALSE(list.CanAnimateScrollToIndexCentered(25));
   EXPECT_TRUE(list.CanAnimateScrollToIndexCentered(24));
 }

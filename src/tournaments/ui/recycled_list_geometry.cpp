@@ -19,9 +19,10 @@ int RowsGeometry::EntriesShiftToCenter() const {
 
 float RowsGeometry::CenteredPosition(int index) const {
   const int top = std::min(index - EntriesShiftToCenter(), count - 1);
-  // Up to the first row the list stands at its very top, with the room above the first row in view.
+  // Whole rows from the very top, as if the rows began there: the room above the first row stays out of the sum, so
+  // that the list moves by whole rows from the position it has at the top.
   if (top <= 0) return 0;
-  return std::clamp(firstRowStart + itemHeight * static_cast<float>(top), 0.0f, std::max(0.0f, scrollSize));
+  return std::clamp(itemHeight * static_cast<float>(top), 0.0f, std::max(0.0f, scrollSize));
 }
 
 float RowsGeometry::CenteredRowMiddle(int index) const {

@@ -26,9 +26,9 @@ struct RowsGeometry {
 
   /// How many whole rows fit above the viewport's middle.
   int EntriesShiftToCenter() const;
-  /// Where the list stands when it is centred on row `index`: it shows the row `EntriesShiftToCenter` places above at
-  /// its top, so that centring moves the list by whole rows, as far as the content allows; at its very top when that
-  /// is the first row or one before it.
+  /// Where the list stands when it is centred on row `index`: `EntriesShiftToCenter` rows fewer than `index` whole rows
+  /// from its very top, as far as the content allows, so that centring moves the list by whole rows; at its very top
+  /// when that is the first row or one before it.
   float CenteredPosition(int index) const;
   /// The y of the middle of row `index` below the viewport's top edge (so at most 0) once the list is centred on it.
   float CenteredRowMiddle(int index) const;

@@ -46,9 +46,9 @@ TEST(RowsGeometryTest, CentringShowsTheRowWholeRowsAboveAtTheTop) {
        0,
        1000,
        -50},
-      {"ShippedRowTen", shipped, 10, 3, 396, -196},
-      {"ShippedRowTwenty", shipped, 20, 3, 956, -196},
-      {"ShippedRowThirty", shipped, 30, 3, 1516, -196},
+      {"ShippedRowTen", shipped, 10, 3, 392, -200},
+      {"ShippedRowTwenty", shipped, 20, 3, 952, -200},
+      {"ShippedRowThirty", shipped, 30, 3, 1512, -200},
       {"NoRows", {.itemHeight = 56, .viewportHeight = 407}, 3, 3, 0, 0},
   };
   for (const Case& c : cases) {
