@@ -148,6 +148,13 @@ GALLERY_SCENE(PostcardScene, liveops_postcards) {
   RunSeconds(2);
 }
 
+// The first piece won: the second, in the middle of the top row, is current, and its bubble keeps clear of the
+// countdown.
+GALLERY_SCENE(PostcardScene, liveops_postcards_second_piece) {
+  OpenWith(1);
+  RunSeconds(2);
+}
+
 // A piece at the card's edge selected: its bubble with the level's board stays on the card, its tail at the piece.
 GALLERY_SCENE(PostcardScene, liveops_postcards_preview) {
   OpenWith(4);
