@@ -1,6 +1,6 @@
-#include <algorithm>
-
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 #include "base/format.h"
 #include "engine/canvas/canvas_group.h"
