@@ -26,6 +26,7 @@
 #include "liveops/ui/screen/live_ops_level_preview.h"
 #include "shell/features/live_ops/live_ops_facade.h"
 #include "support/app/live_ops_journey.h"
+#include "support/base/temp_folder.h"
 #include "support/engine/kept_window.h"
 #include "support/engine/pointer.h"
 #include "ui/slides/page_snap.h"
@@ -320,6 +321,37 @@ TEST_F(LiveOpsInTheGame, APostcardWhoseEventEndsUnderItsTutorialClosesToTheMenu)
   EXPECT_FALSE(Controller().WindowsManager()->GetTop());
   EXPECT_NE(Controller().CurrentEvent() ? Controller().CurrentEvent()->EventType() : liveops::LiveOpsEventType::map,
             liveops::LiveOpsEventType::postcard);
+}
+
+// Postcards left with two pieces won: the next launch within two days of the event's end says that time is up, and
+// closing that retires the event; a launch later than that says nothing and retires it all the same.
+TEST_F(LiveOpsInTheGame, APostcardEventEndedUnfinishedSaysTimeIsUpAtALaunchWithinTwoDaysOfItsEnd) {
+  BootToPostcardWith(2);
+  const base::DateTime finish = Controller().CurrentEvent()->FinishDate();
+  const int postcards = Controller().CurrentEvent()->Id();
+  RunSeconds(2);
+  const TempFolder ended;
+  CopyDataTo(ended / "data");
+  const auto relaunchAt = [&](base::DateTime moment) {
+    Kill();
+    UseDataFrom(ended / "data");
+    Clock().SetWall(std::chrono::system_clock::from_time_t(moment.ToUnixSeconds()));
+    Boot();
+  };
+  const auto retired = [&] { return !Controller().CurrentEvent() || Controller().CurrentEvent()->Id() != postcards; };
+
+  relaunchAt(finish.AddSeconds(3600));
+  RunUntil([] { return TopScreen() == "partially_finished_event_popup"; }, 30);
+  const auto text = [](std::string_view path) { return FindNode(path).GetComponent<engine::Label>()->Text(); };
+  EXPECT_EQ(text("panel/title"), "Time is up");
+  Tap(FindNode("panel/ok"));
+  AwaitScreen("main_screen");
+  RunUntil(retired);
+
+  relaunchAt(finish.AddSeconds(2 * 24 * 3600 + 3600));
+  RunUntil(retired, 30);
+  RunSeconds(5);
+  EXPECT_EQ(TopScreen(), "main_screen");
 }
 
 // How the map was reached when its reward popup came: through the launch's link, or by the banner of the menu.
