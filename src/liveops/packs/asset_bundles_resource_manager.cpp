@@ -39,6 +39,13 @@ bool AssetBundlesResourceManager::AnyMade(const engine::Asset& asset) const {
   return std::ranges::any_of(_bundles, [&](const auto& entry) { return entry.second->Made(asset); });
 }
 
+void AssetBundlesResourceManager::Unload(std::string_view name) {
+  const auto open = _bundles.find(name);
+  if (open == _bundles.end()) return;
+  open->second->Unload(engine::Taken::Destroy);
+  _bundles.erase(open);
+}
+
 void AssetBundlesResourceManager::UnloadAll() {
   for (auto& [name, bundle] : _bundles) bundle->Unload(engine::Taken::Destroy);
   _bundles.clear();
