@@ -163,6 +163,26 @@ TEST_F(LiveOpsJourney, OfflineAfterAnOnlineRunTheCachedEventStillPlays) {
   EXPECT_EQ(Controller().GetLevelsCount(LiveOpsLevelState::Complete), 1);
 }
 
+// A pack that reads whole but holds no pack of its event fails the event's validation: it is forgotten, not kept under
+// its version, so that the server's next file of it is fetched whatever its stamp.
+TEST_F(LiveOpsJourney, APackThatIsNoPackOfItsEventIsForgottenAndFetchedAgain) {
+  const std::filesystem::path served = backend.DataFolder() / "liveops" / "map_resources.bundle";
+  std::filesystem::create_directories(served.parent_path());
+  std::filesystem::copy_file(engine::DefaultContentFolder() / "server/liveops/localization.bundle", served);
+  Launch();
+  Settle();
+  ASSERT_TRUE(Current());
+  EXPECT_FALSE(Current()->CanShowFullUi());
+  EXPECT_THAT(AnalyticsEvents("liveops_validation_error"), Not(testing::IsEmpty()));
+  EXPECT_FALSE(Controller().ResourceManager()->GetResourceVersion({LiveOpsResourceType::ResourcePack, 11}));
+
+  std::filesystem::remove(served);
+  Launch();
+  Settle();
+  ASSERT_TRUE(Current());
+  EXPECT_TRUE(Current()->CanShowFullUi());
+}
+
 TEST_F(LiveOpsJourney, ABrokenStoredConfigStillStartsAndReportsOnlyThoseEvents) {
   Launch();
   Settle();
