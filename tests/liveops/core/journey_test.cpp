@@ -183,6 +183,30 @@ TEST_F(LiveOpsJourney, APackThatIsNoPackOfItsEventIsForgottenAndFetchedAgain) {
   EXPECT_TRUE(Current()->CanShowFullUi());
 }
 
+// The stored config damaged where its versions are not: a pack's address. The server's config of the same versions
+// takes its place, and the pack is fetched from the right address in that same session.
+TEST_F(LiveOpsJourney, AStoredConfigDamagedBesideItsVersionsGivesWayToTheServersCopy) {
+  Launch();
+  Settle();
+  auto stored = Store()->GetValue<LiveOpsSubControllerConfigData>(LiveOpsSubControllerConfig::kDataKey);
+  for (LiveOpsEventConfig& event : stored.Config.content) {
+    if (event.seasonal_type == 0) event.level_pack->url = "nowhere.zvr";
+  }
+  Store()->SetValue(LiveOpsSubControllerConfig::kDataKey, stored);
+  std::filesystem::remove(CachedFile("LevelsPack/1.zvr"));
+
+  Launch();
+  Settle();
+  const auto now = Store()->GetValue<LiveOpsSubControllerConfigData>(LiveOpsSubControllerConfig::kDataKey);
+  for (const LiveOpsEventConfig& event : now.Config.content) {
+    if (event.seasonal_type == 0) {
+      EXPECT_NE(event.level_pack->url, "nowhere.zvr");
+    }
+  }
+  ASSERT_TRUE(Current());
+  EXPECT_TRUE(Current()->CanShowFullUi());
+}
+
 TEST_F(LiveOpsJourney, ABrokenStoredConfigStillStartsAndReportsOnlyThoseEvents) {
   Launch();
   Settle();
