@@ -1,6 +1,7 @@
 #include "liveops/packs/cache_manager.h"
 
 #include <algorithm>
+#include <map>
 #include <tuple>
 
 #include "base/errors.h"
@@ -82,16 +83,25 @@ net::PackageKeeperPolicy CacheManager::KeeperPolicy(std::filesystem::path root) 
 }
 
 std::vector<net::PackageEntry> CacheManager::EntriesOf(const CacheManagerData& data) {
-  std::vector<net::PackageEntry> entries;
-  for (const auto& [name, version] : data.Versions) entries.push_back({.name = name, .version = version});
+  // Of two pending versions of a pack that an older release listed, the one added last is the newer; the other's
+  // file is left to the stray files' removal.
+  std::map<std::string, const PackToUpdate*, std::less<>> pending;
   for (const PackToUpdate& update : data.PackToUpdates) {
-    if (update.OriginalPackPath.empty() || update.UpdatedPackPath.empty()) continue;
-    auto entry = std::ranges::find(entries, update.OriginalPackPath, &net::PackageEntry::name);
-    if (entry == entries.end()) entry = entries.insert(entries.end(), {.name = update.OriginalPackPath});
-    // Of two pending versions that an older release listed, the one added last is the newer; the other's file is
-    // left to the stray files' removal.
-    entry->pendingVersion = update.PackVersion;
-    entry->pendingFile = update.UpdatedPackPath;
+    if (!update.OriginalPackPath.empty() && !update.UpdatedPackPath.empty()) pending[update.OriginalPackPath] = &update;
+  }
+  const auto withPending = [&pending](net::PackageEntry entry) {
+    if (const auto update = pending.find(entry.name); update != pending.end()) {
+      entry.pendingVersion = update->second->PackVersion;
+      entry.pendingFile = update->second->UpdatedPackPath;
+      pending.erase(update);
+    }
+    return entry;
+  };
+  std::vector<net::PackageEntry> entries;
+  for (const auto& [name, version] : data.Versions) entries.push_back(withPending({.name = name, .version = version}));
+  // Then the packs that only wait for their first install, in the order they were listed.
+  for (const PackToUpdate& update : data.PackToUpdates) {
+    if (pending.contains(update.OriginalPackPath)) entries.push_back(withPending({.name = update.OriginalPackPath}));
   }
   return entries;
 }
