@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <cerrno>
 #include <set>
 
 #include "base/files.h"
@@ -161,6 +163,35 @@ TEST_F(LiveOpsJourney, OfflineAfterAnOnlineRunTheCachedEventStillPlays) {
   EXPECT_TRUE(Current()->CanShowFullUi());
   Current()->SetLevelComplete("m01");
   EXPECT_EQ(Controller().GetLevelsCount(LiveOpsLevelState::Complete), 1);
+}
+
+// A pack whose keep fails, as a move refused by the disk, is reported, neither announced nor counted a success, and
+// fetched again on the retry schedule.
+TEST_F(LiveOpsJourney, APackThatCannotBeKeptIsReportedNotAnnouncedAndFetchedAgain) {
+  std::atomic<bool> refused = true;
+  base::SetFileFaultHook([&refused](base::FileOperation operation, const base::Path& path) {
+    // The move from its pending name into place; the download's own writes go through files of other names.
+    const bool isKeep = operation == base::FileOperation::Rename && path.filename().string().starts_with("31_");
+    return refused && isKeep ? EIO : 0;
+  });
+  Launch();
+  Settle();
+  ASSERT_TRUE(Current());
+  EXPECT_FALSE(Current()->PackagesValidation().IsPackageDownloadedBanner());
+  EXPECT_FALSE(Controller().ResourceManager()->GetResourceVersion({LiveOpsResourceType::Banner, 31}));
+  for (const AnalyticsEvent& event : AnalyticsEvents("liveops_package_download_success")) {
+    EXPECT_NE(event["category"], "banner");
+  }
+  const auto errors = AnalyticsEvents("liveops_download_error");
+  EXPECT_TRUE(std::ranges::any_of(errors, [](const AnalyticsEvent& event) {
+    return event["message"].find("could not be kept") != std::string::npos;
+  }));
+
+  refused = false;
+  Settle(35);
+  base::SetFileFaultHook({});
+  EXPECT_TRUE(Current()->PackagesValidation().IsPackageDownloadedBanner());
+  EXPECT_TRUE(Current()->CanShowFullUi());
 }
 
 // A pack that reads whole but holds no pack of its event fails the event's validation: it is forgotten, not kept under
