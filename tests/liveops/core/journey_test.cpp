@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <functional>
 #include <set>
 
 #include "base/files.h"
@@ -31,6 +32,13 @@ std::filesystem::path CachedFile(std::string_view name) {
 }
 
 using LiveOpsJourney = LiveOpsTest;
+
+/// Changes each event of the stored config, as damage on the disk would.
+void ChangeStoredConfig(core::IDataProvider& store, const std::function<void(LiveOpsEventConfig&)>& change) {
+  auto stored = store.GetValue<LiveOpsSubControllerConfigData>(LiveOpsSubControllerConfig::kDataKey);
+  for (LiveOpsEventConfig& event : stored.Config.content) change(event);
+  store.SetValue(LiveOpsSubControllerConfig::kDataKey, stored);
+}
 
 TEST_F(LiveOpsJourney, AFreshStartDownloadsThePacksAndKeepsTheConfigWithItsTag) {
   Launch();
@@ -219,11 +227,9 @@ TEST_F(LiveOpsJourney, APackThatIsNoPackOfItsEventIsForgottenAndFetchedAgain) {
 TEST_F(LiveOpsJourney, AStoredConfigDamagedBesideItsVersionsGivesWayToTheServersCopy) {
   Launch();
   Settle();
-  auto stored = Store()->GetValue<LiveOpsSubControllerConfigData>(LiveOpsSubControllerConfig::kDataKey);
-  for (LiveOpsEventConfig& event : stored.Config.content) {
+  ChangeStoredConfig(*Store(), [](LiveOpsEventConfig& event) {
     if (event.seasonal_type == 0) event.level_pack->url = "nowhere.zvr";
-  }
-  Store()->SetValue(LiveOpsSubControllerConfig::kDataKey, stored);
+  });
   std::filesystem::remove(CachedFile("LevelsPack/1.zvr"));
 
   Launch();
@@ -241,12 +247,10 @@ TEST_F(LiveOpsJourney, AStoredConfigDamagedBesideItsVersionsGivesWayToTheServers
 TEST_F(LiveOpsJourney, ABrokenStoredConfigStillStartsAndReportsOnlyThoseEvents) {
   Launch();
   Settle();
-  auto stored = Store()->GetValue<LiveOpsSubControllerConfigData>(LiveOpsSubControllerConfig::kDataKey);
-  for (LiveOpsEventConfig& event : stored.Config.content) {
+  ChangeStoredConfig(*Store(), [](LiveOpsEventConfig& event) {
     if (event.seasonal_type == 0) (*event.conditions)["levels_need"] = "ten";
     if (event.seasonal_type == 1) event.level_pack->updated_at = "yesterday";
-  }
-  Store()->SetValue(LiveOpsSubControllerConfig::kDataKey, stored);
+  });
   SetFailures("/liveops/api/v1/event status 500\n");
   ClearAnalyticsEvents();
 

@@ -224,13 +224,20 @@ TEST_F(PostcardScreenTest, ASelectedPieceShowsItsBoardInABubbleThatPlaysItWhenTa
 }
 
 // On a tablet the pieces are larger, and the bubble grows with them: about a piece wide on either device.
-class PostcardBubbleSize : public PostcardScreenTest, public testing::WithParamInterface<bool> {};
+class PostcardBubbleSize : public PostcardScreenTest, public testing::WithParamInterface<bool> {
+ protected:
+  /// The screen open on the device of the parameter, its bubble over the first piece.
+  PostcardScreenVc& OpenOnDevice() {
+    if (GetParam()) UseTablet();
+    StartPostcards();
+    PostcardScreenVc& screen = Open();
+    Settle(1);
+    return screen;
+  }
+};
 
 TEST_P(PostcardBubbleSize, TheBubbleIsAboutAPieceWide) {
-  if (GetParam()) UseTablet();
-  StartPostcards();
-  PostcardScreenVc& screen = Open();
-  Settle(1);
+  PostcardScreenVc& screen = OpenOnDevice();
   const LiveOpsLevelPreviewController& bubble = *screen.PreviewController();
   ASSERT_TRUE(bubble.IsShown());
   const auto width = [](const engine::Node& node) {
@@ -243,10 +250,7 @@ TEST_P(PostcardBubbleSize, TheBubbleIsAboutAPieceWide) {
 
 // Over any piece of the top row the bubble rises above the card, and the event's countdown stays in sight.
 TEST_P(PostcardBubbleSize, OverAPieceOfTheTopRowTheBubbleLeavesTheCountdownInSight) {
-  if (GetParam()) UseTablet();
-  StartPostcards();
-  PostcardScreenVc& screen = Open();
-  Settle(1);
+  PostcardScreenVc& screen = OpenOnDevice();
   const LiveOpsLevelPreviewController& bubble = *screen.PreviewController();
   const auto timer = screen.GetNode().GetComponent<LiveOpsBannerTimer>();
   ASSERT_TRUE(timer && timer->RootRt());
