@@ -413,7 +413,7 @@ bool LiveOpsResourceManager::RejectPack(const LiveOpsEventConfig& config, LiveOp
   const std::string name = GetResourceName(type, pack->id);
   const std::optional<std::string> version = _cacheManager->GetVersion(name);
   if (!version) return false;
-  if (type != LiveOpsResourceType::LevelsPack) _bundles->Unload(name);
+  if (type != LiveOpsResourceType::LevelsPack) _bundles->UnloadBundle(name, true);
   std::ignore = _cacheManager->Reject(name, *version);
   // Such a pack reads whole, so its keeps pass and would never reach the cache's limit: the event's rejections are
   // counted here, against the same limit.
