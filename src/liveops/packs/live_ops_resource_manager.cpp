@@ -414,17 +414,10 @@ bool LiveOpsResourceManager::RejectPack(const LiveOpsEventConfig& config, LiveOp
   const std::optional<std::string> version = _cacheManager->GetVersion(name);
   if (!version) return false;
   if (type != LiveOpsResourceType::LevelsPack) _bundles->UnloadBundle(name, true);
-  std::ignore = _cacheManager->Reject(name, *version);
-  // Such a pack reads whole, so its keeps pass and would never reach the cache's limit: the event's rejections are
-  // counted here, against the same limit.
+  // Told by the cache once it gives the version up.
+  if (_cacheManager->Reject(name, *version) == net::KeepOutcome::GivenUp) return false;
+  // The wait before fetching it again grows with the event's rejections of that version.
   int& tries = _rejections[name + "\n" + *version];
-  if (tries + 1 >= CacheManager::kFailedCheckLimit) {
-    if (++tries == CacheManager::kFailedCheckLimit) {
-      core::EngineLog().LogWarning("[liveops] the pack " + name + " " + *version +
-                                   " is no pack of its event: it is left until its next version");
-    }
-    return false;
-  }
   const std::optional<double> delay = net::NextRetry(kPackRetries, tries, net::RetryFailure::Counted);
   if (!delay || !_host) return false;
   _requeues.push_back(_host->StartRoutine(RequeueAfter(*delay, config)));
@@ -432,9 +425,7 @@ bool LiveOpsResourceManager::RejectPack(const LiveOpsEventConfig& config, LiveOp
 }
 
 bool LiveOpsResourceManager::IsGivenUp(const std::string& name, const std::string& version) const {
-  const auto rejections = _rejections.find(name + "\n" + version);
-  return _cacheManager->IsGivenUp(name, version) ||
-         (rejections != _rejections.end() && rejections->second >= CacheManager::kFailedCheckLimit);
+  return _cacheManager->IsGivenUp(name, version);
 }
 
 engine::Routine LiveOpsResourceManager::RequeueAfter(double seconds, LiveOpsEventConfig config) {

@@ -198,8 +198,9 @@ KeepOutcome PackageKeeper::KeepStaged(std::string_view name, std::string_view ve
     _files.Remove(staged);
     return CountFailure(kept);
   }
+  // A keep that passes leaves the version's count as it is: a package that reads whole yet fails its feature's
+  // validation each time it is read would otherwise be fetched again for ever.
   const std::string key = VersionKey(name, version);
-  std::erase_if(_failures, [&](const auto& failure) { return failure.first == key; });
 
   const std::vector<PackageEntry> before = _entries;
   PackageEntry* entry = FindEntry(name);

@@ -325,12 +325,13 @@ TEST_F(PackageKeeperTest, AVersionThatKeepsFailingIsGivenUpWithOneReportUntilIts
   EXPECT_EQ(keeper.Keep("a", "1", base::AsBytes("ok")), KeepOutcome::GivenUp);
   EXPECT_EQ(OnDisk(), Files{});
 
-  // The next version starts its own count, and a success clears it.
+  // The next version starts its own count. A keep that passes does not clear it: a version that reads whole but that
+  // its feature rejects each time it is fetched again is given up too.
   EXPECT_FALSE(keeper.IsGivenUp("a", "2"));
   EXPECT_EQ(keeper.Keep("a", "2", base::AsBytes("damaged")), KeepOutcome::CheckFailed);
   EXPECT_EQ(keeper.Keep("a", "2", base::AsBytes("ok 2")), KeepOutcome::Kept);
   EXPECT_EQ(keeper.Reject("a", "2"), KeepOutcome::CheckFailed);
-  EXPECT_EQ(keeper.Reject("a", "2"), KeepOutcome::CheckFailed);
+  EXPECT_EQ(keeper.Keep("a", "2", base::AsBytes("ok 2")), KeepOutcome::Kept);
   EXPECT_EQ(keeper.Reject("a", "2"), KeepOutcome::GivenUp);
 
   // The count belongs to the session: the next start tries again.
