@@ -2,13 +2,16 @@
 
 #include "base/enum_names.h"
 
+#include "engine/canvas/bounds.h"
 #include "engine/canvas/canvas_group.h"
+#include "engine/canvas/draw_list.h"
 #include "engine/device/device.h"
 #include "engine/drawing/image.h"
 #include "engine/drawing/texture.h"
 #include "engine/scene/asset.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
+#include "engine/text/text_graphic.h"
 #include "events/ui/common_finish_popup_vc.h"
 #include "events/ui/common_paged_popup_vc.h"
 #include "preparation_event/controller/event_preparation_controller.h"
@@ -22,6 +25,7 @@
 #include "preparation_event/ui/scene/event_preparation_field.h"
 #include "preparation_event/ui/scene/event_preparation_item.h"
 #include "preparation_event/ui/scene/event_preparation_items_container.h"
+#include "preparation_event/ui/scene/gift_box_animation.h"
 #include "preparation_event/ui/screen/animations/event_preparation_new_items_animations.h"
 #include "preparation_event/ui/screen/event_preparation_screen_controller.h"
 #include "preparation_event/ui/screen/event_preparation_tutorial_hand.h"
@@ -178,6 +182,47 @@ TEST_F(PreparationScreen, AnEarnedRewardIsPresentedOnceWithTheControlsLocked) {
   OpenScreenAgain();
   EXPECT_EQ(Presentation(), nullptr);
   EXPECT_EQ(ShownItems(Screen()->View()), OpenedItems());
+}
+
+TEST_F(PreparationScreen, TheGiftFliesOutOfTheStripAndIsDrawnAllTheWayIntoTheSquare) {
+  BootWithBalance();
+  OpenScreen();
+  LeaveScreen();
+  WinLevels(RewardLevel(0) + 1);
+  OpenScreenAgain();
+  ASSERT_NE(Presentation(), nullptr);
+  RunSeconds(EventPreparationScreenAnimationNewItems::kRewardPause + 1.0 / 60);
+  const base::Ref<EventPreparationGiftBoxAnimation> gift = Presentation()->GiftBoxAnimation();
+  ASSERT_TRUE(gift);
+  const engine::Node& field = Screen()->View().Field().Rect();
+  const engine::Vec2 target = field.WorldPosition();
+  const engine::Node& card = FindNode("panel/back");
+
+  // Frame by frame, as the screen draws it: every part of the box that shows is in the draw list, over the card, and
+  // no clip cuts it away, until the box opens in the square.
+  int framesDrawn = 0;
+  float highest = gift->GetNode().WorldPosition().y;
+  for (double t = 0; t < EventPreparationGiftBoxAnimation::Duration89 + 0.05; t += 1.0 / 60) {
+    engine::DrawList list;
+    list.CollectScene();
+    const auto cardAt =
+        std::ranges::find_if(list.items, [&](const auto& item) { return &item.graphic->GetNode() == &card; });
+    ASSERT_NE(cardAt, list.items.end());
+    for (auto item = list.items.begin(); item != list.items.end(); ++item) {
+      if (!item->graphic->GetNode().IsInside(gift->GetNode()) || item->alpha * item->graphic->GetColor().a <= 0)
+        continue;
+      const engine::Rect bounds = engine::WorldBoundsOf(item->graphic->GetNode());
+      EXPECT_TRUE(!item->clip || item->clip->Encloses(bounds))
+          << item->graphic->GetNode().Name() << " at " << t << " s";
+      EXPECT_GT(item - list.items.begin(), cardAt - list.items.begin()) << "over the card, at " << t << " s";
+      ++framesDrawn;
+    }
+    highest = std::max(highest, gift->GetNode().WorldPosition().y);
+    RunFrames(1);
+  }
+  EXPECT_GT(framesDrawn, 80) << "both parts, through the whole flight";
+  EXPECT_NEAR(gift->GetNode().WorldPosition().x, target.x, 1);
+  EXPECT_GT(highest, target.y) << "the box rose into the square";
 }
 
 TEST_F(PreparationScreen, TheLastRewardEndsInTheFinishPopupAndTheCompletedSquare) {
