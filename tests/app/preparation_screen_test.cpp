@@ -172,6 +172,19 @@ TEST_F(PreparationScreen, AnEarnedRewardIsPresentedOnceWithTheControlsLocked) {
   EXPECT_TRUE(view.ActionButton().Interactable());
   EXPECT_TRUE(view.LevelsPanel().ItemsInteractable());
   EXPECT_EQ(ShownItems(view), OpenedItems());
+  // The strip keeps alive the items between its edges and none beyond them, as when the first has just left.
+  EventPreparationLevelsPanel& panel = view.LevelsPanel();
+  const float viewport = panel.ScrollView().GetNode().Size().x;
+  const float width = panel.GetItem(Presentation()->LevelsPanelIndex())->GetNode().Size().x;
+  panel.ScrollView().SetScrollPosition((viewport - width) / 2 + width + 8);
+  RunFrames(1);
+  const float b = panel.ScrollView().Content()->AnchoredPosition().x + (viewport - width) / 2;
+  const int count = static_cast<int>(Presentation()->LevelsPanelData().size());
+  const int left = std::max(0, static_cast<int>(-b / width));
+  const int right = std::min(count - 1, static_cast<int>((viewport - b) / width));
+  for (int index = 0; index < count; ++index) {
+    EXPECT_EQ(panel.GetItem(index) != nullptr, index >= left && index <= right) << index;
+  }
 
   // Halfway through the next one, back and reopen: no replay, and the items are there.
   LeaveScreen();
