@@ -12,11 +12,13 @@
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "engine/text/text_graphic.h"
+#include "events/ui/common_finish_popup_content.h"
 #include "events/ui/common_finish_popup_vc.h"
 #include "events/ui/common_paged_popup_vc.h"
 #include "preparation_event/controller/event_preparation_controller.h"
 #include "preparation_event/data/events_data_controller.h"
 #include "preparation_event/event/preparation_event.h"
+#include "preparation_event/packages/event_preparation_package_data.h"
 #include "preparation_event/packages/packages_controller.h"
 #include "preparation_event/sub_controllers/sub_controller_processor.h"
 #include "preparation_event/sub_controllers/sub_controller_sounds.h"
@@ -291,6 +293,12 @@ TEST_F(PreparationScreen, PastItsFinishTheMenuOffersTheTimeIsUpPopupOnceAndTwoDa
   Skip(static_cast<double>(Event()->EventData().FinishTime() - services.now()) + 60);
   RunUntil([] { return Windows().IsOpened<events::CommonFinishPopupVc>(); }, 30);
   EXPECT_EQ(Event()->State(), PreparationEventState::Finished);
+  // The popup opened as the screen's assets went; its picture stays while it is open.
+  RunSeconds(3);
+  const auto images = FindNode("events_finish_popup").GetComponentsInChildren<engine::Image>();
+  const auto art = std::ranges::find_if(images, [](const auto& image) { return image->GetNode().Name() == "art"; });
+  ASSERT_NE(art, images.end());
+  EXPECT_TRUE((*art)->GetSprite()) << "the clock shows";
   Windows().Back();
   RunSeconds(3);
   EXPECT_FALSE(Windows().IsOpened<events::CommonFinishPopupVc>()) << "once";
@@ -299,6 +307,24 @@ TEST_F(PreparationScreen, PastItsFinishTheMenuOffersTheTimeIsUpPopupOnceAndTwoDa
   RunSeconds(3);
   const auto ended = Controller().Processor().GetEvent(id);
   EXPECT_TRUE(!ended || ended->State() == PreparationEventState::Disappeared) << base::EnumName(ended->State());
+}
+
+TEST_F(PreparationScreen, AnEventThatEndedWhileTheGameWasClosedSaysItsTimeIsUpAtTheNextLaunch) {
+  BootWithBalance();
+  OpenScreen();
+  LeaveScreen();
+  const std::uint32_t id = Event()->EventId();
+  const double left = static_cast<double>(Event()->EventData().FinishTime() - Event()->Services().now());
+  Kill();
+  Skip(left + 3600);
+  Boot();
+  RunUntil([] { return Windows().IsOpened<events::CommonFinishPopupVc>(); }, 30);
+  EXPECT_EQ(Controller().Processor().GetEvent(id)->State(), PreparationEventState::Finished);
+  Windows().Back();
+  RunSeconds(3);
+  EXPECT_FALSE(Windows().IsOpened<events::CommonFinishPopupVc>()) << "once";
+  EXPECT_EQ(Controller().Processor().GetEvent(id), nullptr) << "and then it is gone";
+  EXPECT_NE(Event(), nullptr) << "the next edition runs";
 }
 
 TEST_F(PreparationScreen, PlayStartsAnEventMatchWhoseWinMovesTheSavedLevelOnForGood) {
