@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/enum_names.h"
+#include "base/format.h"
 
 #include "engine/canvas/bounds.h"
 #include "engine/canvas/canvas_group.h"
@@ -33,6 +34,7 @@
 #include "preparation_event/ui/screen/event_preparation_tutorial_hand.h"
 #include "preparation_event/ui/screen/strategies/event_preparation_screen_strategies.h"
 #include "preparation_event/ui/widgets/button_with_themed_selection_states.h"
+#include "preparation_event/ui/widgets/event_preparation_widget.h"
 #include "shell/deeplinks/deeplink_handler.h"
 #include "support/app/preparation_journey.h"
 #include "support/engine/json_template.h"
@@ -398,6 +400,37 @@ TEST_F(PreparationScreen, TheVipBenefitsShowOnlyForARunningEventWithoutVip) {
   const auto vip = make();
   vip->OnInit(data({{1, nullptr, "Three more days"}}));
   EXPECT_FALSE(vip->IsInitialized()) << "an event in VIP mode has them already";
+}
+
+TEST_F(PreparationScreen, EachWinCountsOnceAndTheFirstGiftIsPresentedAsTheOthersAre) {
+  BootWithBalance();
+  OpenScreen();
+  LeaveScreen();
+  const int firstGift = RewardLevel(0);
+  for (int win = 1; win <= firstGift + 1; ++win) {
+    WinEventLevel();
+    // What else a third win brings: the rating prompt, the tournament's calibration.
+    for (int popup = 0; popup < 4 && ActiveScreen() != "win_screen"; ++popup) {
+      Windows().Back();
+      RunSeconds(1);
+    }
+    ASSERT_EQ(ActiveScreen(), "win_screen");
+    ASSERT_EQ(Event()->CurrentLevelIndex(), win) << "one level a win";
+    const auto widget = FindNode("widgets").GetComponentInChildren<EventPreparationWidget>();
+    ASSERT_TRUE(widget);
+    EXPECT_EQ(widget->Progress().isNewAwards, win == firstGift + 1) << win;
+    EXPECT_EQ(TextOf("content/body/page/scroll/content/summary/block/level"), base::Format("Level {0}", win));
+  }
+  // The widget's button opens the square, which presents the gift: its flight, then its decorations.
+  RunSeconds(2);
+  Tap(FindNode("widgets/button"));
+  RunUntil([] { return IsScreenLive(); }, 20);
+  ASSERT_NE(Presentation(), nullptr);
+  EXPECT_TRUE(Presentation()->Animation().IsActive());
+  EXPECT_TRUE(Presentation()->GiftBoxAnimation());
+  FinishPresentation();
+  EXPECT_EQ(Event()->LastAwardedLevelIndex(), firstGift);
+  EXPECT_EQ(ShownItems(Screen()->View()), OpenedItems());
 }
 
 }  // namespace
