@@ -21,11 +21,11 @@ constexpr double kRetryDelaySeconds = 5;
 /// One file, replaced whole.
 class SingleFile final : public Keeper {
  public:
-  std::vector<Entries> Read() override {
+  StoredCopies Read() override {
     const base::Path path = Path();
     if (!base::FileExists(path)) return {};
     try {
-      return {FromText(base::ReadTextFile(path))};
+      return {.Copies = {FromText(base::ReadTextFile(path))}};
     } catch (const base::Error& error) {
       RunLogged([&] { base::Rename(path, path.string() + ".damaged"); });
       Log::Warning("The stored settings were set aside: " + base::DescribeError(error));
@@ -70,6 +70,18 @@ class SettingsStore {
       texts.push_back(entry->second);
     }
     return texts;
+  }
+
+  bool IsReadCopyChecked() {
+    const std::lock_guard lock(_mutex);
+    Loaded();
+    return _isReadCopyChecked;
+  }
+
+  void Restore(std::string_view key, std::string_view why, std::string text) {
+    const std::lock_guard lock(_mutex);
+    Change(key, std::move(text));
+    RunLogged([&] { _keeper->ReportSetAside(key, why, /*isReplaced=*/true); });
   }
 
   void SetAside(std::string_view key, std::string_view why, std::string replacement) {
@@ -138,11 +150,25 @@ class SettingsStore {
   Entries& Loaded() {
     if (_isLoaded || !Device::HasDataFolder()) return _entries;
     _isLoaded = true;
-    std::vector<Entries> copies = _keeper->Read();
-    if (copies.empty()) return _entries;
-    for (auto& [key, text] : copies.front()) _entries.insert_or_assign(key, std::move(text));
-    _earlierCopies.assign(std::make_move_iterator(copies.begin() + 1), std::make_move_iterator(copies.end()));
+    StoredCopies stored = _keeper->Read();
+    std::vector<Entries>& copies = stored.Copies;
+    _isReadCopyChecked = stored.IsChecked;
+    if (!copies.empty()) {
+      for (auto& [key, text] : copies.front()) _entries.insert_or_assign(key, std::move(text));
+      _earlierCopies.assign(std::make_move_iterator(copies.begin() + 1), std::make_move_iterator(copies.end()));
+    }
+    for (const Entries& damaged : stored.Damaged) KeepDifferences(damaged);
+    // Written again, so that the next start reads a sound copy first and the damage is reported once.
+    if (!stored.Damaged.empty()) _isDirty = true;
     return _entries;
+  }
+
+  /// Keeps apart each entry of a damaged copy that the copy read does not hold as it stands.
+  void KeepDifferences(const Entries& damaged) {
+    for (const auto& [key, text] : damaged) {
+      const auto entry = _entries.find(key);
+      if (entry == _entries.end() || entry->second != text) RunLogged([&] { KeepApart(key, text); });
+    }
   }
 
   /// Sets the entry aside when a reader could not use it, and reports that.
@@ -176,6 +202,7 @@ class SettingsStore {
   std::mutex _saveMutex;
   std::unique_ptr<Keeper> _keeper = std::make_unique<SingleFile>();
   bool _isLoaded = false;
+  bool _isReadCopyChecked = false;
   Entries _entries;
   /// As read at start, so that a key found damaged later in the run can still go back to them.
   std::vector<Entries> _earlierCopies;
@@ -230,6 +257,14 @@ void Clear() {
 
 std::vector<std::string> EarlierTexts(std::string_view key) {
   return System<SettingsStore>().EarlierTexts(key);
+}
+
+bool IsReadCopyChecked() {
+  return System<SettingsStore>().IsReadCopyChecked();
+}
+
+void Restore(std::string_view key, std::string_view why, std::string text) {
+  System<SettingsStore>().Restore(key, why, std::move(text));
 }
 
 void SetAside(std::string_view key, std::string_view why, std::string replacement) {
