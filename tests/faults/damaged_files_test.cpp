@@ -164,6 +164,68 @@ TEST_F(DamagedFiles, AFeatureEntryThatDoesNotReadGivesWayToTheCopyBefore) {
   }
 }
 
+// One letter of a name in the latest copy of the settings: an entry's, or a field's inside a feature's record. Both in
+// a copy as this version writes it, with a check of its text, and in one as the version before wrote it, without.
+// The next start reads the progress of the copy before, keeps it over two more launches, and reports it once.
+TEST_F(DamagedFiles, AChangedNameInTheSettingsGivesWayToTheCopyBefore) {
+  const std::vector<base::Path> files = Files();
+  const auto settings = std::ranges::find_if(files, [](const base::Path& file) { return IsSettingsCopy(file); });
+  ASSERT_NE(settings, files.end());
+  const base::Path file = LatestCopyOf(*settings);
+  const Standing fromBackup = BootWith(file, std::nullopt);
+  ExpectFeaturesKept(fromBackup);
+  const std::string checked = base::ReadTextFile(_used / file);
+  const std::string unchecked = checked.substr(0, checked.rfind('}') + 1);
+  ASSERT_NE(checked, unchecked);
+  std::string mapKey;
+  for (const auto& [key, text] : engine::PlayerSettings::FromText(checked)) {
+    if (key.starts_with("MapProgress") && key.ends_with("_" + std::to_string(fromBackup.liveOpsEvent))) mapKey = key;
+  }
+  ASSERT_FALSE(mapKey.empty());
+  // The entry, and the name in it that changes; a field's name is found after the entry's.
+  const std::pair<std::string, std::string> cases[] = {
+      {"DailyChallenge_Data", "\"DailyChallenge_Data\""},
+      {mapKey, '"' + mapKey + '"'},
+      {"LiveOps.CommonProgress", "\"LiveOps.CommonProgress\""},
+      {"DailyChallenge_Data", "\\\"Months\\\""},
+      {"DailyChallenge_Data", "\\\"_days\\\""},
+      {mapKey, "\\\"Levels\\\""},
+      {mapKey, "\\\"State\\\""},
+  };
+  for (const std::string& written : {checked, unchecked}) {
+    for (const auto& [key, name] : cases) {
+      SCOPED_TRACE(key + ", " + name + (written == checked ? ", checked" : ", unchecked"));
+      std::string damaged = written;
+      const std::size_t at = damaged.find(name, damaged.find('"' + key + '"'));
+      ASSERT_NE(at, std::string::npos);
+      char& letter = damaged[at + name.find_first_not_of("\\\"_") + 1];
+      letter = letter == 'x' ? 'y' : 'x';
+      std::vector<std::string> reports;
+      const auto takeReports = [&reports] {
+        for (const AnalyticsEvent& report : HandledExceptions()) {
+          if (report["source"].ends_with("settings.json")) reports.push_back(report["reason"]);
+        }
+        ClearAnalyticsEvents();
+      };
+      EXPECT_EQ(BootWith(file, base::ToBytes(damaged)), fromBackup);
+      takeReports();
+      for (int launch = 0; launch < 2; ++launch) {
+        Restart();
+        Boot();
+        for (double waited = 0; !FeaturesHaveRead() && waited < 10; waited += 0.25) RunSeconds(0.25);
+        EXPECT_EQ(Standing::Read(), fromBackup) << "launch " << launch + 2;
+        takeReports();
+      }
+      if (written == checked) {
+        EXPECT_THAT(reports, testing::ElementsAre("deserialization_failure", "restore_backup_success"));
+      } else {
+        EXPECT_THAT(reports, testing::ElementsAre("entry_set_aside"));
+      }
+      ReportCount("names changed in the settings", 1);
+    }
+  }
+}
+
 /// The parameter seeds the lengths.
 class CutFiles : public DamagedFiles, public testing::WithParamInterface<int> {};
 

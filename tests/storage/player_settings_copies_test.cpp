@@ -150,8 +150,8 @@ TEST_F(PlayerSettingsCopiesTest, ACopyWithOneByteChangedGivesWayToTheOneBeforeOn
     EXPECT_EQ(Read(), (Progress{1, "5_2024"}));
     EXPECT_EQ(Settings::Get("Counter"), "1");
     EXPECT_FALSE(Settings::Has("Prugress"));
-    EXPECT_THAT(SettingsReports(), testing::ElementsAre("deserialization_failure",
-                                                        "restore_backup_success main failure: None  | "));
+    EXPECT_THAT(SettingsReports(),
+                testing::ElementsAre("deserialization_failure", "restore_backup_success main failure: None  | "));
     // Kept apart where the damaged copy differs from the one read.
     const base::Value kept = base::ParseJson(base::ReadTextFile(Folder() / "settings.set_aside.json"));
     EXPECT_EQ(kept.At(setAside).AsList().at(0).AsText(), Settings::FromText(latest).at(setAside));
@@ -174,8 +174,38 @@ TEST_F(PlayerSettingsCopiesTest, ACheckedCopyReadsAsPlainJson) {
   base::WriteFile(Copy(1), WithoutCheck(base::ReadTextFile(Copy(1))));
   Relaunch();
   EXPECT_EQ(Read(), (Progress{6, "5_2024"}));
-  EXPECT_FALSE(Settings::IsReadCopyChecked());
+  EXPECT_TRUE(Settings::MayHaveLost("Absent"));
   EXPECT_THAT(SettingsReports(), testing::IsEmpty());
+}
+
+// An entry that its owner never removes, missing from a copy that an older version wrote without a check, is taken
+// from the copy before; missing from a checked copy, or removed in this run, it was removed on purpose.
+TEST_F(PlayerSettingsCopiesTest, AKeptEntryMissingFromAnUncheckedCopyIsTakenFromTheOneBefore) {
+  const auto readKept = [&] { return _store.GetKeptValue<std::optional<Progress>>("Progress"); };
+  Store(1);
+  Store(2);
+  std::string latest = WithoutCheck(base::ReadTextFile(Copy(1)));
+  latest.replace(latest.find("\"Progress\""), 10, "\"Prugress\"");
+  base::WriteFile(Copy(1), latest);
+  Relaunch();
+  EXPECT_TRUE(Settings::MayHaveLost("Progress"));
+  EXPECT_EQ(readKept(), (Progress{1, "5_2024"}));
+  EXPECT_EQ(Settings::Get("Counter"), "2");
+  EXPECT_THAT(
+      SettingsReports(),
+      testing::ElementsAre("entry_set_aside key: Progress | an older copy read | missing from the latest copy"));
+  Relaunch();
+  EXPECT_EQ(readKept(), (Progress{1, "5_2024"}));
+  EXPECT_THAT(SettingsReports(), testing::SizeIs(1));
+
+  // Removed in this run, and in a checked copy.
+  _store.Delete("Progress");
+  EXPECT_EQ(readKept(), std::nullopt);
+  Settings::Save();
+  Relaunch();
+  EXPECT_FALSE(Settings::MayHaveLost("Progress"));
+  EXPECT_EQ(readKept(), std::nullopt);
+  EXPECT_THAT(SettingsReports(), testing::SizeIs(1));
 }
 
 TEST_F(PlayerSettingsCopiesTest, ADamagedEntryIsSetAsideForTheLatestOlderOneThatReads) {

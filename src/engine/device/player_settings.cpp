@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <set>
 
 #include "base/files.h"
 #include "base/json.h"
@@ -72,10 +73,9 @@ class SettingsStore {
     return texts;
   }
 
-  bool IsReadCopyChecked() {
+  bool MayHaveLost(std::string_view key) {
     const std::lock_guard lock(_mutex);
-    Loaded();
-    return _isReadCopyChecked;
+    return !Loaded().contains(key) && !_isReadCopyChecked && !_removed.contains(key);
   }
 
   void Restore(std::string_view key, std::string_view why, std::string text) {
@@ -108,6 +108,7 @@ class SettingsStore {
     if (entry == entries.end() ? !text : entry->second == text) return;
     if (entry != entries.end()) KeepIfUnreadable(*entry, isReplaced);
     if (!text) {
+      _removed.emplace(key);
       entries.erase(entry);
     } else if (entry == entries.end()) {
       entries.emplace(std::string(key), std::move(*text));
@@ -121,7 +122,10 @@ class SettingsStore {
     const std::lock_guard lock(_mutex);
     Entries& entries = Loaded();
     if (entries.empty()) return;
-    for (const auto& entry : entries) KeepIfUnreadable(entry, /*isReplaced=*/false);
+    for (const auto& entry : entries) {
+      KeepIfUnreadable(entry, /*isReplaced=*/false);
+      _removed.insert(entry.first);
+    }
     entries.clear();
     if (_isLoaded) _isDirty = true;
   }
@@ -206,6 +210,8 @@ class SettingsStore {
   Entries _entries;
   /// As read at start, so that a key found damaged later in the run can still go back to them.
   std::vector<Entries> _earlierCopies;
+  /// The keys removed in this run.
+  std::set<std::string, std::less<>> _removed;
   /// The keys whose text a reader could not use, with why.
   Entries _unreadable;
   std::atomic<bool> _isDirty = false;
@@ -259,8 +265,8 @@ std::vector<std::string> EarlierTexts(std::string_view key) {
   return System<SettingsStore>().EarlierTexts(key);
 }
 
-bool IsReadCopyChecked() {
-  return System<SettingsStore>().IsReadCopyChecked();
+bool MayHaveLost(std::string_view key) {
+  return System<SettingsStore>().MayHaveLost(key);
 }
 
 void Restore(std::string_view key, std::string_view why, std::string text) {

@@ -56,9 +56,9 @@ void Clear();
 /// none the same as its present text.
 std::vector<std::string> EarlierTexts(std::string_view key);
 
-/// Whether the copy read at start carries a check of its text. An entry missing from a copy without one may have been
-/// lost to damage rather than removed.
-bool IsReadCopyChecked();
+/// Whether `key`, which no entry holds, may have been lost to damage rather than removed: the copy read at start
+/// carries no check of its text, and nothing in this run has removed it.
+bool MayHaveLost(std::string_view key);
 
 /// For an entry missing from an unchecked copy, which its owner never removes: puts back `text`, the entry of an
 /// older copy, and has the keeper report it.
