@@ -66,6 +66,13 @@ class DamagedFiles : public FaultTest {
     return copies.Value().back().lexically_relative(_used.Path());
   }
 
+  /// Empty when the used data folder has no settings.
+  base::Path LatestSettingsCopy() const {
+    const std::vector<base::Path> files = Files();
+    const auto settings = std::ranges::find_if(files, [](const base::Path& file) { return IsSettingsCopy(file); });
+    return settings == files.end() ? base::Path() : LatestCopyOf(*settings);
+  }
+
   /// What the last good copy of `file` gives, `intact` being the start with the whole file: the copy before it for
   /// the latest copy of a ring, the latest for an older copy, and nothing for a file without copies.
   Standing LastGood(const base::Path& file, const Standing& intact) {
@@ -136,10 +143,8 @@ TEST_F(DamagedFiles, AFileThatIsCutShortOrEmptyGivesWayToItsBackup) {
 // One character of a feature's entry changed, so that the settings still read and the entry does not: the entry of
 // the copy before reads in its place, and one report tells what was set aside.
 TEST_F(DamagedFiles, AFeatureEntryThatDoesNotReadGivesWayToTheCopyBefore) {
-  const std::vector<base::Path> files = Files();
-  const auto settings = std::ranges::find_if(files, [](const base::Path& file) { return IsSettingsCopy(file); });
-  ASSERT_NE(settings, files.end());
-  const base::Path file = LatestCopyOf(*settings);
+  const base::Path file = LatestSettingsCopy();
+  ASSERT_FALSE(file.empty());
   const Standing fromBackup = BootWith(file, std::nullopt);
   const engine::PlayerSettings::Entries whole = engine::PlayerSettings::FromText(base::ReadTextFile(_used / file));
   for (const auto& [key, text] : whole) {
@@ -168,10 +173,8 @@ TEST_F(DamagedFiles, AFeatureEntryThatDoesNotReadGivesWayToTheCopyBefore) {
 // a copy as this version writes it, with a check of its text, and in one as the version before wrote it, without.
 // The next start reads the progress of the copy before, keeps it over two more launches, and reports it once.
 TEST_F(DamagedFiles, AChangedNameInTheSettingsGivesWayToTheCopyBefore) {
-  const std::vector<base::Path> files = Files();
-  const auto settings = std::ranges::find_if(files, [](const base::Path& file) { return IsSettingsCopy(file); });
-  ASSERT_NE(settings, files.end());
-  const base::Path file = LatestCopyOf(*settings);
+  const base::Path file = LatestSettingsCopy();
+  ASSERT_FALSE(file.empty());
   const Standing fromBackup = BootWith(file, std::nullopt);
   ExpectFeaturesKept(fromBackup);
   const std::string checked = base::ReadTextFile(_used / file);

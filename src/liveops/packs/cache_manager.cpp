@@ -26,14 +26,14 @@ net::PackageStorePolicy PacksPolicy(std::filesystem::path root) {
 }  // namespace
 
 void PackToUpdate::Describe(base::Fields& fields) {
-  fields.Written("OriginalPackPath", OriginalPackPath);
-  fields.Written("UpdatedPackPath", UpdatedPackPath);
-  fields.Written("PackVersion", PackVersion);
+  fields.Optional("OriginalPackPath", OriginalPackPath);
+  fields.Optional("UpdatedPackPath", UpdatedPackPath);
+  fields.Optional("PackVersion", PackVersion);
 }
 
 void CacheManagerData::Describe(base::Fields& fields) {
-  fields.Written("Versions", Versions);
-  fields.Written("PackToUpdates", PackToUpdates);
+  fields.Optional("Versions", Versions);
+  fields.Optional("PackToUpdates", PackToUpdates);
 }
 
 CacheManager::CacheManager(std::filesystem::path root, std::shared_ptr<core::IDataProvider> store)

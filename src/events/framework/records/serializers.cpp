@@ -7,7 +7,7 @@ namespace tessaly::events {
 
 template <class Record>
 base::Bytes EventsContainerSerializer<Record>::Serialize(const Record& record) {
-  return storage::GeneratedContainerV1<Record>::SerializeStoredContainer(record);
+  return storage::GeneratedContainerV1<Record>::SerializeContainer(record);
 }
 
 template <class Record>
