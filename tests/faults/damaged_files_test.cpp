@@ -185,22 +185,30 @@ TEST_F(DamagedFiles, AChangedNameInTheSettingsGivesWayToTheCopyBefore) {
     if (key.starts_with("MapProgress") && key.ends_with("_" + std::to_string(fromBackup.liveOpsEvent))) mapKey = key;
   }
   ASSERT_FALSE(mapKey.empty());
-  // The entry, and the name in it that changes; a field's name is found after the entry's.
-  const std::pair<std::string, std::string> cases[] = {
+  // The entry, and the name in it that changes: a field's is the first in the entry, the won level's state, or the
+  // last, the days of the month with the star.
+  const struct {
+    std::string key;
+    std::string name;
+    bool isLast = false;
+  } cases[] = {
       {"DailyChallenge_Data", "\"DailyChallenge_Data\""},
       {mapKey, '"' + mapKey + '"'},
       {"LiveOps.CommonProgress", "\"LiveOps.CommonProgress\""},
       {"DailyChallenge_Data", "\\\"Months\\\""},
-      {"DailyChallenge_Data", "\\\"_days\\\""},
+      {"DailyChallenge_Data", "\\\"_days\\\"", true},
       {mapKey, "\\\"Levels\\\""},
       {mapKey, "\\\"State\\\""},
   };
   for (const std::string& written : {checked, unchecked}) {
-    for (const auto& [key, name] : cases) {
+    for (const auto& [key, name, isLast] : cases) {
       SCOPED_TRACE(key + ", " + name + (written == checked ? ", checked" : ", unchecked"));
       std::string damaged = written;
-      const std::size_t at = damaged.find(name, damaged.find('"' + key + '"'));
-      ASSERT_NE(at, std::string::npos);
+      const std::size_t entry = damaged.find('"' + key + '"');
+      // Within the entry's text, inner quotes are escaped.
+      const std::size_t end = damaged.find("\",\"", entry + 1);
+      const std::size_t at = isLast ? damaged.rfind(name, end) : damaged.find(name, entry);
+      ASSERT_TRUE(entry != std::string::npos && at != std::string::npos && at >= entry && at < end);
       char& letter = damaged[at + name.find_first_not_of("\\\"_") + 1];
       letter = letter == 'x' ? 'y' : 'x';
       std::vector<std::string> reports;
