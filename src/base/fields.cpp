@@ -28,7 +28,11 @@ class RecordReader final : public Fields {
       _known.emplace_back(slot.name);
       if (slot.isRequired && (!member || member->IsNull()) && _missing.empty()) _missing = slot.name;
     }
-    if (!member) return;
+    if (!member) {
+      if (slot.isAlwaysWritten && _source.IsMap())
+        _source.Fail("the field '" + std::string(slot.name) + "' is missing");
+      return;
+    }
     try {
       slot.read(*member, slot.address, _context);
       if (!slot.keyDomain.empty() && !static_cast<std::string*>(slot.address)->empty()) {

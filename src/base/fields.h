@@ -49,6 +49,8 @@ struct FieldSlot {
   void* address;
   void (*read)(const Value& value, void* address, ReadContext& context);
   Value (*write)(const void* address);
+  /// Written by every version of a stored record, so that data without it is damaged.
+  bool isAlwaysWritten = false;
 };
 
 /// The visitor that a class lists its data fields to, in its one `Describe`. That list serves templates, cloning,
@@ -66,6 +68,15 @@ class Fields {
   template <class T>
   void Optional(std::string_view name, T& field) {
     Visit(SlotOf(name, field, false, {}));
+  }
+
+  /// A field of a stored record that every version of the record has written: missing, it fails the read as damage
+  /// does, even where missing fields are no error. A renamed member would otherwise read as the field's default.
+  template <class T>
+  void Written(std::string_view name, T& field) {
+    FieldSlot slot = SlotOf(name, field, false, {});
+    slot.isAlwaysWritten = true;
+    Visit(slot);
   }
 
   /// An optional text that, unless empty, must be one of the keys of `domain`, such as the text or theme keys.

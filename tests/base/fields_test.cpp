@@ -38,6 +38,28 @@ TEST(Fields, BadInputIsAFormatError) {
   }
 }
 
+struct StoredRecord {
+  std::optional<std::vector<int>> days;
+  std::vector<Record> nested;
+
+  void Describe(Fields& fields) {
+    fields.Written("days", days);
+    fields.Written("nested", nested);
+  }
+};
+
+// What a stored record always writes must be there, even where missing fields are no error: a renamed member fails
+// the read. Written as null it is there.
+TEST(Fields, AFieldThatARecordAlwaysWritesIsMissedAsDamage) {
+  const std::string whole = ToJson(ToValue(StoredRecord{}));
+  EXPECT_EQ(whole, R"({"days":null,"nested":[]})");
+  EXPECT_NO_THROW(FromValue<StoredRecord>(ParseJson(whole)));
+  EXPECT_NO_THROW(FromValue<StoredRecord>(ParseJson(R"({"days":[1],"nested":[{}],"more":1})")));
+  for (const std::string_view text : {R"({"dayz":null,"nested":[]})", R"({"days":null})"}) {
+    EXPECT_THROW(FromValue<StoredRecord>(ParseJson(text)), FormatError) << text;
+  }
+}
+
 TEST(Json, OfTwoEqualKeysTheLaterWinsInShortAndLongMaps) {
   for (const int size : {2, 100}) {
     std::string text = "{";

@@ -88,7 +88,9 @@ TEST_F(ProgressStoreTest, AvailableDaysAreCountedOnTheClocksToday) {
 
 TEST_F(ProgressStoreTest, AMonthWithTheWrongDayCountIsRebuiltOnItsFirstQuery) {
   Store->SetValue(DailyChallengeDataController::kDailyChallengeDataKey,
-                  std::string(R"({"FirstMonthRaw":"0","Months":{"5_2024":{"Key":"5_2024","IsAwardReceived":true,)"
+                  std::string(R"({"InstallDateRaw":"","FirstMonthRaw":"0","IsTutorialShown":false,)"
+                              R"("IsCompletedFileMigrationFor270":false,"Months":{"5_2024":{"Key":"5_2024",)"
+                              R"("IsAwardReceived":true,"IsCompletedMonth":false,"Count":30,)"
                               R"("_days":[1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1]}}})"));
   auto store = Open();
   const auto& month = store->GetProgressForMonth(DateTime(2024, 5, 1));

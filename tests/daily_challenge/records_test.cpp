@@ -69,7 +69,8 @@ TEST(MonthRecordTest, StoredTextCarriesCountAndAMissingDayArrayReadsAsMinusOne) 
   EXPECT_NE(text.find("\"Count\":29"), std::string::npos) << text;
   EXPECT_NE(text.find("\"_days\":[0.0,0.0,0.5,"), std::string::npos) << text;
 
-  const auto read = json.FromJson<DailyChallengeMonthData>(R"({"Key":"2_2024","IsCompletedMonth":true,"Count":29})");
+  const auto read = json.FromJson<DailyChallengeMonthData>(
+      R"({"Key":"2_2024","IsAwardReceived":false,"IsCompletedMonth":true,"_days":null,"Count":29})");
   ASSERT_TRUE(read);
   EXPECT_EQ(read->Count(), -1);
   EXPECT_EQ(read->Get(1), -1);

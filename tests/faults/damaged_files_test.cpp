@@ -66,6 +66,13 @@ class DamagedFiles : public FaultTest {
     return copies.Value().back().lexically_relative(_used.Path());
   }
 
+  /// Empty when the used data folder has no settings.
+  base::Path LatestSettingsCopy() const {
+    const std::vector<base::Path> files = Files();
+    const auto settings = std::ranges::find_if(files, [](const base::Path& file) { return IsSettingsCopy(file); });
+    return settings == files.end() ? base::Path() : LatestCopyOf(*settings);
+  }
+
   /// What the last good copy of `file` gives, `intact` being the start with the whole file: the copy before it for
   /// the latest copy of a ring, the latest for an older copy, and nothing for a file without copies.
   Standing LastGood(const base::Path& file, const Standing& intact) {
@@ -136,10 +143,8 @@ TEST_F(DamagedFiles, AFileThatIsCutShortOrEmptyGivesWayToItsBackup) {
 // One character of a feature's entry changed, so that the settings still read and the entry does not: the entry of
 // the copy before reads in its place, and one report tells what was set aside.
 TEST_F(DamagedFiles, AFeatureEntryThatDoesNotReadGivesWayToTheCopyBefore) {
-  const std::vector<base::Path> files = Files();
-  const auto settings = std::ranges::find_if(files, [](const base::Path& file) { return IsSettingsCopy(file); });
-  ASSERT_NE(settings, files.end());
-  const base::Path file = LatestCopyOf(*settings);
+  const base::Path file = LatestSettingsCopy();
+  ASSERT_FALSE(file.empty());
   const Standing fromBackup = BootWith(file, std::nullopt);
   const engine::PlayerSettings::Entries whole = engine::PlayerSettings::FromText(base::ReadTextFile(_used / file));
   for (const auto& [key, text] : whole) {
@@ -161,6 +166,74 @@ TEST_F(DamagedFiles, AFeatureEntryThatDoesNotReadGivesWayToTheCopyBefore) {
     EXPECT_THAT(setAside, testing::ElementsAre(testing::StartsWith("key: " + key + " | an older copy read | ")));
     PlayOn();
     ReportCount("feature entries damaged", 1);
+  }
+}
+
+// One letter of a name in the latest copy of the settings: an entry's, or a field's inside a feature's record. Both in
+// a copy as this version writes it, with a check of its text, and in one as the version before wrote it, without.
+// The next start reads the progress of the copy before, keeps it over two more launches, and reports it once.
+TEST_F(DamagedFiles, AChangedNameInTheSettingsGivesWayToTheCopyBefore) {
+  const base::Path file = LatestSettingsCopy();
+  ASSERT_FALSE(file.empty());
+  const Standing fromBackup = BootWith(file, std::nullopt);
+  ExpectFeaturesKept(fromBackup);
+  const std::string checked = base::ReadTextFile(_used / file);
+  const std::string unchecked = checked.substr(0, checked.rfind('}') + 1);
+  ASSERT_NE(checked, unchecked);
+  std::string mapKey;
+  for (const auto& [key, text] : engine::PlayerSettings::FromText(checked)) {
+    if (key.starts_with("MapProgress") && key.ends_with("_" + std::to_string(fromBackup.liveOpsEvent))) mapKey = key;
+  }
+  ASSERT_FALSE(mapKey.empty());
+  // The entry, and the name in it that changes: a field's is the first in the entry, the won level's state, or the
+  // last, the days of the month with the star.
+  const struct {
+    std::string key;
+    std::string name;
+    bool isLast = false;
+  } cases[] = {
+      {"DailyChallenge_Data", "\"DailyChallenge_Data\""},
+      {mapKey, '"' + mapKey + '"'},
+      {"LiveOps.CommonProgress", "\"LiveOps.CommonProgress\""},
+      {"DailyChallenge_Data", "\\\"Months\\\""},
+      {"DailyChallenge_Data", "\\\"_days\\\"", true},
+      {mapKey, "\\\"Levels\\\""},
+      {mapKey, "\\\"State\\\""},
+  };
+  for (const std::string& written : {checked, unchecked}) {
+    for (const auto& [key, name, isLast] : cases) {
+      SCOPED_TRACE(key + ", " + name + (written == checked ? ", checked" : ", unchecked"));
+      std::string damaged = written;
+      const std::size_t entry = damaged.find('"' + key + '"');
+      // Within the entry's text, inner quotes are escaped.
+      const std::size_t end = damaged.find("\",\"", entry + 1);
+      const std::size_t at = isLast ? damaged.rfind(name, end) : damaged.find(name, entry);
+      ASSERT_TRUE(entry != std::string::npos && at != std::string::npos && at >= entry && at < end);
+      char& letter = damaged[at + name.find_first_not_of("\\\"_") + 1];
+      letter = letter == 'x' ? 'y' : 'x';
+      std::vector<std::string> reports;
+      const auto takeReports = [&reports] {
+        for (const AnalyticsEvent& report : HandledExceptions()) {
+          if (report["source"].ends_with("settings.json")) reports.push_back(report["reason"]);
+        }
+        ClearAnalyticsEvents();
+      };
+      EXPECT_EQ(BootWith(file, base::ToBytes(damaged)), fromBackup);
+      takeReports();
+      for (int launch = 0; launch < 2; ++launch) {
+        Restart();
+        Boot();
+        for (double waited = 0; !FeaturesHaveRead() && waited < 10; waited += 0.25) RunSeconds(0.25);
+        EXPECT_EQ(Standing::Read(), fromBackup) << "launch " << launch + 2;
+        takeReports();
+      }
+      if (written == checked) {
+        EXPECT_THAT(reports, testing::ElementsAre("deserialization_failure", "restore_backup_success"));
+      } else {
+        EXPECT_THAT(reports, testing::ElementsAre("entry_set_aside"));
+      }
+      ReportCount("names changed in the settings", 1);
+    }
   }
 }
 

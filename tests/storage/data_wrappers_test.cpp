@@ -237,6 +237,38 @@ TEST_F(StoredContainer, ACutCopyGivesTheSaveBeforeIt) {
   EXPECT_THAT(Reasons(), ElementsAre("serialize_error", "deserialization_failure", "restore_backup_success"));
 }
 
+// Every byte of a stored copy counts, so that one changed byte that still decodes, as a round or a name, is damage.
+TEST_F(StoredContainer, OneChangedByteGivesTheSaveBeforeIt) {
+  const auto open = [&] { return Storage().CreateDataWrapper<SaveWrapper>(SaveFolder(), "match"); };
+  const base::Path latest = SaveFolder() / "match_back01";
+  {
+    const auto wrapper = open();
+    for (const int round : {1, 2}) {
+      *wrapper->Data() = {.round = round, .name = "dune"};
+      wrapper->Write();
+    }
+  }
+  const base::Bytes whole = base::ReadFile(latest);
+  const std::size_t mark = whole.size() - container_frame::kCheckSize;
+  for (std::size_t at = 0; at < whole.size(); ++at) {
+    SCOPED_TRACE(at);
+    base::Bytes damaged = whole;
+    damaged[at] ^= 0x04;
+    base::WriteFile(latest, damaged);
+    const auto save = open()->Data();
+    // Without its mark the check is bytes after the values, and the values are whole.
+    EXPECT_EQ(save->round, at >= mark && at < mark + 4 ? 2 : 1);
+    EXPECT_EQ(save->name, "dune");
+  }
+  // The copy as a version before the check wrote it reads as it stands; the check is all that a reader of that
+  // version would find beyond the root's values, which it passes over.
+  const base::Bytes unchecked(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(mark));
+  base::WriteFile(latest, unchecked);
+  EXPECT_EQ(open()->Data()->round, 2);
+  EXPECT_EQ(GeneratedContainerV1<sample::OldSave>::DeserializeContainer(whole)->round, 2);
+  EXPECT_EQ(GeneratedContainerV1<sample::OldSave>::SerializeContainer(sample::OldSave{2, "dune"}), unchecked);
+}
+
 class CheckedSaveWrapper final
     : public ContainerDataWrapper<LazyDataWrapper, GeneratedContainerV2<sample::CheckedSave>> {};
 

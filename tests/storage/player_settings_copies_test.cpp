@@ -45,6 +45,9 @@ class PlayerSettingsCopiesTest : public test::StorageTest {
     Settings::UseKeeper(std::make_unique<PlayerSettingsCopies>());
   }
 
+  /// The text as a version that wrote no check of it.
+  static std::string WithoutCheck(const std::string& text) { return text.substr(0, text.rfind('}') + 1); }
+
   Progress Read() { return _store.GetValue<std::optional<Progress>>("Progress").value_or(Progress{}); }
 
   std::vector<std::string> SettingsReports() {
@@ -114,12 +117,104 @@ TEST_F(PlayerSettingsCopiesTest, ALatestCopyCutShortGivesWayToTheOneBefore) {
   }
 }
 
+TEST_F(PlayerSettingsCopiesTest, ACopyWithOneByteChangedGivesWayToTheOneBeforeOnce) {
+  const struct {
+    const char* name;
+    const char* from;
+    const char* to;
+    const char* setAside;
+  } cases[] = {
+      {"an entry's name", "\"Progress\"", "\"Prugress\"", "Prugress"},
+      {"a field's name", "\\\"days\\\"", "\\\"dayz\\\"", "Progress"},
+      {"a value", "\"Counter\":\"2\"", "\"Counter\":\"7\"", "Counter"},
+      {"the check", nullptr, nullptr, "Counter"},
+  };
+  for (const auto& [name, from, to, setAside] : cases) {
+    SCOPED_TRACE(name);
+    for (int number = 0; number <= 3; ++number) base::RemoveFile(Copy(number));
+    base::RemoveFile(Folder() / "settings.set_aside.json");
+    Relaunch();
+    Store(1);
+    Store(2);
+    std::string latest = base::ReadTextFile(Copy(1));
+    if (from) {
+      ASSERT_NE(latest.find(from), std::string::npos);
+      latest.replace(latest.find(from), std::string_view(from).size(), to);
+    } else {
+      latest.back() = latest.back() == ' ' ? '\t' : ' ';
+    }
+    base::WriteFile(Copy(1), latest);
+    test::ClearAnalyticsEvents();
+
+    Relaunch();
+    EXPECT_EQ(Read(), (Progress{1, "5_2024"}));
+    EXPECT_EQ(Settings::Get("Counter"), "1");
+    EXPECT_FALSE(Settings::Has("Prugress"));
+    EXPECT_THAT(SettingsReports(),
+                testing::ElementsAre("deserialization_failure", "restore_backup_success main failure: None  | "));
+    // Kept apart where the damaged copy differs from the one read.
+    const base::Value kept = base::ParseJson(base::ReadTextFile(Folder() / "settings.set_aside.json"));
+    EXPECT_EQ(kept.At(setAside).AsList().at(0).AsText(), Settings::FromText(latest).at(setAside));
+    // The sound state is written again, so the damage is found once.
+    Relaunch();
+    Relaunch();
+    EXPECT_EQ(Read(), (Progress{1, "5_2024"}));
+    EXPECT_THAT(SettingsReports(), testing::SizeIs(2));
+  }
+}
+
+TEST_F(PlayerSettingsCopiesTest, ACheckedCopyReadsAsPlainJson) {
+  Store(5);
+  // What a reader that knows nothing of the check does with the text.
+  const base::Value stored = base::ParseJson(base::ReadTextFile(Copy(0)));
+  EXPECT_EQ(stored.At("Counter").AsText(), "5");
+  EXPECT_EQ(stored.AsMap().size(), 2u);
+  // And a copy that such a reader wrote after it reads unchecked.
+  Store(6);
+  base::WriteFile(Copy(1), WithoutCheck(base::ReadTextFile(Copy(1))));
+  Relaunch();
+  EXPECT_EQ(Read(), (Progress{6, "5_2024"}));
+  EXPECT_TRUE(Settings::MayHaveLost("Absent"));
+  EXPECT_THAT(SettingsReports(), testing::IsEmpty());
+}
+
+// An entry that its owner never removes, missing from a copy that an older version wrote without a check, is taken
+// from the copy before; missing from a checked copy, or removed in this run, it was removed on purpose.
+TEST_F(PlayerSettingsCopiesTest, AKeptEntryMissingFromAnUncheckedCopyIsTakenFromTheOneBefore) {
+  const auto readKept = [&] { return _store.GetKeptValue<std::optional<Progress>>("Progress"); };
+  Store(1);
+  Store(2);
+  std::string latest = WithoutCheck(base::ReadTextFile(Copy(1)));
+  latest.replace(latest.find("\"Progress\""), 10, "\"Prugress\"");
+  base::WriteFile(Copy(1), latest);
+  Relaunch();
+  EXPECT_TRUE(Settings::MayHaveLost("Progress"));
+  EXPECT_EQ(readKept(), (Progress{1, "5_2024"}));
+  EXPECT_EQ(Settings::Get("Counter"), "2");
+  EXPECT_THAT(
+      SettingsReports(),
+      testing::ElementsAre("entry_set_aside key: Progress | an older copy read | missing from the latest copy"));
+  Relaunch();
+  EXPECT_EQ(readKept(), (Progress{1, "5_2024"}));
+  EXPECT_THAT(SettingsReports(), testing::SizeIs(1));
+
+  // Removed in this run, and in a checked copy.
+  _store.Delete("Progress");
+  EXPECT_EQ(readKept(), std::nullopt);
+  Settings::Save();
+  Relaunch();
+  EXPECT_FALSE(Settings::MayHaveLost("Progress"));
+  EXPECT_EQ(readKept(), std::nullopt);
+  EXPECT_THAT(SettingsReports(), testing::SizeIs(1));
+}
+
 TEST_F(PlayerSettingsCopiesTest, ADamagedEntryIsSetAsideForTheLatestOlderOneThatReads) {
   Store(1);
   Store(2);
   Store(3);
-  // One character of the latest copy's entry, so that the file still reads and the entry does not.
-  std::string latest = base::ReadTextFile(Copy(2));
+  // One character of the latest copy's entry, so that the file still reads and the entry does not, in copies of an
+  // older version, which carry no check.
+  std::string latest = WithoutCheck(base::ReadTextFile(Copy(2)));
   latest.replace(latest.find("{\\\"days\\\":3"), 1, "[");
   base::WriteFile(Copy(2), latest);
   base::WriteFile(Copy(1), base::ReadTextFile(Copy(2)));

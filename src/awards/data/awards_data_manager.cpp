@@ -75,7 +75,7 @@ std::shared_ptr<AwardsDataModel> AwardsDataManager::GetModuleSaveFile() {
 
 void AwardsDataManager::Save() {
   try {
-    WriteModuleFile(kModuleSaveFileName, AwardsDataModelsSerializer::Serialize(_data));
+    WriteModuleFile(kModuleSaveFileName, AwardsDataModelsSerializer::SerializeStored(_data));
   } catch (const base::Error&) {
     Analytics::SendGameHandledException(kModuleSaveFileName, GameHandledException::serialize_error);
   }
@@ -138,7 +138,10 @@ std::shared_ptr<AwardsCatalogResponseModel> AwardsDataManager::GetSavedCatalogFi
 
 void AwardsDataManager::SetSavedCatalogFile(base::ByteView bytes, const std::string& etag) {
   if (bytes.empty()) return;
-  if (WriteModuleFile(kSavedCatalogFileName, bytes) && !etag.empty()) {
+  // As received, with the check that a stored container carries.
+  base::Bytes stored(bytes.begin(), bytes.end());
+  storage::container_frame::AppendCheck(stored);
+  if (WriteModuleFile(kSavedCatalogFileName, stored) && !etag.empty()) {
     _dataProvider->SetValue(kSavedCatalogEtagKey, etag);
   } else {
     _dataProvider->Delete(kSavedCatalogEtagKey);

@@ -11,6 +11,11 @@ struct AwardsSerializer {
   static base::Bytes Serialize(const Record& record) {
     return storage::GeneratedContainerV1<Record>::SerializeContainer(record);
   }
+  /// For a file that the module reads back: with the check of its bytes.
+  template <class Record>
+  static base::Bytes SerializeStored(const Record& record) {
+    return storage::GeneratedContainerV1<Record>::SerializeStoredContainer(record);
+  }
 
   /// Null for no bytes, for a container without its root record, and for unreadable bytes, which the serializer
   /// reports.

@@ -32,6 +32,16 @@ class IDataProvider {
   /// As `GetValue`, into a variable that a slot stands for.
   void ReadInto(std::string_view key, DataSlot& value) { Load(key, value); }
 
+  /// As `GetValue` and `ReadInto`, for an entry that its owner never removes while it is in use. Missing where the
+  /// store cannot tell that it was removed, it is damage, and the store's older copy of it is read if it has one.
+  template <class T>
+  T GetKeptValue(std::string_view key, T defaultValue = {}) {
+    TypedSlot<T> slot(defaultValue);
+    LoadKept(key, slot);
+    return defaultValue;
+  }
+  void ReadKeptInto(std::string_view key, DataSlot& value) { LoadKept(key, value); }
+
   /// A missing key is no error.
   virtual void Delete(std::string_view key) = 0;
   virtual void DeleteAll() = 0;
@@ -43,6 +53,8 @@ class IDataProvider {
   virtual void Store(std::string_view key, const DataSlot& value) = 0;
   /// Leaves `value` alone when there is nothing to read.
   virtual void Load(std::string_view key, DataSlot& value) = 0;
+  /// A store that keeps no older copies reads a kept entry as any other.
+  virtual void LoadKept(std::string_view key, DataSlot& value) { Load(key, value); }
 };
 
 }  // namespace tessaly::core

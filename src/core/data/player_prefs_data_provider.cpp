@@ -33,6 +33,15 @@ void PlayerPrefsDataProvider::Load(std::string_view key, DataSlot& value) {
   }
 }
 
+void PlayerPrefsDataProvider::LoadKept(std::string_view key, DataSlot& value) {
+  if (!engine::PlayerSettings::MayHaveLost(key)) return Load(key, value);
+  for (std::string& earlier : engine::PlayerSettings::EarlierTexts(key)) {
+    if (earlier.empty() || !TryLoad(earlier, value)) continue;
+    engine::PlayerSettings::Restore(key, "missing from the latest copy", std::move(earlier));
+    return;
+  }
+}
+
 bool PlayerPrefsDataProvider::TryLoad(std::string_view text, DataSlot& value) const {
   try {
     value.FromText(text, *_jsonProvider);

@@ -29,7 +29,7 @@ DailyChallengeDataController::DailyChallengeDataController(std::shared_ptr<const
     : _settings(std::move(settings)), _dataProvider(std::move(dataProvider)) {
   std::optional<DailyChallengeCommonData> stored;
   try {
-    stored = _dataProvider->GetValue<std::optional<DailyChallengeCommonData>>(kDailyChallengeDataKey);
+    stored = _dataProvider->GetKeptValue<std::optional<DailyChallengeCommonData>>(kDailyChallengeDataKey);
   } catch (const std::exception& error) {
     // Waiting on a record that never reads would keep the module from ever starting.
     ReportDamagedRecord(kDailyChallengeDataKey, error);

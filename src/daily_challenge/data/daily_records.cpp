@@ -42,11 +42,11 @@ base::DateTime DailyChallengeMonthData::GetDateFromKey() const {
 
 void DailyChallengeMonthData::Describe(base::Fields& fields) {
   _count = Count();
-  fields.Optional("Key", Key);
-  fields.Optional("IsAwardReceived", IsAwardReceived);
-  fields.Optional("IsCompletedMonth", IsCompletedMonth);
-  fields.Optional("_days", _days);
-  fields.Optional("Count", _count);
+  fields.Written("Key", Key);
+  fields.Written("IsAwardReceived", IsAwardReceived);
+  fields.Written("IsCompletedMonth", IsCompletedMonth);
+  fields.Written("_days", _days);
+  fields.Written("Count", _count);
 }
 
 void DailyChallengeMonthData::Check(const base::RecordCheck& check) const {
@@ -64,11 +64,11 @@ void DailyChallengeCommonData::Check(const base::RecordCheck& check) const {
 }
 
 void DailyChallengeCommonData::Describe(base::Fields& fields) {
-  fields.Optional("InstallDateRaw", InstallDateRaw);
-  fields.Optional("FirstMonthRaw", FirstMonthRaw);
-  fields.Optional("IsTutorialShown", IsTutorialShown);
-  fields.Optional("IsCompletedFileMigrationFor270", IsCompletedFileMigrationFor270);
-  fields.Optional("Months", Months);
+  fields.Written("InstallDateRaw", InstallDateRaw);
+  fields.Written("FirstMonthRaw", FirstMonthRaw);
+  fields.Written("IsTutorialShown", IsTutorialShown);
+  fields.Written("IsCompletedFileMigrationFor270", IsCompletedFileMigrationFor270);
+  fields.Written("Months", Months);
 }
 
 void ServerTime::Describe(base::Fields& fields) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <set>
 
 #include "base/files.h"
 #include "base/json.h"
@@ -21,11 +22,11 @@ constexpr double kRetryDelaySeconds = 5;
 /// One file, replaced whole.
 class SingleFile final : public Keeper {
  public:
-  std::vector<Entries> Read() override {
+  StoredCopies Read() override {
     const base::Path path = Path();
     if (!base::FileExists(path)) return {};
     try {
-      return {FromText(base::ReadTextFile(path))};
+      return {.Copies = {FromText(base::ReadTextFile(path))}};
     } catch (const base::Error& error) {
       RunLogged([&] { base::Rename(path, path.string() + ".damaged"); });
       Log::Warning("The stored settings were set aside: " + base::DescribeError(error));
@@ -72,6 +73,17 @@ class SettingsStore {
     return texts;
   }
 
+  bool MayHaveLost(std::string_view key) {
+    const std::lock_guard lock(_mutex);
+    return !Loaded().contains(key) && !_isReadCopyChecked && !_removed.contains(key);
+  }
+
+  void Restore(std::string_view key, std::string_view why, std::string text) {
+    const std::lock_guard lock(_mutex);
+    Change(key, std::move(text));
+    RunLogged([&] { _keeper->ReportSetAside(key, why, /*isReplaced=*/true); });
+  }
+
   void SetAside(std::string_view key, std::string_view why, std::string replacement) {
     const std::lock_guard lock(_mutex);
     _unreadable.insert_or_assign(std::string(key), std::string(why));
@@ -96,6 +108,7 @@ class SettingsStore {
     if (entry == entries.end() ? !text : entry->second == text) return;
     if (entry != entries.end()) KeepIfUnreadable(*entry, isReplaced);
     if (!text) {
+      _removed.emplace(key);
       entries.erase(entry);
     } else if (entry == entries.end()) {
       entries.emplace(std::string(key), std::move(*text));
@@ -109,7 +122,10 @@ class SettingsStore {
     const std::lock_guard lock(_mutex);
     Entries& entries = Loaded();
     if (entries.empty()) return;
-    for (const auto& entry : entries) KeepIfUnreadable(entry, /*isReplaced=*/false);
+    for (const auto& entry : entries) {
+      KeepIfUnreadable(entry, /*isReplaced=*/false);
+      _removed.insert(entry.first);
+    }
     entries.clear();
     if (_isLoaded) _isDirty = true;
   }
@@ -138,11 +154,25 @@ class SettingsStore {
   Entries& Loaded() {
     if (_isLoaded || !Device::HasDataFolder()) return _entries;
     _isLoaded = true;
-    std::vector<Entries> copies = _keeper->Read();
-    if (copies.empty()) return _entries;
-    for (auto& [key, text] : copies.front()) _entries.insert_or_assign(key, std::move(text));
-    _earlierCopies.assign(std::make_move_iterator(copies.begin() + 1), std::make_move_iterator(copies.end()));
+    StoredCopies stored = _keeper->Read();
+    std::vector<Entries>& copies = stored.Copies;
+    _isReadCopyChecked = stored.IsChecked;
+    if (!copies.empty()) {
+      for (auto& [key, text] : copies.front()) _entries.insert_or_assign(key, std::move(text));
+      _earlierCopies.assign(std::make_move_iterator(copies.begin() + 1), std::make_move_iterator(copies.end()));
+    }
+    for (const Entries& damaged : stored.Damaged) KeepDifferences(damaged);
+    // Written again, so that the next start reads a sound copy first and the damage is reported once.
+    if (!stored.Damaged.empty()) _isDirty = true;
     return _entries;
+  }
+
+  /// Keeps apart each entry of a damaged copy that the copy read does not hold as it stands.
+  void KeepDifferences(const Entries& damaged) {
+    for (const auto& [key, text] : damaged) {
+      const auto entry = _entries.find(key);
+      if (entry == _entries.end() || entry->second != text) RunLogged([&] { KeepApart(key, text); });
+    }
   }
 
   /// Sets the entry aside when a reader could not use it, and reports that.
@@ -176,9 +206,12 @@ class SettingsStore {
   std::mutex _saveMutex;
   std::unique_ptr<Keeper> _keeper = std::make_unique<SingleFile>();
   bool _isLoaded = false;
+  bool _isReadCopyChecked = false;
   Entries _entries;
   /// As read at start, so that a key found damaged later in the run can still go back to them.
   std::vector<Entries> _earlierCopies;
+  /// The keys removed in this run.
+  std::set<std::string, std::less<>> _removed;
   /// The keys whose text a reader could not use, with why.
   Entries _unreadable;
   std::atomic<bool> _isDirty = false;
@@ -230,6 +263,14 @@ void Clear() {
 
 std::vector<std::string> EarlierTexts(std::string_view key) {
   return System<SettingsStore>().EarlierTexts(key);
+}
+
+bool MayHaveLost(std::string_view key) {
+  return System<SettingsStore>().MayHaveLost(key);
+}
+
+void Restore(std::string_view key, std::string_view why, std::string text) {
+  System<SettingsStore>().Restore(key, why, std::move(text));
 }
 
 void SetAside(std::string_view key, std::string_view why, std::string replacement) {

@@ -14,13 +14,23 @@ namespace tessaly::engine::PlayerSettings {
 
 using Entries = std::map<std::string, std::string, std::less<>>;
 
+/// What a keeper found stored.
+struct StoredCopies {
+  /// Every copy that can be understood, the latest first; none when nothing is stored.
+  std::vector<Entries> Copies;
+  /// The entries of later copies that read but failed their check, the latest first. Those that differ from the copy
+  /// read are set aside, and the settings are written again soon, so that the damage is found once.
+  std::vector<Entries> Damaged;
+  /// Whether the copy read carries a check of its text, so that an entry that it lacks was removed on purpose.
+  bool IsChecked = false;
+};
+
 /// Where the settings last between runs. Without one of its own, the engine keeps them in `settings.json` in the data
 /// folder, replaced whole at each save, and sets aside a file that it cannot understand as `settings.json.damaged`.
 class Keeper {
  public:
   virtual ~Keeper() = default;
-  /// Every stored copy that can be understood, the latest first; none when nothing is stored.
-  virtual std::vector<Entries> Read() = 0;
+  virtual StoredCopies Read() = 0;
   /// Stores `text` as the latest copy. A failure raises `base::IoError`.
   virtual void Write(std::string_view text) = 0;
   /// Tells that the text of `key` could not be used and was set aside; `isReplaced` when an older copy's text took its
@@ -45,6 +55,14 @@ void Clear();
 /// The texts that `key` held in the copies before the one that was read at start, the latest first, each once and
 /// none the same as its present text.
 std::vector<std::string> EarlierTexts(std::string_view key);
+
+/// Whether `key`, which no entry holds, may have been lost to damage rather than removed: the copy read at start
+/// carries no check of its text, and nothing in this run has removed it.
+bool MayHaveLost(std::string_view key);
+
+/// For an entry missing from an unchecked copy, which its owner never removes: puts back `text`, the entry of an
+/// older copy, and has the keeper report it.
+void Restore(std::string_view key, std::string_view why, std::string text);
 
 /// For a reader that cannot use the present text of `key`, when an older text can take its place: keeps the present
 /// one in `settings.set_aside.json` beside the settings, has the keeper report it, and puts `replacement` in its place.

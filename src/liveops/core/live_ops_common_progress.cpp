@@ -11,7 +11,8 @@ namespace {
 
 std::optional<LiveOpsCommonProgress> Read(core::IDataProvider& store) {
   try {
-    return store.GetValue<std::optional<LiveOpsCommonProgress>>(LiveOpsSubControllerCommonProgress::kCommonProgressKey);
+    return store.GetKeptValue<std::optional<LiveOpsCommonProgress>>(
+        LiveOpsSubControllerCommonProgress::kCommonProgressKey);
   } catch (const base::Error&) {
     // An unreadable record starts anew rather than stopping the module at every launch.
     return std::nullopt;
@@ -21,9 +22,9 @@ std::optional<LiveOpsCommonProgress> Read(core::IDataProvider& store) {
 }  // namespace
 
 void LiveOpsFinishedEvent::Describe(base::Fields& fields) {
-  fields.Optional("Id", Id);
-  fields.Optional("FinishedTimeLong", FinishedTimeLong);
-  fields.Optional("State", State);
+  fields.Written("Id", Id);
+  fields.Written("FinishedTimeLong", FinishedTimeLong);
+  fields.Written("State", State);
 }
 
 void LiveOpsFinishedEvent::Check(const base::RecordCheck& check) const {
@@ -32,16 +33,16 @@ void LiveOpsFinishedEvent::Check(const base::RecordCheck& check) const {
 }
 
 void LiveOpsCommonProgress::Describe(base::Fields& fields) {
-  fields.Optional("InstallDateLong", InstallDateLong);
-  fields.Optional("UpdateModuleDateLong", UpdateModuleDateLong);
-  fields.Optional("AppVersion", AppVersion);
-  fields.Optional("ModuleVersion", ModuleVersion);
-  fields.Optional("InstallModuleVersion", InstallModuleVersion);
-  fields.Optional("CurrentEventId", CurrentEventId);
-  fields.Optional("FinishedEvents", FinishedEvents);
-  fields.Optional("FinishedTutorials", FinishedTutorials);
-  fields.Optional("IsOldUser", IsOldUser);
-  fields.Optional("StartEventState", StartEventState);
+  fields.Written("InstallDateLong", InstallDateLong);
+  fields.Written("UpdateModuleDateLong", UpdateModuleDateLong);
+  fields.Written("AppVersion", AppVersion);
+  fields.Written("ModuleVersion", ModuleVersion);
+  fields.Written("InstallModuleVersion", InstallModuleVersion);
+  fields.Written("CurrentEventId", CurrentEventId);
+  fields.Written("FinishedEvents", FinishedEvents);
+  fields.Written("FinishedTutorials", FinishedTutorials);
+  fields.Written("IsOldUser", IsOldUser);
+  fields.Written("StartEventState", StartEventState);
 }
 
 void LiveOpsCommonProgress::Check(const base::RecordCheck& check) const {

@@ -46,23 +46,23 @@ void CheckEventState(LiveOpsEventState state) {
 }
 
 void LiveOpsProgressKeyValue::Describe(base::Fields& fields) {
-  fields.Optional("Key", Key);
-  fields.Optional("Value", Value);
+  fields.Written("Key", Key);
+  fields.Written("Value", Value);
 }
 
 void LiveOpsEventProgress::Describe(base::Fields& fields) {
-  fields.Optional("EventId", EventId);
-  fields.Optional("State", State);
-  fields.Optional("Current", Current);
-  fields.Optional("EventStage", EventStage);
-  fields.Optional("StartTimeLong", StartTimeLong);
-  fields.Optional("FinishTimeLong", FinishTimeLong);
-  fields.Optional("ActualFinishTimeLong", ActualFinishTimeLong);
-  fields.Optional("CustomValues", CustomValues);
-  fields.Optional("NotSyncableCustomValues", NotSyncableCustomValues);
-  fields.Optional("NotVisitedRewards", NotVisitedRewards);
-  fields.Optional("CompletedOnBoardingSteps", CompletedOnBoardingSteps);
-  fields.Optional("Segment", Segment);
+  fields.Written("EventId", EventId);
+  fields.Written("State", State);
+  fields.Written("Current", Current);
+  fields.Written("EventStage", EventStage);
+  fields.Written("StartTimeLong", StartTimeLong);
+  fields.Written("FinishTimeLong", FinishTimeLong);
+  fields.Written("ActualFinishTimeLong", ActualFinishTimeLong);
+  fields.Written("CustomValues", CustomValues);
+  fields.Written("NotSyncableCustomValues", NotSyncableCustomValues);
+  fields.Written("NotVisitedRewards", NotVisitedRewards);
+  fields.Written("CompletedOnBoardingSteps", CompletedOnBoardingSteps);
+  fields.Written("Segment", Segment);
 }
 
 void LiveOpsEventProgress::Check(const base::RecordCheck& check) const {

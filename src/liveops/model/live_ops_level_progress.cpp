@@ -5,13 +5,13 @@
 namespace tessaly::liveops {
 
 void LiveOpsLevel::Describe(base::Fields& fields) {
-  fields.Optional("Stage", Stage);
-  fields.Optional("Difficulty", Difficulty);
-  fields.Optional("LevelNum", LevelNum);
-  fields.Optional("State", State);
-  fields.Optional("Progress", Progress);
-  fields.Optional("LevelId", LevelId);
-  fields.Optional("ProgressData", ProgressData);
+  fields.Written("Stage", Stage);
+  fields.Written("Difficulty", Difficulty);
+  fields.Written("LevelNum", LevelNum);
+  fields.Written("State", State);
+  fields.Written("Progress", Progress);
+  fields.Written("LevelId", LevelId);
+  fields.Written("ProgressData", ProgressData);
 }
 
 void LiveOpsLevel::Check(const base::RecordCheck& check) const {
@@ -26,9 +26,9 @@ LiveOpsLevel LiveOpsLevel::FromSequence(const LiveOpsSequenceLevel& level, std::
 }
 
 void LiveOpsStageBasedProgress::Describe(base::Fields& fields) {
-  fields.Optional("Version", Version);
-  fields.Optional("Levels", Levels);
-  fields.Optional("Rewards", Rewards);
+  fields.Written("Version", Version);
+  fields.Written("Levels", Levels);
+  fields.Written("Rewards", Rewards);
 }
 
 bool LiveOpsStageBasedProgress::Merge(const LiveOpsStageBasedProgress* other) {

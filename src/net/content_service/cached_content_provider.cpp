@@ -63,7 +63,8 @@ void CachedContentProvider::Load() {
 void CachedContentProvider::Save() {
   try {
     const ZVCSCachedContentData record{_cachedContent};
-    _binaryDataProvider->SaveData(kIndexFileName, ZVCSCachedContentDataGeneratedContainer::SerializeContainer(record));
+    _binaryDataProvider->SaveData(kIndexFileName,
+                                  ZVCSCachedContentDataGeneratedContainer::SerializeStoredContainer(record));
   } catch (const std::exception&) {
     Report(GameHandledException::write_exception, "issue with updating file");
   }

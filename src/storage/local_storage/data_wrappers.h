@@ -107,7 +107,7 @@ class ContainerDataWrapper : public Wrapper<typename Container::Record> {
 
   base::Bytes Serialize(const Record& data) override {
     base::Bytes bytes;
-    Container::SerializeContainerSafe(data, bytes);
+    Container::SerializeStoredContainerSafe(data, bytes);
     return bytes;
   }
 };

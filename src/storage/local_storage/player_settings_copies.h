@@ -22,7 +22,7 @@ class PlayerSettingsCopies final : public engine::PlayerSettings::Keeper {
   PlayerSettingsCopies();
   ~PlayerSettingsCopies() override;
 
-  std::vector<engine::PlayerSettings::Entries> Read() override;
+  engine::PlayerSettings::StoredCopies Read() override;
   void Write(std::string_view text) override;
   void ReportSetAside(std::string_view key, std::string_view why, bool isReplaced) override;
 

@@ -2,7 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
+
 #include "base/errors.h"
+#include "storage/crypto/crc.h"
 #include "storage/serializer/zor_serializer.h"
 
 namespace tessaly::storage::container_frame {
@@ -51,6 +55,29 @@ void ReadMarker(ReadCursor& in, std::uint8_t classId, const std::type_info& root
     throw base::FormatError(fmt::format("{}GeneratedContainer. DeserializeContent. wrong marker. has: {}, wait: {}",
                                         base::TypeName(root), marker, classId));
   }
+}
+
+namespace {
+
+constexpr std::array<std::uint8_t, 4> kCheckMark = {0xC7, 'C', 'R', 'C'};
+
+}  // namespace
+
+void AppendCheck(base::Bytes& bytes) {
+  const std::uint32_t crc = CrcCalculator::GetCrc(bytes);
+  bytes.insert(bytes.end(), kCheckMark.begin(), kCheckMark.end());
+  for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<std::uint8_t>(crc >> shift));
+}
+
+base::ByteView WithoutCheck(base::ByteView bytes) {
+  if (bytes.size() < kCheckSize) return bytes;
+  const base::ByteView body = bytes.first(bytes.size() - kCheckSize);
+  const base::ByteView check = bytes.last(kCheckSize);
+  if (!std::equal(kCheckMark.begin(), kCheckMark.end(), check.begin())) return bytes;
+  std::uint32_t stored = 0;
+  for (int i = 0; i < 4; ++i) stored |= static_cast<std::uint32_t>(check[kCheckMark.size() + i]) << (8 * i);
+  if (stored != CrcCalculator::GetCrc(body)) throw base::FormatError("The container fails its check");
+  return body;
 }
 
 bool RunGuarded(SerializerModel model, std::exception_ptr* error, const std::function<void()>& operation) {

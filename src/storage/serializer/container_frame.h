@@ -37,6 +37,14 @@ const SerializationDescription& ReadPrefix(ReadCursor& in, const OwnDescription&
 /// Reads the root marker, and raises `FormatError` unless it is `classId`.
 void ReadMarker(ReadCursor& in, std::uint8_t classId, const std::type_info& root);
 
+/// A stored container may end with a check: four bytes "\xC7CRC", then the CRC-32 of every byte before them. Readers of
+/// an older version pass over it as over any bytes after the root's values.
+constexpr std::size_t kCheckSize = 8;
+void AppendCheck(base::Bytes& bytes);
+/// The container without its check. Raises `FormatError` when the check does not hold; a container without one, as
+/// an older version wrote it, is answered whole.
+base::ByteView WithoutCheck(base::ByteView bytes);
+
 /// Runs `operation`. An error gives false, goes to `error` unless that is null, and in V1 is reported.
 bool RunGuarded(SerializerModel model, std::exception_ptr* error, const std::function<void()>& operation);
 

@@ -68,10 +68,18 @@ class GeneratedContainer {
   static base::Bytes SerializeContainer(const Record& item) { return Write(item); }
   static base::Bytes SerializeContainer(const Pointer& item) { return Write(item); }
 
+  /// For a file that the game reads back: the container with its check.
+  template <class Item>
+  static base::Bytes SerializeStoredContainer(const Item& item) {
+    base::Bytes bytes = Write(item);
+    container_frame::AppendCheck(bytes);
+    return bytes;
+  }
+
   /// In V1 the result is null when the container does not describe the root class.
   static Pointer DeserializeContainer(base::ByteView bytes) {
     static const container_frame::OwnDescription own(GeneratedClass<Record, Model>::SerializeDescriptionClasses());
-    ReadCursor in(bytes, Model);
+    ReadCursor in(container_frame::WithoutCheck(bytes), Model);
     std::optional<SerializationDescription> stored;
     const SerializationDescription& classes = container_frame::ReadPrefix(in, own, stored);
     in.SetDescription(&classes, &classes == &own.classes);
@@ -83,6 +91,12 @@ class GeneratedContainer {
   static bool SerializeContainerSafe(const Item& item, base::Bytes& bytes, std::exception_ptr* error = nullptr) {
     bytes.clear();
     return container_frame::RunGuarded(Model, error, [&] { bytes = SerializeContainer(item); });
+  }
+
+  template <class Item>
+  static bool SerializeStoredContainerSafe(const Item& item, base::Bytes& bytes, std::exception_ptr* error = nullptr) {
+    bytes.clear();
+    return container_frame::RunGuarded(Model, error, [&] { bytes = SerializeStoredContainer(item); });
   }
 
   static bool DeserializeContainerSafe(base::ByteView bytes, Pointer& item, std::exception_ptr* error = nullptr) {

@@ -24,6 +24,30 @@ std::function<void()> Reading(std::string json) {
   return [json] { base::FromValue<Record>(base::ParseJson(json)); };
 }
 
+/// `changes` laid over `whole` as the module writes it: a map's members over its members, a list's first entry over
+/// each entry, so that the record holds every field that it writes.
+base::Value Over(const base::Value& whole, const base::Value& changes) {
+  if (whole.IsMap() && changes.IsMap()) {
+    base::Value merged = whole;
+    for (const auto& [name, member] : changes.AsMap()) {
+      const base::Value* mine = whole.Find(name);
+      merged.Set(name, mine ? Over(*mine, member) : member);
+    }
+    return merged;
+  }
+  if (whole.IsList() && changes.IsList() && !whole.AsList().empty()) {
+    base::Value merged = base::Value::List();
+    for (const base::Value& entry : changes.AsList()) merged.AsList().push_back(Over(whole.AsList().front(), entry));
+    return merged;
+  }
+  return changes;
+}
+
+template <class Record>
+std::function<void()> Reading(const Record& whole, std::string_view changes) {
+  return Reading<Record>(base::ToJson(Over(base::ToValue(whole), base::ParseJson(changes))));
+}
+
 // What the module writes reads back; a record that parses but holds a date, a state, a count or a name that its code
 // cannot use reads as damaged, as text that is no JSON does, so that the settings set it aside.
 TEST_F(LiveOpsStoredRecords, ThoseThatCannotBeUsedReadAsDamaged) {
@@ -39,6 +63,7 @@ TEST_F(LiveOpsStoredRecords, ThoseThatCannotBeUsedReadAsDamaged) {
   EXPECT_NO_THROW(Reading<LiveOpsCommonProgress>(base::ToJson(base::ToValue(common)))());
   CacheManagerData packs;
   packs.Versions["LevelsPack/11.zvr"] = "2026-06-01T00:00:00Z";
+  packs.PackToUpdates.push_back({"Banner/3", "Banner/3_2", "2026-06-02T00:00:00Z"});
   EXPECT_NO_THROW(Reading<CacheManagerData>(base::ToJson(base::ToValue(packs)))());
   progress.NotVisitedRewards = {{{2001, LiveOpsRewardType::Medal, 1}, {0, LiveOpsRewardType::Custom4, 2}}};
   EXPECT_NO_THROW(Reading<LiveOpsEventProgress>(base::ToJson(base::ToValue(progress)))());
@@ -50,24 +75,27 @@ TEST_F(LiveOpsStoredRecords, ThoseThatCannotBeUsedReadAsDamaged) {
     std::string_view what;
     std::function<void()> read;
   } damaged[] = {
-      {"a state no table names", Reading<LiveOpsEventProgress>(R"({"EventId":"7","State":25})")},
-      {"a finish that is no date", Reading<LiveOpsEventProgress>(R"({"EventId":"7","FinishTimeLong":20261399000000})")},
-      {"a negative start", Reading<LiveOpsEventProgress>(R"({"EventId":"7","StartTimeLong":-5})")},
-      {"a stage below the first", Reading<LiveOpsEventProgress>(R"({"EventId":"7","EventStage":-1})")},
-      {"a level's progress past won", Reading<MapProgress>(R"({"Levels":[{"LevelNum":1,"Progress":3}]})")},
-      {"a level state no table names", Reading<MapProgress>(R"({"Levels":[{"LevelNum":1,"State":9}]})")},
+      {"a state no table names", Reading(progress, R"({"EventId":"7","State":25})")},
+      {"a finish that is no date", Reading(progress, R"({"EventId":"7","FinishTimeLong":20261399000000})")},
+      {"a negative start", Reading(progress, R"({"EventId":"7","StartTimeLong":-5})")},
+      {"a stage below the first", Reading(progress, R"({"EventId":"7","EventStage":-1})")},
+      {"a level's progress past won", Reading(map, R"({"Levels":[{"LevelNum":1,"Progress":3}]})")},
+      {"a level state no table names", Reading(map, R"({"Levels":[{"LevelNum":1,"State":9}]})")},
       {"a reward of no kind",
-       Reading<LiveOpsEventProgress>(R"({"EventId":"7","NotVisitedRewards":[{"Id":0,"Type":150,"Data":1}]})")},
+       Reading(progress, R"({"EventId":"7","NotVisitedRewards":[{"Id":0,"Type":150,"Data":1}]})")},
       {"a logged state no table names", Reading<LiveOpsStateData>(R"({"Events":[{"Uid":7,"State":99}]})")},
-      {"an install date that is no date", Reading<LiveOpsCommonProgress>(R"({"InstallDateLong":99999999999999})")},
-      {"a finished event without a date",
-       Reading<LiveOpsCommonProgress>(R"({"FinishedEvents":[{"Id":6,"FinishedTimeLong":123}]})")},
-      {"a current event below none", Reading<LiveOpsCommonProgress>(R"({"CurrentEventId":-9})")},
-      {"a pack outside the cache", Reading<CacheManagerData>(R"({"Versions":{"../../settings.json":"v1"}})")},
+      {"an install date that is no date", Reading(common, R"({"InstallDateLong":99999999999999})")},
+      {"a finished event without a date", Reading(common, R"({"FinishedEvents":[{"Id":6,"FinishedTimeLong":123}]})")},
+      {"a current event below none", Reading(common, R"({"CurrentEventId":-9})")},
+      {"a pack outside the cache", Reading(packs, R"({"Versions":{"../../settings.json":"v1"}})")},
       {"an update with a control character",
-       Reading<CacheManagerData>(R"({"PackToUpdates":[{"OriginalPackPath":"a","UpdatedPackPath":"a\u0001"}]})")},
+       Reading(packs, R"({"PackToUpdates":[{"OriginalPackPath":"a","UpdatedPackPath":"a\u0001"}]})")},
   };
   for (const auto& [what, read] : damaged) EXPECT_THROW(read(), base::DamagedRecordError) << what;
+  // A field that the module always writes, missing: a renamed member.
+  std::string renamed = base::ToJson(base::ToValue(map));
+  renamed.replace(renamed.find("\"State\""), 7, "\"Stale\"");
+  EXPECT_THROW(Reading<MapProgress>(renamed)(), base::FormatError);
 }
 
 }  // namespace

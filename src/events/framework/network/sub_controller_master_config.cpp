@@ -8,6 +8,7 @@
 #include "events/framework/records/master_config_ext.h"
 #include "events/framework/records/serializers.h"
 #include "events/processing/analytics/events_core_analytics.h"
+#include "storage/serializer/container_frame.h"
 
 namespace tessaly::events {
 
@@ -68,8 +69,10 @@ void SubControllerMasterConfig::OnConfigReceived(bool success, std::shared_ptr<c
   }
   _currentMasterConfig = config;
   std::string writeError;
-  if (!PathFilesUtils::TrySaveFileDownloadable(kCacheFile, data ? base::ByteView(*data) : base::ByteView(),
-                                               writeError)) {
+  // As received, with the check that a stored container carries.
+  base::Bytes stored = data ? base::Bytes(data->begin(), data->end()) : base::Bytes();
+  if (!stored.empty()) storage::container_frame::AppendCheck(stored);
+  if (!PathFilesUtils::TrySaveFileDownloadable(kCacheFile, stored, writeError)) {
     Analytics::GameHandledExceptionInternal(kCacheFile, Reason::write_exception, Analytics::ConfigKey, writeError);
   }
   MasterConfigReceived.Raise(config, false, true);

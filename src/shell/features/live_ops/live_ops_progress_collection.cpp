@@ -8,13 +8,13 @@
 namespace tessaly::shell {
 
 void LiveOpsDataIds::Describe(base::Fields& fields) {
-  fields.Optional("ids", ids);
+  fields.Written("ids", ids);
 }
 
 LiveOpsProgressCollection::LiveOpsProgressCollection(std::shared_ptr<core::IDataProvider> dataProvider)
     : _dataProvider(std::move(dataProvider)) {
   try {
-    _liveOpsIds = _dataProvider->GetValue<LiveOpsDataIds>(_liveOpsDataIdsKey);
+    _liveOpsIds = _dataProvider->GetKeptValue<LiveOpsDataIds>(_liveOpsDataIdsKey);
   } catch (const base::Error&) {
     // The records stay under their keys; only the list of them is forgotten.
     _liveOpsIds = {};
@@ -30,7 +30,10 @@ void LiveOpsProgressCollection::SaveIds() {
 }
 
 void LiveOpsProgressCollection::GetValue(std::string_view typeName, std::string_view id, core::DataSlot& value) {
-  _dataProvider->ReadInto(KeyOf(typeName, id), value);
+  const std::string key = KeyOf(typeName, id);
+  // A listed record is removed only with its place in the list.
+  if (std::ranges::find(_liveOpsIds.ids, key) != _liveOpsIds.ids.end()) return _dataProvider->ReadKeptInto(key, value);
+  _dataProvider->ReadInto(key, value);
 }
 
 void LiveOpsProgressCollection::SetValue(std::string_view typeName, std::string_view id, const base::Value& value) {
