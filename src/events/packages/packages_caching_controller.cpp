@@ -12,6 +12,7 @@
 #include "events/processing/analytics/events_core_analytics.h"
 #include "net/packages/package_opens.h"
 #include "platform/utils/device_utils.h"
+#include "storage/serializer/container_frame.h"
 
 namespace tessaly::events {
 
@@ -141,9 +142,11 @@ bool PackagesCachingController::WriteRegistry(const std::vector<net::PackageEntr
     if (entry.version) data.Registry.push_back(meta(*entry.version));
     if (entry.pendingVersion) data.ToUpdate.push_back(meta(*entry.pendingVersion));
   }
+  // With the check that a stored container carries, so that a changed byte reads as damage.
+  base::Bytes bytes = PackagesCachingSerializer::Serialize(data);
+  storage::container_frame::AppendCheck(bytes);
   std::string error;
-  if (!PathFilesUtils::TrySaveFileDownloadable(PackagesUtils::kRegistryFile, PackagesCachingSerializer::Serialize(data),
-                                               error)) {
+  if (!PathFilesUtils::TrySaveFileDownloadable(PackagesUtils::kRegistryFile, bytes, error)) {
     _lastFailure = error;
     return false;
   }
