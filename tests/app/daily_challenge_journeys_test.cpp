@@ -347,10 +347,13 @@ TEST_F(DailyChallengeJourney, ASolvedCalendarMarksItsLastDayAndOffersToPlayItAga
   const auto* selected = page->SelectedDay();
   ASSERT_NE(selected, nullptr);
   EXPECT_EQ(selected->Data()->Date, DateTime(2024, 5, 31));
-  const auto ring = selected->Rect().GetComponentsInChildren<engine::Image>();
-  EXPECT_TRUE(std::ranges::any_of(ring, [](const auto& image) {
-    return image->GetNode().Name() == "selection" && image->GetNode().IsActiveInHierarchy();
-  })) << "the selected day shows its ring";
+  // The ring lies over the solved day's own disc, which hid it, and under its star.
+  const engine::Node& cell = selected->Rect();
+  const base::Ref<engine::Node> ring = cell.Find("selection");
+  ASSERT_TRUE(ring);
+  EXPECT_TRUE(ring->IsActiveInHierarchy());
+  EXPECT_GT(ring->SiblingIndex(), cell.Find("back")->SiblingIndex());
+  EXPECT_LT(ring->SiblingIndex(), cell.Find("star")->SiblingIndex());
   EXPECT_EQ(TextOf("dc_calendar/play/button/text"), "Play again");
 
   Tap(FindNode("play/button"));
