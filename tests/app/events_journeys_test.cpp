@@ -179,10 +179,13 @@ TEST_F(EventsJourney, APackageThatChangesIsFetchedAsAnUpdateAndTakesItsPlaceAtTh
   ASSERT_TRUE(after.contains(name));
   EXPECT_NE(after.at(name).UpdatedAtUnix, before.at(name).UpdatedAtUnix);
   EXPECT_EQ(base::ReadFile(Root() / "packages-save" / name), old);
-  // Every edition lists the same served file, so each of their resources packages has its update.
+  // Every edition lists the same served file, so each of their stored resources packages has its update. An edition
+  // that had ended when it was first listed stored none.
   std::vector<std::string> updates;
   for (const auto& [stored, package] : after) {
-    if (package.PackageType == 2) updates.push_back(stored + "_" + std::to_string(package.UpdatedAtUnix));
+    if (package.PackageType == 2 && std::ranges::find(saved, stored) != saved.end()) {
+      updates.push_back(stored + "_" + std::to_string(package.UpdatedAtUnix));
+    }
   }
   EXPECT_EQ(Names(Root() / "packages-update"), updates);
 

@@ -7,6 +7,7 @@
 
 #include "core/extensions/date_times.h"
 #include "core/utils/z_time.h"
+#include "engine/canvas/bounds.h"
 #include "engine/scene/template.h"
 #include "engine/text/text_graphic.h"
 #include "events/framework/records/master_config.h"
@@ -90,6 +91,14 @@ TEST_F(PreparationBannerJourney, AFreshDataFolderShowsTheBannerCountingDownToThe
   EXPECT_TRUE(Banner()->Timer()->IsRunning());
   // Fourteen days from the start, less what has passed: days and hours.
   EXPECT_NE(Countdown().find('d'), std::string::npos) << Countdown();
+  // In its pill the clock and the text keep a gap, and the pill holds both with room to spare.
+  const engine::Node& pill = Banner()->Timer()->GetNode();
+  const engine::Rect clock = engine::WorldBoundsOf(*pill.Find("icon"));
+  const engine::Rect text = engine::WorldBoundsOf(*pill.Find("text"));
+  const engine::Rect around = engine::WorldBoundsOf(pill);
+  EXPECT_GE(text.x - clock.Max().x, 4 * pill.WorldScale().x);
+  EXPECT_GE(clock.x - around.x, 6 * pill.WorldScale().x);
+  EXPECT_GE(around.Max().x - text.Max().x, 6 * pill.WorldScale().x);
 
   std::vector<std::string> states;
   for (const auto& report : AnalyticsEvents("lo_state")) states.push_back(report["state"]);

@@ -1,19 +1,25 @@
 #include <gtest/gtest.h>
 
 #include "base/enum_names.h"
+#include "base/format.h"
 
+#include "engine/canvas/bounds.h"
 #include "engine/canvas/canvas_group.h"
+#include "engine/canvas/draw_list.h"
 #include "engine/device/device.h"
 #include "engine/drawing/image.h"
 #include "engine/drawing/texture.h"
 #include "engine/scene/asset.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
+#include "engine/text/text_graphic.h"
+#include "events/ui/common_finish_popup_content.h"
 #include "events/ui/common_finish_popup_vc.h"
 #include "events/ui/common_paged_popup_vc.h"
 #include "preparation_event/controller/event_preparation_controller.h"
 #include "preparation_event/data/events_data_controller.h"
 #include "preparation_event/event/preparation_event.h"
+#include "preparation_event/packages/event_preparation_package_data.h"
 #include "preparation_event/packages/packages_controller.h"
 #include "preparation_event/sub_controllers/sub_controller_processor.h"
 #include "preparation_event/sub_controllers/sub_controller_sounds.h"
@@ -22,11 +28,13 @@
 #include "preparation_event/ui/scene/event_preparation_field.h"
 #include "preparation_event/ui/scene/event_preparation_item.h"
 #include "preparation_event/ui/scene/event_preparation_items_container.h"
+#include "preparation_event/ui/scene/gift_box_animation.h"
 #include "preparation_event/ui/screen/animations/event_preparation_new_items_animations.h"
 #include "preparation_event/ui/screen/event_preparation_screen_controller.h"
 #include "preparation_event/ui/screen/event_preparation_tutorial_hand.h"
 #include "preparation_event/ui/screen/strategies/event_preparation_screen_strategies.h"
 #include "preparation_event/ui/widgets/button_with_themed_selection_states.h"
+#include "preparation_event/ui/widgets/event_preparation_widget.h"
 #include "shell/deeplinks/deeplink_handler.h"
 #include "support/app/preparation_journey.h"
 #include "support/engine/json_template.h"
@@ -168,6 +176,19 @@ TEST_F(PreparationScreen, AnEarnedRewardIsPresentedOnceWithTheControlsLocked) {
   EXPECT_TRUE(view.ActionButton().Interactable());
   EXPECT_TRUE(view.LevelsPanel().ItemsInteractable());
   EXPECT_EQ(ShownItems(view), OpenedItems());
+  // The strip keeps alive the items between its edges and none beyond them, as when the first has just left.
+  EventPreparationLevelsPanel& panel = view.LevelsPanel();
+  const float viewport = panel.ScrollView().GetNode().Size().x;
+  const float width = panel.GetItem(Presentation()->LevelsPanelIndex())->GetNode().Size().x;
+  panel.ScrollView().SetScrollPosition((viewport - width) / 2 + width + 8);
+  RunFrames(1);
+  const float b = panel.ScrollView().Content()->AnchoredPosition().x + (viewport - width) / 2;
+  const int count = static_cast<int>(Presentation()->LevelsPanelData().size());
+  const int left = std::max(0, static_cast<int>(-b / width));
+  const int right = std::min(count - 1, static_cast<int>((viewport - b) / width));
+  for (int index = 0; index < count; ++index) {
+    EXPECT_EQ(panel.GetItem(index) != nullptr, index >= left && index <= right) << index;
+  }
 
   // Halfway through the next one, back and reopen: no replay, and the items are there.
   LeaveScreen();
@@ -178,6 +199,47 @@ TEST_F(PreparationScreen, AnEarnedRewardIsPresentedOnceWithTheControlsLocked) {
   OpenScreenAgain();
   EXPECT_EQ(Presentation(), nullptr);
   EXPECT_EQ(ShownItems(Screen()->View()), OpenedItems());
+}
+
+TEST_F(PreparationScreen, TheGiftFliesOutOfTheStripAndIsDrawnAllTheWayIntoTheSquare) {
+  BootWithBalance();
+  OpenScreen();
+  LeaveScreen();
+  WinLevels(RewardLevel(0) + 1);
+  OpenScreenAgain();
+  ASSERT_NE(Presentation(), nullptr);
+  RunSeconds(EventPreparationScreenAnimationNewItems::kRewardPause + 1.0 / 60);
+  const base::Ref<EventPreparationGiftBoxAnimation> gift = Presentation()->GiftBoxAnimation();
+  ASSERT_TRUE(gift);
+  const engine::Node& field = Screen()->View().Field().Rect();
+  const engine::Vec2 target = field.WorldPosition();
+  const engine::Node& card = FindNode("panel/back");
+
+  // Frame by frame, as the screen draws it: every part of the box that shows is in the draw list, over the card, and
+  // no clip cuts it away, until the box opens in the square.
+  int framesDrawn = 0;
+  float highest = gift->GetNode().WorldPosition().y;
+  for (double t = 0; t < EventPreparationGiftBoxAnimation::Duration89 + 0.05; t += 1.0 / 60) {
+    engine::DrawList list;
+    list.CollectScene();
+    const auto cardAt =
+        std::ranges::find_if(list.items, [&](const auto& item) { return &item.graphic->GetNode() == &card; });
+    ASSERT_NE(cardAt, list.items.end());
+    for (auto item = list.items.begin(); item != list.items.end(); ++item) {
+      if (!item->graphic->GetNode().IsInside(gift->GetNode()) || item->alpha * item->graphic->GetColor().a <= 0)
+        continue;
+      const engine::Rect bounds = engine::WorldBoundsOf(item->graphic->GetNode());
+      EXPECT_TRUE(!item->clip || item->clip->Encloses(bounds))
+          << item->graphic->GetNode().Name() << " at " << t << " s";
+      EXPECT_GT(item - list.items.begin(), cardAt - list.items.begin()) << "over the card, at " << t << " s";
+      ++framesDrawn;
+    }
+    highest = std::max(highest, gift->GetNode().WorldPosition().y);
+    RunFrames(1);
+  }
+  EXPECT_GT(framesDrawn, 80) << "both parts, through the whole flight";
+  EXPECT_NEAR(gift->GetNode().WorldPosition().x, target.x, 1);
+  EXPECT_GT(highest, target.y) << "the box rose into the square";
 }
 
 TEST_F(PreparationScreen, TheLastRewardEndsInTheFinishPopupAndTheCompletedSquare) {
@@ -233,6 +295,12 @@ TEST_F(PreparationScreen, PastItsFinishTheMenuOffersTheTimeIsUpPopupOnceAndTwoDa
   Skip(static_cast<double>(Event()->EventData().FinishTime() - services.now()) + 60);
   RunUntil([] { return Windows().IsOpened<events::CommonFinishPopupVc>(); }, 30);
   EXPECT_EQ(Event()->State(), PreparationEventState::Finished);
+  // The popup opened as the screen's assets went; its picture stays while it is open.
+  RunSeconds(3);
+  const auto images = FindNode("events_finish_popup").GetComponentsInChildren<engine::Image>();
+  const auto art = std::ranges::find_if(images, [](const auto& image) { return image->GetNode().Name() == "art"; });
+  ASSERT_NE(art, images.end());
+  EXPECT_TRUE((*art)->GetSprite()) << "the clock shows";
   Windows().Back();
   RunSeconds(3);
   EXPECT_FALSE(Windows().IsOpened<events::CommonFinishPopupVc>()) << "once";
@@ -241,6 +309,24 @@ TEST_F(PreparationScreen, PastItsFinishTheMenuOffersTheTimeIsUpPopupOnceAndTwoDa
   RunSeconds(3);
   const auto ended = Controller().Processor().GetEvent(id);
   EXPECT_TRUE(!ended || ended->State() == PreparationEventState::Disappeared) << base::EnumName(ended->State());
+}
+
+TEST_F(PreparationScreen, AnEventThatEndedWhileTheGameWasClosedSaysItsTimeIsUpAtTheNextLaunch) {
+  BootWithBalance();
+  OpenScreen();
+  LeaveScreen();
+  const std::uint32_t id = Event()->EventId();
+  const double left = static_cast<double>(Event()->EventData().FinishTime() - Event()->Services().now());
+  Kill();
+  Skip(left + 3600);
+  Boot();
+  RunUntil([] { return Windows().IsOpened<events::CommonFinishPopupVc>(); }, 30);
+  EXPECT_EQ(Controller().Processor().GetEvent(id)->State(), PreparationEventState::Finished);
+  Windows().Back();
+  RunSeconds(3);
+  EXPECT_FALSE(Windows().IsOpened<events::CommonFinishPopupVc>()) << "once";
+  EXPECT_EQ(Controller().Processor().GetEvent(id), nullptr) << "and then it is gone";
+  EXPECT_NE(Event(), nullptr) << "the next edition runs";
 }
 
 TEST_F(PreparationScreen, PlayStartsAnEventMatchWhoseWinMovesTheSavedLevelOnForGood) {
@@ -314,6 +400,37 @@ TEST_F(PreparationScreen, TheVipBenefitsShowOnlyForARunningEventWithoutVip) {
   const auto vip = make();
   vip->OnInit(data({{1, nullptr, "Three more days"}}));
   EXPECT_FALSE(vip->IsInitialized()) << "an event in VIP mode has them already";
+}
+
+TEST_F(PreparationScreen, EachWinCountsOnceAndTheFirstGiftIsPresentedAsTheOthersAre) {
+  BootWithBalance();
+  OpenScreen();
+  LeaveScreen();
+  const int firstGift = RewardLevel(0);
+  for (int win = 1; win <= firstGift + 1; ++win) {
+    WinEventLevel();
+    // What else a third win brings: the rating prompt, the tournament's calibration.
+    for (int popup = 0; popup < 4 && ActiveScreen() != "win_screen"; ++popup) {
+      Windows().Back();
+      RunSeconds(1);
+    }
+    ASSERT_EQ(ActiveScreen(), "win_screen");
+    ASSERT_EQ(Event()->CurrentLevelIndex(), win) << "one level a win";
+    const auto widget = FindNode("widgets").GetComponentInChildren<EventPreparationWidget>();
+    ASSERT_TRUE(widget);
+    EXPECT_EQ(widget->Progress().isNewAwards, win == firstGift + 1) << win;
+    EXPECT_EQ(TextOf("content/body/page/scroll/content/summary/block/level"), base::Format("Level {0}", win));
+  }
+  // The widget's button opens the square, which presents the gift: its flight, then its decorations.
+  RunSeconds(2);
+  Tap(FindNode("widgets/button"));
+  RunUntil([] { return IsScreenLive(); }, 20);
+  ASSERT_NE(Presentation(), nullptr);
+  EXPECT_TRUE(Presentation()->Animation().IsActive());
+  EXPECT_TRUE(Presentation()->GiftBoxAnimation());
+  FinishPresentation();
+  EXPECT_EQ(Event()->LastAwardedLevelIndex(), firstGift);
+  EXPECT_EQ(ShownItems(Screen()->View()), OpenedItems());
 }
 
 }  // namespace

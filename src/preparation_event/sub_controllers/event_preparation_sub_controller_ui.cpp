@@ -304,14 +304,22 @@ void SubControllerUi::ReleaseHeldResources() {
 
 void SubControllerUi::OnTopWindowChanged() {
   if (!_watchedWindows || _watchedWindows->IsOpened<EventPreparationScreenController>()) return;
+  // A finish popup that opened as the screen closed shows the package's pictures until it closes, and then asks again.
+  if (_finishPopupsShown > 0) {
+    _release.Stop();
+    return;
+  }
   // Once its closing has played out, unless it came back meanwhile.
   _release.Stop();
   const auto& routines = _controller.Services().routines;
-  _release = ui::RoutineUtils::DoAfterFrames(
-      routines ? routines() : nullptr, kReleaseFrames, base::Guard(this, [this] {
-        if (!_watchedWindows || _watchedWindows->IsOpened<EventPreparationScreenController>()) return;
-        ReleaseClosedScreen();
-      }));
+  _release = ui::RoutineUtils::DoAfterFrames(routines ? routines() : nullptr, kReleaseFrames, base::Guard(this, [this] {
+                                               if (!_watchedWindows ||
+                                                   _watchedWindows->IsOpened<EventPreparationScreenController>() ||
+                                                   _finishPopupsShown > 0) {
+                                                 return;
+                                               }
+                                               ReleaseClosedScreen();
+                                             }));
 }
 
 void SubControllerUi::ReleaseClosedScreen() {
@@ -417,6 +425,7 @@ bool SubControllerUi::OpenFinishPopup(PreparationEvent& event, bool isWinPopup, 
   if (isWinPopup
           ? OpenFinishWinPopup(event, resources->FinishWinContent(), "g_startscreen", {}, std::move(closing))
           : OpenFinishLosePopup(event, resources->FinishLoseContent(), "g_startscreen", {}, std::move(closing))) {
+    ++_finishPopupsShown;
     if (isWinPopup) {
       event.FinishWinPopupOpened();
     } else {
@@ -430,6 +439,8 @@ bool SubControllerUi::OpenFinishPopup(PreparationEvent& event, bool isWinPopup, 
 
 void SubControllerUi::FinishPopupClosed(const std::weak_ptr<PreparationEvent>& weak, bool isWin, bool isVip,
                                         const base::Action& onPopupClosed) {
+  _finishPopupsShown = std::max(0, _finishPopupsShown - 1);
+  OnTopWindowChanged();
   if (const auto event = weak.lock()) {
     event->RemoveThemeLocalizationAndSoundSettings(EventPackageType::Resources);
     if (isVip && _ui) _ui->RemoveSceneSettingsEvent(kEventTypeId, event->EventId());
@@ -646,6 +657,7 @@ bool SubControllerUi::OpenVipFinishPopup(PreparationEvent& event, bool isWinPopu
   };
   if (isWinPopup ? OpenVipFinishWinPopup(event, "g_startscreen", {}, std::move(closing))
                  : OpenVipFinishLosePopup(event, "g_startscreen", {}, std::move(closing))) {
+    ++_finishPopupsShown;
     if (isWinPopup) {
       event.FinishWinPopupOpened();
     } else {

@@ -142,6 +142,9 @@ class SubControllerUi final : public base::Object, public events::IEventTypeProv
   events::MasterConfigEventPackagePtr _heldPackage;
   std::function<void(const events::MasterConfigEventPackage&)> _releaseBundle;
   engine::RoutineHandle _release;
+  /// The finish popups open now. Their contents show the package's pictures, so a closed screen's assets wait for
+  /// them to close.
+  int _finishPopupsShown = 0;
   std::uint32_t _firstAwardId = 0;
   std::uint32_t _secondAwardId = 0;
 };

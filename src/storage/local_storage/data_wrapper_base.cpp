@@ -1,7 +1,10 @@
 #include "storage/local_storage/data_wrapper_base.h"
 
+#include <optional>
+
 #include "engine/scene/main_thread.h"
 #include "storage/local_storage/io.h"
+#include "storage/local_storage/write_retries.h"
 
 namespace tessaly::storage {
 namespace {
@@ -19,35 +22,91 @@ void CatchAndLogFaulted(const base::Task<WriteResult>& task, std::shared_ptr<con
   });
 }
 
+/// Failures that the disk itself may mend: it fills up, or refuses for a moment. Records that do not encode, paths
+/// that cannot be and cancelled writes fail the same way each time.
+std::optional<WriteFailureReason> RetryFor(WriteFailureReason reason) {
+  const bool mayPass = reason == WriteFailureReason::Undefined || reason == WriteFailureReason::OutOfDiskSpace;
+  return mayPass ? std::optional(reason) : std::nullopt;
+}
+
+std::optional<WriteFailureReason> RetryFor(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const base::IoError&) {
+    // The folder could not be made or listed.
+    return WriteFailureReason::Undefined;
+  } catch (...) {
+    return std::nullopt;
+  }
+}
+
 }  // namespace
 
 void DataWrapperBase::Initialize(std::shared_ptr<IO> io, std::shared_ptr<const AnalyticEvents> analytic,
-                                 std::filesystem::path path) {
+                                 std::filesystem::path path, std::shared_ptr<WriteRetries> retries) {
   _io = std::move(io);
   _analytic = std::move(analytic);
   _path = std::move(path);
+  _retries = std::move(retries);
   OnInitialize();
 }
 
 WriteResult DataWrapperBase::Write() {
-  WriteResult result = _io->Write(_path, SerializeData());
-  if (!result.IsSuccess) OnWriteFailed(result);
-  return result;
+  return Write(std::nullopt);
 }
 
 base::Task<WriteResult> DataWrapperBase::WriteAsync(base::CancellationToken token) {
+  return WriteAsync(std::move(token), std::nullopt);
+}
+
+void DataWrapperBase::Retry(bool waits) {
+  std::optional<WriteFailureReason> repeated;
+  {
+    const std::lock_guard lock(_turns->mutex);
+    if (!_turns->retryFor) return;
+    repeated = _turns->retryFor;
+  }
+  waits ? (void)Write(repeated) : (void)WriteAsync({}, repeated);
+}
+
+WriteResult DataWrapperBase::Write(std::optional<WriteFailureReason> repeated) {
+  const base::Bytes bytes = SerializeData();
+  const std::uint64_t turn = _turns->Queue();
+  WriteResult result;
+  try {
+    result = _io->Write(_path, bytes, repeated);
+  } catch (...) {
+    Settle(turn, RetryFor(std::current_exception()));
+    throw;
+  }
+  Settle(turn, RetryFor(result.FailureReason));
+  if (!result.IsSuccess && result.FailureReason != repeated) OnWriteFailed(result);
+  return result;
+}
+
+base::Task<WriteResult> DataWrapperBase::WriteAsync(base::CancellationToken token,
+                                                    std::optional<WriteFailureReason> repeated) {
   const base::TaskSource<WriteResult> source;
   CatchAndLogFaulted(source.GetTask(), _analytic);
+  std::optional<std::uint64_t> turn;
   try {
-    const base::Task<WriteResult> write = _io->WriteAsync(_path, SerializeData(), token);
+    base::Bytes bytes = SerializeData();
+    turn = _turns->Queue();
+    const base::Task<WriteResult> write = _io->WriteAsync(_path, std::move(bytes), token, repeated);
     const std::function<void(const WriteResult&)> onFailed = base::Guard(this, &DataWrapperBase::OnWriteFailed);
-    write.WhenDone([write, source, token, onFailed] {
+    // The write ends on a worker, where the wrapper may be gone or going: only the shared turns are touched there, and
+    // the wrapper itself on the main thread, through its guard.
+    const std::function<void()> awaitRetry = base::Guard(this, &DataWrapperBase::AwaitRetry);
+    write.WhenDone([turn = *turn, turns = _turns, write, source, token, onFailed, awaitRetry, repeated] {
+      const auto failure = write.Failure();
+      const auto retryFor = failure ? RetryFor(failure) : RetryFor(write.Get().FailureReason);
+      if (turns->Settle(turn, retryFor) && retryFor) engine::MainThread::Post(awaitRetry);
       const auto finish = [=] {
         source.Run([&] {
           WriteResult result = write.Get();
           if (result.IsSuccess) return result;
           token.ThrowIfCancelled();
-          onFailed(result);
+          if (result.FailureReason != repeated) onFailed(result);
           return result;
         });
       };
@@ -55,6 +114,7 @@ base::Task<WriteResult> DataWrapperBase::WriteAsync(base::CancellationToken toke
       needsMainThread ? engine::MainThread::Post(finish) : finish();
     });
   } catch (const std::exception&) {
+    if (turn) Settle(*turn, RetryFor(std::current_exception()));
     source.SetFailure(std::current_exception());
   }
   return source.GetTask();
@@ -63,6 +123,39 @@ base::Task<WriteResult> DataWrapperBase::WriteAsync(base::CancellationToken toke
 void DataWrapperBase::Delete() {
   ForgetData();
   _io->DeleteFileWithBackups(_path);
+  // Every write queued before has ended by now, and what it wanted on the disk is gone on purpose.
+  Settle(_turns->Queue(), std::nullopt);
+}
+
+bool DataWrapperBase::IsRetryDue() const {
+  const std::lock_guard lock(_turns->mutex);
+  return _turns->retryFor.has_value();
+}
+
+bool DataWrapperBase::IsWriting() const {
+  const std::lock_guard lock(_turns->mutex);
+  return _turns->settled < _turns->queued;
+}
+
+std::uint64_t DataWrapperBase::Turns::Queue() {
+  const std::lock_guard lock(mutex);
+  return ++queued;
+}
+
+bool DataWrapperBase::Turns::Settle(std::uint64_t turn, std::optional<WriteFailureReason> reason) {
+  const std::lock_guard lock(mutex);
+  if (turn <= settled) return false;
+  settled = turn;
+  retryFor = reason;
+  return true;
+}
+
+void DataWrapperBase::Settle(std::uint64_t turn, std::optional<WriteFailureReason> retryFor) {
+  if (_turns->Settle(turn, retryFor) && retryFor) AwaitRetry();
+}
+
+void DataWrapperBase::AwaitRetry() {
+  if (_retries && IsRetryDue()) _retries->Add(*this);
 }
 
 bool DataWrapperBase::IsExistsOnDisk() const {

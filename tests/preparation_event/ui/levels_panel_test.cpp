@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "engine/canvas/canvas_group.h"
 #include "engine/scene/node.h"
 #include "engine/scene/type_registry.h"
@@ -22,20 +26,28 @@ class LevelsPanel : public test::UiTest {
 
   void SetUp() override {
     UiTest::SetUp();
+    panel = &Build(80, "");
+  }
+
+  /// A strip 400 wide over items `itemWidth` wide; `scrollFields` are more fields of its scroll view.
+  EventPreparationLevelsPanel& Build(int itemWidth, std::string_view scrollFields) {
+    const std::string width = std::to_string(itemWidth);
     engine::Node& node = test::InstantiateJson(R"({"rect": {"size": [400, 100]}, "components": ["CanvasGroup",
         {"EventPreparationLevelsPanel": {"canvasGroup": ".", "scrollView": "view", "itemTemplate": "view/content/item",
           "strip": "view/content/strip"}}],
         "children": [{"name": "view", "rect": "stretch", "components": [{"Image": {"raycastTarget": true}},
-          {"RecyclingScrollView": {"content": "content", "horizontal": true, "vertical": false}}],
+          {"RecyclingScrollView": {"content": "content", "horizontal": true, "vertical": false)" +
+                                                   std::string(scrollFields) + R"(}}],
           "children": [{"name": "content", "rect": {"anchor": "stretch-left", "pivot": [0, 0.5]}, "children": [
             {"name": "strip", "rect": {"anchor": "stretch-x", "size": [0, 5]}, "components": ["Image"]},
-            {"name": "item", "active": false, "rect": {"anchor": "left", "pivot": [0, 0.5], "size": [80, 80]},
+            {"name": "item", "active": false, "rect": {"anchor": "left", "pivot": [0, 0.5], "size": [)" +
+                                                   width + R"(, 80]},
               "components": [{"RecyclerCell": {"templateId": 1}}, {"Image": {"raycastTarget": true}}, "Button",
                 {"EventPreparationLevelItem": {"button": ".", "number": "number"}}],
               "children": [{"name": "number", "components": ["Label"]}]}]}]}]})",
                                                ShowOnBlankWindow("ui/card"));
-    panel = node.GetComponent<EventPreparationLevelsPanel>().Get();
     RunFrames(1);
+    return *node.GetComponent<EventPreparationLevelsPanel>();
   }
 
   static EventPreparationLevelsPanel::LevelsData Rewards(int count, int current) {
@@ -70,6 +82,30 @@ TEST_F(LevelsPanel, CentresAnyRewardAndKeepsOnlyTheShownOnesAlive) {
   clicked = -1;
   test::Tap(panel->GetItem(10)->GetNode());
   EXPECT_EQ(clicked, -1);
+}
+
+TEST_F(LevelsPanel, KeepsExactlyTheItemsThatTheContentsPositionPutsInView) {
+  // As the event screen's strip has it: no cells kept beyond the edges. Five rewards 100 wide in a view of 400, so the
+  // first and the last are (400 - 100) / 2 = 150 in from the content's ends; the content's x is p.
+  EventPreparationLevelsPanel& strip = Build(100, R"(, "lookAhead": 0)");
+  strip.Configure(7, Rewards(5, 2), false, {}, true, nullptr);
+  struct Case {
+    float contentX;
+    int left, right;
+  };
+  for (const Case& c : {Case{-250, 1, 4}, Case{0, 0, 2}, Case{-120, 0, 3}, Case{-150, 0, 4}, Case{-199, 0, 4},
+                        Case{-251, 1, 4}, Case{-400, 2, 4}}) {
+    strip.ScrollView().SetScrollPosition(-c.contentX);
+    RunFrames(1);
+    ASSERT_FLOAT_EQ(strip.ScrollView().Content()->AnchoredPosition().x, c.contentX);
+    std::vector<int> shown;
+    for (int index = 0; index < 5; ++index) {
+      if (strip.GetItem(index)) shown.push_back(index);
+    }
+    std::vector<int> expected;
+    for (int index = c.left; index <= c.right; ++index) expected.push_back(index);
+    EXPECT_EQ(shown, expected) << "content at " << c.contentX;
+  }
 }
 
 TEST_F(LevelsPanel, ScrollsOnlyWhereThereIsSomewhereToGo) {

@@ -58,6 +58,23 @@ TEST_F(ArabicLines, LinesTurnRoundWithinEachParagraph) {
   EXPECT_FALSE(TextLabelExt::FixArabicLines(label, false, "aaa bbb"));
 }
 
+TEST_F(ArabicLines, AWrappedParagraphBreaksIntoLinesOfAboutTheSameWidth) {
+  // Room for three words a line: greedily, the last words of the visual order would be left alone on a line, and that
+  // line is the first of the paragraph in reading order.
+  label.GetNode().SetSize({125, 80});
+  const std::pair<const char*, const char*> cases[] = {
+      {"aaa bbb ccc ddd", "cccddd\naaabbb"},
+      {"aaa bbb ccc ddd eee", "dddeee\naaabbbccc"},
+      {"aaa bbb ccc ddd eee fff ggg", "eeefffggg\ncccddd\naaabbb"},
+      {"aaa bbb ccc", "aaabbbccc"},
+      {"aaa bbb ccc ddd\nx", "cccddd\naaabbb\nx"},
+  };
+  for (const auto& [text, expected] : cases) {
+    TextLabelExt::FixArabicLines(label, true, text);
+    EXPECT_EQ(TextWithoutBlanks(), expected) << text;
+  }
+}
+
 TEST_F(ArabicLines, EachLineKeepsItsTags) {
   label.SetText("<i>aaa bbb</i>");
   EXPECT_TRUE(TextLabelExt::FixArabicLinesTagged(label));

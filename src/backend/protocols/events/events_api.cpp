@@ -15,8 +15,11 @@
 #include "shell/features/events/core_event_type.h"
 
 // The events backend: the master config of every running and coming event, the list of CDN bases, and the CDN itself.
-// The one event type here is the preparation event ("holiday", type 101), of which an edition always runs. Everything
-// in a reply follows from the edition and the served files, so replies within an edition are the same bytes.
+// The one event type here is the preparation event ("holiday", type 101), of which an edition always runs. The config
+// lists it and the next one; for two days after its end it also lists the one before to a client that runs that one
+// or the current one (its "X-Zor-Cached" header names the events it holds as running), so that a client that was away
+// at the end still finishes it and says that its time is up. Everything in a reply follows from the moment, those ids
+// and the served files.
 //
 // Packages are the served files of "events/packages": a file whose name ends in "_banner", "_resources",
 // "_localization" or "_levels" (before its extension) is the package of that type of every edition. A developer's
@@ -31,6 +34,8 @@ using events::EventPackageType;
 constexpr std::uint32_t kPreparationType = shell::EventTypeId(shell::CoreEventType::PreparationForHoliday);
 constexpr std::string_view kPreparationName = "holiday";
 constexpr int kEditionDays = 14;
+/// How long a client keeps a finished event before it hides it, and so how long the event stays listed.
+constexpr int kFinishedDays = 2;
 constexpr std::string_view kFolder = "events";
 constexpr std::string_view kPackagesFolder = "events/packages";
 /// The preparation event's own settings, whatever the event type's records make of them.
@@ -78,6 +83,11 @@ std::vector<std::pair<EventPackageType, ServedFile>> Packages(const Site& site) 
   return packages;
 }
 
+std::uint32_t EventIdOf(const Edition& edition) {
+  // Ids start at 1 and each edition has its own, so none is ever reused.
+  return static_cast<std::uint32_t>(edition.index + 1);
+}
+
 events::MasterConfigEventPtr EventOf(const Site& site, const Edition& edition,
                                      const std::vector<std::pair<EventPackageType, ServedFile>>& packages) {
   std::vector<base::DateTime> stamps;
@@ -85,9 +95,8 @@ events::MasterConfigEventPtr EventOf(const Site& site, const Edition& edition,
 
   auto event = std::make_shared<events::MasterConfigEvent>();
   event->Meta = std::make_shared<events::MasterConfigEventMeta>();
-  // Ids start at 1 and each edition has its own, so none is ever reused.
   event->Meta->EventType = kPreparationType;
-  event->Meta->EventId = static_cast<std::uint32_t>(edition.index + 1);
+  event->Meta->EventId = EventIdOf(edition);
   event->Meta->UpdatedAtUnix = core::ToUnixTimestamp(edition.UpdatedAt(stamps));
   event->Meta->AnalyticsId = edition.id;
   event->Meta->DurationSec = kEditionDays * 24 * 60 * 60;
@@ -113,6 +122,16 @@ events::MasterConfigEventPtr EventOf(const Site& site, const Edition& edition,
   return event;
 }
 
+/// Whether the client says that it holds the event as running, in a header such as "12,13".
+bool StillRuns(const Request& request, std::uint32_t eventId) {
+  const std::string header = request.headers.Find("X-Zor-Cached").value_or("");
+  const std::string id = std::to_string(eventId);
+  for (const std::string& entry : base::Split(header, ",")) {
+    if (base::Trim(entry) == id) return true;
+  }
+  return false;
+}
+
 /// The types the client says it runs, such as "holiday=2.0.0;other=1.0".
 bool AsksFor(const Request& request, std::string_view typeName) {
   const std::string header = request.headers.Find("X-Zor-Submodule-Version").value_or("");
@@ -129,6 +148,11 @@ Reply MasterConfigReply(const Site& site, const Request& request) {
   if (AsksFor(request, kPreparationName)) {
     const auto packages = Packages(site);
     const Edition current = Editions().Current(site);
+    const Edition previous = Editions().Nth(current.index - 1);
+    if (site.utcNow() < current.start.AddDays(kFinishedDays) &&
+        (StillRuns(request, EventIdOf(previous)) || StillRuns(request, EventIdOf(current)))) {
+      config.Content.push_back(EventOf(site, previous, packages));
+    }
     config.Content.push_back(EventOf(site, current, packages));
     config.Content.push_back(EventOf(site, Editions().Nth(current.index + 1), packages));
   }

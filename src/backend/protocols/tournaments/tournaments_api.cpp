@@ -2,7 +2,8 @@
 // and the result of one that ended; GET "/tournaments/timestamp" tells the time. The records are those of
 // tournaments/records/; the schedule is tournament_schedule.h. "X-Zor-Zuid" is the only identity, as the protocol has
 // it. The failures of tournaments/failures.txt are played on both routes; the protocol's own are "not_found" (the
-// current tournament withdrawn) and "other_uuid" (a current tournament under another id).
+// current tournament withdrawn), "other_uuid" (a current tournament under another id) and "missing_bundle" (a current
+// tournament whose bundle the asset server does not have).
 
 #include <algorithm>
 
@@ -139,6 +140,7 @@ Reply Exchange(const Site& site, const Request& request) {
   } else {
     auto current = TournamentOf(edition, player, now, false);
     if (request.failure == "other_uuid") current->Uuid += "-other";
+    if (request.failure == "missing_bundle") current->InfoOptionalField.front()->Zgas = "tournaments_missing";
     reply.TournamentOptionalField.push_back(current);
     if (owesResult) {
       reply.TournamentResultOptionalField.push_back(
@@ -164,7 +166,7 @@ Reply ServerTime(const Site& site, const Request&) {
 }  // namespace
 
 void AddTournaments(Backend& backend) {
-  const FailureSwitches switches("tournaments", {"not_found", "other_uuid"});
+  const FailureSwitches switches("tournaments", {"not_found", "other_uuid", "missing_bundle"});
   backend.Post("/tournaments/2.0", switches.Guard(Exchange));
   backend.Get("/tournaments/timestamp", switches.Guard(ServerTime));
 }

@@ -1,5 +1,6 @@
 #include "preparation_event/ui/scene/gift_box_animation.h"
 
+#include "engine/canvas/canvas.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tweens.h"
 #include "preparation_event/ui/scene/complex_particle_system.h"
@@ -29,6 +30,19 @@ void EventPreparationGiftBoxAnimation::Reset(engine::Node& giftBox) {
   for (const base::Ref<engine::Graphic>& graphic : _graphics) {
     if (graphic) graphic->SetColor(engine::Color::White());
   }
+  LiftAboveClips();
+}
+
+void EventPreparationGiftBoxAnimation::LiftAboveClips() {
+  engine::Node& box = GetNode();
+  const base::Ref<engine::Canvas> around =
+      box.Parent() ? box.Parent()->GetComponentInParent<engine::Canvas>() : nullptr;
+  base::Ref<engine::Canvas> own = box.GetComponent<engine::Canvas>();
+  if (!own) own = &box.AddComponent<engine::Canvas>();
+  // A canvas that sorts itself starts clear of the clips and masks above it; at the window's own order it is drawn
+  // over the rest of the window, as a box flying out of the strip must be.
+  own->SetSortingOrder(around ? around->SortingOrder() : 0);
+  own->SetOverrideSorting(true);
 }
 
 void EventPreparationGiftBoxAnimation::Burst(const base::Ref<EventPreparationComplexParticleSystem>& ps) {

@@ -32,7 +32,8 @@ class EventPreparationGiftBoxAnimation final : public engine::Component {
 
   void Describe(base::Fields& fields) override;
 
-  /// Over `giftBox`, beside it, opaque and at scale 1.
+  /// Over `giftBox`, beside it, opaque and at scale 1. The box is drawn in a layer of its own, at the sorting order of
+  /// the canvas around it: a clip that keeps the box's item inside the strip does not cut its flight short.
   void Reset(engine::Node& giftBox);
   /// `isVip` true is the current flight, which the default and the VIP animations both take; false the older one.
   engine::Sequence GetSequence(engine::Node& target, bool isVip,
@@ -40,6 +41,7 @@ class EventPreparationGiftBoxAnimation final : public engine::Component {
   engine::Sequence GetSequence(engine::Node& target, const base::Ref<EventPreparationComplexParticleSystem>& ps);
 
  private:
+  void LiftAboveClips();
   /// Puts the burst where the box is and plays it.
   void Burst(const base::Ref<EventPreparationComplexParticleSystem>& ps);
 

@@ -42,6 +42,8 @@ class EventPreparationScreenAnimationNewItems : public EventPreparationScreenAni
   void OnHide() override;
   /// The running presentation, for tests and benchmarks.
   const engine::Sequence& Animation() const { return _animation; }
+  /// The copy of the panel's gift box that flies for every reward of the presentation, once made.
+  const base::Ref<EventPreparationGiftBoxAnimation>& GiftBoxAnimation() const { return _giftBoxAnimation; }
 
  protected:
   /// Makes the one flying copy of the current panel item's gift box; false without an item, a box or its flight.
