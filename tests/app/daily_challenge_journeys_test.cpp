@@ -311,6 +311,56 @@ TEST_F(DailyChallengeJourney, APopupOverTheCalendarLeavesItsBackKeyWorking) {
   }
 }
 
+// Once every month is solved to its end, the calendar selects the latest day, as on any solved month, and its button
+// says that it plays that day again; on a day still open it says "Play".
+TEST_F(DailyChallengeJourney, ASolvedCalendarMarksItsLastDayAndOffersToPlayItAgain) {
+  BootOn("2024-05-31T14:00:00");
+  for (DateTime day(2024, 2, 1); day < DateTime(2024, 5, 31); day = day.AddDays(1))
+    Module().DataController()->UpdateProgressForDay(day, 1);
+  auto& calendar = OpenCalendarFromTab();
+  // Collects the cups as they come, and then closes the first visit's tutorial.
+  const auto collectCups = [this] {
+    for (int step = 0; step < 60; ++step) {
+      RunSeconds(0.5);
+      if (TopScreen() == "dc_tutorial") PressBack();
+      if (!IsShown("dc_get_award")) continue;
+      if (FindComponent<daily_challenge::DailyChallengeCupWindow>("dc_get_award").CanBeClosed())
+        Tap(FindNode("dc_get_award/collect"));
+    }
+  };
+  collectCups();
+  // On the last cup's month, whose days are all solved.
+  EXPECT_EQ(calendar.GetCurrentMonth()->SelectedDay()->Data()->Date, DateTime(2024, 2, 29));
+  EXPECT_EQ(TextOf("dc_calendar/play/button/text"), "Play again");
+  for (int month = 0; month < 3; ++month) {
+    Tap(FindNode("dc_calendar/next"));
+    RunSeconds(1);
+  }
+  EXPECT_EQ(calendar.GetCurrentMonth()->SelectedDay()->Data()->Date, DateTime(2024, 5, 31));
+  EXPECT_EQ(TextOf("dc_calendar/play/button/text"), "Play");
+
+  Module().DataController()->UpdateProgressForDay(DateTime(2024, 5, 31), 1);
+  collectCups();
+  const auto page = calendar.GetCurrentMonth();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->Data()->DateKey, "5_2024");
+  const auto* selected = page->SelectedDay();
+  ASSERT_NE(selected, nullptr);
+  EXPECT_EQ(selected->Data()->Date, DateTime(2024, 5, 31));
+  // The ring lies over the solved day's own disc, which hid it, and under its star.
+  const engine::Node& cell = selected->Rect();
+  const base::Ref<engine::Node> ring = cell.Find("selection");
+  ASSERT_TRUE(ring);
+  EXPECT_TRUE(ring->IsActiveInHierarchy());
+  EXPECT_GT(ring->SiblingIndex(), cell.Find("back")->SiblingIndex());
+  EXPECT_LT(ring->SiblingIndex(), cell.Find("star")->SiblingIndex());
+  EXPECT_EQ(TextOf("dc_calendar/play/button/text"), "Play again");
+
+  Tap(FindNode("play/button"));
+  AwaitScreen("game_screen", 30);
+  EXPECT_EQ(Module().LastRequestedLevelDate(), DateTime(2024, 5, 31));
+}
+
 TEST_F(DailyChallengeJourney, SolvingTheMonthsLastOpenDayPlaysTheCupSequenceOnce) {
   BootOn("2024-05-31T14:00:00");
   for (int day = 1; day < 31; ++day) Module().DataController()->UpdateProgressForDay(DateTime(2024, 5, day), 1);

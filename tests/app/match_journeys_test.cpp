@@ -15,6 +15,7 @@
 #include "support/app/journey_test.h"
 #include "support/game/match_driver.h"
 #include "support/game_screen/match_test.h"
+#include "support/game_screen/tutorial_test.h"
 
 namespace tessaly::shell {
 namespace {
@@ -257,6 +258,30 @@ TEST_F(MatchJourneys, LevelAfterLevelIsPlayedWithTheSameTiles) {
   for (const auto& tile : everyTile) tiles.insert(tile.Get());
   EXPECT_FALSE(tiles.contains(nullptr)) << "a tile was destroyed with its level";
   EXPECT_EQ(tiles.size(), largestBoard);
+  EXPECT_THAT(HandledExceptions(), IsEmpty());
+}
+
+// The first match goes on after the guided steps; a player taps at a pace of 0.6 to 1.5 s, each tap a tenth of a
+// second long, and every tap takes its tile: nothing of the tutorial holds the board.
+TEST_F(MatchJourneys, AfterTheGuidedStepsEveryTapAtAPlayersPaceTakesItsTile) {
+  Boot();
+  TutorialTest::WaitForHand();
+  TutorialTest::FollowHand(2 * (4 + 1));
+  WaitForPlayerTurn();
+  const double pauses[] = {0.6, 1.5, 0.8, 1.1, 0.6, 0.7, 1.3, 0.9, 0.6};
+  std::string word;
+  for (std::size_t i = 0; i < std::size(pauses); ++i) {
+    const char letter = "duplicate"[i];
+    const base::Ref<game_screen::Cell> tile = FindFreeTile(letter);
+    ASSERT_TRUE(tile) << letter;
+    Press(tile->GetNode());
+    RunSeconds(0.1);
+    Release();
+    RunSeconds(pauses[i]);
+    word += letter;
+    EXPECT_TRUE(tile->IsSelected()) << letter;
+    EXPECT_EQ(WordOnScreen(), word);
+  }
   EXPECT_THAT(HandledExceptions(), IsEmpty());
 }
 

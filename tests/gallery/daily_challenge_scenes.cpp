@@ -163,6 +163,27 @@ GALLERY_SCENE(JourneyTest, dc_calendar) {
   RunSeconds(1);
 }
 
+/// Every month solved to its end and its cup collected: the calendar's newest month keeps its last day selected, and
+/// the button says that it plays that day again.
+GALLERY_SCENE(JourneyTest, dc_calendar_all_solved) {
+  BootOn(*this, "2024-05-31T14:00:00");
+  auto& module = *JourneyTest::Service<shell::IDailyChallengeFacade>().DailyChallengeController();
+  for (base::DateTime day(2024, 2, 1); day <= base::DateTime(2024, 5, 31); day = day.AddDays(1))
+    module.DataController()->UpdateProgressForDay(day, 1);
+  OpenCalendar(*this);
+  for (int step = 0; step < 60; ++step) {
+    RunSeconds(0.5);
+    if (TopScreen() == "dc_tutorial") PressBack();
+    if (IsShown("dc_get_award") && FindNode("dc_get_award/collect").IsActiveInHierarchy())
+      Tap(FindNode("dc_get_award/collect"));
+  }
+  for (int month = 0; month < 3; ++month) {
+    Tap(FindNode("dc_calendar/next"));
+    RunSeconds(1);
+  }
+  RunSeconds(1);
+}
+
 /// April, a month back from the newest: both arrows show, either side of the cup.
 GALLERY_SCENE(JourneyTest, dc_calendar_earlier_month) {
   BootOn(*this, "2024-05-31T14:00:00");

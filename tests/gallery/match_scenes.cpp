@@ -66,7 +66,10 @@ GALLERY_SCENE(MidMatch, match_drag) {
   CarryTile(TileAt(3), ScreenCenter(TileAt(10).GetNode()) + engine::Vec2{10, 10});
   Release();
   gallery::SnapStrip(*this, 6, 0.04, "swap");
-  CarryTile(TileAt(21), ScreenCenter(CurrentField().AnswerView().Row()) + engine::Vec2{-30, 30});
+  // Held with the pointer on the deck's row, the tile rides above it at the deck's size, and the deck makes room.
+  Press(TileAt(21).GetNode());
+  MovePointer(ScreenCenter(CurrentField().AnswerView().Row()) + engine::Vec2{-30, 0}, 12);
+  RunSeconds(game::GameConstants::Dragging::LongPressDuration);
 }
 
 GALLERY_SCENE(MatchTest, match_letter_values) {

@@ -17,9 +17,9 @@ GALLERY_SCENE(RewardedTest, rewarded_offer) {
   Request();
 }
 
+// The hint offer as a match shows it: a sheet at the bottom under an even dim, with no opening, as the match names
+// no element to leave bright.
 GALLERY_SCENE(RewardedTest, rewarded_offer_bottom) {
-  maskTarget = &ShowOnBlankWindow("ui/card");
-  maskTarget->SetAnchoredPosition({60, 200});
   row.ShowPopup = row.IsBottomPopup = true;
   row.ShowGraphicBackground = false;
   Request(3);

@@ -70,9 +70,10 @@ TEST_F(Dictionary, AcceptsRealWordsAndRefusesJunk) {
   EXPECT_EQ(answers.LastAnswer(), "xyzzy");
 }
 
-TEST_F(Dictionary, EveryBotWordIsValidAndDefinedAndMostOthersAreDefined) {
+TEST_F(Dictionary, EveryBotWordIsCommonAndDefinedAndMostOthersAreDefined) {
   const WordsListData& data = Collection("main")->Collection()[0];
   std::unordered_set<std::string> defined;
+  std::unordered_set<std::string> common;
   std::map<bool, std::pair<double, double>> definedOfAllByPopularity;
   storage::ZVRPackageParser outer;
   ASSERT_TRUE(outer.Initialize(data.GetDefinitionsFullStreamingPath()));
@@ -84,20 +85,23 @@ TEST_F(Dictionary, EveryBotWordIsValidAndDefinedAndMostOthersAreDefined) {
       inner.emplace();
       if (auto bytes = outer.ResourceBytes(beginning)) inner->Initialize(std::move(*bytes));
     }
-    auto& [withDefinition, all] = definedOfAllByPopularity[base::ParseInt(line.substr(word.size() + 1)) <= 35];
+    const int rank = base::ParseInt(line.substr(word.size() + 1)).value();
+    auto& [withDefinition, all] = definedOfAllByPopularity[rank <= 35];
     ++all;
     if (!inner->ContainsHash(word)) continue;
     ++withDefinition;
     defined.insert(word);
+    if (rank <= 20) common.insert(word);
   }
   const auto [popular, rare] = std::pair(definedOfAllByPopularity[true], definedOfAllByPopularity[false]);
   EXPECT_GE(popular.first / popular.second, 0.99);
   EXPECT_GE((popular.first + rare.first) / (popular.second + rare.second), 0.8);
 
   const auto botWords = engine::Resources::Require<BotVocabularyCatalog>("game/bot_vocabulary").LoadPopularWords();
-  EXPECT_GT(botWords.size(), 35'000);
-  for (const std::string& word : botWords) ASSERT_TRUE(defined.contains(word)) << word;
-  for (const char* word : {"shit", "farted", "bitches", "cs", "dinnered"})
+  EXPECT_GT(botWords.size(), 9'000);
+  // The opponent plays only the words of the two smallest sizes of the lists, which a casual player knows.
+  for (const std::string& word : botWords) ASSERT_TRUE(common.contains(word)) << word;
+  for (const char* word : {"shit", "farted", "bitches", "cs", "dinnered", "spank", "mattes", "baulks", "meting"})
     EXPECT_EQ(std::ranges::count(botWords, word), 0) << word;
 }
 

@@ -12,6 +12,7 @@
 #include "support/engine/scene_queries.h"
 #include "support/game_screen/match_test.h"
 #include "support/platform/analytics_events.h"
+#include "ui/widgets/tap_catcher.h"
 
 namespace tessaly::test {
 namespace {
@@ -36,8 +37,18 @@ class DeckTest : public MatchTest {
     return ScreenCenter(Answer().Row()) + Vec2{places * pitch, 0};
   }
 
+  /// With the tile's middle at `point`.
   static void Drop(Cell& cell, Vec2 point) {
     CarryTile(cell, point);
+    Release();
+    WaitForTilesToLand();
+  }
+
+  /// With the pointer at `point`; the tile rides above it.
+  static void DropBy(Cell& cell, Vec2 point) {
+    Press(cell.GetNode());
+    MovePointer(point, 12);
+    Current().RunSeconds(game::GameConstants::Dragging::LongPressDuration);
     Release();
     WaitForTilesToLand();
   }
@@ -58,14 +69,14 @@ TEST_P(DeckInLanguage, TapsAndDragsBuildTheWordThatIsSubmitted) {
   TapTile(22);
   ExpectWord("nhm");
 
-  Drop(TileAt(7), InDeck(2.5f));
+  DropBy(TileAt(7), InDeck(2.5f));
   ExpectWord("nhmd");
-  Drop(TileAt(1), InDeck(-2.5f));
+  DropBy(TileAt(1), InDeck(-2.5f));
   ExpectWord("hnmd");
   Drop(TileAt(3), ScreenCenter(TileAt(3).HolderParent().GetNode()));
   ExpectWord("hnd");
   EXPECT_TRUE(CurrentField().SumbitButton().IsGreyedOut());
-  Drop(TileAt(5), InDeck(-0.6f));
+  DropBy(TileAt(5), InDeck(-0.6f));
   ExpectWord("hand");
   EXPECT_FALSE(CurrentField().SumbitButton().IsGreyedOut());
 
@@ -94,6 +105,31 @@ TEST_F(DeckTest, DroppingATileOnAnotherSwapsThemAndSavesTheBoard) {
   Drop(TileAt(20), slot(12));
   EXPECT_EQ(Stored().Board[12].Character, 'u') << "a hidden tile keeps its place";
 }
+
+struct DeckMove {
+  float toPlaces;
+  const char* word;
+};
+
+class AlongTheDeck : public DeckTest, public testing::WithParamInterface<DeckMove> {};
+
+// The lifted tile rides above the pointer, over the board, while the pointer stays on the deck's row.
+TEST_P(AlongTheDeck, APlainDragReordersTheWord) {
+  StartMatch(Levels::kPlain);
+  TapWord("hand");
+  const Vec2 from = ScreenCenter(TileAt(1).GetNode());
+  Press(from);
+  MovePointer({InDeck(GetParam().toPlaces).x, from.y}, 12);
+  RunSeconds(0.3);
+  ASSERT_TRUE(TileAt(1).IsDragged());
+  EXPECT_GT(ScreenCenter(TileAt(1).GetNode()).y, from.y + 50) << "the tile rides above the pointer";
+  Release();
+  ExpectWord(GetParam().word);
+  EXPECT_EQ(Stored().Board[1].Character, 'h') << "no board tile gave up its slot";
+}
+
+INSTANTIATE_TEST_SUITE_P(, AlongTheDeck,
+                         testing::Values(DeckMove{3, "andh"}, DeckMove{-0.3f, "ahnd"}, DeckMove{-3, "hand"}));
 
 TEST_F(DeckTest, ADragRightAfterATapKeepsTheOrderAndLeavesNoLock) {
   StartMatch(Levels::kPlain);
@@ -136,7 +172,12 @@ TEST_F(DeckTest, ASixteenthTileIsRefusedWithATooltip) {
   EXPECT_TRUE(CurrentField().Tooltip().IsShown());
   ExpectWord("uncopyrightable");
 
+  // Right after the bubble has gone by itself, a tap meant for it reaches no tile.
   RunSeconds(Tooltip::kDuration + 0.1);
+  EXPECT_FALSE(CurrentField().Tooltip().IsShown());
+  TapTile(0);
+  ExpectWord("uncopyrightable");
+  RunSeconds(ui::kTapCatcherLingerSeconds);
   TapTile(0);
   ExpectWord("ncopyrightable");
 }

@@ -58,7 +58,7 @@ void Build(const Path& scowl, const Path& wordNet, const Path& curated, const Pa
     list.words.emplace_hint(list.words.end(), word, rank);
     std::optional<Definition> definition = Define(word, lexicon);
     if (!definition) continue;
-    if (rank <= kLastPopularRank && SuitsTheOpponent(word, *definition, playerOnly)) vocabulary.Words.push_back(word);
+    if (rank <= kLastCommonRank && SuitsTheOpponent(word, *definition, playerOnly)) vocabulary.Words.push_back(word);
     list.definitions.emplace_hint(list.definitions.end(), word, std::move(definition->text));
   }
 

@@ -31,6 +31,7 @@
 #include "engine/scene/template.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/button.h"
+#include "presentation/labels/localized_label_field.h"
 #include "presentation/localization/localization_controller.h"
 #include "presentation/themes/theme_manager.h"
 #include "ui/popups/toast_controller.h"
@@ -532,6 +533,22 @@ void DailyChallengeCalendarWindow::OpenCupWindow(std::shared_ptr<DailyChallengeC
                                            base::Guard(this, &DailyChallengeCalendarWindow::OnCloseCupWindow));
   settings.Services = _services;
   _manager->Open<DailyChallengeCupWindow>(std::move(settings), /*isPopup=*/true);
+}
+
+void DailyChallengeCalendarWindow::Update() {
+  RefreshPlayLabel();
+}
+
+void DailyChallengeCalendarWindow::RefreshPlayLabel() {
+  const auto page = GetCurrentMonth();
+  IDailyChallengeCalendarDayBehaviour* day = page ? page->SelectedDay() : nullptr;
+  const bool isSolved = day && day->Data() && IsDayComplete(day->Data()->Progress);
+  const std::string key = isSolved ? "dc_calendar_play_again" : "dc_calendar_play";
+  if (key == _playLabelKey) return;
+  const auto label = _playButton->GetNode().GetComponentInChildren<presentation::LocalizedLabelField>();
+  if (!label) return;
+  _playLabelKey = key;
+  label->SetKeyProperty(key);
 }
 
 void DailyChallengeCalendarWindow::OnPlayButtonClick() {

@@ -95,8 +95,12 @@ class DailyChallengeCalendarWindow final : public ui::AbstractWindowViewControll
   void OnOrientationChanged(ui::ZorScreenOrientation orientation) override;
   void OnUnload() override;
   void OnObjectDestroyed() override;
+  void Update() override;
 
  private:
+  /// "Play", or "Play again" when the day that the button plays is solved: the calendar replays a solved day, as the
+  /// only day left once a month is done.
+  void RefreshPlayLabel();
   void UseServices(DailyChallengeServicesPtr services);
   void UpdateScrollData();
   void InitializeRectInfo();
@@ -196,6 +200,8 @@ class DailyChallengeCalendarWindow final : public ui::AbstractWindowViewControll
   bool _isStarFlyAnimationPlaying = false;
   bool _isStarFlyAnimationPlayed = false;
   int _currentMonthIndex = 0;
+  /// The label's key as last set; empty before the first refresh.
+  std::string _playLabelKey;
   bool _isToastOfflineAvailable = true;
   bool _isToastErrorAvailable = true;
   bool _isToastShown = false;

@@ -209,6 +209,10 @@ void DailyChallengeCalendarDayStarBehaviour::UpdateState() {
   _imageCompletedStar->GetNode().SetActive(shownComplete);
 }
 
+int DailyChallengeCalendarDayStarBehaviour::DefaultSelectionIndex() const {
+  return _imageCompletedBack->GetNode().SiblingIndex() + 1;
+}
+
 void DailyChallengeCalendarDayStarBehaviour::ShowWinAnimation(float duration) {
   using namespace engine;
   const float half = duration / 2;

@@ -57,6 +57,9 @@ class IDailyChallengeCalendarDayBehaviour {
   virtual bool IsSelected() const = 0;
   /// Whether the page's ring goes behind the cell's content rather than over it.
   virtual bool UseDefaultSelection() const = 0;
+  /// Where among the cell's children the ring goes when it goes behind: under what a plate of the cell's own would
+  /// hide.
+  virtual int DefaultSelectionIndex() const { return 0; }
   virtual void SetData(std::shared_ptr<DailyChallengeCalendarDayData> data, base::DateTime today, bool isSelected) = 0;
   virtual void DisableSelection() = 0;
   /// The pulse of the month's cup sequence.
@@ -125,6 +128,8 @@ class DailyChallengeCalendarDayStarBehaviour final : public DailyChallengeCalend
   void Describe(base::Fields& fields) override;
 
   bool UseDefaultSelection() const override { return true; }
+  /// Over the solved day's disc, which would hide it, and under the number and the star.
+  int DefaultSelectionIndex() const override;
   void SetData(std::shared_ptr<DailyChallengeCalendarDayData> data, base::DateTime today, bool isSelected) override;
   void ShowWinAnimation(float duration) override;
 

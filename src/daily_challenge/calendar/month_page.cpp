@@ -310,7 +310,9 @@ void DailyChallengeCalendarMonthBehaviour::SelectDay(IDailyChallengeCalendarDayB
   ring.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   ring.SetAnchoredPosition({0, 0});
   if (day.UseDefaultSelection()) {
-    ring.SetAsFirstSibling();
+    // Last first, so that the cell's own children keep the places that the index counts in.
+    ring.SetAsLastSibling();
+    ring.SetSiblingIndex(day.DefaultSelectionIndex());
   } else {
     ring.SetAsLastSibling();
   }

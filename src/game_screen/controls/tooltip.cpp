@@ -14,6 +14,7 @@
 #include "game_screen/texts/tessaly_localization_controller.h"
 #include "game_screen/texts/tessaly_localization_keys.h"
 #include "presentation/arabic/text_label_ext.h"
+#include "ui/widgets/tap_catcher.h"
 
 namespace tessaly::game_screen {
 namespace {
@@ -59,7 +60,8 @@ void Tooltip::Describe(base::Fields& fields) {
 
 void Tooltip::OnCreate() {
   _button->Clicked.Subscribe(this, &Tooltip::OnClose);
-  SetShown(false);
+  _button->GetNode().SetActive(false);
+  _transform->SetActive(false);
 }
 
 void Tooltip::Init(std::shared_ptr<AnalyticsManager> analyticsManager) {
@@ -95,7 +97,12 @@ void Tooltip::OnClose() {
 }
 
 void Tooltip::SetShown(bool isShown) {
-  _button->GetNode().SetActive(isShown);
+  // A tap aimed at the bubble as it goes by itself must not reach the tile under it.
+  if (isShown) {
+    ui::ShowTapCatcher(_button->GetNode(), _closeLinger);
+  } else {
+    ui::CloseTapCatcher(*this, _button->GetNode(), _closeLinger);
+  }
   _transform->SetActive(isShown);
 }
 

@@ -37,8 +37,8 @@ void DragAreaLogicBase::Follow(Cell& cell, engine::Vec2 touchPosition) {
   cell.GetNode().SetWorldPosition(engine::ScreenCamera::ScreenToWorld(touchPosition) + lift);
 }
 
-float DragAreaLogicBase::HeightAboveDeck(const Cell& cell) const {
-  const float above = cell.GetNode().WorldPosition().y - _scene.AnswerView->Row().WorldPosition().y;
+float DragAreaLogicBase::HeightAboveDeck(engine::Vec2 touchPosition) const {
+  const float above = engine::ScreenCamera::ScreenToWorld(touchPosition).y - _scene.AnswerView->Row().WorldPosition().y;
   return above / _scene.Canvas->WorldScale().y;
 }
 
@@ -59,7 +59,7 @@ void BottomDragAreaLogic::CalculateDragVariables(Cell& draggedCell) {
 }
 
 void BottomDragAreaLogic::Update(Cell& draggedCell, engine::Vec2 touchPosition) {
-  const float above = HeightAboveDeck(draggedCell);
+  const float above = HeightAboveDeck(touchPosition);
   Follow(draggedCell, touchPosition);
   if (above >= _minimumDragDistanceFromTop || -above >= _minimumDragDistanceFromBottom) {
     HoldOutside(draggedCell);
@@ -76,7 +76,7 @@ void CenterDragAreaLogic::CalculateDragVariables(Cell& draggedCell) {
 
 void CenterDragAreaLogic::Update(Cell& draggedCell, engine::Vec2 touchPosition) {
   Follow(draggedCell, touchPosition);
-  const float distance = std::abs(HeightAboveDeck(draggedCell));
+  const float distance = std::abs(HeightAboveDeck(touchPosition));
   if (distance < _minimumDragDistance) {
     HoldInside(draggedCell, engine::InverseLerp(_minimumDragDistance / 2, _minimumDragDistance, distance));
   } else {

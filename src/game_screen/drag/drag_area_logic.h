@@ -41,8 +41,9 @@ class DragAreaLogicBase : public IDragAreaLogic {
   /// Starts a drag by the point at `pivotY`, and returns the tile's height on the board.
   float Lift(Cell& cell, float pivotY);
   void Follow(Cell& cell, engine::Vec2 touchPosition);
-  /// In canvas units; negative below the deck's centre line.
-  float HeightAboveDeck(const Cell& cell) const;
+  /// Of the pointer, in canvas units; negative below the deck's centre line. The pointer, not the tile that rides
+  /// above it, decides whether the tile is in the deck: a drag along the deck keeps it there.
+  float HeightAboveDeck(engine::Vec2 touchPosition) const;
   /// `liftedShare` runs from 0, the deck's size, to 1, the size over the board.
   void HoldInside(Cell& cell, float liftedShare);
   void HoldOutside(Cell& cell);
@@ -55,7 +56,7 @@ class DragAreaLogicBase : public IDragAreaLogic {
   float _currentDragOffset = 0;
 };
 
-/// Judges the tile by its bottom edge.
+/// Holds the tile by its bottom edge.
 class BottomDragAreaLogic final : public DragAreaLogicBase {
  public:
   using DragAreaLogicBase::DragAreaLogicBase;
@@ -68,7 +69,7 @@ class BottomDragAreaLogic final : public DragAreaLogicBase {
   float _minimumDragDistanceFromTop = 0;
 };
 
-/// Judges the tile by its centre.
+/// Holds the tile by its centre.
 class CenterDragAreaLogic final : public DragAreaLogicBase {
  public:
   using DragAreaLogicBase::DragAreaLogicBase;

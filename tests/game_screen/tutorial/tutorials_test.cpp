@@ -11,6 +11,7 @@
 #include "support/game_screen/match_player.h"
 #include "support/game_screen/tutorial_test.h"
 #include "support/platform/analytics_events.h"
+#include "ui/widgets/tap_catcher.h"
 
 namespace tessaly::game_screen {
 namespace {
@@ -185,10 +186,20 @@ TEST_P(GoalTooltips, EndsByItselfAfterEightSecondsAndDoesNotComeBack) {
   CountEndings();
   RunSeconds(7.8);
   EXPECT_FALSE(IsCompleted());
-  RunSeconds(0.4);
+  const engine::Vec2 prompt = ScreenCenter(FindNode("dismiss/prompt"));
+  RunSeconds(0.25);
   EXPECT_TRUE(IsCompleted());
+  EXPECT_FALSE(IsShown("dismiss/prompt"));
+  // A tap meant for "Tap to continue" as the tip went by itself lands on no tile under it.
+  Tap(prompt);
+  WaitForTilesToLand();
+  EXPECT_EQ(WordOnScreen(), "");
+  RunSeconds(ui::kTapCatcherLingerSeconds);
+  Tap(prompt);
   TapTile(12);
+  WaitForTilesToLand();
   EXPECT_TRUE(TileAt(12).IsSelected());
+  EXPECT_EQ(WordOnScreen().size(), 2u);
   EXPECT_EQ(endings, 1);
   EXPECT_EQ(test::AnalyticsEvents("g_screen").at(0)["screen"], GetParam().screen);
   EXPECT_TRUE(TutorialEvents().empty());
