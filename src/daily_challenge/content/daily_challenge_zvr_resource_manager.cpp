@@ -77,12 +77,39 @@ bool DailyChallengeZvrResourceManager::HoldsMonthTitles(base::Bytes zvr, std::st
   base::DateTime month;
   if (!DailyChallengeUtils::FromDateStringBackend(monthKey, month)) return false;
   try {
-    return GetResourceBytesFromPackage(std::move(zvr), MonthTitlesResourceName(month.Month(), month.Year()))
-        .has_value();
+    const std::optional<base::Bytes> titles =
+        GetResourceBytesFromPackage(std::move(zvr), MonthTitlesResourceName(month.Month(), month.Year()));
+    return titles && MonthTitles::Read(base::AsText(*titles)).has_value();
   } catch (const std::exception&) {
     // A table of contents that promises more than the bytes hold.
     return false;
   }
+}
+
+std::optional<std::string> DailyChallengeZvrResourceManager::LevelTitle(std::string_view filePathName,
+                                                                        base::DateTime day) const {
+  const auto path = DailyChallengeCacheManager::GetPath(filePathName);
+  std::error_code error;
+  const auto written = std::filesystem::last_write_time(path, error);
+  const std::uintmax_t size = error ? 0 : std::filesystem::file_size(path, error);
+  if (error) {
+    _storedTitles.erase(std::string(filePathName));
+    return std::nullopt;
+  }
+  auto found = _storedTitles.find(filePathName);
+  if (found == _storedTitles.end() || found->second.written != written || found->second.size != size) {
+    std::optional<MonthTitles> titles;
+    try {
+      const std::optional<base::Bytes> bytes =
+          GetResourceBytes(filePathName, MonthTitlesResourceName(day.Month(), day.Year()));
+      if (bytes) titles = MonthTitles::Read(base::AsText(*bytes));
+    } catch (const std::exception&) {
+      // A stored package that promises more than it holds has no titles, as one that does not open.
+    }
+    found =
+        _storedTitles.insert_or_assign(std::string(filePathName), StoredTitles{written, size, std::move(titles)}).first;
+  }
+  return found->second.titles ? found->second.titles->TitleOf(day) : std::nullopt;
 }
 
 ZvrResourceManager::ZvrResourceManager(std::shared_ptr<DailyChallengeCacheManager> dailyChallengeCacheManager)

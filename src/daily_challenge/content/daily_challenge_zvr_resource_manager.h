@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "base/bytes.h"
+#include "base/date_time.h"
+#include "daily_challenge/content/month_titles.h"
 
 namespace tessaly::storage {
 class ZVRPackageParser;
@@ -34,11 +37,23 @@ class DailyChallengeZvrResourceManager {
   /// From a package held in memory.
   static std::optional<base::Bytes> GetResourceBytesFromPackage(base::Bytes zvr, std::string_view assetName);
   static std::string GetResourceStringFromPackage(base::Bytes zvr, std::string_view assetName);
-  /// Whether `zvr` opens and holds the titles of the month that `monthKey` ("M_YYYY") names.
+  /// Whether `zvr` opens and holds the titles of the month that `monthKey` ("M_YYYY") names, as a list that reads.
+  /// Titles that do not read, and titles of any length, leave the package acceptable.
   static bool HoldsMonthTitles(base::Bytes zvr, std::string_view monthKey);
 
+  /// The day's title in the stored package of its month, which is read once for each file written there.
+  std::optional<std::string> LevelTitle(std::string_view filePathName, base::DateTime day) const;
+
  private:
+  /// The titles of one stored file, with what tells that file from the next one written there.
+  struct StoredTitles {
+    std::filesystem::file_time_type written;
+    std::uintmax_t size = 0;
+    std::optional<MonthTitles> titles;
+  };
+
   std::shared_ptr<DailyChallengeCacheManager> _cacheManager;
+  mutable std::map<std::string, StoredTitles, std::less<>> _storedTitles;
 };
 
 /// The other reader: it keeps one open parser a package file until that file is released. The module's start-up does
