@@ -2,7 +2,8 @@
 // and the result of one that ended; GET "/tournaments/timestamp" tells the time. The records are those of
 // tournaments/records/; the schedule is tournament_schedule.h. "X-Zor-Zuid" is the only identity, as the protocol has
 // it. The failures of tournaments/failures.txt are played on both routes; the protocol's own are "not_found" (the
-// current tournament withdrawn) and "other_uuid" (a current tournament under another id).
+// current tournament withdrawn), "other_uuid" (a current tournament under another id) and "hostile_names" (every
+// rival named with 10,000 characters of tags, right-to-left overrides, emoji and NUL bytes).
 
 #include <algorithm>
 
@@ -112,6 +113,15 @@ void AddGames(PlayerFile& player, const std::vector<TournamentsRequestGameData>&
   }
 }
 
+/// What a rival who means harm might choose as a name.
+std::string HostileName() {
+  std::string name;
+  // 43 characters a round, so some 10,000 in all.
+  for (int round = 0; round < 233; ++round)
+    name += std::string("<size=500><color=red>BIG</color></size>\u202E\U0001F98A\0 ", 48);
+  return name;
+}
+
 Reply Exchange(const Site& site, const Request& request) {
   const auto body = ReadContainer<TournamentsRequestData>(request.body);
   const auto file = tournaments_players::FileOf(site, request.headers.Find("X-Zor-Zuid").value_or(""));
@@ -139,6 +149,10 @@ Reply Exchange(const Site& site, const Request& request) {
   } else {
     auto current = TournamentOf(edition, player, now, false);
     if (request.failure == "other_uuid") current->Uuid += "-other";
+    if (request.failure == "hostile_names") {
+      for (const auto& row : current->Scores)
+        if (!row->P) row->U = HostileName();
+    }
     reply.TournamentOptionalField.push_back(current);
     if (owesResult) {
       reply.TournamentResultOptionalField.push_back(
@@ -164,7 +178,7 @@ Reply ServerTime(const Site& site, const Request&) {
 }  // namespace
 
 void AddTournaments(Backend& backend) {
-  const FailureSwitches switches("tournaments", {"not_found", "other_uuid"});
+  const FailureSwitches switches("tournaments", {"not_found", "other_uuid", "hostile_names"});
   backend.Post("/tournaments/2.0", switches.Guard(Exchange));
   backend.Get("/tournaments/timestamp", switches.Guard(ServerTime));
 }
