@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "base/format.h"
+#include "engine/text/outside_text.h"
 #include "presentation/localization/localization_controller.h"
 #include "presentation/localization/providers/additional_text_file_provider.h"
 #include "presentation/text_helpers/counter_text.h"
@@ -105,7 +106,9 @@ std::string LiveOpsLocalization::GetTranslationWithFix(LiveOpsLKeys key) {
 }
 
 std::string LiveOpsLocalization::GetEventTitle(bool withFix) {
-  return withFix ? GetTranslationWithFix(LiveOpsLKeys::liveops_title) : GetTranslation(LiveOpsLKeys::liveops_title);
+  // The title comes with the event's pack: it is made plain before it is shaped.
+  const std::string title = engine::PlainOutsideText(GetTranslation(LiveOpsLKeys::liveops_title));
+  return withFix && IsArabic() ? FixArabic(title) : title;
 }
 
 std::string LiveOpsLocalization::FixArabic(std::string_view text) {

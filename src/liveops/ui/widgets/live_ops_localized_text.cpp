@@ -28,6 +28,8 @@ void LiveOpsLocalizedText::OnRectSizeChanged() {
 void LiveOpsLocalizedText::Apply() {
   if (!_label) return;
   const std::string text = LiveOpsLocalization::GetTranslationWithFix(_key);
+  // The event's pack brings the texts: they are shown as text, not markup.
+  _label->SetMarkup(false);
   _label->SetText(text);
   _shapedArabic = LiveOpsLocalization::IsArabic() ? text : std::string();
   OrderArabicLines();
