@@ -113,15 +113,6 @@ void AddGames(PlayerFile& player, const std::vector<TournamentsRequestGameData>&
   }
 }
 
-/// What a rival who means harm might choose as a name.
-std::string HostileName() {
-  std::string name;
-  // 43 characters a round, so some 10,000 in all.
-  for (int round = 0; round < 233; ++round)
-    name += std::string("<size=500><color=red>BIG</color></size>\u202E\U0001F98A\0 ", 48);
-  return name;
-}
-
 Reply Exchange(const Site& site, const Request& request) {
   const auto body = ReadContainer<TournamentsRequestData>(request.body);
   const auto file = tournaments_players::FileOf(site, request.headers.Find("X-Zor-Zuid").value_or(""));
