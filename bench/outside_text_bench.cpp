@@ -18,7 +18,8 @@
 namespace tessaly::bench {
 namespace {
 
-/// A player on 31 May 2024 whose May package holds `titles`, starting that day's level from the menu.
+/// A player on 31 May 2024 whose May package holds `titles`, starting that day's level from the menu, which reads the
+/// month's titles for the first time in the run.
 void MeasureDailyOpening(const std::string& titles, const std::string& what) {
   Running<test::JourneyTest> app;
   PlanWithoutDrawing();
@@ -39,14 +40,16 @@ void MeasureDailyOpening(const std::string& titles, const std::string& what) {
     app.RunSeconds(2);
     return meter.times.Most();
   };
-  const double worst = open(base::DateTime(2024, 5, 31));
-  test::Tap(test::FindNode("navigation/back"));
-  app.RunSeconds(2);
-  const double ordinary = open(base::DateTime(2024, 5, 29));
-  Report("a daily match whose title " + what + ": CPU of the slowest frame, its opening included", Ms(worst),
-         AtMostTimes(2, "a frame", Ms(kFrameMs)));
-  Report("  beside another day of the month, opened next", Ms(worst), AtMostTimes(2, "that day", Ms(ordinary)));
+  const double slowest = open(base::DateTime(2024, 5, 31));
+  Report("a daily match whose title " + what + ": CPU of the slowest frame, the first opening of its month included",
+         Ms(slowest), AtMostTimes(2, "a frame", Ms(kFrameMs)));
   Report("  the most memory of the run", MiB(PeakMiB()), AtMost(MiB(300)));
+}
+
+// The reference for the two below: the same day with a title as the content builder writes one.
+MEASUREMENT(DailyMatchWithAnOrdinaryTitle) {
+  MeasureDailyOpening(R"([{"key":"29.05.2024","value":"Kept"},{"key":"31.05.2024","value":"Harbour Fog"}])",
+                      "is as the builder writes one");
 }
 
 MEASUREMENT(DailyMatchWithAHugeTitle) {

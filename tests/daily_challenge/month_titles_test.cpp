@@ -56,6 +56,14 @@ TEST(MonthTitles, AHugeTitleIsKeptPlainAndCut) {
   EXPECT_EQ(base::CharacterCount(*title), engine::kMostOutsideCharacters);
   EXPECT_TRUE(title->starts_with("xxx"));
   EXPECT_TRUE(title->ends_with("x\u2026"));
+
+  // Cut as it is read, the long title's escaped quotes and backslashes still end where the title does.
+  const std::string escaped = R"([{"key":"06.03.2024","value":")" + std::string(5'000, 'a') +
+                              R"( \" \\\" \\\\ end"},{"key":"07.03.2024","value":"Next \\"}])";
+  const std::optional<MonthTitles> titles = MonthTitles::Read(escaped);
+  ASSERT_TRUE(titles);
+  EXPECT_EQ(titles->TitleOf(DateTime(2024, 3, 6)), std::string(255, 'a') + "\u2026");
+  EXPECT_EQ(titles->TitleOf(DateTime(2024, 3, 7)), "Next \\");
 }
 
 }  // namespace

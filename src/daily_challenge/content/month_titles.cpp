@@ -1,5 +1,7 @@
 #include "daily_challenge/content/month_titles.h"
 
+#include <algorithm>
+
 #include "base/format.h"
 #include "base/json.h"
 #include "base/unicode.h"
@@ -11,6 +13,10 @@ namespace {
 /// Stands in a string for what the JSON reader would refuse. A noncharacter, which no title holds.
 constexpr std::string_view kUnreadable = "\\uffff";
 constexpr char32_t kUnreadableCharacter = 0xFFFF;
+/// Room for the most characters that a title keeps, each written as an escape.
+constexpr std::size_t kMostStringBytes = 16 * engine::kMostOutsideCharacters;
+constexpr std::size_t kMostTextBytes = 1 << 20;
+constexpr std::string_view kCut = "\u2026";
 
 std::optional<unsigned> HexAt(std::string_view text, std::size_t offset) {
   if (offset + 4 > text.size()) return std::nullopt;
@@ -26,18 +32,34 @@ std::optional<unsigned> HexAt(std::string_view text, std::size_t offset) {
   return value;
 }
 
+/// Where the string that `offset` is inside ends: at its closing quote, the first one that no backslash escapes.
+std::size_t ClosingQuote(std::string_view text, std::size_t offset) {
+  for (std::size_t quote = text.find('"', offset); quote != std::string_view::npos; quote = text.find('"', quote + 1)) {
+    std::size_t backslashes = 0;
+    while (quote - backslashes > offset && text[quote - backslashes - 1] == '\\') ++backslashes;
+    if (backslashes % 2 == 0) return quote;
+  }
+  return text.size();
+}
+
 /// The text with each lone surrogate escape, malformed byte and raw control inside a string marked, so that one bad
-/// title does not make the whole list unreadable. Everything else is copied as it is.
+/// title does not make the whole list unreadable, and each string cut behind an ellipsis once it is longer than any
+/// title is kept, so that the list's reader never holds a huge one. Everything else is copied as it is.
 std::string MarkUnreadable(std::string_view text) {
   std::string marked;
-  marked.reserve(text.size());
+  marked.reserve(std::min(text.size(), kMostTextBytes));
   bool isInString = false;
+  std::size_t stringStart = 0;
   for (std::size_t offset = 0; offset < text.size();) {
     const char byte = text[offset];
     if (!isInString) {
       isInString = byte == '"';
+      stringStart = marked.size() + 1;
       marked += byte;
       ++offset;
+    } else if (marked.size() - stringStart >= kMostStringBytes && byte != '"') {
+      marked += kCut;
+      offset = ClosingQuote(text, offset);
     } else if (byte == '"') {
       isInString = false;
       marked += byte;
@@ -48,7 +70,10 @@ std::string MarkUnreadable(std::string_view text) {
       const bool isLow = unit && *unit >= 0xDC00 && *unit <= 0xDFFF;
       const bool pairs = isHigh && text.substr(offset + 6, 2) == "\\u" && HexAt(text, offset + 8) &&
                          *HexAt(text, offset + 8) >= 0xDC00 && *HexAt(text, offset + 8) <= 0xDFFF;
-      if (!unit || (isHigh && !pairs) || isLow) {
+      if (!unit) {
+        marked += kUnreadable;
+        offset += 2;
+      } else if ((isHigh && !pairs) || isLow) {
         marked += kUnreadable;
         offset += 6;
       } else {
