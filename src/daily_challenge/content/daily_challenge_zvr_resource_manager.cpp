@@ -74,42 +74,57 @@ std::string DailyChallengeZvrResourceManager::GetResourceStringFromPackage(base:
 }
 
 bool DailyChallengeZvrResourceManager::HoldsMonthTitles(base::Bytes zvr, std::string_view monthKey) {
+  return ReadMonthTitles(std::move(zvr), monthKey).has_value();
+}
+
+std::optional<MonthTitles> DailyChallengeZvrResourceManager::ReadMonthTitles(base::Bytes zvr,
+                                                                             std::string_view monthKey) {
   base::DateTime month;
-  if (!DailyChallengeUtils::FromDateStringBackend(monthKey, month)) return false;
+  if (!DailyChallengeUtils::FromDateStringBackend(monthKey, month)) return std::nullopt;
   try {
     const std::optional<base::Bytes> titles =
         GetResourceBytesFromPackage(std::move(zvr), MonthTitlesResourceName(month.Month(), month.Year()));
-    return titles && MonthTitles::Read(base::AsText(*titles)).has_value();
+    return titles ? MonthTitles::Read(base::AsText(*titles)) : std::nullopt;
   } catch (const std::exception&) {
     // A table of contents that promises more than the bytes hold.
-    return false;
+    return std::nullopt;
   }
+}
+
+auto DailyChallengeZvrResourceManager::Stamp(std::string_view filePathName) -> std::optional<StoredTitles> {
+  const auto path = DailyChallengeCacheManager::GetPath(filePathName);
+  std::error_code error;
+  StoredTitles stamp{.written = std::filesystem::last_write_time(path, error)};
+  if (!error) stamp.size = std::filesystem::file_size(path, error);
+  return error ? std::nullopt : std::optional(std::move(stamp));
 }
 
 std::optional<std::string> DailyChallengeZvrResourceManager::LevelTitle(std::string_view filePathName,
                                                                         base::DateTime day) const {
-  const auto path = DailyChallengeCacheManager::GetPath(filePathName);
-  std::error_code error;
-  const auto written = std::filesystem::last_write_time(path, error);
-  const std::uintmax_t size = error ? 0 : std::filesystem::file_size(path, error);
-  if (error) {
+  std::optional<StoredTitles> stamp = Stamp(filePathName);
+  if (!stamp) {
     _storedTitles.erase(std::string(filePathName));
     return std::nullopt;
   }
   auto found = _storedTitles.find(filePathName);
-  if (found == _storedTitles.end() || found->second.written != written || found->second.size != size) {
-    std::optional<MonthTitles> titles;
+  if (found == _storedTitles.end() || found->second.written != stamp->written || found->second.size != stamp->size) {
     try {
       const std::optional<base::Bytes> bytes =
           GetResourceBytes(filePathName, MonthTitlesResourceName(day.Month(), day.Year()));
-      if (bytes) titles = MonthTitles::Read(base::AsText(*bytes));
+      if (bytes) stamp->titles = MonthTitles::Read(base::AsText(*bytes));
     } catch (const std::exception&) {
       // A stored package that promises more than it holds has no titles, as one that does not open.
     }
-    found =
-        _storedTitles.insert_or_assign(std::string(filePathName), StoredTitles{written, size, std::move(titles)}).first;
+    found = _storedTitles.insert_or_assign(std::string(filePathName), std::move(*stamp)).first;
   }
   return found->second.titles ? found->second.titles->TitleOf(day) : std::nullopt;
+}
+
+void DailyChallengeZvrResourceManager::KeepTitles(std::string_view filePathName, MonthTitles titles) {
+  std::optional<StoredTitles> stamp = Stamp(filePathName);
+  if (!stamp) return;
+  stamp->titles = std::move(titles);
+  _storedTitles.insert_or_assign(std::string(filePathName), std::move(*stamp));
 }
 
 ZvrResourceManager::ZvrResourceManager(std::shared_ptr<DailyChallengeCacheManager> dailyChallengeCacheManager)

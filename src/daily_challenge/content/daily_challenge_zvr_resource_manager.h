@@ -40,9 +40,13 @@ class DailyChallengeZvrResourceManager {
   /// Whether `zvr` opens and holds the titles of the month that `monthKey` ("M_YYYY") names, as a list that reads.
   /// Titles that do not read, and titles of any length, leave the package acceptable.
   static bool HoldsMonthTitles(base::Bytes zvr, std::string_view monthKey);
+  /// The titles that make the check pass, or none.
+  static std::optional<MonthTitles> ReadMonthTitles(base::Bytes zvr, std::string_view monthKey);
 
   /// The day's title in the stored package of its month, which is read once for each file written there.
   std::optional<std::string> LevelTitle(std::string_view filePathName, base::DateTime day) const;
+  /// Titles read from the bytes just written to that file.
+  void KeepTitles(std::string_view filePathName, MonthTitles titles);
 
  private:
   /// The titles of one stored file, with what tells that file from the next one written there.
@@ -53,6 +57,9 @@ class DailyChallengeZvrResourceManager {
   };
 
   std::shared_ptr<DailyChallengeCacheManager> _cacheManager;
+  /// What tells the file there now from the next one written there, or none when it cannot be read.
+  static std::optional<StoredTitles> Stamp(std::string_view filePathName);
+
   mutable std::map<std::string, StoredTitles, std::less<>> _storedTitles;
 };
 
