@@ -20,7 +20,7 @@ namespace {
 
 /// A player on 31 May 2024 whose May package holds `titles`, starting that day's level from the menu, which reads the
 /// month's titles for the first time in the run.
-void MeasureDailyOpening(const std::string& titles, const std::string& what) {
+void MeasureDailyOpening(const std::string& titles, const std::string& what, bool afterRestart = false) {
   Running<test::JourneyTest> app;
   PlanWithoutDrawing();
   const base::Path served = app.Backend().DataFolder() / "dc/packages/5_2024.zvr";
@@ -29,13 +29,20 @@ void MeasureDailyOpening(const std::string& titles, const std::string& what) {
   const auto now = base::DateTime::Parse("2024-05-31T14:00:00");
   app.Clock().SetWall(std::chrono::system_clock::time_point(std::chrono::seconds(now->ToUnixSeconds())));
   app.BootToMenu(12);
-  auto& module = *test::JourneyTest::Service<shell::IDailyChallengeFacade>().DailyChallengeController();
-  app.RunUntil([&] { return module.CacheManager()->IsPackExist("5_2024"); }, 30);
+  const auto module = [] {
+    return test::JourneyTest::Service<shell::IDailyChallengeFacade>().DailyChallengeController();
+  };
+  app.RunUntil([&] { return module()->CacheManager()->IsPackExist("5_2024"); }, 30);
   app.RunSeconds(1);
+  if (afterRestart) {
+    // The month was stored in the run before: its titles are read from the file.
+    app.Relaunch();
+    app.RunSeconds(2);
+  }
 
   const auto open = [&](base::DateTime day) {
     FrameMeter meter;
-    module.AppStateSender()->RequestLevelStart(day, 0, daily_challenge::PlayClickSource::banner, false);
+    module()->AppStateSender()->RequestLevelStart(day, 0, daily_challenge::PlayClickSource::banner, false);
     app.AwaitScreen("game_screen", 30);
     app.RunSeconds(2);
     return meter.times.Most();
@@ -56,6 +63,12 @@ MEASUREMENT(DailyMatchWithAHugeTitle) {
   MeasureDailyOpening(R"([{"key":"29.05.2024","value":"Kept"},{"key":"31.05.2024","value":"<size=500>)" +
                           std::string(10'000'000, 'w') + R"("}])",
                       "is 10 MB");
+}
+
+MEASUREMENT(DailyMatchWithAHugeTitleAfterARestart) {
+  MeasureDailyOpening(R"([{"key":"29.05.2024","value":"Kept"},{"key":"31.05.2024","value":"<size=500>)" +
+                          std::string(10'000'000, 'w') + R"("}])",
+                      "is 10 MB, after a restart", /*afterRestart=*/true);
 }
 
 MEASUREMENT(DailyMatchWithAnUnreadableTitle) {
