@@ -155,12 +155,55 @@ TEST_F(ContentUpdateTest, AnUpdateWhoseVersionLeavesTheFolderIsRefusedLikeAFaile
 
   // A version of the usual form goes in beside the month, and replaces it at the next run.
   const DailyChallengeContent update{"5_2024", "5_2024/new.zvr", "2024-06-01T10:00:00Z", 202405};
-  ASSERT_TRUE(cache.AddToUpdate(base::AsBytes(std::string_view("new bytes")), update));
+  const base::Bytes newer = storage::WriteZvrPackage({{"dc05_2024", base::ToBytes(std::string_view("[]"))}}, true);
+  ASSERT_TRUE(cache.AddToUpdate(newer, update));
   EXPECT_TRUE(base::FileExists(DailyChallengeCacheManager::GetPath("5_2024_2024-06-01T10_00_00Z")));
   cache.ApplyPackagesUpdate();
-  EXPECT_EQ(base::ReadTextFile(DailyChallengeCacheManager::GetPath("5_2024")), "new bytes");
+  EXPECT_EQ(base::ReadFile(DailyChallengeCacheManager::GetPath("5_2024")), newer);
   EXPECT_EQ(cache.GetVersion("5_2024"), "2024-06-01T10:00:00Z");
   EXPECT_EQ(cache.Data().DailyChallengeContents.at("5_2024").dc_path, "5_2024/new.zvr");
+}
+
+TEST_F(ContentUpdateTest, AStoredMonthThatNoLongerReadsWholeIsFetchedAgainAtTheNextStart) {
+  Start();
+  Settle();
+  const base::Path may = DailyChallengeCacheManager::GetPath("5_2024");
+  const base::Bytes sound = base::ReadFile(may);
+  TakePackageCalls();
+  // Bytes changed on the disk in the middle of the month's package, which keeps its length.
+  base::Bytes damaged = sound;
+  for (std::size_t index = damaged.size() / 2; index < damaged.size() / 2 + 256 && index < damaged.size(); ++index) {
+    damaged[index] ^= 0x5A;
+  }
+  base::WriteFile(may, damaged);
+  test::ClearAnalyticsEvents();
+  RestartModule();
+  Settle();
+  EXPECT_EQ(TakePackageCalls(), std::vector<std::string>{"a/5_2024"});
+  EXPECT_EQ(base::ReadFile(may), sound);
+  EXPECT_TRUE(Module().CacheManager()->IsPackExist("5_2024"));
+  const auto reports = test::AnalyticsEvents("dc_error");
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0]["message"].substr(0, 2), "5:");
+}
+
+TEST_F(ContentUpdateTest, AMonthThatFailsItsCheckIsAskedForAgainAtTheNextStartNotInALoop) {
+  base::CreateFolders(backend.DataFolder() / "dc");
+  base::WriteFile(backend.DataFolder() / "dc" / "april.zvr",
+                  storage::WriteZvrPackage({{"dc04_2024", base::ToBytes(std::string_view("[]"))}}, true));
+  SetFailures("/dc-cdn/a/5_2024* status 200 body-file april.zvr\n/dc-cdn/b/5_2024* status 200 body-file april.zvr\n");
+  Start();
+  Settle();
+  RunSeconds(3600);
+  Settle();
+  // The bases serve the same file: one is asked, once.
+  const std::vector<std::string> calls = TakePackageCalls();
+  EXPECT_EQ(std::ranges::count(calls, "a/5_2024"), 1);
+  EXPECT_EQ(std::ranges::count(calls, "b/5_2024"), 0);
+  EXPECT_EQ(test::AnalyticsEvents("dc_error").size(), 1u);
+  RestartModule();
+  Settle();
+  EXPECT_EQ(std::ranges::count(TakePackageCalls(), "a/5_2024"), 1);
 }
 
 TEST_F(ContentUpdateTest, DamagedIndexAndCatalogueRecordsStartAfreshWithAReport) {

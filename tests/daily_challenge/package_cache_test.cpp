@@ -44,44 +44,44 @@ TEST_F(PackageCacheTest, AMonthIsItsKeyInTheFolderAndCountsOnlyWithItsEntryAndFi
   EXPECT_EQ(DailyChallengeCacheManager::GetPath("/abs/file"), base::Path("/abs/file"));
 }
 
-TEST_F(PackageCacheTest, UnusedMonthsAndTheirUpdatesGo) {
+// The keeper's own rules have their tables; here, how the index's records map to its entries and back.
+TEST_F(PackageCacheTest, TheIndexKeepsEachMonthsFieldsThroughItsKeeper) {
   auto cache = Open();
-  for (const char* month : {"2_2024", "3_2024", "4_2024"}) cache->SaveResource(Package("x", "x"), Entry(month));
-  cache->AddToUpdate(Package("x", "y"), Entry("3_2024", "v2"));
-  cache->AddToUpdate(Package("x", "y"), Entry("4_2024", "v2"));
-  cache->RemoveUnusedCache({"3_2024"});
-  EXPECT_TRUE(cache->IsPackExist("3_2024"));
-  EXPECT_TRUE(cache->Data().PacksToUpdates.contains("3_2024"));
-  EXPECT_FALSE(cache->IsPackContentExist("2_2024"));
-  EXPECT_FALSE(cache->Data().PacksToUpdates.contains("4_2024"));
-  EXPECT_FALSE(base::FileExists(DailyChallengeCacheManager::GetPath("4_2024_v2")));
-
-  // A pending update for a month without an entry adds it; one whose file went is dropped.
-  base::RemoveFile(DailyChallengeCacheManager::GetPath("3_2024_v2"));
-  cache->AddToUpdate(Package("x", "z"), Entry("6_2024", "2024-06-01T00:00:00"));
-  cache->ApplyPackagesUpdate();
+  ASSERT_TRUE(cache->SaveResource(Package("dc03_2024", "[]"), Entry("3_2024")));
+  ASSERT_TRUE(cache->SaveResource(Package("dc04_2024", "[]"), Entry("4_2024")));
+  ASSERT_TRUE(cache->AddToUpdate(Package("dc03_2024", "[1]"), {"3_2024", "3_2024/q.zvr", "2024-06-01T10:00:00Z", 7}));
+  const PackToUpdate& pending = cache->Data().PacksToUpdates.at("3_2024");
+  EXPECT_EQ(pending.CurrentPackPath, "3_2024_2024-06-01T10_00_00Z");
+  EXPECT_EQ(pending.DcPath, "3_2024/q.zvr");
+  EXPECT_EQ(pending.AwardId, 7u);
   EXPECT_EQ(cache->GetVersion("3_2024"), "v1");
-  EXPECT_EQ(cache->GetVersion("6_2024"), "2024-06-01T00:00:00");
+
+  // A package without its month's titles is refused and told as content that is not valid.
+  EXPECT_FALSE(cache->SaveResource(Package("dc05_2024", "[]"), Entry("6_2024")));
+  EXPECT_FALSE(cache->IsPackContentExist("6_2024"));
+  EXPECT_EQ(test::AnalyticsEvents("dc_error").at(0)["message"].substr(0, 2), "5:");
+
+  // What the next start reads is what was saved.
+  cache = Open();
+  cache->ApplyPackagesUpdate();
+  const DailyChallengeContent& march = cache->Data().DailyChallengeContents.at("3_2024");
+  EXPECT_EQ(march.updated_at, "2024-06-01T10:00:00Z");
+  EXPECT_EQ(march.dc_path, "3_2024/q.zvr");
+  EXPECT_EQ(march.award_id, 7u);
+  EXPECT_EQ(cache->Data().DailyChallengeContents.at("4_2024").dc_path, "4_2024/p.zvr");
   EXPECT_TRUE(cache->Data().PacksToUpdates.empty());
 
-  DailyChallengeCacheManager::RemoveAllCache(*Store);
-  EXPECT_FALSE(base::FileExists(DailyChallengeCacheManager::GetPath("3_2024")));
-  EXPECT_FALSE(Open()->IsPackContentExist("3_2024"));
-}
-
-TEST_F(PackageCacheTest, AtStartTheFilesThatTheIndexDoesNotNameGo) {
-  auto cache = Open();
-  ASSERT_TRUE(cache->SaveResource(Package("x", "x"), Entry("3_2024")));
-  ASSERT_TRUE(cache->AddToUpdate(Package("x", "y"), Entry("3_2024", "v2")));
-  // As a kill between a package's write and the index's save leaves it, and a write cut short.
-  for (const char* stray : {"4_2024", "5_2024_v1.tmp"}) {
-    base::WriteFile(DailyChallengeCacheManager::GetPath(stray), std::string_view("stray"));
-  }
-  Open();
-  EXPECT_TRUE(base::FileExists(DailyChallengeCacheManager::GetPath("3_2024")));
-  EXPECT_TRUE(base::FileExists(DailyChallengeCacheManager::GetPath("3_2024_v2")));
+  // A month damaged on the disk fails where the content update checks it, and is forgotten with its file.
+  base::WriteFile(DailyChallengeCacheManager::GetPath("4_2024"), std::string_view("damaged"));
+  cache = Open();
+  EXPECT_TRUE(cache->IsPackExist("4_2024"));
+  EXPECT_FALSE(cache->VerifyPack("4_2024"));
+  EXPECT_FALSE(cache->IsPackContentExist("4_2024"));
   EXPECT_FALSE(base::FileExists(DailyChallengeCacheManager::GetPath("4_2024")));
-  EXPECT_FALSE(base::FileExists(DailyChallengeCacheManager::GetPath("5_2024_v1.tmp")));
+  EXPECT_TRUE(cache->VerifyPack("3_2024"));
+
+  cache->RemoveUnusedCache({});
+  EXPECT_TRUE(Open()->Data().DailyChallengeContents.empty());
 }
 
 TEST_F(PackageCacheTest, TheOldFolderMovesOnceAndOnlyOnce) {

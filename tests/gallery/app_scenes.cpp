@@ -1,3 +1,6 @@
+#include <cerrno>
+
+#include "base/files.h"
 #include "gallery/gallery.h"
 #include "gallery/mid_match.h"
 #include "game/saving/match_profile_manager.h"
@@ -25,6 +28,23 @@ GALLERY_SCENE(JourneyTest, app_match) {
   AdvanceToMidMatch(*Service<game::MatchProfileManager>().MatchProfileData());
   StartLevel();
   TapWord("wipe");
+  RunSeconds(1);
+}
+
+// Only the match's file finds the disk full, so that nothing else logs a failed save.
+GALLERY_SCENE(JourneyTest, app_match_storage_full) {
+  BootToMenu(12);
+  StoreNewMatch(MidMatchLevel());
+  AdvanceToMidMatch(*Service<game::MatchProfileManager>().MatchProfileData());
+  StartLevel();
+  SetFreeSpace(0);
+  base::SetFileFaultHook([](base::FileOperation operation, const base::Path& path) {
+    const bool changes = operation != base::FileOperation::Read && operation != base::FileOperation::Remove;
+    return changes && path.string().find("matchprofile") != std::string::npos ? ENOSPC : 0;
+  });
+  PlayOneRound();
+  AwaitScreen("storage_full_popup");
+  base::SetFileFaultHook({});
   RunSeconds(1);
 }
 

@@ -341,6 +341,10 @@ TEST_F(PreparationEventTest, ACorruptBalanceIsReportedAndFetchedAgain) {
   }
   EXPECT_TRUE(found);
   EXPECT_EQ(States(7).back(), "wait:download_levels");
+  // Rejected, so that the package keeper counts it toward its limit, and asked for again.
+  const auto rejected = std::ranges::find(packages->log, "reject 74v1");
+  ASSERT_NE(rejected, packages->log.end());
+  EXPECT_NE(std::find(rejected, packages->log.end(), "get 74v1"), packages->log.end());
 }
 
 TEST_F(PreparationEventTest, ALinkOpensALiveEventBeforeItsFinish) {

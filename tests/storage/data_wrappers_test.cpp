@@ -5,6 +5,8 @@
 #include "base/json.h"
 #include "engine/scene/main_thread.h"
 #include "sample_records.h"
+#include "storage/local_storage/local_storage.h"
+#include "support/base/file_faults.h"
 #include "support/storage/storage_test.h"
 
 namespace tessaly::storage {
@@ -123,6 +125,99 @@ TYPED_TEST(DataWrapper, HearsOfFailedWritesOnTheMainThread) {
   EXPECT_THROW(this->Storage().template CreateDataWrapper<TypeParam>(this->SaveFolder(), ""), base::ArgumentError);
   EXPECT_THAT(this->Reasons(), ElementsAre("write_failure", "write_failure", "unexpected_task_exception",
                                            "incorrect_path_on_data_wrapper_creation"));
+}
+
+// The disk fills up during a match and is freed later: the record reaches it as it is by then, and the player is told
+// once.
+TYPED_TEST(DataWrapper, TriesAWriteThatAFullDiskRefusedAgainWithTheNewestRecord) {
+  int timesTold = 0;
+  this->Storage().RanOutOfSpace.Subscribe([&] { ++timesTold; });
+  const auto wrapper = this->Open();
+  *wrapper->Data() = "level 11 won";
+  wrapper->Write();
+  {
+    test::FileFaults faults;
+    faults.FailFrom(1, ENOSPC);
+    this->SetFreeSpace(0);
+    *wrapper->Data() = "level 12 won";
+    wrapper->WriteAsync();
+    this->Settle();
+    EXPECT_TRUE(wrapper->IsRetryDue());
+    EXPECT_THAT(wrapper->failures, ElementsAre(WriteFailureReason::OutOfDiskSpace));
+    EXPECT_EQ(timesTold, 1);
+
+    *wrapper->Data() = "level 13 started";
+    const int operations = faults.Count();
+    this->RunSeconds(4.5);
+    EXPECT_EQ(faults.Count(), operations);
+    this->RunSeconds(1);
+    this->Settle();
+    EXPECT_GT(faults.Count(), operations);
+    EXPECT_TRUE(wrapper->IsRetryDue());
+    this->SetFreeSpace(std::int64_t{1} << 30);
+  }
+  this->RunSeconds(6);
+  this->Settle();
+  EXPECT_FALSE(wrapper->IsRetryDue());
+  EXPECT_EQ(timesTold, 1);
+  // The tries that failed as the first did were not reported again.
+  EXPECT_THAT(wrapper->failures, ElementsAre(WriteFailureReason::OutOfDiskSpace));
+
+  this->Reopen();
+  EXPECT_EQ(*this->Open()->Data(), "level 13 started (checked)");
+}
+
+TYPED_TEST(DataWrapper, TriesAFailedWriteAtOnceOnFocusLossAndNotAfterALaterOneOrADelete) {
+  const auto wrapper = this->Open();
+  test::FileFaults faults;
+  const auto failOnce = [&] {
+    faults.FailAt(1, EIO);
+    wrapper->WriteAsync();
+    this->Settle();
+    EXPECT_TRUE(wrapper->IsRetryDue());
+  };
+
+  *wrapper->Data() = "kept";
+  failOnce();
+  this->App().SetFocused(false);
+  EXPECT_FALSE(wrapper->IsRetryDue());
+  EXPECT_EQ(*this->Open()->Data(), "kept (checked)");
+  this->App().SetFocused(true);
+
+  // A later write of the owner's settles the failed one; nothing is written again.
+  failOnce();
+  *wrapper->Data() = "written by the owner";
+  EXPECT_TRUE(wrapper->Write().IsSuccess);
+  int operations = faults.Count();
+  this->RunSeconds(6);
+  EXPECT_EQ(faults.Count(), operations);
+
+  // A finished match is deleted: a retry must not bring it back.
+  failOnce();
+  wrapper->Delete();
+  operations = faults.Count();
+  this->RunSeconds(6);
+  this->App().SetFocused(false);
+  EXPECT_EQ(faults.Count(), operations);
+  EXPECT_FALSE(wrapper->IsExistsOnDisk());
+  this->App().SetFocused(true);
+
+  // A disk that goes on refusing is reported once, however often the write is tried. Only the wrapper's own file
+  // fails here, so that the reports reach theirs.
+  const auto reported = [&] { return std::ranges::count(this->Reasons(), "write_failure"); };
+  const auto reportedBefore = reported();
+  const std::size_t failuresBefore = wrapper->failures.size();
+  std::atomic<int> refused = 0;
+  base::SetFileFaultHook([&](base::FileOperation operation, const base::Path& path) {
+    const bool isRefused = operation == base::FileOperation::Create && path.filename().string().starts_with("text");
+    return isRefused ? (++refused, EIO) : 0;
+  });
+  wrapper->WriteAsync();
+  this->RunUntil([&] { return refused == 3; }, 30);
+  this->Settle();
+  base::SetFileFaultHook({});
+  EXPECT_EQ(reported(), reportedBefore + 1);
+  EXPECT_EQ(wrapper->failures.size(), failuresBefore + 1);
 }
 
 class SaveWrapper final : public ContainerDataWrapper<AsyncDataWrapper, GeneratedContainerV1<sample::OldSave>> {};

@@ -4,10 +4,12 @@
 #include "base/files.h"
 #include "core/data/data_provider.h"
 #include "core/utils/application_utils.h"
+#include "daily_challenge/content/daily_challenge_zvr_resource_manager.h"
 #include "daily_challenge/daily_challenge_analytics.h"
 #include "daily_challenge/data/daily_challenge_data_controller.h"
 #include "daily_challenge/data/daily_dates.h"
 #include "engine/device/device.h"
+#include "net/packages/package_opens.h"
 
 namespace tessaly::daily_challenge {
 namespace {
@@ -57,29 +59,91 @@ DailyChallengeCacheManager::DailyChallengeCacheManager(std::shared_ptr<core::IDa
       _settings(std::move(settings)),
       _dataController(std::move(dataController)),
       _data(ReadData(*_dataProvider)),
-      _files(OpenStore()) {
+      _keeper(KeeperPolicy(), EntriesOf(_data)) {
   // Files just moved from the old folder are left to the index they came with.
   const bool wasMoved = _dataController->Data().IsCompletedFileMigrationFor270;
   MigrateTo270();
-  if (wasMoved) RemoveUnknownFiles();
+  // A kill between a package's write and the index's save leaves a file that nothing reads again, nor deletes when its
+  // month leaves the catalogue; so does a write cut short. At start nothing is downloading, and such files go.
+  if (wasMoved) _keeper.RemoveStrayFiles();
 }
 
 net::PackageStore DailyChallengeCacheManager::OpenStore() {
   return net::PackageStore({.folder = SavePath(), .onFailure = ReportFailure});
 }
 
-std::vector<std::string> DailyChallengeCacheManager::NamedFiles(const CacheManagerData& data) {
-  std::vector<std::string> named;
-  for (const auto& [key, content] : data.DailyChallengeContents) named.push_back(content.date);
-  for (const auto& [key, update] : data.PacksToUpdates) {
-    named.push_back(update.OriginalPackPath);
-    named.push_back(update.CurrentPackPath);
-  }
-  return named;
+net::PackageKeeperPolicy DailyChallengeCacheManager::KeeperPolicy() {
+  return {.store = {.folder = SavePath(), .onFailure = ReportFailure},
+          .check =
+              [](const std::filesystem::path& file, const net::PackageEntry& entry) {
+                // Every resource reads, and the calendar finds the month's titles.
+                return net::PackageOpens(file, net::PackageForm::Zvr) &&
+                       DailyChallengeZvrResourceManager::HoldsMonthTitles(base::ReadFile(file), entry.name);
+              },
+          .saveIndex = [this](const std::vector<net::PackageEntry>& entries) { return SaveEntries(entries); },
+          .onFailure =
+              [](const net::PackageEntry& entry, net::KeepOutcome outcome) {
+                // The store has told of the disk's failures.
+                if (outcome == net::KeepOutcome::WriteFailed) return;
+                const bool givenUp = outcome == net::KeepOutcome::GivenUp;
+                DailyChallengeAnalytics::DailyChallengeError(
+                    ErrorCode::ContentIsNotValid,
+                    "package " + entry.name + (givenUp ? ": left until its next version" : ""), ErrorType::dc_content);
+              },
+          // The content update checks each month where it reaches it, right after the pending updates are applied.
+          .checkAtStart = false};
 }
 
-void DailyChallengeCacheManager::RemoveUnknownFiles() {
-  _files.RemoveUnnamed(NamedFiles(_data));
+std::vector<net::PackageEntry> DailyChallengeCacheManager::EntriesOf(const CacheManagerData& data) {
+  std::vector<net::PackageEntry> entries;
+  for (const auto& [key, content] : data.DailyChallengeContents) {
+    entries.push_back({.name = key, .version = content.updated_at});
+  }
+  for (const auto& [key, update] : data.PacksToUpdates) {
+    auto entry = std::ranges::find(entries, update.OriginalPackPath, &net::PackageEntry::name);
+    if (entry == entries.end()) entry = entries.insert(entries.end(), {.name = update.OriginalPackPath});
+    entry->pendingVersion = update.UpdatedAt;
+    entry->pendingFile = update.CurrentPackPath;
+  }
+  return entries;
+}
+
+bool DailyChallengeCacheManager::SaveEntries(const std::vector<net::PackageEntry>& entries) {
+  CacheManagerData saved;
+  for (const net::PackageEntry& entry : entries) {
+    const auto content = _data.DailyChallengeContents.find(entry.name);
+    const auto update = _data.PacksToUpdates.find(entry.name);
+    const bool isIncoming = _incoming && _incoming->date == entry.name;
+    if (entry.version) {
+      const bool isApplied = update != _data.PacksToUpdates.end() && update->second.UpdatedAt == *entry.version &&
+                             entry.pendingFile != update->second.CurrentPackPath;
+      if (isIncoming && _incoming->updated_at == *entry.version && !entry.pendingVersion) {
+        saved.DailyChallengeContents[entry.name] = *_incoming;
+      } else if (isApplied) {
+        const PackToUpdate& applied = update->second;
+        saved.DailyChallengeContents[entry.name] =
+            DailyChallengeContent{entry.name, applied.DcPath, applied.UpdatedAt, applied.AwardId};
+      } else if (content != _data.DailyChallengeContents.end()) {
+        saved.DailyChallengeContents[entry.name] = content->second;
+        saved.DailyChallengeContents[entry.name].updated_at = *entry.version;
+      }
+    }
+    if (!entry.pendingVersion) continue;
+    if (update != _data.PacksToUpdates.end() && update->second.CurrentPackPath == entry.pendingFile) {
+      saved.PacksToUpdates[entry.name] = update->second;
+    } else if (isIncoming) {
+      saved.PacksToUpdates[entry.name] =
+          PackToUpdate{entry.name, entry.pendingFile, _incoming->updated_at, _incoming->dc_path, _incoming->award_id};
+    }
+  }
+  try {
+    _dataProvider->SetValue(kDataKey, saved);
+  } catch (const std::exception& error) {
+    DailyChallengeAnalytics::DailyChallengeError(ErrorCode::WriteToFile, TypeNameOf(error), ErrorType::os);
+    return false;
+  }
+  _data = std::move(saved);
+  return true;
 }
 
 CacheManagerData DailyChallengeCacheManager::ReadData(core::IDataProvider& dataProvider) {
@@ -110,37 +174,36 @@ bool DailyChallengeCacheManager::SaveResource(base::ByteView resource, const Dai
 }
 
 bool DailyChallengeCacheManager::SaveToCache(const DailyChallengeContent& content, base::ByteView data) {
-  if (!_files.Write(content.date, data)) return false;
-  _data.DailyChallengeContents[content.date] = content;
-  SaveData();
-  return true;
+  _incoming = content;
+  const net::KeepOutcome outcome = _keeper.Keep(content.date, content.updated_at, data, net::KeepMode::Install);
+  _incoming.reset();
+  return net::IsKept(outcome);
 }
 
 bool DailyChallengeCacheManager::AddToUpdate(base::ByteView data, const DailyChallengeContent& content) {
   // `updated_at` comes from the server: the store refuses a "/" or ".." in it, which would write outside the folder,
   // where applying the update would later move and delete files.
-  const auto name = _files.WritePending(content.date, content.updated_at, data);
-  if (!name) return false;
-  _data.PacksToUpdates[content.date] =
-      PackToUpdate{content.date, *name, content.updated_at, content.dc_path, content.award_id};
-  SaveData();
-  return true;
+  _incoming = content;
+  const net::KeepOutcome outcome = _keeper.Keep(content.date, content.updated_at, data);
+  _incoming.reset();
+  return net::IsKept(outcome);
 }
 
 void DailyChallengeCacheManager::ApplyPackagesUpdate() {
-  for (const auto& [key, update] : _data.PacksToUpdates) {
-    if (!_files.Apply(update.CurrentPackPath, update.OriginalPackPath)) continue;
-    auto found = _data.DailyChallengeContents.find(key);
-    if (found == _data.DailyChallengeContents.end()) {
-      _data.DailyChallengeContents[key] = DailyChallengeContent{key, update.DcPath, update.UpdatedAt, update.AwardId};
-    } else {
-      found->second.dc_path = update.DcPath;
-      found->second.updated_at = update.UpdatedAt;
-      found->second.award_id = update.AwardId;
-    }
-  }
-  _data.PacksToUpdates.clear();
-  SaveData();
+  // A failed save of the index is reported by it; what the saved index still names is applied at the next start.
+  std::ignore = _keeper.ApplyPending();
+}
+
+bool DailyChallengeCacheManager::VerifyPack(const std::string& dateKey) {
+  return _keeper.Verify(dateKey);
+}
+
+net::KeepOutcome DailyChallengeCacheManager::RejectPack(const DailyChallengeContent& content) {
+  return _keeper.Reject(content.date, content.updated_at);
+}
+
+bool DailyChallengeCacheManager::IsGivenUp(const DailyChallengeContent& content) const {
+  return _keeper.IsGivenUp(content.date, content.updated_at);
 }
 
 bool DailyChallengeCacheManager::IsFileExists(std::string_view filePathName) {
@@ -148,7 +211,7 @@ bool DailyChallengeCacheManager::IsFileExists(std::string_view filePathName) {
 }
 
 bool DailyChallengeCacheManager::IsPackExist(const std::string& dateKey) const {
-  return _data.DailyChallengeContents.contains(dateKey) && IsFileExists(dateKey);
+  return _data.DailyChallengeContents.contains(dateKey) && _keeper.Stored(dateKey);
 }
 
 bool DailyChallengeCacheManager::IsPackContentExist(const std::string& dateKey) const {
@@ -186,28 +249,12 @@ void DailyChallengeCacheManager::RemoveAllCache(core::IDataProvider& dataProvide
 }
 
 void DailyChallengeCacheManager::RemoveUnusedCache(const std::vector<std::string>& usedPackages) {
-  const auto used = [&](const std::string& key) { return std::ranges::find(usedPackages, key) != usedPackages.end(); };
-  std::vector<std::string> keys;
-  for (const auto& [key, content] : _data.DailyChallengeContents) keys.push_back(key);
-  for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
-    if (used(*key)) continue;
-    const std::string date = _data.DailyChallengeContents.at(*key).date;
-    _data.DailyChallengeContents.erase(*key);
-    _files.Remove(date);
-  }
-  keys.clear();
-  for (const auto& [key, update] : _data.PacksToUpdates) keys.push_back(key);
-  for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
-    const PackToUpdate update = _data.PacksToUpdates.at(*key);
-    if (used(update.OriginalPackPath)) continue;
-    _data.PacksToUpdates.erase(*key);
-    _files.Remove(update.CurrentPackPath);
-  }
-  SaveData();
+  std::ignore = _keeper.ForgetUnused(usedPackages);
 }
 
 void DailyChallengeCacheManager::DeleteResourceFile(const std::string& dateKey) {
-  if (IsPackExist(dateKey)) _files.Remove(dateKey);
+  // The entry stays: the month reads as absent and is downloaded again as a new one.
+  if (IsPackExist(dateKey)) _keeper.Files().Remove(dateKey);
 }
 
 void DailyChallengeCacheManager::SaveData() {

@@ -10,7 +10,7 @@
 #include "base/bytes.h"
 #include "base/ordered_map.h"
 #include "daily_challenge/content/daily_challenge_content.h"
-#include "net/packages/package_store.h"
+#include "net/packages/package_keeper.h"
 
 namespace tessaly::core {
 class IDataProvider;
@@ -44,8 +44,10 @@ struct CacheManagerData {
   void Describe(base::Fields& fields);
 };
 
-/// The downloaded month packages on disk, named by month key in one package store, and their index. Every file
-/// operation is synchronous; a failure is reported as "dc_error" and leaves the index as it was for that item.
+/// The downloaded month packages on disk, named by month key, and their index, kept by a package keeper. Every file
+/// operation is synchronous; a failure is reported as "dc_error" and leaves the index as it was for that item. A month
+/// is checked whole, with its titles, when it is kept and once a session where the content update reaches it: one that
+/// fails is forgotten with its files and fetched again.
 class DailyChallengeCacheManager {
  public:
   static constexpr const char* kDataKey = "DailyChallengeCacheManager.Data";
@@ -55,6 +57,8 @@ class DailyChallengeCacheManager {
   DailyChallengeCacheManager(std::shared_ptr<core::IDataProvider> dataProvider,
                              std::shared_ptr<const DailyChallengeSettings> settings,
                              std::shared_ptr<DailyChallengeDataController> dataController);
+  DailyChallengeCacheManager(const DailyChallengeCacheManager&) = delete;
+  DailyChallengeCacheManager& operator=(const DailyChallengeCacheManager&) = delete;
 
   static std::filesystem::path SavePath();
   /// The folder where the packages lay before it moved.
@@ -74,28 +78,37 @@ class DailyChallengeCacheManager {
   static void RemoveAllCache(core::IDataProvider& dataProvider);
   void RemoveUnusedCache(const std::vector<std::string>& usedPackages);
   void DeleteResourceFile(const std::string& dateKey);
-  /// False, reported, when the package could not be written.
+  /// False, reported, when the package could not be written or fails its check.
   bool SaveToCache(const DailyChallengeContent& content, base::ByteView data);
+  /// Whether the month's stored package reads whole, checked once a session; one that does not is forgotten with its
+  /// files and reported, so that it reads as absent and is fetched again.
+  bool VerifyPack(const std::string& dateKey);
+  /// A downloaded version that failed its check before it was kept, counted toward the limit of failed checks.
+  net::KeepOutcome RejectPack(const DailyChallengeContent& content);
+  /// Whether that version failed its check so often in this session that it is left until the next one.
+  bool IsGivenUp(const DailyChallengeContent& content) const;
 
  private:
   static bool IsFileExists(std::string_view filePathName);
   bool IsResourceExists(const std::string& dateKey) const;
   void SaveData();
+  /// The index as the keeper's entries, and back: the month's other fields come from the record or from the month
+  /// being kept.
+  static std::vector<net::PackageEntry> EntriesOf(const CacheManagerData& data);
+  bool SaveEntries(const std::vector<net::PackageEntry>& entries);
+  net::PackageKeeperPolicy KeeperPolicy();
   static CacheManagerData ReadData(core::IDataProvider& dataProvider);
   /// The package folder, whose failures are reported as "dc_error".
   static net::PackageStore OpenStore();
-  /// Every file name that the index holds.
-  static std::vector<std::string> NamedFiles(const CacheManagerData& data);
   void MigrateTo270();
-  /// A kill between a package's write and the index's save leaves a file that nothing reads again, nor deletes when its
-  /// month leaves the catalogue; so does a write cut short. At start nothing is downloading, and such files go.
-  void RemoveUnknownFiles();
 
   std::shared_ptr<core::IDataProvider> _dataProvider;
   std::shared_ptr<const DailyChallengeSettings> _settings;
   std::shared_ptr<DailyChallengeDataController> _dataController;
   CacheManagerData _data;
-  net::PackageStore _files;
+  /// The month being kept, whose fields its entry takes.
+  std::optional<DailyChallengeContent> _incoming;
+  net::PackageKeeper _keeper;
 };
 
 }  // namespace tessaly::daily_challenge

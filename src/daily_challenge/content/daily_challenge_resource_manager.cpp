@@ -279,11 +279,14 @@ engine::Routine DailyChallengeResourceManager::PackageStep() {
 engine::Routine DailyChallengeResourceManager::PackageDownload(DailyChallengeContent content, bool forced,
                                                                std::shared_ptr<PackageReport> report) {
   bool isUpdate = false;
-  if (_cacheManager->IsPackExist(content.date)) {
+  // A stored month that no longer reads whole is forgotten here, and fetched again below as a new one.
+  if (_cacheManager->IsPackExist(content.date) && _cacheManager->VerifyPack(content.date)) {
     if (!forced && _cacheManager->GetVersion(content.date) == content.updated_at) co_return;
     isUpdate = true;
   }
   if (_cacheManager->Data().PacksToUpdates.contains(content.date)) co_return;
+  // A version that failed its check as often as the limit allows waits for the next one, never fetched in a loop.
+  if (_cacheManager->IsGivenUp(content)) co_return;
 
   net::StallWatch stall(kRequestProgressTimeoutSeconds);
   std::size_t attemptsStarted = 0;
@@ -302,8 +305,11 @@ engine::Routine DailyChallengeResourceManager::PackageDownload(DailyChallengeCon
     stall.Reset();
     ++attemptsStarted;
   });
-  download->AttemptFailed.Subscribe(
-      [&](const net::PackageAttempt& attempt) { OnPackageAttemptFailed(content.date, attempt, *report); });
+  download->AttemptFailed.Subscribe([&](const net::PackageAttempt& attempt) {
+    OnPackageAttemptFailed(content.date, attempt, *report);
+    // Told as content that is not valid, and counted toward the limit of failed checks of that version.
+    if (attempt.failure == net::PackageDownloadFailure::Rejected) std::ignore = _cacheManager->RejectPack(content);
+  });
   download->Start();
   while (!download->IsDone()) {
     OnZvrDownloadProgressChanged.Raise(content.date, download->Progress());
@@ -321,14 +327,15 @@ engine::Routine DailyChallengeResourceManager::PackageDownload(DailyChallengeCon
   report->isError = false;
   report->fallback = nullptr;
   const base::Bytes bytes = download->TakeBody();
-  if (isUpdate) {
-    _cacheManager->AddToUpdate(bytes, content);
-  } else if (_cacheManager->SaveToCache(content, bytes)) {
-    if (*titles) _zvrResourceManager->KeepTitles(content.date, std::move(**titles));
-    OnZvrDownloaded.Raise(content.date);
-  } else {
+  if (isUpdate ? _cacheManager->AddToUpdate(bytes, content) : _cacheManager->SaveToCache(content, bytes)) {
+    // A pending update is announced when it is applied, at a later start.
+    if (!isUpdate) {
+      if (*titles) _zvrResourceManager->KeepTitles(content.date, std::move(**titles));
+      OnZvrDownloaded.Raise(content.date);
+    }
+  } else if (!_cacheManager->IsGivenUp(content)) {
     // A month that could not be stored is not there: raising the download would have the calendar ask again at
-    // once, for as long as the disk or the CDN fails it.
+    // once, for as long as the disk or the CDN fails it. It is retried on the update's schedule.
     ReportPackageFailure(
         std::make_shared<PackageFallbackData>(std::make_shared<core::ExceptionFallbackData>(), content.date), *report);
   }
@@ -339,8 +346,6 @@ void DailyChallengeResourceManager::OnPackageAttemptFailed(const std::string& da
   if (attempt.failure == net::PackageDownloadFailure::Rejected) {
     // The package arrived whole: its transfer is reported as a success, its content as not valid.
     DailyChallengeAnalytics::DailyChallengeDownloadPackFinish(date, true, "");
-    DailyChallengeAnalytics::DailyChallengeError(ErrorCode::ContentIsNotValid, "package " + date,
-                                                 ErrorType::dc_content);
     return ReportPackageFailure(
         std::make_shared<PackageFallbackData>(std::make_shared<core::ExceptionFallbackData>(), date), report);
   }

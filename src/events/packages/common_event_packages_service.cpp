@@ -21,6 +21,7 @@ class SubControllerService final : public ICommonEventPackagesService {
     _packages->AbortDownloadPackage(package);
   }
   void RemovePackage(const MasterConfigEventPackagePtr& package) override { _packages->RemovePackage(package); }
+  void RejectPackage(const MasterConfigEventPackagePtr& package) override { _packages->RejectPackage(package); }
   void RemovePackageUpdate(const MasterConfigEventPackagePtr& package) override {
     _packages->RemovePackageUpdate(package);
   }

@@ -23,6 +23,8 @@ class ICommonEventPackagesService {
   virtual void RequestForceLastAttempt(const MasterConfigEventPackagePtr& package, const AnalyticsEventMeta& meta) = 0;
   virtual void AbortDownloadPackage(const MasterConfigEventPackagePtr& package) = 0;
   virtual void RemovePackage(const MasterConfigEventPackagePtr& package) = 0;
+  /// A saved package whose content failed validation: forgotten and fetched again, within the cache's limit.
+  virtual void RejectPackage(const MasterConfigEventPackagePtr& package) { RemovePackage(package); }
   virtual void RemovePackageUpdate(const MasterConfigEventPackagePtr& package) = 0;
   virtual bool IsPackageDownloaded(const MasterConfigEventPackagePtr& package, bool withVersionCheck) = 0;
   virtual bool IsPackageUpdateDownloaded(const MasterConfigEventPackagePtr& package) = 0;

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <charconv>
 
 #include "core/logging/loggers.h"
 #include "events/framework/paths/packages_utils.h"
@@ -17,43 +18,81 @@ namespace tessaly::events {
 namespace {
 
 using Analytics = EventsCoreAnalytics;
+using net::KeepOutcome;
 
 CachedPackageMeta MetaOf(const MasterConfigEventPackage& package) {
   return {package.PackageType, package.PackageId, package.UpdatedAtUnix};
 }
 
-bool SameFile(const CachedPackageMeta& entry, const MasterConfigEventPackage& package) {
-  return entry.PackageType == package.PackageType && entry.PackageId == package.PackageId;
+std::string SaveName(const MasterConfigEventPackage& package) {
+  return PackagesUtils::GetPackagePathSave(package.PackageType, package.PackageId);
+}
+
+std::optional<std::uint32_t> ParseNumber(std::string_view text) {
+  std::uint32_t number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return number;
+}
+
+/// The type and id that a saved copy's name holds, as `PackagesUtils` makes it.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> IdsOf(std::string_view name) {
+  const std::string prefix = PackagesUtils::GetPackagePathSave(0, 0);
+  const std::string_view folder = std::string_view(prefix).substr(0, prefix.size() - 3);
+  if (!name.starts_with(folder)) return std::nullopt;
+  name.remove_prefix(folder.size());
+  const auto split = name.find('_');
+  if (split == std::string_view::npos) return std::nullopt;
+  const auto type = ParseNumber(name.substr(0, split));
+  const auto id = ParseNumber(name.substr(split + 1));
+  if (!type || !id) return std::nullopt;
+  return std::pair(*type, *id);
+}
+
+bool ReadsWhole(const std::filesystem::path& file, const net::PackageEntry&) {
+  // Event types read a saved copy through one of the two readers, as a bundle or as a ZVR package: a file that reads
+  // whole as neither, such as one that came short, garbage of the declared length or bytes changed inside, can serve
+  // none of them.
+  return net::PackageOpens(file, net::PackageForm::Bundle) || net::PackageOpens(file, net::PackageForm::Zvr);
 }
 
 }  // namespace
 
-bool PackagesCachingController::Opens(const std::string& name) const {
-  // Event types read a saved copy through one of the two readers, as a bundle or as a ZVR package: a file that opens as
-  // neither, such as one that came short or garbage of the declared length, can serve none of them.
-  const auto path = _files.PathOf(name);
-  return path &&
-         (net::PackageOpens(*path, net::PackageForm::Bundle) || net::PackageOpens(*path, net::PackageForm::Zvr));
-}
-
-void PackagesCachingController::RemoveDamaged(const std::string& name) {
-  core::EngineLog().LogWarning("[events] the package " + name + " does not open: it is fetched again");
-  _files.Remove(name);
-}
-
-PackagesCachingController::PackagesCachingController()
-    : _files({.folder = PathFilesUtils::GetRootDirectoryDownloadable(),
-              .onFailure = [this](net::StoreStep, const std::string&, const std::exception& error) {
-                _lastFailure = error.what();
-              }}) {}
+PackagesCachingController::PackagesCachingController() : _keeper(KeeperPolicy(), {}) {}
 PackagesCachingController::~PackagesCachingController() = default;
+
+net::PackageKeeperPolicy PackagesCachingController::KeeperPolicy() {
+  return {
+      .store = {.folder = PathFilesUtils::GetRootDirectoryDownloadable(),
+                .onFailure = [this](net::StoreStep, const std::string&,
+                                    const std::exception& error) { _lastFailure = error.what(); }},
+      .check = ReadsWhole,
+      .saveIndex = [this](const std::vector<net::PackageEntry>& entries) { return WriteRegistry(entries); },
+      .onFailure =
+          [](const net::PackageEntry& entry, KeepOutcome outcome) {
+            if (outcome == KeepOutcome::CheckFailed) {
+              core::EngineLog().LogWarning("[events] the package " + entry.name +
+                                           " does not open: it is fetched again");
+            } else if (outcome == KeepOutcome::GivenUp) {
+              core::EngineLog().LogWarning("[events] the package " + entry.name + " " + entry.version.value_or("") +
+                                           " keeps failing to open: it is left until its next version");
+            }
+          },
+      // The root holds the framework's other files, and the saved copies are only ever written by a rename; what the
+      // downloads leave half-written lies among the updates.
+      .cleanedFolders = {std::filesystem::path(PackagesUtils::GetPackagePathUpdate(0, 0, 0)).parent_path().string()},
+  };
+}
 
 void PackagesCachingController::InitializeAndApplyUpdates(SubControllerNetwork& network,
                                                           std::shared_ptr<platform::IZorUtils> utils) {
   _utils = utils;
   ReadRegistry();
-  if (!_data.ToUpdate.empty()) ApplyUpdates();
-  DropEntriesThatCannotServe();
+  // Retired editions' packages are never asked for again: an entry without its file is dropped here, or entries would
+  // pile up over the seasons. A file that does not read whole is read only once its event is current, or never, and
+  // would otherwise count as downloaded for good. A failed save of the registry is checked again at the next start.
+  _keeper = net::PackageKeeper(KeeperPolicy(), EntriesOf(_data));
+  std::ignore = _keeper.Upkeep();
   // The downloader is a member, so its callbacks cannot outlive this controller.
   _downloader.Initialize(
       network, std::move(utils),
@@ -74,85 +113,67 @@ void PackagesCachingController::ReadRegistry() {
   if (PackagesCachingSerializer::TryDeserialize(bytes, read) && read) _data = std::move(*read);
 }
 
-void PackagesCachingController::WriteRegistry() {
-  std::string error;
-  PathFilesUtils::TrySaveFileDownloadable(PackagesUtils::kRegistryFile, PackagesCachingSerializer::Serialize(_data),
-                                          error);
+std::vector<net::PackageEntry> PackagesCachingController::EntriesOf(const PackagesCachingControllerData& data) {
+  std::vector<net::PackageEntry> entries;
+  const auto entryOf = [&](const CachedPackageMeta& meta) -> net::PackageEntry& {
+    const std::string name = PackagesUtils::GetPackagePathSave(meta);
+    const auto found = std::ranges::find(entries, name, &net::PackageEntry::name);
+    return found != entries.end() ? *found : entries.emplace_back(net::PackageEntry{.name = name});
+  };
+  // One entry a file: of two for the same type and id, the later counts.
+  for (const CachedPackageMeta& saved : data.Registry) entryOf(saved).version = std::to_string(saved.PackageVersion);
+  for (const CachedPackageMeta& pending : data.ToUpdate) {
+    net::PackageEntry& entry = entryOf(pending);
+    entry.pendingVersion = std::to_string(pending.PackageVersion);
+    entry.pendingFile = PackagesUtils::GetPackagePathUpdate(pending);
+  }
+  return entries;
 }
 
-bool PackagesCachingController::MoveToSave(const CachedPackageMeta& meta, std::string& error) {
-  const std::string pending = PackagesUtils::GetPackagePathUpdate(meta);
-  if (!_files.Exists(pending)) {
-    error = "from file not exists. path: '" + _files.PathOf(pending).value_or(pending).string() + "'";
+bool PackagesCachingController::WriteRegistry(const std::vector<net::PackageEntry>& entries) {
+  PackagesCachingControllerData data;
+  for (const net::PackageEntry& entry : entries) {
+    const auto ids = IdsOf(entry.name);
+    if (!ids) continue;
+    const auto meta = [&](const std::string& version) {
+      return CachedPackageMeta{ids->first, ids->second, ParseNumber(version).value_or(0)};
+    };
+    if (entry.version) data.Registry.push_back(meta(*entry.version));
+    if (entry.pendingVersion) data.ToUpdate.push_back(meta(*entry.pendingVersion));
+  }
+  std::string error;
+  if (!PathFilesUtils::TrySaveFileDownloadable(PackagesUtils::kRegistryFile, PackagesCachingSerializer::Serialize(data),
+                                               error)) {
+    _lastFailure = error;
     return false;
   }
-  _lastFailure.clear();
-  if (_files.Apply(pending, PackagesUtils::GetPackagePathSave(meta))) return true;
-  error = _lastFailure;
-  return false;
-}
-
-void PackagesCachingController::ApplyUpdates() {
-  for (const CachedPackageMeta& pending : _data.ToUpdate) {
-    // A damaged update must not take the place of a saved copy that opens; its event asks for it again.
-    const std::string name = PackagesUtils::GetPackagePathUpdate(pending);
-    if (_files.Exists(name) && !Opens(name)) {
-      RemoveDamaged(name);
-      continue;
-    }
-    std::string error;
-    if (!MoveToSave(pending, error)) continue;
-    const auto entry = std::find_if(_data.Registry.begin(), _data.Registry.end(), [&](const CachedPackageMeta& saved) {
-      return saved.PackageType == pending.PackageType && saved.PackageId == pending.PackageId;
-    });
-    if (entry != _data.Registry.end()) entry->PackageVersion = pending.PackageVersion;
-  }
-  _data.ToUpdate.clear();
-  WriteRegistry();
-}
-
-void PackagesCachingController::DropEntriesThatCannotServe() {
-  // An entry is otherwise dropped only when its package is next asked for, and a retired edition's packages never are
-  // again: their entries would pile up over the seasons. An entry without its file can serve nothing. A file that does
-  // not open is read only once its event is current, or never, and would otherwise count as downloaded for good: it
-  // goes, so that its package reads as absent and is fetched again.
-  const auto removed = std::erase_if(_data.Registry, [this](const CachedPackageMeta& saved) {
-    const std::string name = PackagesUtils::GetPackagePathSave(saved);
-    if (!_files.Exists(name)) return true;
-    if (Opens(name)) return false;
-    RemoveDamaged(name);
-    return true;
-  });
-  if (removed != 0) WriteRegistry();
+  _data = std::move(data);
+  return true;
 }
 
 bool PackagesCachingController::IsPackageDownloaded(const MasterConfigEventPackage& package, bool withVersionCheck,
                                                     std::optional<CachedPackageMeta>* meta) {
-  const auto entry = std::find_if(_data.Registry.begin(), _data.Registry.end(), [&](const CachedPackageMeta& saved) {
-    return SameFile(saved, package) && (!withVersionCheck || saved.PackageVersion == package.UpdatedAtUnix);
-  });
-  if (entry == _data.Registry.end()) return false;
-  if (meta) *meta = *entry;
-  if (_files.Exists(PackagesUtils::GetPackagePathSave(*entry))) return true;
-  _data.Registry.erase(entry);
-  WriteRegistry();
+  const net::PackageEntry* entry = _keeper.Find(SaveName(package));
+  if (!entry || !entry->version) return false;
+  const CachedPackageMeta saved{package.PackageType, package.PackageId, ParseNumber(*entry->version).value_or(0)};
+  if (withVersionCheck && saved.PackageVersion != package.UpdatedAtUnix) return false;
+  if (meta) *meta = saved;
+  if (_keeper.Stored(entry->name)) return true;
+  // A file deleted outside the game: the entry goes now, unless an update waits to take its place.
+  if (!entry->pendingVersion) std::ignore = _keeper.Forget(SaveName(package));
   return false;
 }
 
 bool PackagesCachingController::IsPackageDownloadedUpdatable(const MasterConfigEventPackage& package,
                                                              CachedPackageMeta* meta, bool* isUpdate) const {
-  const CachedPackageMeta wanted = MetaOf(package);
-  if (std::find(_data.Registry.begin(), _data.Registry.end(), wanted) != _data.Registry.end()) {
-    if (meta) *meta = wanted;
-    if (isUpdate) *isUpdate = false;
-    return _files.Exists(PackagesUtils::GetPackagePathSave(wanted));
-  }
-  if (std::find(_data.ToUpdate.begin(), _data.ToUpdate.end(), wanted) != _data.ToUpdate.end()) {
-    if (meta) *meta = wanted;
-    if (isUpdate) *isUpdate = true;
-    return _files.Exists(PackagesUtils::GetPackagePathUpdate(wanted));
-  }
-  return false;
+  const net::PackageEntry* entry = _keeper.Find(SaveName(package));
+  if (!entry) return false;
+  const std::string wanted = std::to_string(package.UpdatedAtUnix);
+  const bool isSaved = entry->version == wanted;
+  if (!isSaved && entry->pendingVersion != wanted) return false;
+  if (meta) *meta = MetaOf(package);
+  if (isUpdate) *isUpdate = !isSaved;
+  return _keeper.Files().Exists(isSaved ? entry->name : entry->pendingFile);
 }
 
 void PackagesCachingController::Download(const MasterConfigEventPackagePtr& package, const AnalyticsEventMeta& meta,
@@ -162,64 +183,55 @@ void PackagesCachingController::Download(const MasterConfigEventPackagePtr& pack
 }
 
 void PackagesCachingController::Remove(const MasterConfigEventPackage& package) {
-  if (std::find(_data.Registry.begin(), _data.Registry.end(), MetaOf(package)) == _data.Registry.end()) return;
-  _files.Remove(PackagesUtils::GetPackagePathSave(MetaOf(package)));
+  const net::PackageEntry* entry = _keeper.Find(SaveName(package));
+  if (entry && entry->version == std::to_string(package.UpdatedAtUnix)) _keeper.Files().Remove(entry->name);
+}
+
+KeepOutcome PackagesCachingController::Reject(const MasterConfigEventPackage& package) {
+  return _keeper.Reject(SaveName(package), std::to_string(package.UpdatedAtUnix));
 }
 
 void PackagesCachingController::RemoveUpdate(const MasterConfigEventPackage& package) {
-  const CachedPackageMeta wanted = MetaOf(package);
-  const bool isSaved = std::find(_data.Registry.begin(), _data.Registry.end(), wanted) != _data.Registry.end();
-  const bool isPending = std::find(_data.ToUpdate.begin(), _data.ToUpdate.end(), wanted) != _data.ToUpdate.end();
-  if (!isSaved && !isPending) return;
-  _files.Remove(isSaved ? PackagesUtils::GetPackagePathSave(wanted) : PackagesUtils::GetPackagePathUpdate(wanted));
+  const net::PackageEntry* entry = _keeper.Find(SaveName(package));
+  if (!entry) return;
+  const std::string wanted = std::to_string(package.UpdatedAtUnix);
+  if (entry->version == wanted) {
+    _keeper.Files().Remove(entry->name);
+  } else if (entry->pendingVersion == wanted) {
+    _keeper.Files().Remove(entry->pendingFile);
+  }
 }
 
-void PackagesCachingController::PutInRegistry(const CachedPackageMeta& meta) {
-  // One entry a file: a second entry for the same type and id would let the old version test as downloaded, and a
-  // later removal of it delete the file that holds the new one.
-  const auto entry = std::find_if(_data.Registry.begin(), _data.Registry.end(), [&](const CachedPackageMeta& saved) {
-    return saved.PackageType == meta.PackageType && saved.PackageId == meta.PackageId;
-  });
-  if (entry == _data.Registry.end()) {
-    _data.Registry.push_back(meta);
+KeepOutcome PackagesCachingController::Keep(const MasterConfigEventPackage& package,
+                                            const AnalyticsEventMeta& analyticsMeta, net::KeepMode mode) {
+  const std::string downloaded = PackagesUtils::GetPackagePathUpdate(MetaOf(package));
+  _lastFailure.clear();
+  const bool wasFile = _keeper.Files().Exists(downloaded);
+  const KeepOutcome outcome =
+      _keeper.KeepFile(SaveName(package), std::to_string(package.UpdatedAtUnix), downloaded, mode);
+  const std::string subject =
+      fmt::format("{}_{}_{}_{}", Analytics::PackageKey, analyticsMeta.EventId, package.PackageType, package.PackageId);
+  if (outcome == KeepOutcome::WriteFailed) {
+    Analytics::GameHandledExceptionInternal(downloaded, Analytics::ExceptionReason::write_exception, subject,
+                                            wasFile ? _lastFailure : "file for move not exists");
+  } else if (outcome == KeepOutcome::CheckFailed || outcome == KeepOutcome::GivenUp) {
+    Analytics::DownloadError(analyticsMeta,
+                             fmt::format("{}_{}_{}", Analytics::PackageKey, package.PackageType, package.PackageId),
+                             Analytics::FailReasonBadFile, "The package does not open", std::string_view(package.Url));
   } else {
-    *entry = meta;
+    SendSuccess(package, analyticsMeta, outcome == KeepOutcome::Pending);
   }
+  return outcome;
 }
 
-bool PackagesCachingController::AddToRegistry(const MasterConfigEventPackage& package,
-                                              const AnalyticsEventMeta& analyticsMeta) {
-  const CachedPackageMeta meta = MetaOf(package);
-  std::string error;
-  if (!_files.Exists(PackagesUtils::GetPackagePathUpdate(meta))) {
-    error = "file for move not exists";
-  } else if (MoveToSave(meta, error)) {
-    PutInRegistry(meta);
-    WriteRegistry();
-    SendSuccess(package, analyticsMeta, false);
-    return true;
-  }
-  Analytics::GameHandledExceptionInternal(
-      PackagesUtils::GetPackagePathUpdate(meta), Analytics::ExceptionReason::write_exception,
-      fmt::format("{}_{}_{}_{}", Analytics::PackageKey, analyticsMeta.EventId, package.PackageType, package.PackageId),
-      error);
-  return false;
+KeepOutcome PackagesCachingController::AddToRegistry(const MasterConfigEventPackage& package,
+                                                     const AnalyticsEventMeta& analyticsMeta) {
+  return Keep(package, analyticsMeta, net::KeepMode::Install);
 }
 
-bool PackagesCachingController::AddToUpdate(const MasterConfigEventPackage& package,
-                                            const AnalyticsEventMeta& analyticsMeta) {
-  const CachedPackageMeta meta = MetaOf(package);
-  std::string error;
-  if (!IsPackageDownloaded(package, false) && MoveToSave(meta, error)) {
-    PutInRegistry(meta);
-    SendSuccess(package, analyticsMeta, false);
-  } else {
-    std::erase(_data.ToUpdate, meta);
-    _data.ToUpdate.push_back(meta);
-    SendSuccess(package, analyticsMeta, true);
-  }
-  WriteRegistry();
-  return true;
+KeepOutcome PackagesCachingController::AddToUpdate(const MasterConfigEventPackage& package,
+                                                   const AnalyticsEventMeta& analyticsMeta) {
+  return Keep(package, analyticsMeta, net::KeepMode::PendingWhenStored);
 }
 
 void PackagesCachingController::SendSuccess(const MasterConfigEventPackage& package, const AnalyticsEventMeta& meta,

@@ -203,10 +203,18 @@ void PackagesDownloader::Start(const PackageRequestPtr& request) {
     if (result.IsSuccess()) {
       owner->AnalyticsMeta.Url = result.Delivered()->url;
       owner->AnalyticsMeta.Time = static_cast<std::uint32_t>((core::ZTime::Now() - owner->StartTime).TotalSeconds());
-      std::erase(_inProcess, owner);
       const PackageCallback& keep = owner->UseColdUpdate ? _addToUpdate : _addToRegistry;
-      const bool isKept = keep && keep(*owner->Config, owner->AnalyticsMeta);
-      Invoke(owner, isKept ? PackageCallbackReason::Success : PackageCallbackReason::Error);
+      const net::KeepOutcome outcome =
+          keep ? keep(*owner->Config, owner->AnalyticsMeta) : net::KeepOutcome::WriteFailed;
+      // A package that was not kept is not announced: its request waits for the next session, unless it is given up.
+      if (net::IsKept(outcome) || outcome == net::KeepOutcome::GivenUp) {
+        std::erase(_inProcess, owner);
+      } else {
+        owner->IsStarted = false;
+      }
+      Invoke(owner, net::IsKept(outcome)                       ? PackageCallbackReason::Success
+                    : outcome == net::KeepOutcome::WriteFailed ? PackageCallbackReason::Error
+                                                               : PackageCallbackReason::BadFile);
     } else {
       owner->IsStarted = false;
       Invoke(owner, CallbackReason(result.attempts.empty() ? nullptr : &result.attempts.back()));

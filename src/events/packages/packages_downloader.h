@@ -11,6 +11,7 @@
 #include "events/framework/records/master_config.h"
 #include "events/packages/cdn_controller.h"
 #include "events/processing/analytics/analytics_event_meta.h"
+#include "net/packages/package_keeper.h"
 
 namespace tessaly::net {
 class PackageDownload;
@@ -22,8 +23,8 @@ class IZorUtils;
 namespace tessaly::events {
 
 using EventPackageDownloadCallbackDelegate = std::function<void(PackageCallbackReason)>;
-/// Hands a good file at its pending-update name to the cache; false when it could not be kept.
-using PackageCallback = std::function<bool(const MasterConfigEventPackage&, const AnalyticsEventMeta&)>;
+/// Hands a file of the declared size at its pending-update name to the cache, which checks and keeps it.
+using PackageCallback = std::function<net::KeepOutcome(const MasterConfigEventPackage&, const AnalyticsEventMeta&)>;
 
 /// One package version wanted, with everyone who waits for it.
 struct PackageRequest {
@@ -42,8 +43,9 @@ struct PackageRequest {
 using PackageRequestPtr = std::shared_ptr<PackageRequest>;
 
 /// The queue of package downloads. A request starts once the CDN list is known, checks the free space, tries the CDN
-/// bases in turn (one report per failed base) and hands a good file of exactly the declared size to the cache. All who
-/// want one version share one request. A failed request waits for the next session; nothing survives a restart.
+/// bases in turn (one report per failed base) and hands a file of exactly the declared size to the cache. All who want
+/// one version share one request. A failed request, and one that the cache could not keep, waits for the next session,
+/// unless the cache gave that version up; nothing survives a restart.
 ///
 /// Callbacks may abort any request or queue new ones while the downloader calls them: it walks copies, and skips
 /// what was aborted meanwhile.

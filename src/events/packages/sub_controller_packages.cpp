@@ -57,6 +57,10 @@ void SubControllerPackages::RemovePackage(const MasterConfigEventPackagePtr& pac
   if (package) _caching.Remove(*package);
 }
 
+void SubControllerPackages::RejectPackage(const MasterConfigEventPackagePtr& package) {
+  if (package) std::ignore = _caching.Reject(*package);
+}
+
 void SubControllerPackages::RemovePackageUpdate(const MasterConfigEventPackagePtr& package) {
   if (package) _caching.RemoveUpdate(*package);
 }

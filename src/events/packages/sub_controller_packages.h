@@ -34,6 +34,9 @@ class SubControllerPackages final : public base::Object {
   void RequestForceLastAttempt(const MasterConfigEventPackagePtr& package, const AnalyticsEventMeta& eventMeta);
   void AbortDownloadPackage(const MasterConfigEventPackagePtr& package);
   void RemovePackage(const MasterConfigEventPackagePtr& package);
+  /// A saved package that failed its event type's validation: forgotten with its files, and counted toward the limit
+  /// after which that version is no longer fetched in this run.
+  void RejectPackage(const MasterConfigEventPackagePtr& package);
   void RemovePackageUpdate(const MasterConfigEventPackagePtr& package);
   bool IsPackageDownloaded(const MasterConfigEventPackagePtr& package, bool withVersionCheck);
   bool IsPackageUpdateDownloaded(const MasterConfigEventPackagePtr& package);

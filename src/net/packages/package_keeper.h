@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,14 @@ enum class KeepOutcome {
   GivenUp,
 };
 
+/// Where a package that is already stored goes.
+enum class KeepMode {
+  /// Beside the installed file, as a pending update, while the installed version stays in use.
+  PendingWhenStored,
+  /// Over the installed file at once.
+  Install,
+};
+
 /// True for the outcomes after which the package may be announced.
 inline bool IsKept(KeepOutcome outcome) {
   return outcome == KeepOutcome::Kept || outcome == KeepOutcome::Pending;
@@ -58,6 +67,11 @@ struct PackageKeeperPolicy {
   int failedCheckLimit = 3;
   /// Told once when a version is given up, and of every failed check and failed keep before that.
   std::function<void(const PackageEntry& entry, KeepOutcome outcome)> onFailure;
+  /// The folders, under the store's, whose files the upkeep removes when no entry names them; none for all of it.
+  std::vector<std::string> cleanedFolders;
+  /// Whether the upkeep checks what it installs and what is stored. Off, a stored file is checked where the feature
+  /// first reads it (`Verify`), and a pending update was checked when it was kept.
+  bool checkAtStart = true;
 };
 
 /// The packages of one feature: its index, its files through a `PackageStore`, and their upkeep. One rule for every
@@ -72,19 +86,33 @@ class PackageKeeper {
   const PackageStore& Files() const { return _files; }
 
   /// At start, while nothing downloads: applies the pending updates that pass the check, forgets the entries whose file
-  /// is gone or fails the check, and removes the files that no entry names and the half-written ones.
+  /// is gone or fails the check, and removes the files that no entry names and the half-written ones. False when the
+  /// index's save failed.
   [[nodiscard]] bool Upkeep();
+  /// The first of the upkeep's steps alone: every pending update moved over its installed file, or dropped with its
+  /// file when it fails the check or the move fails.
+  [[nodiscard]] bool ApplyPending();
+  /// The upkeep's last step alone: removes the files that no entry names, in the policy's folders.
+  void RemoveStrayFiles();
 
+  /// The entry of that name, with or without its files.
+  const PackageEntry* Find(std::string_view name) const;
   /// The entry whose installed file exists.
   const PackageEntry* Stored(std::string_view name) const;
   std::optional<std::string> VersionOf(std::string_view name) const;
   bool IsGivenUp(std::string_view name, std::string_view version) const;
+  /// Whether the stored file passes the check, checked once a session and version: one that fails is rejected as by
+  /// `Reject`. False for a package that is not stored.
+  [[nodiscard]] bool Verify(std::string_view name);
 
-  /// Checks and keeps downloaded bytes: installed when the package is not stored, pending beside it when it is.
-  [[nodiscard]] KeepOutcome Keep(std::string_view name, std::string_view version, base::ByteView bytes);
+  /// Checks and keeps downloaded bytes: installed when the package is not stored, pending beside it when it is, or
+  /// installed over it with `KeepMode::Install`.
+  [[nodiscard]] KeepOutcome Keep(std::string_view name, std::string_view version, base::ByteView bytes,
+                                 KeepMode mode = KeepMode::PendingWhenStored);
   /// The same for a file already downloaded into the folder under `downloaded`, kept by a rename, never read back and
-  /// written again.
-  [[nodiscard]] KeepOutcome KeepFile(std::string_view name, std::string_view version, std::string_view downloaded);
+  /// written again. Kept pending, the file stays under that name. A file that is not kept is removed.
+  [[nodiscard]] KeepOutcome KeepFile(std::string_view name, std::string_view version, std::string_view downloaded,
+                                     KeepMode mode = KeepMode::PendingWhenStored);
   /// A kept package that failed its feature's validation when it was read: forgotten, its files removed, and counted
   /// toward the limit. The outcome says whether it may be fetched again.
   [[nodiscard]] KeepOutcome Reject(std::string_view name, std::string_view version);
@@ -95,11 +123,23 @@ class PackageKeeper {
   [[nodiscard]] bool ForgetUnused(const std::vector<std::string>& used);
 
  private:
+  PackageEntry* FindEntry(std::string_view name);
+  bool Passes(const std::string& file, const PackageEntry& entry) const;
+  bool Save() const;
+  void Report(const PackageEntry& entry, KeepOutcome outcome) const;
+  /// Counts a failed check of that version, and says whether it may be fetched again.
+  KeepOutcome CountFailure(const PackageEntry& entry);
+  KeepOutcome KeepStaged(std::string_view name, std::string_view version, const std::string& staged, bool asPending);
+  /// Removes the entry's files and the entry; the index is not saved.
+  void Drop(std::string_view name);
+
   PackageKeeperPolicy _policy;
   PackageStore _files;
   std::vector<PackageEntry> _entries;
   /// By name and version, the failed checks in a row of this session.
   std::vector<std::pair<std::string, int>> _failures;
+  /// By name and version, the installed files that passed the check in this session.
+  std::set<std::string> _passed;
 };
 
 }  // namespace tessaly::net

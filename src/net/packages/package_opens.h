@@ -12,9 +12,10 @@ enum class PackageForm {
   Zvr,
 };
 
-/// Whether the file opens as `form`: a bundle whose list of entries reads, or a ZVR package whose last resource reads
-/// whole. A file that came short, bytes of the declared length that are no package, or a file that cannot be read do
-/// not. Never throws.
+/// Whether the file reads whole as `form`: a bundle every entry of whose list reads with its checksum, or a ZVR package
+/// every resource of whose table lies inside its data and, when compressed, unpacks to its length with its checksum. A
+/// file that came short, changed bytes inside an entry or a compressed resource, bytes of the declared length that are
+/// no package, or a file that cannot be read do not. Reads the whole file; never throws.
 bool PackageOpens(const std::filesystem::path& path, PackageForm form);
 
 }  // namespace tessaly::net

@@ -84,14 +84,16 @@ void PackageStore::Remove(std::string_view name) {
   }
 }
 
-void PackageStore::RemoveUnnamed(const std::vector<std::string>& named) {
+void PackageStore::RemoveUnnamed(const std::vector<std::string>& named, std::string_view within) {
   std::set<std::filesystem::path> known;
   for (const std::string& name : named) {
     if (auto path = PathOf(name)) known.insert(*path);
   }
+  const std::optional<std::filesystem::path> folder = within.empty() ? _policy.folder : PathOf(within);
+  if (!folder) return;
   try {
-    if (!base::FolderExists(_policy.folder)) return;
-    for (const base::Path& file : base::ListFiles(_policy.folder, base::Depth::Recursive)) {
+    if (!base::FolderExists(*folder)) return;
+    for (const base::Path& file : base::ListFiles(*folder, base::Depth::Recursive)) {
       if (known.contains(file)) continue;
       try {
         base::RemoveFile(file);
@@ -100,7 +102,7 @@ void PackageStore::RemoveUnnamed(const std::vector<std::string>& named) {
       }
     }
   } catch (const std::exception& error) {
-    Report(StoreStep::Clean, _policy.folder.string(), error);
+    Report(StoreStep::Clean, folder->string(), error);
   }
 }
 

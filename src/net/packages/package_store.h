@@ -52,8 +52,9 @@ class PackageStore {
   /// A refused name has no file here to remove, and is passed over.
   void Remove(std::string_view name);
   /// Deletes every file under the folder that `named` does not name: what a kill between a write and the index's save
-  /// left, and half-written temporary files. Only at start, while nothing downloads.
-  void RemoveUnnamed(const std::vector<std::string>& named);
+  /// left, and half-written temporary files. Only at start, while nothing downloads. With `within`, only the files
+  /// under that folder of the store's folder.
+  void RemoveUnnamed(const std::vector<std::string>& named, std::string_view within = {});
 
   /// A pending update's name beside its installed file: the name, "_", and the version with every ":" made "_".
   static std::string PendingName(std::string_view name, std::string_view version);

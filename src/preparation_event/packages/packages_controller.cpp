@@ -439,7 +439,8 @@ void PackagesController::RemovePackage(const events::MasterConfigEventPackagePtr
     _resourcesData = {};
     _widgetTemplates = {};
   }
-  _packages.RemovePackage(package);
+  // Its content failed the event's validation: the package is forgotten and fetched again, within the keeper's limit.
+  _packages.RejectPackage(package);
 }
 
 void PackagesController::Clear() {

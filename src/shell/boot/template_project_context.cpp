@@ -55,6 +55,7 @@
 #include "shell/scenes/configurable_scene_settings_controller.h"
 #include "shell/scenes/windows_managers_resolver.h"
 #include "shell/windows/menu/banners_provider_controller.h"
+#include "shell/windows/popups/storage_full_notice.h"
 #include "shell/windows/win/widgets/win_screen_widgets_provider.h"
 #include "storage/local_storage/local_storage.h"
 #include "storage/local_storage/local_storage_config.h"
@@ -181,10 +182,14 @@ void TemplateProjectContext::OnIZorUtilsInitialized(const std::shared_ptr<IZorUt
   const auto userProfile = make_shared<UserProfileManager>(localStorage, GetInstance<IZorAppController>());
   const auto gameProfile = make_shared<GameProfileManager>(localStorage);
   const auto matchProfile = make_shared<MatchProfileManager>(localStorage);
+  // A match whose result reached the disk only after the match had closed, as when a full disk was freed later, is
+  // over: the menu must not offer to continue it.
+  matchProfile->ClearIfCounted(gameProfile->GetLevelsFinished(GameMode::Default));
   Bind(userProfile);
   Bind(gameProfile);
   Bind(matchProfile);
   Bind(localStorage);
+  Bind(make_shared<StorageFullNotice>(localStorage));
   Bind(make_shared<ScreenAutoLockAdapter>(userProfile));
   Bind<ConfigValidator>();
   Bind(make_shared<NewFeaturesProvider>(userProfile));

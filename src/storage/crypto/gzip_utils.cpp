@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <new>
 
@@ -106,6 +107,30 @@ base::Bytes GZipUtils::DecompressMember(const std::function<base::ByteView()>& n
     inflater.Inflate(chunk, output, limit);
   }
   return output;
+}
+
+bool GZipUtils::MemberUnpacksTo(const std::function<base::ByteView()>& nextChunk, std::size_t length) {
+  z_stream stream{};
+  if (inflateInit2(&stream, kGzipWindowBits) != Z_OK) throw std::bad_alloc();
+  std::array<std::uint8_t, kOutputStep> scratch;
+  std::size_t produced = 0;
+  int status = Z_OK;
+  while (status != Z_STREAM_END && produced <= length) {
+    const base::ByteView chunk = nextChunk();
+    if (chunk.empty()) break;
+    stream.next_in = chunk.data();
+    stream.avail_in = static_cast<uInt>(std::min(chunk.size(), kMaxStep));
+    do {
+      stream.next_out = scratch.data();
+      stream.avail_out = static_cast<uInt>(scratch.size());
+      status = inflate(&stream, Z_NO_FLUSH);
+      produced += scratch.size() - stream.avail_out;
+    } while (status == Z_OK && (stream.avail_in != 0 || stream.avail_out == 0) && produced <= length);
+    if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR) break;
+  }
+  inflateEnd(&stream);
+  // zlib ends a gzip member only once its checksum and length have matched what it unpacked.
+  return status == Z_STREAM_END && produced == length;
 }
 
 }  // namespace tessaly::storage

@@ -24,6 +24,9 @@ class GZipUtils {
   /// Decompresses until there are `limit` bytes, the member ends, or `nextChunk` gives nothing. The result grows with
   /// what is delivered, so `limit` need not be trusted.
   static base::Bytes DecompressMember(const std::function<base::ByteView()>& nextChunk, std::size_t limit);
+  /// Whether the member that the chunks begin with unpacks to exactly `length` bytes and ends whole, its checksum
+  /// and its length matching. Keeps none of the content; reads no chunk past the one in which the member ends.
+  static bool MemberUnpacksTo(const std::function<base::ByteView()>& nextChunk, std::size_t length);
 };
 
 }  // namespace tessaly::storage

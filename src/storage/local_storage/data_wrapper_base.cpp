@@ -1,7 +1,10 @@
 #include "storage/local_storage/data_wrapper_base.h"
 
+#include <optional>
+
 #include "engine/scene/main_thread.h"
 #include "storage/local_storage/io.h"
+#include "storage/local_storage/write_retries.h"
 
 namespace tessaly::storage {
 namespace {
@@ -19,35 +22,89 @@ void CatchAndLogFaulted(const base::Task<WriteResult>& task, std::shared_ptr<con
   });
 }
 
+/// Failures that the disk itself may mend: it fills up, or refuses for a moment. Records that do not encode, paths
+/// that cannot be and cancelled writes fail the same way each time.
+std::optional<WriteFailureReason> RetryFor(WriteFailureReason reason) {
+  const bool mayPass = reason == WriteFailureReason::Undefined || reason == WriteFailureReason::OutOfDiskSpace;
+  return mayPass ? std::optional(reason) : std::nullopt;
+}
+
+std::optional<WriteFailureReason> RetryFor(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const base::IoError&) {
+    // The folder could not be made or listed.
+    return WriteFailureReason::Undefined;
+  } catch (...) {
+    return std::nullopt;
+  }
+}
+
 }  // namespace
 
 void DataWrapperBase::Initialize(std::shared_ptr<IO> io, std::shared_ptr<const AnalyticEvents> analytic,
-                                 std::filesystem::path path) {
+                                 std::filesystem::path path, std::shared_ptr<WriteRetries> retries) {
   _io = std::move(io);
   _analytic = std::move(analytic);
   _path = std::move(path);
+  _retries = std::move(retries);
   OnInitialize();
 }
 
 WriteResult DataWrapperBase::Write() {
-  WriteResult result = _io->Write(_path, SerializeData());
-  if (!result.IsSuccess) OnWriteFailed(result);
-  return result;
+  return Write(std::nullopt);
 }
 
 base::Task<WriteResult> DataWrapperBase::WriteAsync(base::CancellationToken token) {
+  return WriteAsync(std::move(token), std::nullopt);
+}
+
+void DataWrapperBase::Retry(bool waits) {
+  std::optional<WriteFailureReason> repeated;
+  {
+    const std::lock_guard lock(_turnsMutex);
+    if (!_retryFor) return;
+    repeated = _retryFor;
+  }
+  waits ? (void)Write(repeated) : (void)WriteAsync({}, repeated);
+}
+
+WriteResult DataWrapperBase::Write(std::optional<WriteFailureReason> repeated) {
+  const base::Bytes bytes = SerializeData();
+  const std::uint64_t turn = QueueTurn();
+  WriteResult result;
+  try {
+    result = _io->Write(_path, bytes, repeated);
+  } catch (...) {
+    Settle(turn, RetryFor(std::current_exception()));
+    throw;
+  }
+  Settle(turn, RetryFor(result.FailureReason));
+  if (!result.IsSuccess && result.FailureReason != repeated) OnWriteFailed(result);
+  return result;
+}
+
+base::Task<WriteResult> DataWrapperBase::WriteAsync(base::CancellationToken token,
+                                                    std::optional<WriteFailureReason> repeated) {
   const base::TaskSource<WriteResult> source;
   CatchAndLogFaulted(source.GetTask(), _analytic);
+  std::optional<std::uint64_t> turn;
   try {
-    const base::Task<WriteResult> write = _io->WriteAsync(_path, SerializeData(), token);
+    base::Bytes bytes = SerializeData();
+    turn = QueueTurn();
+    const base::Task<WriteResult> write = _io->WriteAsync(_path, std::move(bytes), token, repeated);
     const std::function<void(const WriteResult&)> onFailed = base::Guard(this, &DataWrapperBase::OnWriteFailed);
-    write.WhenDone([write, source, token, onFailed] {
+    const std::function<void(std::uint64_t, std::optional<WriteFailureReason>)> settle =
+        base::Guard(this, &DataWrapperBase::Settle);
+    write.WhenDone([turn = *turn, write, source, token, onFailed, settle, repeated] {
+      const auto failure = write.Failure();
+      settle(turn, failure ? RetryFor(failure) : RetryFor(write.Get().FailureReason));
       const auto finish = [=] {
         source.Run([&] {
           WriteResult result = write.Get();
           if (result.IsSuccess) return result;
           token.ThrowIfCancelled();
-          onFailed(result);
+          if (result.FailureReason != repeated) onFailed(result);
           return result;
         });
       };
@@ -55,6 +112,7 @@ base::Task<WriteResult> DataWrapperBase::WriteAsync(base::CancellationToken toke
       needsMainThread ? engine::MainThread::Post(finish) : finish();
     });
   } catch (const std::exception&) {
+    if (turn) Settle(*turn, RetryFor(std::current_exception()));
     source.SetFailure(std::current_exception());
   }
   return source.GetTask();
@@ -63,6 +121,33 @@ base::Task<WriteResult> DataWrapperBase::WriteAsync(base::CancellationToken toke
 void DataWrapperBase::Delete() {
   ForgetData();
   _io->DeleteFileWithBackups(_path);
+  // Every write queued before has ended by now, and what it wanted on the disk is gone on purpose.
+  Settle(QueueTurn(), std::nullopt);
+}
+
+bool DataWrapperBase::IsRetryDue() const {
+  const std::lock_guard lock(_turnsMutex);
+  return _retryFor.has_value();
+}
+
+bool DataWrapperBase::IsWriting() const {
+  const std::lock_guard lock(_turnsMutex);
+  return _settledTurn < _queuedTurns;
+}
+
+std::uint64_t DataWrapperBase::QueueTurn() {
+  const std::lock_guard lock(_turnsMutex);
+  return ++_queuedTurns;
+}
+
+void DataWrapperBase::Settle(std::uint64_t turn, std::optional<WriteFailureReason> retryFor) {
+  {
+    const std::lock_guard lock(_turnsMutex);
+    if (turn <= _settledTurn) return;
+    _settledTurn = turn;
+    _retryFor = retryFor;
+  }
+  if (retryFor && _retries) _retries->Add(*this);
 }
 
 bool DataWrapperBase::IsExistsOnDisk() const {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
 
 #include "base/object.h"
 #include "base/tasks.h"
@@ -11,13 +14,15 @@
 namespace tessaly::storage {
 
 class IO;
+class WriteRetries;
 
 /// The side of a data wrapper that does not depend on its record: the tie to one logical file. Wrappers are made by
 /// `LocalStorage::CreateDataWrapper` and used from the main thread.
 class DataWrapperBase : public base::Object {
  public:
+  /// Without `retries`, a failed write waits for the owner's next one.
   virtual void Initialize(std::shared_ptr<IO> io, std::shared_ptr<const AnalyticEvents> analytic,
-                          std::filesystem::path path);
+                          std::filesystem::path path, std::shared_ptr<WriteRetries> retries = nullptr);
 
   /// Encodes the record now, and returns when it is on the disk or has failed.
   WriteResult Write();
@@ -25,9 +30,15 @@ class DataWrapperBase : public base::Object {
   /// failure it ends only once `OnWriteFailed` has run on the main thread, so that thread must not wait for it.
   base::Task<WriteResult> WriteAsync(base::CancellationToken token = {});
 
-  /// Forgets the record, and deletes the file with all its copies.
+  /// Forgets the record, and deletes the file with all its copies. No failed write is tried again after this.
   void Delete();
   bool IsExistsOnDisk() const;
+
+  /// The latest write that has ended failed for a reason that may pass, such as a full disk, and no later one has
+  /// ended: the record in memory is newer than the disk's.
+  bool IsRetryDue() const;
+  /// A write has been queued and has not ended.
+  bool IsWriting() const;
 
  protected:
   using Decoder = std::function<bool(base::ByteView bytes)>;
@@ -45,9 +56,28 @@ class DataWrapperBase : public base::Object {
   bool DecodeOrRestore(const ReadResult& result, const Decoder& decode);
 
  private:
+  /// Writes are numbered in the order of their calls, which is the order in which they reach the disk, so that the end
+  /// of an older one, heard late on another thread, cannot undo what a newer one settled.
+  std::uint64_t QueueTurn();
+  /// Records how the write `turn` ended, and hands the wrapper to the retries when it is to be tried again for the
+  /// reason `retryFor`.
+  void Settle(std::uint64_t turn, std::optional<WriteFailureReason> retryFor);
+
+  friend class WriteRetries;
+  /// Writes the record as it is now, if a retry is due. A failure that repeats the one before is neither reported nor
+  /// passed to `OnWriteFailed` again: on a full disk a retry every few seconds would otherwise flood both.
+  void Retry(bool waits);
+  WriteResult Write(std::optional<WriteFailureReason> repeated);
+  base::Task<WriteResult> WriteAsync(base::CancellationToken token, std::optional<WriteFailureReason> repeated);
+
   std::shared_ptr<IO> _io;
   std::shared_ptr<const AnalyticEvents> _analytic;
   std::filesystem::path _path;
+  std::shared_ptr<WriteRetries> _retries;
+  mutable std::mutex _turnsMutex;
+  std::uint64_t _queuedTurns = 0;
+  std::uint64_t _settledTurn = 0;
+  std::optional<WriteFailureReason> _retryFor;
 };
 
 }  // namespace tessaly::storage

@@ -46,13 +46,15 @@ std::vector<ReadResult> IO::ReadEarlierCopies(const ReadResult& latest) {
   return copies;
 }
 
-WriteResult IO::Write(const Path& fullPath, base::ByteView bytes) {
-  return _processingFiles.RunInQueue(fullPath, [&] { return WriteInTurn(fullPath, bytes, {}); });
+WriteResult IO::Write(const Path& fullPath, base::ByteView bytes, std::optional<WriteFailureReason> unreported) {
+  return _processingFiles.RunInQueue(fullPath, [&] { return WriteInTurn(fullPath, bytes, {}, unreported); });
 }
 
-base::Task<WriteResult> IO::WriteAsync(const Path& fullPath, base::Bytes bytes, base::CancellationToken token) {
-  return _processingFiles.RunInQueueAsync(
-      fullPath, [this, fullPath, bytes = std::move(bytes), token] { return WriteInTurn(fullPath, bytes, token); });
+base::Task<WriteResult> IO::WriteAsync(const Path& fullPath, base::Bytes bytes, base::CancellationToken token,
+                                       std::optional<WriteFailureReason> unreported) {
+  return _processingFiles.RunInQueueAsync(fullPath, [this, fullPath, bytes = std::move(bytes), token, unreported] {
+    return WriteInTurn(fullPath, bytes, token, unreported);
+  });
 }
 
 bool IO::IsExists(const Path& fullPath) const {
@@ -97,11 +99,12 @@ ReadResult IO::ReadInTurn(const Path& fullPath, const base::CancellationToken& t
   return result;
 }
 
-WriteResult IO::WriteInTurn(const Path& fullPath, base::ByteView bytes, const base::CancellationToken& token) const {
+WriteResult IO::WriteInTurn(const Path& fullPath, base::ByteView bytes, const base::CancellationToken& token,
+                            std::optional<WriteFailureReason> unreported) const {
   const auto path = PathData::TryCreatePathData(fullPath);
   WriteResult result = path ? _dataWriter.Write(*path, bytes, token)
                             : WriteResult::FromFailure(WriteFailureReason::IncorrectPath, Backups(fullPath));
-  if (!result.IsSuccess) {
+  if (!result.IsSuccess && result.FailureReason != unreported) {
     _analytic->SendWriteFailure(result, fullPath, bytes.empty() ? std::nullopt : std::optional(bytes.size()));
   }
   return result;

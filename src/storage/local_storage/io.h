@@ -28,8 +28,11 @@ class IO {
   /// they read. It reports nothing.
   std::vector<ReadResult> ReadEarlierCopies(const ReadResult& latest);
 
-  WriteResult Write(const Path& fullPath, base::ByteView bytes);
-  base::Task<WriteResult> WriteAsync(const Path& fullPath, base::Bytes bytes, base::CancellationToken token = {});
+  /// A failure for the reason `unreported` is not reported, as when a write tried again fails as the one before it.
+  WriteResult Write(const Path& fullPath, base::ByteView bytes,
+                    std::optional<WriteFailureReason> unreported = std::nullopt);
+  base::Task<WriteResult> WriteAsync(const Path& fullPath, base::Bytes bytes, base::CancellationToken token = {},
+                                     std::optional<WriteFailureReason> unreported = std::nullopt);
 
   /// Does not wait for queued operations.
   bool IsExists(const Path& fullPath) const;
@@ -47,7 +50,8 @@ class IO {
 
  private:
   ReadResult ReadInTurn(const Path& fullPath, const base::CancellationToken& token) const;
-  WriteResult WriteInTurn(const Path& fullPath, base::ByteView bytes, const base::CancellationToken& token) const;
+  WriteResult WriteInTurn(const Path& fullPath, base::ByteView bytes, const base::CancellationToken& token,
+                          std::optional<WriteFailureReason> unreported) const;
   void OnOutOfDiskSpace();
 
   int _saveFilesCount;

@@ -1,9 +1,12 @@
 #include "storage/local_storage/local_storage.h"
 
 #include "base/format.h"
+#include "engine/scene/log.h"
+#include "engine/scene/main_thread.h"
 #include "storage/local_storage/io.h"
 #include "storage/local_storage/local_storage_config.h"
 #include "storage/local_storage/migration.h"
+#include "storage/local_storage/write_retries.h"
 
 namespace tessaly::storage {
 namespace {
@@ -22,6 +25,8 @@ LocalStorage::LocalStorage(const LocalStorageConfig& config, std::shared_ptr<pla
   _analytic = std::make_shared<AnalyticEvents>(disk);
   _io = std::make_shared<storage::IO>(saveFilesCount, _analytic, disk);
   _migration = std::make_shared<storage::Migration>(saveFilesCount, _analytic);
+  _retries = std::make_shared<storage::WriteRetries>();
+  _io->AddOutOfDiskSpace(base::Guard(this, &LocalStorage::OnOutOfDiskSpace));
 }
 
 std::filesystem::path LocalStorage::GetFullPath(const std::filesystem::path& directory, std::string_view fileName,
@@ -31,6 +36,15 @@ std::filesystem::path LocalStorage::GetFullPath(const std::filesystem::path& dir
       base::Format("directory or file name is null or empty. Dir: {0}, file: {1}", directory.native(), fileName));
   _analytic->SendIncorrectPathOnDataWrapperCreation(directory, fileName, base::TypeName(wrapper), error);
   throw error;
+}
+
+void LocalStorage::OnOutOfDiskSpace() {
+  if (!_isOutOfSpaceQueued.exchange(true)) engine::MainThread::Post(base::Guard(this, &LocalStorage::TellOutOfSpace));
+}
+
+void LocalStorage::TellOutOfSpace() {
+  _hasRunOutOfSpace = true;
+  engine::RunLogged([this] { RanOutOfSpace.Raise(); });
 }
 
 }  // namespace tessaly::storage

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "base/files.h"
+#include "base/format.h"
 #include "engine/device/system_defaults.h"
 #include "engine/drawing/sprite.h"
 #include "engine/native/native_classes.h"
@@ -15,13 +18,18 @@
 namespace tessaly::events {
 namespace {
 
+/// A package that opens, with one resource holding `text`.
+base::Bytes ZvrHolding(std::string_view text) {
+  return storage::WriteZvrPackage({{"text", base::ToBytes(text)}}, false);
+}
+
 class EventsPackages : public test::EventsFrameworkTest {
  public:
   /// Starts the framework and answers the CDN list and the config.
   void StartWithPackages() {
-    ServePackage("holiday_banner.bundle", "banner");
-    ServePackage("holiday_resources.zvr", "resources!");
-    ServePackage("holiday_levels.zvr", "levels");
+    ServePackage("holiday_banner.bundle", base::AsText(ZvrHolding("banner")));
+    ServePackage("holiday_resources.zvr", base::AsText(ZvrHolding("resources!")));
+    ServePackage("holiday_levels.zvr", base::AsText(ZvrHolding("levels")));
     Start();
     Settle();
   }
@@ -52,11 +60,6 @@ class EventsPackages : public test::EventsFrameworkTest {
   AnalyticsEventMeta meta{"holiday-1", 1, "holiday", "2.0.0"};
 };
 
-/// A package that opens, with one resource holding `text`.
-base::Bytes ZvrHolding(std::string_view text) {
-  return storage::WriteZvrPackage({{"text", base::ToBytes(text)}}, false);
-}
-
 /// Bytes of that length that are no package.
 base::Bytes Garbage(std::size_t size) {
   base::Bytes bytes(size);
@@ -70,7 +73,7 @@ TEST_F(EventsPackages, APackageIsSavedUnderItsTypeAndIdAndListedOnce) {
   ASSERT_TRUE(package);
   EXPECT_EQ(Download(package), std::vector{PackageCallbackReason::Success});
   const auto saved = PackagesUtils::GetPackagePathSaveFull(package->PackageType, package->PackageId);
-  EXPECT_EQ(base::ReadTextFile(saved), "resources!");
+  EXPECT_EQ(base::ReadFile(saved), ZvrHolding("resources!"));
   EXPECT_EQ(base::FileSize(saved), package->SizeBytes);
   EXPECT_EQ(Registry().Registry, (std::vector<CachedPackageMeta>{{2, package->PackageId, package->UpdatedAtUnix}}));
   const auto success = test::AnalyticsEvents("lo_package_download_success").at(0);
@@ -103,7 +106,8 @@ TEST_F(EventsPackages, AShortFileIsBadAndLeavesNothingBehind) {
   const auto package = Resources();
   EXPECT_EQ(Download(package), std::vector{PackageCallbackReason::BadFile});
   EXPECT_EQ(test::AnalyticsEvents("lo_download_error").at(0)["message"],
-            "File has wrong size after download. has: 9. need 10. remove");
+            base::Format("File has wrong size after download. has: {0}. need {1}. remove", package->SizeBytes - 1,
+                         package->SizeBytes));
   EXPECT_EQ(test::AnalyticsEvents("lo_download_error").at(0)["reason"], "Bad File");
   EXPECT_TRUE(base::ListFiles(FrameworkFile("packages-update")).empty());
   EXPECT_FALSE(base::FileExists(PackagesUtils::GetPackagePathSaveFull(2, package->PackageId)));
@@ -118,7 +122,7 @@ TEST_F(EventsPackages, AShortFileIsBadAndLeavesNothingBehind) {
   app->StartSession(2);
   Settle();
   EXPECT_EQ(*reasons, std::vector{PackageCallbackReason::Success});
-  EXPECT_EQ(base::ReadTextFile(PackagesUtils::GetPackagePathSaveFull(2, package->PackageId)), "resources!");
+  EXPECT_EQ(base::ReadFile(PackagesUtils::GetPackagePathSaveFull(2, package->PackageId)), ZvrHolding("resources!"));
 }
 
 // Only strictly less space than the package declares refuses the attempt; the refused request stays queued.
@@ -137,7 +141,8 @@ TEST_F(EventsPackages, LessFreeSpaceThanThePackageNeedsIsRefusedBeforeAnyTransfe
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0]["object"], "package_2_" + std::to_string(package->PackageId));
   EXPECT_EQ(errors[0]["reason"], "NoSpace");
-  EXPECT_EQ(errors[0]["message"], "Available space: '9'. Required: '10'");
+  EXPECT_EQ(errors[0]["message"],
+            base::Format("Available space: '{0}'. Required: '{1}'", package->SizeBytes - 1, package->SizeBytes));
   EXPECT_EQ(errors[0]["url"], package->Url);
   EXPECT_FALSE(Packages().IsPackageDownloaded(package, true));
 
@@ -174,20 +179,6 @@ TEST_F(EventsPackages, AColdUpdateWaitsForTheNextStartAndReplacesTheEntry) {
   EXPECT_TRUE(Packages().IsPackageDownloaded(third, true));
 }
 
-TEST_F(EventsPackages, PendingUpdatesBecomeTheSavedCopyAtStart) {
-  base::ReplaceFile(FrameworkFile("packages-save/2_7"), ZvrHolding("old"));
-  base::ReplaceFile(FrameworkFile("packages-update/2_7_200"), ZvrHolding("new"));
-  PackagesCachingControllerData data;
-  data.Registry = {{2, 7, 100}};
-  data.ToUpdate = {{2, 7, 200}, {2, 8, 300}};
-  base::ReplaceFile(FrameworkFile("packages"), PackagesCachingSerializer::Serialize(data));
-  Start();
-  EXPECT_EQ(base::ReadFile(FrameworkFile("packages-save/2_7")), ZvrHolding("new"));
-  EXPECT_FALSE(base::FileExists(FrameworkFile("packages-update/2_7_200")));
-  EXPECT_EQ(Registry().Registry, (std::vector<CachedPackageMeta>{{2, 7, 200}}));
-  EXPECT_TRUE(Registry().ToUpdate.empty());
-}
-
 /// A registry as the events wrote it before their packages moved into the package store: a saved copy, its pending cold
 /// update, and a write cut short.
 constexpr std::uint8_t kRegistryBefore[] = {
@@ -210,20 +201,6 @@ TEST_F(EventsPackages, ADataFolderWrittenBeforeReadsTheSame) {
   EXPECT_FALSE(base::FileExists(FrameworkFile("packages-update/2_652_1798561547")));
   // Files without an entry are left alone here.
   EXPECT_TRUE(base::FileExists(FrameworkFile("packages-save/.2_99.tmp")));
-}
-
-TEST_F(EventsPackages, AtStartTheEntriesWhoseFilesAreGoneAreDropped) {
-  // Retired editions' packages are never asked for again, so their entries would otherwise stay for good.
-  base::ReplaceFile(FrameworkFile("packages-save/2_7"), ZvrHolding("kept"));
-  base::ReplaceFile(FrameworkFile("packages-update/3_9_400"), ZvrHolding("pending"));
-  PackagesCachingControllerData data;
-  data.Registry = {{2, 5, 50}, {2, 7, 100}, {3, 9, 300}, {4, 11, 60}};
-  data.ToUpdate = {{3, 9, 400}};
-  base::ReplaceFile(FrameworkFile("packages"), PackagesCachingSerializer::Serialize(data));
-  Start();
-  EXPECT_EQ(Registry().Registry, (std::vector<CachedPackageMeta>{{2, 7, 100}, {3, 9, 400}}))
-      << "kept: the one with its file, and the one that a pending update gives a file";
-  EXPECT_TRUE(Registry().ToUpdate.empty());
 }
 
 // Garbage of the declared length passes the size check of its download, and a package whose event is not current is
@@ -257,6 +234,84 @@ TEST_F(EventsPackages, AtStartAPackageThatDoesNotOpenIsDeletedAndFetchedAgain) {
   EXPECT_TRUE(test::HandledExceptions().empty());
 }
 
+// A package of its declared size with bytes changed on its way is no package to keep: it is reported, not announced,
+// and asked for again at the next session, until the keeper's limit leaves that version.
+TEST_F(EventsPackages, APackageChangedOnItsWayIsNotKeptAndIsFetchedAgain) {
+  std::string level(3000, ' ');
+  for (std::size_t index = 0; index < level.size(); ++index) level[index] = static_cast<char>('a' + index * 7 % 26);
+  const base::Bytes sound = storage::WriteZvrPackage({{"levels/1", base::ToBytes(level)}}, true);
+  base::Bytes damaged = sound;
+  for (std::size_t index = damaged.size() / 2; index < damaged.size() / 2 + 256 && index < damaged.size(); ++index) {
+    damaged[index] ^= 0x5A;
+  }
+  const std::size_t size = ServePackage("holiday_levels.zvr", base::AsText(sound));
+  base::ReplaceFile(backend.DataFolder() / "events/damaged.zvr", damaged);
+  base::ReplaceFile(backend.DataFolder() / "events/failures.txt",
+                    "/events/cdn/* status 200 body-file damaged.zvr times 1\n");
+  Start();
+  Settle();
+  const auto package = std::make_shared<MasterConfigEventPackage>(
+      MasterConfigEventPackage{4, 41, 1, static_cast<std::uint32_t>(size), "packages/holiday_levels.zvr"});
+  auto reasons = std::make_shared<std::vector<PackageCallbackReason>>();
+  Packages().RequestDownloadPackage(
+      package, [reasons](PackageCallbackReason reason) { reasons->push_back(reason); }, meta, false, false);
+  Settle();
+  EXPECT_EQ(*reasons, std::vector{PackageCallbackReason::BadFile});
+  EXPECT_FALSE(Packages().IsPackageDownloaded(package, false));
+  EXPECT_TRUE(base::ListFiles(FrameworkFile("packages-update")).empty());
+  EXPECT_EQ(test::AnalyticsEvents("lo_download_error").at(0)["reason"], "Bad File");
+  EXPECT_TRUE(test::AnalyticsEvents("lo_package_download_success").empty());
+  EXPECT_EQ(backend.CountCalls("/events/cdn/"), 1);
+
+  app->StartSession(2);
+  Settle();
+  EXPECT_EQ(*reasons, (std::vector{PackageCallbackReason::BadFile, PackageCallbackReason::Success}));
+  EXPECT_EQ(base::ReadFile(PackagesUtils::GetPackagePathSaveFull(4, 41)), sound);
+
+  // The same version failing as often as the limit allows is given up for this run: no session asks for it again.
+  auto newer = std::make_shared<MasterConfigEventPackage>(*package);
+  newer->UpdatedAtUnix = 2;
+  base::ReplaceFile(backend.DataFolder() / "events/failures.txt", "/events/cdn/* status 200 body-file damaged.zvr\n");
+  reasons->clear();
+  Packages().RequestDownloadPackage(
+      newer, [reasons](PackageCallbackReason reason) { reasons->push_back(reason); }, meta, false, false);
+  Settle();
+  for (int session = 3; session < 7; ++session) {
+    app->StartSession(session);
+    Settle();
+  }
+  EXPECT_EQ(*reasons, std::vector(3, PackageCallbackReason::BadFile));
+  EXPECT_EQ(backend.CountCalls("/events/cdn/"), 5);
+  EXPECT_TRUE(Packages().IsPackageDownloaded(package, true));
+}
+
+TEST_F(EventsPackages, APackageThatCannotBeKeptIsReportedNotAnnouncedAndRetried) {
+  StartWithPackages();
+  const auto package = Resources();
+  // The disk refuses to move the download to its saved name.
+  base::SetFileFaultHook([](base::FileOperation operation, const base::Path& path) {
+    const std::string name = path.string();
+    const bool isKeep = name.find("packages-update") != std::string::npos && !name.ends_with(".download");
+    return operation == base::FileOperation::Rename && isKeep ? EIO : 0;
+  });
+  auto reasons = std::make_shared<std::vector<PackageCallbackReason>>();
+  Packages().RequestDownloadPackage(
+      package, [reasons](PackageCallbackReason reason) { reasons->push_back(reason); }, meta, false, false);
+  Settle();
+  base::SetFileFaultHook({});
+  EXPECT_EQ(*reasons, std::vector{PackageCallbackReason::Error});
+  EXPECT_TRUE(test::AnalyticsEvents("lo_package_download_success").empty());
+  ASSERT_EQ(test::HandledExceptions().size(), 1u);
+  EXPECT_EQ(test::HandledExceptions()[0]["reason"], "write_exception");
+  EXPECT_FALSE(Packages().IsPackageDownloaded(package, false));
+  EXPECT_TRUE(base::ListFiles(FrameworkFile("packages-update")).empty());
+
+  app->StartSession(2);
+  Settle();
+  EXPECT_EQ(*reasons, (std::vector{PackageCallbackReason::Error, PackageCallbackReason::Success}));
+  EXPECT_TRUE(Packages().IsPackageDownloaded(package, true));
+}
+
 TEST_F(EventsPackages, ANullPackageIsReportedAndRefused) {
   Start();
   EXPECT_EQ(Download(nullptr), std::vector{PackageCallbackReason::Error});
@@ -270,7 +325,7 @@ TEST_F(EventsPackages, ANullPackageIsReportedAndRefused) {
 
 TEST_F(EventsPackages, WithoutACdnListRequestsHearErrorAndWaitForTheNextSession) {
   base::ReplaceFile(backend.DataFolder() / "events/failures.txt", "/events/api/v2/coord status 500\n");
-  const std::size_t size = ServePackage("holiday_resources.zvr", "resources!");
+  const std::size_t size = ServePackage("holiday_resources.zvr", base::AsText(ZvrHolding("resources!")));
   Start();
   auto package = std::make_shared<MasterConfigEventPackage>(
       MasterConfigEventPackage{2, 21, 1, static_cast<std::uint32_t>(size), "packages/holiday_resources.zvr"});

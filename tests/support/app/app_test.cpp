@@ -6,6 +6,7 @@
 #include "desktop/start_game.h"
 #include "engine/assets/resources.h"
 #include "engine/device/device.h"
+#include "engine/native/native_classes.h"
 #include "engine/scene/main_thread.h"
 #include "engine/scene/scenes.h"
 #include "game/saving/game_profile_manager.h"
@@ -71,6 +72,12 @@ void AppTest::Kill() {
 void AppTest::KillAndRelaunch() {
   Kill();
   Boot();
+}
+
+void AppTest::SetFreeSpace(std::int64_t bytes) {
+  engine::NativeClass("com.zorvane.stability.engine.StabilityPlugin")->Define("GetAvailableDiskMemoryBytes", [bytes] {
+    return bytes;
+  });
 }
 
 void AppTest::UseDataFrom(const base::Path& folder) {

@@ -43,6 +43,9 @@ class AppTest : public EngineTest {
   /// Its first half: as `Restart`, with nothing written on the way out.
   void Kill();
 
+  /// What the device reports as its free bytes from now until the next launch, as a full disk would.
+  static void SetFreeSpace(std::int64_t bytes);
+
   /// Before a launch: replaces the data folder by a copy of `folder`.
   void UseDataFrom(const base::Path& folder);
   /// Copies the data folder as it is now.

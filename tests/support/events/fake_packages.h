@@ -20,7 +20,8 @@ class FakePackages final : public events::ICommonEventPackagesService {
 
   /// (package type, package id, version).
   std::set<Key> onDisk;
-  /// "get 5v1", "cold 5v2", "last 5v1", "abort 5v1", "remove 5v1", "remove update 5v2": id and version.
+  /// "get 5v1", "cold 5v2", "last 5v1", "abort 5v1", "remove 5v1", "reject 5v1", "remove update 5v2": id and
+  /// version.
   std::vector<std::string> log;
   /// The downloads asked with a callback, oldest first.
   std::vector<std::pair<events::MasterConfigEventPackagePtr, OnDone>> requests;
@@ -66,6 +67,11 @@ class FakePackages final : public events::ICommonEventPackagesService {
     std::erase_if(onDisk, [&](const Key& key) {
       return std::get<0>(key) == package->PackageType && std::get<1>(key) == package->PackageId;
     });
+  }
+  /// As a removal, told apart in the log.
+  void RejectPackage(const events::MasterConfigEventPackagePtr& package) override {
+    RemovePackage(package);
+    log.back() = "reject " + Name(package);
   }
   void RemovePackageUpdate(const events::MasterConfigEventPackagePtr& package) override {
     log.push_back("remove update " + Name(package));
