@@ -291,12 +291,9 @@ engine::Routine DailyChallengeResourceManager::PackageDownload(DailyChallengeCon
   net::StallWatch stall(kRequestProgressTimeoutSeconds);
   std::size_t attemptsStarted = 0;
   net::PackageDownloadOrder order = _backendApi->PackageOrder(_data.Cdn, content.dc_path, AppVersion());
-  // A package that does not open would be kept as the month's and read as a month without titles. The titles that
-  // the check reads are kept with a new month, so that its first level does not read them again.
-  const auto titles = std::make_shared<std::optional<MonthTitles>>();
-  order.check = [date = content.date, titles](const base::Bytes& bytes) {
-    *titles = DailyChallengeZvrResourceManager::ReadMonthTitles(bytes, date);
-    return titles->has_value();
+  // A package that does not open would be kept as the month's and read as a month without titles.
+  order.check = [date = content.date](const base::Bytes& bytes) {
+    return DailyChallengeZvrResourceManager::HoldsMonthTitles(bytes, date);
   };
   const auto download = std::make_shared<net::PackageDownload>(std::move(order));
   const AbortOnExit abortOnExit{download};
@@ -329,10 +326,7 @@ engine::Routine DailyChallengeResourceManager::PackageDownload(DailyChallengeCon
   const base::Bytes bytes = download->TakeBody();
   if (isUpdate ? _cacheManager->AddToUpdate(bytes, content) : _cacheManager->SaveToCache(content, bytes)) {
     // A pending update is announced when it is applied, at a later start.
-    if (!isUpdate) {
-      if (*titles) _zvrResourceManager->KeepTitles(content.date, std::move(**titles));
-      OnZvrDownloaded.Raise(content.date);
-    }
+    if (!isUpdate) OnZvrDownloaded.Raise(content.date);
   } else if (!_cacheManager->IsGivenUp(content)) {
     // A month that could not be stored is not there: raising the download would have the calendar ask again at
     // once, for as long as the disk or the CDN fails it. It is retried on the update's schedule.

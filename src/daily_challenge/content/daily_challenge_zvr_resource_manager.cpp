@@ -91,23 +91,39 @@ std::optional<MonthTitles> DailyChallengeZvrResourceManager::ReadMonthTitles(bas
   }
 }
 
-auto DailyChallengeZvrResourceManager::Stamp(std::string_view filePathName) -> std::optional<StoredTitles> {
-  const auto path = DailyChallengeCacheManager::GetPath(filePathName);
+auto DailyChallengeZvrResourceManager::Stamp(const std::filesystem::path& file) -> std::optional<StoredTitles> {
   std::error_code error;
-  StoredTitles stamp{.written = std::filesystem::last_write_time(path, error)};
-  if (!error) stamp.size = std::filesystem::file_size(path, error);
+  StoredTitles stamp{.written = std::filesystem::last_write_time(file, error)};
+  if (!error) stamp.size = std::filesystem::file_size(file, error);
   return error ? std::nullopt : std::optional(std::move(stamp));
+}
+
+auto DailyChallengeZvrResourceManager::StoredTitlesByFile() -> std::map<std::string, StoredTitles, std::less<>>& {
+  static std::map<std::string, StoredTitles, std::less<>> titles;
+  return titles;
+}
+
+bool DailyChallengeZvrResourceManager::HoldsStoredMonthTitles(const std::filesystem::path& file,
+                                                              std::string_view monthKey) {
+  std::optional<StoredTitles> stamp = Stamp(file);
+  if (!stamp) return false;
+  stamp->titles = ReadMonthTitles(base::ReadFile(file), monthKey);
+  const bool holds = stamp->titles.has_value();
+  StoredTitlesByFile().insert_or_assign(file.string(), std::move(*stamp));
+  return holds;
 }
 
 std::optional<std::string> DailyChallengeZvrResourceManager::LevelTitle(std::string_view filePathName,
                                                                         base::DateTime day) const {
-  std::optional<StoredTitles> stamp = Stamp(filePathName);
+  const std::filesystem::path file = DailyChallengeCacheManager::GetPath(filePathName);
+  auto& titles = StoredTitlesByFile();
+  std::optional<StoredTitles> stamp = Stamp(file);
   if (!stamp) {
-    _storedTitles.erase(std::string(filePathName));
+    titles.erase(file.string());
     return std::nullopt;
   }
-  auto found = _storedTitles.find(filePathName);
-  if (found == _storedTitles.end() || found->second.written != stamp->written || found->second.size != stamp->size) {
+  auto found = titles.find(file.string());
+  if (found == titles.end() || found->second.written != stamp->written || found->second.size != stamp->size) {
     try {
       const std::optional<base::Bytes> bytes =
           GetResourceBytes(filePathName, MonthTitlesResourceName(day.Month(), day.Year()));
@@ -115,16 +131,9 @@ std::optional<std::string> DailyChallengeZvrResourceManager::LevelTitle(std::str
     } catch (const std::exception&) {
       // A stored package that promises more than it holds has no titles, as one that does not open.
     }
-    found = _storedTitles.insert_or_assign(std::string(filePathName), std::move(*stamp)).first;
+    found = titles.insert_or_assign(file.string(), std::move(*stamp)).first;
   }
   return found->second.titles ? found->second.titles->TitleOf(day) : std::nullopt;
-}
-
-void DailyChallengeZvrResourceManager::KeepTitles(std::string_view filePathName, MonthTitles titles) {
-  std::optional<StoredTitles> stamp = Stamp(filePathName);
-  if (!stamp) return;
-  stamp->titles = std::move(titles);
-  _storedTitles.insert_or_assign(std::string(filePathName), std::move(*stamp));
 }
 
 ZvrResourceManager::ZvrResourceManager(std::shared_ptr<DailyChallengeCacheManager> dailyChallengeCacheManager)

@@ -40,13 +40,12 @@ class DailyChallengeZvrResourceManager {
   /// Whether `zvr` opens and holds the titles of the month that `monthKey` ("M_YYYY") names, as a list that reads.
   /// Titles that do not read, and titles of any length, leave the package acceptable.
   static bool HoldsMonthTitles(base::Bytes zvr, std::string_view monthKey);
-  /// The titles that make the check pass, or none.
-  static std::optional<MonthTitles> ReadMonthTitles(base::Bytes zvr, std::string_view monthKey);
+  /// The same for a stored package, whose titles are then kept for `LevelTitle` while the file stays as it is.
+  static bool HoldsStoredMonthTitles(const std::filesystem::path& file, std::string_view monthKey);
 
-  /// The day's title in the stored package of its month, which is read once for each file written there.
+  /// The day's title in the stored package of its month, whose titles are read once for each file written there: by
+  /// the check of the stored file, or else here.
   std::optional<std::string> LevelTitle(std::string_view filePathName, base::DateTime day) const;
-  /// Titles read from the bytes just written to that file.
-  void KeepTitles(std::string_view filePathName, MonthTitles titles);
 
  private:
   /// The titles of one stored file, with what tells that file from the next one written there.
@@ -56,11 +55,13 @@ class DailyChallengeZvrResourceManager {
     std::optional<MonthTitles> titles;
   };
 
-  std::shared_ptr<DailyChallengeCacheManager> _cacheManager;
   /// What tells the file there now from the next one written there, or none when it cannot be read.
-  static std::optional<StoredTitles> Stamp(std::string_view filePathName);
+  static std::optional<StoredTitles> Stamp(const std::filesystem::path& file);
+  static std::optional<MonthTitles> ReadMonthTitles(base::Bytes zvr, std::string_view monthKey);
+  /// By full path. Each entry says which file it was read from, so the readers of all modules may share them.
+  static std::map<std::string, StoredTitles, std::less<>>& StoredTitlesByFile();
 
-  mutable std::map<std::string, StoredTitles, std::less<>> _storedTitles;
+  std::shared_ptr<DailyChallengeCacheManager> _cacheManager;
 };
 
 /// The other reader: it keeps one open parser a package file until that file is released. The module's start-up does
