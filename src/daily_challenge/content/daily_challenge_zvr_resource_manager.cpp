@@ -91,11 +91,13 @@ std::optional<MonthTitles> DailyChallengeZvrResourceManager::ReadMonthTitles(bas
   }
 }
 
-auto DailyChallengeZvrResourceManager::Stamp(const std::filesystem::path& file) -> std::optional<StoredTitles> {
+std::optional<std::string> DailyChallengeZvrResourceManager::Stamp(const std::filesystem::path& file,
+                                                                   std::string_view monthKey) {
   std::error_code error;
-  StoredTitles stamp{.written = std::filesystem::last_write_time(file, error)};
-  if (!error) stamp.size = std::filesystem::file_size(file, error);
-  return error ? std::nullopt : std::optional(std::move(stamp));
+  const auto written = std::filesystem::last_write_time(file, error);
+  const std::uintmax_t size = error ? 0 : std::filesystem::file_size(file, error);
+  if (error) return std::nullopt;
+  return base::Format("{0} {1} {2}", monthKey, written.time_since_epoch().count(), size);
 }
 
 auto DailyChallengeZvrResourceManager::StoredTitlesByFile() -> std::map<std::string, StoredTitles, std::less<>>& {
@@ -105,33 +107,30 @@ auto DailyChallengeZvrResourceManager::StoredTitlesByFile() -> std::map<std::str
 
 bool DailyChallengeZvrResourceManager::HoldsStoredMonthTitles(const std::filesystem::path& file,
                                                               std::string_view monthKey) {
-  std::optional<StoredTitles> stamp = Stamp(file);
+  const std::optional<std::string> stamp = Stamp(file, monthKey);
   if (!stamp) return false;
-  stamp->titles = ReadMonthTitles(base::ReadFile(file), monthKey);
-  const bool holds = stamp->titles.has_value();
-  StoredTitlesByFile().insert_or_assign(file.string(), std::move(*stamp));
+  std::optional<MonthTitles> titles = ReadMonthTitles(base::ReadFile(file), monthKey);
+  const bool holds = titles.has_value();
+  StoredTitlesByFile().insert_or_assign(*stamp, StoredTitles{std::move(titles)});
   return holds;
 }
 
 std::optional<std::string> DailyChallengeZvrResourceManager::LevelTitle(std::string_view filePathName,
                                                                         base::DateTime day) const {
-  const std::filesystem::path file = DailyChallengeCacheManager::GetPath(filePathName);
-  auto& titles = StoredTitlesByFile();
-  std::optional<StoredTitles> stamp = Stamp(file);
-  if (!stamp) {
-    titles.erase(file.string());
-    return std::nullopt;
-  }
-  auto found = titles.find(file.string());
-  if (found == titles.end() || found->second.written != stamp->written || found->second.size != stamp->size) {
+  const std::optional<std::string> stamp = Stamp(DailyChallengeCacheManager::GetPath(filePathName), filePathName);
+  if (!stamp) return std::nullopt;
+  auto& stored = StoredTitlesByFile();
+  auto found = stored.find(*stamp);
+  if (found == stored.end()) {
+    std::optional<MonthTitles> titles;
     try {
       const std::optional<base::Bytes> bytes =
           GetResourceBytes(filePathName, MonthTitlesResourceName(day.Month(), day.Year()));
-      if (bytes) stamp->titles = MonthTitles::Read(base::AsText(*bytes));
+      if (bytes) titles = MonthTitles::Read(base::AsText(*bytes));
     } catch (const std::exception&) {
       // A stored package that promises more than it holds has no titles, as one that does not open.
     }
-    found = titles.insert_or_assign(file.string(), std::move(*stamp)).first;
+    found = stored.insert_or_assign(*stamp, StoredTitles{std::move(titles)}).first;
   }
   return found->second.titles ? found->second.titles->TitleOf(day) : std::nullopt;
 }

@@ -48,17 +48,16 @@ class DailyChallengeZvrResourceManager {
   std::optional<std::string> LevelTitle(std::string_view filePathName, base::DateTime day) const;
 
  private:
-  /// The titles of one stored file, with what tells that file from the next one written there.
+  /// The titles of one stored file.
   struct StoredTitles {
-    std::filesystem::file_time_type written;
-    std::uintmax_t size = 0;
     std::optional<MonthTitles> titles;
   };
 
-  /// What tells the file there now from the next one written there, or none when it cannot be read.
-  static std::optional<StoredTitles> Stamp(const std::filesystem::path& file);
+  /// What tells a month's file from the next one written there, and stays when the file is moved into place: the
+  /// month, the time it was written and its size. None when the file cannot be read.
+  static std::optional<std::string> Stamp(const std::filesystem::path& file, std::string_view monthKey);
   static std::optional<MonthTitles> ReadMonthTitles(base::Bytes zvr, std::string_view monthKey);
-  /// By full path. Each entry says which file it was read from, so the readers of all modules may share them.
+  /// By stamp, so that the readers of all modules may share them.
   static std::map<std::string, StoredTitles, std::less<>>& StoredTitlesByFile();
 
   std::shared_ptr<DailyChallengeCacheManager> _cacheManager;
