@@ -109,11 +109,18 @@ void TournamentsEventController::OnResponseUpdated(std::shared_ptr<TournamentsRe
     if (!response->IsUpdatedFromServer) Controller.BackendController().TrySendRequestToServer(RequestReason::session);
     return;
   }
+  // Only a stored reply can hold a record that the server's would fail, as one that starts after it ends: it is
+  // shown as no tournament, and the backend is asked for the reply that replaces it.
+  if (!actual->IsValid()) {
+    ClearCurrentTournament();
+    Controller.BackendController().OnTournamentAssetsFailed();
+    return;
+  }
   if (_currentTournament) return UpdateCurrentTournament(response);
   // While a download runs the loader refuses another, so the tournament is made from the reply kept last.
   _lastResponse = response;
-  _loader->DownloadTournamentResources(*response,
-                                       base::Guard(this, &TournamentsEventController::OnResourcesDownloaded));
+  _loader->DownloadTournamentResources(*response, base::Guard(this, &TournamentsEventController::OnResourcesDownloaded),
+                                       base::Guard(this, &TournamentsEventController::OnResourcesFailed));
 }
 
 void TournamentsEventController::OnResourcesDownloaded(const std::string& resourceId) {
@@ -127,6 +134,12 @@ void TournamentsEventController::OnResourcesDownloaded(const std::string& resour
     if (_onTournamentUpdated) _onTournamentUpdated();
   });
   UpdateCurrentTournament(response);
+}
+
+void TournamentsEventController::OnResourcesFailed() {
+  // No tournament for now; the exchanges that follow bring the reply whose bundle does come.
+  _lastResponse = nullptr;
+  if (!_token.empty()) Controller.BackendController().OnTournamentAssetsFailed();
 }
 
 void TournamentsEventController::UpdateCurrentTournament(const std::shared_ptr<TournamentsResponseData>& response) {
@@ -169,9 +182,16 @@ void TournamentsEventController::ChangeState(bool checkStartTime, std::function<
   const bool beforeStart = checkStartTime && Controller.Clock().ServerTimeStamp() < tournament->StartDate();
   if (beforeStart || _loader->HasBundleData()) return next();
   tournament->LockState(true);
-  _loader->LoadBundleData(tournament->Name(), base::Guard(this, [this, next] {
-                            if (_currentTournament) _currentTournament->LockState(false);
-                            next();
+  // A bundle that does not load keeps the tournament locked until it is made anew, at the latest at the next start;
+  // meanwhile the exchanges go on, so that what the next start replays is the server's latest reply.
+  _loader->LoadBundleData(tournament->Name(),
+                          base::Guard(this,
+                                      [this, next] {
+                                        if (_currentTournament) _currentTournament->LockState(false);
+                                        next();
+                                      }),
+                          base::Guard(this, [this] {
+                            if (!_token.empty()) Controller.BackendController().OnTournamentAssetsFailed();
                           }));
 }
 

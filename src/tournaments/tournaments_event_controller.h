@@ -57,6 +57,7 @@ class TournamentsEventController final : public base::Object, private Tournament
   void OnServerTime();
   void OnLevelCompleted(int score);
   void OnResourcesDownloaded(const std::string& resourceId);
+  void OnResourcesFailed();
   void UpdateCurrentTournament(const std::shared_ptr<TournamentsResponseData>& response);
   void FinishWithResult(const std::shared_ptr<TournamentsResponseData>& response);
   void ApplyUpdate(const std::shared_ptr<TournamentsResponseData>& response);

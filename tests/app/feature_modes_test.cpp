@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/json.h"
+#include "events/processing/public_api/event_play_records.h"
 #include "game/saving/game_profile_manager.h"
 #include "game/saving/match_profile_manager.h"
 #include "liveops/core/live_ops_controller.h"
@@ -220,9 +221,8 @@ TEST_F(FeatureModes, ALiveOpsLevelReportsToItsEventAndOtherLevelsCountForIt) {
 }
 
 TEST_F(FeatureModes, AnEventThatHasEndedIsAskedForItsScreenOnlyOnce) {
-  // The shell only hands the request on, so any address will do.
-  const EventPlayRequestPtr request =
-      std::static_pointer_cast<const events::EventPlayRequest>(std::shared_ptr<void>(std::make_shared<int>()));
+  // The fake framework has no levels package, so the level plays the ladder's board.
+  const EventPlayRequestPtr request = std::make_shared<events::EventPlayRequest>();
   // The shipped framework would register the mode first; switched off, it leaves the mode to the fake.
   Options.plugins.remoteConfig = base::ParseJson(R"({"events_core_enabled": 0})");
   auto& events = Play<EventsCoreGameModeStrategy, FakeEvents>(

@@ -24,10 +24,13 @@
 #include "liveops/ui/popups/live_ops_reward_pages.h"
 #include "liveops/ui/screen/live_ops_event_screen_base.h"
 #include "liveops/ui/screen/live_ops_level_preview.h"
+#include "net/packages/package_opens.h"
 #include "shell/features/live_ops/live_ops_facade.h"
 #include "support/app/live_ops_journey.h"
+#include "support/base/temp_folder.h"
 #include "support/engine/kept_window.h"
 #include "support/engine/pointer.h"
+#include "support/faults/bad_server.h"
 #include "ui/slides/page_snap.h"
 
 namespace tessaly::shell {
@@ -320,6 +323,77 @@ TEST_F(LiveOpsInTheGame, APostcardWhoseEventEndsUnderItsTutorialClosesToTheMenu)
   EXPECT_FALSE(Controller().WindowsManager()->GetTop());
   EXPECT_NE(Controller().CurrentEvent() ? Controller().CurrentEvent()->EventType() : liveops::LiveOpsEventType::map,
             liveops::LiveOpsEventType::postcard);
+}
+
+// Postcards left with two pieces won: the next launch within two days of the event's end says that time is up, and
+// closing that retires the event; a launch later than that says nothing and retires it all the same.
+TEST_F(LiveOpsInTheGame, APostcardEventEndedUnfinishedSaysTimeIsUpAtALaunchWithinTwoDaysOfItsEnd) {
+  BootToPostcardWith(2);
+  const base::DateTime finish = Controller().CurrentEvent()->FinishDate();
+  const int postcards = Controller().CurrentEvent()->Id();
+  RunSeconds(2);
+  const TempFolder ended;
+  CopyDataTo(ended / "data");
+  const auto relaunchAt = [&](base::DateTime moment) {
+    Kill();
+    UseDataFrom(ended / "data");
+    Clock().SetWall(std::chrono::system_clock::from_time_t(moment.ToUnixSeconds()));
+    Boot();
+  };
+  const auto retired = [&] { return !Controller().CurrentEvent() || Controller().CurrentEvent()->Id() != postcards; };
+
+  relaunchAt(finish.AddSeconds(3600));
+  RunUntil([] { return TopScreen() == "partially_finished_event_popup"; }, 30);
+  const auto text = [](std::string_view path) { return FindNode(path).GetComponent<engine::Label>()->Text(); };
+  EXPECT_EQ(text("panel/title"), "Time is up");
+  Tap(FindNode("panel/ok"));
+  AwaitScreen("main_screen");
+  RunUntil(retired);
+
+  relaunchAt(finish.AddSeconds(2 * 24 * 3600 + 3600));
+  RunUntil(retired, 30);
+  RunSeconds(5);
+  EXPECT_EQ(TopScreen(), "main_screen");
+}
+
+// On a fresh data folder, every live-ops pack's first transfer arrives at its size with bytes changed in its middle,
+// bundles and level packs alike. None is kept: each is fetched again on the retry schedule, and the week's event
+// begins; at the next start, on a sound server, it is there from the cache.
+TEST_F(LiveOpsInTheGame, PacksWhoseFirstTransferIsDamagedAreFetchedAgainAndTheWeeksEventBegins) {
+  Launch();
+  std::optional<BadServer> proxy(std::in_place, Backend(), "/liveops/cdn/", ServerFault::ChangedOnce);
+  AwaitMenuAt(2);
+  const auto packsRead = [] {
+    std::vector<std::string> damaged;
+    for (const auto& [name, version] : Controller().ResourceManager()->Cache().Data().Versions) {
+      const auto path = Controller().ResourceManager()->Cache().GetFilePath(name);
+      const auto form = name.ends_with(".zvr") ? net::PackageForm::Zvr : net::PackageForm::Bundle;
+      if (path && !net::PackageOpens(*path, form)) damaged.push_back(name);
+    }
+    return damaged;
+  };
+  const auto isReady = [] {
+    const liveops::LiveOpsEvent* event = Controller().CurrentEvent();
+    return event && event->EventType() == liveops::LiveOpsEventType::map && event->CanShowFullUi();
+  };
+  RunUntil(
+      [&] {
+        EXPECT_THAT(packsRead(), testing::IsEmpty());
+        return isReady();
+      },
+      600);
+  // The map's four packs and the postcards' three, each spoiled once and kept from its second transfer.
+  RunUntil([] { return AnalyticsEvents("liveops_package_download_success").size() == 7; }, 600);
+  EXPECT_EQ(proxy->SpoiledCalls(), 7);
+  EXPECT_EQ(Backend().CountCalls("/liveops/cdn/"), 14);
+  EXPECT_THAT(packsRead(), testing::IsEmpty());
+
+  Restart();
+  proxy.reset();
+  Boot();
+  RunUntil(isReady, 30);
+  EXPECT_EQ(Backend().CountCalls("/liveops/cdn/"), 0) << "every pack came from the cache";
+  EXPECT_TRUE(Controller().OpenLiveOpsFromBanner());
 }
 
 // How the map was reached when its reward popup came: through the launch's link, or by the banner of the menu.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <tuple>
 
@@ -12,6 +13,7 @@
 #include "base/files.h"
 #include "base/json.h"
 #include "core/di/project_context.h"
+#include "core/utils/z_time.h"
 #include "desktop/plugins/plugins.h"
 #include "engine/canvas/canvas.h"
 #include "engine/device/device.h"
@@ -32,6 +34,7 @@
 #include "tournaments/backend/tournaments_bundle_data.h"
 #include "tournaments/backend/tournaments_resource_loader.h"
 #include "tournaments/records/saved_games_provider.h"
+#include "tournaments/records/tournaments_files.h"
 #include "tournaments/tournament_event.h"
 #include "tournaments/tournaments_controller.h"
 #include "tournaments/tournaments_event_controller.h"
@@ -47,6 +50,7 @@
 #include "tournaments/ui/widget/widget_animation_state.h"
 #include "tournaments/ui/widget/widget_leaderboard_view.h"
 #include "ui/popups/zor_popup_controller.h"
+#include "ui/recycler/recycling_scroll_view.h"
 #include "ui/segmented/segmented_controls_item.h"
 #include "ui/windows/i_windows_manager.h"
 
@@ -523,6 +527,74 @@ TEST_F(TournamentsJourneys, AnOpenBoardTakesTheColoursOfANewTheme) {
   const engine::Color divider = presentation::ThemeManager::ColorOf("tn_player_divider");
   for (const auto& line : lines) EXPECT_EQ(line->GetColor(), divider);
 }
+
+// Centring on a place, at once or animated, scrolls the board by whole rows from its top: place 10 with three rows
+// above the middle stands 7 rows down. The place at which the player's moving copy lands is where that row then shows.
+TEST_F(TournamentsJourneys, CentringOnAPlaceScrollsTheBoardByWholeRows) {
+  BootToTournaments();
+  Qualify();
+  OpenBoardAfterQualifying();
+  auto& list = FindComponent<tournaments::TournamentUsersInfoDataList>("board_0");
+  const ui::RecyclingScrollView& scroll = list.Scroll();
+  const int shift = list.Geometry().EntriesShiftToCenter();
+  ASSERT_GT(shift, 0);
+  const auto viewport = scroll.Viewport()->WorldCorners();
+  const float unit = (viewport[1].y - viewport[0].y) / scroll.ViewportSize();
+  for (const int place : {10, 20, 30}) {
+    list.ForceScrollToIndexCentered(place);
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(scroll.ScrollPosition(), scroll.CellStart(place - shift) - scroll.CellStart(0)) << place;
+    const auto row = scroll.GetCellViewAtDataIndex(place);
+    ASSERT_TRUE(row) << place;
+    const auto corners = row->GetNode().WorldCorners();
+    EXPECT_NEAR((corners[0].y + corners[1].y) / 2,
+                viewport[1].y + list.GetAnchoredPositionForIndexCentered(place) * unit, 0.01f * unit)
+        << place;
+  }
+  list.ForceScrollToIndexCentered(0);
+  EXPECT_FLOAT_EQ(scroll.ScrollPosition(), 0) << "the top stays at the top";
+  list.AnimateScrollToIndexCentered(25, 0.5f);
+  RunSeconds(0.7);
+  EXPECT_FLOAT_EQ(scroll.ScrollPosition(), scroll.CellStart(25 - shift) - scroll.CellStart(0));
+  EXPECT_FALSE(list.CanAnimateScrollToIndexCentered(25));
+  EXPECT_TRUE(list.CanAnimateScrollToIndexCentered(24));
+}
+
+// Every reply brings fresh rows, also while the player flings the board towards its top: the list takes them where it
+// stands and moves on as it moved, so that the flings end with place 1 whole below the time left, whether the reply
+// comes while the list coasts or while it bounces back from beyond its top.
+class TournamentsFlingsToTheTop : public TournamentsJourneys, public testing::WithParamInterface<bool> {};
+
+TEST_P(TournamentsFlingsToTheTop, WithFreshRowsOnTheWayLeavePlaceOneInView) {
+  const bool duringTheBounce = GetParam();
+  engine::Device::SetProfile(engine::DeviceProfile::TallPhone());
+  BootToTournaments();
+  Qualify();
+  OpenBoardAfterQualifying();
+  const auto& scroll = FindComponent<tournaments::TournamentUsersInfoDataList>("board_0").Scroll();
+  ASSERT_GT(scroll.ScrollPosition(), 1000);
+  for (int fling = 0; fling < 3; ++fling) {
+    DragBy(FindNode("board_0"), {0, -0.4f * float(engine::Device::ScreenHeight())}, 3);
+    RunFrames(4);
+  }
+  // Beyond the top, on its way back.
+  if (duringTheBounce) RunUntil([&] { return scroll.ScrollPosition() < -5 && scroll.Velocity().y > 10; }, 3);
+  ASSERT_GT(std::abs(scroll.Velocity().y), 10) << "still moving";
+  tournaments::TournamentsController::Instance()->BackendController().TrySendRequestToServer(
+      tournaments::RequestReason::click);
+  RunSeconds(3);
+  EXPECT_NEAR(scroll.ScrollPosition(), 0, 0.5f);
+  const auto first = scroll.GetCellViewAtDataIndex(0);
+  ASSERT_TRUE(first);
+  const auto row = first->GetNode().WorldCorners();
+  const auto board = FindNode("board_0").WorldCorners();
+  EXPECT_LE(row[1].y, board[1].y) << "inside the board's top edge";
+  EXPECT_LT(row[1].y, FindNode("timer").WorldCorners()[0].y) << "below the time left";
+  EXPECT_TRUE(first->GetNode().IsActiveInHierarchy());
+}
+
+INSTANTIATE_TEST_SUITE_P(CoastingOrBouncing, TournamentsFlingsToTheTop, testing::Bool(),
+                         [](const auto& info) { return info.param ? "DuringTheBounce" : "DuringTheCoast"; });
 
 TEST_F(TournamentsJourneys, TheBestGameBoardOpensByItsTabWithThePlayerInView) {
   // Half a day on, the next tournament has begun: it ranks the best game too.
@@ -1051,6 +1123,96 @@ TEST_F(TournamentsJourneys, PastTheEndTheFinishPopUpShowsTheMedalTheAwardsKeepIt
   EXPECT_NE(Current().Id(), first);
   EXPECT_EQ(Banner()->State(), ui::BannerState::Active) << "the next tournament, without a restart";
 }
+
+// A reply that names a bundle which the asset server lacks, or a stored reply that has gone bad, hides the tournaments
+// for one run at most: the next start asks the server again, its reply takes the stored one's place, and the banner and
+// the link are back.
+struct BrokenReply {
+  const char* name;
+  /// A line of the server's failures.txt for the first run, or none.
+  const char* failure;
+  /// What goes wrong with the stored reply at the end of the first run, and on the disk between the runs, if anything.
+  void (*whileRunning)();
+  void (*onDisk)();
+};
+
+void PrintTo(const BrokenReply& broken, std::ostream* out) {
+  *out << broken.name;
+}
+
+/// The copies of the stored reply on disk.
+std::vector<base::Path> StoredReplies() {
+  std::vector<base::Path> copies;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(engine::Device::DataFolder())) {
+    if (entry.path().filename().string().starts_with("tournaments_response_back")) copies.push_back(entry.path());
+  }
+  return copies;
+}
+
+void FlipABitOfTheBundleName() {
+  constexpr std::string_view kName = "tournaments_default";
+  const auto copies = StoredReplies();
+  ASSERT_FALSE(copies.empty());
+  for (const base::Path& copy : copies) {
+    base::Bytes bytes = base::ReadFile(copy);
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const std::size_t at = text.find(kName);
+    ASSERT_NE(at, std::string_view::npos) << copy;
+    // "default" becomes "defaulv", a name that the server does not know.
+    bytes[at + kName.size() - 1] ^= 0x02;
+    base::ReplaceFile(copy, bytes);
+  }
+}
+
+void StartAfterTheEnd() {
+  auto stored = tournaments::TournamentsResponseDataWrapper::Create(
+      *tournaments::TournamentsController::Instance()->Data().LocalStorage);
+  const auto info = stored->Data()->Tournament()->Info();
+  info->StartTime = info->EndTime + 3600;
+  stored->WriteAsync();
+}
+
+class TournamentsBrokenReply : public TournamentsJourneys, public testing::WithParamInterface<BrokenReply> {};
+
+TEST_P(TournamentsBrokenReply, HidesTheTournamentsUntilTheNextStartAsksTheServerAgain) {
+  const BrokenReply& broken = GetParam();
+  if (broken.failure) {
+    std::filesystem::create_directories(Backend().DataFolder() / "tournaments");
+    base::WriteFile(Backend().DataFolder() / "tournaments" / "failures.txt", std::string(broken.failure) + "\n");
+  }
+  BootToTournaments();
+  if (broken.failure) {
+    EXPECT_EQ(tournaments::TournamentsController::Instance()->CurrentTournament(), nullptr) << "no bundle, no banner";
+  }
+  if (broken.whileRunning) broken.whileRunning();
+  Kill();
+  if (broken.onDisk) broken.onDisk();
+  Boot();
+  RunSeconds(5);
+  EXPECT_GE(Backend().CountCalls("/tournaments/2.0"), 1) << "the next start asks the server";
+  ASSERT_NE(tournaments::TournamentsController::Instance()->CurrentTournament(), nullptr);
+  const auto stored = tournaments::TournamentsController::Instance()->BackendController().StoredResponse();
+  EXPECT_EQ(stored->Tournament()->Info()->Zgas, "tournaments_default");
+  EXPECT_TRUE(stored->Tournament()->IsValid());
+  ASSERT_TRUE(Banner());
+  EXPECT_EQ(Banner()->State(), ui::BannerState::Active);
+
+  desktop::InstallUtilsPlugin("tessaly://tournaments");
+  App().SetFocused(false);
+  RunFrames();
+  App().SetFocused(true);
+  AwaitScreen("tournaments_tutorial_popup");
+  const auto reported = AnalyticsEvents("tournaments_deeplink");
+  ASSERT_FALSE(reported.empty());
+  EXPECT_EQ(reported.back()["result"], "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, TournamentsBrokenReply,
+    testing::Values(BrokenReply{"ABundleTheServerLacks", "/tournaments/2.0 missing_bundle times 1", nullptr, nullptr},
+                    BrokenReply{"AFlippedBitInTheStoredBundleName", nullptr, nullptr, FlipABitOfTheBundleName},
+                    BrokenReply{"AStoredStartAfterTheEnd", nullptr, StartAfterTheEnd, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tessaly::shell

@@ -116,5 +116,42 @@ TEST_F(ServerContent, ALevelWithABoardGetsAPreviewPictureOfItAndABadBoardStopsTh
               ElementsAre(StartsWith("server/lo/bad.zvr/p01.json.yaml:2: error: the board: ")));
 }
 
+TEST_F(ServerContent, BoardsWithoutAPictureAndAMonthsBoardsAreCheckedLineByLine) {
+  const char* monthBoards =
+      "- {key: \"01.03.2024\", value: \"abcdefghijklmnopqrst,,,20,3,0\"}\n"
+      "- {key: \"02.03.2024\", value: \"abcdefghijklmnopqrsu,3,1,20,3,0\"}\n";
+  ASSERT_THAT(Build({{"server/ev/levels.zvr/holiday_01.json.yaml", "Board: \"abcdefghijklmnopqrst,,,20,3,0\"\n"},
+                     {"server/dc/3_2024.zvr/dc03_2024_boards.json.yaml", monthBoards}},
+                    ServerSteps()),
+              ElementsAre());
+  storage::ZVRPackageParser events;
+  ASSERT_TRUE(events.Initialize(base::ReadFile(Output("server/ev/levels.zvr"))));
+  EXPECT_TRUE(events.ResourceBytes("holiday_01"));
+  EXPECT_FALSE(events.ResourceBytes("preview/holiday_01")) << "a board without an Id has no picture";
+  storage::ZVRPackageParser month;
+  ASSERT_TRUE(month.Initialize(base::ReadFile(Output("server/dc/3_2024.zvr"))));
+  EXPECT_EQ(base::ParseJson(base::AsText(month.ResourceBytes("dc03_2024_boards").value())).AsList().size(), 2u);
+
+  const struct {
+    const char* path;
+    const char* source;
+    const char* error;
+  } kFaults[] = {
+      {"server/ev/bad.zvr/holiday_01.json.yaml", "# first\nBoard: \"abc,,,20,3,0\"\n", ":2: error: the board: "},
+      {"server/dc/bad.zvr/dc03_2024_boards.json.yaml",
+       "- {key: \"01.03.2024\", value: \"abcdefghijklmnopqrst,,,20,3,0\"}\n- {key: \"02.03.2024\", value: \"x\"}\n",
+       ":2: error: the board: "},
+      {"server/dc/bad.zvr/dc03_2024_boards.json.yaml", "- {key: \"01.03.2024\"}\n",
+       ":1: error: a day's board needs its key and value"},
+      {"server/dc/bad.zvr/dc03_2024_boards.json.yaml", "key: 01.03.2024\n",
+       ":1: error: a month's boards are a list of {key, value}"},
+  };
+  for (const auto& fault : kFaults) {
+    SCOPED_TRACE(fault.source);
+    EXPECT_THAT(Build({{fault.path, fault.source}}, ServerSteps()),
+                ElementsAre(StartsWith(std::string(fault.path) + fault.error)));
+  }
+}
+
 }  // namespace
 }  // namespace tessaly::content

@@ -100,6 +100,15 @@ GALLERY_SCENE(MapRewardScene, liveops_reward_popup_medal) {
   RunSeconds(1);
 }
 
+// A later stage's reward of three hints, whose text speaks of hints, not of one.
+GALLERY_SCENE(LiveOpsScene, liveops_reward_popup_hints) {
+  Start();
+  SkipTutorials();
+  Controller().WindowsManager()->Open<EventRewardPopUpVc>(
+      EventRewardPopupSettings{.Rewards = {{0, LiveOpsRewardType::Hint, 3}}, .EventId = Current()->Id()}, true);
+  RunSeconds(1);
+}
+
 // The event over: "end next time" with the time-over element.
 GALLERY_SCENE(LiveOpsScene, liveops_finish_popup) {
   Start();
@@ -145,6 +154,13 @@ GALLERY_SCENE(PostcardScene, liveops_postcards_empty) {
 // The first card half revealed.
 GALLERY_SCENE(PostcardScene, liveops_postcards) {
   OpenWith(4);
+  RunSeconds(2);
+}
+
+// The first piece won: the second, in the middle of the top row, is current, and its bubble keeps clear of the
+// countdown.
+GALLERY_SCENE(PostcardScene, liveops_postcards_second_piece) {
+  OpenWith(1);
   RunSeconds(2);
 }
 

@@ -93,6 +93,22 @@ TEST_F(TournamentsJourneysTest, AGameWonOfflineIsSentOnceAtTheNextStart) {
   EXPECT_EQ(Current()->CalibrationGamesLeft(), 2);
 }
 
+// Without its bundle the tournament stays locked for the run, but the stored reply that the run replayed is still asked
+// for afresh, so that the next start replays the server's latest.
+TEST_F(TournamentsJourneysTest, ABundleThatDoesNotLoadStillHasTheStoredReplyAskedForAfresh) {
+  Start();
+  Settle();
+  ASSERT_NE(Current(), nullptr);
+  RestartApp();
+  bundleLoadsFail = true;
+  const int before = Posts();
+  Start();
+  Settle();
+  EXPECT_EQ(Posts(), before + 1) << "a session exchange";
+  EXPECT_FALSE(loader->HasBundleData());
+  EXPECT_TRUE(Root().BackendController().StoredResponse()->IsUpdatedFromServer);
+}
+
 TEST_F(TournamentsJourneysTest, PastTheEndTheResultBringsItsMedalAndTheNextTournament) {
   Start();
   Settle();

@@ -62,7 +62,7 @@ class TournamentsResourcesTest : public TournamentsTest {
 TEST_F(TournamentsResourcesTest, TheDefaultBundleIsFetchedLoadedAndInstalled) {
   backend.PutResource("tournaments_default", Bundle());
   std::vector<std::string> fetched;
-  _loader->DownloadTournamentResources(*ReplyFor(""), [&](const std::string& id) { fetched.push_back(id); });
+  _loader->DownloadTournamentResources(*ReplyFor(""), [&](const std::string& id) { fetched.push_back(id); }, {});
   RunUntil([&] { return !fetched.empty(); });
   EXPECT_EQ(fetched, std::vector<std::string>{"tournaments_default"});
   EXPECT_EQ(Cached(), std::vector<std::string>{"tournaments_default"});
@@ -70,7 +70,7 @@ TEST_F(TournamentsResourcesTest, TheDefaultBundleIsFetchedLoadedAndInstalled) {
   std::vector<const TournamentsBundleData*> installed;
   _loader->BundleData.Installed.Subscribe([&](const TournamentsBundleData* data) { installed.push_back(data); });
   bool isLoaded = false;
-  _loader->LoadBundleData("Cup", [&] { isLoaded = true; });
+  _loader->LoadBundleData("Cup", [&] { isLoaded = true; }, {});
   RunUntil([&] { return isLoaded; });
   ASSERT_TRUE(_loader->HasBundleData());
   EXPECT_EQ(_loader->BundleData.ResourceId(), "tournaments_default");
@@ -86,12 +86,15 @@ TEST_F(TournamentsResourcesTest, TheDefaultBundleIsFetchedLoadedAndInstalled) {
 TEST_F(TournamentsResourcesTest, ABundleWithoutPagesIsNotInstalledAndItsCopyIsDropped) {
   backend.PutResource("cup_pack", Bundle(false));
   bool isFetched = false;
-  _loader->DownloadTournamentResources(*ReplyFor("cup_pack"), [&](const std::string&) { isFetched = true; });
+  _loader->DownloadTournamentResources(*ReplyFor("cup_pack"), [&](const std::string&) { isFetched = true; }, {});
   RunUntil([&] { return isFetched; });
   bool isLoaded = false;
-  _loader->LoadBundleData("Cup", [&] { isLoaded = true; });
+  int failures = 0;
+  _loader->LoadBundleData(
+      "Cup", [&] { isLoaded = true; }, [&] { ++failures; });
   RunFrames(10);
   EXPECT_FALSE(isLoaded);
+  EXPECT_EQ(failures, 1) << "the lifecycle hears that it gave up";
   EXPECT_FALSE(_loader->HasBundleData());
   EXPECT_TRUE(Cached().empty());
   ASSERT_EQ(AnalyticsEvents("tournaments_content_error").size(), 1u);
@@ -101,11 +104,17 @@ TEST_F(TournamentsResourcesTest, ABundleWithoutPagesIsNotInstalledAndItsCopyIsDr
 TEST_F(TournamentsResourcesTest, AFetchThatEndsAfterAClearIsDiscarded) {
   backend.PutResource("tournaments_default", Bundle());
   int fetched = 0;
-  _loader->DownloadTournamentResources(*ReplyFor(""), [&](const std::string&) { ++fetched; });
-  _loader->DownloadTournamentResources(*ReplyFor(""), [&](const std::string&) { ++fetched; });
+  int failures = 0;
+  const auto fetch = [&] {
+    _loader->DownloadTournamentResources(
+        *ReplyFor(""), [&](const std::string&) { ++fetched; }, [&] { ++failures; });
+  };
+  fetch();
+  fetch();
   _loader->ClearAllData();
   RunFrames(20);
   EXPECT_EQ(fetched, 0);
+  EXPECT_EQ(failures, 0) << "a fetch that nobody waits for any more is no failure";
   EXPECT_TRUE(Cached().empty()) << "its resource is unloaded";
 }
 
@@ -116,6 +125,24 @@ TEST_F(TournamentsResourcesTest, ANewAppVersionThrowsOutWhatWasFetched) {
   const TournamentsResourceLoader fresh(Root());
   EXPECT_TRUE(Cached().empty());
   EXPECT_EQ(CachedResourcesDataWrapper::Create(Storage())->Data()->CachedAppVersion, "1.0.0");
+}
+
+TEST_F(TournamentsResourcesTest, ABundleTheServerLacksFailsOnceAndIsNotKept) {
+  bool isFetched = false;
+  int failures = 0;
+  _loader->DownloadTournamentResources(
+      *ReplyFor("tournaments_missing"), [&](const std::string&) { isFetched = true; }, [&] { ++failures; });
+  RunUntil([&] { return failures > 0; });
+  RunFrames(10);
+  EXPECT_FALSE(isFetched);
+  EXPECT_EQ(failures, 1);
+  EXPECT_TRUE(Cached().empty());
+  EXPECT_EQ(AnalyticsEvents("tournaments_download_error").size(), 1u);
+
+  // The next fetch is not refused as one already running.
+  backend.PutResource("tournaments_default", Bundle());
+  _loader->DownloadTournamentResources(*ReplyFor(""), [&](const std::string&) { isFetched = true; }, {});
+  RunUntil([&] { return isFetched; });
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "desktop/launch/command_line.h"
 #include "desktop/launch/launch_error.h"
 #include "desktop/levels/pattern_batch.h"
+#include "desktop/levels/random_batch.h"
 #include "engine/assets/resources.h"
 #include "engine/device/device.h"
 #include "engine/scene/scenes.h"
@@ -24,7 +25,8 @@ namespace {
 const std::map<std::string, std::string> kScenes = {
     {"generator", "LevelGenerator"}, {"editor", "LevelEditor"}, {"patterns", "LevelPatterns"}};
 
-void RunWithoutWindow(const PatternBatch& batch, const Options& options) {
+template <class Batch>
+void RunWithoutWindow(const Batch& batch, const Options& options) {
   const engine::Application application(std::make_unique<engine::SystemClock>());
   engine::Device::Configure({});
   engine::Resources::Mount();
@@ -45,16 +47,25 @@ void RunTool(int argc, char** argv) {
   std::string tool;
   Options options{.device = level_tools::ToolScreen(), .dataFolder = {}};
   PatternBatch batch;
+  RandomBatch randomBatch;
   CommandLine commandLine("tessaly-levels", "Generates, analyses and edits the levels of Tessaly.");
   commandLine.AddArgument("tool", "generator, editor or patterns", "generator, editor or patterns",
                           [&](const std::string& value) { return kScenes.contains(tool = value); });
   batch.AddTo(commandLine);
+  randomBatch.AddTo(commandLine);
   options.AddSeedTo(commandLine);
   if (!commandLine.Parse(argc, argv)) return;
-  if (batch.IsAskedFor() && tool != "patterns") throw LaunchError("--input, --output and --count go with patterns");
+  // The generator's run writes to the same --output.
+  const bool isRandomRun = randomBatch.IsAskedFor();
+  if (isRandomRun && tool != "generator") throw LaunchError("--shapes goes with generator");
+  const bool isPatternRun = !isRandomRun && batch.IsAskedFor();
+  if (isPatternRun && tool != "patterns") throw LaunchError("--input, --output and --count go with patterns");
+  if (isRandomRun && (!batch.input.empty() || batch.count)) throw LaunchError("--input and --count go with patterns");
+  randomBatch.output = batch.output;
 
   shell::RegisterAllComponents(engine::TypeRegistry::Instance());
-  if (batch.IsAskedFor()) return RunWithoutWindow(batch, options);
+  if (isPatternRun) return RunWithoutWindow(batch, options);
+  if (isRandomRun) return RunWithoutWindow(randomBatch, options);
   // A folder for each tool, so that all three can be open beside the game.
   options.dataFolder = engine::DefaultDataFolder() / "level_tools" / tool;
   OpenWindow(tool, options);

@@ -44,8 +44,8 @@ struct StyledText {
   std::vector<Span> spans;
 };
 
-/// Far more characters than any screen shows; a longer text is cut off behind an ellipsis, so that its layout stays quick
-/// whatever reaches it.
+/// Far more characters than any screen shows; a longer text is cut off behind an ellipsis, so that its layout stays
+/// quick whatever reaches it.
 inline constexpr std::size_t kMostTextCharacters = 65'536;
 
 /// Reads these tags, which may nest and reach across line feeds; anything else in angle brackets is text.

@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 #include "base/format.h"
+#include "base/value.h"
 #include "core/data/data_provider.h"
 #include "engine/scene/component.h"
 #include "liveops/analytics/live_ops_analytics.h"
@@ -97,10 +98,16 @@ void LiveOpsSubControllerConfig::OnSuccess(std::optional<LiveOpsConfig> config, 
   } else {
     fromCache = !config;
     changed = _data.IsConfigChanged;
-    if (changed) {
+    // Equal versions, but the stored copy may differ where the comparison does not look, as in a pack's address or
+    // size after damage on the disk: the server's copy is taken, and reported as a change so that this session's
+    // events are read from it, rather than the damaged copy being kept until a next version.
+    const bool isStale = config && base::ToValue(*config) != base::ToValue(_data.Config);
+    if (isStale) _data.Config = std::move(*config);
+    if (changed || isStale) {
       _data.IsConfigChanged = false;
       Save();
     }
+    changed = changed || isStale;
   }
   if (_onLoaded) _onLoaded(_data.Config, fromCache, changed);
 }

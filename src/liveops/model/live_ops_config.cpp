@@ -176,7 +176,11 @@ void LiveOpsEventConfig::Update(const LiveOpsEventConfig* newVersion) {
   const auto take = [](std::optional<LiveOpsConfigResource>& mine, const std::optional<LiveOpsConfigResource>& theirs) {
     const std::string_view myStamp = mine ? std::string_view(mine->updated_at) : std::string_view();
     const std::string_view theirStamp = theirs ? std::string_view(theirs->updated_at) : std::string_view();
-    if (myStamp != theirStamp || mine.has_value() != theirs.has_value()) mine = theirs;
+    // Of the same stamp, a descriptor that differs is a damaged copy of the server's: it gives way too.
+    if (myStamp != theirStamp || mine.has_value() != theirs.has_value() ||
+        (mine && base::ToValue(*mine) != base::ToValue(*theirs))) {
+      mine = theirs;
+    }
   };
   take(banner_pack, newVersion->banner_pack);
   take(resource_pack, newVersion->resource_pack);

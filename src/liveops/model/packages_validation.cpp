@@ -110,6 +110,12 @@ void LiveOpsEventPackagesValidationManager::ReportError(std::string_view text) c
   LiveOpsAnalytics::LiveopsValidationError(_config.analytics_id, _config.id, FailReason::content, text);
 }
 
+void LiveOpsEventPackagesValidationManager::Reject(Slot slot, LiveOpsResourceType type) {
+  // The pack reads as no pack of this event: it is forgotten and fetched again, and checked anew when it arrives.
+  // One that is not fetched again, given up or never cached, stays downloaded and not valid.
+  if (_resourceManager && _resourceManager->RejectPack(_config, type)) _downloaded[slot] = false;
+}
+
 void LiveOpsEventPackagesValidationManager::ValidateBanner() {
   if (!HasOwnBannerPack() || !_resourceManager) return;
   const std::int32_t id = _config.banner_pack->id;
@@ -122,6 +128,7 @@ void LiveOpsEventPackagesValidationManager::ValidateBanner() {
     return;
   }
   ReportError(_bannerType ? "wrong_banner_type_" + *_bannerType : std::string("wrong_banner"));
+  Reject(kBanner, LiveOpsResourceType::Banner);
 }
 
 void LiveOpsEventPackagesValidationManager::ValidateResources() {
@@ -139,13 +146,17 @@ void LiveOpsEventPackagesValidationManager::ValidateResources() {
     return;
   }
   ReportError("wrong_resources");
+  Reject(kResources, LiveOpsResourceType::ResourcePack);
 }
 
 void LiveOpsEventPackagesValidationManager::ValidateLocalization() {
   if (!_resourceManager || !_config.localization) return;
   const auto texts = _resourceManager->LoadResource<presentation::LocalizationTextFiles>(
       _config.localization->id, LiveOpsResourceType::Localization);
-  if (!texts) return ReportError("wrong_localization");
+  if (!texts) {
+    ReportError("wrong_localization");
+    return Reject(kLocalization, LiveOpsResourceType::Localization);
+  }
   _valid[kLocalization] = true;
   if (_onLocalization) _onLocalization(texts);
 }
@@ -158,6 +169,7 @@ void LiveOpsEventPackagesValidationManager::ValidateLevelsPack() {
     return;
   }
   ReportError(check.error.empty() ? "wrong_levels_sequence_null" : check.error);
+  Reject(kLevels, LiveOpsResourceType::LevelsPack);
 }
 
 }  // namespace tessaly::liveops

@@ -30,7 +30,8 @@ struct LevelsCheck {
 };
 
 /// Records which packs of an event are on disk and, once the event may validate, opens each and hands what it needs
-/// to the event. Flags only go from false to true; a failed check is reported once and not repeated by this object.
+/// to the event. A valid flag only goes from false to true. A pack that fails its check is reported, forgotten by the
+/// cache and no longer downloaded, so that it is fetched again and checked when it arrives.
 class LiveOpsEventPackagesValidationManager {
  public:
   using ValidateLevels = std::function<LevelsCheck()>;
@@ -79,6 +80,7 @@ class LiveOpsEventPackagesValidationManager {
   void ValidateLocalization();
   void ValidateLevelsPack();
   void ReportError(std::string_view text) const;
+  void Reject(Slot slot, LiveOpsResourceType type);
 
   const LiveOpsEventConfig& _config;
   LiveOpsResourceManager* _resourceManager;

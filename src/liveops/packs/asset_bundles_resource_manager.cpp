@@ -39,6 +39,13 @@ bool AssetBundlesResourceManager::AnyMade(const engine::Asset& asset) const {
   return std::ranges::any_of(_bundles, [&](const auto& entry) { return entry.second->Made(asset); });
 }
 
+void AssetBundlesResourceManager::UnloadBundle(std::string_view name, bool unloadAllLoadedObjects) {
+  const auto open = _bundles.find(name);
+  if (open == _bundles.end()) return;
+  open->second->Unload(unloadAllLoadedObjects ? engine::Taken::Destroy : engine::Taken::Keep);
+  _bundles.erase(open);
+}
+
 void AssetBundlesResourceManager::UnloadAll() {
   for (auto& [name, bundle] : _bundles) bundle->Unload(engine::Taken::Destroy);
   _bundles.clear();

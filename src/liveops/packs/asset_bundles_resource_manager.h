@@ -41,6 +41,9 @@ class AssetBundlesResourceManager {
   }
   /// Closes every bundle and destroys what was taken from them.
   void UnloadAll();
+  /// Forgets and closes the bundle of one pack, as when its file is forgotten, destroying what was taken from it or
+  /// leaving that to its holders.
+  void UnloadBundle(std::string_view name, bool unloadAllLoadedObjects);
   /// Whether an open bundle made that very asset: another feature's asset of the same name is not the pack's.
   bool AnyMade(const engine::Asset& asset) const;
 

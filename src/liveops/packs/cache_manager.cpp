@@ -1,18 +1,26 @@
 #include "liveops/packs/cache_manager.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 #include "base/errors.h"
 #include "core/data/data_provider.h"
 #include "core/logging/loggers.h"
+#include "liveops/packs/live_ops_resource_manager.h"
+#include "net/packages/package_opens.h"
 
 namespace tessaly::liveops {
 namespace {
 
 constexpr std::string_view kTag = "CacheManager";
 
+void LogWarning(const std::string& message) {
+  core::EngineLog().LogWarning(std::string(kTag) + " " + message);
+}
+
 void LogFailure(std::string_view what, const std::exception& error) {
-  core::EngineLog().LogWarning(std::string(kTag) + " " + std::string(what) + ": " + error.what());
+  LogWarning(std::string(what) + ": " + error.what());
 }
 
 net::PackageStorePolicy PacksPolicy(std::filesystem::path root) {
@@ -21,6 +29,10 @@ net::PackageStorePolicy PacksPolicy(std::filesystem::path root) {
           .onFailure = [](net::StoreStep step, const std::string&, const std::exception& error) {
             LogFailure(kStepNames[static_cast<int>(step)], error);
           }};
+}
+
+net::PackageForm FormOf(std::string_view name) {
+  return name.ends_with(LiveOpsResourceManager::kZvrExtension) ? net::PackageForm::Zvr : net::PackageForm::Bundle;
 }
 
 }  // namespace
@@ -37,13 +49,77 @@ void CacheManagerData::Describe(base::Fields& fields) {
 }
 
 CacheManager::CacheManager(std::filesystem::path root, std::shared_ptr<core::IDataProvider> store)
-    : _files(PacksPolicy(std::move(root))), _store(std::move(store)) {
+    : _store(std::move(store)), _data(ReadData(*_store)), _keeper(KeeperPolicy(std::move(root)), EntriesOf(_data)) {}
+
+CacheManagerData CacheManager::ReadData(core::IDataProvider& store) {
   try {
-    _data = _store->GetValue<CacheManagerData>(kSaveKey);
+    return store.GetValue<CacheManagerData>(kSaveKey);
   } catch (const base::Error& error) {
     // A damaged table forgets the cache: every pack is fetched again.
     LogFailure("unreadable table", error);
+    return {};
   }
+}
+
+net::PackageKeeperPolicy CacheManager::KeeperPolicy(std::filesystem::path root) {
+  return {.store = PacksPolicy(std::move(root)),
+          // Every entry of a bundle reads with its checksum, and every resource of a level pack unpacks whole: what the
+          // event's screens will read of it.
+          .check = [](const std::filesystem::path& file,
+                      const net::PackageEntry& entry) { return net::PackageOpens(file, FormOf(entry.name)); },
+          .saveIndex = [this](const std::vector<net::PackageEntry>& entries) { return SaveEntries(entries); },
+          .failedCheckLimit = kFailedCheckLimit,
+          .onFailure =
+              [](const net::PackageEntry& entry, net::KeepOutcome outcome) {
+                // The store has told of the disk's failures.
+                if (outcome == net::KeepOutcome::WriteFailed) return;
+                const std::string pack = "the pack " + entry.name + " " + entry.version.value_or("");
+                LogWarning(outcome == net::KeepOutcome::GivenUp
+                               ? pack + " failed its check too often: it is left until its next version"
+                               : pack + " does not read whole: it is fetched again");
+              },
+          // The resource manager checks the stored packs at start, after the pending updates that it applies as stored.
+          .checkAtStart = false};
+}
+
+std::vector<net::PackageEntry> CacheManager::EntriesOf(const CacheManagerData& data) {
+  // Of two pending versions of a pack that an older release listed, the one added last is the newer; the other's
+  // file is left to the stray files' removal.
+  std::map<std::string, const PackToUpdate*, std::less<>> pending;
+  for (const PackToUpdate& update : data.PackToUpdates) {
+    if (!update.OriginalPackPath.empty() && !update.UpdatedPackPath.empty()) pending[update.OriginalPackPath] = &update;
+  }
+  const auto withPending = [&pending](net::PackageEntry entry) {
+    if (const auto update = pending.find(entry.name); update != pending.end()) {
+      entry.pendingVersion = update->second->PackVersion;
+      entry.pendingFile = update->second->UpdatedPackPath;
+      pending.erase(update);
+    }
+    return entry;
+  };
+  std::vector<net::PackageEntry> entries;
+  for (const auto& [name, version] : data.Versions) entries.push_back(withPending({.name = name, .version = version}));
+  // Then the packs that only wait for their first install, in the order they were listed.
+  for (const PackToUpdate& update : data.PackToUpdates) {
+    if (pending.contains(update.OriginalPackPath)) entries.push_back(withPending({.name = update.OriginalPackPath}));
+  }
+  return entries;
+}
+
+bool CacheManager::SaveEntries(const std::vector<net::PackageEntry>& entries) {
+  CacheManagerData saved;
+  for (const net::PackageEntry& entry : entries) {
+    if (entry.version) saved.Versions[entry.name] = *entry.version;
+    if (entry.pendingVersion) saved.PackToUpdates.push_back({entry.name, entry.pendingFile, *entry.pendingVersion});
+  }
+  try {
+    _store->SetValue(kSaveKey, saved);
+  } catch (const std::exception& error) {
+    LogFailure("save", error);
+    return false;
+  }
+  _data = std::move(saved);
+  return true;
 }
 
 std::string CacheManager::PendingName(std::string_view name, std::string_view version) {
@@ -51,98 +127,82 @@ std::string CacheManager::PendingName(std::string_view name, std::string_view ve
 }
 
 std::optional<std::filesystem::path> CacheManager::GetFilePath(std::string_view name) const {
-  return _files.PathOf(name);
+  return _keeper.Files().PathOf(name);
 }
 
 bool CacheManager::IsFileExists(std::string_view name) const {
-  return _files.Exists(name);
+  return _keeper.Files().Exists(name);
 }
 
 bool CacheManager::IsResourceExists(std::string_view name) const {
-  return _data.Versions.contains(std::string(name)) && IsFileExists(name);
+  return _keeper.Stored(name) != nullptr;
 }
 
 std::optional<std::string> CacheManager::GetVersion(std::string_view name) const {
-  const std::string* version = _files.Stored(_data.Versions, std::string(name));
-  return version ? std::optional(*version) : std::nullopt;
+  return _keeper.VersionOf(name);
 }
 
 bool CacheManager::SaveToCache(std::string_view name, base::ByteView bytes, std::string_view version) {
-  if (!_files.Write(name, bytes)) return false;
-  _data.Versions[std::string(name)] = std::string(version);
-  SaveData();
-  return true;
+  return net::IsKept(_keeper.Keep(name, version, bytes, net::KeepMode::Install));
 }
 
 bool CacheManager::AddToUpdate(std::string_view name, base::ByteView bytes, std::string_view version) {
-  const auto written = _files.WritePending(name, version, bytes);
-  if (!written) return false;
-  const std::string& pending = *written;
-  // Of two pending versions only the newer may be installed, so the earlier entry goes, with its file.
-  const auto earlier = std::ranges::find(_data.PackToUpdates, name, &PackToUpdate::OriginalPackPath);
-  if (earlier != _data.PackToUpdates.end()) {
-    if (earlier->UpdatedPackPath != pending) _files.Remove(earlier->UpdatedPackPath);
-    _data.PackToUpdates.erase(earlier);
-  }
-  _data.PackToUpdates.push_back({std::string(name), pending, std::string(version)});
-  SaveData();
-  return true;
+  return net::IsKept(_keeper.Keep(name, version, bytes));
+}
+
+net::KeepOutcome CacheManager::KeepDownloaded(std::string_view name, std::string_view version,
+                                              std::string_view downloaded) {
+  return _keeper.KeepFile(name, version, downloaded);
 }
 
 void CacheManager::ApplyUpdates(const std::vector<std::string>& originalPacks) {
-  bool applied = false;
-  // Walks a copy: applying erases from the list.
-  const std::vector<PackToUpdate> updates = _data.PackToUpdates;
-  for (auto update = updates.rbegin(); update != updates.rend(); ++update) {
-    if (std::ranges::find(originalPacks, update->OriginalPackPath) == originalPacks.end()) continue;
-    if (!_files.Apply(update->UpdatedPackPath, update->OriginalPackPath)) continue;
-    _data.Versions[update->OriginalPackPath] = update->PackVersion;
-    std::erase_if(_data.PackToUpdates, [&](const PackToUpdate& entry) {
-      return entry.OriginalPackPath == update->OriginalPackPath && entry.UpdatedPackPath == update->UpdatedPackPath;
-    });
-    applied = true;
+  std::vector<net::PackageEntry> pending;
+  for (const net::PackageEntry& entry : _keeper.Entries()) {
+    if (entry.pendingVersion && std::ranges::find(originalPacks, entry.name) != originalPacks.end()) {
+      pending.push_back(entry);
+    }
   }
-  if (applied) SaveData();
+  // Installed by the rename that a download's keep makes; a pending file that is missing leaves its entry waiting.
+  for (const net::PackageEntry& entry : pending) {
+    std::ignore = _keeper.KeepFile(entry.name, *entry.pendingVersion, entry.pendingFile, net::KeepMode::Install);
+  }
 }
 
 void CacheManager::ApplyUpdates() {
-  std::erase_if(_data.PackToUpdates, [](const PackToUpdate& entry) {
-    return entry.OriginalPackPath.empty() || entry.UpdatedPackPath.empty();
-  });
-  std::vector<std::string> all;
-  for (const PackToUpdate& entry : _data.PackToUpdates) all.push_back(entry.OriginalPackPath);
-  ApplyUpdates(all);
+  // A failed save of the table is logged; what the saved table still names is applied at the next start.
+  std::ignore = _keeper.ApplyPending();
+}
+
+void CacheManager::ForgetDamaged() {
+  std::vector<std::string> stored;
+  for (const net::PackageEntry& entry : _keeper.Entries()) {
+    if (_keeper.Stored(entry.name)) stored.push_back(entry.name);
+  }
+  for (const std::string& name : stored) std::ignore = _keeper.Verify(name);
+}
+
+void CacheManager::RemoveStrayFiles() {
+  _keeper.RemoveStrayFiles();
 }
 
 void CacheManager::RemoveUnusedCache(const std::vector<std::string>& usedPackages) {
-  const auto isUsed = [&usedPackages](const std::string& name) {
-    return std::ranges::find(usedPackages, name) != usedPackages.end();
-  };
-  std::vector<std::string> unused;
-  for (const auto& [name, version] : _data.Versions) {
-    if (!isUsed(name)) unused.push_back(name);
-  }
-  for (const std::string& name : unused) {
-    _data.Versions.erase(name);
-    _files.Remove(name);
-  }
-  for (auto update = _data.PackToUpdates.size(); update-- > 0;) {
-    if (isUsed(_data.PackToUpdates[update].OriginalPackPath)) continue;
-    _files.Remove(_data.PackToUpdates[update].UpdatedPackPath);
-    _data.PackToUpdates.erase(_data.PackToUpdates.begin() + static_cast<std::ptrdiff_t>(update));
-  }
-  SaveData();
+  std::ignore = _keeper.ForgetUnused(usedPackages);
 }
 
 void CacheManager::RemoveFromCache(std::string_view name) {
-  if (!IsResourceExists(name)) return;
-  _files.Remove(name);
-  _data.Versions.erase(std::string(name));
-  SaveData();
+  if (IsResourceExists(name)) std::ignore = _keeper.Forget(name);
+}
+
+net::KeepOutcome CacheManager::Reject(std::string_view name, std::string_view version) {
+  return _keeper.Reject(name, version);
+}
+
+bool CacheManager::IsGivenUp(std::string_view name, std::string_view version) const {
+  return _keeper.IsGivenUp(name, version);
 }
 
 void CacheManager::SaveData() {
-  _store->SetValue(kSaveKey, _data);
+  std::ignore = SaveEntries(_keeper.Entries());
 }
 
 }  // namespace tessaly::liveops

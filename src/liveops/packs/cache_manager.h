@@ -10,7 +10,7 @@
 #include "base/bytes.h"
 #include "base/fields.h"
 #include "base/ordered_map.h"
-#include "net/packages/package_store.h"
+#include "net/packages/package_keeper.h"
 
 namespace tessaly::core {
 class IDataProvider;
@@ -44,13 +44,19 @@ struct CacheManagerData {
   }
 };
 
-/// The pack files under the cache root, with their versions and pending updates, kept in a package store. Nothing here
-/// throws for the disk: writes answer false and other failures are logged.
+/// The pack files under the cache root, with their versions and pending updates: the live-ops record of a package
+/// keeper, which holds the files and their upkeep as for every feature. A pack is kept only when it reads whole; one
+/// that fails its check, when it is kept or when the event reads it, is forgotten with its files and fetched again, up
+/// to `kFailedCheckLimit` times a session. Nothing here throws for the disk: a failed keep answers so, and is logged.
 class CacheManager {
  public:
   static constexpr std::string_view kSaveKey = "Zorvane.ResourceManagers.CacheManager";
+  /// Failed checks of one version in a row, in one session, after which it is left until its next version.
+  static constexpr int kFailedCheckLimit = 3;
 
   CacheManager(std::filesystem::path root, std::shared_ptr<core::IDataProvider> store);
+  CacheManager(const CacheManager&) = delete;
+  CacheManager& operator=(const CacheManager&) = delete;
 
   /// Null for a name that would leave the root.
   std::optional<std::filesystem::path> GetFilePath(std::string_view name) const;
@@ -58,23 +64,47 @@ class CacheManager {
   bool IsResourceExists(std::string_view name) const;
   std::optional<std::string> GetVersion(std::string_view name) const;
 
-  bool SaveToCache(std::string_view name, base::ByteView bytes, std::string_view version);
-  /// Writes the pending file; a pending entry of the same installed file is replaced, so the newest always wins.
-  bool AddToUpdate(std::string_view name, base::ByteView bytes, std::string_view version);
-  /// Only the entries whose installed name is listed.
+  /// Checks the bytes and installs them over the file; false when they fail the check or were not kept.
+  [[nodiscard]] bool SaveToCache(std::string_view name, base::ByteView bytes, std::string_view version);
+  /// Checks the bytes and writes them as the pending file; a pending entry of the same installed file is replaced, so
+  /// the newest always wins. Installed at once when no version is stored.
+  [[nodiscard]] bool AddToUpdate(std::string_view name, base::ByteView bytes, std::string_view version);
+  /// A pack downloaded into the root under `downloaded`, kept by a rename: installed when no version is stored,
+  /// pending beside it otherwise. A file that is not kept is removed.
+  [[nodiscard]] net::KeepOutcome KeepDownloaded(std::string_view name, std::string_view version,
+                                                std::string_view downloaded);
+  /// Only the entries whose installed name is listed, each checked before it replaces the installed file.
   void ApplyUpdates(const std::vector<std::string>& originalPacks);
+  /// Every pending update, as stored; the stored packs are checked afterwards by `ForgetDamaged`.
   void ApplyUpdates();
+  /// Forgets every stored pack that does not read whole, checked once a session and version, so that it is fetched
+  /// again rather than failing where the event reads it.
+  void ForgetDamaged();
+  /// Removes the files that no entry names: what a kill between a write and the save left, and half-written files.
+  /// Only while nothing downloads.
+  void RemoveStrayFiles();
   void RemoveUnusedCache(const std::vector<std::string>& usedPackages);
   void RemoveFromCache(std::string_view name);
+  /// A kept pack that the event's validation could not read: forgotten with its files. The outcome says whether it may
+  /// be fetched again.
+  [[nodiscard]] net::KeepOutcome Reject(std::string_view name, std::string_view version);
+  /// Whether that version failed its check so often in this session that it is left until the next one.
+  bool IsGivenUp(std::string_view name, std::string_view version) const;
   void SaveData();
 
   const CacheManagerData& Data() const { return _data; }
   static std::string PendingName(std::string_view name, std::string_view version);
 
  private:
-  net::PackageStore _files;
+  static CacheManagerData ReadData(core::IDataProvider& store);
+  /// The record as the keeper's entries, and back.
+  static std::vector<net::PackageEntry> EntriesOf(const CacheManagerData& data);
+  bool SaveEntries(const std::vector<net::PackageEntry>& entries);
+  net::PackageKeeperPolicy KeeperPolicy(std::filesystem::path root);
+
   std::shared_ptr<core::IDataProvider> _store;
   CacheManagerData _data;
+  net::PackageKeeper _keeper;
 };
 
 }  // namespace tessaly::liveops

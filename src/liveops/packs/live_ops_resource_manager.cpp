@@ -1,6 +1,7 @@
 #include "liveops/packs/live_ops_resource_manager.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "awards/pictures/sprite_extensions.h"
 #include "base/errors.h"
@@ -76,6 +77,7 @@ LiveOpsResourceManager::LiveOpsResourceManager(std::shared_ptr<core::IDataProvid
 
 LiveOpsResourceManager::~LiveOpsResourceManager() {
   _retry.Stop();
+  for (engine::RoutineHandle& requeue : _requeues) requeue.Stop();
 }
 
 std::filesystem::path LiveOpsResourceManager::CacheRoot() {
@@ -127,7 +129,11 @@ void LiveOpsResourceManager::DownloadDependencies(const LiveOpsEventConfig& conf
       core::EngineLog().LogWarning(std::string(LiveOpsSettings::Tag) + " " + error.what());
       continue;
     }
-    if (newer != 1) {
+    // A version that failed its check too often in this session is not fetched again until the next one; an older
+    // version that is stored serves meanwhile.
+    const bool givenUp = newer == 1 && IsGivenUp(GetResourceName(type, pack->id), pack->updated_at);
+    if (givenUp && !cached) continue;
+    if (newer != 1 || givenUp) {
       upToDate.push_back(type);
       continue;
     }
@@ -265,7 +271,8 @@ struct PackageDownloadOutcome {
 void LiveOpsResourceManager::DownloadPackage() {
   PackageData& package = *_currentEvent->Next();
   const std::string name = GetResourceName(package.ResourceType, package.RequiredResource.id);
-  const auto target = _cacheManager->GetFilePath(name + ".download");
+  // Downloaded under its pending name, from which the keep renames it into place or leaves it as the pending update.
+  const auto target = _cacheManager->GetFilePath(CacheManager::PendingName(name, package.RequiredResource.updated_at));
   package.StartDownloadTime = LiveOpsTimeManager::Now();
   net::PackageDownloadOrder order{
       .bases = {*CdnUrl()},
@@ -323,17 +330,13 @@ void LiveOpsResourceManager::OnPackageDownloaded(const PackageDownloadOutcome& o
     return EndChain(failure);
   }
   const std::string version = package.RequiredResource.updated_at;
-  bool stored = false;
-  if (const auto bytes = base::TryReadFile(outcome.target)) {
-    stored = package.IsUpdate ? _cacheManager->AddToUpdate(name, *bytes, version)
-                              : _cacheManager->SaveToCache(name, *bytes, version);
+  const net::KeepOutcome kept = _cacheManager->KeepDownloaded(name, version, CacheManager::PendingName(name, version));
+  if (!net::IsKept(kept)) {
+    // Neither announced nor counted a success: the pack is fetched again on the retry schedule, or, given up, its
+    // event waits for the next session.
+    if (kept == net::KeepOutcome::GivenUp) package.Tries = kPackRetries.retryLimit.value_or(0);
+    return EndChain(KeepFailure(package, kept, attempt));
   }
-  try {
-    base::RemoveFile(outcome.target);
-  } catch (const base::Error&) {
-  }
-  // A pack that could not be stored is not reported here: its check fails later.
-  (void)stored;
   LiveOpsAnalytics::LiveopsPackageDownloadSuccess(
       _currentEvent->AnalyticsId, _currentEvent->Id, LiveOpsTimeManager::GetTime1s(package.StartDownloadTime),
       _zorUtils ? _zorUtils->GetAvailableDiskMemoryBytes() : -1, attempt ? attempt->url : std::string(),
@@ -345,6 +348,22 @@ void LiveOpsResourceManager::OnPackageDownloaded(const PackageDownloadOutcome& o
   if (_currentEvent && !_currentEvent->Next()) FinishCurrent();
   _isLoading = false;
   StartDownload(false);
+}
+
+std::shared_ptr<PackageFallbackData> LiveOpsResourceManager::KeepFailure(const PackageData& package,
+                                                                         net::KeepOutcome outcome,
+                                                                         const net::PackageAttempt* attempt) {
+  auto failure = std::make_shared<PackageFallbackData>();
+  failure->Time1s = LiveOpsTimeManager::GetTime1s(package.StartDownloadTime);
+  failure->Id = package.GetPackId().ToString();
+  failure->InternalFallBackData = std::make_shared<core::ServerFallbackData>();
+  failure->InternalFallBackData->Url = attempt ? attempt->url : std::string();
+  failure->InternalFallBackData->ServerCode = attempt ? attempt->status : 0;
+  failure->InternalFallBackData->Message = outcome == net::KeepOutcome::WriteFailed ? "the pack could not be kept"
+                                           : outcome == net::KeepOutcome::GivenUp
+                                               ? "the pack does not read whole, left until its next version"
+                                               : "the pack does not read whole";
+  return failure;
 }
 
 void LiveOpsResourceManager::EndChain(std::shared_ptr<core::IFallbackData> failure) {
@@ -383,22 +402,44 @@ engine::Routine LiveOpsResourceManager::RetryAfter(double seconds) {
 
 void LiveOpsResourceManager::ApplyUpdates() {
   _cacheManager->ApplyUpdates();
-  ForgetPacksThatDoNotOpen();
+  _cacheManager->ForgetDamaged();
+  // At start nothing downloads: a download cut short and a write that the table never named go.
+  _cacheManager->RemoveStrayFiles();
 }
 
-void LiveOpsResourceManager::ForgetPacksThatDoNotOpen() {
-  std::vector<std::string> damaged;
-  for (const auto& [name, version] : _cacheManager->Data().Versions) {
-    const auto path = _cacheManager->GetFilePath(name);
-    const net::PackageForm form = name.ends_with(kZvrExtension) ? net::PackageForm::Zvr : net::PackageForm::Bundle;
-    if (path && _cacheManager->IsResourceExists(name) && !net::PackageOpens(*path, form)) {
-      damaged.push_back(name);
+bool LiveOpsResourceManager::RejectPack(const LiveOpsEventConfig& config, LiveOpsResourceType type) {
+  const LiveOpsConfigResource* pack = config.GetPack(type);
+  if (!pack) return false;
+  const std::string name = GetResourceName(type, pack->id);
+  const std::optional<std::string> version = _cacheManager->GetVersion(name);
+  if (!version) return false;
+  if (type != LiveOpsResourceType::LevelsPack) _bundles->UnloadBundle(name, true);
+  std::ignore = _cacheManager->Reject(name, *version);
+  // Such a pack reads whole, so its keeps pass and would never reach the cache's limit: the event's rejections are
+  // counted here, against the same limit.
+  int& tries = _rejections[name + "\n" + *version];
+  if (tries + 1 >= CacheManager::kFailedCheckLimit) {
+    if (++tries == CacheManager::kFailedCheckLimit) {
+      core::EngineLog().LogWarning("[liveops] the pack " + name + " " + *version +
+                                   " is no pack of its event: it is left until its next version");
     }
+    return false;
   }
-  for (const std::string& name : damaged) {
-    core::EngineLog().LogWarning("[liveops] the cached pack " + name + " does not open: it is fetched again");
-    _cacheManager->RemoveFromCache(name);
-  }
+  const std::optional<double> delay = net::NextRetry(kPackRetries, tries, net::RetryFailure::Counted);
+  if (!delay || !_host) return false;
+  _requeues.push_back(_host->StartRoutine(RequeueAfter(*delay, config)));
+  return true;
+}
+
+bool LiveOpsResourceManager::IsGivenUp(const std::string& name, const std::string& version) const {
+  const auto rejections = _rejections.find(name + "\n" + version);
+  return _cacheManager->IsGivenUp(name, version) ||
+         (rejections != _rejections.end() && rejections->second >= CacheManager::kFailedCheckLimit);
+}
+
+engine::Routine LiveOpsResourceManager::RequeueAfter(double seconds, LiveOpsEventConfig config) {
+  co_await engine::RealSeconds(seconds);
+  DownloadDependencies(config, true);
 }
 
 void LiveOpsResourceManager::ApplyUpdates(const std::optional<std::vector<PackId>>& packIds) {

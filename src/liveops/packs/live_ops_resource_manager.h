@@ -22,6 +22,7 @@
 #include "engine/scene/routine.h"
 #include "liveops/packs/cache_manager.h"
 #include "liveops/packs/event_to_download.h"
+#include "net/packages/package_keeper.h"
 #include "net/packages/retry_schedule.h"
 
 namespace tessaly::core {
@@ -36,7 +37,8 @@ class Template;
 }  // namespace tessaly::engine
 namespace tessaly::net {
 class PackageDownload;
-}
+struct PackageAttempt;
+}  // namespace tessaly::net
 namespace tessaly::platform {
 class IZorAbProvider;
 class IZorUtils;
@@ -123,11 +125,16 @@ class LiveOpsResourceManager final : public base::Object {
 
   // Cache maintenance.
 
-  /// Every pending update, and then forgets each cached pack that does not open, such as one that came short or was
-  /// damaged on disk, so that it is fetched again rather than failing its check at every start.
+  /// Every pending update, and then forgets each cached pack that does not read whole, such as one that came short or
+  /// was damaged on disk, so that it is fetched again rather than failing its check at every start; files that the
+  /// cache does not name go.
   void ApplyUpdates();
   /// Only those of `packIds`; nothing for none.
   void ApplyUpdates(const std::optional<std::vector<PackId>>& packIds);
+  /// A cached pack of `config` that the event's validation could not read: forgotten with its files, and the event
+  /// queued again after the retry schedule's delay, so that it is fetched anew, until the cache gives that version up.
+  /// True when it is to be fetched again.
+  bool RejectPack(const LiveOpsEventConfig& config, LiveOpsResourceType type);
   void RemoveUnusedPackages(const LiveOpsEventConfig* currentEventConfig, const LiveOpsConfig& config,
                             const std::vector<std::int32_t>& finished);
   void MoveCacheFolder();
@@ -184,7 +191,6 @@ class LiveOpsResourceManager final : public base::Object {
   CacheManager& Cache() { return *_cacheManager; }
 
  private:
-  void ForgetPacksThatDoNotOpen();
   std::shared_ptr<engine::Bundle> OpenBundle(std::int32_t packId, LiveOpsResourceType type);
   void SaveData();
   /// One step of the chain; each either goes on or ends it with a failure.
@@ -193,6 +199,11 @@ class LiveOpsResourceManager final : public base::Object {
   void RequestCdnList();
   void DownloadPackage();
   void OnPackageDownloaded(const struct PackageDownloadOutcome& outcome);
+  /// Whether that version failed its checks so often in this session that it is not fetched again until the next.
+  bool IsGivenUp(const std::string& name, const std::string& version) const;
+  static std::shared_ptr<PackageFallbackData> KeepFailure(const PackageData& package, net::KeepOutcome outcome,
+                                                          const net::PackageAttempt* attempt);
+  engine::Routine RequeueAfter(double seconds, LiveOpsEventConfig config);
   void FinishCurrent();
   engine::Routine RetryAfter(double seconds);
 
@@ -217,6 +228,9 @@ class LiveOpsResourceManager final : public base::Object {
   std::unique_ptr<AssetBundlesResourceManager> _bundles;
   std::unique_ptr<ZvrResourceManager> _zvr;
   std::map<std::uint32_t, base::Ref<engine::Sprite>> _sprites;
+  /// By pack name and version, the validation's rejections of this session.
+  std::map<std::string, int> _rejections;
+  std::vector<engine::RoutineHandle> _requeues;
 };
 
 }  // namespace tessaly::liveops

@@ -62,16 +62,16 @@ base::Task<WriteResult> DataWrapperBase::WriteAsync(base::CancellationToken toke
 void DataWrapperBase::Retry(bool waits) {
   std::optional<WriteFailureReason> repeated;
   {
-    const std::lock_guard lock(_turnsMutex);
-    if (!_retryFor) return;
-    repeated = _retryFor;
+    const std::lock_guard lock(_turns->mutex);
+    if (!_turns->retryFor) return;
+    repeated = _turns->retryFor;
   }
   waits ? (void)Write(repeated) : (void)WriteAsync({}, repeated);
 }
 
 WriteResult DataWrapperBase::Write(std::optional<WriteFailureReason> repeated) {
   const base::Bytes bytes = SerializeData();
-  const std::uint64_t turn = QueueTurn();
+  const std::uint64_t turn = _turns->Queue();
   WriteResult result;
   try {
     result = _io->Write(_path, bytes, repeated);
@@ -91,14 +91,16 @@ base::Task<WriteResult> DataWrapperBase::WriteAsync(base::CancellationToken toke
   std::optional<std::uint64_t> turn;
   try {
     base::Bytes bytes = SerializeData();
-    turn = QueueTurn();
+    turn = _turns->Queue();
     const base::Task<WriteResult> write = _io->WriteAsync(_path, std::move(bytes), token, repeated);
     const std::function<void(const WriteResult&)> onFailed = base::Guard(this, &DataWrapperBase::OnWriteFailed);
-    const std::function<void(std::uint64_t, std::optional<WriteFailureReason>)> settle =
-        base::Guard(this, &DataWrapperBase::Settle);
-    write.WhenDone([turn = *turn, write, source, token, onFailed, settle, repeated] {
+    // The write ends on a worker, where the wrapper may be gone or going: only the shared turns are touched there, and
+    // the wrapper itself on the main thread, through its guard.
+    const std::function<void()> awaitRetry = base::Guard(this, &DataWrapperBase::AwaitRetry);
+    write.WhenDone([turn = *turn, turns = _turns, write, source, token, onFailed, awaitRetry, repeated] {
       const auto failure = write.Failure();
-      settle(turn, failure ? RetryFor(failure) : RetryFor(write.Get().FailureReason));
+      const auto retryFor = failure ? RetryFor(failure) : RetryFor(write.Get().FailureReason);
+      if (turns->Settle(turn, retryFor) && retryFor) engine::MainThread::Post(awaitRetry);
       const auto finish = [=] {
         source.Run([&] {
           WriteResult result = write.Get();
@@ -122,32 +124,38 @@ void DataWrapperBase::Delete() {
   ForgetData();
   _io->DeleteFileWithBackups(_path);
   // Every write queued before has ended by now, and what it wanted on the disk is gone on purpose.
-  Settle(QueueTurn(), std::nullopt);
+  Settle(_turns->Queue(), std::nullopt);
 }
 
 bool DataWrapperBase::IsRetryDue() const {
-  const std::lock_guard lock(_turnsMutex);
-  return _retryFor.has_value();
+  const std::lock_guard lock(_turns->mutex);
+  return _turns->retryFor.has_value();
 }
 
 bool DataWrapperBase::IsWriting() const {
-  const std::lock_guard lock(_turnsMutex);
-  return _settledTurn < _queuedTurns;
+  const std::lock_guard lock(_turns->mutex);
+  return _turns->settled < _turns->queued;
 }
 
-std::uint64_t DataWrapperBase::QueueTurn() {
-  const std::lock_guard lock(_turnsMutex);
-  return ++_queuedTurns;
+std::uint64_t DataWrapperBase::Turns::Queue() {
+  const std::lock_guard lock(mutex);
+  return ++queued;
+}
+
+bool DataWrapperBase::Turns::Settle(std::uint64_t turn, std::optional<WriteFailureReason> reason) {
+  const std::lock_guard lock(mutex);
+  if (turn <= settled) return false;
+  settled = turn;
+  retryFor = reason;
+  return true;
 }
 
 void DataWrapperBase::Settle(std::uint64_t turn, std::optional<WriteFailureReason> retryFor) {
-  {
-    const std::lock_guard lock(_turnsMutex);
-    if (turn <= _settledTurn) return;
-    _settledTurn = turn;
-    _retryFor = retryFor;
-  }
-  if (retryFor && _retries) _retries->Add(*this);
+  if (_turns->Settle(turn, retryFor) && retryFor) AwaitRetry();
+}
+
+void DataWrapperBase::AwaitRetry() {
+  if (_retries && IsRetryDue()) _retries->Add(*this);
 }
 
 bool DataWrapperBase::IsExistsOnDisk() const {

@@ -56,12 +56,26 @@ class DataWrapperBase : public base::Object {
   bool DecodeOrRestore(const ReadResult& result, const Decoder& decode);
 
  private:
-  /// Writes are numbered in the order of their calls, which is the order in which they reach the disk, so that the end
-  /// of an older one, heard late on another thread, cannot undo what a newer one settled.
-  std::uint64_t QueueTurn();
-  /// Records how the write `turn` ended, and hands the wrapper to the retries when it is to be tried again for the
-  /// reason `retryFor`.
+  /// The order of the wrapper's writes. Writes are numbered in the order of their calls, which is the order in which
+  /// they reach the disk, so that the end of an older one, heard late on another thread, cannot undo what a newer one
+  /// settled. Shared with the writes in flight, which may end on a worker after the wrapper is gone.
+  struct Turns {
+    std::mutex mutex;
+    std::uint64_t queued = 0;
+    std::uint64_t settled = 0;
+    /// Why the latest ended write failed, when it may pass and is to be tried again.
+    std::optional<WriteFailureReason> retryFor;
+
+    std::uint64_t Queue();
+    /// Records how the write `turn` ended; false when a newer one had ended already.
+    bool Settle(std::uint64_t turn, std::optional<WriteFailureReason> retryFor);
+  };
+
+  /// Records how the write `turn` ended, on the main thread, and hands the wrapper to the retries when it is to be
+  /// tried again.
   void Settle(std::uint64_t turn, std::optional<WriteFailureReason> retryFor);
+  /// On the main thread: hands the wrapper to the retries while a retry is due.
+  void AwaitRetry();
 
   friend class WriteRetries;
   /// Writes the record as it is now, if a retry is due. A failure that repeats the one before is neither reported nor
@@ -74,10 +88,7 @@ class DataWrapperBase : public base::Object {
   std::shared_ptr<const AnalyticEvents> _analytic;
   std::filesystem::path _path;
   std::shared_ptr<WriteRetries> _retries;
-  mutable std::mutex _turnsMutex;
-  std::uint64_t _queuedTurns = 0;
-  std::uint64_t _settledTurn = 0;
-  std::optional<WriteFailureReason> _retryFor;
+  std::shared_ptr<Turns> _turns = std::make_shared<Turns>();
 };
 
 }  // namespace tessaly::storage

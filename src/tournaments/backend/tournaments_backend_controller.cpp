@@ -99,6 +99,14 @@ void TournamentsBackendController::OnTournamentAssetsLoaded(const Reply& reply) 
   if (!reply->IsUpdatedFromServer) TrySendRequestToServer(RequestReason::session);
 }
 
+void TournamentsBackendController::OnTournamentAssetsFailed() {
+  // Only a reply from a file asks again at once: one from the server waits for the schedule, so that a server that
+  // keeps naming a bundle it lacks is asked no more often than one that names a good one.
+  const Reply stored = _data->SingleResponse();
+  _scheduler->ScheduleNextSingleRequest(stored.get());
+  if (!stored->IsUpdatedFromServer) TrySendRequestToServer(RequestReason::session);
+}
+
 void TournamentsBackendController::FinishCurrentTournament() {
   auto empty = TournamentsResponseData::Empty();
   empty->IsUpdatedFromServer = true;

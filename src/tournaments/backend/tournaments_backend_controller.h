@@ -48,6 +48,10 @@ class TournamentsBackendController final : public base::Object, private Tourname
   void RequestTournamentInfo(RequestReason reason, std::function<void(bool)> callback);
   /// The lifecycle has the reply's resources: arms the scheduler, and asks afresh for a reply from a file.
   void OnTournamentAssetsLoaded(const Reply& reply);
+  /// The lifecycle cannot use the stored reply: its bundle could not be fetched or loaded, or its record is not valid.
+  /// The exchanges go on as if it had loaded, so that a later reply takes its place: the scheduler is armed, and a
+  /// reply from a file is asked for afresh.
+  void OnTournamentAssetsFailed();
   /// Announces an empty reply, so that listeners see no tournament.
   void FinishCurrentTournament();
   /// Announces the stored reply again.

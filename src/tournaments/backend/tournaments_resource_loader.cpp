@@ -72,7 +72,8 @@ std::string TournamentsResourceLoader::GetResourceName(const std::string& id) co
 }
 
 void TournamentsResourceLoader::DownloadTournamentResources(
-    const TournamentsResponseData& response, std::function<void(const std::string& resourceId)> onSuccess) {
+    const TournamentsResponseData& response, std::function<void(const std::string& resourceId)> onSuccess,
+    std::function<void()> onFailed) {
   if (!_downloading.empty()) return;
   const TournamentRecord actual = response.GetActualTournamentResponse();
   const auto info = actual ? actual->Info() : nullptr;
@@ -82,36 +83,43 @@ void TournamentsResourceLoader::DownloadTournamentResources(
   _downloading = id;
   _resources.DownloadResource(id, name,
                               base::Guard(this,
-                                          [this, id, name, onSuccess](const base::Bytes& bytes) {
+                                          [this, id, name, onSuccess, onFailed](const base::Bytes& bytes) {
                                             const bool isNeeded = _downloading == id;
                                             if (isNeeded) _downloading.clear();
                                             if (bytes.empty()) {
                                               TournamentsAnalytics::ContentError(name);
-                                              return _resources.UnloadZgasResource(id);
+                                              _resources.UnloadZgasResource(id);
+                                              if (isNeeded && onFailed) onFailed();
+                                              return;
                                             }
                                             if (!isNeeded) return _resources.UnloadZgasResource(id);
                                             _fetched = RawBundleData{.resourceId = id, .rawAbData = bytes};
                                             onSuccess(id);
                                           }),
-                              base::Guard(this, [this](const std::string& failedId) {
-                                if (_downloading == failedId) _downloading.clear();
+                              base::Guard(this, [this, onFailed](const std::string& failedId) {
+                                if (_downloading != failedId) return;
+                                _downloading.clear();
+                                if (onFailed) onFailed();
                               }));
 }
 
-void TournamentsResourceLoader::LoadBundleData(const std::string& tournamentName, std::function<void()> onLoaded) {
+void TournamentsResourceLoader::LoadBundleData(const std::string& tournamentName, std::function<void()> onLoaded,
+                                               std::function<void()> onFailed) {
   if (!_fetched || _fetched->rawAbData.empty() || _fetched->resourceId.empty() || !_loading.empty()) return;
   const std::string id = _fetched->resourceId;
   _loading = id;
-  const auto fail = base::Guard(this, [this, id, tournamentName] {
+  const auto fail = base::Guard(this, [this, id, tournamentName, onFailed] {
     TournamentsAnalytics::ContentError(tournamentName);
     _fetched.reset();
     _resources.UnloadZgasResource(id);
-    if (_loading == id) _loading.clear();
+    if (_loading != id) return;
+    _loading.clear();
+    if (onFailed) onFailed();
   });
   _bundles->Load<TournamentsBundleData>(
       _fetched->rawAbData, TournamentsBundleData::kAssetName,
       base::Guard(this,
-                  [this, id, tournamentName, onLoaded](base::Ref<TournamentsBundleData> data) {
+                  [this, id, tournamentName, onLoaded, onFailed](base::Ref<TournamentsBundleData> data) {
                     const bool isNeeded = _loading == id;
                     if (isNeeded) _loading.clear();
                     if (isNeeded && data && data->IsValid()) {
@@ -122,6 +130,7 @@ void TournamentsResourceLoader::LoadBundleData(const std::string& tournamentName
                     }
                     if (isNeeded) TournamentsAnalytics::ContentError(tournamentName);
                     CleanUpAfterLoadToMemory(id);
+                    if (isNeeded && onFailed) onFailed();
                   }),
       fail);
 }

@@ -62,8 +62,10 @@ class TournamentsResourceLoader final : public base::Object, public ITournaments
   ~TournamentsResourceLoader() override;
 
   void DownloadTournamentResources(const TournamentsResponseData& response,
-                                   std::function<void(const std::string& resourceId)> onSuccess) override;
-  void LoadBundleData(const std::string& tournamentName, std::function<void()> onLoaded) override;
+                                   std::function<void(const std::string& resourceId)> onSuccess,
+                                   std::function<void()> onFailed) override;
+  void LoadBundleData(const std::string& tournamentName, std::function<void()> onLoaded,
+                      std::function<void()> onFailed) override;
   void CleanUpAfterDownload(const std::string& resourceId) override;
   void ClearAllData() override;
   bool HasBundleData() const override { return BundleData.CurrentBundleData() != nullptr; }

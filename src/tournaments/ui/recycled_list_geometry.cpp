@@ -1,5 +1,8 @@
 #include "tournaments/ui/recycled_list_geometry.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tessaly::tournaments {
 
 float EntryReplacement::Shift(int index, float itemHeight) const {
@@ -7,6 +10,25 @@ float EntryReplacement::Shift(int index, float itemHeight) const {
   const float d = itemHeight - animated;
   if (to < from) return index >= to && index < from ? -d : 0;
   return index > from && index <= to ? d : 0;
+}
+
+int RowsGeometry::EntriesShiftToCenter() const {
+  if (!(itemHeight > 0) || !(viewportHeight > 0)) return 0;
+  return static_cast<int>(std::floor(viewportHeight / (2 * itemHeight)));
+}
+
+float RowsGeometry::CenteredPosition(int index) const {
+  const int top = std::min(index - EntriesShiftToCenter(), count - 1);
+  // Whole rows from the very top, as if the rows began there: the room above the first row stays out of the sum, so
+  // that the list moves by whole rows from the position it has at the top.
+  if (top <= 0) return 0;
+  return std::clamp(itemHeight * static_cast<float>(top), 0.0f, std::max(0.0f, scrollSize));
+}
+
+float RowsGeometry::CenteredRowMiddle(int index) const {
+  if (count <= 0) return 0;
+  const float rowStart = firstRowStart + itemHeight * static_cast<float>(std::clamp(index, 0, count - 1));
+  return CenteredPosition(index) - rowStart - itemHeight / 2;
 }
 
 }  // namespace tessaly::tournaments

@@ -15,4 +15,23 @@ struct EntryReplacement {
   float Shift(int index, float itemHeight) const;
 };
 
+/// A list of `count` rows of `itemHeight`, the first of which starts `firstRowStart` into the content, in a viewport
+/// `viewportHeight` high that can scroll up to `scrollSize`. Positions are in content units from the start.
+struct RowsGeometry {
+  int count = 0;
+  float itemHeight = 0;
+  float viewportHeight = 0;
+  float firstRowStart = 0;
+  float scrollSize = 0;
+
+  /// How many whole rows fit above the viewport's middle.
+  int EntriesShiftToCenter() const;
+  /// Where the list stands when it is centred on row `index`: `EntriesShiftToCenter` rows fewer than `index` whole rows
+  /// from its very top, as far as the content allows, so that centring moves the list by whole rows; at its very top
+  /// when that is the first row or one before it.
+  float CenteredPosition(int index) const;
+  /// The y of the middle of row `index` below the viewport's top edge (so at most 0) once the list is centred on it.
+  float CenteredRowMiddle(int index) const;
+};
+
 }  // namespace tessaly::tournaments

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <cerrno>
+#include <functional>
 #include <set>
 
 #include "base/files.h"
@@ -29,6 +32,13 @@ std::filesystem::path CachedFile(std::string_view name) {
 }
 
 using LiveOpsJourney = LiveOpsTest;
+
+/// Changes each event of the stored config, as damage on the disk would.
+void ChangeStoredConfig(core::IDataProvider& store, const std::function<void(LiveOpsEventConfig&)>& change) {
+  auto stored = store.GetValue<LiveOpsSubControllerConfigData>(LiveOpsSubControllerConfig::kDataKey);
+  for (LiveOpsEventConfig& event : stored.Config.content) change(event);
+  store.SetValue(LiveOpsSubControllerConfig::kDataKey, stored);
+}
 
 TEST_F(LiveOpsJourney, AFreshStartDownloadsThePacksAndKeepsTheConfigWithItsTag) {
   Launch();
@@ -163,15 +173,84 @@ TEST_F(LiveOpsJourney, OfflineAfterAnOnlineRunTheCachedEventStillPlays) {
   EXPECT_EQ(Controller().GetLevelsCount(LiveOpsLevelState::Complete), 1);
 }
 
+// A pack whose keep fails, as a move refused by the disk, is reported, neither announced nor counted a success, and
+// fetched again on the retry schedule.
+TEST_F(LiveOpsJourney, APackThatCannotBeKeptIsReportedNotAnnouncedAndFetchedAgain) {
+  std::atomic<bool> refused = true;
+  base::SetFileFaultHook([&refused](base::FileOperation operation, const base::Path& path) {
+    // The move from its pending name into place; the download's own writes go through files of other names.
+    const bool isKeep = operation == base::FileOperation::Rename && path.filename().string().starts_with("31_");
+    return refused && isKeep ? EIO : 0;
+  });
+  Launch();
+  Settle();
+  ASSERT_TRUE(Current());
+  EXPECT_FALSE(Current()->PackagesValidation().IsPackageDownloadedBanner());
+  EXPECT_FALSE(Controller().ResourceManager()->GetResourceVersion({LiveOpsResourceType::Banner, 31}));
+  for (const AnalyticsEvent& event : AnalyticsEvents("liveops_package_download_success")) {
+    EXPECT_NE(event["category"], "banner");
+  }
+  const auto errors = AnalyticsEvents("liveops_download_error");
+  EXPECT_TRUE(std::ranges::any_of(errors, [](const AnalyticsEvent& event) {
+    return event["message"].find("could not be kept") != std::string::npos;
+  }));
+
+  refused = false;
+  Settle(35);
+  base::SetFileFaultHook({});
+  EXPECT_TRUE(Current()->PackagesValidation().IsPackageDownloadedBanner());
+  EXPECT_TRUE(Current()->CanShowFullUi());
+}
+
+// A pack that reads whole but holds no pack of its event fails the event's validation: it is forgotten, not kept under
+// its version, so that the server's next file of it is fetched whatever its stamp.
+TEST_F(LiveOpsJourney, APackThatIsNoPackOfItsEventIsForgottenAndFetchedAgain) {
+  const std::filesystem::path served = backend.DataFolder() / "liveops" / "map_resources.bundle";
+  std::filesystem::create_directories(served.parent_path());
+  std::filesystem::copy_file(engine::DefaultContentFolder() / "server/liveops/localization.bundle", served);
+  Launch();
+  Settle();
+  ASSERT_TRUE(Current());
+  EXPECT_FALSE(Current()->CanShowFullUi());
+  EXPECT_THAT(AnalyticsEvents("liveops_validation_error"), Not(testing::IsEmpty()));
+  EXPECT_FALSE(Controller().ResourceManager()->GetResourceVersion({LiveOpsResourceType::ResourcePack, 11}));
+
+  std::filesystem::remove(served);
+  Launch();
+  Settle();
+  ASSERT_TRUE(Current());
+  EXPECT_TRUE(Current()->CanShowFullUi());
+}
+
+// The stored config damaged where its versions are not: a pack's address. The server's config of the same versions
+// takes its place, and the pack is fetched from the right address in that same session.
+TEST_F(LiveOpsJourney, AStoredConfigDamagedBesideItsVersionsGivesWayToTheServersCopy) {
+  Launch();
+  Settle();
+  ChangeStoredConfig(*Store(), [](LiveOpsEventConfig& event) {
+    if (event.seasonal_type == 0) event.level_pack->url = "nowhere.zvr";
+  });
+  std::filesystem::remove(CachedFile("LevelsPack/1.zvr"));
+
+  Launch();
+  Settle();
+  const auto now = Store()->GetValue<LiveOpsSubControllerConfigData>(LiveOpsSubControllerConfig::kDataKey);
+  for (const LiveOpsEventConfig& event : now.Config.content) {
+    if (event.seasonal_type == 0) {
+      EXPECT_NE(event.level_pack->url, "nowhere.zvr");
+    }
+  }
+  ASSERT_TRUE(Current());
+  EXPECT_TRUE(Current()->CanShowFullUi());
+}
+
 TEST_F(LiveOpsJourney, ABrokenStoredConfigStillStartsAndReportsOnlyThoseEvents) {
   Launch();
   Settle();
-  auto stored = Store()->GetValue<LiveOpsSubControllerConfigData>(LiveOpsSubControllerConfig::kDataKey);
-  for (LiveOpsEventConfig& event : stored.Config.content) {
+  ChangeStoredConfig(*Store(), [](LiveOpsEventConfig& event) {
     if (event.seasonal_type == 0) (*event.conditions)["levels_need"] = "ten";
     if (event.seasonal_type == 1) event.level_pack->updated_at = "yesterday";
-  }
-  Store()->SetValue(LiveOpsSubControllerConfig::kDataKey, stored);
+  });
   SetFailures("/liveops/api/v1/event status 500\n");
   ClearAnalyticsEvents();
 

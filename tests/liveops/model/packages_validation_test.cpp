@@ -30,7 +30,8 @@ class PackagesValidation : public LiveOpsTest {
 
   void Cache(Type type, std::int32_t id, std::string_view servedFile) {
     const base::Bytes bytes = base::ReadFile(engine::DefaultContentFolder() / "server/liveops" / servedFile);
-    resources.Cache().SaveToCache(LiveOpsResourceManager::GetResourceName(type, id), bytes, "2026-06-01T00:00:00Z");
+    ASSERT_TRUE(resources.Cache().SaveToCache(LiveOpsResourceManager::GetResourceName(type, id), bytes,
+                                              "2026-06-01T00:00:00Z"));
   }
 
   LiveOpsEventPackagesValidationManager Manager(std::vector<std::string>& validated) {

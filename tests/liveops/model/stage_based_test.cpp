@@ -40,8 +40,8 @@ class StageBasedEvents : public LiveOpsTest {
 
   void PutLevelPack(std::string_view version, std::string_view sequence) {
     const base::Bytes pack = storage::WriteZvrPackage({{"LiveOpsSequence", base::ToBytes(sequence)}}, true);
-    resources.Cache().SaveToCache(LiveOpsResourceManager::GetResourceName(LiveOpsResourceType::LevelsPack, kLevelPack),
-                                  pack, version);
+    ASSERT_TRUE(resources.Cache().SaveToCache(
+        LiveOpsResourceManager::GetResourceName(LiveOpsResourceType::LevelsPack, kLevelPack), pack, version));
   }
 
   /// A map event whose levels are read and built, as after its packs were checked.

@@ -6,6 +6,7 @@
 #include "engine/device/device.h"
 #include "liveops/packs/cache_manager.h"
 #include "liveops/packs/live_ops_resource_manager.h"
+#include "storage/zvr/zvr_package_writer.h"
 #include "support/liveops/live_ops_test.h"
 
 namespace tessaly::test {
@@ -20,45 +21,53 @@ class PackCache : public LiveOpsTest {
   std::filesystem::path root = LiveOpsResourceManager::CacheRoot();
 };
 
-TEST_F(PackCache, OfTwoPendingVersionsTheNewerIsInstalled) {
+// The cache's table says what its keeper holds, and a later run reads the same from it: a download kept by a rename
+// from its pending name, a newer one pending beside it, and a damaged one neither kept nor left on the disk.
+TEST_F(PackCache, ItsTableNamesWhatIsKeptAndTheNextRunReadsTheSame) {
+  const base::Bytes sound = storage::WriteZvrPackage({{"LiveOpsSequence", base::ToBytes("{}")}}, true);
+  const auto download = [&](std::string_view name, std::string_view version, base::Bytes bytes) {
+    base::CreateFolders((root / CacheManager::PendingName(name, version)).parent_path());
+    base::WriteFile(root / CacheManager::PendingName(name, version), bytes);
+  };
+  constexpr std::string_view kFirst = "2026-06-01T00:00:00Z";
+  constexpr std::string_view kSecond = "2026-06-02T00:00:00Z";
   CacheManager cache(root, store);
-  ASSERT_TRUE(cache.SaveToCache("Banner/3", base::AsBytes("old"), "2026-06-01T00:00:00Z"));
-  ASSERT_TRUE(cache.AddToUpdate("Banner/3", base::AsBytes("newer"), "2026-06-02T00:00:00Z"));
-  ASSERT_TRUE(cache.AddToUpdate("Banner/3", base::AsBytes("newest"), "2026-06-03T00:00:00Z"));
-  ASSERT_EQ(cache.Data().PackToUpdates.size(), 1u);
-  EXPECT_FALSE(base::FileExists(root / "Banner/3_2026-06-02T00_00_00Z"));
+  download("LevelsPack/4.zvr", kFirst, sound);
+  EXPECT_EQ(cache.KeepDownloaded("LevelsPack/4.zvr", kFirst, CacheManager::PendingName("LevelsPack/4.zvr", kFirst)),
+            net::KeepOutcome::Kept);
+  EXPECT_FALSE(base::FileExists(root / CacheManager::PendingName("LevelsPack/4.zvr", kFirst)));
+  download("LevelsPack/4.zvr", kSecond, sound);
+  EXPECT_EQ(cache.KeepDownloaded("LevelsPack/4.zvr", kSecond, CacheManager::PendingName("LevelsPack/4.zvr", kSecond)),
+            net::KeepOutcome::Pending);
+  base::Bytes damaged = sound;
+  for (std::size_t at = damaged.size() / 2 - 8; at < damaged.size() / 2 + 8; ++at) damaged[at] ^= 0xFF;
+  download("LevelsPack/5.zvr", kFirst, damaged);
+  EXPECT_EQ(cache.KeepDownloaded("LevelsPack/5.zvr", kFirst, CacheManager::PendingName("LevelsPack/5.zvr", kFirst)),
+            net::KeepOutcome::CheckFailed);
+  EXPECT_FALSE(base::FileExists(root / CacheManager::PendingName("LevelsPack/5.zvr", kFirst)));
 
-  // Another run applies what the store remembers.
+  const auto table = [&] { return store->GetValue<CacheManagerData>(CacheManager::kSaveKey); };
+  EXPECT_EQ(table().Versions.size(), 1u);
+  EXPECT_EQ(table().Versions.at("LevelsPack/4.zvr"), kFirst);
+  ASSERT_EQ(table().PackToUpdates.size(), 1u);
+  EXPECT_EQ(table().PackToUpdates[0].OriginalPackPath, "LevelsPack/4.zvr");
+  EXPECT_EQ(table().PackToUpdates[0].UpdatedPackPath, CacheManager::PendingName("LevelsPack/4.zvr", kSecond));
+  EXPECT_EQ(table().PackToUpdates[0].PackVersion, kSecond);
+
   CacheManager next(root, store);
+  EXPECT_EQ(next.GetVersion("LevelsPack/4.zvr"), kFirst);
+  EXPECT_FALSE(next.GetVersion("LevelsPack/5.zvr"));
   next.ApplyUpdates();
-  EXPECT_EQ(base::ReadTextFile(root / "Banner/3"), "newest");
-  EXPECT_EQ(next.GetVersion("Banner/3"), "2026-06-03T00:00:00Z");
-  EXPECT_TRUE(next.Data().PackToUpdates.empty());
-}
-
-TEST_F(PackCache, APendingUpdateWithoutItsFileWaitsAndUnusedPacksGo) {
-  CacheManager cache(root, store);
-  cache.SaveToCache("ResourcePack/1", base::AsBytes("kept"), "2026-06-01T00:00:00Z");
-  cache.AddToUpdate("ResourcePack/1", base::AsBytes("lost"), "2026-06-02T00:00:00Z");
-  base::RemoveFile(root / CacheManager::PendingName("ResourcePack/1", "2026-06-02T00:00:00Z"));
-  cache.ApplyUpdates();
-  EXPECT_EQ(cache.Data().PackToUpdates.size(), 1u);
-  EXPECT_EQ(base::ReadTextFile(root / "ResourcePack/1"), "kept");
-
-  cache.SaveToCache("Localization/2", base::AsBytes("texts"), "2026-06-01T00:00:00Z");
-  cache.RemoveUnusedCache({"Localization/2"});
-  EXPECT_FALSE(base::FileExists(root / "ResourcePack/1"));
-  EXPECT_TRUE(cache.Data().PackToUpdates.empty());
-  EXPECT_EQ(cache.GetVersion("Localization/2"), "2026-06-01T00:00:00Z");
-  // A version whose file is gone is no version: the pack is fetched again as new.
-  base::RemoveFile(root / "Localization/2");
-  EXPECT_FALSE(cache.GetVersion("Localization/2"));
+  EXPECT_EQ(next.GetVersion("LevelsPack/4.zvr"), kSecond);
+  EXPECT_TRUE(table().PackToUpdates.empty());
 }
 
 TEST_F(PackCache, AStoredVersionThatDoesNotReadCountsAsNoneAndABadIndexAsTheFirst) {
   store->SetValue(LiveOpsResourceManager::kDataKey,
                   ResourceManagerData{.Cdn = std::vector<std::string>{"http://a/", "http://b/"}, .CdnIndex = 5});
-  CacheManager(root, store).SaveToCache("LevelsPack/4.zvr", base::AsBytes("pack"), "last tuesday");
+  ASSERT_TRUE(CacheManager(root, store)
+                  .SaveToCache("LevelsPack/4.zvr", storage::WriteZvrPackage({{"a", base::ToBytes("b")}}, true),
+                               "last tuesday"));
   std::vector<LiveOpsResourceType> available;
   LiveOpsResourceManager resources(store, nullptr, nullptr, nullptr, nullptr, nullptr, {},
                                    [&](EventToDownload&, LiveOpsResourceType type) { available.push_back(type); }, {});

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <iterator>
+#include <sstream>
+
 #include "awards/view/award_picture_view.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
@@ -67,6 +70,46 @@ TEST_F(RewardPopupTest, OneRewardIsOnePageWithoutDotsWhoseButtonClaims) {
   EXPECT_FALSE(Controller().WindowsManager()->GetTop().As<EventRewardPopUpVc>());
   ASSERT_EQ(AnalyticsEvents("liveops_popup_close").size(), 1u);
   EXPECT_EQ(AnalyticsEvents("liveops_popup_close")[0]["action"], "claim");
+}
+
+// A page of hints says as many as its badge, in each language's own forms: Arabic has one for two.
+TEST_F(RewardPopupTest, AHintPageSaysAsManyHintsAsItsBadgeInEachLanguage) {
+  const struct {
+    const char* language;
+    int count;
+    const char* key;
+  } cases[] = {
+      {"en", 1, "liveops_reward_hint_text_one"}, {"en", 2, "liveops_reward_hint_text"},
+      {"en", 3, "liveops_reward_hint_text"},     {"de", 1, "liveops_reward_hint_text_one"},
+      {"de", 3, "liveops_reward_hint_text"},     {"ar", 1, "liveops_reward_hint_text_one"},
+      {"ar", 2, "liveops_reward_hint_text_two"}, {"ar", 3, "liveops_reward_hint_text"},
+      {"ar", 11, "liveops_reward_hint_text"},
+  };
+  Launch();
+  Settle();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.language << " " << c.count);
+    LiveOpsLocalization::SetCurrentLanguage(c.language);
+    Settle(0.1);
+    ASSERT_NE(LiveOpsLocalization::GetTranslation("liveops_reward_hint_text_one"),
+              LiveOpsLocalization::GetTranslation("liveops_reward_hint_text"));
+    EventRewardPopupSettings settings{.Rewards = {{0, LiveOpsRewardType::Hint, c.count}}, .EventId = Current()->Id()};
+    const auto popup = Controller().WindowsManager()->Open<EventRewardPopUpVc>(std::move(settings), true);
+    ASSERT_TRUE(popup);
+    Settle(1);
+    const engine::Node& page = *popup->PagesViewer()->Pages()[0];
+    // A wrapped Arabic text has its lines put in reading order: the same words, in another order.
+    const auto words = [](const std::string& text) {
+      std::istringstream stream(text);
+      std::vector<std::string> all{std::istream_iterator<std::string>(stream), {}};
+      std::ranges::sort(all);
+      return all;
+    };
+    EXPECT_EQ(words(page.Find("text")->GetComponent<engine::Label>()->Text()),
+              words(LiveOpsLocalization::GetTranslationWithFix(c.key)));
+    Controller().WindowsManager()->Back();
+    Settle(1);
+  }
 }
 
 TEST_F(RewardPopupTest, APageBeyondTheLastOpensOnTheLastAndTheBackKeyPagesBackToTheFirst) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "base/format.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/drawing/image.h"
@@ -14,6 +16,7 @@
 #include "liveops/postcard/postcard_screen_vc.h"
 #include "liveops/postcard/postcard_stage_view.h"
 #include "liveops/postcard/postcards_viewer.h"
+#include "liveops/ui/banner/live_ops_banner_timer.h"
 #include "liveops/ui/popups/event_reward_pop_up_vc.h"
 #include "liveops/ui/screen/live_ops_level_preview.h"
 #include "support/engine/pointer.h"
@@ -221,13 +224,20 @@ TEST_F(PostcardScreenTest, ASelectedPieceShowsItsBoardInABubbleThatPlaysItWhenTa
 }
 
 // On a tablet the pieces are larger, and the bubble grows with them: about a piece wide on either device.
-class PostcardBubbleSize : public PostcardScreenTest, public testing::WithParamInterface<bool> {};
+class PostcardBubbleSize : public PostcardScreenTest, public testing::WithParamInterface<bool> {
+ protected:
+  /// The screen open on the device of the parameter, its bubble over the first piece.
+  PostcardScreenVc& OpenOnDevice() {
+    if (GetParam()) UseTablet();
+    StartPostcards();
+    PostcardScreenVc& screen = Open();
+    Settle(1);
+    return screen;
+  }
+};
 
 TEST_P(PostcardBubbleSize, TheBubbleIsAboutAPieceWide) {
-  if (GetParam()) UseTablet();
-  StartPostcards();
-  PostcardScreenVc& screen = Open();
-  Settle(1);
+  PostcardScreenVc& screen = OpenOnDevice();
   const LiveOpsLevelPreviewController& bubble = *screen.PreviewController();
   ASSERT_TRUE(bubble.IsShown());
   const auto width = [](const engine::Node& node) {
@@ -236,6 +246,31 @@ TEST_P(PostcardBubbleSize, TheBubbleIsAboutAPieceWide) {
   };
   const float piece = width(*Cards(screen)[0]->LevelViews()[0]->GetNode().Find("level"));
   EXPECT_THAT(width(bubble.GetNode()) / piece, testing::AllOf(testing::Gt(0.8f), testing::Lt(1.1f)));
+}
+
+// Over any piece of the top row the bubble rises above the card, and the event's countdown stays in sight.
+TEST_P(PostcardBubbleSize, OverAPieceOfTheTopRowTheBubbleLeavesTheCountdownInSight) {
+  PostcardScreenVc& screen = OpenOnDevice();
+  const LiveOpsLevelPreviewController& bubble = *screen.PreviewController();
+  const auto timer = screen.GetNode().GetComponent<LiveOpsBannerTimer>();
+  ASSERT_TRUE(timer && timer->RootRt());
+  const engine::Node& plate = *timer->RootRt();
+  const auto overlap = [](const engine::Node& a, const engine::Node& b) {
+    const auto p = a.WorldCorners();
+    const auto q = b.WorldCorners();
+    const auto [pMin, pMax] = std::minmax({p[0].x, p[2].x});
+    const auto [qMin, qMax] = std::minmax({q[0].x, q[2].x});
+    const auto [pLow, pHigh] = std::minmax({p[0].y, p[2].y});
+    const auto [qLow, qHigh] = std::minmax({q[0].y, q[2].y});
+    return pMin < qMax && qMin < pMax && pLow < qHigh && qLow < pHigh;
+  };
+  for (int piece = 0; piece < 3; ++piece) {
+    SCOPED_TRACE(piece);
+    if (piece > 0) Tap(Cards(screen)[0]->LevelViews()[piece]->GetNode());
+    Settle(1);
+    ASSERT_TRUE(bubble.IsShown());
+    EXPECT_FALSE(overlap(bubble.GetNode(), plate));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(, PostcardBubbleSize, testing::Bool(),

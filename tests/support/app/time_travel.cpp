@@ -15,6 +15,7 @@
 #include "engine/scene/scenes.h"
 #include "game/saving/match_profile_manager.h"
 #include "liveops/core/live_ops_controller.h"
+#include "liveops/core/live_ops_host.h"
 #include "liveops/map/live_ops_map_screen_vc.h"
 #include "liveops/map/map_controller.h"
 #include "liveops/map/map_level.h"
@@ -195,13 +196,19 @@ void TimeTravel::PlayLiveOps() {
   // The first level by a tap on the map.
   const auto map = LiveOps().WindowsManager()->GetTop().As<liveops::LiveOpsMapScreenVc>();
   ASSERT_TRUE(map);
-  StageWinIn(game::GameMode::LiveOps);
+  // It deals its own board: the match is staged on it, and the level asked for again continues that match.
   Tap(map->Map().Levels().front()->GetNode());
+  AwaitScreen("game_screen");
+  StageLastMove(WinStatus::Win);
+  const std::string first = LiveOps().CurrentEvent()->GetAllLevels()->front().LevelId;
+  auto again = std::make_shared<liveops::PlayRequestData>();
+  again->LevelId = first;
+  LiveOps().AppStateSender()->RequestLevelStart(again);
+  RunSeconds(2);
   WinStagedMatch();
   const auto isWon = [](std::string_view level) {
     return LiveOps().CurrentEvent()->GetLevel(level)->State == liveops::LiveOpsLevelState::Complete;
   };
-  const std::string first = LiveOps().CurrentEvent()->GetAllLevels()->front().LevelId;
   RunUntil([&] { return isWon(first); });
   RunSeconds(3);
 

@@ -18,6 +18,7 @@ BadServer::BadServer(TestBackend& backend, std::string route, ServerFault fault)
 
 std::optional<engine::HttpReply> BadServer::Answer(const engine::HttpCall& call) {
   if (!base::Contains(call.url, _route)) return _backend.Serve(call);
+  if (_fault == ServerFault::ChangedOnce && !_changed.insert(call.url).second) return _backend.Serve(call);
   ++_spoiledCalls;
   switch (_fault) {
     case ServerFault::Down:
@@ -46,6 +47,13 @@ std::optional<engine::HttpReply> BadServer::Answer(const engine::HttpCall& call)
       reply.body.resize(std::max<std::size_t>(reply.body.size(), 64));
       for (auto& byte : reply.body) byte = static_cast<std::uint8_t>(_dice.NextBits());
       reply.headers.Set("Content-Length", std::to_string(reply.body.size()));
+      return reply;
+    }
+    case ServerFault::ChangedOnce: {
+      engine::HttpReply reply = _backend.Answer(call);
+      const std::size_t size = reply.body.size();
+      const std::size_t from = size / 2 - std::min(size / 2, kChangedBytes / 2);
+      for (std::size_t at = from; at < std::min(size, from + kChangedBytes); ++at) reply.body[at] ^= 0xFF;
       return reply;
     }
   }

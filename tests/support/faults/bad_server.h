@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,13 +10,17 @@
 
 namespace tessaly::test {
 
-enum class ServerFault { Down, Silent, Slow, CutOff, Error500, Empty200, Garbage };
-TESSALY_ENUM_NAMES(ServerFault, Down, Silent, Slow, CutOff, Error500, Empty200, Garbage)
+/// `ChangedOnce`: the first reply to each address whole and of its true length, with `kChangedBytes` bytes in the
+/// middle of its body changed; the replies after it true.
+enum class ServerFault { Down, Silent, Slow, CutOff, Error500, Empty200, Garbage, ChangedOnce };
+TESSALY_ENUM_NAMES(ServerFault, Down, Silent, Slow, CutOff, Error500, Empty200, Garbage, ChangedOnce)
 
 /// Spoils the backend's answers to every address that contains `route`, from after a launch until the application
 /// quits. It must live that long.
 class BadServer {
  public:
+  static constexpr std::size_t kChangedBytes = 256;
+
   BadServer(TestBackend& backend, std::string route, ServerFault fault);
 
   int SpoiledCalls() const { return _spoiledCalls; }
@@ -37,6 +42,8 @@ class BadServer {
   base::Random _dice{1};
   std::vector<SlowReply> _slowReplies;
   int _spoiledCalls = 0;
+  /// The addresses that `ChangedOnce` has answered.
+  std::set<std::string> _changed;
 };
 
 }  // namespace tessaly::test

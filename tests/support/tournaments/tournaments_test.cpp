@@ -77,6 +77,7 @@ void TournamentsTest::Start(bool answerByHand) {
   ui = std::make_shared<RecordingUi>();
   awards = std::make_shared<RecordingAwards>();
   loader = std::make_shared<InstantLoader>();
+  loader->loadsFail = bundleLoadsFail;
   _awardsManager = std::make_shared<awards::AwardsManager>();
   std::shared_ptr<net::IWebRequestProvider> network;
   if (answerByHand) {

@@ -57,18 +57,20 @@ class RecordingAwards final : public ITournamentsAwardsController {
   void ApplyAchievements(const TournamentEvent& tournament) override;
 };
 
-/// Delivers every bundle at once, as a cached one would be.
+/// Delivers every bundle at once, as a cached one would be, or with `loadsFail` one that never loads.
 class InstantLoader final : public ITournamentsResourceLoader {
  public:
   int downloads = 0;
   bool hasBundle = false;
+  bool loadsFail = false;
 
-  void DownloadTournamentResources(const TournamentsResponseData&,
-                                   std::function<void(const std::string&)> onSuccess) override {
+  void DownloadTournamentResources(const TournamentsResponseData&, std::function<void(const std::string&)> onSuccess,
+                                   std::function<void()>) override {
     ++downloads;
     onSuccess("tournaments_default");
   }
-  void LoadBundleData(const std::string&, std::function<void()> onLoaded) override {
+  void LoadBundleData(const std::string&, std::function<void()> onLoaded, std::function<void()> onFailed) override {
+    if (loadsFail) return onFailed();
     hasBundle = true;
     onLoaded();
   }
@@ -134,6 +136,8 @@ class TournamentsTest : public tessaly::test::StorageTest {
   std::shared_ptr<RecordingUi> ui;
   std::shared_ptr<RecordingAwards> awards;
   std::shared_ptr<InstantLoader> loader;
+  /// Whether the loaders of the runs that start from now on fail to load their bundles.
+  bool bundleLoadsFail = false;
   std::shared_ptr<FakeRequests> requests;
 
  private:

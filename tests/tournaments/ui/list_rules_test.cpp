@@ -19,6 +19,45 @@ TEST(EntryReplacementTest, RisingEntrySlidesTheRowsBetweenDownAndLeavesItsOwn) {
   EXPECT_FLOAT_EQ(rising.Shift(3, 50), 0);
 }
 
+// Centring moves the list by whole rows: the row that many places above the centred one comes to the top.
+TEST(RowsGeometryTest, CentringShowsTheRowWholeRowsAboveAtTheTop) {
+  struct Case {
+    const char* name;
+    RowsGeometry rows;
+    int index;
+    int shift;
+    float position;
+    float middle;
+  };
+  // Rows of 100 in a viewport of 450 over 50 rows: two fit above the middle.
+  const RowsGeometry hundreds{.count = 50, .itemHeight = 100, .viewportHeight = 450, .scrollSize = 4550};
+  // The shipped board: rows of 56 from 4 below the content's top, in a viewport of 407 (three above the middle).
+  const RowsGeometry shipped{
+      .count = 50, .itemHeight = 56, .viewportHeight = 407, .firstRowStart = 4, .scrollSize = 4 + 56 * 50 + 16 - 407};
+  const Case cases[] = {
+      {"RowTenOfHundreds", hundreds, 10, 2, 800, -250},
+      {"TheFirstRowsStayAtTheTop", hundreds, 1, 2, 0, -150},
+      {"TheShiftedRowIsTheFirst", hundreds, 2, 2, 0, -250},
+      {"TheLastRowsStopAtTheEnd", hundreds, 49, 2, 4550, -400},
+      {"AnIndexPastTheEndIsTheLastRow", hundreds, 60, 2, 4550, -400},
+      {"AViewportUnderTwoRowsPutsTheRowAtTheTop",
+       {.count = 50, .itemHeight = 100, .viewportHeight = 150, .scrollSize = 4850},
+       10,
+       0,
+       1000,
+       -50},
+      {"ShippedRowTen", shipped, 10, 3, 392, -200},
+      {"ShippedRowTwenty", shipped, 20, 3, 952, -200},
+      {"ShippedRowThirty", shipped, 30, 3, 1512, -200},
+      {"NoRows", {.itemHeight = 56, .viewportHeight = 407}, 3, 3, 0, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.rows.EntriesShiftToCenter(), c.shift) << c.name;
+    EXPECT_FLOAT_EQ(c.rows.CenteredPosition(c.index), c.position) << c.name;
+    EXPECT_FLOAT_EQ(c.rows.CenteredRowMiddle(c.index), c.middle) << c.name;
+  }
+}
+
 LeaderboardViewRows Rows(int count, int player) {
   LeaderboardViewRows rows;
   for (int i = 0; i < count; ++i) {

@@ -54,25 +54,49 @@ BuiltResource BuildResource(const PackageSource& input, std::span<const RecordKi
   return {hasExtension ? path.substr(0, dot) : path, path, base::ToBytes(input.source.Read())};
 }
 
+/// Stops the build at `at` when `board` is not a line of the ladder's levels that may ship.
+game::GeneratedLevelData CheckBoard(const PackageSource& input, const base::Value& board) {
+  if (!board.IsText()) input.source.Fail(LineOf(board.Origin()), "a board is a line of the ladder's levels");
+  std::string fault;
+  auto level = game::LevelParser::TryParseLevel(board.AsText(), fault);
+  if (level) fault = game::LevelParser::FindShippingFault(*level);
+  if (!fault.empty()) input.source.Fail(LineOf(board.Origin()), "the board: " + fault);
+  return std::move(*level);
+}
+
+/// A month's boards ("*_boards.json.yaml", a list of `{key, value}` with a board line as each value) must all read.
+void CheckMonthBoards(const PackageSource& input) {
+  const base::Value boards = input.source.ReadYaml();
+  if (!boards.IsList()) input.source.Fail(LineOf(boards.Origin()), "a month's boards are a list of {key, value}");
+  for (const base::Value& entry : boards.AsList()) {
+    const base::Value* value = entry.IsMap() ? entry.Find("value") : nullptr;
+    if (!value || !entry.Find("key"))
+      input.source.Fail(LineOf(entry.Origin()), "a day's board needs its key and value");
+    CheckBoard(input, *value);
+  }
+}
+
 /// A level record with a "Board" (a line of the ladder's levels) gets its preview "preview/<Id>", drawn from that
-/// board, unless the folder has a picture of that name.
+/// board, unless the folder has a picture of that name. A record without an Id is a board alone, as the events' level
+/// files are, named by their file.
 std::optional<BuiltResource> BuildLevelPreview(const PackageSource& input, const std::vector<BuiltResource>& built) {
   if (!input.path.ends_with(".json.yaml")) return std::nullopt;
+  if (input.path.ends_with("_boards.json.yaml")) {
+    CheckMonthBoards(input);
+    return std::nullopt;
+  }
   const base::Value record = input.source.ReadYaml();
   const base::Value* board = record.IsMap() ? record.Find("Board") : nullptr;
   if (!board) return std::nullopt;
+  const game::GeneratedLevelData level = CheckBoard(input, *board);
   const base::Value* id = record.Find("Id");
-  if (!id || !id->IsText()) input.source.Fail(LineOf(board->Origin()), "a level with a board needs its text Id");
-  if (!board->IsText()) input.source.Fail(LineOf(board->Origin()), "a board is a line of the ladder's levels");
-  std::string fault;
-  const auto level = game::LevelParser::TryParseLevel(board->AsText(), fault);
-  if (level) fault = game::LevelParser::FindShippingFault(*level);
-  if (!fault.empty()) input.source.Fail(LineOf(board->Origin()), "the board: " + fault);
+  if (!id) return std::nullopt;
+  if (!id->IsText()) input.source.Fail(LineOf(id->Origin()), "a level's Id is a text");
   const std::string name = "preview/" + id->AsText();
   if (std::ranges::any_of(built, [&](const BuiltResource& resource) { return resource.name == name; })) {
     return std::nullopt;
   }
-  return PngOf(name, DrawBoardPreview(*level));
+  return PngOf(name, DrawBoardPreview(level));
 }
 
 /// The manifest's folders, the root as "", with the number of files in each, not counting the manifest.

@@ -37,6 +37,8 @@ class LiveOpsBannerTimer final : public engine::Component {
   void StopTimer();
   void HideTimer();
   bool IsRunning() const;
+  /// The plate that the countdown sizes to its text.
+  const base::Ref<engine::Node>& RootRt() const { return _rootRt; }
 
   /// False without a text.
   bool UpdateTexts(base::TimeSpan left);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "base/format.h"
+#include "base/plural_category.h"
 #include "engine/text/outside_text.h"
 #include "presentation/localization/localization_controller.h"
 #include "presentation/localization/providers/additional_text_file_provider.h"
@@ -103,6 +104,16 @@ std::string LiveOpsLocalization::GetTranslationWithFix(std::string_view key) {
 
 std::string LiveOpsLocalization::GetTranslationWithFix(LiveOpsLKeys key) {
   return GetTranslationWithFix(base::EnumName(key));
+}
+
+std::string LiveOpsLocalization::GetCountedTranslationWithFix(std::string_view key, int count) {
+  const auto main = Main();
+  if (main) {
+    const std::string counted =
+        GetTranslationWithFix(std::string(key) + "_" + base::PluralCategory(main->GetActual(), count));
+    if (!counted.empty()) return counted;
+  }
+  return GetTranslationWithFix(key);
 }
 
 std::string LiveOpsLocalization::GetEventTitle(bool withFix) {

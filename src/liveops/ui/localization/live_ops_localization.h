@@ -80,6 +80,9 @@ class LiveOpsLocalization {
   /// Shaped for display in Arabic.
   static std::string GetTranslationWithFix(LiveOpsLKeys key);
   static std::string GetTranslationWithFix(std::string_view key);
+  /// The form of `key` for `count` in the language's grammar, the key with "_one", "_two", "_few", "_many" or
+  /// "_zero" after it, shaped for display; the key itself where the texts have no such form, or for "other".
+  static std::string GetCountedTranslationWithFix(std::string_view key, int count);
   static std::string GetEventTitle(bool withFix);
   static std::string FixArabic(std::string_view text);
   static bool IsArabic();

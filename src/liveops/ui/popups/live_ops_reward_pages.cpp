@@ -7,6 +7,7 @@
 #include "engine/text/label.h"
 #include "liveops/ui/localization/live_ops_localization.h"
 #include "liveops/ui/popups/live_ops_event_resources_manager.h"
+#include "liveops/ui/widgets/live_ops_localized_text.h"
 #include "presentation/labels/localized_text_font.h"
 
 namespace tessaly::liveops {
@@ -29,6 +30,10 @@ void LiveOpsSliderPageRewardCounted::Describe(base::Fields& fields) {
 }
 
 void LiveOpsSliderPageRewardCounted::OnShow() {
+  // The text says as many as the badge: "A hint" for one, "Hints" for more.
+  if (_description) {
+    if (const auto text = _description->GetNode().GetComponent<LiveOpsLocalizedText>()) text->SetCount(RewardItem.Data);
+  }
   if (!_useCounter) return ShowCounter(false);
   SetCounterText(LiveOpsLocalization::FormatCounterWithFix(_isCounterWithPlus, RewardItem.Data));
   ShowCounter(true);

@@ -21,13 +21,19 @@ void LiveOpsLocalizedText::OnDisable() {
   LiveOpsLocalization::LanguageChanged().UnsubscribeAll(this);
 }
 
+void LiveOpsLocalizedText::SetCount(int count) {
+  _count = count;
+  Apply();
+}
+
 void LiveOpsLocalizedText::OnRectSizeChanged() {
   OrderArabicLines();
 }
 
 void LiveOpsLocalizedText::Apply() {
   if (!_label) return;
-  const std::string text = LiveOpsLocalization::GetTranslationWithFix(_key);
+  const std::string text = _count ? LiveOpsLocalization::GetCountedTranslationWithFix(_key, *_count)
+                                  : LiveOpsLocalization::GetTranslationWithFix(_key);
   // The event's pack brings the texts: they are shown as text, not markup.
   _label->SetMarkup(false);
   _label->SetText(text);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -18,6 +19,9 @@ class LiveOpsLocalizedText final : public engine::Component {
  public:
   void Describe(base::Fields& fields) override;
 
+  /// Shows the key's form for `count` from now on, as "A hint" for one and "Hints" for three.
+  void SetCount(int count);
+
  private:
   void OnEnable() override;
   void OnDisable() override;
@@ -27,6 +31,7 @@ class LiveOpsLocalizedText final : public engine::Component {
 
   base::Ref<engine::Label> _label;
   std::string _key;
+  std::optional<int> _count;
   /// The shaped Arabic text before it was broken into lines; empty in other languages.
   std::string _shapedArabic;
 };

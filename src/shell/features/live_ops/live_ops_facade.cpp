@@ -4,7 +4,6 @@
 
 #include "awards/core/awards_manager.h"
 #include "base/errors.h"
-#include "base/json.h"
 #include "core/data/data_provider.h"
 #include "core/di/project_context.h"
 #include "core/json/json_provider.h"
@@ -13,7 +12,6 @@
 #include "core/utils/routine_manager.h"
 #include "engine/canvas/canvas.h"
 #include "engine/scene/template.h"
-#include "game/levels/level_parser.h"
 #include "game/saving/game_profile_manager.h"
 #include "liveops/core/live_ops_controller.h"
 #include "net/http/engine_web_request_provider.h"
@@ -31,6 +29,7 @@
 #include "shell/features/live_ops/live_ops_shell_adapters.h"
 #include "shell/features/live_ops/live_ops_ui_adapter.h"
 #include "shell/modes/game_mode_controller.h"
+#include "shell/modes/level_boards.h"
 #include "shell/modes/strategies/live_ops_game_mode_strategy.h"
 #include "shell/notifications/local_notification_scheduler.h"
 #include "shell/scenes/scene_helper.h"
@@ -80,15 +79,7 @@ void LiveOpsFacade::OpenLiveOpsScreenFromWinScreen() {
 std::optional<game::GeneratedLevelData> LiveOpsFacade::LevelBoard(std::string_view levelId) const {
   const std::optional<std::string> record =
       _liveOpsController ? _liveOpsController->GetLevelString(levelId) : std::nullopt;
-  const std::optional<base::Value> level = record ? base::TryParseJson(*record) : std::nullopt;
-  const base::Value* board = level && level->IsMap() ? level->Find("Board") : nullptr;
-  if (!board || !board->IsText()) return std::nullopt;
-  std::string fault;
-  if (auto parsed = game::LevelParser::TryParseLevel(board->AsText(), fault)) return parsed;
-  // The pack's builder refuses such a board; a pack from elsewhere falls back on the ladder.
-  platform::ZorvaneAnalytics::GameHandledException("liveops", platform::HandledExceptionReason::parse_error,
-                                                   std::string(levelId) + ": " + fault);
-  return std::nullopt;
+  return record ? BoardOfLevelRecord(*record, "liveops", levelId) : std::nullopt;
 }
 
 void LiveOpsFacade::OnInitialize() {

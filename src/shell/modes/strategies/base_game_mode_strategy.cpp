@@ -1,12 +1,16 @@
 #include "shell/modes/strategies/base_game_mode_strategy.h"
 
+#include <cctype>
+
 #include "base/format.h"
 #include "base/numbers.h"
+#include "core/data/data_provider.h"
 #include "core/di/project_context.h"
 #include "game/levels/bot_difficulty_provider.h"
 #include "game/levels/levels_catalog_provider.h"
 #include "game/match/new_match.h"
 #include "game/rules/game_constants.h"
+#include "game/rules/game_mode.h"
 #include "game/rules/new_features_provider.h"
 #include "game/saving/game_profile_manager.h"
 #include "game/saving/match_profile_manager.h"
@@ -30,6 +34,11 @@ std::shared_ptr<IEventsLevelSender> EventsSender() {
   return ProjectContext::GetInstance<IEventsCoreFacade>()->AppStateSender();
 }
 
+/// Where the level that a mode's stored match was begun for is kept, beside the match's own file.
+std::string StoredMatchLevelKey(GameMode mode) {
+  return "SavedMatchLevel_" + game::GameModeExtensions::ToSaveFolderString(mode);
+}
+
 void OpenResultScreen(ui::IWindowsManager& windows, const GameDataPtr& gameData,
                       const game_screen::WinScreenGameInfo& result, base::Action onSubscribe = {}) {
   windows.Open<WinScreenController>(
@@ -43,6 +52,7 @@ BaseGameModeStrategy::BaseGameModeStrategy()
       _matchProfileManager(ProjectContext::GetInstance<game::MatchProfileManager>()),
       _rateUsController(ProjectContext::GetInstance<prompts::RateUsController>()),
       _botRepeatedWordsProvider(ProjectContext::GetInstance<game::BotRepeatedWordsProvider>()),
+      _dataProvider(ProjectContext::GetInstance<core::IDataProvider>()),
       _firstPlayRules(_gameProfileManager) {}
 
 bool BaseGameModeStrategy::LoadNewGame(const IGameData& gameData) {
@@ -66,14 +76,38 @@ bool BaseGameModeStrategy::LoadNewGame(const IGameData& gameData) {
   return true;
 }
 
-void BaseGameModeStrategy::StartMatch(const game::GeneratedLevelData& level, const IGameData& gameData) {
+void BaseGameModeStrategy::StartMatch(const game::GeneratedLevelData& level, const IGameData& gameData,
+                                      std::string_view levelKey) {
   auto bots = game::BotDifficultyProvider::NewLevelProfiles(
       _gameProfileManager->TotalCompletedLevels(), level.PointsEnabled,
       ProjectContext::GetInstance<game::NewFeaturesProvider>()->Enabled());
   game::MatchProfileData match = game::NewMatch(level, _firstPlayRules.GetFirstPlayer(), std::move(bots));
   match.Number = base::SaturatingCast<int>(_gameProfileManager->GetLevelsFinished(gameData.GameMode) + 1.0);
   _matchProfileManager->SaveData(match);
+  if (levelKey.empty()) {
+    _dataProvider->Delete(StoredMatchLevelKey(gameData.GameMode));
+  } else {
+    _dataProvider->SetValue(StoredMatchLevelKey(gameData.GameMode), std::string(levelKey));
+  }
   _botRepeatedWordsProvider->OnNewGameStarted();
+}
+
+std::optional<std::string> BaseGameModeStrategy::StoredMatchLevel(GameMode mode) const {
+  const std::string key = StoredMatchLevelKey(mode);
+  if (!_dataProvider->HasKey(key)) return std::nullopt;
+  return _dataProvider->GetValue<std::string>(key, "");
+}
+
+bool BaseGameModeStrategy::IsStoredBoard(const game::GeneratedLevelData& level) {
+  const auto stored = ProjectContext::GetInstance<game::MatchProfileManager>()->MatchProfileData();
+  if (!stored || stored->Board.size() != level.Level.size()) return false;
+  for (std::size_t i = 0; i < level.Level.size(); ++i) {
+    if (std::tolower(static_cast<int>(stored->Board[i].Character)) !=
+        std::tolower(static_cast<unsigned char>(level.Level[i]))) {
+      return false;
+    }
+  }
+  return true;
 }
 
 void BaseGameModeStrategy::OnLevelStarted(const GameDataPtr& gameData) {
@@ -81,6 +115,7 @@ void BaseGameModeStrategy::OnLevelStarted(const GameDataPtr& gameData) {
 }
 
 void BaseGameModeStrategy::OnLevelCompleted(const GameDataPtr& gameData) {
+  _dataProvider->Delete(StoredMatchLevelKey(gameData->GameMode));
   _gameProfileManager->AddLevelsCompleted(gameData->GameMode, 1);
   _gameProfileManager->AddLevelsFinished(gameData->GameMode, 1);
   _rateUsController->Controller()->RegisterEvent(prompts::RateEventType::Success);
@@ -99,6 +134,7 @@ void BaseGameModeStrategy::OnLevelResultStored(const GameDataPtr& gameData) {
 }
 
 void BaseGameModeStrategy::OnLevelFailed(const GameDataPtr& gameData) {
+  _dataProvider->Delete(StoredMatchLevelKey(gameData->GameMode));
   if (const auto events = EventsSender()) events->AnyLevelLose(gameData->GameMode);
   _gameProfileManager->AddLevelsFinished(gameData->GameMode, 1);
   _rateUsController->Controller()->RegisterEvent(prompts::RateEventType::Failure);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/object.h"
@@ -11,6 +13,10 @@
 #include "prompts/rate_us/rate_us_analytics.h"
 #include "shell/modes/game_data.h"
 #include "shell/modes/win_screen_config.h"
+
+namespace tessaly::core {
+class IDataProvider;
+}
 
 namespace tessaly::game {
 class BotRepeatedWordsProvider;
@@ -36,8 +42,8 @@ class BaseGameModeStrategy : public base::Object {
   using Result = game_screen::WinScreenGameInfo;
   using Widgets = std::vector<base::Ref<ui::AbstractWidgetController>>;
 
-  /// Stores a new match on the player's level of the ladder, which every mode plays. False, with a report, when there
-  /// is no such level.
+  /// Stores a new match on the player's level of the ladder, which every mode plays unless its level has a board of
+  /// its own. False, with a report, when there is no such level.
   virtual bool LoadNewGame(const IGameData& gameData);
   /// Whether the stored, unfinished match is the one that `gameData` asks for.
   virtual bool ContinuesStoredMatch(const IGameData& /*gameData*/) const { return true; }
@@ -72,8 +78,14 @@ class BaseGameModeStrategy : public base::Object {
   /// For a mode whose next level is chosen on a screen of its own.
   static WinScreenConfig ContinueOnly(base::Action onMenu);
 
-  /// Stores a new match on `level`, numbered as the next of the mode.
-  void StartMatch(const game::GeneratedLevelData& level, const IGameData& gameData);
+  /// Stores a new match on `level`, numbered as the next of the mode. `levelKey` names the feature's level that the
+  /// match is begun for, kept beside it until the level ends; empty for a match that belongs to no level of its own.
+  void StartMatch(const game::GeneratedLevelData& level, const IGameData& gameData, std::string_view levelKey = {});
+  /// The `levelKey` of the stored match of `mode`; none when no level was noted beside it, as for a match stored by a
+  /// version that did not note them.
+  std::optional<std::string> StoredMatchLevel(GameMode mode) const;
+  /// Whether the stored match was dealt `level`'s board.
+  static bool IsStoredBoard(const game::GeneratedLevelData& level);
 
   // Of the stored match.
   float Progress() const;
@@ -86,6 +98,7 @@ class BaseGameModeStrategy : public base::Object {
   std::shared_ptr<game::MatchProfileManager> _matchProfileManager;
   std::shared_ptr<prompts::RateUsController> _rateUsController;
   std::shared_ptr<game::BotRepeatedWordsProvider> _botRepeatedWordsProvider;
+  std::shared_ptr<core::IDataProvider> _dataProvider;
   game::FirstPlayRules _firstPlayRules;
 };
 

@@ -2,15 +2,33 @@
 
 #include <utility>
 
+#include "daily_challenge/content/day_boards.h"
+#include "daily_challenge/daily_challenge_controller.h"
+#include "shell/modes/level_boards.h"
 #include "ui/windows/i_windows_manager.h"
 
 namespace tessaly::shell {
 
+using base::DateTime;
 using daily_challenge::PlayClickSource;
 using daily_challenge::ShowCalendarPlacement;
 
 DailyChallengeGameModeStrategy::DailyChallengeGameModeStrategy(std::shared_ptr<IDailyChallengeFacade> facade)
     : _facade(std::move(facade)), _sender(_facade->DailyChallengeAppStateSender()), _screens(_facade->Screens()) {}
+
+bool DailyChallengeGameModeStrategy::LoadNewGame(const IGameData& gameData) {
+  const DateTime day = Date();
+  const base::Ref<daily_challenge::DailyChallengeController> controller = _facade->DailyChallengeController();
+  const std::string boards =
+      controller ? controller->GetResourceString(day, daily_challenge::MonthBoardsResourceName(day.Month(), day.Year()))
+                 : std::string();
+  const std::optional<std::string> line = daily_challenge::DayBoardLine(day, boards);
+  if (const auto board = line ? ReadBoardLine(*line, "dc", day.ToString("dd.MM.yyyy")) : std::nullopt) {
+    StartMatch(*board, gameData);
+    return true;
+  }
+  return BaseGameModeStrategy::LoadNewGame(gameData);
+}
 
 void DailyChallengeGameModeStrategy::OnLevelStarted(const GameDataPtr& gameData) {
   _gameData = std::dynamic_pointer_cast<DailyChallengeGameData>(gameData);

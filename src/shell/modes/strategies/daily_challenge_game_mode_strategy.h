@@ -10,6 +10,10 @@ class DailyChallengeGameModeStrategy final : public BaseGameModeStrategy {
  public:
   explicit DailyChallengeGameModeStrategy(std::shared_ptr<IDailyChallengeFacade> facade);
 
+  /// A day whose month package gives it a board plays that board; any other plays the ladder's. The sender keeps a
+  /// stored match to its own day.
+  bool LoadNewGame(const IGameData& gameData) override;
+
   void OnLevelStarted(const GameDataPtr& gameData) override;
   void OnLevelCompleted(const GameDataPtr& gameData) override;
   void OnLevelFailed(const GameDataPtr& gameData) override;

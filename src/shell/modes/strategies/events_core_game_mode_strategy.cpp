@@ -1,11 +1,47 @@
 #include "shell/modes/strategies/events_core_game_mode_strategy.h"
 
+#include "base/format.h"
+#include "events/processing/public_api/sub_controller_public_api.h"
 #include "shell/constants.h"
+#include "shell/modes/level_boards.h"
 
 namespace tessaly::shell {
 
 EventsCoreGameModeStrategy::EventsCoreGameModeStrategy(std::shared_ptr<IEventsCoreFacade> facade)
     : _facade(std::move(facade)), _appStateSender(_facade->AppStateSender()) {}
+
+namespace {
+
+/// The event's level that a request names, whichever event holds it.
+std::string LevelKey(const events::EventPlayRequest& request) {
+  return base::Format("{0}_{1}", request.EventId, request.LevelId);
+}
+
+}  // namespace
+
+std::optional<game::GeneratedLevelData> EventsCoreGameModeStrategy::LevelBoard(const IGameData& gameData) const {
+  const auto* own = dynamic_cast<const EventsCoreGameData*>(&gameData);
+  const events::EventPlayRequest* request = own ? own->EventPlayRequest.get() : nullptr;
+  const auto api = request && !request->LevelId.empty() ? _facade->PublicApi() : nullptr;
+  const std::optional<std::string> record =
+      api ? api->Levels.GetStringFromLevelPack(*request, request->LevelId) : std::nullopt;
+  return record ? BoardOfLevelRecord(*record, "events", LevelKey(*request)) : std::nullopt;
+}
+
+bool EventsCoreGameModeStrategy::LoadNewGame(const IGameData& gameData) {
+  if (const auto board = LevelBoard(gameData)) {
+    StartMatch(*board, gameData, LevelKey(*dynamic_cast<const EventsCoreGameData&>(gameData).EventPlayRequest));
+    return true;
+  }
+  return BaseGameModeStrategy::LoadNewGame(gameData);
+}
+
+bool EventsCoreGameModeStrategy::ContinuesStoredMatch(const IGameData& gameData) const {
+  if (!LevelBoard(gameData)) return true;
+  const auto level = StoredMatchLevel(gameData.GameMode);
+  // A match stored before levels were noted beside it goes on, as it always did.
+  return !level || *level == LevelKey(*dynamic_cast<const EventsCoreGameData&>(gameData).EventPlayRequest);
+}
 
 bool EventsCoreGameModeStrategy::KeepAndReportProgress(const GameDataPtr& gameData) {
   const auto own = std::dynamic_pointer_cast<EventsCoreGameData>(gameData);

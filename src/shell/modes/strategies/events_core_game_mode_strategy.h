@@ -10,6 +10,11 @@ class EventsCoreGameModeStrategy final : public BaseGameModeStrategy {
  public:
   explicit EventsCoreGameModeStrategy(std::shared_ptr<IEventsCoreFacade> facade);
 
+  /// A level whose event's levels package gives it a board plays that board; any other plays the ladder's.
+  bool LoadNewGame(const IGameData& gameData) override;
+  /// A match begun on another level's board is not continued on this one.
+  bool ContinuesStoredMatch(const IGameData& gameData) const override;
+
   void OnLevelStarted(const GameDataPtr& gameData) override;
   void OnLevelResultStored(const GameDataPtr& gameData) override;
   void OnLevelFailed(const GameDataPtr& gameData) override;
@@ -24,6 +29,8 @@ class EventsCoreGameModeStrategy final : public BaseGameModeStrategy {
  private:
   RateUsPlacement GetPlacement() const override { return RateUsPlacement::core; }
 
+  /// The board of the requested level, from the "Board" of the level's file in its event's levels package.
+  std::optional<game::GeneratedLevelData> LevelBoard(const IGameData& gameData) const;
   /// False for a request of another kind.
   bool KeepAndReportProgress(const GameDataPtr& gameData);
 

@@ -1,10 +1,5 @@
 #include "shell/modes/strategies/live_ops_game_mode_strategy.h"
 
-#include <cctype>
-
-#include "core/di/project_context.h"
-#include "game/saving/match_profile_manager.h"
-
 namespace tessaly::shell {
 
 LiveOpsGameModeStrategy::LiveOpsGameModeStrategy(std::shared_ptr<ILiveOpsFacade> facade) : _facade(std::move(facade)) {}
@@ -18,7 +13,7 @@ bool LiveOpsGameModeStrategy::Keep(const GameDataPtr& gameData) {
 bool LiveOpsGameModeStrategy::LoadNewGame(const IGameData& gameData) {
   const auto* own = dynamic_cast<const LiveOpsGameData*>(&gameData);
   if (const auto board = own ? _facade->LevelBoard(own->LevelId) : std::nullopt) {
-    StartMatch(*board, gameData);
+    StartMatch(*board, gameData, own->LevelId);
     return true;
   }
   return BaseGameModeStrategy::LoadNewGame(gameData);
@@ -28,12 +23,9 @@ bool LiveOpsGameModeStrategy::ContinuesStoredMatch(const IGameData& gameData) co
   const auto* own = dynamic_cast<const LiveOpsGameData*>(&gameData);
   const auto board = own ? _facade->LevelBoard(own->LevelId) : std::nullopt;
   if (!board) return true;
-  const auto stored = core::ProjectContext::GetInstance<game::MatchProfileManager>()->MatchProfileData();
-  if (!stored || stored->Board.size() != board->Level.size()) return false;
-  for (std::size_t i = 0; i < board->Level.size(); ++i) {
-    if (std::tolower(static_cast<int>(stored->Board[i].Character)) != board->Level[i]) return false;
-  }
-  return true;
+  if (const auto level = StoredMatchLevel(gameData.GameMode)) return *level == own->LevelId;
+  // Stored without its level beside it: the board tells.
+  return IsStoredBoard(*board);
 }
 
 void LiveOpsGameModeStrategy::OnLevelStarted(const GameDataPtr& gameData) {

@@ -47,8 +47,19 @@ void TournamentUsersInfoDataList::OnDataUpdated() {
 }
 
 void TournamentUsersInfoDataList::Reload(bool resetScroll) {
-  _listScrollRect->SetDelegate(this);
-  _listScrollRect->ReloadData(resetScroll ? 0 : _listScrollRect->ScrollFactor(_listScrollRect->ScrollPosition(), 0));
+  ui::RecyclingScrollView& scroll = *_listScrollRect;
+  scroll.SetDelegate(this);
+  if (resetScroll) return scroll.ReloadData(0);
+  // Fresh rows come with every reply, also while the player flings the list: they take their places where it
+  // stands, and it moves on as it moved. Stopped there, a fling to the top would end with the first places above
+  // the view; put back inside its edge and left with the speed of its bounce, it would coast on past the edge.
+  engine::Node& content = *scroll.Content();
+  const engine::Vec2 at = content.AnchoredPosition();
+  const engine::Vec2 velocity = scroll.Velocity();
+  scroll.ReloadData(scroll.ScrollFactor(scroll.ScrollPosition(), 0));
+  content.SetAnchoredPosition(at);
+  scroll.RefreshCells();
+  scroll.SetVelocity(velocity);
 }
 
 void TournamentUsersInfoDataList::SetAnimating(bool animating) {
@@ -71,8 +82,17 @@ void TournamentUsersInfoDataList::ForceScrollToIndexCentered(int index) {
   _listScrollRect->SetScrollPosition(CenteredPosition(index));
 }
 
+RowsGeometry TournamentUsersInfoDataList::Geometry() const {
+  const ui::RecyclingScrollView& scroll = *_listScrollRect;
+  return {.count = Count(),
+          .itemHeight = _itemHeight,
+          .viewportHeight = scroll.ViewportSize(),
+          .firstRowStart = Count() > 0 ? scroll.CellStart(0) : 0,
+          .scrollSize = scroll.ScrollSize()};
+}
+
 float TournamentUsersInfoDataList::CenteredPosition(int index) const {
-  return _listScrollRect->ScrollPositionFor(index, 0.5f, 0.5f);
+  return Geometry().CenteredPosition(index);
 }
 
 engine::Tween TournamentUsersInfoDataList::AnimateScrollToIndex(int index, float seconds) {
@@ -125,7 +145,7 @@ base::Ref<LeaderboardPlayerEntryView> TournamentUsersInfoDataList::CreateCopyOfE
 }
 
 float TournamentUsersInfoDataList::GetAnchoredPositionForIndexCentered(int index) const {
-  return CenteredPosition(index) - _listScrollRect->CellStart(index) - _itemHeight / 2;
+  return Geometry().CenteredRowMiddle(index);
 }
 
 void TournamentUsersInfoDataList::EnableEntryAtIndex(int index, bool isEnabled) {

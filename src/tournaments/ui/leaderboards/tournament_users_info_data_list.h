@@ -38,7 +38,7 @@ class TournamentUsersInfoDataList final : public engine::Component, public ui::I
   /// The rows in list order, which the caller may reorder; `OnDataUpdated` shows the change.
   LeaderboardViewRows& Data() { return _data; }
   const LeaderboardViewRows& Data() const { return _data; }
-  /// Shows new rows, from the top with `resetScroll`, else where the list stands.
+  /// Shows new rows, from the top with `resetScroll`, else where the list stands, without stopping its movement.
   void SetData(LeaderboardViewRows data, bool resetScroll);
   void OnDataUpdated();
   int Count() const { return static_cast<int>(_data.size()); }
@@ -52,15 +52,18 @@ class TournamentUsersInfoDataList final : public engine::Component, public ui::I
   ui::RecyclingScrollView& Scroll() const { return *_listScrollRect; }
 
   void StopScroll();
-  /// Row `index` at the viewport's top, or in its middle, as far as the content allows.
+  /// Row `index` at the viewport's top, or near its middle by whole rows (`RowsGeometry::CenteredPosition`), as far as
+  /// the content allows.
   void ForceScrollToIndex(int index);
   void ForceScrollToIndexCentered(int index);
   engine::Tween AnimateScrollToIndex(int index, float seconds);
   engine::Tween AnimateScrollToIndexCentered(int index, float seconds);
   /// The list does not yet stand within a thousandth of its length of centring `index`.
   bool CanAnimateScrollToIndexCentered(int index) const;
-  /// Where the list stands with row `index` in the middle.
+  /// Where the list stands when centred on row `index`.
   float CenteredPosition(int index) const;
+  /// The rows as the list lays them out now.
+  RowsGeometry Geometry() const;
 
   /// The rows between `indexFrom` and `indexTo` slide one slot towards `indexFrom` while the list scrolls to centre
   /// `indexTo`; an empty tween for an index outside the rows. The row at `indexFrom` itself stays: the caller hides it

@@ -1,0 +1,242 @@
+#include <gmock/gmock.h>
+
+#include <cctype>
+
+#include "backend/served_files.h"
+#include "base/files.h"
+#include "base/format.h"
+#include "base/json.h"
+#include "daily_challenge/content/day_boards.h"
+#include "daily_challenge/daily_challenge_controller.h"
+#include "events/processing/public_api/sub_controller_public_api.h"
+#include "game/levels/levels_catalog_provider.h"
+#include "game/saving/game_profile_manager.h"
+#include "game/saving/match_profile_manager.h"
+#include "liveops/core/live_ops_controller.h"
+#include "liveops/core/live_ops_host.h"
+#include "liveops/model/live_ops_event.h"
+#include "preparation_event/analytics/preparation_event_identity.h"
+#include "preparation_event/event/preparation_event.h"
+#include "shell/features/i_daily_challenge_facade.h"
+#include "shell/features/i_events_core_facade.h"
+#include "shell/features/i_live_ops_facade.h"
+#include "shell/modes/level_boards.h"
+#include "storage/zvr/zvr_content.h"
+#include "storage/zvr/zvr_package_parser.h"
+#include "storage/zvr/zvr_package_writer.h"
+#include "support/app/live_ops_journey.h"
+#include "support/app/preparation_journey.h"
+
+namespace tessaly::test {
+namespace {
+
+using base::DateTime;
+using game::GameMode;
+
+enum class Feature { Daily, Map, Square };
+
+struct BoardsCase {
+  Feature feature;
+  /// Served as content was before levels had boards: with no board in them.
+  bool withoutBoards;
+};
+
+std::string PrintTo(const BoardsCase& each) {
+  const char* names[] = {"Daily", "Map", "Square"};
+  return std::string(names[static_cast<int>(each.feature)]) + (each.withoutBoards ? "WithoutBoards" : "");
+}
+
+/// `package` as it was before levels had boards: without the months' boards, and each level record without its own.
+base::Bytes WithoutBoards(const base::Bytes& package) {
+  storage::ZVRPackageParser parser;
+  EXPECT_TRUE(parser.Initialize(package));
+  const auto manifestBytes = parser.ResourceBytes(storage::ZvrContentData::kResourceName);
+  auto manifest = base::FromValue<storage::ZvrContentData>(base::ParseJson(base::AsText(manifestBytes.value())));
+  std::erase_if(manifest.resources, [](const auto& resource) { return resource.name.ends_with("_boards"); });
+  std::vector<storage::ZvrResource> resources{
+      {storage::ZvrContentData::kResourceName, base::ToBytes(base::ToJson(base::ToValue(manifest)))}};
+  for (const auto& resource : manifest.resources) {
+    if (resource.name == storage::ZvrContentData::kResourceName) continue;
+    base::Bytes bytes = parser.ResourceBytes(resource.name).value();
+    if (resource.path.ends_with(".json")) {
+      base::Value record = base::ParseJson(base::AsText(bytes));
+      if (record.IsMap() && std::erase_if(record.AsMap(), [](const auto& field) { return field.first == "Board"; })) {
+        bytes = base::ToBytes(base::ToJson(record));
+      }
+    }
+    resources.push_back({resource.name, std::move(bytes)});
+  }
+  return storage::WriteZvrPackage(resources, manifest.compress, manifest.categories);
+}
+
+/// Three levels of each feature, from a fresh data folder, on a day when all three features run.
+class FeatureBoards : public PreparationJourney, public testing::WithParamInterface<BoardsCase> {
+ public:
+  static std::string StoredBoard() {
+    std::string letters;
+    for (const game::CellData& cell : Service<game::MatchProfileManager>().MatchProfileData()->Board) {
+      letters += static_cast<char>(std::tolower(static_cast<int>(cell.Character)));
+    }
+    return letters;
+  }
+  /// The board that the ladder deals the player now.
+  static std::string LadderBoard() {
+    auto& levels = Service<game::LevelsCatalogProvider>();
+    return levels
+        .GetLevel(GameMode::Default, levels.ActiveBalanceId(), Service<game::GameProfileManager>().DefaultModeLevelId())
+        ->Level;
+  }
+
+  void Boot() {
+    Clock().SetWall(std::chrono::system_clock::time_point(
+        std::chrono::seconds(DateTime::Parse("2025-06-20T12:00:00")->ToUnixSeconds())));
+    if (GetParam().withoutBoards) ServeWithoutBoards();
+    switch (GetParam().feature) {
+      case Feature::Daily:
+        BootToMenu(12);
+        RunUntil([] { return !Daily().GetResourceString(kDays[0], "dc06_2025").empty(); }, 60);
+        break;
+      case Feature::Map:
+        BootToMenu();
+        RunUntil([] { return Map().CurrentEvent() && Map().CurrentEvent()->CanShowFullUi(); }, 60);
+        ASSERT_EQ(Map().CurrentEvent()->EventType(), liveops::LiveOpsEventType::map);
+        break;
+      case Feature::Square:
+        BootWithBalance();
+        break;
+    }
+  }
+
+  /// Asks for the feature's level `n` (from 0) as its screen does, and gives the board that its package holds for it.
+  std::optional<std::string> Start(int n) {
+    std::optional<game::GeneratedLevelData> board;
+    switch (GetParam().feature) {
+      case Feature::Daily: {
+        const auto line =
+            daily_challenge::DayBoardLine(kDays[n], Daily().GetResourceString(kDays[n], "dc06_2025_boards"));
+        if (line) board = game::GeneratedLevelData::FromCsv(*line);
+        Service<shell::IDailyChallengeFacade>().DailyChallengeAppStateSender()->RequestLevelStart(
+            kDays[n], 0, daily_challenge::PlayClickSource::calendar, false);
+        break;
+      }
+      case Feature::Map: {
+        const std::string id = base::Format("m{0:00}", n + 1);
+        board = Service<shell::ILiveOpsFacade>().LevelBoard(id);
+        auto request = std::make_shared<liveops::PlayRequestData>();
+        request->LevelId = id;
+        Map().AppStateSender()->RequestLevelStart(request);
+        break;
+      }
+      case Feature::Square: {
+        // The festival's levels follow one another: the one before is won.
+        if (n > 0) WinLevels(1);
+        EXPECT_EQ(Event()->CurrentLevelIndex(), n);
+        const std::string id = base::Format("holiday_{0:00}", n + 1);
+        const auto record = Service<shell::IEventsCoreFacade>().PublicApi()->Levels.GetStringFromLevelPack(
+            preparation_event::kEventTypeId, Event()->EventId(), id);
+        board = shell::BoardOfLevelRecord(record.value_or(""), "test", id);
+        Event()->LevelsStrategy().RequestLevel(std::nullopt);
+        break;
+      }
+    }
+    RunSeconds(2);
+    AwaitScreen("game_screen");
+    if (!board) return std::nullopt;
+    return board->Level;
+  }
+
+  /// The last level asked for once more.
+  void StartAgain() {
+    if (GetParam().feature != Feature::Square) {
+      Start(2);
+      return;
+    }
+    Event()->LevelsStrategy().RequestLevel(std::nullopt);
+    RunSeconds(2);
+    AwaitScreen("game_screen");
+  }
+  static GameMode ModeOf(Feature feature) {
+    return feature == Feature::Daily ? GameMode::DailyChallenge
+           : feature == Feature::Map ? GameMode::LiveOps
+                                     : GameMode::EventsCoreBase;
+  }
+
+ private:
+  static daily_challenge::DailyChallengeController& Daily() {
+    return *Service<shell::IDailyChallengeFacade>().DailyChallengeController();
+  }
+  static liveops::LiveOpsController& Map() { return LiveOpsJourney::Controller(); }
+
+  void ServeWithoutBoards() {
+    const auto [folder, name] = [&]() -> std::pair<std::string, std::string> {
+      switch (GetParam().feature) {
+        case Feature::Daily:
+          return {"dc/packages", "6_2025.zvr"};
+        case Feature::Map:
+          return {"liveops", "map_levels.zvr"};
+        case Feature::Square:
+          break;
+      }
+      for (const auto& file : backend::ListServedFiles(Backend().Server().GetSite(), "events/packages")) {
+        if (file.name.find("_levels.") != std::string::npos) return {"events/packages", file.name};
+      }
+      return {};
+    }();
+    const auto built = Backend().Server().GetSite().ReadServedFile(folder, name);
+    ASSERT_TRUE(built) << folder << "/" << name;
+    base::ReplaceFile(Backend().DataFolder() / folder / name, WithoutBoards(*built));
+  }
+
+ public:
+  inline static const DateTime kDays[] = {{2025, 6, 20}, {2025, 6, 19}, {2025, 6, 18}};
+};
+
+TEST_P(FeatureBoards, EachLevelDealsTheBoardOfItsPackageAndAPackageWithoutBoardsTheLadders) {
+  Boot();
+  const std::string ladder = LadderBoard();
+  const int ladderLevel = Service<game::GameProfileManager>().DefaultModeLevelId();
+  std::vector<std::string> dealt;
+  for (int n = 0; n < 3; ++n) {
+    SCOPED_TRACE(n);
+    const std::optional<std::string> own = Start(n);
+    dealt.push_back(StoredBoard());
+    if (GetParam().withoutBoards) {
+      EXPECT_FALSE(own) << "the served package holds no board";
+      EXPECT_EQ(dealt.back(), ladder) << "the level plays the ladder's board, as it always did";
+    } else {
+      ASSERT_TRUE(own) << "the shipped package holds the level's board";
+      EXPECT_EQ(dealt.back(), *own);
+      EXPECT_NE(dealt.back(), ladder);
+    }
+  }
+  if (!GetParam().withoutBoards) {
+    EXPECT_NE(dealt[0], dealt[1]);
+    EXPECT_NE(dealt[1], dealt[2]);
+    EXPECT_NE(dealt[0], dealt[2]);
+  }
+
+  // Left unfinished, the last level's match is continued when that level is asked for again.
+  Service<game::MatchProfileManager>().MatchProfileData()->Round = 3;
+  Service<game::MatchProfileManager>().SaveData(*Service<game::MatchProfileManager>().MatchProfileData());
+  StartAgain();
+  EXPECT_EQ(Service<game::MatchProfileManager>().MatchProfileData()->Round, 3);
+  EXPECT_EQ(StoredBoard(), dealt[2]);
+
+  // Won, the level leaves the ladder where it was.
+  StageLastMove(game_screen::WinStatus::Win);
+  StartAgain();
+  WaitForPlayerTurn();
+  PlayWord(kLastWord);
+  RunUntil([] { return !ActiveScreen().empty() && ActiveScreen() != "game_screen"; });
+  EXPECT_EQ(Service<game::GameProfileManager>().GetLevelsCompleted(ModeOf(GetParam().feature)), 1);
+  EXPECT_EQ(Service<game::GameProfileManager>().DefaultModeLevelId(), ladderLevel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Journeys, FeatureBoards,
+                         testing::Values(BoardsCase{Feature::Daily, false}, BoardsCase{Feature::Map, false},
+                                         BoardsCase{Feature::Square, false}, BoardsCase{Feature::Daily, true},
+                                         BoardsCase{Feature::Map, true}, BoardsCase{Feature::Square, true}),
+                         [](const auto& info) { return PrintTo(info.param); });
+
+}  // namespace
+}  // namespace tessaly::test
