@@ -19,8 +19,8 @@ struct TextLayout;
 ///
 /// In data: `text`, `font`, `size` (17), `bold`, `color` (dark ink), `alignment` (Center), `wrap` (true), `overflow`,
 /// `margins`, `characterSpacing`, `lineSpacing`, `rightToLeft`, `autoSize`, `minSize` (10), `maxSize` (the size),
-/// `markup` (true) and `sprites`. The tags are listed in `markup.h`. Text from outside is shown with `markup: false`, and
-/// any text is laid out only up to `kMostTextCharacters`.
+/// `markup` (true) and `sprites`. The tags are listed in `markup.h`. Text from outside is shown with `markup: false`,
+/// and any text is laid out only up to `kMostTextCharacters`.
 class TextGraphic : public Graphic, public ILayoutElement {
  public:
   static constexpr float kUnbounded = std::numeric_limits<float>::infinity();

@@ -17,7 +17,9 @@ TEST(OutsideText, DropsWhatCouldHideOrTurnTheLineAndKeepsTagsAsText) {
       {"\u202Eevil\u202C name", "evil name"},
       {"\u2066a\u2069\u200Fb\u200E\u061Cc", "abc"},
       {"zero\u200Bwidth\u2060join\uFEFF", "zerowidthjoin"},
-      {"nul\0and\x07" "bell\x1B[31m"s, "nulandbell[31m"},
+      {"nul\0and\x07"
+       "bell\x1B[31m"s,
+       "nulandbell[31m"},
       {"two\nlines\r\nand\ttab\u2028sep", "two lines and tab sep"},
       {"  \u00A0 spaced   out \n", "spaced out"},
       {"fox \U0001F98A and Zoë, محمد", "fox \U0001F98A and Zoë, محمد"},
