@@ -1,8 +1,12 @@
 #include <cmath>
+#include <functional>
+
+#include "backend/protocols/tournaments/tournament_schedule.h"
 
 #include "support/app/tournaments_journey.h"
 #include "support/engine/scene_queries.h"
 #include "support/measurement.h"
+#include "support/program.h"
 #include "support/screen.h"
 #include "support/tournaments/tournaments_test.h"
 #include "tournaments/tournament_event.h"
@@ -41,12 +45,14 @@ class Boards : public Running<test::TournamentsJourney> {
 
   static tournaments::LeaderboardView& Board() { return test::FindComponent<tournaments::LeaderboardView>("board_0"); }
 
-  /// A board of `count` places, the player on the middle one.
-  static tournaments::LeaderboardData MadeBoard(int count) {
+  /// A board of `count` places, the player on the middle one, each rival named by `name`.
+  static tournaments::LeaderboardData MadeBoard(
+      int count,
+      const std::function<std::string(int)>& name = [](int place) { return "Rival " + std::to_string(place); }) {
     tournaments::LeaderboardData board{.type = tournaments::LeaderboardType::total_score};
     for (int place = 0; place < count; ++place) {
       auto row = std::make_shared<tournaments::TournamentsResponseTournamentLeaderboardData>();
-      row->U = place == count / 2 ? "" : "Rival " + std::to_string(place);
+      row->U = place == count / 2 ? "" : name(place);
       row->P = place == count / 2;
       row->Ts = count - place;
       board.data.emplace_back(std::move(row), false);
@@ -87,6 +93,26 @@ MEASUREMENT(ScrollingTheLeaderboard) {
   Report("scrolling a leaderboard of 1,000 places: CPU a frame before GL", Ms(thousand.Median()),
          AtMostTimes(1.2, "the served board", Ms(few.Median())));
   Report("scrolling a leaderboard of 1,000 places: 99th percentile", Ms(thousand.Percentile(99)), AtMost(Ms(2)));
+}
+
+// Rivals named with 10,000 characters of tags, overrides, emoji and NUL bytes, beside rivals of ordinary names: the
+// slowest of the first frames that show each board, in the same run.
+MEASUREMENT(LeaderboardOfHostileNames) {
+  Boards app;
+  PlanWithoutDrawing();
+  tournaments::LeaderboardView& board = Boards::Board();
+  const auto firstFrames = [&](const tournaments::LeaderboardData& data) {
+    board.Init({}, -1, 500, data, false);
+    Samples times;
+    for (int frame = 0; frame < 3; ++frame) times.Add(CpuTimeOf([&] { app.RunFrames(1); }));
+    return times.Most();
+  };
+  const double ordinary = firstFrames(Boards::MadeBoard(1000));
+  const std::string hostile = backend::tournaments_schedule::HostileName();
+  const double worst = firstFrames(Boards::MadeBoard(1000, [&](int) { return hostile; }));
+  Report("a board of 1,000 names of 10,000 characters of tags: CPU of its first frame", Ms(worst), AtMost(Ms(33)));
+  Report("  beside the same board of ordinary names", Ms(worst), AtMostTimes(2, "ordinary names", Ms(ordinary)));
+  Report("  the most memory of the run", MiB(PeakMiB()), AtMost(MiB(300)));
 }
 
 // The player's row flies a hundred places up a board of 1,000 while the rows between slide and the score counts.

@@ -107,6 +107,14 @@ double OwnResidentMiB(pid_t process) {
   throw base::IoError("cannot read the memory of a process");
 }
 
+double PeakMiB() {
+  std::ifstream status("/proc/self/status");
+  for (std::string field; status >> field;) {
+    if (double kibibytes = 0; field == "VmHWM:" && status >> kibibytes) return kibibytes / 1024;
+  }
+  throw base::IoError("cannot read the memory of the process");
+}
+
 double HeapMiB() {
   const struct mallinfo2 heap = mallinfo2();
   return static_cast<double>(heap.uordblks + heap.hblkhd) / kMebibyte;

@@ -49,6 +49,8 @@ double ResidentMiB(pid_t process);
 /// grows. Unlike the pages of its libraries, which the kernel drops when the machine runs short of memory and reads
 /// again when next they run, these move only with what the process allocates.
 double OwnResidentMiB(pid_t process);
+/// The most that this process has held resident since it started.
+double PeakMiB();
 /// What this process has allocated and not freed.
 double HeapMiB();
 

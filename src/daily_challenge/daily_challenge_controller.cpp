@@ -330,6 +330,10 @@ std::string DailyChallengeController::GetResourceString(base::DateTime date, std
   return _isInitialized ? _resourceManager->GetResourceString(date, assetName) : std::string();
 }
 
+std::optional<std::string> DailyChallengeController::LevelTitle(base::DateTime date) const {
+  return _isInitialized ? _resourceManager->LevelTitle(date) : std::nullopt;
+}
+
 std::optional<base::Bytes> DailyChallengeController::GetResourceBytes(base::DateTime date,
                                                                       std::string_view assetName) const {
   return _isInitialized ? _resourceManager->GetResourceBytes(date, assetName) : std::nullopt;

@@ -80,6 +80,8 @@ class DailyChallengeController final : public engine::Component {
   /// A named resource of the month's package; empty before `Initialize`.
   std::string GetResourceString(base::DateTime date, std::string_view assetName) const;
   std::optional<base::Bytes> GetResourceBytes(base::DateTime date, std::string_view assetName) const;
+  /// The title of the day's level from its month's package, if it has one that reads.
+  std::optional<std::string> LevelTitle(base::DateTime date) const;
   void ForceUpdateContentForMonth(base::DateTime date);
   static void ClearCacheManagerData(core::IDataProvider& dataProvider);
   void ShowTutorialWindowForDebug(int currentPage = 0);

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "awards/core/awards_manager.h"
+#include "base/files.h"
+#include "base/unicode.h"
 #include "daily_challenge/calendar/calendar_window.h"
 #include "daily_challenge/calendar/month_page.h"
 #include "daily_challenge/content/daily_challenge_cache_manager.h"
@@ -16,9 +18,11 @@
 #include "engine/device/player_settings.h"
 #include "engine/drawing/image.h"
 #include "engine/text/label.h"
+#include "engine/text/outside_text.h"
 #include "engine/widgets/button.h"
 #include "shell/features/i_daily_challenge_facade.h"
 #include "shell/modes/game_mode_controller.h"
+#include "storage/zvr/zvr_package_writer.h"
 #include "support/app/journey_test.h"
 #include "support/game_screen/match_player.h"
 #include "ui/windows/windows_manager.h"
@@ -247,6 +251,43 @@ TEST_F(DailyChallengeJourney, BackDuringTheWinScreensExitStillReachesTheCalendar
   PressBack();
   RunUntil([] { return IsShown("dc_calendar"); });
   EXPECT_FALSE(IsShown("game_screen"));
+}
+
+// A month whose package holds a title of 10 MB behind tags, and a title with a lone surrogate, is kept. Today's huge
+// title is drawn as plain text, cut to the bar between the back and settings buttons; the day whose title does not read
+// has its own, and the day before keeps the package's.
+TEST_F(DailyChallengeJourney, AHugeTitleIsCutToTheBarAndATitleThatDoesNotReadFallsBackAlone) {
+  const std::string titles = R"([{"key":"29.05.2024","value":"Kept"},{"key":"30.05.2024","value":"\ud800"},)"
+                             R"({"key":"31.05.2024","value":"<size=500><color=red>)" +
+                             std::string(10'000'000, 'w') + R"("}])";
+  const base::Path served = Backend().DataFolder() / "dc/packages/5_2024.zvr";
+  std::filesystem::create_directories(served.parent_path());
+  base::WriteFile(served, storage::WriteZvrPackage({{"dc05_2024", base::ToBytes(std::string_view(titles))}}, true));
+  BootOn("2024-05-31T14:00:00");
+  RunSeconds(1);
+  TapStart("dc_banner/daily");
+  AwaitScreen("game_screen", 30);
+  RunFrames(3);
+
+  const auto& title = FindComponent<engine::Label>("navigation/title");
+  EXPECT_FALSE(title.HasMarkup());
+  const std::u32string shown = title.VisibleCharacters();
+  EXPECT_TRUE(shown.starts_with(U"<size=500><color=red>www")) << "the tags are text";
+  EXPECT_TRUE(shown.ends_with(U"w\u2026"));
+  ASSERT_EQ(title.Lines().size(), 1u);
+  EXPECT_LE(title.Lines()[0].width, title.LineRoom() + 0.01f);
+  EXPECT_GE(title.FittedFontSize(), title.MinFontSize());
+  const auto edges = [](std::string_view path) {
+    const auto corners = FindNode(path).WorldCorners();
+    return std::pair{corners[0].x, corners[2].x};
+  };
+  EXPECT_GE(edges("navigation/title").first, edges("navigation/back").second);
+  EXPECT_LE(edges("navigation/title").second, edges("navigation/actions/settings").first);
+
+  EXPECT_EQ(Module().LevelTitle(DateTime(2024, 5, 29)), "Kept");
+  EXPECT_EQ(Module().LevelTitle(DateTime(2024, 5, 30)), std::nullopt);
+  EXPECT_EQ(base::CharacterCount(Service<shell::GameModeController>().GetLevelTitle()), engine::kMostOutsideCharacters)
+      << "cut as it was read";
 }
 
 TEST_F(DailyChallengeJourney, TheBannerStartsTodaysLevelWithThePackagesTitle) {

@@ -371,6 +371,64 @@ TEST_F(TournamentsJourneys, TheRowsSetHighlightedPlacesBoldAndEndEachNameBeforeI
   EXPECT_TRUE(sawPlain) << "the player's neighbours are not highlighted";
 }
 
+// Rivals who name themselves with 10,000 characters of tags, right-to-left overrides, emoji and NUL bytes: each name
+// shows as plain text, without the characters that would turn or hide it, cut with "..." before its score, and no
+// higher than its row, on the board and on the result screen's small board, in English and in Arabic.
+TEST_F(TournamentsJourneys, HostileNamesShowAsPlainTextCutBeforeTheScoreWithinTheirRows) {
+  std::filesystem::create_directories(Backend().DataFolder() / "tournaments");
+  base::WriteFile(Backend().DataFolder() / "tournaments" / "failures.txt", "/tournaments/2.0 hostile_names\n");
+  BootToTournaments();
+  Qualify();
+  OpenBoardAfterQualifying();
+  const auto checkRows = [](const std::vector<base::Ref<tournaments::LeaderboardPlayerEntryView>>& rows,
+                            const std::string& where, bool isMirrored) {
+    int rivals = 0;
+    for (const auto& row : rows) {
+      const auto& name = row->GetNode().Find("name")->GetComponent<engine::PlainText>();
+      const auto& score = row->GetNode().Find("score")->GetComponent<engine::Label>();
+      const std::string place = where + ", place " + row->RankText();
+      EXPECT_FALSE(name->HasMarkup()) << place;
+      EXPECT_LE(name->PreferredHeight(), row->GetNode().LocalRect().height) << place;
+      EXPECT_LE(name->PreferredWidth(), name->GetNode().LocalRect().width + 0.5f) << place;
+      EXPECT_FALSE(name->IsTruncated()) << place << ": the row's own cut leaves nothing to the label's";
+      if (!isMirrored) {
+        EXPECT_LE(name->GetNode().WorldCorners()[2].x,
+                  score->GetNode().WorldCorners()[2].x - score->PreferredWidth() * score->GetNode().WorldScale().x)
+            << place;
+      }
+      if (row->ShowsPlayerHighlight()) continue;
+      ++rivals;
+      const std::u32string shown = name->VisibleCharacters();
+      EXPECT_NE(shown.find(U"<size=500>"), std::u32string::npos) << place << ": the tags are text";
+      EXPECT_EQ(shown.find(U'\u202E'), std::u32string::npos) << place;
+      EXPECT_EQ(shown.find(U'\0'), std::u32string::npos) << place;
+      EXPECT_NE(shown.find(U"..."), std::u32string::npos) << place;
+    }
+    EXPECT_GE(rivals, 2) << where;
+  };
+  for (const char* language : {"en", "ar"}) {
+    Service<presentation::ILocalizationController>().SetLanguage(language);
+    RunFrames(2);
+    checkRows(RowsOf(0), std::string("board in ") + language, language == std::string("ar"));
+  }
+  Service<presentation::ILocalizationController>().SetLanguage("en");
+  EscapeAndAwait("main_screen");
+
+  FinishLevel(game_screen::WinStatus::Win);
+  RunSeconds(2);
+  auto& widget = FindComponent<tournaments::TournamentsWidgetController>("widget");
+  widget.SetWidgetConfiguration(/*isNewWidget=*/true, /*playAnimation=*/false,
+                                tournaments::LeaderboardType::total_score);
+  RunFrames(2);
+  ASSERT_TRUE(IsShown("board/list"));
+  std::vector<base::Ref<tournaments::LeaderboardPlayerEntryView>> small;
+  for (const auto& row :
+       FindNode("board/list/mask/content").GetComponentsInChildren<tournaments::LeaderboardPlayerEntryView>()) {
+    if (row->GetNode().IsActiveInHierarchy()) small.push_back(row);
+  }
+  checkRows(small, "small board", false);
+}
+
 /// A host's avatars: a view that notes what it is given, and pictures that arrive when the test says.
 class RecordingAvatarView final : public tournaments::PlayerAvatarView {
  public:

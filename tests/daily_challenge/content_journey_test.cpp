@@ -176,11 +176,15 @@ TEST_F(ContentJourneyTest, ANewVersionWaitsBesideItsMonthUntilTheNextRun) {
   const std::string old = Module().GetResourceString(DateTime(2024, 4, 1), "dc04_2024");
   EXPECT_NE(old, "");
   EXPECT_NE(old, titles);
+  const std::optional<std::string> oldTitle = Module().LevelTitle(DateTime(2024, 4, 1));
+  EXPECT_NE(oldTitle, "New Dawn");
 
   Module().ResourceManager()->DownloadContent();
   Settle();
   EXPECT_TRUE(Module().CacheManager()->Data().PacksToUpdates.empty());
   EXPECT_EQ(Module().GetResourceString(DateTime(2024, 4, 1), "dc04_2024"), titles);
+  // The titles read once for the old file are read again from the new one.
+  EXPECT_EQ(Module().LevelTitle(DateTime(2024, 4, 1)), "New Dawn");
   EXPECT_TRUE(TakePackageCalls().empty());
 }
 

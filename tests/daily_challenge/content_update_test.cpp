@@ -95,7 +95,10 @@ TEST_F(ContentUpdateTest, APackageThatDoesNotOpenOrLacksItsTitlesIsReportedAndNo
   base::CreateFolders(backend.DataFolder() / "dc");
   base::WriteFile(backend.DataFolder() / "dc" / "april.zvr",
                   storage::WriteZvrPackage({{"dc04_2024", base::ToBytes(std::string_view("[]"))}}, true));
-  for (const char* failure : {"garbage", "status 200 body-file april.zvr"}) {
+  // Its titles cut short, as no content builder writes them.
+  base::WriteFile(backend.DataFolder() / "dc" / "cut.zvr",
+                  storage::WriteZvrPackage({{"dc05_2024", base::ToBytes(std::string_view(R"([{"key":)"))}}, true));
+  for (const char* failure : {"garbage", "status 200 body-file april.zvr", "status 200 body-file cut.zvr"}) {
     SetFailures("/dc-cdn/a/5_2024* " + std::string(failure) + "\n/dc-cdn/b/5_2024* " + failure + "\n");
     test::ClearAnalyticsEvents();
     base::RemoveFolder(DailyChallengeCacheManager::SavePath());
@@ -114,6 +117,25 @@ TEST_F(ContentUpdateTest, APackageThatDoesNotOpenOrLacksItsTitlesIsReportedAndNo
     ASSERT_EQ(reports.size(), 1u) << failure;
     EXPECT_EQ(reports[0]["message"].substr(0, 2), "5:") << failure;
   }
+}
+
+TEST_F(ContentUpdateTest, HugeTitlesAreCutAndATitleThatDoesNotReadLeavesTheOthers) {
+  // One title of 10 MB and one with a lone surrogate, in a package of a few kilobytes.
+  const std::string titles = R"([{"key":"29.05.2024","value":"Kept"},{"key":"30.05.2024","value":")" +
+                             std::string(10'000'000, 'w') + R"("},{"key":"31.05.2024","value":"\ud800"}])";
+  base::CreateFolders(backend.DataFolder() / "dc");
+  base::WriteFile(backend.DataFolder() / "dc" / "huge.zvr",
+                  storage::WriteZvrPackage({{"dc05_2024", base::ToBytes(std::string_view(titles))}}, true));
+  SetFailures("/dc-cdn/a/5_2024* status 200 body-file huge.zvr\n");
+  Start();
+  Settle();
+  ASSERT_TRUE(Module().CacheManager()->IsPackExist("5_2024"));
+  EXPECT_EQ(Module().LevelTitle(DateTime(2024, 5, 29)), "Kept");
+  const std::optional<std::string> huge = Module().LevelTitle(DateTime(2024, 5, 30));
+  ASSERT_TRUE(huge);
+  EXPECT_EQ(*huge, std::string(255, 'w') + "\u2026");
+  EXPECT_EQ(Module().LevelTitle(DateTime(2024, 5, 31)), std::nullopt);
+  EXPECT_EQ(Module().LevelTitle(DateTime(2024, 5, 28)), std::nullopt);
 }
 
 TEST_F(ContentUpdateTest, AnUpdateWhoseVersionLeavesTheFolderIsRefusedLikeAFailedWrite) {

@@ -1,9 +1,11 @@
+#include "base/files.h"
 #include "daily_challenge/daily_challenge_controller.h"
 #include "daily_challenge/daily_challenge_settings.h"
 #include "daily_challenge/data/daily_challenge_data_controller.h"
 #include "engine/device/device.h"
 #include "gallery/gallery.h"
 #include "shell/features/i_daily_challenge_facade.h"
+#include "storage/zvr/zvr_package_writer.h"
 #include "support/app/journey_test.h"
 #include "support/engine/pointer.h"
 #include "support/engine/scene_queries.h"
@@ -55,6 +57,21 @@ void PlayToday(JourneyTest& test, game_screen::WinStatus result, bool monthDone 
   test.AwaitScreen("game_screen");
   WaitForPlayerTurn();
   PlayWord(JourneyTest::kLastWord);
+}
+
+// A day whose title in the month's package is 10 MB behind tags: plain, and cut to the bar between the buttons.
+GALLERY_SCENE(JourneyTest, dc_match_huge_title) {
+  const std::string titles =
+      R"([{"key":"31.05.2024","value":"<size=500><color=red>Harbour )" + std::string(10'000'000, 'w') + R"("}])";
+  const base::Path served = Backend().DataFolder() / "dc/packages/5_2024.zvr";
+  base::CreateFolders(served.parent_path());
+  base::WriteFile(served, storage::WriteZvrPackage({{"dc05_2024", base::ToBytes(std::string_view(titles))}}, true));
+  BootOn(*this, "2024-05-31T14:00:00");
+  OpenCalendar(*this);
+  SkipTutorial(*this);
+  Tap(FindNode("play/button"));
+  AwaitScreen("game_screen");
+  WaitForPlayerTurn();
 }
 
 GALLERY_SCENE(JourneyTest, dc_win_screen) {

@@ -91,6 +91,16 @@ GALLERY_SCENE(TournamentsJourney, tournaments_leaderboards) {
   OpenBoardAfterQualifying();
 }
 
+// Rivals named with 10,000 characters of tags, overrides, emoji and NUL bytes: plain names cut before their scores.
+GALLERY_SCENE(TournamentsJourney, tournaments_leaderboards_hostile_names) {
+  base::CreateFolders(Backend().DataFolder() / "tournaments");
+  base::WriteFile(Backend().DataFolder() / "tournaments" / "failures.txt",
+                  std::string_view("/tournaments/2.0 hostile_names\n"));
+  BootToTournaments();
+  Qualify();
+  OpenBoardAfterQualifying();
+}
+
 // The board flung to its top: the medals of the first places, row 1 whole below the time left.
 GALLERY_SCENE(TournamentsJourney, tournaments_leaderboards_top) {
   BootToTournaments();

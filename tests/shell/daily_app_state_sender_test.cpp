@@ -37,23 +37,10 @@ class DailyAppStateSender : public test::PlatformTest {
   std::shared_ptr<DailyChallengeAppStateSender> sender;
 };
 
-TEST_F(DailyAppStateSender, ADaysTitleComesFromItsMonthsTextOrFallsBack) {
-  const std::string march = R"([{"key":"06.03.2024","value":"Lantern"},{"key":"07.03.2024","value":"Harbour Fog"}])";
-  struct Case {
-    std::string text;
-    std::string title;
-  };
-  for (const Case& c : std::vector<Case>{{march, "Harbour Fog"},
-                                         {"", "Dc level 7.3.2024"},
-                                         {"{}", "Dc level 7.3.2024"},
-                                         {R"([{"key":"7.3.2024","value":"Unpadded"}])", "Dc level 7.3.2024"},
-                                         {R"([{"key":7,"value":null}])", "Dc level 7.3.2024"}})
-    EXPECT_EQ(DailyChallengeAppStateSender::LevelTitle(DateTime(2024, 3, 7), c.text), c.title) << c.text;
-}
-
-TEST_F(DailyAppStateSender, TextThatIsNotJsonIsLoggedAndFallsBack) {
-  ExpectError("FormatError");
-  EXPECT_EQ(DailyChallengeAppStateSender::LevelTitle(DateTime(2024, 3, 7), "[{"), "Dc level 7.3.2024");
+TEST_F(DailyAppStateSender, ADayWithoutATitleFallsBackToItsOwn) {
+  EXPECT_EQ(DailyChallengeAppStateSender::LevelTitle(DateTime(2024, 3, 7), "Harbour Fog"), "Harbour Fog");
+  EXPECT_EQ(DailyChallengeAppStateSender::LevelTitle(DateTime(2024, 3, 7), std::nullopt), "Dc level 7.3.2024");
+  EXPECT_EQ(DailyChallengeAppStateSender::LevelTitle(DateTime(2024, 3, 7), ""), "Dc level 7.3.2024");
 }
 
 TEST_F(DailyAppStateSender, AnotherDayStartsANewMatchAndTheSameDayContinues) {

@@ -6,6 +6,7 @@
 #include "base/format.h"
 #include "base/strings.h"
 #include "core/utils/application_utils.h"
+#include "engine/text/outside_text.h"
 #include "engine/text/text_graphic.h"
 #include "presentation/arabic/text_label_ext.h"
 #include "presentation/localization/localization_controller.h"
@@ -61,7 +62,8 @@ std::string AwardTexts::GetAwardLocalized(const AbstractAwardModel& award) const
   if (!meta) return {};
   if (meta->type == base::EnumName(AwardBackendType::tournaments)) return GetLocalization(tournaments_award_key);
   const auto title = meta->localization.find(kAwardHeaderLocalizeKey);
-  return title == meta->localization.end() ? "" : ArabicFix(title->second);
+  // The awards' server names the title: it is made plain before it is shaped.
+  return title == meta->localization.end() ? "" : ArabicFix(engine::PlainOutsideText(title->second));
 }
 
 std::string AwardTexts::GetDcCompleted() const {

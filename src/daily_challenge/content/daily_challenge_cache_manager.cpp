@@ -78,7 +78,7 @@ net::PackageKeeperPolicy DailyChallengeCacheManager::KeeperPolicy() {
               [](const std::filesystem::path& file, const net::PackageEntry& entry) {
                 // Every resource reads, and the calendar finds the month's titles.
                 return net::PackageOpens(file, net::PackageForm::Zvr) &&
-                       DailyChallengeZvrResourceManager::HoldsMonthTitles(base::ReadFile(file), entry.name);
+                       DailyChallengeZvrResourceManager::HoldsStoredMonthTitles(file, entry.name);
               },
           .saveIndex = [this](const std::vector<net::PackageEntry>& entries) { return SaveEntries(entries); },
           .onFailure =

@@ -446,4 +446,9 @@ std::optional<base::Bytes> DailyChallengeResourceManager::GetResourceBytes(base:
   return entry ? _zvrResourceManager->GetResourceBytes(entry->date, assetName) : std::nullopt;
 }
 
+std::optional<std::string> DailyChallengeResourceManager::LevelTitle(base::DateTime date) const {
+  const auto entry = GetContentByDate(date);
+  return entry ? _zvrResourceManager->LevelTitle(entry->date, date) : std::nullopt;
+}
+
 }  // namespace tessaly::daily_challenge

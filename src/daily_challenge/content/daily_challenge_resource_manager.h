@@ -122,6 +122,8 @@ class DailyChallengeResourceManager : public base::Object {
   std::optional<DailyChallengeContent> GetContentByDate(const std::string& dateKey) const;
   std::string GetResourceString(base::DateTime date, std::string_view assetName) const;
   std::optional<base::Bytes> GetResourceBytes(base::DateTime date, std::string_view assetName) const;
+  /// The title of the day's level in its month's package, if it has one that reads.
+  std::optional<std::string> LevelTitle(base::DateTime date) const;
 
   const ResourceManagerData& Data() const { return _data; }
   const std::optional<DailyChallengeZorPopupData>& LastErrorPopupData() const { return _lastErrorPopupData; }

@@ -74,15 +74,65 @@ std::string DailyChallengeZvrResourceManager::GetResourceStringFromPackage(base:
 }
 
 bool DailyChallengeZvrResourceManager::HoldsMonthTitles(base::Bytes zvr, std::string_view monthKey) {
+  return ReadMonthTitles(std::move(zvr), monthKey).has_value();
+}
+
+std::optional<MonthTitles> DailyChallengeZvrResourceManager::ReadMonthTitles(base::Bytes zvr,
+                                                                             std::string_view monthKey) {
   base::DateTime month;
-  if (!DailyChallengeUtils::FromDateStringBackend(monthKey, month)) return false;
+  if (!DailyChallengeUtils::FromDateStringBackend(monthKey, month)) return std::nullopt;
   try {
-    return GetResourceBytesFromPackage(std::move(zvr), MonthTitlesResourceName(month.Month(), month.Year()))
-        .has_value();
+    const std::optional<base::Bytes> titles =
+        GetResourceBytesFromPackage(std::move(zvr), MonthTitlesResourceName(month.Month(), month.Year()));
+    return titles ? MonthTitles::Read(base::AsText(*titles)) : std::nullopt;
   } catch (const std::exception&) {
     // A table of contents that promises more than the bytes hold.
-    return false;
+    return std::nullopt;
   }
+}
+
+std::optional<std::string> DailyChallengeZvrResourceManager::Stamp(const std::filesystem::path& file,
+                                                                   std::string_view monthKey) {
+  std::error_code error;
+  const auto written = std::filesystem::last_write_time(file, error);
+  const std::uintmax_t size = error ? 0 : std::filesystem::file_size(file, error);
+  if (error) return std::nullopt;
+  return base::Format("{0} {1} {2}", monthKey, written.time_since_epoch().count(), size);
+}
+
+auto DailyChallengeZvrResourceManager::StoredTitlesByFile() -> std::map<std::string, StoredTitles, std::less<>>& {
+  static std::map<std::string, StoredTitles, std::less<>> titles;
+  return titles;
+}
+
+bool DailyChallengeZvrResourceManager::HoldsStoredMonthTitles(const std::filesystem::path& file,
+                                                              std::string_view monthKey) {
+  const std::optional<std::string> stamp = Stamp(file, monthKey);
+  if (!stamp) return false;
+  std::optional<MonthTitles> titles = ReadMonthTitles(base::ReadFile(file), monthKey);
+  const bool holds = titles.has_value();
+  StoredTitlesByFile().insert_or_assign(*stamp, StoredTitles{std::move(titles)});
+  return holds;
+}
+
+std::optional<std::string> DailyChallengeZvrResourceManager::LevelTitle(std::string_view filePathName,
+                                                                        base::DateTime day) const {
+  const std::optional<std::string> stamp = Stamp(DailyChallengeCacheManager::GetPath(filePathName), filePathName);
+  if (!stamp) return std::nullopt;
+  auto& stored = StoredTitlesByFile();
+  auto found = stored.find(*stamp);
+  if (found == stored.end()) {
+    std::optional<MonthTitles> titles;
+    try {
+      const std::optional<base::Bytes> bytes =
+          GetResourceBytes(filePathName, MonthTitlesResourceName(day.Month(), day.Year()));
+      if (bytes) titles = MonthTitles::Read(base::AsText(*bytes));
+    } catch (const std::exception&) {
+      // A stored package that promises more than it holds has no titles, as one that does not open.
+    }
+    found = stored.insert_or_assign(*stamp, StoredTitles{std::move(titles)}).first;
+  }
+  return found->second.titles ? found->second.titles->TitleOf(day) : std::nullopt;
 }
 
 ZvrResourceManager::ZvrResourceManager(std::shared_ptr<DailyChallengeCacheManager> dailyChallengeCacheManager)

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "base/bytes.h"
+#include "base/date_time.h"
+#include "daily_challenge/content/month_titles.h"
 
 namespace tessaly::storage {
 class ZVRPackageParser;
@@ -34,10 +37,29 @@ class DailyChallengeZvrResourceManager {
   /// From a package held in memory.
   static std::optional<base::Bytes> GetResourceBytesFromPackage(base::Bytes zvr, std::string_view assetName);
   static std::string GetResourceStringFromPackage(base::Bytes zvr, std::string_view assetName);
-  /// Whether `zvr` opens and holds the titles of the month that `monthKey` ("M_YYYY") names.
+  /// Whether `zvr` opens and holds the titles of the month that `monthKey` ("M_YYYY") names, as a list that reads.
+  /// Titles that do not read, and titles of any length, leave the package acceptable.
   static bool HoldsMonthTitles(base::Bytes zvr, std::string_view monthKey);
+  /// The same for a stored package, whose titles are then kept for `LevelTitle` while the file stays as it is.
+  static bool HoldsStoredMonthTitles(const std::filesystem::path& file, std::string_view monthKey);
+
+  /// The day's title in the stored package of its month, whose titles are read once for each file written there: by
+  /// the check of the stored file, or else here.
+  std::optional<std::string> LevelTitle(std::string_view filePathName, base::DateTime day) const;
 
  private:
+  /// The titles of one stored file.
+  struct StoredTitles {
+    std::optional<MonthTitles> titles;
+  };
+
+  /// What tells a month's file from the next one written there, and stays when the file is moved into place: the
+  /// month, the time it was written and its size. None when the file cannot be read.
+  static std::optional<std::string> Stamp(const std::filesystem::path& file, std::string_view monthKey);
+  static std::optional<MonthTitles> ReadMonthTitles(base::Bytes zvr, std::string_view monthKey);
+  /// By stamp, so that the readers of all modules may share them.
+  static std::map<std::string, StoredTitles, std::less<>>& StoredTitlesByFile();
+
   std::shared_ptr<DailyChallengeCacheManager> _cacheManager;
 };
 

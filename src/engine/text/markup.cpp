@@ -1,5 +1,6 @@
 #include "engine/text/markup.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -11,6 +12,8 @@ namespace {
 constexpr char32_t kObjectCharacter = 0xFFFC;
 /// Keeps a text full of stray "<" from being searched to its end for each of them.
 constexpr std::size_t kLongestTag = 128;
+constexpr std::size_t kBytesPerCharacter = 64;
+constexpr char32_t kEllipsis = 0x2026;
 
 /// The value of `name=value` among the blank-separated words of a tag, without quotes.
 std::string_view Attribute(std::string_view tag, std::string_view name) {
@@ -44,9 +47,15 @@ std::optional<TextLength> ParseLength(std::string_view text) {
 
 class MarkupReader {
  public:
-  StyledText Read(std::string_view text, bool readsTags) {
+  StyledText Read(std::string_view text, bool readsTags, std::size_t mostCharacters) {
     _text.spans.emplace_back();
+    // Tags are short, so a text that reads as few characters from many bytes is cut too.
+    const std::size_t mostBytes = mostCharacters * kBytesPerCharacter;
     for (std::size_t offset = 0; offset < text.size();) {
+      if (_text.characters.size() >= mostCharacters || offset >= mostBytes) {
+        CutOff();
+        break;
+      }
       if (readsTags && text[offset] == '<') {
         const std::size_t length = text.substr(offset + 1, kLongestTag).find('>');
         if (length != std::string_view::npos && ReadTag(text.substr(offset + 1, length))) {
@@ -81,6 +90,15 @@ class MarkupReader {
     if (name == "sprite") return ReadSprite(tag, value);
     if (tag == "br") _text.characters += U'\n';
     return tag == "br";
+  }
+
+  /// What is left is cut off behind an ellipsis, which takes the place of the last character and its style.
+  void CutOff() {
+    if (_text.characters.empty()) return;
+    _text.characters.back() = kEllipsis;
+    while (_text.spans.size() > 1 && _text.spans.back().start >= _text.characters.size()) _text.spans.pop_back();
+    SpanStyle& last = _text.spans.back().style;
+    last.sprite.reset();
   }
 
   /// A closing tag without an opening one is dropped.
@@ -147,8 +165,8 @@ class MarkupReader {
 
 }  // namespace
 
-StyledText ParseMarkup(std::string_view text, bool readsTags) {
-  return MarkupReader().Read(text, readsTags);
+StyledText ParseMarkup(std::string_view text, bool readsTags, std::size_t mostCharacters) {
+  return MarkupReader().Read(text, readsTags, std::max<std::size_t>(mostCharacters, 1));
 }
 
 }  // namespace tessaly::engine

@@ -44,11 +44,15 @@ struct StyledText {
   std::vector<Span> spans;
 };
 
+/// Far more characters than any screen shows; a longer text is cut off behind an ellipsis, so that its layout stays
+/// quick whatever reaches it.
+inline constexpr std::size_t kMostTextCharacters = 65'536;
+
 /// Reads these tags, which may nest and reach across line feeds; anything else in angle brackets is text.
 ///
 ///     <b> <i> <color=#RRGGBB[AA] or a name> <size=L> <cspace=L>    each until its closing tag
 ///     <alpha=#AA>                                                  until the next alpha or color tag
 ///     <space=L> <br> <sprite=N> <sprite=N color=C> <sprite=N tint=1>
-StyledText ParseMarkup(std::string_view text, bool readsTags = true);
+StyledText ParseMarkup(std::string_view text, bool readsTags = true, std::size_t mostCharacters = kMostTextCharacters);
 
 }  // namespace tessaly::engine

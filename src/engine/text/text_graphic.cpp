@@ -79,6 +79,16 @@ Vec2 TextGraphic::PreferredSize(std::string_view text, float width) const {
   return Measure(ParseMarkup(text, _hasMarkup), width);
 }
 
+float TextGraphic::SmallestLineWidth(std::string_view plainText) const {
+  TextStyle style = _style;
+  if (_isAutoSized) style.size = std::min(_minSize, MaxFontSize());
+  return LayOutText(ParseMarkup(plainText, /*readsTags=*/false), style, {kUnbounded, kUnbounded}).size.x;
+}
+
+float TextGraphic::LineRoom() const {
+  return Box().width;
+}
+
 const std::vector<TextLine>& TextGraphic::Lines() const {
   return Layout().lines;
 }

@@ -19,7 +19,8 @@ struct TextLayout;
 ///
 /// In data: `text`, `font`, `size` (17), `bold`, `color` (dark ink), `alignment` (Center), `wrap` (true), `overflow`,
 /// `margins`, `characterSpacing`, `lineSpacing`, `rightToLeft`, `autoSize`, `minSize` (10), `maxSize` (the size),
-/// `markup` (true) and `sprites`. The tags are listed in `markup.h`.
+/// `markup` (true) and `sprites`. The tags are listed in `markup.h`. Text from outside is shown with `markup: false`,
+/// and any text is laid out only up to `kMostTextCharacters`.
 class TextGraphic : public Graphic, public ILayoutElement {
  public:
   static constexpr float kUnbounded = std::numeric_limits<float>::infinity();
@@ -77,6 +78,12 @@ class TextGraphic : public Graphic, public ILayoutElement {
   float PreferredHeight() const;
   /// Of any text in this style, in a box of that width.
   Vec2 PreferredSize(std::string_view text, float width = kUnbounded) const;
+
+  /// The width of a text without tags on one line, at the smallest size drawn: the size, or the least one when
+  /// auto-sized. Margins are not included.
+  float SmallestLineWidth(std::string_view plainText) const;
+  /// What the box leaves a line, inside the margins.
+  float LineRoom() const;
 
   const std::vector<TextLine>& Lines() const;
   int CharacterCount() const;

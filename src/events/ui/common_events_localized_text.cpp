@@ -69,6 +69,8 @@ void CommonEventsLocalizedText::OnDisable() {
 void CommonEventsLocalizedText::UpdateLocalization() {
   if (!_isInitialized || !_textField) return;
   if (const auto texts = _eventsLocalization->ApplicationTexts()) _lastLanguage = texts->GetActual();
+  // The event's package brings the texts: they are shown as text, not markup.
+  _textField->SetMarkup(false);
   _textField->SetText(_eventsLocalization->GetTranslation(_key, _eventType, _eventId, true, true).value_or(""));
   _frameDelayedRoutine.Stop();
   if (_eventsLocalization->IsArabic() && _needFixLinesOrder) {

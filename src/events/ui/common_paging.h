@@ -61,7 +61,11 @@ class CommonMultiTranslateButtonBase : public engine::Component {
   void Set(T state) {
     if (state == _state) return;
     _state = state;
-    if (const auto found = _translates.find(state); found != _translates.end()) _text->SetText(found->second);
+    if (const auto found = _translates.find(state); found != _translates.end()) {
+      // The event's package gives the texts.
+      _text->SetMarkup(false);
+      _text->SetText(found->second);
+    }
   }
 
  private:

@@ -18,6 +18,7 @@ void CommonTranslatedSliderPage::Describe(base::Fields& fields) {
 
 void CommonTranslatedSliderPage::SetText(std::string text, bool fixLinesOrder) {
   if (!_description) return;
+  _description->SetMarkup(false);
   _description->SetText(std::move(text));
   if (!fixLinesOrder) return;
   Description().ApplyFont();

@@ -15,6 +15,8 @@ void CommonTextFontPair::Describe(base::Fields& fields) {
 
 void CommonTextFontPair::Show(std::string text) const {
   if (!Text) return;
+  // An event's texts come with its package: they are shown as text, not markup.
+  Text->SetMarkup(false);
   Text->SetText(std::move(text));
   ApplyFont();
 }

@@ -5,6 +5,7 @@
 #include "engine/drawing/texture.h"
 #include "engine/text/font.h"
 #include "engine/text/glyph_atlas.h"
+#include "engine/text/markup.h"
 #include "engine/text/plain_text.h"
 #include "support/engine/engine_test.h"
 #include "support/engine/system_font.h"
@@ -168,6 +169,38 @@ TEST_F(LabelTest, LaysOutFiftyThousandCharacters) {
   node.SetSize({WidthOf("word word word word"), 200});
   EXPECT_EQ(label.Lines().size(), 2500u);
   EXPECT_EQ(label.GetMesh(1).vertices.size(), 160'000u);
+}
+
+TEST_F(LabelTest, LaysOutOnlyTheStartOfATextBeyondAnyScreen) {
+  // Ten megabytes on one line, as a damaged title might bring: what is laid out and drawn stays bounded.
+  label.SetWrapping(false);
+  label.SetOverflow(TextOverflow::Ellipsis);
+  label.SetText(std::string(10'000'000, 'w'));
+  EXPECT_EQ(label.CharacterCount(), static_cast<int>(kMostTextCharacters));
+  EXPECT_EQ(label.VisibleCharacters().back(), U'\u2026');
+  EXPECT_TRUE(label.IsTruncated());
+  EXPECT_LT(label.GetMesh(1).vertices.size(), 200u);
+
+  // Bytes of tags that show nothing count towards the bound too.
+  std::string tags;
+  for (int tag = 0; tag < 1'000'000; ++tag) tags += "<b></b>";
+  label.SetText(tags + "tail");
+  EXPECT_EQ(label.CharacterCount(), 0);
+  // With its markup off, a text's tags are characters like any other.
+  label.SetMarkup(false);
+  label.SetText("<color=red>BIG</color>");
+  EXPECT_EQ(label.VisibleCharacters(), U"<color=red>BIG</color>");
+  EXPECT_EQ(label.PreferredSize("<b>x</b>").x, WidthOf("<b>x</b>"));
+}
+
+TEST_F(LabelTest, MeasuresOneLineAtItsSmallestSize) {
+  const float atTwenty = label.SmallestLineWidth("Harbour Fog");
+  EXPECT_NEAR(atTwenty, WidthOf("Harbour Fog"), kClose);
+  label.SetAutoSized(true);
+  label.SetMinFontSize(10);
+  EXPECT_NEAR(label.SmallestLineWidth("Harbour Fog"), atTwenty / 2, 1);
+  label.SetMargins({10, 10, 30, 0});
+  EXPECT_NEAR(label.LineRoom(), 360, kClose);
 }
 
 }  // namespace

@@ -1,6 +1,12 @@
 #include "presentation/arabic/arabic_fixer.h"
+
+#include "base/unicode.h"
+#include "engine/scene/node.h"
+#include "engine/text/label.h"
+#include "engine/text/outside_text.h"
 #include "presentation/text_helpers/counter_text.h"
 #include "presentation/text_helpers/highlight_markup.h"
+#include "presentation/text_helpers/outside_text.h"
 #include "presentation/text_helpers/shown_format.h"
 #include "support/presentation/presentation_test.h"
 
@@ -72,6 +78,67 @@ TEST_F(ShownFormat, FillsBeforeShapingSoDigitsFollowTheLanguage) {
 
   texts.SetLanguage("de");
   EXPECT_EQ(WriteCounter(1'250, false, {"{0}{1}{2}", "K", "M"}, texts), "1,2K");
+}
+
+}  // namespace
+}  // namespace tessaly::presentation
+
+namespace tessaly::presentation {
+namespace {
+
+class OutsideTextTest : public test::PresentationTest {
+ protected:
+  OutsideTextTest() {
+    node.SetActive(false);
+    node.SetSize({200, 40});
+    label.SetFontSize(20);
+    label.SetWrapping(false);
+    label.SetOverflow(engine::TextOverflow::Ellipsis);
+  }
+
+  engine::Node& node = engine::Node::Create("name");
+  engine::Label& label = node.AddComponent<engine::Label>();
+};
+
+TEST_F(OutsideTextTest, ShowsTagsAsTextAndCutsInReadingOrderToTheBox) {
+  label.SetText("<b>set</b>");
+  ASSERT_TRUE(label.HasMarkup());
+  ShowOutsideText(label, "<b>Ann</b>\u202E", nullptr);
+  EXPECT_FALSE(label.HasMarkup());
+  EXPECT_EQ(label.Text(), "<b>Ann</b>");
+
+  std::string name = "\u202E<size=500>";
+  for (int word = 0; word < 2'000; ++word) name += std::string("BIG \0\U0001F98A ", 10);
+  ShowOutsideText(label, name, nullptr);
+  EXPECT_TRUE(label.Text().starts_with("<size=500>BIG"));
+  EXPECT_TRUE(label.Text().ends_with("\u2026"));
+  EXPECT_LE(label.PreferredWidth(), 200.01f);
+  // The label's own overflow has nothing left to cut, and a longer start would not have fitted.
+  EXPECT_FALSE(label.IsTruncated());
+  const std::u32string plain = base::ToUtf32(engine::PlainOutsideText(name));
+  const std::size_t kept = label.VisibleCharacters().size() - 1;
+  EXPECT_GT(label.SmallestLineWidth(base::ToUtf8(std::u32string_view(plain).substr(0, kept + 2)) + "\u2026"), 200);
+
+  // An auto-sized label is cut at its least size, to which it then shrinks.
+  label.SetAutoSized(true);
+  label.SetMinFontSize(10);
+  ShowOutsideText(label, name, nullptr);
+  EXPECT_FALSE(label.IsTruncated());
+  EXPECT_LT(label.FittedFontSize(), 11);
+  EXPECT_GT(label.CharacterCount(), 25);
+}
+
+TEST_F(OutsideTextTest, AnArabicNameIsCutAtItsEndAndThenShaped) {
+  Localization().SetLanguage("ar");
+  const std::string name = "محمد عبد الله بن عبد العزيز آل سعود الكبير";
+  const std::string fitted = FitOutsideText(label, name, &Localization());
+  EXPECT_LE(label.SmallestLineWidth(fitted), 200.01f);
+  // The ellipsis stands where the cut name ends when read from the right, which is on the left once it is shaped.
+  EXPECT_TRUE(fitted.starts_with("\u2026")) << fitted;
+  EXPECT_EQ(FitOutsideText(label, "Ann", &Localization()), "Ann");
+  // A label of no width yet is left to its own overflow.
+  node.SetSize({0, 40});
+  EXPECT_EQ(FitOutsideText(label, name, nullptr), name);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ void EventCellView::Describe(base::Fields& fields) {
 }
 
 void EventCellView::Fill() {
+  _textTitle->SetMarkup(false);
   _textTitle->SetText(Manager->Texts().GetAwardLocalized(*Award()));
   _textTime->SetText(Manager->Texts().GetCollectedDateTextLocalized(Award()->ReceivedTimestamp));
 }

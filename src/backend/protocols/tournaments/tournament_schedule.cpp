@@ -75,6 +75,14 @@ std::vector<Rival> RivalsOf(const Edition& edition) {
   return rivals;
 }
 
+std::string HostileName() {
+  std::string name;
+  // 43 characters a round.
+  for (int round = 0; round < 233; ++round)
+    name += std::string("<size=500><color=red>BIG</color></size>\u202E\U0001F98A\0 ", 48);
+  return name;
+}
+
 TournamentsResponseTournamentLeaderboardData RowOf(const Rival& rival, const Edition& edition, std::int64_t now) {
   const std::int64_t start = edition.start.ToUnixSeconds();
   const std::int64_t length = edition.end.ToUnixSeconds() - start;

@@ -35,6 +35,9 @@ struct Rival {
 };
 std::vector<Rival> RivalsOf(const Edition& edition);
 TournamentsResponseTournamentLeaderboardData RowOf(const Rival& rival, const Edition& edition, std::int64_t now);
+/// What a rival who means harm might choose as a name: some 10,000 characters of tags, right-to-left overrides, emoji
+/// and NUL bytes.
+std::string HostileName();
 
 /// The places that earn a medal, best first, with the award ids of the awards catalog: one medal for each of the first
 /// three places, so that a board tells them apart, and copper for the rest of the rewarded places.

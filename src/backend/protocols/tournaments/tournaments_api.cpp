@@ -2,8 +2,9 @@
 // and the result of one that ended; GET "/tournaments/timestamp" tells the time. The records are those of
 // tournaments/records/; the schedule is tournament_schedule.h. "X-Zor-Zuid" is the only identity, as the protocol has
 // it. The failures of tournaments/failures.txt are played on both routes; the protocol's own are "not_found" (the
-// current tournament withdrawn), "other_uuid" (a current tournament under another id) and "missing_bundle" (a current
-// tournament whose bundle the asset server does not have).
+// current tournament withdrawn), "other_uuid" (a current tournament under another id), "missing_bundle" (a current
+// tournament whose bundle the asset server does not have) and "hostile_names" (every rival named with 10,000
+// characters of tags, right-to-left overrides, emoji and NUL bytes).
 
 #include <algorithm>
 
@@ -140,6 +141,10 @@ Reply Exchange(const Site& site, const Request& request) {
   } else {
     auto current = TournamentOf(edition, player, now, false);
     if (request.failure == "other_uuid") current->Uuid += "-other";
+    if (request.failure == "hostile_names") {
+      for (const auto& row : current->Scores)
+        if (!row->P) row->U = HostileName();
+    }
     if (request.failure == "missing_bundle") current->InfoOptionalField.front()->Zgas = "tournaments_missing";
     reply.TournamentOptionalField.push_back(current);
     if (owesResult) {
@@ -166,7 +171,7 @@ Reply ServerTime(const Site& site, const Request&) {
 }  // namespace
 
 void AddTournaments(Backend& backend) {
-  const FailureSwitches switches("tournaments", {"not_found", "other_uuid", "missing_bundle"});
+  const FailureSwitches switches("tournaments", {"not_found", "other_uuid", "missing_bundle", "hostile_names"});
   backend.Post("/tournaments/2.0", switches.Guard(Exchange));
   backend.Get("/tournaments/timestamp", switches.Guard(ServerTime));
 }

@@ -54,7 +54,11 @@ void LiveOpsBannerVcDefault::Describe(base::Fields& fields) {
 }
 
 void LiveOpsBannerVcDefault::ShowTitle() {
-  if (_title) _title->SetText(LiveOpsLocalization::GetEventTitle(true));
+  if (_title) {
+    // The event's pack names it: its title is text, not markup.
+    _title->SetMarkup(false);
+    _title->SetText(LiveOpsLocalization::GetEventTitle(true));
+  }
 }
 
 void LiveOpsBannerVcDefault::OnSubscribe() {

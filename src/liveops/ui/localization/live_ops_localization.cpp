@@ -4,6 +4,7 @@
 
 #include "base/format.h"
 #include "base/plural_category.h"
+#include "engine/text/outside_text.h"
 #include "presentation/localization/localization_controller.h"
 #include "presentation/localization/providers/additional_text_file_provider.h"
 #include "presentation/text_helpers/counter_text.h"
@@ -116,7 +117,9 @@ std::string LiveOpsLocalization::GetCountedTranslationWithFix(std::string_view k
 }
 
 std::string LiveOpsLocalization::GetEventTitle(bool withFix) {
-  return withFix ? GetTranslationWithFix(LiveOpsLKeys::liveops_title) : GetTranslation(LiveOpsLKeys::liveops_title);
+  // The title comes with the event's pack: it is made plain before it is shaped.
+  const std::string title = engine::PlainOutsideText(GetTranslation(LiveOpsLKeys::liveops_title));
+  return withFix && IsArabic() ? FixArabic(title) : title;
 }
 
 std::string LiveOpsLocalization::FixArabic(std::string_view text) {

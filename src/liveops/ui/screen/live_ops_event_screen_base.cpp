@@ -56,7 +56,11 @@ void LiveOpsEventScreenBase::Open(EventScreenSettings settings) {
   EventId = EventsController ? EventsController->CurrentEventId() : -1;
   EventAnalyticsId = EventsController ? EventsController->CurrentEventAnalyticsId() : std::string();
   _isPreview = Event() && Event()->IsLevelPreview() && _previewControllerTemplate;
-  if (_title) _title->SetText(LiveOpsLocalization::GetEventTitle(true));
+  if (_title) {
+    // The event's pack names it: its title is text, not markup.
+    _title->SetMarkup(false);
+    _title->SetText(LiveOpsLocalization::GetEventTitle(true));
+  }
   OnBoardingAnalytics();
 }
 

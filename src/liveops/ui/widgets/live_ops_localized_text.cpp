@@ -34,6 +34,8 @@ void LiveOpsLocalizedText::Apply() {
   if (!_label) return;
   const std::string text = _count ? LiveOpsLocalization::GetCountedTranslationWithFix(_key, *_count)
                                   : LiveOpsLocalization::GetTranslationWithFix(_key);
+  // The event's pack brings the texts: they are shown as text, not markup.
+  _label->SetMarkup(false);
   _label->SetText(text);
   _shapedArabic = LiveOpsLocalization::IsArabic() ? text : std::string();
   OrderArabicLines();

@@ -5,6 +5,7 @@
 #include "core/utils/z_time.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/scene/node.h"
+#include "engine/text/outside_text.h"
 #include "engine/text/text_graphic.h"
 #include "engine/widgets/button.h"
 #include "events/ui/common_events_localized_text.h"
@@ -46,7 +47,9 @@ void EventPreparationWidgetBase::Initialize(const std::any& data) {
                        _event->Services().translations);
   }
   if (const std::string title = _controller->Ui().GetEventTitle(eventId); _title && !title.empty()) {
-    _title->SetText(title);
+    // The event's package names it: its title is plain text.
+    _title->SetMarkup(false);
+    _title->SetText(engine::PlainOutsideText(title));
   }
   for (const auto& text : _localizedTexts) {
     if (text) text->Initialize(kEventTypeId, eventId, _event->Services().translations);

@@ -2,14 +2,10 @@
 
 #include <utility>
 
-#include "base/errors.h"
-#include "base/fields.h"
 #include "base/format.h"
-#include "base/json.h"
 #include "core/data/data_provider.h"
 #include "core/di/project_context.h"
 #include "daily_challenge/daily_challenge_controller.h"
-#include "engine/scene/log.h"
 #include "game/saving/user_profile_manager.h"
 #include "game_screen/popups/popup_host.h"
 #include "platform/app/app_controller.h"
@@ -32,21 +28,6 @@ using core::ProjectContext;
 
 namespace {
 
-/// One entry of a month's level titles.
-struct TemplateDcLevel {
-  std::string key;
-  std::string value;
-
-  void Describe(base::Fields& fields) {
-    fields.Optional("key", key);
-    fields.Optional("value", value);
-  }
-};
-
-std::string DayKey(DateTime date) {
-  return base::Format("{0:D2}.{1:D2}.{2}", date.Day(), date.Month(), date.Year());
-}
-
 /// The saved match's day, as it is kept beside it.
 std::string StoredDay(DateTime date) {
   return base::Format("{0:0000}-{1:00}-{2:00}", date.Year(), date.Month(), date.Day());
@@ -59,19 +40,8 @@ DailyChallengeAppStateSender::DailyChallengeAppStateSender(DailyAppStateServices
   CloseDailyUI.Subscribe(this, [] {});
 }
 
-std::string DailyChallengeAppStateSender::LevelTitle(DateTime date, std::string_view monthTitles) {
-  const std::string key = DayKey(date);
-  if (!monthTitles.empty()) {
-    try {
-      const auto titles = base::FromValue<std::vector<TemplateDcLevel>>(base::ParseJson(monthTitles));
-      for (const TemplateDcLevel& entry : titles)
-        if (entry.key == key) return entry.value;
-    } catch (const base::ValueError&) {
-      // JSON of another shape than a list of titles: the month simply has none.
-    } catch (const std::exception& error) {
-      engine::Log::Exception(error);
-    }
-  }
+std::string DailyChallengeAppStateSender::LevelTitle(DateTime date, const std::optional<std::string>& title) {
+  if (title && !title->empty()) return *title;
   return base::Format("Dc level {0}.{1}.{2}", date.Day(), date.Month(), date.Year());
 }
 
@@ -87,8 +57,8 @@ void DailyChallengeAppStateSender::RequestLevelStart(DateTime date, float /*prog
                                                      bool /*isLocal*/) {
   _playClickSource = source;
   _currentDate = date;
-  const std::string assetName = base::Format("dc{0:00}_{1}", date.Month(), date.Year());
-  const std::string titles = _controller ? _controller->GetResourceString(date, assetName) : std::string();
+  // The month's titles were read once, when its package was first asked for one.
+  const std::string title = LevelTitle(date, _controller ? _controller->LevelTitle(date) : std::nullopt);
 
   // A daily match left unfinished belongs to its own day: another day starts afresh, and the day is kept beside the
   // match so that the next request can tell.
@@ -99,8 +69,7 @@ void DailyChallengeAppStateSender::RequestLevelStart(DateTime date, float /*prog
     _services.DataProvider->SetValue(kSavedMatchDayKey, day);
   }
   if (const auto modes = _gameModes.lock())
-    modes->RequestGameStart(
-        std::make_shared<DailyChallengeGameData>(LevelTitle(date, titles), game::GameMode::DailyChallenge), clearData);
+    modes->RequestGameStart(std::make_shared<DailyChallengeGameData>(title, game::GameMode::DailyChallenge), clearData);
   CloseDailyUI.Raise();
 }
 

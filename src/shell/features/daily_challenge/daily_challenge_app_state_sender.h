@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "base/object.h"
@@ -60,8 +61,8 @@ class DailyChallengeAppStateSender final : public base::Object,
   }
   std::shared_ptr<DcPopUpProvider> PopUpProvider;
 
-  /// The title of a day's level in the month package's text, or the fallback "Dc level D.M.YYYY".
-  static std::string LevelTitle(base::DateTime date, std::string_view monthTitles);
+  /// The title of a day's level as its month's package gives it, or, when it has none, "Dc level D.M.YYYY".
+  static std::string LevelTitle(base::DateTime date, const std::optional<std::string>& title);
 
   // The module's side.
   int SessionNumber() const override;

@@ -11,6 +11,7 @@
 #include "game_screen/window/game_field_layout.h"
 #include "game_screen/window/game_ui_blocker.h"
 #include "game_screen/window/game_window_components_provider.h"
+#include "presentation/text_helpers/outside_text.h"
 #include "shell/adapters/banner_height_helper.h"
 #include "shell/windows/window_cover.h"
 #include "ui/buttons/zor_button.h"
@@ -86,7 +87,8 @@ void GameWindowView::OnUnsubscribe() {
 }
 
 void GameWindowView::SetLevelTitle(const std::string& title) {
-  _title->SetText(title);
+  // A daily or live-ops level's title comes from a package.
+  presentation::ShowOutsideText(*_title, title, /*texts=*/nullptr);
 }
 
 void GameWindowView::UpdateSumbitButton(bool isEnabled, bool greyOut, bool glow) {

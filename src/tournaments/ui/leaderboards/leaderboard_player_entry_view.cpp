@@ -10,6 +10,7 @@
 #include "engine/scene/template.h"
 #include "engine/text/font.h"
 #include "engine/text/label.h"
+#include "engine/text/outside_text.h"
 #include "engine/text/plain_text.h"
 #include "presentation/labels/localized_text_component.h"
 #include "presentation/localization/localization_controller.h"
@@ -30,7 +31,9 @@ std::string PlayerEntryConfig::FormatName(const LeaderboardUserData& user, float
   const auto texts = Services ? Services->Texts() : nullptr;
   if (user.IsPlayer())
     return texts ? texts->ForDisplay(texts->GetValueByKey("tournaments_leaderboards_you_pointer")) : "";
-  const std::string name = TrunkedText(user.Name(), Postfix, maxWidth, advance);
+  // A name is the player's own choice: it is laid out as plain text, without the characters that could turn its line
+  // around or hide in it.
+  const std::string name = TrunkedText(engine::PlainOutsideText(user.Name()), Postfix, maxWidth, advance);
   return texts ? texts->ForDisplay(name) : name;
 }
 

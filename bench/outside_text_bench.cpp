@@ -1,0 +1,80 @@
+// Text from outside at its worst, in the whole application: a daily package whose one title is 10 MB, or one whose one
+// title does not read.
+
+#include "base/date_time.h"
+#include "base/errors.h"
+#include "base/files.h"
+#include "daily_challenge/content/daily_challenge_cache_manager.h"
+#include "daily_challenge/daily_challenge_controller.h"
+#include "daily_challenge/daily_challenge_host.h"
+#include "shell/features/i_daily_challenge_facade.h"
+#include "storage/zvr/zvr_package_writer.h"
+#include "support/app/journey_test.h"
+#include "support/frame_meter.h"
+#include "support/measurement.h"
+#include "support/program.h"
+#include "support/screen.h"
+
+namespace tessaly::bench {
+namespace {
+
+/// A player on 31 May 2024 whose May package holds `titles`, starting that day's level from the menu, which reads the
+/// month's titles for the first time in the run.
+void MeasureDailyOpening(const std::string& titles, const std::string& what, bool afterRestart = false) {
+  Running<test::JourneyTest> app;
+  PlanWithoutDrawing();
+  const base::Path served = app.Backend().DataFolder() / "dc/packages/5_2024.zvr";
+  base::CreateFolders(served.parent_path());
+  base::WriteFile(served, storage::WriteZvrPackage({{"dc05_2024", base::ToBytes(std::string_view(titles))}}, true));
+  const auto now = base::DateTime::Parse("2024-05-31T14:00:00");
+  app.Clock().SetWall(std::chrono::system_clock::time_point(std::chrono::seconds(now->ToUnixSeconds())));
+  app.BootToMenu(12);
+  const auto module = [] {
+    return test::JourneyTest::Service<shell::IDailyChallengeFacade>().DailyChallengeController();
+  };
+  app.RunUntil([&] { return module()->CacheManager()->IsPackExist("5_2024"); }, 30);
+  app.RunSeconds(1);
+  if (afterRestart) {
+    // The month was stored in the run before: its titles are read from the file.
+    app.Relaunch();
+    app.RunSeconds(2);
+  }
+
+  const auto open = [&](base::DateTime day) {
+    FrameMeter meter;
+    module()->AppStateSender()->RequestLevelStart(day, 0, daily_challenge::PlayClickSource::banner, false);
+    app.AwaitScreen("game_screen", 30);
+    app.RunSeconds(2);
+    return meter.times.Most();
+  };
+  const double slowest = open(base::DateTime(2024, 5, 31));
+  Report("a daily match whose title " + what + ": CPU of the slowest frame, the first opening of its month included",
+         Ms(slowest), AtMostTimes(2, "a frame", Ms(kFrameMs)));
+  Report("  the most memory of the run", MiB(PeakMiB()), AtMost(MiB(300)));
+}
+
+// The reference for the two below: the same day with a title as the content builder writes one.
+MEASUREMENT(DailyMatchWithAnOrdinaryTitle) {
+  MeasureDailyOpening(R"([{"key":"29.05.2024","value":"Kept"},{"key":"31.05.2024","value":"Harbour Fog"}])",
+                      "is as the builder writes one");
+}
+
+MEASUREMENT(DailyMatchWithAHugeTitle) {
+  MeasureDailyOpening(R"([{"key":"29.05.2024","value":"Kept"},{"key":"31.05.2024","value":"<size=500>)" +
+                          std::string(10'000'000, 'w') + R"("}])",
+                      "is 10 MB");
+}
+
+MEASUREMENT(DailyMatchWithAHugeTitleAfterARestart) {
+  MeasureDailyOpening(R"([{"key":"29.05.2024","value":"Kept"},{"key":"31.05.2024","value":"<size=500>)" +
+                          std::string(10'000'000, 'w') + R"("}])",
+                      "is 10 MB, after a restart", /*afterRestart=*/true);
+}
+
+MEASUREMENT(DailyMatchWithAnUnreadableTitle) {
+  MeasureDailyOpening(R"([{"key":"29.05.2024","value":"Kept"},{"key":"31.05.2024","value":"\ud800"}])",
+                      "does not read");
+}
+
+}  // namespace
+}  // namespace tessaly::bench

@@ -1,0 +1,45 @@
+#include "presentation/text_helpers/outside_text.h"
+
+#include "base/unicode.h"
+#include "engine/text/outside_text.h"
+#include "engine/text/text_graphic.h"
+#include "presentation/localization/localization_controller.h"
+
+namespace tessaly::presentation {
+namespace {
+
+constexpr std::string_view kEllipsis = "\u2026";
+
+}  // namespace
+
+std::string FitOutsideText(const engine::TextGraphic& label, std::string_view text,
+                           const ILocalizationController* texts) {
+  const auto shown = [texts](std::string_view plain) { return texts ? texts->ForDisplay(plain) : std::string(plain); };
+  const std::string plain = engine::PlainOutsideText(text);
+  const float room = label.LineRoom();
+  std::string whole = shown(plain);
+  if (room <= 0 || label.SmallestLineWidth(whole) <= room) return whole;
+
+  // Shaping can change widths, so each candidate is measured as it is shown. The widths grow with the length, which
+  // lets a halving search find the longest start that fits in a few layouts of a line.
+  const std::u32string characters = base::ToUtf32(plain);
+  const auto candidate = [&](std::size_t length) {
+    std::string start = base::ToUtf8(std::u32string_view(characters).substr(0, length));
+    while (start.ends_with(' ')) start.pop_back();
+    return shown(start + std::string(kEllipsis));
+  };
+  std::size_t fits = 0;
+  std::size_t tooLong = characters.size();
+  while (tooLong - fits > 1) {
+    const std::size_t middle = (fits + tooLong) / 2;
+    (label.SmallestLineWidth(candidate(middle)) <= room ? fits : tooLong) = middle;
+  }
+  return candidate(fits);
+}
+
+void ShowOutsideText(engine::TextGraphic& label, std::string_view text, const ILocalizationController* texts) {
+  label.SetMarkup(false);
+  label.SetText(FitOutsideText(label, text, texts));
+}
+
+}  // namespace tessaly::presentation
