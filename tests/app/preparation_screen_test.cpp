@@ -16,6 +16,7 @@
 #include "events/ui/common_finish_popup_content.h"
 #include "events/ui/common_finish_popup_vc.h"
 #include "events/ui/common_paged_popup_vc.h"
+#include "game/saving/game_profile_manager.h"
 #include "preparation_event/controller/event_preparation_controller.h"
 #include "preparation_event/data/events_data_controller.h"
 #include "preparation_event/event/preparation_event.h"
@@ -35,12 +36,14 @@
 #include "preparation_event/ui/screen/strategies/event_preparation_screen_strategies.h"
 #include "preparation_event/ui/widgets/button_with_themed_selection_states.h"
 #include "preparation_event/ui/widgets/event_preparation_widget.h"
+#include "preparation_event/view/event_preparation_banner.h"
 #include "shell/deeplinks/deeplink_handler.h"
 #include "support/app/preparation_journey.h"
 #include "support/engine/json_template.h"
 #include "support/engine/pointer.h"
 #include "support/engine/scene_queries.h"
 #include "support/game_screen/match_player.h"
+#include "support/game_screen/tutorial_test.h"
 
 namespace tessaly::test {
 namespace {
@@ -431,6 +434,97 @@ TEST_F(PreparationScreen, EachWinCountsOnceAndTheFirstGiftIsPresentedAsTheOthers
   FinishPresentation();
   EXPECT_EQ(Event()->LastAwardedLevelIndex(), firstGift);
   EXPECT_EQ(ShownItems(Screen()->View()), OpenedItems());
+}
+
+/// A player's run on the square: from the menu's banner to its Play, through whole matches and the win screen, and
+/// back to the square by the win screen's button, its widget's or a new launch, until the first gift and one level
+/// past it are won. Every win moves the strip and the mode's count of won levels by one.
+class PreparationRun : public PreparationJourney {
+ protected:
+  enum class Back { ByButton, ByWidget, ByRelaunch };
+
+  void OpenFromTheBanner() {
+    AwaitBanner();
+    BringBannerIntoView();
+    Tap(*Banner()->PlayButton());
+    RunUntil([] { return IsTutorialLive() || IsScreenLive(); }, 20);
+    if (IsTutorialLive()) CloseTutorial();
+  }
+
+  void WinPastTheFirstGift(Back back = Back::ByButton) {
+    OpenFromTheBanner();
+    const int firstGift = RewardLevel(0);
+    const int modeWinsBefore = Service<game::GameProfileManager>().GetLevelsCompleted(game::GameMode::EventsCoreBase);
+    int wins = 0;
+    for (int match = 0; match < 8 && wins <= firstGift + 1; ++match) {
+      RunUntil([] { return IsScreenLive() && Screen()->View().ActionButton().Interactable(); }, 30);
+      Tap(Screen()->View().ActionButton().GetNode());
+      AwaitScreen("game_screen", 20);
+      WaitForPlayerTurn();
+      PlayToEnd();
+      RunUntil([] { return !ActiveScreen().empty() && ActiveScreen() != "game_screen"; }, 60);
+      // What else a win may bring first: the rating prompt, the tournament's calibration.
+      for (int popup = 0; popup < 4 && ActiveScreen() != "win_screen" && ActiveScreen() != "loose_screen" &&
+                          ActiveScreen() != "tie_screen";
+           ++popup) {
+        Windows().Back();
+        RunSeconds(1);
+      }
+      if (ActiveScreen() == "win_screen") {
+        ++wins;
+        SCOPED_TRACE(base::Format("win {0}", wins));
+        EXPECT_EQ(Event()->CurrentLevelIndex(), wins) << "the strip moves one level a win";
+        EXPECT_EQ(Service<game::GameProfileManager>().GetLevelsCompleted(game::GameMode::EventsCoreBase),
+                  modeWinsBefore + wins);
+        EXPECT_EQ(TextOf("content/body/page/scroll/content/summary/block/level"),
+                  base::Format("Level {0}", modeWinsBefore + wins));
+        const auto widget = FindNode("widgets").GetComponentInChildren<EventPreparationWidget>();
+        ASSERT_TRUE(widget);
+        EXPECT_EQ(widget->Progress().isNewAwards, wins == firstGift + 1) << "a new gift at the gift's level alone";
+      }
+      RunSeconds(2);
+      if (back == Back::ByWidget && ActiveScreen() == "win_screen") {
+        Tap(FindNode("widgets/button"));
+        RunUntil([] { return IsScreenLive(); }, 20);
+      } else if (back == Back::ByRelaunch && wins <= firstGift) {
+        Relaunch();
+        AwaitScreen("main_screen");
+        OpenFromTheBanner();
+      } else {
+        TapAndAwait("buttons/main", "ge_screen");
+      }
+      if (wins == firstGift + 1) {
+        // The square presents the gift: its flight, then its decorations.
+        RunUntil([] { return Screen() && Presentation(); }, 20);
+        EXPECT_TRUE(Presentation()->GiftBoxAnimation());
+        FinishPresentation();
+        EXPECT_EQ(Event()->LastAwardedLevelIndex(), firstGift);
+        EXPECT_EQ(ShownItems(Screen()->View()), OpenedItems());
+      }
+    }
+    EXPECT_EQ(wins, firstGift + 2);
+  }
+};
+
+TEST_F(PreparationRun, EachWinCountsOnceWhenTheSquareIsOpenedFromTheWinScreensWidget) {
+  BootWithBalance();
+  WinPastTheFirstGift(Back::ByWidget);
+}
+
+TEST_F(PreparationRun, EachWinCountsOnceWhenTheGameIsClosedOnTheWinScreen) {
+  BootWithBalance();
+  WinPastTheFirstGift(Back::ByRelaunch);
+}
+
+TEST_F(PreparationRun, AfterTheGuidedFirstMatchEachWinCountsOnce) {
+  Boot();
+  TutorialTest::WaitForHand();
+  TutorialTest::FollowHand(2 * (4 + 1));  // Two words of four letters, each with its Submit.
+  PlayToEnd();
+  AwaitScreen("win_screen", 20);
+  TapAndAwait("buttons/main", "main_screen");
+  RunUntil([] { return Event() && Event()->Packages().Data().IsBalanceReady(); }, 60);
+  WinPastTheFirstGift();
 }
 
 }  // namespace
