@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include "engine/drawing/picture.h"
@@ -28,7 +29,9 @@ class Renderer {
 };
 
 /// Draws with the OpenGL ES 3 context that is current, and stays so for the renderer's life. Where the window keeps
-/// what was drawn into it when it is shown, each frame draws only what changed since the last.
-std::unique_ptr<Renderer> MakeGlRenderer(bool isScreenKept = false);
+/// what was drawn into it when it is shown, each frame draws only what changed since the last. While a frame's new
+/// pictures come in, the window goes on showing what it showed for `longestHold` at most, however slow the workers.
+std::unique_ptr<Renderer> MakeGlRenderer(bool isScreenKept = false,
+                                         std::chrono::milliseconds longestHold = std::chrono::milliseconds{500});
 
 }  // namespace tessaly::engine

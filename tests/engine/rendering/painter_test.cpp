@@ -1,7 +1,9 @@
 #include "engine/rendering/painter.h"
 
+#include <chrono>
 #include <cmath>
 #include <memory>
+#include <thread>
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
@@ -401,6 +403,16 @@ class KeptScreenTest : public PainterTest {
   /// Moves a square over layers that stay still, then changes them in turn.
   void ExpectStillLayersDrawnAsWhole();
 
+  /// Runs the frame that sets a worker decoding `texture`, then waits for the worker, however slow it is.
+  void RunFrameAndAwaitDecoding(const Texture& texture) {
+    RunFrames();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes{1};
+    while (texture.IsDecoding() && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds{1});
+    }
+    ASSERT_FALSE(texture.IsDecoding());
+  }
+
   int drawnCount = 0;
 
  private:
@@ -505,6 +517,7 @@ TEST_F(KeptScreenTest, APictureDrawnSmallLeavesOutTheLevelsItNeverSamplesAndCome
   const auto leftOut = [&] { return static_cast<gl::TextureCopy&>(*texture->GetDeviceCopy()).LeftOutLevels(); };
   Image& image = AddImage(canvas, Color::White(), {}, {200, 134});
   image.SetSprite(Sprite::Create(texture));
+  RunFrameAndAwaitDecoding(*texture);
   RunUntil([&] { return drawnCount > 1; });
   EXPECT_EQ(leftOut(), 1);
   const Picture shown = Shown();
@@ -526,7 +539,9 @@ TEST_F(KeptScreenTest, APictureThatAWorkerDecodesIsShownOnceItIsReady) {
   RunFrames();
   const base::Bytes file = Pattern(300, 200).EncodePng();
   Image& image = AddImage(canvas, Color::White(), {}, {300, 200});
-  image.SetSprite(Sprite::Create(Texture::DecodeWhenDrawn(file)));
+  const auto texture = Texture::DecodeWhenDrawn(file);
+  image.SetSprite(Sprite::Create(texture));
+  RunFrameAndAwaitDecoding(*texture);
   RunUntil([&] { return drawnCount > 1; });
   const Picture shown = Shown();
   image.SetSprite(Sprite::Create(Texture::Decode(file)));

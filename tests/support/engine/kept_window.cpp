@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "base/errors.h"
@@ -35,7 +36,8 @@ KeptWindow::KeptWindow(bool isScreenKept) {
   _window = SDL_CreateWindow("", 0, 0, static_cast<int>(_size.x), static_cast<int>(_size.y), SDL_WINDOW_OPENGL);
   if (!_window || SDL_GL_MakeCurrent(_window, _context) != 0) throw base::Error(SDL_GetError());
   engine::Painter& painter = engine::System<engine::Painter>();
-  painter.SetRenderer(engine::MakeGlRenderer(isScreenKept));
+  // New pictures come in once their workers are done, never because the wall clock ran out on a loaded machine.
+  painter.SetRenderer(engine::MakeGlRenderer(isScreenKept, std::chrono::hours{1}));
   painter.SetScreenArea(engine::Rect::FromCorners({}, _size));
 }
 

@@ -8,7 +8,8 @@ struct SDL_Window;
 namespace tessaly::test {
 
 /// An offscreen window of the screen's size that keeps its pixels between frames, as a desktop window does, and that
-/// the painter draws into while it lives: only what changed is drawn again, and new pictures come in over frames.
+/// the painter draws into while it lives: only what changed is drawn again, and new pictures come in over frames, as
+/// many as they take, since the window never gives up waiting for them.
 class KeptWindow {
  public:
   explicit KeptWindow(bool isScreenKept = true);

@@ -114,7 +114,8 @@ std::optional<Program::Sampling> BindTextures(const DrawingPlan& plan, const Dra
 
 class GlRenderer final : public Renderer {
  public:
-  explicit GlRenderer(bool isScreenKept) : _isScreenKept(isScreenKept) {
+  GlRenderer(bool isScreenKept, std::chrono::milliseconds longestHold)
+      : _isScreenKept(isScreenKept), _longestHold(longestHold) {
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertices);
     SetAttribute(Program::kPosition, 2, GL_FLOAT, offsetof(Vertex, position));
@@ -318,10 +319,8 @@ class GlRenderer final : public Renderer {
   bool BringInPictures(const DrawingPlan& plan) {
     // About 8 ms of a driver that draws in software, which takes 17 MB of pixels in some 35 ms.
     constexpr std::size_t kBytesAFrame = std::size_t{4} << 20;
-    // However slow the workers, the window shows the plan within half a second.
-    constexpr std::chrono::milliseconds kLongestHold{500};
     const auto now = std::chrono::steady_clock::now();
-    if (!_hasShown || (_heldSince && now - *_heldSince >= kLongestHold)) {
+    if (!_hasShown || (_heldSince && now - *_heldSince >= _longestHold)) {
       _heldSince.reset();
       return true;
     }
@@ -471,6 +470,7 @@ class GlRenderer final : public Renderer {
   /// Whether the window holds a picture of ours.
   bool _hasShown = false;
   int _madeSamplingWays = 0;
+  std::chrono::milliseconds _longestHold;
   /// Since when the window has gone on showing an older plan while pictures came in.
   std::optional<std::chrono::steady_clock::time_point> _heldSince;
   /// The pictures of the plan that are not ready to draw, in the order first drawn, and whether any batch draws them
@@ -482,8 +482,8 @@ class GlRenderer final : public Renderer {
 
 }  // namespace
 
-std::unique_ptr<Renderer> MakeGlRenderer(bool isScreenKept) {
-  return std::make_unique<GlRenderer>(isScreenKept);
+std::unique_ptr<Renderer> MakeGlRenderer(bool isScreenKept, std::chrono::milliseconds longestHold) {
+  return std::make_unique<GlRenderer>(isScreenKept, longestHold);
 }
 
 }  // namespace tessaly::engine
