@@ -5,8 +5,10 @@
 #include "base/errors.h"
 #include "base/files.h"
 #include "daily_challenge/content/daily_challenge_cache_manager.h"
+#include "daily_challenge/content/daily_challenge_zvr_resource_manager.h"
 #include "daily_challenge/daily_challenge_controller.h"
 #include "daily_challenge/daily_challenge_host.h"
+#include "net/packages/package_opens.h"
 #include "shell/features/i_daily_challenge_facade.h"
 #include "storage/zvr/zvr_package_writer.h"
 #include "support/app/journey_test.h"
@@ -74,6 +76,54 @@ MEASUREMENT(DailyMatchWithAHugeTitleAfterARestart) {
 MEASUREMENT(DailyMatchWithAnUnreadableTitle) {
   MeasureDailyOpening(R"([{"key":"29.05.2024","value":"Kept"},{"key":"31.05.2024","value":"\ud800"}])",
                       "does not read");
+}
+
+/// The same player launching again, with the month stored: the check of the stored month, which reads the package whole
+/// and its titles once a session, and the slowest frame of the launch from its fourth frame, which the check lies in.
+void MeasureStoredMonthCheck(const std::string& titles, const std::string& what) {
+  Running<test::JourneyTest> app;
+  PlanWithoutDrawing();
+  const base::Path served = app.Backend().DataFolder() / "dc/packages/5_2024.zvr";
+  base::CreateFolders(served.parent_path());
+  base::WriteFile(served, storage::WriteZvrPackage({{"dc05_2024", base::ToBytes(std::string_view(titles))}}, true));
+  const auto now = base::DateTime::Parse("2024-05-31T14:00:00");
+  app.Clock().SetWall(std::chrono::system_clock::time_point(std::chrono::seconds(now->ToUnixSeconds())));
+  app.BootToMenu(12);
+  const auto module = [] {
+    return test::JourneyTest::Service<shell::IDailyChallengeFacade>().DailyChallengeController();
+  };
+  app.RunUntil([&] { return module()->CacheManager()->IsPackExist("5_2024"); }, 30);
+  app.RunSeconds(1);
+
+  const base::Path stored = daily_challenge::DailyChallengeCacheManager::GetPath("5_2024");
+  const double check = CpuTimeOf([&] {
+    if (!net::PackageOpens(stored, net::PackageForm::Zvr) ||
+        !daily_challenge::DailyChallengeZvrResourceManager::HoldsStoredMonthTitles(stored, "5_2024"))
+      throw base::Error("the stored month does not pass its check");
+  });
+
+  app.Restart();
+  app.Launch();
+  app.RunFrames(3);
+  FrameMeter meter;
+  app.AwaitScreen("main_screen", 30);
+  app.RunSeconds(3);
+  if (!module()->CacheManager()->IsPackExist("5_2024")) throw base::Error("the stored month was forgotten");
+  Report("a stored month whose title " + what + ": CPU of its check at a launch, on a worker", Ms(check),
+         Beside("a frame", Ms(kFrameMs)));
+  Report("  the slowest frame of that launch from its fourth", Ms(meter.times.Most()),
+         AtMostTimes(2, "a frame", Ms(kFrameMs)));
+}
+
+MEASUREMENT(StoredMonthWithAnOrdinaryTitle) {
+  MeasureStoredMonthCheck(R"([{"key":"29.05.2024","value":"Kept"},{"key":"31.05.2024","value":"Harbour Fog"}])",
+                          "is as the builder writes one");
+}
+
+MEASUREMENT(StoredMonthWithAHugeTitle) {
+  MeasureStoredMonthCheck(R"([{"key":"29.05.2024","value":"Kept"},{"key":"31.05.2024","value":"<size=500>)" +
+                              std::string(10'000'000, 'w') + R"("}])",
+                          "is 10 MB");
 }
 
 }  // namespace
