@@ -5,8 +5,10 @@
 #include "base/errors.h"
 #include "base/files.h"
 #include "daily_challenge/content/daily_challenge_cache_manager.h"
+#include "daily_challenge/content/daily_challenge_zvr_resource_manager.h"
 #include "daily_challenge/daily_challenge_controller.h"
 #include "daily_challenge/daily_challenge_host.h"
+#include "net/packages/package_opens.h"
 #include "shell/features/i_daily_challenge_facade.h"
 #include "storage/zvr/zvr_package_writer.h"
 #include "support/app/journey_test.h"
@@ -18,10 +20,12 @@
 namespace tessaly::bench {
 namespace {
 
-/// A player on 31 May 2024 whose May package holds `titles`, starting that day's level from the menu, which reads the
-/// month's titles for the first time in the run.
-void MeasureDailyOpening(const std::string& titles, const std::string& what, bool afterRestart = false) {
-  Running<test::JourneyTest> app;
+base::Ref<daily_challenge::DailyChallengeController> Module() {
+  return test::JourneyTest::Service<shell::IDailyChallengeFacade>().DailyChallengeController();
+}
+
+/// A player on 31 May 2024 whose May package holds `titles`, at the menu once the month is stored.
+void StoreMonth(test::JourneyTest& app, const std::string& titles) {
   PlanWithoutDrawing();
   const base::Path served = app.Backend().DataFolder() / "dc/packages/5_2024.zvr";
   base::CreateFolders(served.parent_path());
@@ -29,11 +33,23 @@ void MeasureDailyOpening(const std::string& titles, const std::string& what, boo
   const auto now = base::DateTime::Parse("2024-05-31T14:00:00");
   app.Clock().SetWall(std::chrono::system_clock::time_point(std::chrono::seconds(now->ToUnixSeconds())));
   app.BootToMenu(12);
-  const auto module = [] {
-    return test::JourneyTest::Service<shell::IDailyChallengeFacade>().DailyChallengeController();
-  };
-  app.RunUntil([&] { return module()->CacheManager()->IsPackExist("5_2024"); }, 30);
+  app.RunUntil([] { return Module()->CacheManager()->IsPackExist("5_2024"); }, 30);
   app.RunSeconds(1);
+}
+
+/// Titles as the content builder writes them, and the same with the 31st's 10 MB long.
+constexpr const char* kOrdinaryTitles =
+    R"([{"key":"29.05.2024","value":"Kept"},{"key":"31.05.2024","value":"Harbour Fog"}])";
+
+std::string HugeTitles() {
+  return R"([{"key":"29.05.2024","value":"Kept"},{"key":"31.05.2024","value":"<size=500>)" +
+         std::string(10'000'000, 'w') + R"("}])";
+}
+
+/// That player starting the day's level from the menu, which reads the month's titles for the first time in the run.
+void MeasureDailyOpening(const std::string& titles, const std::string& what, bool afterRestart = false) {
+  Running<test::JourneyTest> app;
+  StoreMonth(app, titles);
   if (afterRestart) {
     // The month was stored in the run before: its titles are read from the file.
     app.Relaunch();
@@ -42,7 +58,7 @@ void MeasureDailyOpening(const std::string& titles, const std::string& what, boo
 
   const auto open = [&](base::DateTime day) {
     FrameMeter meter;
-    module()->AppStateSender()->RequestLevelStart(day, 0, daily_challenge::PlayClickSource::banner, false);
+    Module()->AppStateSender()->RequestLevelStart(day, 0, daily_challenge::PlayClickSource::banner, false);
     app.AwaitScreen("game_screen", 30);
     app.RunSeconds(2);
     return meter.times.Most();
@@ -55,25 +71,54 @@ void MeasureDailyOpening(const std::string& titles, const std::string& what, boo
 
 // The reference for the two below: the same day with a title as the content builder writes one.
 MEASUREMENT(DailyMatchWithAnOrdinaryTitle) {
-  MeasureDailyOpening(R"([{"key":"29.05.2024","value":"Kept"},{"key":"31.05.2024","value":"Harbour Fog"}])",
-                      "is as the builder writes one");
+  MeasureDailyOpening(kOrdinaryTitles, "is as the builder writes one");
 }
 
 MEASUREMENT(DailyMatchWithAHugeTitle) {
-  MeasureDailyOpening(R"([{"key":"29.05.2024","value":"Kept"},{"key":"31.05.2024","value":"<size=500>)" +
-                          std::string(10'000'000, 'w') + R"("}])",
-                      "is 10 MB");
+  MeasureDailyOpening(HugeTitles(), "is 10 MB");
 }
 
 MEASUREMENT(DailyMatchWithAHugeTitleAfterARestart) {
-  MeasureDailyOpening(R"([{"key":"29.05.2024","value":"Kept"},{"key":"31.05.2024","value":"<size=500>)" +
-                          std::string(10'000'000, 'w') + R"("}])",
-                      "is 10 MB, after a restart", /*afterRestart=*/true);
+  MeasureDailyOpening(HugeTitles(), "is 10 MB, after a restart", /*afterRestart=*/true);
 }
 
 MEASUREMENT(DailyMatchWithAnUnreadableTitle) {
   MeasureDailyOpening(R"([{"key":"29.05.2024","value":"Kept"},{"key":"31.05.2024","value":"\ud800"}])",
                       "does not read");
+}
+
+/// The same player launching again, with the month stored: the check of the stored month, which reads the package whole
+/// and its titles once a session on a worker, and the slowest frame of the launch from its fourth, while it reads.
+void MeasureStoredMonthCheck(const std::string& titles, const std::string& what) {
+  Running<test::JourneyTest> app;
+  StoreMonth(app, titles);
+
+  const base::Path stored = daily_challenge::DailyChallengeCacheManager::GetPath("5_2024");
+  const double check = CpuTimeOf([&] {
+    if (!net::PackageOpens(stored, net::PackageForm::Zvr) ||
+        !daily_challenge::DailyChallengeZvrResourceManager::HoldsStoredMonthTitles(stored, "5_2024"))
+      throw base::Error("the stored month does not pass its check");
+  });
+
+  app.Restart();
+  app.Launch();
+  app.RunFrames(3);
+  FrameMeter meter;
+  app.AwaitScreen("main_screen", 30);
+  app.RunSeconds(3);
+  if (!Module()->CacheManager()->IsPackExist("5_2024")) throw base::Error("the stored month was forgotten");
+  Report("a stored month whose title " + what + ": CPU of its check at a launch, on a worker", Ms(check),
+         Beside("a frame", Ms(kFrameMs)));
+  Report("  the slowest frame of that launch from its fourth", Ms(meter.times.Most()),
+         AtMostTimes(2, "a frame", Ms(kFrameMs)));
+}
+
+MEASUREMENT(StoredMonthWithAnOrdinaryTitle) {
+  MeasureStoredMonthCheck(kOrdinaryTitles, "is as the builder writes one");
+}
+
+MEASUREMENT(StoredMonthWithAHugeTitle) {
+  MeasureStoredMonthCheck(HugeTitles(), "is 10 MB");
 }
 
 }  // namespace

@@ -34,6 +34,18 @@
 #include "ui/windows/windows_manager.h"
 
 namespace tessaly::daily_challenge {
+
+namespace {
+
+/// Looks the day up without making its month's record.
+bool IsStoredDayComplete(const DailyChallengeCommonData& data, base::DateTime day) {
+  if (!data.Months) return false;
+  const auto month = data.Months->find(DailyChallengeUtils::ToDateStringBackend(day));
+  return month != data.Months->end() && IsDayComplete(month->second.Get(day.Day()));
+}
+
+}  // namespace
+
 DailyChallengeController::DailyChallengeController() = default;
 DailyChallengeController::~DailyChallengeController() = default;
 
@@ -232,6 +244,9 @@ void DailyChallengeController::OnLevelStarted(base::DateTime date, float progres
   const base::DateTime day = date.Date();
   const int dayCount = base::DateTime::DaysInMonth(day.Year(), day.Month());
   const bool isCurrentMonth = DailyChallengeTimeManager::MonthDifference(today, day) == 0;
+  // The host reports the saved match's progress, and a solved day played again starts a fresh match at 0: the day's
+  // stored progress is what tells a replay from a first play.
+  if (IsStoredDayComplete(_dataController->Data(), day)) progress = 1;
   const SelectedDayState state = progress > 0 && progress < 1 ? SelectedDayState::inprogress
                                  : IsDayComplete(progress)    ? SelectedDayState::completed
                                                               : SelectedDayState::new_day;

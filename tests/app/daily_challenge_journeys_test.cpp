@@ -397,9 +397,14 @@ TEST_F(DailyChallengeJourney, ASolvedCalendarMarksItsLastDayAndOffersToPlayItAga
   EXPECT_LT(ring->SiblingIndex(), cell.Find("star")->SiblingIndex());
   EXPECT_EQ(TextOf("dc_calendar/play/button/text"), "Play again");
 
+  ClearAnalyticsEvents();
   Tap(FindNode("play/button"));
   AwaitScreen("game_screen", 30);
   EXPECT_EQ(Module().LastRequestedLevelDate(), DateTime(2024, 5, 31));
+  const auto play = AnalyticsEvents("dc_calendar_play").at(0);
+  EXPECT_EQ(play["type"], "restart");
+  EXPECT_EQ(play["state"], "completed");
+  EXPECT_EQ(play["progress"], "1.00");
 }
 
 TEST_F(DailyChallengeJourney, SolvingTheMonthsLastOpenDayPlaysTheCupSequenceOnce) {

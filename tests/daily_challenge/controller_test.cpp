@@ -120,6 +120,36 @@ TEST_F(ControllerTest, LevelReportsAreStoredAndToldToTheHost) {
   EXPECT_EQ(Module().LastRequestedLevelDate(), DateTime(2024, 5, 31));
 }
 
+// The host reports its saved match's progress, which is 0 for any fresh match: a solved day played again is told by
+// the day's stored progress.
+TEST_F(ControllerTest, APlayOfASolvedDayIsSentAsARestart) {
+  Start();
+  Module().DataController()->UpdateProgressForDay(DateTime(2024, 5, 30), 1);
+  Module().DataController()->UpdateProgressForDay(DateTime(2024, 5, 29), 0.5f);
+  const struct {
+    DateTime day;
+    float reported;
+    const char* state;
+    const char* type;
+  } cases[] = {
+      {DateTime(2024, 5, 30), 0, "completed", "restart"}, {DateTime(2024, 5, 30), 0.4f, "completed", "restart"},
+      {DateTime(2024, 5, 29), 0, "new", "start"},         {DateTime(2024, 5, 29), 0.5f, "inprogress", "start"},
+      {DateTime(2024, 5, 31), 0, "new", "start"},
+  };
+  for (const auto& c : cases) {
+    test::ClearAnalyticsEvents();
+    host->LevelStarted.Raise(c.day, c.reported, PlayClickSource::calendar);
+    const auto play = test::AnalyticsEvents("dc_calendar_play").at(0);
+    EXPECT_EQ(play["state"], c.state) << c.day.ToString("dd.MM") << " " << c.reported;
+    EXPECT_EQ(play["type"], c.type) << c.day.ToString("dd.MM") << " " << c.reported;
+  }
+  // Asking makes no record for a month never played.
+  const auto& months = *Module().Data()->Months;
+  ASSERT_TRUE(months.find("11_2023") == months.end());
+  host->LevelStarted.Raise(DateTime(2023, 11, 2), 0, PlayClickSource::calendar);
+  EXPECT_TRUE(months.find("11_2023") == months.end());
+}
+
 TEST_F(ControllerTest, TheLastOpenDayOfTheMonthIsStillAvailable) {
   Start();
   for (int day = 1; day < 31; ++day) Module().DataController()->UpdateProgressForDay(DateTime(2024, 5, day), 1);

@@ -198,6 +198,14 @@ bool DailyChallengeCacheManager::VerifyPack(const std::string& dateKey) {
   return _keeper.Verify(dateKey);
 }
 
+net::PackageKeeper::VerifyOrder DailyChallengeCacheManager::StartVerifyPack(const std::string& dateKey) const {
+  return _keeper.StartVerify(dateKey);
+}
+
+bool DailyChallengeCacheManager::FinishVerifyPack(const net::PackageKeeper::VerifyOrder& order) {
+  return _keeper.FinishVerify(order);
+}
+
 net::KeepOutcome DailyChallengeCacheManager::RejectPack(const DailyChallengeContent& content) {
   return _keeper.Reject(content.date, content.updated_at);
 }

@@ -83,6 +83,10 @@ class DailyChallengeCacheManager {
   /// Whether the month's stored package reads whole, checked once a session; one that does not is forgotten with its
   /// files and reported, so that it reads as absent and is fetched again.
   bool VerifyPack(const std::string& dateKey);
+  /// The same in two halves, with the package read on a worker: a month of huge titles takes longer than a frame to
+  /// read. The second half, once the order's task is done, says what `VerifyPack` would have said.
+  net::PackageKeeper::VerifyOrder StartVerifyPack(const std::string& dateKey) const;
+  bool FinishVerifyPack(const net::PackageKeeper::VerifyOrder& order);
   /// A downloaded version that failed its check before it was kept, counted toward the limit of failed checks.
   net::KeepOutcome RejectPack(const DailyChallengeContent& content);
   /// Whether that version failed its check so often in this session that it is left until the next one.

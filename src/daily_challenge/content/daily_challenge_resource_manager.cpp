@@ -279,10 +279,15 @@ engine::Routine DailyChallengeResourceManager::PackageStep() {
 engine::Routine DailyChallengeResourceManager::PackageDownload(DailyChallengeContent content, bool forced,
                                                                std::shared_ptr<PackageReport> report) {
   bool isUpdate = false;
-  // A stored month that no longer reads whole is forgotten here, and fetched again below as a new one.
-  if (_cacheManager->IsPackExist(content.date) && _cacheManager->VerifyPack(content.date)) {
-    if (!forced && _cacheManager->GetVersion(content.date) == content.updated_at) co_return;
-    isUpdate = true;
+  // A stored month that no longer reads whole is forgotten here, and fetched again below as a new one. Its check reads
+  // the package whole, which for huge titles takes longer than a frame: a worker reads it.
+  if (_cacheManager->IsPackExist(content.date)) {
+    const net::PackageKeeper::VerifyOrder check = _cacheManager->StartVerifyPack(content.date);
+    while (!check.passes.IsDone()) co_await engine::NextFrame();
+    if (_cacheManager->FinishVerifyPack(check)) {
+      if (!forced && _cacheManager->GetVersion(content.date) == content.updated_at) co_return;
+      isUpdate = true;
+    }
   }
   if (_cacheManager->Data().PacksToUpdates.contains(content.date)) co_return;
   // A version that failed its check as often as the limit allows waits for the next one, never fetched in a loop.

@@ -1,5 +1,7 @@
 #include "daily_challenge/content/daily_challenge_zvr_resource_manager.h"
 
+#include <mutex>
+
 #include "base/errors.h"
 #include "base/files.h"
 #include "base/format.h"
@@ -10,6 +12,13 @@
 
 namespace tessaly::daily_challenge {
 namespace {
+
+/// Held while the stored titles are read or changed: the check of a stored file may run on a worker while a level start
+/// reads them.
+std::mutex& StoredTitlesMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
 
 std::string AsText(const std::optional<base::Bytes>& bytes) {
   return bytes ? std::string(base::AsText(*bytes)) : std::string();
@@ -111,6 +120,7 @@ bool DailyChallengeZvrResourceManager::HoldsStoredMonthTitles(const std::filesys
   if (!stamp) return false;
   std::optional<MonthTitles> titles = ReadMonthTitles(base::ReadFile(file), monthKey);
   const bool holds = titles.has_value();
+  const std::scoped_lock lock(StoredTitlesMutex());
   StoredTitlesByFile().insert_or_assign(*stamp, StoredTitles{std::move(titles)});
   return holds;
 }
@@ -119,20 +129,24 @@ std::optional<std::string> DailyChallengeZvrResourceManager::LevelTitle(std::str
                                                                         base::DateTime day) const {
   const std::optional<std::string> stamp = Stamp(DailyChallengeCacheManager::GetPath(filePathName), filePathName);
   if (!stamp) return std::nullopt;
-  auto& stored = StoredTitlesByFile();
-  auto found = stored.find(*stamp);
-  if (found == stored.end()) {
-    std::optional<MonthTitles> titles;
-    try {
-      const std::optional<base::Bytes> bytes =
-          GetResourceBytes(filePathName, MonthTitlesResourceName(day.Month(), day.Year()));
-      if (bytes) titles = MonthTitles::Read(base::AsText(*bytes));
-    } catch (const std::exception&) {
-      // A stored package that promises more than it holds has no titles, as one that does not open.
-    }
-    found = stored.insert_or_assign(*stamp, StoredTitles{std::move(titles)}).first;
+  const auto titleOf = [&](const StoredTitles& stored) {
+    return stored.titles ? stored.titles->TitleOf(day) : std::nullopt;
+  };
+  {
+    const std::scoped_lock lock(StoredTitlesMutex());
+    const auto& stored = StoredTitlesByFile();
+    if (const auto found = stored.find(*stamp); found != stored.end()) return titleOf(found->second);
   }
-  return found->second.titles ? found->second.titles->TitleOf(day) : std::nullopt;
+  std::optional<MonthTitles> titles;
+  try {
+    const std::optional<base::Bytes> bytes =
+        GetResourceBytes(filePathName, MonthTitlesResourceName(day.Month(), day.Year()));
+    if (bytes) titles = MonthTitles::Read(base::AsText(*bytes));
+  } catch (const std::exception&) {
+    // A stored package that promises more than it holds has no titles, as one that does not open.
+  }
+  const std::scoped_lock lock(StoredTitlesMutex());
+  return titleOf(StoredTitlesByFile().insert_or_assign(*stamp, StoredTitles{std::move(titles)}).first->second);
 }
 
 ZvrResourceManager::ZvrResourceManager(std::shared_ptr<DailyChallengeCacheManager> dailyChallengeCacheManager)

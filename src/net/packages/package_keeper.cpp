@@ -160,6 +160,45 @@ bool PackageKeeper::Verify(std::string_view name) {
   return false;
 }
 
+PackageKeeper::VerifyOrder PackageKeeper::StartVerify(std::string_view name) const {
+  VerifyOrder order{.name = std::string(name), .key = {}, .passes = {}};
+  const auto known = [&order](bool passes) {
+    base::TaskSource<bool> answer;
+    answer.SetResult(passes);
+    order.passes = answer.GetTask();
+    return order;
+  };
+  const PackageEntry* entry = Stored(name);
+  if (!entry) return known(false);
+  order.key = VersionKey(name, *entry->version);
+  if (_passed.contains(order.key) || !_policy.check) return known(true);
+  const std::optional<std::filesystem::path> path = _files.PathOf(entry->name);
+  if (!path) return known(false);
+  order.passes =
+      base::RunTask([check = _policy.check, file = *path, checked = *entry] { return check(file, checked); });
+  return order;
+}
+
+bool PackageKeeper::FinishVerify(const VerifyOrder& order) {
+  const PackageEntry* entry = Stored(order.name);
+  if (!entry) return false;
+  const std::string key = VersionKey(order.name, *entry->version);
+  if (key != order.key) return Verify(order.name);
+  if (_passed.contains(key)) return true;
+  bool passes = false;
+  try {
+    passes = order.passes.Get();
+  } catch (const std::exception&) {
+    // A check that could not finish leaves the file as unproven as one that failed.
+  }
+  if (passes) {
+    _passed.insert(key);
+    return true;
+  }
+  std::ignore = Reject(order.name, *entry->version);
+  return false;
+}
+
 KeepOutcome PackageKeeper::Keep(std::string_view name, std::string_view version, base::ByteView bytes, KeepMode mode) {
   const PackageEntry kept{std::string(name), std::string(version), std::nullopt, {}};
   if (IsGivenUp(name, version)) return KeepOutcome::GivenUp;

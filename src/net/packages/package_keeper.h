@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/bytes.h"
+#include "base/tasks.h"
 #include "net/packages/package_store.h"
 
 namespace tessaly::net {
@@ -104,6 +105,19 @@ class PackageKeeper {
   /// Whether the stored file passes the check, checked once a session and version: one that fails is rejected as by
   /// `Reject`. False for a package that is not stored.
   [[nodiscard]] bool Verify(std::string_view name);
+
+  /// `Verify` in two halves, for a check that may take longer than a frame and is safe off the main thread: the check
+  /// of the stored file runs on a worker, and `FinishVerify`, called once `passes` is done, records its answer.
+  struct VerifyOrder {
+    std::string name;
+    /// The name and version that were checked; empty when nothing was stored.
+    std::string key;
+    /// Done at once when the answer is known already.
+    base::Task<bool> passes;
+  };
+  VerifyOrder StartVerify(std::string_view name) const;
+  /// What `Verify` would have answered. A version installed since the start is checked here and now.
+  [[nodiscard]] bool FinishVerify(const VerifyOrder& order);
 
   /// Checks and keeps downloaded bytes: installed when the package is not stored, pending beside it when it is, or
   /// installed over it with `KeepMode::Install`.

@@ -375,5 +375,41 @@ TEST_F(PackageKeeperTest, APackageThatFailsWhereItIsReadIsForgottenWithItsFiles)
   EXPECT_EQ(OnDisk(), Files{});
 }
 
+// The same check in two halves, its reading on a worker: the same answers, the same rejection, and a version
+// installed while the worker read the one before is checked where the answer is taken.
+TEST_F(PackageKeeperTest, AVerifyInTwoHalvesAnswersAsVerifyDoes) {
+  Put({{"a", "ok 1"}, {"b", "damaged"}, {"c", "damaged"}});
+  net::PackageKeeperPolicy policy = Policy();
+  policy.checkAtStart = false;
+  net::PackageKeeper keeper(std::move(policy), {Installed("a", "1"), Installed("b", "1"), Installed("c", "1")});
+
+  const net::PackageKeeper::VerifyOrder a = keeper.StartVerify("a");
+  const net::PackageKeeper::VerifyOrder b = keeper.StartVerify("b");
+  const net::PackageKeeper::VerifyOrder missing = keeper.StartVerify("x");
+  EXPECT_TRUE(missing.passes.IsDone());
+  a.passes.Wait();
+  b.passes.Wait();
+  EXPECT_TRUE(keeper.FinishVerify(a));
+  EXPECT_FALSE(keeper.FinishVerify(b));
+  EXPECT_FALSE(keeper.FinishVerify(missing));
+  EXPECT_THAT(told, testing::ElementsAre("b 1 check failed"));
+  EXPECT_EQ(keeper.Find("b"), nullptr);
+  EXPECT_EQ(OnDisk(), (Files{{"a", "ok 1"}, {"c", "damaged"}}));
+  // Once passed, the answer is known without reading again.
+  base::WriteFile(folder / "packs/a", "damaged");
+  const net::PackageKeeper::VerifyOrder again = keeper.StartVerify("a");
+  EXPECT_TRUE(again.passes.IsDone());
+  EXPECT_TRUE(keeper.FinishVerify(again));
+
+  // Version 1 of c fails on the worker while version 2, which passes, is installed over it.
+  const net::PackageKeeper::VerifyOrder c = keeper.StartVerify("c");
+  c.passes.Wait();
+  EXPECT_EQ(keeper.Keep("c", "2", base::AsBytes("ok 2"), KeepMode::Install), KeepOutcome::Kept);
+  told.clear();
+  EXPECT_TRUE(keeper.FinishVerify(c)) << "the answer about version 1 is not taken for version 2";
+  EXPECT_TRUE(told.empty());
+  EXPECT_EQ(keeper.VersionOf("c"), "2");
+}
+
 }  // namespace
 }  // namespace tessaly::test
