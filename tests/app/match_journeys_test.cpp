@@ -4,9 +4,12 @@
 
 #include "base/format.h"
 #include "engine/canvas/bounds.h"
+#include "engine/canvas/canvas.h"
+#include "game/board/tile_state.h"
 #include "game/match/match.h"
 #include "game/saving/game_profile_manager.h"
 #include "game/saving/match_profile_manager.h"
+#include "game_screen/counters/counters_view.h"
 #include "game_screen/match/board.h"
 #include "game_screen/match/game_manager.h"
 #include "game_screen/window/game_window_components_provider.h"
@@ -262,26 +265,49 @@ TEST_F(MatchJourneys, LevelAfterLevelIsPlayedWithTheSameTiles) {
 }
 
 // The first match goes on after the guided steps; a player taps at a pace of 0.6 to 1.5 s, each tap a tenth of a
-// second long, and every tap takes its tile: nothing of the tutorial holds the board.
+// second long, from the frame in which the board is given back, and every tap takes its tile: nothing of the tutorial
+// holds the board. The tiles that the steps lifted above the backdrop and locked are tapped too, and those where the
+// last step's tip lay.
 TEST_F(MatchJourneys, AfterTheGuidedStepsEveryTapAtAPlayersPaceTakesItsTile) {
   Boot();
   TutorialTest::WaitForHand();
   TutorialTest::FollowHand(2 * (4 + 1));
   WaitForPlayerTurn();
+  for (const char* part : {"backdrop", "tutorial_hand", "tutorial_toast", "tutorial_tooltip"}) {
+    EXPECT_FALSE(IsShown(part)) << part;
+  }
+  EXPECT_FALSE(CurrentField().CountersView().GetNode().Parent()->GetComponent<engine::Canvas>()) << "counters lifted";
+
+  std::vector<base::Ref<game_screen::Cell>> tiles;
+  for (const char letter : std::string_view("duplicate")) {
+    tiles.push_back(FindFreeTile(letter));
+    ASSERT_TRUE(tiles.back()) << letter;
+  }
+  // Those of "roll" and "trip", and the top row, where the last step's tip lay, as far as the opponent has left
+  // them to the player.
+  const auto& cells = CurrentField().Board().Cells();
+  for (const std::size_t guided : {13, 2, 8, 24, 0, 21, 4, 1, 3}) {
+    const base::Ref<game_screen::Cell>& tile = cells.at(guided);
+    const bool isNew = std::ranges::count(tiles, tile) == 0;
+    if (tile->State()->IsPlayable(game::GameConstants::Player1Id) && isNew &&
+        tiles.size() < game::GameConstants::MaxWordLetters) {
+      tiles.push_back(tile);
+    }
+  }
   const double pauses[] = {0.6, 1.5, 0.8, 1.1, 0.6, 0.7, 1.3, 0.9, 0.6};
   std::string word;
-  for (std::size_t i = 0; i < std::size(pauses); ++i) {
-    const char letter = "duplicate"[i];
-    const base::Ref<game_screen::Cell> tile = FindFreeTile(letter);
-    ASSERT_TRUE(tile) << letter;
+  for (std::size_t i = 0; i < tiles.size(); ++i) {
+    const base::Ref<game_screen::Cell>& tile = tiles[i];
+    EXPECT_FALSE(tile->GetNode().GetComponent<engine::Canvas>()) << "a tile keeps a layer of its own";
     Press(tile->GetNode());
     RunSeconds(0.1);
     Release();
-    RunSeconds(pauses[i]);
-    word += letter;
-    EXPECT_TRUE(tile->IsSelected()) << letter;
+    RunSeconds(pauses[i % std::size(pauses)]);
+    word += static_cast<char>(tile->State()->Character());
+    EXPECT_TRUE(tile->IsSelected()) << word;
     EXPECT_EQ(WordOnScreen(), word);
   }
+  EXPECT_GE(tiles.size(), 10u) << "the opponent took most of the guided tiles";
   EXPECT_THAT(HandledExceptions(), IsEmpty());
 }
 
