@@ -72,6 +72,27 @@ TEST_P(FreedBeforeTheEnd, ALevelWonOnAFullDiskIsKept) {
   EXPECT_EQ(ActiveScreen(), "main_screen");
 }
 
+// The alert comes over the match as it ends, and the player reads it while the match's closing animation ends beneath:
+// the win, which the covered window did not hear, still leads to its result.
+TEST_F(FullDiskJourneys, AnAlertLeftOpenPastTheEndOfTheMatchStillLeadsToItsResult) {
+  ExpectError("settings.json");
+  BootToMenu(12);
+  StageLastMove(WinStatus::Win);
+  Service<game::MatchProfileManager>().SaveDataNow();
+  StartLevel();
+  FileFaults disk;
+  disk.FailFrom(1, ENOSPC);
+  SetFreeSpace(0);
+  PlayWord(kLastWord);
+  AwaitScreen("storage_full_popup", 20);
+  RunSeconds(10);
+  EXPECT_EQ(ActiveScreen(), "storage_full_popup");
+
+  Tap(FindNode("panel/buttons/button1"));
+  AwaitScreen("win_screen", 20);
+  EXPECT_EQ(Service<game::GameProfileManager>().GetUserDisplayLevel(game::GameMode::Default), 13);
+}
+
 // A save in the background fails over the menu, and a level then starts without the player, as a tournament's does:
 // the match's scene takes the alert away with the menu's.
 TEST_F(FullDiskJourneys, AnAlertThatASceneChangeTookAwayOpensAgainUntilThePlayerClosesIt) {

@@ -68,6 +68,9 @@ void GameWindowController::Open(GameWindowSettings settings) {
   _ads = std::make_shared<GameWindowAds>(_view, _gameManager);
   _gameManager->Init(_view->ComponentsProvider(), *_gameData, &_view->FieldLayout());
 
+  // A win that comes while another window covers this one, as the alert of a full disk may, plays once it is
+  // uncovered: the window hears the match only while it takes input.
+  _gameManager->Win.Subscribe(this, [this] { _isWinPending = !_listener; });
   _view->UpdateSumbitButton(!_gameManager->IsBot(), /*greyOut=*/true, /*glow=*/false);
   _view->UpdateSecondaryButtonsInteractivity(_gameManager->IsHintEnabled(), _gameManager->IsShuffleEnabled());
   if (!_gameManager->IsSingleTooltipTutorialActive()) {
@@ -110,6 +113,7 @@ void GameWindowController::OnSubscribe() {
   _view->BlockUi(IsLocked());
   _supportBadge->Refresh();
   _supportBadge->RequestCount();
+  if (std::exchange(_isWinPending, false)) OnWin();
 }
 
 void GameWindowController::ListenToMatch() {

@@ -93,6 +93,8 @@ class GameWindowController : public ui::AbstractWindowController<GameWindowView>
   /// Owns the subscriptions that last while the window takes input.
   std::shared_ptr<base::Object> _listener;
   game_screen::WinScreenGameInfo _result;
+  /// The match was won while another window covered this one.
+  bool _isWinPending = false;
   bool _isFirstShowDone = false;
 };
 
