@@ -20,6 +20,8 @@ TEST_F(TimeTravel, EveryFeatureToItsEndThenTheAwardsInEnglishAndArabic) {
     ASSERT_NO_FATAL_FAILURE((this->*chapter.play)());
   }
   ExpectAwardsWindowInEachLanguage();
+  // The season's whole data folder, as the version before the checks of stored files would have left it.
+  ExpectTheSameReadWithoutChecks();
 }
 
 // The chapters still waiting for their screens, each named so that the skip says what is missing.

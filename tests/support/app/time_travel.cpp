@@ -3,17 +3,25 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <sstream>
 
 #include "awards/core/awards_manager.h"
 #include "awards/data/awards_data_manager.h"
 #include "awards/window/rows/awards_cell_abstract.h"
 #include "base/enum_names.h"
+#include "base/fields.h"
+#include "base/files.h"
+#include "base/json.h"
 #include "core/utils/z_time.h"
 #include "daily_challenge/daily_challenge_controller.h"
+#include "daily_challenge/data/daily_records.h"
 #include "daily_challenge/screens/cup_window.h"
 #include "engine/device/device.h"
 #include "engine/scene/scenes.h"
+#include "game/saving/game_profile_manager.h"
 #include "game/saving/match_profile_manager.h"
+#include "liveops/core/live_ops_common_progress.h"
 #include "liveops/core/live_ops_controller.h"
 #include "liveops/core/live_ops_host.h"
 #include "liveops/map/live_ops_map_screen_vc.h"
@@ -28,6 +36,7 @@
 #include "preparation_event/view/event_preparation_banner.h"
 #include "preparation_event/view/event_preparation_screen_view.h"
 #include "shell/features/i_daily_challenge_facade.h"
+#include "storage/serializer/container_frame.h"
 #include "support/app/feature_controllers.h"
 #include "support/app/preparation_journey.h"
 #include "support/engine/stage.h"
@@ -69,6 +78,34 @@ std::set<std::uint32_t> WonAwards() {
     if (award->IsAccepted()) won.insert(award->AwardId);
   }
   return won;
+}
+
+/// The files of a data folder that carry a check: the settings' copies, and the stored containers.
+struct Checked {
+  int settings = 0;
+  int containers = 0;
+};
+
+/// Takes the check out of every file of `folder` that has one, leaving the bytes that the version before the checks
+/// wrote: a settings copy without the white space after its text, a stored container without its last eight bytes.
+Checked TakeOutChecks(const base::Path& folder) {
+  Checked taken;
+  for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
+    if (!file.is_regular_file()) continue;
+    base::Bytes bytes = base::ReadFile(file.path());
+    std::size_t size = bytes.size();
+    if (file.path().filename().string().starts_with("settings.json_back")) {
+      size = base::AsText(bytes).find_last_not_of(" \t\r\n") + 1;
+      taken.settings += size < bytes.size();
+    } else {
+      size = storage::container_frame::WithoutCheck(bytes).size();
+      taken.containers += size < bytes.size();
+    }
+    if (size == bytes.size()) continue;
+    bytes.resize(size);
+    base::WriteFile(file.path(), bytes);
+  }
+  return taken;
 }
 
 std::set<std::uint32_t> Added(const std::set<std::uint32_t>& before, const std::set<std::uint32_t>& after) {
@@ -153,6 +190,81 @@ void TimeTravel::WinStagedMatch() {
   RunUntil([] { return !TopScreen().empty() && TopScreen() != "game_screen"; });
 }
 
+std::string TimeTravel::StoredState() {
+  std::ostringstream state;
+  state << "screen " << TopScreen() << "\n";
+  const auto& profile = Service<game::GameProfileManager>();
+  for (const game::GameMode mode : {game::GameMode::Default, game::GameMode::DailyChallenge, game::GameMode::LiveOps,
+                                    game::GameMode::EventsCoreBase}) {
+    state << "levels of " << base::EnumName(mode) << ": " << profile.GetLevelsCompleted(mode) << " won, "
+          << profile.GetLevelsFinished(mode) << " finished, " << profile.GetLevelsAttempts(mode) << " begun\n";
+  }
+  state << "ladder " << profile.DefaultModeLevelId() << ", hints " << profile.HintsCount() << "\n";
+
+  if (const tournaments::TournamentEvent* tournament = Tournaments().CurrentTournament()) {
+    const auto& progress = tournament->Data().Progress();
+    state << "tournament " << tournament->Id() << ": state " << base::EnumName(tournament->State())
+          << ", calibration games left " << tournament->CalibrationGamesLeft() << ", score "
+          << tournament->LocalTotalScore() << ", pending " << progress.PendingScore << ", seen ranks "
+          << progress.SeenPlayerRanks.size() << ", flags";
+    for (const auto& [key, value] : progress.CustomValues) state << " " << key << "=" << value;
+    state << "\n";
+  }
+
+  liveops::LiveOpsController& live = LiveOps();
+  if (live.CommonProgress() && live.CommonProgress()->IsInitialized()) {
+    state << "live-ops " << base::ToJson(base::ToValue(live.CommonProgress()->Record())) << "\n";
+  }
+  if (const liveops::LiveOpsEvent* event = live.CurrentEvent()) {
+    state << "live-ops event " << base::ToJson(base::ToValue(event->Progress())) << "\n";
+    if (const auto* levels = event->GetAllLevels()) {
+      state << "its levels " << base::ToJson(base::ToValue(*levels)) << "\n";
+    }
+  }
+
+  const auto daily = Service<shell::IDailyChallengeFacade>().DailyChallengeController();
+  if (daily && daily->Data()) state << "daily " << base::ToJson(base::ToValue(*daily->Data())) << "\n";
+
+  if (const auto event = PreparationJourney::Event()) {
+    auto& data = event->EventData();
+    state << "preparation " << event->EventId() << ": state " << base::EnumName(event->State()) << ", level "
+          << event->CurrentLevelIndex() << " (" << data.CurrentLevelId() << ", " << data.CurrentLevelProgress()
+          << "), awarded " << event->LastAwardedLevelIndex() << ", flags " << data.AdditionalFlags() << "\n";
+  }
+
+  const auto& awards = Service<awards::AwardsManager>().DataManager().Data();
+  state << "awards";
+  for (const auto& award : awards.EventModels) state << " " << award->AwardId << ":" << base::EnumName(award->State);
+  for (const auto& award : awards.ChallengeModels) {
+    state << " " << award->AwardId << ":" << base::EnumName(award->State);
+  }
+  state << "\n";
+  return state.str();
+}
+
+void TimeTravel::ExpectTheSameReadWithoutChecks() {
+  const TempFolder checked;
+  const TempFolder unchecked;
+  CopyDataTo(checked / "data");
+  CopyDataTo(unchecked / "data");
+  const Checked taken = TakeOutChecks(unchecked / "data");
+  ASSERT_GT(taken.settings, 0);
+  ASSERT_GT(taken.containers, 0);
+  const auto readFrom = [this](const base::Path& folder) {
+    Restart();
+    UseDataFrom(folder);
+    ClearAnalyticsEvents();
+    Boot();
+    RunSeconds(5);
+    return StoredState();
+  };
+  const std::string asWritten = readFrom(checked / "data");
+  EXPECT_EQ(readFrom(unchecked / "data"), asWritten);
+  EXPECT_THAT(HandledExceptions(), testing::IsEmpty()) << "a folder without checks is not damaged";
+  Restart();
+  UseDataFrom(checked / "data");
+}
+
 void TimeTravel::PlayTournament() {
   BootOnce();
   const std::string first = Tournaments().CurrentTournament()->Id();
@@ -161,6 +273,8 @@ void TimeTravel::PlayTournament() {
   // Each win scores 1: enough of them for a place among the medals when the rivals have played their all.
   for (int win = 0; win < kTournamentWins; ++win) FinishLevel(WinStatus::Win);
   TapAndAwait("buttons/main", "main_screen");
+  // Mid-tournament, with the calibration done and a score to send.
+  ASSERT_NO_FATAL_FAILURE(ExpectTheSameReadWithoutChecks());
 
   KillAndRelaunch();
   RunUntil([] { return Tournaments().CurrentTournament() != nullptr; }, 30);
@@ -324,6 +438,10 @@ void TimeTravel::PlayPreparationEvent() {
   // screen yet, from the win screen's button or from the banner.
   for (int level = 0; !WonAwards().contains(kPreparationAward); ++level) {
     ASSERT_LT(level, 40) << "the event never ends";
+    // Halfway along the square, with every other feature played to its end.
+    if (level == 2) {
+      ASSERT_NO_FATAL_FAILURE(ExpectTheSameReadWithoutChecks());
+    }
     KillAndRelaunch();
     CloseMenuPopUps();
     if (WonAwards().contains(kPreparationAward)) break;

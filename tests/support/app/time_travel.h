@@ -44,6 +44,10 @@ class TimeTravel : public TournamentsJourney {
 
   /// The awards window, in English and then in Arabic, holds every award that the chapters won.
   void ExpectAwardsWindowInEachLanguage();
+  /// The data folder as it is now, launched as it stands and launched with every check taken out of its files, as the
+  /// version before the checks wrote it: each feature reads the same from both, and nothing is reported. Leaves the
+  /// game stopped, with the data folder as it was.
+  void ExpectTheSameReadWithoutChecks();
 
  protected:
   ~TimeTravel() override;
@@ -68,6 +72,9 @@ class TimeTravel : public TournamentsJourney {
   void WinStagedMatch();
   /// Runs until one of `screens` takes input, and gives it.
   std::string AwaitOneOf(const std::vector<std::string_view>& screens, double limit = 30);
+  /// What each feature holds of the player's progress, as a text to compare: the profile, the tournament, the live-ops
+  /// common progress and event, the daily months, the preparation event and the awards.
+  static std::string StoredState();
 
   /// What the chapters won, for the awards window to show at the end.
   std::set<std::uint32_t> _won;
