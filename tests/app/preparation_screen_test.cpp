@@ -17,8 +17,8 @@
 #include "engine/text/text_graphic.h"
 #include "events/ui/common_finish_popup_content.h"
 #include "events/ui/common_finish_popup_vc.h"
-#include "events/ui/common_ui_timer.h"
 #include "events/ui/common_paged_popup_vc.h"
+#include "events/ui/common_ui_timer.h"
 #include "game/saving/game_profile_manager.h"
 #include "preparation_event/controller/event_preparation_controller.h"
 #include "preparation_event/data/events_data_controller.h"
@@ -387,14 +387,7 @@ class PreparationFinishedSquare : public PreparationJourney,
 
 TEST_P(PreparationFinishedSquare, FillsTheScreenAndStandsClearOfThePillsAndTheButton) {
   engine::Device::SetProfile(GetParam());
-  BootWithBalance();
-  OpenScreen();
-  LeaveScreen();
-  WinLevels(Event()->SegmentBalance()->LevelsCount());
-  OpenScreenAgain();
-  FinishPresentation();
-  Windows().Back();
-  RunUntil([] { return IsScreenLive(); });
+  OpenFinishedSquare();
   RunFrames(2);
 
   EventPreparationScreenView& view = Screen()->View();
