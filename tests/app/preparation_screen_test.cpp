@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/enum_names.h"
 #include "base/format.h"
 
@@ -16,6 +18,7 @@
 #include "events/ui/common_finish_popup_content.h"
 #include "events/ui/common_finish_popup_vc.h"
 #include "events/ui/common_paged_popup_vc.h"
+#include "events/ui/common_ui_timer.h"
 #include "game/saving/game_profile_manager.h"
 #include "preparation_event/controller/event_preparation_controller.h"
 #include "preparation_event/data/events_data_controller.h"
@@ -376,6 +379,58 @@ TEST_F(PreparationScreen, OnATabletTheSidesWidenTheSquareAndARotationLaysItOutAg
   EXPECT_NE(field.CenterRect().Size(), portrait);
   EXPECT_TRUE(IsScreenLive());
 }
+
+/// The finished square on each device: its pictures fill the screen, and every decoration stands clear of the title,
+/// the countdown and the button, whose pills would otherwise cross the fireworks and hide the stalls.
+class PreparationFinishedSquare : public PreparationJourney,
+                                  public testing::WithParamInterface<engine::DeviceProfile> {};
+
+TEST_P(PreparationFinishedSquare, FillsTheScreenAndStandsClearOfThePillsAndTheButton) {
+  engine::Device::SetProfile(GetParam());
+  OpenFinishedSquare();
+  RunFrames(2);
+
+  EventPreparationScreenView& view = Screen()->View();
+  // In the window's own units, points of the screen.
+  const auto box = [&view](const engine::Node& node) { return engine::BoundsIn(view.GetNode(), node); };
+  ASSERT_TRUE(view.Timer());
+  EXPECT_TRUE(view.Timer()->GetNode().IsActiveInHierarchy()) << "the finished square still counts down";
+  const std::pair<std::string, engine::Rect> controls[] = {{"title", box(view.TitleCompleted())},
+                                                           {"countdown", box(view.Timer()->GetNode())},
+                                                           {"button", box(view.ActionButton().GetNode())}};
+  int decorations = 0;
+  for (const auto& item : view.ItemsContainer().Items()) {
+    if (!item->GetNode().IsActiveInHierarchy()) continue;
+    ++decorations;
+    for (const auto& [control, rect] : controls) {
+      EXPECT_FALSE(box(item->GetNode()).Overlaps(rect)) << item->Settings().Id() << " reaches under the " << control;
+    }
+  }
+  EXPECT_EQ(decorations, static_cast<int>(OpenedItems().size()));
+
+  // The centre picture and the sides beside it cover the screen: no band of the window shows at any edge.
+  const engine::Rect screen = box(view.GetNode());
+  engine::Rect drawn = box(view.Field().CenterRect());
+  for (const char* side : {"left", "right"}) {
+    const engine::Node& node = *view.Field().GetNode().Find(side);
+    if (!node.IsActiveInHierarchy()) continue;
+    const engine::Rect rect = box(node);
+    drawn = engine::Rect::FromCorners({std::min(drawn.x, rect.x), std::min(drawn.y, rect.y)},
+                                      {std::max(drawn.Max().x, rect.Max().x), std::max(drawn.Max().y, rect.Max().y)});
+  }
+  constexpr float kPixel = 0.5f;
+  EXPECT_LE(drawn.x, screen.x + kPixel);
+  EXPECT_GE(drawn.Max().x, screen.Max().x - kPixel);
+  EXPECT_LE(drawn.y, screen.y + kPixel);
+  EXPECT_GE(drawn.Max().y, screen.Max().y - kPixel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, PreparationFinishedSquare, testing::ValuesIn(engine::DeviceProfile::All()),
+                         [](const testing::TestParamInfo<engine::DeviceProfile>& info) {
+                           std::string name = info.param.name;
+                           std::ranges::replace(name, '-', '_');
+                           return name;
+                         });
 
 TEST_F(PreparationScreen, TheVipBenefitsShowOnlyForARunningEventWithoutVip) {
   BootWithBalance();

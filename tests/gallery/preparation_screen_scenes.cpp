@@ -95,15 +95,7 @@ GALLERY_SCENE(PreparationJourney, prep_finish_popup) {
 
 // The finished festival once the popup is closed: Main in place of Play and no strip.
 GALLERY_SCENE(PreparationJourney, prep_screen_finished) {
-  BootWithBalance();
-  OpenScreen();
-  LeaveScreen();
-  WinLevels(Event()->SegmentBalance()->LevelsCount());
-  OpenScreenAgain();
-  FinishPresentation();
-  RunSeconds(1);
-  Windows().Back();
-  RunUntil([] { return IsScreenLive(); });
+  OpenFinishedSquare();
   RunSeconds(1);
 }
 

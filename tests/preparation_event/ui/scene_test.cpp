@@ -31,7 +31,7 @@ TEST_F(PreparationScene, PlacesTheOpenItemsOnTheBackgroundsPixelsInTheirDrawingO
   EXPECT_FLOAT_EQ(sceneField->BgScaleFactor(), 0.5f);
   EXPECT_EQ(ShownIds(), (std::vector<std::string>{"scaffold", "crates"}));
   const engine::Node& crates = container->GetItem("crates")->GetNode();
-  EXPECT_EQ(crates.AnchoredPosition(), (engine::Vec2{260, 130}));
+  EXPECT_EQ(crates.AnchoredPosition(), (engine::Vec2{260, 160}));
   EXPECT_EQ(crates.Size(), (engine::Vec2{90, 75}));
   EXPECT_EQ(container->GetItem("crates")->Image().GetNode().Size(), (engine::Vec2{90, 75}));
   EXPECT_LT(container->GetItem("scaffold")->GetNode().SiblingIndex(), crates.SiblingIndex());
@@ -151,12 +151,14 @@ TEST_F(PreparationTabletScene, CoversTheScreenWithTheLandscapeAreaAndMeetsTheSid
     const float scale = sceneField->BgScaleFactor();
     const engine::Vec2 landscape = field->LandscapeSize() * scale;
     EXPECT_GE(landscape.x + 0.01f, area.x) << area.x << " x " << area.y;
-    EXPECT_GE(landscape.y + 0.01f, area.y) << area.x << " x " << area.y;
+    // Upright and on its side, a 4:3 tablet shows the square whole in height, and the sides fill its width.
+    EXPECT_NEAR(landscape.y, area.y, 0.01f) << area.x << " x " << area.y;
     const engine::Node& center = sceneField->CenterRect();
     const engine::Node& left = *sceneField->GetNode().Find("left");
     const engine::Node& right = *sceneField->GetNode().Find("right");
     EXPECT_NEAR(center.Size().x, 720 * scale, 0.01f);
-    EXPECT_NEAR(left.Size().x, 290 * scale, 0.01f);
+    EXPECT_NEAR(left.Size().x, 700 * scale, 0.01f);
+    EXPECT_GE(center.Size().x + left.Size().x + right.Size().x + 0.01f, area.x);
     EXPECT_NEAR(right.AnchoredPosition().x - left.AnchoredPosition().x, center.Size().x, 2.0f);
   };
   expectCovered();

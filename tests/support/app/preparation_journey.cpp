@@ -93,6 +93,17 @@ void PreparationJourney::FinishPresentation() {
   RunSeconds(animation->Animation().Length() + 0.5);
 }
 
+void PreparationJourney::OpenFinishedSquare() {
+  BootWithBalance();
+  OpenScreen();
+  LeaveScreen();
+  WinLevels(Event()->SegmentBalance()->LevelsCount());
+  OpenScreenAgain();
+  FinishPresentation();
+  Windows().Back();
+  RunUntil([] { return IsScreenLive(); });
+}
+
 void PreparationJourney::WinLevels(int count) {
   for (int i = 0; i < count; ++i) Event()->LevelsStrategy().EventLevelCompleted();
 }

@@ -49,6 +49,8 @@ class PreparationJourney : public JourneyTest {
   void LeaveScreen();
   /// Runs the running presentation of rewards to its end.
   void FinishPresentation();
+  /// Every level won, the last gift presented and its finish popup closed: the finished square, taking input.
+  void OpenFinishedSquare();
   /// Won levels, as the event's levels strategy counts them.
   static void WinLevels(int count);
   /// The index of the n-th rewarded level, from 0.
