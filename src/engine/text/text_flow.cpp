@@ -4,6 +4,7 @@
 #include <unicode/ubrk.h>
 #include <unicode/uchar.h>
 
+#include <algorithm>
 #include <string>
 
 #include "base/errors.h"
@@ -38,6 +39,33 @@ std::vector<bool> FindLineStarts(std::u32string_view text) {
     starts[index] = true;
   }
   return starts;
+}
+
+std::vector<int> FillLines(std::span<const LinePiece> pieces, float width) {
+  std::vector<int> counts;
+  float used = 0;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (!counts.empty() && used + pieces[i - 1].gap + pieces[i].width <= width) {
+      used += pieces[i - 1].gap + pieces[i].width;
+      ++counts.back();
+    } else {
+      counts.push_back(1);
+      used = pieces[i].width;
+    }
+  }
+  return counts;
+}
+
+std::vector<int> BalanceLines(std::span<const LinePiece> pieces, float width) {
+  const std::vector<int> counts = FillLines(pieces, width);
+  if (counts.size() < 2) return counts;
+  float narrow = std::ranges::max(pieces, {}, &LinePiece::width).width;
+  float wide = width;
+  for (int step = 0; step < 16 && wide - narrow > 0.5f; ++step) {
+    const float middle = (narrow + wide) / 2;
+    (FillLines(pieces, middle).size() <= counts.size() ? wide : narrow) = middle;
+  }
+  return FillLines(pieces, wide);
 }
 
 std::vector<DirectedCharacter> OrderRightToLeft(std::u32string_view line) {

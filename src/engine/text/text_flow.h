@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -7,6 +8,21 @@ namespace tessaly::engine {
 
 /// For each character, whether a line may start with it.
 std::vector<bool> FindLineStarts(std::u32string_view text);
+
+/// A stretch of a paragraph that no line breaks inside: how wide it is, and the room after it when another piece
+/// follows on its line.
+struct LinePiece {
+  float width = 0;
+  float gap = 0;
+};
+
+/// How many pieces each line takes when every line is filled as far as `width` allows; a piece wider than that has a
+/// line of its own.
+std::vector<int> FillLines(std::span<const LinePiece> pieces, float width);
+
+/// As many lines as filling at `width` gives, but of about the same width: the pieces filled at the narrowest width,
+/// found to half a unit, that needs no more lines. A paragraph set this way leaves no word alone under a full line.
+std::vector<int> BalanceLines(std::span<const LinePiece> pieces, float width);
 
 struct DirectedCharacter {
   std::size_t index = 0;

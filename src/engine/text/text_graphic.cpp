@@ -43,6 +43,7 @@ void TextGraphic::Describe(base::Fields& fields) {
   fields.Optional("bold", _style.isBold);
   fields.Optional("alignment", _style.alignment);
   fields.Optional("wrap", _style.wraps);
+  fields.Optional("balance", _style.balances);
   fields.Optional("overflow", _style.overflow);
   fields.Optional("margins", _margins);
   fields.Optional("characterSpacing", _style.characterSpacing);

@@ -17,10 +17,12 @@ struct TextLayout;
 
 /// What `Label` and `PlainText` share. Every measurement is right at once after a change, also while inactive.
 ///
-/// In data: `text`, `font`, `size` (17), `bold`, `color` (dark ink), `alignment` (Center), `wrap` (true), `overflow`,
-/// `margins`, `characterSpacing`, `lineSpacing`, `rightToLeft`, `autoSize`, `minSize` (10), `maxSize` (the size),
-/// `markup` (true) and `sprites`. The tags are listed in `markup.h`. Text from outside is shown with `markup: false`,
-/// and any text is laid out only up to `kMostTextCharacters`.
+/// In data: `text`, `font`, `size` (17), `bold`, `color` (dark ink), `alignment` (Center), `wrap` (true), `balance`
+/// (false: a wrapped paragraph keeps its line count but its lines take about the same width, so that no word is left
+/// alone under a full line; for short centred texts), `overflow`, `margins`, `characterSpacing`, `lineSpacing`,
+/// `rightToLeft`, `autoSize`, `minSize` (10), `maxSize` (the size), `markup` (true) and `sprites`. The tags are listed
+/// in `markup.h`. Text from outside is shown with `markup: false`, and any text is laid out only up to
+/// `kMostTextCharacters`.
 class TextGraphic : public Graphic, public ILayoutElement {
  public:
   static constexpr float kUnbounded = std::numeric_limits<float>::infinity();
@@ -47,6 +49,8 @@ class TextGraphic : public Graphic, public ILayoutElement {
   void SetAlignment(TextAlignment alignment) { Restyle(_style.alignment, alignment); }
   bool Wraps() const { return _style.wraps; }
   void SetWrapping(bool wraps) { Restyle(_style.wraps, wraps); }
+  bool IsBalanced() const { return _style.balances; }
+  void SetBalanced(bool balances) { Restyle(_style.balances, balances); }
   TextOverflow Overflow() const { return _style.overflow; }
   void SetOverflow(TextOverflow overflow) { Restyle(_style.overflow, overflow); }
   Insets Margins() const { return _margins; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 #include "engine/text/text_flow.h"
 #include "engine/text/text_measure.h"
@@ -34,11 +35,56 @@ class Typesetter {
   void BreakLines() {
     const int count = static_cast<int>(_out.glyphs.size());
     for (int first = 0; first < count;) {
-      const int end = LineEnd(first);
-      AddLine(first, end);
-      first = end;
+      for (const int end : ParagraphLineEnds(first)) {
+        AddLine(first, end);
+        first = end;
+      }
     }
     if (count == 0 || _text.characters.back() == '\n') AddLine(count, count);
+  }
+
+  /// Where the lines of the paragraph that starts at `first` end. A balanced paragraph keeps the number of lines that
+  /// the box's width gives it, at about the same width each.
+  std::vector<int> ParagraphLineEnds(int first) {
+    const int start = first;
+    const int count = static_cast<int>(_out.glyphs.size());
+    const bool splitBefore = std::exchange(_out.splitsWord, false);
+    std::vector<int> ends;
+    while (ends.empty() || (first < count && _text.characters[first - 1] != '\n')) {
+      first = LineEnd(first);
+      ends.push_back(first);
+    }
+    const bool splitsWord = _out.splitsWord;
+    _out.splitsWord |= splitBefore;
+    if (!_style.balances || ends.size() < 2 || splitsWord) return ends;
+    std::vector<int> balanced = BalancedLineEnds(start, ends.back());
+    return balanced.size() == ends.size() ? balanced : ends;
+  }
+
+  /// Balances the paragraph from `first` to `end` over the pieces between the places where a line may start.
+  std::vector<int> BalancedLineEnds(int first, int end) {
+    if (_lineStarts.empty()) _lineStarts = FindLineStarts(_text.characters);
+    const int last = _text.characters[end - 1] == '\n' ? end - 1 : end;
+    std::vector<LinePiece> pieces;
+    std::vector<int> pieceEnds;
+    for (int start = first; start < last;) {
+      int next = start + 1;
+      while (next < last && !_lineStarts[next]) ++next;
+      const TextLine piece{start, next - start};
+      float advance = 0;
+      for (const TextGlyph& glyph : GlyphsOf(piece)) advance += glyph.indent + glyph.advance + glyph.gap;
+      const float width = WidthOf(piece);
+      pieces.push_back({width, advance - width});
+      pieceEnds.push_back(next);
+      start = next;
+    }
+    std::vector<int> ends;
+    std::size_t taken = 0;
+    for (const int pieceCount : BalanceLines(pieces, _box.x + kSlack))
+      ends.push_back(pieceEnds[(taken += pieceCount) - 1]);
+    // The line feed stays at the end of the last line.
+    ends.back() = end;
+    return ends;
   }
 
   int LineEnd(int first) {

@@ -43,6 +43,8 @@ struct TextStyle {
   float characterSpacing = 0;
   float lineSpacing = 0;
   bool isRightToLeft = false;
+  /// A wrapped paragraph takes as many lines as it needs, of about the same width, so no line is left with a word.
+  bool balances = false;
   bool hasWholeAdvances = false;
   /// What `<sprite=N>` picks from.
   std::vector<base::Ref<Sprite>> sprites;

@@ -64,6 +64,62 @@ TEST_F(LabelTest, WrapsAtBlanksAndLineFeedsAndSplitsOnlyWordsThatAreTooLong) {
   EXPECT_NEAR(label.PreferredHeight(), 2 * label.Lines()[0].height + 10 + 10, kClose);
 }
 
+TEST_F(LabelTest, ABalancedParagraphKeepsItsLineCountWithLinesOfAboutTheSameWidth) {
+  struct Case {
+    const char* text;
+    /// The box is as wide as this, and a little more.
+    const char* room;
+    /// Whether greedy wrapping leaves a paragraph with a short line that balancing evens out; otherwise the lines
+    /// stay as they are.
+    bool evensOut;
+  };
+  const Case cases[] = {
+      {"Win the levels along the trail, one after another.", "Win the levels along the trail, one after", true},
+      {"Win the levels along the trail.", "Win the levels along the trail, one after", false},
+      {"Each day of the calendar holds a new board. Win a day to mark it, and win seven days for the cup. Missed "
+       "days can be played later on, from the calendar.",
+       "Each day of the calendar holds a new board.", true},
+      {"Supercalifragilisticexpialidocious", "Supercalifragilistic", false},
+      {"Go!\nWin the levels along the trail, one after another.\nGood luck, explorer!",
+       "Win the levels along the trail, one after", true},
+  };
+  // The shortest line of a paragraph of several lines, as a share of its widest.
+  const auto evenness = [this](const std::vector<TextLine>& lines) {
+    const std::u32string characters = label.VisibleCharacters();
+    float least = 1;
+    for (std::size_t start = 0, end = 0; start < lines.size(); start = end) {
+      float shortest = TextGraphic::kUnbounded;
+      float widest = 0;
+      for (end = start; end < lines.size();) {
+        const TextLine& line = lines[end++];
+        shortest = std::min(shortest, line.width);
+        widest = std::max(widest, line.width);
+        if (characters[line.firstCharacter + line.characterCount - 1] == '\n') break;
+      }
+      if (end - start > 1) least = std::min(least, shortest / widest);
+    }
+    return least;
+  };
+  for (const auto& [text, room, evensOut] : cases) {
+    SCOPED_TRACE(text);
+    label.SetText(text);
+    node.SetSize({WidthOf(room) + 1, 200});
+    label.SetBalanced(false);
+    const std::vector<TextLine> greedy = label.Lines();
+    const float height = label.PreferredHeight();
+    label.SetBalanced(true);
+    const std::vector<TextLine>& balanced = label.Lines();
+    ASSERT_EQ(balanced.size(), greedy.size());
+    EXPECT_NEAR(label.PreferredHeight(), height, kClose);
+    if (evensOut) {
+      EXPECT_LT(evenness(greedy), 0.5f);
+      EXPECT_GT(evenness(balanced), 0.8f);
+    } else {
+      for (std::size_t i = 0; i < greedy.size(); ++i) EXPECT_EQ(balanced[i].characterCount, greedy[i].characterCount);
+    }
+  }
+}
+
 TEST_F(LabelTest, KerningSpacingAndWeightChangeWidths) {
   EXPECT_LT(WidthOf("AV"), WidthOf("A") + WidthOf("V") - 0.5f);
   EXPECT_NEAR(WidthOf("<cspace=-0.1em>HHH</cspace>H"), WidthOf("HHHH") - 6, kClose);
