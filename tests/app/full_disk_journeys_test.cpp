@@ -24,6 +24,23 @@ class FullDiskJourneys : public JourneyTest {
     for (const auto& label : FindNode("panel").GetComponentsInChildren<engine::Label>()) texts.push_back(label->Text());
     return texts;
   }
+
+  /// Level 12's match, one word from its win, numbered as a new match of the level would be.
+  void StartTheLevelOneWordFromItsWin() {
+    BootToMenu(12);
+    StageLastMove(WinStatus::Win);
+    Service<game::MatchProfileManager>().MatchProfileData()->Number = 12;
+    Service<game::MatchProfileManager>().SaveDataNow();
+    StartLevel();
+  }
+
+  /// From the next write on, the disk is full; the winning word, and the alert that the save of its result brings.
+  void WinOnAFullDisk(FileFaults& disk) {
+    disk.FailFrom(1, ENOSPC);
+    SetFreeSpace(0);
+    PlayWord(kLastWord);
+    AwaitScreen("storage_full_popup", 20);
+  }
 };
 
 /// How long after space is freed the game ends, and whether it quits or is killed.
@@ -38,20 +55,11 @@ class FreedBeforeTheEnd : public FullDiskJourneys, public testing::WithParamInte
 // The retries every five seconds keep it even if nothing is written on the way out; a quit at once writes it then.
 TEST_P(FreedBeforeTheEnd, ALevelWonOnAFullDiskIsKept) {
   ExpectError("settings.json");
-  BootToMenu(12);
-  StageLastMove(WinStatus::Win);
-  // As a new match of the level would be numbered.
-  Service<game::MatchProfileManager>().MatchProfileData()->Number = 12;
-  Service<game::MatchProfileManager>().SaveDataNow();
-  StartLevel();
+  StartTheLevelOneWordFromItsWin();
   {
     FileFaults disk;
-    disk.FailFrom(1, ENOSPC);
-    SetFreeSpace(0);
-    PlayWord(kLastWord);
-
     // The player hears of it once, over the match or its result, and plays on.
-    AwaitScreen("storage_full_popup", 20);
+    WinOnAFullDisk(disk);
     EXPECT_EQ(TextOf("panel/title"), "Storage full");
     EXPECT_THAT(PopupTexts(), testing::Contains(testing::HasSubstr("Your progress is kept")));
     Tap(FindNode("panel/buttons/button1"));
@@ -76,15 +84,9 @@ TEST_P(FreedBeforeTheEnd, ALevelWonOnAFullDiskIsKept) {
 // the win, which the covered window did not hear, still leads to its result.
 TEST_F(FullDiskJourneys, AnAlertLeftOpenPastTheEndOfTheMatchStillLeadsToItsResult) {
   ExpectError("settings.json");
-  BootToMenu(12);
-  StageLastMove(WinStatus::Win);
-  Service<game::MatchProfileManager>().SaveDataNow();
-  StartLevel();
+  StartTheLevelOneWordFromItsWin();
   FileFaults disk;
-  disk.FailFrom(1, ENOSPC);
-  SetFreeSpace(0);
-  PlayWord(kLastWord);
-  AwaitScreen("storage_full_popup", 20);
+  WinOnAFullDisk(disk);
   RunSeconds(10);
   EXPECT_EQ(ActiveScreen(), "storage_full_popup");
 
