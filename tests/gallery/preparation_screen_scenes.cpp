@@ -84,12 +84,7 @@ GALLERY_SCENE(PreparationJourney, prep_screen_half) {
 
 // The finished festival, after its last gift, under the finish popup with the award.
 GALLERY_SCENE(PreparationJourney, prep_finish_popup) {
-  BootWithBalance();
-  OpenScreen();
-  LeaveScreen();
-  WinLevels(Event()->SegmentBalance()->LevelsCount());
-  OpenScreenAgain();
-  FinishPresentation();
+  PresentTheLastGift();
   RunSeconds(1);
 }
 

@@ -93,13 +93,17 @@ void PreparationJourney::FinishPresentation() {
   RunSeconds(animation->Animation().Length() + 0.5);
 }
 
-void PreparationJourney::OpenFinishedSquare() {
+void PreparationJourney::PresentTheLastGift() {
   BootWithBalance();
   OpenScreen();
   LeaveScreen();
   WinLevels(Event()->SegmentBalance()->LevelsCount());
   OpenScreenAgain();
   FinishPresentation();
+}
+
+void PreparationJourney::OpenFinishedSquare() {
+  PresentTheLastGift();
   Windows().Back();
   RunUntil([] { return IsScreenLive(); });
 }

@@ -49,7 +49,9 @@ class PreparationJourney : public JourneyTest {
   void LeaveScreen();
   /// Runs the running presentation of rewards to its end.
   void FinishPresentation();
-  /// Every level won, the last gift presented and its finish popup closed: the finished square, taking input.
+  /// Every level won and the last gift presented, under the finish popup with the award.
+  void PresentTheLastGift();
+  /// The same with the finish popup closed: the finished square, taking input.
   void OpenFinishedSquare();
   /// Won levels, as the event's levels strategy counts them.
   static void WinLevels(int count);
