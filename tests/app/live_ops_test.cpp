@@ -5,6 +5,7 @@
 #include "awards/core/awards_manager.h"
 #include "awards/data/awards_data_manager.h"
 #include "core/di/project_context.h"
+#include "engine/canvas/bounds.h"
 #include "engine/drawing/image.h"
 #include "engine/text/label.h"
 #include "game/saving/game_profile_manager.h"
@@ -25,6 +26,7 @@
 #include "liveops/ui/screen/live_ops_event_screen_base.h"
 #include "liveops/ui/screen/live_ops_level_preview.h"
 #include "net/packages/package_opens.h"
+#include "presentation/localization/localization_controller.h"
 #include "shell/features/live_ops/live_ops_facade.h"
 #include "support/app/live_ops_journey.h"
 #include "support/base/temp_folder.h"
@@ -346,6 +348,22 @@ TEST_F(LiveOpsInTheGame, APostcardEventEndedUnfinishedSaysTimeIsUpAtALaunchWithi
   RunUntil([] { return TopScreen() == "partially_finished_event_popup"; }, 30);
   const auto text = [](std::string_view path) { return FindNode(path).GetComponent<engine::Label>()->Text(); };
   EXPECT_EQ(text("panel/title"), "Time is up");
+  // Its pill holds the clock and the words "Event ended" apart and whole, in each language.
+  for (const char* language : {"de", "ar", "en"}) {
+    SCOPED_TRACE(language);
+    Service<presentation::ILocalizationController>().SetLanguage(language);
+    RunFrames(3);
+    const engine::Node& pill = FindNode("time_over");
+    const auto& label = FindComponent<engine::Label>("time_over/text");
+    const engine::Rect clock = engine::WorldBoundsOf(FindNode("time_over/icon"));
+    const engine::Rect words = engine::WorldBoundsOf(label.GetNode());
+    const engine::Rect around = engine::WorldBoundsOf(pill);
+    const float unit = std::abs(pill.WorldScale().x);
+    EXPECT_LE(label.PreferredWidth(), label.GetNode().LocalRect().width + 0.5f) << "the words fit their place";
+    EXPECT_GE(std::max(words.x - clock.Max().x, clock.x - words.Max().x), 4 * unit) << "a gap beside the clock";
+    EXPECT_GE(std::min(clock.x, words.x) - around.x, 6 * unit);
+    EXPECT_GE(around.Max().x - std::max(clock.Max().x, words.Max().x), 6 * unit);
+  }
   Tap(FindNode("panel/ok"));
   AwaitScreen("main_screen");
   RunUntil(retired);

@@ -1,12 +1,20 @@
+#include "base/format.h"
 #include "events/ui/common_finish_popup_vc.h"
 #include "gallery/gallery.h"
+#include "game/saving/match_profile_manager.h"
 #include "preparation_event/controller/event_preparation_controller.h"
 #include "preparation_event/data/event_data_controller.h"
 #include "preparation_event/event/preparation_event.h"
 #include "preparation_event/packages/event_preparation_package_data.h"
 #include "preparation_event/packages/packages_controller.h"
 #include "preparation_event/sub_controllers/event_preparation_sub_controller_ui.h"
+#include "preparation_event/ui/screen/event_preparation_screen_controller.h"
+#include "preparation_event/ui/widgets/button_with_themed_selection_states.h"
+#include "preparation_event/view/event_preparation_screen_view.h"
 #include "support/app/preparation_journey.h"
+#include "support/engine/pointer.h"
+#include "support/engine/scene_queries.h"
+#include "support/game_screen/match_player.h"
 
 namespace tessaly::test {
 
@@ -68,6 +76,41 @@ GALLERY_SCENE(PreparationJourney, prep_screen_presentation) {
   WinLevels(RewardLevel(1) + 1);
   OpenScreenAgain();
   gallery::SnapStrip(*this, 12, 0.25);
+  RunSeconds(1);
+}
+
+// A player's run from a fresh square to its first gift: each level is started by the square's Play and won on the
+// board, and each win screen counts one level more of the strip ("_win1", "_win2", and "_gift" with its new gift). Its
+// button opens the square, which presents the gift ("_presentation", a frame every 0.25 s) and stands decorated.
+GALLERY_SCENE(PreparationJourney, prep_run_first_gift) {
+  BootWithBalance();
+  OpenScreen();
+  const int gift = RewardLevel(0);
+  for (int win = 1; win <= gift + 1; ++win) {
+    RunUntil([] { return IsScreenLive() && Screen()->View().ActionButton().Interactable(); }, 30);
+    Service<game::MatchProfileManager>().UpdateGameMode(game::GameMode::EventsCoreBase);
+    StageLastMove(game_screen::WinStatus::Win);
+    Tap(Screen()->View().ActionButton().GetNode());
+    AwaitScreen("game_screen", 20);
+    WaitForPlayerTurn();
+    PlayWord(kLastWord);
+    RunUntil([] { return !ActiveScreen().empty() && ActiveScreen() != "game_screen"; }, 20);
+    // The rating prompt may come first, as it does after a few wins.
+    for (int popup = 0; popup < 4 && ActiveScreen() != "win_screen"; ++popup) {
+      Windows().Back();
+      RunSeconds(1);
+    }
+    RunSeconds(2.5);
+    if (win <= gift) {
+      gallery::Snap(base::Format("win{0}", win));
+      TapAndAwait("buttons/main", "ge_screen");
+    }
+  }
+  gallery::Snap("gift");
+  Tap(FindNode("widgets/button"));
+  RunUntil([] { return IsScreenLive(); }, 20);
+  gallery::SnapStrip(*this, 12, 0.25, "presentation");
+  FinishPresentation();
   RunSeconds(1);
 }
 
