@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "base/format.h"
+#include "engine/canvas/bounds.h"
 #include "engine/device/device.h"
 #include "engine/device/system_defaults.h"
 #include "engine/drawing/image.h"
@@ -82,6 +83,22 @@ TEST_F(LiveOpsBannerTest, AStartedEventShowsItsViewWithTheCountdown) {
   EXPECT_EQ(banner.State(), LiveOpsBannerState::Active);
   EXPECT_EQ(banner.BannerView(), view);
   EXPECT_EQ(AnalyticsEvents("liveops_show_banner").size(), 1u);
+}
+
+// The carousel gives the banner 343 points on a phone and about 300 on a tablet on its side; the button keeps a gap
+// from the picture, which fills the right half, in each.
+TEST_F(LiveOpsBannerTest, ThePlayButtonStopsShortOfThePictureInEverySlotWidth) {
+  LiveOpsBanner& banner = StartBanner();
+  engine::Node& view = banner.BannerView()->GetNode();
+  for (const float width : {343.f, 300.f, 280.f}) {
+    banner.GetNode().SetSize({width, 140});
+    RunFrames(2);
+    const engine::Rect play = engine::BoundsIn(view, *view.Find("play"));
+    const engine::Rect art = engine::BoundsIn(view, *view.Find("art"));
+    EXPECT_LE(play.x + play.width + 8, art.x) << "at a width of " << width;
+    // Room for the longest of its words, "Geschafft".
+    EXPECT_GE(play.width, 100) << "at a width of " << width;
+  }
 }
 
 TEST_F(LiveOpsBannerTest, ATapOpensTheEventScreenFromTheBanner) {
