@@ -6,6 +6,7 @@
 #include "engine/canvas/bounds.h"
 #include "engine/canvas/canvas.h"
 #include "game/board/tile_state.h"
+#include "game/match/game_ui_locker.h"
 #include "game/match/match.h"
 #include "game/saving/game_profile_manager.h"
 #include "game/saving/match_profile_manager.h"
@@ -310,6 +311,52 @@ TEST_F(MatchJourneys, AfterTheGuidedStepsEveryTapAtAPlayersPaceTakesItsTile) {
   EXPECT_GE(tiles.size(), 10u) << "the opponent took most of the guided tiles";
   EXPECT_THAT(HandledExceptions(), IsEmpty());
 }
+
+// What holds a player's taps once the opponent has played is the board's lock while its captured tiles turn and fly
+// home, in the first match after the guided steps as in any later one. A player who taps on at a player's pace from
+// the moment the turn passes loses only the taps pressed under that lock: a tap pressed with no lock held takes its
+// tile.
+class TapsAfterTheOpponentsWord : public MatchJourneys, public testing::WithParamInterface<bool> {};
+
+TEST_P(TapsAfterTheOpponentsWord, AreRefusedOnlyWhileTheBoardIsLocked) {
+  const bool isFirstMatch = GetParam();
+  if (isFirstMatch) {
+    Boot();
+    TutorialTest::WaitForHand();
+    TutorialTest::FollowHand(2 * (4 + 1));
+  } else {
+    StartPlainLevel();
+    TapWord("thread");
+    TapSubmit();
+  }
+  RunUntil([] { return !CurrentMatch().IsBot(); }, 30);
+
+  const game::GameUiLocker& locker = *CurrentMatch().GameUiLocker();
+  int refused = 0;
+  std::string word;
+  for (const auto& tile : CurrentField().Board().Cells()) {
+    if (word.size() == 5) break;
+    if (!tile->State()->IsPlayable(game::GameConstants::Player1Id)) continue;
+    for (int tap = 0; tap < 10 && !tile->IsSelected(); ++tap) {
+      const bool isLocked = locker.AnyLockActive();
+      Press(tile->GetNode());
+      RunSeconds(0.1);
+      Release();
+      RunSeconds(0.5);
+      EXPECT_TRUE(tile->IsSelected() || isLocked) << "a tap with no lock held was lost after \"" << word << "\"";
+      refused += !tile->IsSelected();
+    }
+    word += static_cast<char>(tile->State()->Character());
+    EXPECT_TRUE(tile->IsSelected()) << word;
+  }
+  EXPECT_EQ(WordOnScreen(), word);
+  // The turn passes while the captured tiles are still on their way home; a tap or more falls under that lock.
+  EXPECT_GE(refused, 1);
+  EXPECT_THAT(HandledExceptions(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, TapsAfterTheOpponentsWord, testing::Bool(),
+                         [](const auto& info) { return info.param ? "InTheFirstMatch" : "InALaterMatch"; });
 
 }  // namespace
 }  // namespace tessaly::shell
