@@ -126,6 +126,22 @@ GALLERY_SCENE(PreparationJourney, prep_screen_half) {
 }
 
 // The finished festival, after its last gift, under the finish popup with the award.
+// The last level won: the square keeps its own name while the last gift waits in the strip and is presented, and is
+// named finished as the finish popup comes (a frame every second).
+GALLERY_SCENE(PreparationJourney, prep_screen_last_gift) {
+  BootWithBalance();
+  OpenScreen();
+  LeaveScreen();
+  const int beforeTheLast = RewardLevel(static_cast<int>(Event()->SegmentBalance()->RewardsInfo->size()) - 2) + 1;
+  WinLevels(beforeTheLast);
+  OpenScreenAgain();
+  FinishPresentation();
+  LeaveScreen();
+  WinLevels(Event()->SegmentBalance()->LevelsCount() - beforeTheLast);
+  OpenScreenAgain();
+  gallery::SnapStrip(*this, 6, 0.75);
+}
+
 GALLERY_SCENE(PreparationJourney, prep_finish_popup) {
   PresentTheLastGift();
   RunSeconds(1);
