@@ -114,6 +114,18 @@ GALLERY_SCENE(PreparationJourney, prep_run_first_gift) {
   RunSeconds(1);
 }
 
+// The win of the square's last level: the win screen names no next level, since none is left.
+GALLERY_SCENE(PreparationJourney, prep_win_last_level) {
+  BootWithBalance();
+  WinLevels(Event()->SegmentBalance()->LevelsCount() - 1);
+  WinEventLevel();
+  for (int popup = 0; popup < 4 && ActiveScreen() != "win_screen"; ++popup) {
+    Windows().Back();
+    RunSeconds(1);
+  }
+  RunSeconds(2.5);
+}
+
 // Halfway: the stage, the stalls and the lanterns up, the strip at the next gift.
 GALLERY_SCENE(PreparationJourney, prep_screen_half) {
   BootWithBalance();
