@@ -256,7 +256,11 @@ TEST_F(PreparationScreen, TheLastRewardEndsInTheFinishPopupAndTheCompletedSquare
   ASSERT_EQ(Event()->State(), PreparationEventState::Completed);
 
   OpenScreenAgain();
+  // While the last gift waits in the strip, the square keeps its own name; the presentation then names it finished.
+  const base::Ref<engine::Node> completedTitle = &Screen()->View().TitleCompleted();
+  EXPECT_FALSE(completedTitle->IsActive());
   FinishPresentation();
+  EXPECT_TRUE(completedTitle->IsActive());
   EXPECT_TRUE(Windows().IsOpened<events::CommonFinishPopupVc>()) << "the finish popup opens over the screen";
   EXPECT_TRUE(Event()->EventData().NeedSkipFinishPopup());
   Windows().Back();

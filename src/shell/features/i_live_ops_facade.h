@@ -39,6 +39,8 @@ class ILiveOpsFacade : public core::IFeature {
   virtual void OpenLiveOpsScreenFromWinScreen() = 0;
   /// The board that the current event's level plays, from its level pack; none when it plays the ladder's.
   virtual std::optional<game::GeneratedLevelData> LevelBoard(std::string_view /*levelId*/) const { return {}; }
+  /// Whether the current event has a level other than `levelId` still to be won.
+  virtual bool HasLevelToPlayBesides(std::string_view /*levelId*/) const { return true; }
 };
 
 }  // namespace tessaly::shell

@@ -1,5 +1,6 @@
 #include "shell/features/live_ops/live_ops_facade.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "awards/core/awards_manager.h"
@@ -80,6 +81,14 @@ std::optional<game::GeneratedLevelData> LiveOpsFacade::LevelBoard(std::string_vi
   const std::optional<std::string> record =
       _liveOpsController ? _liveOpsController->GetLevelString(levelId) : std::nullopt;
   return record ? BoardOfLevelRecord(*record, "liveops", levelId) : std::nullopt;
+}
+
+bool LiveOpsFacade::HasLevelToPlayBesides(std::string_view levelId) const {
+  const auto* levels = _liveOpsController ? _liveOpsController->GetAllLevels() : nullptr;
+  if (!levels) return true;
+  return std::ranges::any_of(*levels, [levelId](const liveops::LiveOpsLevel& level) {
+    return level.LevelId != levelId && level.State != liveops::LiveOpsLevelState::Complete;
+  });
 }
 
 void LiveOpsFacade::OnInitialize() {

@@ -28,6 +28,7 @@ class EventsCoreGameModeStrategy final : public BaseGameModeStrategy {
 
  private:
   RateUsPlacement GetPlacement() const override { return RateUsPlacement::core; }
+  bool HasLevelAfter(const IGameData& gameData) const override;
 
   /// The board of the requested level, from the "Board" of the level's file in its event's levels package.
   std::optional<game::GeneratedLevelData> LevelBoard(const IGameData& gameData) const;

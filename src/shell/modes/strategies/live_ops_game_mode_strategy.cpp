@@ -28,6 +28,11 @@ bool LiveOpsGameModeStrategy::ContinuesStoredMatch(const IGameData& gameData) co
   return IsStoredBoard(*board);
 }
 
+bool LiveOpsGameModeStrategy::HasLevelAfter(const IGameData& gameData) const {
+  const auto* own = dynamic_cast<const LiveOpsGameData*>(&gameData);
+  return !own || _facade->HasLevelToPlayBesides(own->LevelId);
+}
+
 void LiveOpsGameModeStrategy::OnLevelStarted(const GameDataPtr& gameData) {
   if (Keep(gameData)) _facade->AppStateSender()->OnLevelStarted(*_gameData);
   BaseGameModeStrategy::OnLevelStarted(gameData);
