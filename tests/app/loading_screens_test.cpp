@@ -14,6 +14,7 @@
 #include "preparation_event/event/preparation_event.h"
 #include "preparation_event/packages/packages_controller.h"
 #include "preparation_event/view/event_preparation_banner.h"
+#include "support/app/live_ops_journey.h"
 #include "support/app/preparation_journey.h"
 #include "tournaments/backend/time_stamp_controller.h"
 #include "tournaments/tournament_event.h"
@@ -164,6 +165,28 @@ const LoadingCase kLiveOpsMapWhoseLevelsAreNowhere{
     "smth_wrong_popup",
 };
 
+const LoadingCase kLiveOpsPostcardsWhoseLevelsAreNowhere{
+    "LiveOpsPostcardsWhoseLevelsAreNowhere",
+    [](LoadingScreenJourney& test) {
+      test.Fail("liveops",
+                "/liveops/cdn/a/postcard_levels.zvr status 404\n/liveops/cdn/b/postcard_levels.zvr status 404\n");
+      test.BootToMenu();
+      // The map is won, and the postcards follow it.
+      liveops::LiveOpsController& controller = LiveOpsJourney::Controller();
+      test.RunUntil([&] { return controller.CurrentEvent() && controller.CurrentEvent()->CanShowFullUi(); });
+      controller.SetEventFinished(controller.CurrentEvent()->Id());
+      controller.UpdateState(true);
+      test.RunUntil([&] {
+        const liveops::LiveOpsEvent* event = controller.CurrentEvent();
+        return event && event->EventType() == liveops::LiveOpsEventType::postcard &&
+               TryFindNode("liveops/banner/play") && IsShown("liveops/banner/play");
+      });
+    },
+    kLiveOpsMapWhoseLevelsAreNowhere.tap,
+    &LoadingScreenJourney::IsLoadingScreenOpen,
+    "smth_wrong_popup",
+};
+
 const LoadingCase kFestivalSquareWhoseResourcesAreNowhere{
     "FestivalSquareWhoseResourcesAreNowhere",
     [](LoadingScreenJourney& test) {
@@ -222,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Combine(testing::Values(kDailyBannerWithoutTheMonth, kDailyBannerWhoseCatalogueFails,
                                      kDailyBannerWhosePackageIsNowhere, kDailyCalendarWhosePackageIsNowhere,
                                      kTournamentWhoseResultIsNowhere, kLiveOpsMapWhoseLevelsAreNowhere,
-                                     kFestivalSquareWhoseResourcesAreNowhere),
+                                     kLiveOpsPostcardsWhoseLevelsAreNowhere, kFestivalSquareWhoseResourcesAreNowhere),
                      testing::Values(Answer::AtOnce, Answer::NextFrame, Answer::AfterSeconds)),
     [](const auto& info) {
       return std::string(std::get<0>(info.param).name) + base::EnumName(std::get<1>(info.param));
