@@ -75,41 +75,27 @@ struct LoadingCase {
   const char* error;
 };
 
-const LoadingCase kDailyBannerWithoutTheMonth{
-    "DailyBannerWithoutTheMonth",
-    [](LoadingScreenJourney& test) {
-      // The server's months end before this one.
-      test.SetNow("2028-03-10T12:00:00Z");
-      test.BootToMenu(12);
-    },
-    [](LoadingScreenJourney& test) { test.TapCarouselBanner("dc_banner/daily/button"); },
-    &LoadingScreenJourney::IsLoadingScreenOpen,
-    "dc_download_error",
-};
+/// Today's level from the daily banner at `now`, with `failures` in the daily server's switch file.
+LoadingCase DailyBanner(const char* name, const char* now, std::string failures) {
+  return {
+      name,
+      [now, failures](LoadingScreenJourney& test) {
+        test.SetNow(now);
+        if (!failures.empty()) test.Fail("dc", failures);
+        test.BootToMenu(12);
+      },
+      [](LoadingScreenJourney& test) { test.TapCarouselBanner("dc_banner/daily/button"); },
+      &LoadingScreenJourney::IsLoadingScreenOpen,
+      "dc_download_error",
+  };
+}
 
-const LoadingCase kDailyBannerWhoseCatalogueFails{
-    "DailyBannerWhoseCatalogueFails",
-    [](LoadingScreenJourney& test) {
-      test.SetNow("2024-05-31T14:00:00Z");
-      test.Fail("dc", "/dc/api/v1/dc-content status 500\n");
-      test.BootToMenu(12);
-    },
-    kDailyBannerWithoutTheMonth.tap,
-    &LoadingScreenJourney::IsLoadingScreenOpen,
-    "dc_download_error",
-};
-
-const LoadingCase kDailyBannerWhosePackageIsNowhere{
-    "DailyBannerWhosePackageIsNowhere",
-    [](LoadingScreenJourney& test) {
-      test.SetNow("2024-05-31T14:00:00Z");
-      test.Fail("dc", "/dc-cdn/a/* status 404\n/dc-cdn/b/* status 404\n");
-      test.BootToMenu(12);
-    },
-    kDailyBannerWithoutTheMonth.tap,
-    &LoadingScreenJourney::IsLoadingScreenOpen,
-    "dc_download_error",
-};
+// The server's months end before this one.
+const LoadingCase kDailyBannerWithoutTheMonth = DailyBanner("DailyBannerWithoutTheMonth", "2028-03-10T12:00:00Z", "");
+const LoadingCase kDailyBannerWhoseCatalogueFails =
+    DailyBanner("DailyBannerWhoseCatalogueFails", "2024-05-31T14:00:00Z", "/dc/api/v1/dc-content status 500\n");
+const LoadingCase kDailyBannerWhosePackageIsNowhere = DailyBanner(
+    "DailyBannerWhosePackageIsNowhere", "2024-05-31T14:00:00Z", "/dc-cdn/a/* status 404\n/dc-cdn/b/* status 404\n");
 
 daily_challenge::DailyChallengeCalendarWindow* Calendar() {
   const auto node = TryFindNode("dc_calendar");
