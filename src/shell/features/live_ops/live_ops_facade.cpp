@@ -4,6 +4,7 @@
 
 #include "awards/core/awards_manager.h"
 #include "base/errors.h"
+#include "base/format.h"
 #include "core/data/data_provider.h"
 #include "core/di/project_context.h"
 #include "core/json/json_provider.h"
@@ -80,6 +81,11 @@ std::optional<game::GeneratedLevelData> LiveOpsFacade::LevelBoard(std::string_vi
   const std::optional<std::string> record =
       _liveOpsController ? _liveOpsController->GetLevelString(levelId) : std::nullopt;
   return record ? BoardOfLevelRecord(*record, "liveops", levelId) : std::nullopt;
+}
+
+std::string LiveOpsFacade::MatchLevelKey(std::string_view levelId) const {
+  const liveops::LiveOpsEvent* event = _liveOpsController ? _liveOpsController->CurrentEvent() : nullptr;
+  return event ? base::Format("{0}_{1}", event->Id(), levelId) : std::string(levelId);
 }
 
 void LiveOpsFacade::OnInitialize() {
