@@ -167,24 +167,33 @@ class FeatureBoards : public PreparationJourney, public testing::WithParamInterf
   }
   static liveops::LiveOpsController& Map() { return LiveOpsJourney::Controller(); }
 
+  /// Every package that the feature deals its levels from, each week's or season's, as it was before they had boards.
   void ServeWithoutBoards() {
-    const auto [folder, name] = [&]() -> std::pair<std::string, std::string> {
+    const auto [folder, packages] = [&]() -> std::pair<std::string, std::string> {
       switch (GetParam().feature) {
         case Feature::Daily:
           return {"dc/packages", "6_2025.zvr"};
         case Feature::Map:
-          return {"liveops", "map_levels.zvr"};
+          return {"liveops", "map_levels"};
         case Feature::Square:
           break;
       }
-      for (const auto& file : backend::ListServedFiles(Backend().Server().GetSite(), "events/packages")) {
-        if (file.name.find("_levels.") != std::string::npos) return {"events/packages", file.name};
-      }
-      return {};
+      return {"events/packages", "preparation_levels"};
     }();
-    const auto built = Backend().Server().GetSite().ReadServedFile(folder, name);
-    ASSERT_TRUE(built) << folder << "/" << name;
-    base::ReplaceFile(Backend().DataFolder() / folder / name, WithoutBoards(*built));
+    const backend::Site& site = Backend().Server().GetSite();
+    std::vector<std::string> names{packages};
+    if (GetParam().feature != Feature::Daily) {
+      names.clear();
+      for (const std::string& name : backend::ListServedNames(site, folder + "/" + packages)) {
+        names.push_back(packages + "/" + name);
+      }
+    }
+    ASSERT_FALSE(names.empty()) << folder << "/" << packages;
+    for (const std::string& name : names) {
+      const auto built = site.ReadServedFile(folder, name);
+      ASSERT_TRUE(built) << folder << "/" << name;
+      base::ReplaceFile(Backend().DataFolder() / folder / name, WithoutBoards(*built));
+    }
   }
 
  public:

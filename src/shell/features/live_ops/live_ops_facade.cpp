@@ -5,6 +5,7 @@
 
 #include "awards/core/awards_manager.h"
 #include "base/errors.h"
+#include "base/format.h"
 #include "core/data/data_provider.h"
 #include "core/di/project_context.h"
 #include "core/json/json_provider.h"
@@ -89,6 +90,11 @@ bool LiveOpsFacade::HasLevelToPlayBesides(std::string_view levelId) const {
   return std::ranges::any_of(*levels, [levelId](const liveops::LiveOpsLevel& level) {
     return level.LevelId != levelId && level.State != liveops::LiveOpsLevelState::Complete;
   });
+}
+
+std::string LiveOpsFacade::MatchLevelKey(std::string_view levelId) const {
+  const liveops::LiveOpsEvent* event = _liveOpsController ? _liveOpsController->CurrentEvent() : nullptr;
+  return event ? base::Format("{0}_{1}", event->Id(), levelId) : std::string(levelId);
 }
 
 void LiveOpsFacade::OnInitialize() {

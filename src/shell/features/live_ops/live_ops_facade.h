@@ -53,6 +53,7 @@ class LiveOpsFacade final : public core::ZInitializeBase, public ILiveOpsFacade 
   void OpenLiveOpsScreenFromWinScreen() override;
   std::optional<game::GeneratedLevelData> LevelBoard(std::string_view levelId) const override;
   bool HasLevelToPlayBesides(std::string_view levelId) const override;
+  std::string MatchLevelKey(std::string_view levelId) const override;
 
   const base::Ref<liveops::LiveOpsController>& Controller() const { return _liveOpsController; }
   /// What the module's rules and screens use, filled once at the start from the initialization data.
