@@ -142,7 +142,7 @@ const LoadingCase kTournamentWhoseResultIsNowhere{
 const LoadingCase kLiveOpsMapWhoseLevelsAreNowhere{
     "LiveOpsMapWhoseLevelsAreNowhere",
     [](LoadingScreenJourney& test) {
-      test.Fail("liveops", "/liveops/cdn/a/map_levels.zvr status 404\n/liveops/cdn/b/map_levels.zvr status 404\n");
+      test.Fail("liveops", "/liveops/cdn/a/map_levels/* status 404\n/liveops/cdn/b/map_levels/* status 404\n");
       test.BootToMenu();
       test.RunUntil([] { return TryFindNode("liveops/banner/play") && IsShown("liveops/banner/play"); }, 30);
     },
@@ -155,7 +155,7 @@ const LoadingCase kLiveOpsPostcardsWhoseLevelsAreNowhere{
     "LiveOpsPostcardsWhoseLevelsAreNowhere",
     [](LoadingScreenJourney& test) {
       test.Fail("liveops",
-                "/liveops/cdn/a/postcard_levels.zvr status 404\n/liveops/cdn/b/postcard_levels.zvr status 404\n");
+                "/liveops/cdn/a/postcard_levels/* status 404\n/liveops/cdn/b/postcard_levels/* status 404\n");
       test.BootToMenu();
       // The map is won, and the postcards follow it.
       liveops::LiveOpsController& controller = LiveOpsJourney::Controller();
