@@ -24,6 +24,7 @@
 #include "engine/text/label.h"
 #include "engine/text/plain_text.h"
 #include "engine/widgets/button.h"
+#include "game/saving/game_profile_manager.h"
 #include "presentation/localization/localization_controller.h"
 #include "presentation/themes/theme_manager.h"
 #include "shell/features/i_tournaments_facade.h"
@@ -1124,9 +1125,56 @@ TEST_F(TournamentsJourneys, PastTheEndTheFinishPopUpShowsTheMedalTheAwardsKeepIt
   EXPECT_EQ(Banner()->State(), ui::BannerState::Active) << "the next tournament, without a restart";
 }
 
-// A reply that names a bundle which the asset server lacks, or a stored reply that has gone bad, hides the tournaments
-// for one run at most: the next start asks the server again, its reply takes the stored one's place, and the banner and
-// the link are back.
+// A player last seen in June comes back in December to a data folder that still holds June's tournament, which ended
+// then, and a server that may have lost the player's record. Either way the current tournament is on the menu at the
+// first start, and the rest of the progress reads as before.
+struct ReturningPlayer {
+  const char* name;
+  bool isForgottenByTheServer;
+};
+
+void PrintTo(const ReturningPlayer& player, std::ostream* out) {
+  *out << player.name;
+}
+
+class TournamentsReturningPlayer : public TournamentsJourneys, public testing::WithParamInterface<ReturningPlayer> {};
+
+TEST_P(TournamentsReturningPlayer, FindsTheCurrentTournamentOnTheMenuAtTheFirstStart) {
+  BootToTournaments();
+  ASSERT_TRUE(Banner());
+  ASSERT_EQ(Banner()->State(), ui::BannerState::Active);
+  ASSERT_EQ(Current().Id(), "tn-298") << "the tournament of mid-June";
+  FinishLevel(game_screen::WinStatus::Win);
+  TapAndAwait("buttons/main", "main_screen");
+  const int level = Service<game::GameProfileManager>().DefaultModeLevelId();
+  Kill();
+  if (GetParam().isForgottenByTheServer)
+    std::filesystem::remove_all(Backend().DataFolder() / "tournaments" / "players");
+  Clock().SetWall(std::chrono::system_clock::from_time_t(
+      base::DateTime(2026, 12, 30, 10, 0, 0, base::DateTimeKind::Utc).ToUnixSeconds()));
+
+  Boot();
+  RunSeconds(5);
+  ASSERT_NE(tournaments::TournamentsController::Instance()->CurrentTournament(), nullptr);
+  EXPECT_EQ(Current().Id(), "tn-364");
+  EXPECT_EQ(Current().Name(), "Winter Cup 364");
+  EXPECT_EQ(Current().State(), tournaments::TournamentState::Active);
+  ASSERT_TRUE(Banner());
+  EXPECT_EQ(Banner()->State(), ui::BannerState::Active);
+  EXPECT_EQ(
+      tournaments::TournamentsController::Instance()->BackendController().StoredResponse()->GetLastTournamentUuid(),
+      "tn-364");
+  EXPECT_EQ(Service<game::GameProfileManager>().DefaultModeLevelId(), level);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, TournamentsReturningPlayer,
+                         testing::Values(ReturningPlayer{"KeptOnFileByTheServer", false},
+                                         ReturningPlayer{"LostByTheServer", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A reply that names a bundle which the asset server lacks or which holds no tournament, or a stored reply that has
+// gone bad, hides the tournaments for one run at most: the next start asks the server again, its reply takes the stored
+// one's place, and the banner and the link are back.
 struct BrokenReply {
   const char* name;
   /// A line of the server's failures.txt for the first run, or none.
@@ -1134,6 +1182,8 @@ struct BrokenReply {
   /// What goes wrong with the stored reply at the end of the first run, and on the disk between the runs, if anything.
   void (*whileRunning)();
   void (*onDisk)();
+  /// A bundle that never arrives makes no tournament; one that arrives and does not load leaves it without its screens.
+  bool isNeverMade = true;
 };
 
 void PrintTo(const BrokenReply& broken, std::ostream* out) {
@@ -1182,7 +1232,12 @@ TEST_P(TournamentsBrokenReply, HidesTheTournamentsUntilTheNextStartAsksTheServer
   }
   BootToTournaments();
   if (broken.failure) {
-    EXPECT_EQ(tournaments::TournamentsController::Instance()->CurrentTournament(), nullptr) << "no bundle, no banner";
+    EXPECT_FALSE(tournaments::TournamentsController::Instance()->EventController().HasActiveAndVisibleTournament() &&
+                 tournaments::TournamentsController::Instance()->EventController().ResourcesLoader().HasBundleData());
+    EXPECT_FALSE(Banner() && Banner()->State() == ui::BannerState::Active) << "no bundle, no banner";
+    if (broken.isNeverMade) {
+      EXPECT_EQ(tournaments::TournamentsController::Instance()->CurrentTournament(), nullptr);
+    }
   }
   if (broken.whileRunning) broken.whileRunning();
   Kill();
@@ -1210,6 +1265,8 @@ TEST_P(TournamentsBrokenReply, HidesTheTournamentsUntilTheNextStartAsksTheServer
 INSTANTIATE_TEST_SUITE_P(
     Replies, TournamentsBrokenReply,
     testing::Values(BrokenReply{"ABundleTheServerLacks", "/tournaments/2.0 missing_bundle times 1", nullptr, nullptr},
+                    BrokenReply{"ABundleOfAnotherFeature", "/tournaments/2.0 foreign_bundle times 1", nullptr, nullptr,
+                                false},
                     BrokenReply{"AFlippedBitInTheStoredBundleName", nullptr, nullptr, FlipABitOfTheBundleName},
                     BrokenReply{"AStoredStartAfterTheEnd", nullptr, StartAfterTheEnd, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
