@@ -785,6 +785,54 @@ TEST_F(TournamentsJourneys, RowsThatSlideIntoViewDuringARiseLeaveTheBoardsTopEdg
   EXPECT_FALSE(view.Animating());
 }
 
+// On the shipped board the list keeps alive only the rows in view and a few units beyond, and the rows that slide in:
+// in a rise and in a fall, every row that reaches into view, sliding or not, is drawn at its place, frame by frame.
+class TournamentsSlidingRows : public TournamentsJourneys, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(TournamentsSlidingRows, AreDrawnWhereverTheyReachIntoViewFrameByFrame) {
+  const auto [seen, now] = GetParam();
+  BootToTournaments();
+  Qualify();
+  OpenBoardAfterQualifying();
+  auto& view = FindComponent<tournaments::LeaderboardView>("board_0");
+  const auto& list = FindComponent<tournaments::TournamentUsersInfoDataList>("board_0");
+  const ui::RecyclingScrollView& scroll = list.Scroll();
+  view.ShowLeaderboard(tournaments::LeaderboardsOpenData::FromRanks(seen, now), BoardWithPlayerAt(now, -1));
+  int framesSliding = 0;
+  int rowsSliding = 0;
+  for (int frame = 1; frame <= 150; ++frame) {
+    RunFrames(1);
+    const tournaments::EntryReplacement& slide = list.Replacement();
+    if (!slide.running || slide.animated >= list.ItemHeight()) continue;
+    ++framesSliding;
+    const float top = scroll.ScrollPosition();
+    const float bottom = top + scroll.ViewportSize();
+    for (int index = 0; index < list.Count(); ++index) {
+      // The player's row is hidden under its moving copy.
+      if (index == slide.from) continue;
+      const float shift = slide.Shift(index, list.ItemHeight());
+      const float start = scroll.CellStart(index) - shift;
+      if (start >= bottom || start + list.ItemHeight() <= top) continue;
+      const auto cell = scroll.GetCellViewAtDataIndex(index);
+      ASSERT_TRUE(cell) << "frame " << frame << ": row " << index << " is in view without a row";
+      EXPECT_TRUE(cell->GetNode().IsActiveInHierarchy()) << "frame " << frame << ", row " << index;
+      EXPECT_NEAR(cell->GetNode().AnchoredPosition().y, -start, 0.01f) << "frame " << frame << ", row " << index;
+      if (shift != 0) ++rowsSliding;
+    }
+  }
+  EXPECT_GT(framesSliding, 30);
+  EXPECT_GT(rowsSliding, framesSliding) << "rows slid in view";
+  EXPECT_FALSE(view.Animating());
+  EscapeAndAwait("main_screen");
+}
+
+INSTANTIATE_TEST_SUITE_P(RiseAndFall, TournamentsSlidingRows,
+                         testing::Values(std::pair{29, 20}, std::pair{20, 29}, std::pair{12, 2}, std::pair{3, 14}),
+                         [](const auto& info) {
+                           return (info.param.first > info.param.second ? "Rise" : "Fall") +
+                                  std::to_string(info.param.first) + "To" + std::to_string(info.param.second);
+                         });
+
 // The tournament may go while a pop-up lies over its board, and the next one may follow: the board closes from under
 // the pop-up rather than stay on a tournament that is freed.
 TEST_F(TournamentsJourneys, ATournamentThatGoesUnderAPopUpTakesItsBoardWithIt) {
