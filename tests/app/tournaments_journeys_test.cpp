@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "awards/core/awards_manager.h"
+#include "banners/view/simple_banner_view.h"
 #include "base/files.h"
 #include "base/json.h"
 #include "core/di/project_context.h"
@@ -305,6 +306,70 @@ TEST_F(TournamentsJourneys, AfterThreeWinsTheCalibrationPassedPopUpShowsOverTheR
 }
 
 // The same for the pop-up of a passed calibration, which nothing holds the tournament for.
+// The win that qualifies brings the player back to a menu that shows the tournament, whatever comes in between: the
+// rating prompt over the result, or a reply that arrives only once the player is on the menu.
+struct QualifyingWin {
+  const char* name;
+  bool isRatingPromptOn;
+  /// A line of the server's failures.txt for the exchange of the third win, or none.
+  const char* failure;
+};
+
+void PrintTo(const QualifyingWin& win, std::ostream* out) {
+  *out << win.name;
+}
+
+class TournamentsQualifyingWin : public TournamentsJourneys, public testing::WithParamInterface<QualifyingWin> {};
+
+TEST_P(TournamentsQualifyingWin, LeavesTheTournamentsBannerOnTheMenu) {
+  const QualifyingWin& win = GetParam();
+  if (!win.isRatingPromptOn) Options.plugins.remoteConfig.Set("rate_us_enabled", 0);
+  BootToMenu(12);
+  RunSeconds(3);
+  Service<presentation::ILocalizationController>().SetLanguage("de");
+  FinishLevel(game_screen::WinStatus::Win);
+  FinishLevel(game_screen::WinStatus::Win);
+  if (win.failure) {
+    std::filesystem::create_directories(Backend().DataFolder() / "tournaments");
+    base::WriteFile(Backend().DataFolder() / "tournaments" / "failures.txt", std::string(win.failure) + "\n");
+  }
+  FinishLevel(game_screen::WinStatus::Win);
+  if (win.isRatingPromptOn) {
+    AwaitScreen("rate_us");
+    TapAndAwait("buttons/no", "tournaments_calibration_finished_pop_up");
+  }
+  if (!win.failure) TapAndAwait("panel/buttons/ok", "win_screen");
+  TapAndAwait("buttons/main", "main_screen");
+  if (win.failure) {
+    // The next attempt, hours later, qualifies: its pop-up comes over the menu.
+    EXPECT_EQ(Current().CalibrationGamesLeft(), 1);
+    Skip(6 * 3600);
+    AwaitScreen("tournaments_calibration_finished_pop_up", 30);
+    TapAndAwait("panel/buttons/ok", "main_screen");
+  }
+  EXPECT_EQ(Current().CalibrationGamesLeft(), 0);
+  RunSeconds(2);
+  RunUntil(IsCarouselAtRest);
+  ASSERT_TRUE(Banner());
+  EXPECT_EQ(Banner()->State(), ui::BannerState::Active);
+  // The carousel's view of it, which holds the banner.
+  base::Ref<banners::SimpleBannerView> view;
+  for (base::Ref<engine::Node> node = &Banner()->GetNode(); node && !view; node = node->Parent())
+    view = node->GetComponent<banners::SimpleBannerView>();
+  ASSERT_TRUE(view);
+  EXPECT_EQ(view->Status(), banners::ViewStatus::Shown);
+  EXPECT_EQ(TextOf("tournaments/default/title"), "Turnier");
+  TapBanner();
+  CloseTutorial("tournaments_leaderboards");
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, TournamentsQualifyingWin,
+                         testing::Values(QualifyingWin{"TheReplyOverTheResult", false, nullptr},
+                                         QualifyingWin{"TheRatingPromptFirst", true, nullptr},
+                                         QualifyingWin{"TheReplyOnTheMenu", false,
+                                                       "/tournaments/2.0 status 503 times 1"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(TournamentsJourneys, ACalibrationPassedPopUpWhoseTournamentGoesClosesByTheNameItOpenedWith) {
   BootToTournaments();
   Qualify();
