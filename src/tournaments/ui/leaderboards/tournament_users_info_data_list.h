@@ -23,6 +23,8 @@ namespace tessaly::tournaments {
 ///     - TournamentUsersInfoDataList: {listScrollRect: ".", itemTemplate: leaderboards/row, itemHeight: 56}
 class TournamentUsersInfoDataList final : public engine::Component, public ui::IRecyclerDelegate {
  public:
+  /// The live rows' margin beyond each edge of the viewport.
+  static constexpr float Delta = kLiveRowsDelta;
   /// Insets of the viewport: a first place that would touch its top edge, and the small board's mask above or below
   /// the player's floating row.
   static constexpr float Offset = -8;
