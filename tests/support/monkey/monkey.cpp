@@ -119,6 +119,7 @@ void Monkey::StartAgain(bool isKilled) {
 }
 
 void Monkey::Note(const std::string& input) {
+  Reach.Look();
   _lastInputs.push_back(std::to_string(++Counts.inputs) + " at " + std::to_string(_now) + " s [" + TopScreen() + "] " +
                         input);
   if (IsTracing) std::cout << _lastInputs.back() << std::endl;

@@ -9,6 +9,7 @@
 #include "engine/input/input_event.h"
 #include "support/app/app_test.h"
 #include "support/monkey/progress.h"
+#include "support/monkey/reach.h"
 #include "support/monkey/session.h"
 
 namespace tessaly::test {
@@ -32,6 +33,7 @@ class Monkey : public AppTest {
   void Play(const MonkeySession& session, int inputs);
 
   MonkeyCounts Counts;
+  ScreenReach Reach;
   /// Prints each input as it is made.
   bool IsTracing = false;
   /// Where to save the screen after a fault; nowhere when empty.
