@@ -1127,6 +1127,24 @@ TEST_F(TournamentsJourneys, PastTheEndTheMenuShowsTheEndOfTheTournamentAndThenTh
   EXPECT_EQ(Banner()->State(), ui::BannerState::Active) << "the next tournament, without a restart";
 }
 
+// The pop-up that tells how a tournament ended hands it on when it closes; by then the tournament may be gone, as
+// when the player's account changed.
+TEST_F(TournamentsJourneys, AFinishPopUpWhoseTournamentGoesClosesWithoutIt) {
+  BootToTournaments();
+  Qualify();
+  TapAndAwait("panel/buttons/ok", "win_screen");
+  TapAndAwait("buttons/main", "main_screen");
+  Skip(static_cast<double>(Current().FinishDate() -
+                           tournaments::TournamentsController::Instance()->Clock().ServerTimeStamp()) +
+       60);
+  static constexpr std::array kEnds = {"tournaments_tournament_next_time_pop_up", "tournaments_finish_award",
+                                       "tournaments_finish_awards"};
+  RunUntil([] { return std::ranges::find(kEnds, ActiveScreen()) != kEnds.end(); }, 30);
+  tournaments::TournamentsController::Instance()->EventController().ClearCurrentTournament();
+  EscapeAndAwait("main_screen");
+  RunSeconds(1);
+}
+
 TEST_F(TournamentsJourneys, PastTheEndTheFinishPopUpShowsTheMedalTheAwardsKeepItAndTheNextTournamentBegins) {
   // An hour into a tournament that ranks the best game too: a first win this early keeps a place among the medals of
   // that board, which ties go to whoever reached the score first.
