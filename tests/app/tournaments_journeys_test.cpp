@@ -54,6 +54,7 @@
 #include "ui/popups/zor_popup_controller.h"
 #include "ui/recycler/recycling_scroll_view.h"
 #include "ui/segmented/segmented_controls_item.h"
+#include "ui/slides/page_snap.h"
 #include "ui/windows/i_windows_manager.h"
 
 namespace tessaly::shell {
@@ -696,6 +697,46 @@ TEST_F(TournamentsJourneys, TheBestGameBoardOpensByItsTabWithThePlayerInView) {
   EscapeAndAwait("main_screen");
 }
 
+// Two days past the tournament's end, the open board scrolls to the player's final place, and once it stops the
+// tournament ends for good, which closes the screen. While it scrolls the screen takes no input, but a drag that the
+// pager took before goes on. One that turns the page hides the board, which stops the scroll, and so the screen closes
+// before the other page has opened; one that is still held as the screen closes ends on a hidden pager. Either way
+// nothing reads the tournament that went. The pager hears the drag as a list that hands its drags on tells it.
+class TournamentsBoardsUnderADrag : public TournamentsJourneys, public testing::WithParamInterface<bool> {};
+
+TEST_P(TournamentsBoardsUnderADrag, ThatEndsAfterTheBoardsWentOpensNothing) {
+  const bool isHeldUntilTheScreenCloses = GetParam();
+  // Late in the next tournament, which has a second board and so a second page, and whose rivals are far enough
+  // ahead that a player who has just qualified wins no medal.
+  Skip(73 * 3600);
+  BootToTournaments();
+  Qualify();
+  OpenBoardAfterQualifying();
+  // Away from the player's row, so that the end has a scroll to make.
+  DragBy(FindNode("board_0"), {0, 0.3f * float(engine::Device::ScreenHeight())});
+  RunSeconds(2);
+  ui::PageSnap& pager = FindComponent<ui::PageSnap>("body/main/boards");
+  ASSERT_EQ(pager.Count(), 2);
+  pager.OnDragStarted();
+
+  Skip(static_cast<double>(Current().FinishDate() -
+                           tournaments::TournamentsController::Instance()->Clock().ServerTimeStamp()) +
+       49 * 3600);
+  RunUntil([] { return Screen().Board(0) && Screen().Board(0)->Animating(); }, 10);
+  const auto isClosed = [] { return !Windows().IsOpened<tournaments::TournamentsLeaderboardsScreenController>(); };
+  if (isHeldUntilTheScreenCloses) RunUntil(isClosed, 10);
+  ASSERT_EQ(isClosed(), isHeldUntilTheScreenCloses);
+  engine::Node& row = *pager.Content();
+  row.SetAnchoredPosition(row.AnchoredPosition() - engine::Vec2{pager.PageWidth() / 2, 0});
+  pager.OnDragEnded();
+  RunUntil(isClosed, 10);
+  AwaitScreen("main_screen");
+  EXPECT_EQ(tournaments::TournamentsController::Instance()->CurrentTournament(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(EndingAsTheScreenClosesOrAfter, TournamentsBoardsUnderADrag, testing::Bool(),
+                         [](const auto& info) { return info.param ? "HeldUntilTheScreenCloses" : "TurningThePage"; });
+
 TEST_F(TournamentsJourneys, AChangeOfPlaceMovesThePlayersRowFromTheSeenPlaceToTheNewOne) {
   BootToTournaments();
   Qualify();
@@ -1198,6 +1239,24 @@ TEST_F(TournamentsJourneys, PastTheEndTheMenuShowsTheEndOfTheTournamentAndThenTh
   ASSERT_NE(next, nullptr);
   EXPECT_NE(next->Id(), first);
   EXPECT_EQ(Banner()->State(), ui::BannerState::Active) << "the next tournament, without a restart";
+}
+
+// The pop-up that tells how a tournament ended hands it on when it closes; by then the tournament may be gone, as
+// when the player's account changed.
+TEST_F(TournamentsJourneys, AFinishPopUpWhoseTournamentGoesClosesWithoutIt) {
+  BootToTournaments();
+  Qualify();
+  TapAndAwait("panel/buttons/ok", "win_screen");
+  TapAndAwait("buttons/main", "main_screen");
+  Skip(static_cast<double>(Current().FinishDate() -
+                           tournaments::TournamentsController::Instance()->Clock().ServerTimeStamp()) +
+       60);
+  static constexpr std::array kEnds = {"tournaments_tournament_next_time_pop_up", "tournaments_finish_award",
+                                       "tournaments_finish_awards"};
+  RunUntil([] { return std::ranges::find(kEnds, ActiveScreen()) != kEnds.end(); }, 30);
+  tournaments::TournamentsController::Instance()->EventController().ClearCurrentTournament();
+  EscapeAndAwait("main_screen");
+  RunSeconds(1);
 }
 
 TEST_F(TournamentsJourneys, PastTheEndTheFinishPopUpShowsTheMedalTheAwardsKeepItAndTheNextTournamentBegins) {
