@@ -10,6 +10,7 @@
 #include "game/match/match.h"
 #include "game/saving/game_profile_manager.h"
 #include "game/saving/match_profile_manager.h"
+#include "game_screen/controls/tooltip.h"
 #include "game_screen/counters/counters_view.h"
 #include "game_screen/match/board.h"
 #include "game_screen/match/game_manager.h"
@@ -357,6 +358,60 @@ TEST_P(TapsAfterTheOpponentsWord, AreRefusedOnlyWhileTheBoardIsLocked) {
 
 INSTANTIATE_TEST_SUITE_P(, TapsAfterTheOpponentsWord, testing::Bool(),
                          [](const auto& info) { return info.param ? "InTheFirstMatch" : "InALaterMatch"; });
+
+// A refused word's bubble goes by itself after 3 s, or at a tap. From the frame in which it has gone, Back and Submit
+// take the next tap, as quickly as a player can tap and at a player's pace, also when the window lost its focus for a
+// second while the bubble showed: nothing that is no longer seen stays over them.
+struct RefusedWord {
+  const char* name;
+  std::string_view word;
+  bool isClosedByATap;
+  bool losesFocus;
+};
+
+class AfterARefusedWord : public MatchJourneys, public testing::WithParamInterface<std::tuple<RefusedWord, double>> {
+ public:
+  /// Submits the word on the deck, and returns the given time after its bubble has gone.
+  void Refuse() {
+    const auto& [refused, pause] = GetParam();
+    const std::size_t shown = test::AnalyticsEvents("g_screen").size();
+    TapSubmit();
+    ASSERT_TRUE(CurrentField().Tooltip().IsShown());
+    ASSERT_EQ(test::AnalyticsEvents("g_screen").size(), shown + 1) << "Submit was not taken";
+    if (refused.losesFocus) {
+      App().SetFocused(false);
+      App().SetPaused(true);
+      Clock().Advance(std::chrono::seconds(1));
+      App().SetPaused(false);
+      App().SetFocused(true);
+    }
+    if (refused.isClosedByATap) Tap(FindNode("tooltip/bubble"));
+    RunUntil([] { return !CurrentField().Tooltip().IsShown(); }, game_screen::Tooltip::kDuration + 0.1);
+    RunSeconds(pause);
+  }
+};
+
+TEST_P(AfterARefusedWord, BackAndSubmitTakeTheNextTap) {
+  StartPlainLevel();
+  TapWord(std::get<0>(GetParam()).word);
+  Refuse();
+  Refuse();
+
+  Refuse();
+  Tap(FindNode("navigation/back"));
+  RunSeconds(1);
+  EXPECT_EQ(ActiveScreen(), "main_screen") << "Back was not taken";
+}
+
+INSTANTIATE_TEST_SUITE_P(, AfterARefusedWord,
+                         testing::Combine(testing::Values(RefusedWord{"EmptyAwayFromTheWindow", "", false, true},
+                                                          RefusedWord{"NotAWord", "hted", false, false},
+                                                          RefusedWord{"ClosedByATap", "hted", true, false}),
+                                          testing::Values(0.0, 0.15, 0.6)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" +
+                                  std::to_string(static_cast<int>(std::get<1>(info.param) * 100)) + "cs";
+                         });
 
 }  // namespace
 }  // namespace tessaly::shell
