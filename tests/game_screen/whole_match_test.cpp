@@ -2,7 +2,6 @@
 #include "game/match/game_ui_locker.h"
 #include "game/match/match.h"
 #include "game/saving/match_profile_manager.h"
-#include "game_screen/controls/tooltip.h"
 #include "game_screen/counters/counters_view.h"
 #include "game_screen/match/board.h"
 #include "game_screen/match/game_manager.h"
@@ -13,7 +12,6 @@
 #include "support/engine/scene_queries.h"
 #include "support/game_screen/match_test.h"
 #include "support/platform/analytics_events.h"
-#include "ui/widgets/tap_catcher.h"
 
 namespace tessaly::test {
 namespace {
@@ -143,7 +141,7 @@ TEST_F(TurnLoop, ARefusedWordChangesNothing) {
     EXPECT_TRUE(IsShown("tooltip/bubble")) << word;
     EXPECT_EQ(Stored()->Round, 3);
     EXPECT_EQ(WordOnScreen(), word);
-    RunSeconds(Tooltip::kDuration + ui::kTapCatcherLingerSeconds + 0.1);
+    RunSeconds(3.1);
     if (!word.empty()) Tap(FindNode("buttons/shuffle"));
     WaitForPlayerTurn();
   }

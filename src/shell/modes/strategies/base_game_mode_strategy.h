@@ -62,6 +62,9 @@ class BaseGameModeStrategy : public base::Object {
   virtual void OpenLooseScreen(ui::IWindowsManager& windows, const GameDataPtr& gameData, const Result& result);
   virtual void OpenTieScreen(ui::IWindowsManager& windows, const GameDataPtr& gameData, const Result& result);
   virtual void OpenMainScreen(ui::IWindowsManager& windows);
+  /// A feature's own screen has asked for the main menu: the next `OpenMainScreen` opens that, not the screen that
+  /// the mode would return to.
+  virtual void ForgetReturnScreen() {}
 
   virtual WinScreenConfig GetWinScreenConfig(base::Action onNextLevel, base::Action onMenu) const;
   virtual std::string GetLevelTitle() const { return {}; }

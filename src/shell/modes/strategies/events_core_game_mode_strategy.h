@@ -21,6 +21,7 @@ class EventsCoreGameModeStrategy final : public BaseGameModeStrategy {
   void OnGameScreenBackClick(const GameDataPtr& gameData) override;
 
   void OpenMainScreen(ui::IWindowsManager& windows) override;
+  void ForgetReturnScreen() override { _playRequest = nullptr; }
 
   WinScreenConfig GetWinScreenConfig(base::Action /*onNextLevel*/, base::Action onMenu) const override {
     return ContinueOnly(std::move(onMenu));
