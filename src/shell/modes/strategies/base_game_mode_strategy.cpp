@@ -128,9 +128,11 @@ void BaseGameModeStrategy::OnLevelCompleted(const GameDataPtr& gameData) {
   }
 }
 
-void BaseGameModeStrategy::OnLevelResultStored(const GameDataPtr& gameData) {
-  if (const auto events = EventsSender()) events->AnyLevelCompleted(gameData->GameMode);
-  ProjectContext::GetInstance<ITournamentsFacade>()->OnLevelCompleted(/*score=*/1);
+base::Action BaseGameModeStrategy::WinStoredReport(const GameDataPtr& gameData) {
+  return [mode = gameData->GameMode] {
+    if (const auto events = EventsSender()) events->AnyLevelCompleted(mode);
+    ProjectContext::GetInstance<ITournamentsFacade>()->OnLevelCompleted(/*score=*/1);
+  };
 }
 
 void BaseGameModeStrategy::OnLevelFailed(const GameDataPtr& gameData) {
