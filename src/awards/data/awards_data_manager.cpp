@@ -54,9 +54,7 @@ AwardsDataManager::AwardsDataManager(std::shared_ptr<core::IDataProvider> dataPr
     : _dataProvider(std::move(dataProvider)), _localStorage(std::move(localStorage)) {}
 
 void AwardsDataManager::Initialize() {
-  _moduleData = ModuleDataWrapper::Open(*_localStorage);
-  Data();
-  const ModuleDataWrapper::Found found = _moduleData->WhatWasFound();
+  const ModuleDataWrapper::Found found = GetModuleSaveFile();
   if (found == ModuleDataWrapper::Found::Latest) return;
   // Without the time of the last answer, the next sync asks for all of the user's awards and so restores those that
   // the copy read lacks.
@@ -67,7 +65,17 @@ void AwardsDataManager::Initialize() {
   Save();
 }
 
+ModuleDataWrapper::Found AwardsDataManager::GetModuleSaveFile() {
+  _moduleData = ModuleDataWrapper::Open(*_localStorage);
+  _moduleData->Data();
+  return _moduleData->WhatWasFound();
+}
+
 void AwardsDataManager::Save() {
+  SetModuleSaveFile();
+}
+
+void AwardsDataManager::SetModuleSaveFile() {
   try {
     (void)_moduleData->Write();
   } catch (const base::IoError&) {

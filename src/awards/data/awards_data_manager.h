@@ -61,6 +61,9 @@ class AwardsDataManager {
   static void DeleteAll();
 
  private:
+  /// Opens the collection's copies and reads the latest that can be used, and says what it found.
+  ModuleDataWrapper::Found GetModuleSaveFile();
+  void SetModuleSaveFile();
   void MigrateDataToNewModelsFor200();
 
   std::shared_ptr<core::IDataProvider> _dataProvider;
