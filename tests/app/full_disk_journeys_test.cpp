@@ -256,10 +256,11 @@ std::pair<int, int> TournamentCounts(const TestBackend& server) {
   return {tournament ? tournament->CalibrationGamesLeft() : -1, Standing::Read(server).tournamentGames};
 }
 
-TEST_P(TournamentsWinOnAFullDisk, ACalibrationGameAndATournamentGameAreCountedOnce) {
+// Two calibration games on the full disk, whose results reach it together, then a tournament game.
+TEST_P(TournamentsWinOnAFullDisk, CalibrationGamesAndATournamentGameAreCountedOnce) {
   BootToTournaments();
   for (const bool isCalibrated : {false, true}) {
-    SCOPED_TRACE(isCalibrated ? "a tournament game" : "a calibration game");
+    SCOPED_TRACE(isCalibrated ? "a tournament game" : "two calibration games");
     if (isCalibrated) {
       for (int win = TournamentCounts(Backend()).first; win > 0; --win) FinishLevel(WinStatus::Win);
       AwaitScreen("tournaments_calibration_finished_pop_up");
@@ -272,10 +273,19 @@ TEST_P(TournamentsWinOnAFullDisk, ACalibrationGameAndATournamentGameAreCountedOn
     StageTheWin(game::GameMode::Default);
     StartLevel();
     WinOnAFullDisk();
+    const int wins = isCalibrated ? 1 : 2;
+    if (wins == 2) {
+      // The player plays on, and is not told again.
+      StageTheWin(game::GameMode::Default);
+      StartLevel();
+      PlayWord(kLastWord);
+      RunUntil([] { return !ActiveScreen().empty() && ActiveScreen() != "game_screen"; });
+      EXPECT_NE(ActiveScreen(), "storage_full_popup");
+    }
     EXPECT_EQ(TournamentCounts(Backend()), std::pair(left, games)) << "counted before it is stored";
     KillAfterwards();
     RunSeconds(5);
-    const int counted = IsFreed() ? 1 : 0;
+    const int counted = IsFreed() ? wins : 0;
     EXPECT_EQ(TournamentCounts(Backend()), std::pair(isCalibrated ? 0 : left - counted, games + counted));
     FreeTheDisk();
     if (!IsFreed()) return;
