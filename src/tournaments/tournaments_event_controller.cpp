@@ -97,7 +97,7 @@ void TournamentsEventController::OnServerTime() {
               }));
 }
 
-void TournamentsEventController::OnLevelCompleted(int score) {
+void TournamentsEventController::OnLevelCompleted(int score, base::DateTime /*endedAt*/) {
   if (_currentTournament) _currentTournament->AddPendingScore(score);
 }
 

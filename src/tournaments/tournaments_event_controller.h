@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "base/date_time.h"
 #include "base/event.h"
 #include "base/object.h"
 #include "engine/scene/routine.h"
@@ -55,7 +56,7 @@ class TournamentsEventController final : public base::Object, private Tournament
   void OnUserLogIn(const std::string& token);
   void OnUserLogOut();
   void OnServerTime();
-  void OnLevelCompleted(int score);
+  void OnLevelCompleted(int score, base::DateTime endedAt);
   void OnResourcesDownloaded(const std::string& resourceId);
   void OnResourcesFailed();
   void UpdateCurrentTournament(const std::shared_ptr<TournamentsResponseData>& response);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/date_time.h"
 #include "base/event.h"
 #include "base/ref.h"
 #include "engine/math/rect.h"
@@ -51,8 +52,9 @@ class PlayerAvatarView;
 /// The host's side of a match.
 class ITournamentsAppStateSender {
  public:
-  /// Raised each time the player completes a level that counts; the module subscribes twice.
-  base::Event<int> OnLevelCompleted;
+  /// Raised each time the player completes a level that counts, with its score and the UTC moment it ended, which
+  /// is earlier than now when its result reached the disk late, as after a full disk. The module subscribes twice.
+  base::Event<int, base::DateTime> OnLevelCompleted;
 
   virtual ~ITournamentsAppStateSender() = default;
   /// The player's skill group; below 1 there is none, and none is sent.

@@ -233,7 +233,11 @@ TEST_F(FeatureModes, AnEventThatHasEndedIsAskedForItsScreenOnlyOnce) {
   Modes().OnLevelCompleted(level);
   // The event adds up its won levels: it hears of one once the result is on the disk.
   EXPECT_THAT(events.Take(), ElementsAre("progress", "started"));
-  Modes().OnLevelResultStored(level);
+  const base::Action report = Modes().WinStoredReport(level);
+  EXPECT_THAT(events.Take(), IsEmpty());
+  // Told later, as after a retry, it tells of the level as it ended.
+  Stored().SetTime1S(30);
+  report();
   EXPECT_THAT(events.Take(), ElementsAre("progress", "completed 9"));
 
   events.hasScreen = false;

@@ -2,14 +2,28 @@
 
 #include <cerrno>
 
+#include "awards/core/awards_manager.h"
+#include "awards/data/awards_data_manager.h"
 #include "base/files.h"
+#include "core/data/data_provider.h"
+#include "engine/device/device.h"
 #include "engine/text/label.h"
+#include "game/rules/game_mode.h"
 #include "game/saving/game_profile_manager.h"
 #include "game/saving/match_profile_manager.h"
+#include "liveops/core/live_ops_common_progress.h"
+#include "liveops/core/live_ops_controller.h"
+#include "liveops/model/live_ops_event.h"
+#include "preparation_event/event/preparation_event.h"
 #include "shell/modes/game_data.h"
 #include "shell/modes/game_mode_controller.h"
-#include "support/app/journey_test.h"
+#include "support/app/live_ops_journey.h"
+#include "support/app/preparation_journey.h"
+#include "support/app/tournaments_journey.h"
 #include "support/base/file_faults.h"
+#include "support/faults/standing.h"
+#include "tournaments/tournament_event.h"
+#include "tournaments/tournaments_controller.h"
 
 namespace tessaly::shell {
 namespace {
@@ -118,6 +132,203 @@ TEST_F(FullDiskJourneys, AnAlertThatASceneChangeTookAwayOpensAgainUntilThePlayer
   EXPECT_EQ(ActiveScreen(), "game_screen");
   base::SetFileFaultHook({});
 }
+
+/// Whether space comes back before the game is killed.
+enum class Disk { FreedBeforeTheEnd, NeverFreed };
+
+/// A level that a feature counts, won on a full disk and then killed, as `Journey` reaches it. Freed before the end,
+/// the relaunch finds the win kept and counted once; never freed, it finds the disk as full and all that was stored
+/// before the win, with the match one word from it to be won again.
+template <class Journey>
+class FeatureWinOnAFullDisk : public Journey, public testing::WithParamInterface<Disk> {
+ protected:
+  FeatureWinOnAFullDisk() {
+    // What the other writers on the way say of a full disk.
+    for (const char* writer : {"settings.json", "zgas_cache"}) this->AllowError(writer);
+  }
+  ~FeatureWinOnAFullDisk() override { base::SetFileFaultHook({}); }
+
+  bool IsFreed() const { return this->GetParam() == Disk::FreedBeforeTheEnd; }
+
+  /// The mode's match one word from its win, numbered as a new match of its level would be.
+  void StageTheWin(game::GameMode mode) {
+    auto& match = JourneyTest::Service<game::MatchProfileManager>();
+    match.UpdateGameMode(mode);
+    this->StageLastMove(WinStatus::Win);
+    match.MatchProfileData()->Number = JourneyTest::Service<game::GameProfileManager>().GetLevelsFinished(mode) + 1;
+    match.SaveDataNow();
+  }
+
+  /// The winning word, with the game's data folder full from now on: the player is told once, and goes on to the
+  /// result. The stand-in servers keep their data elsewhere.
+  void WinOnAFullDisk() {
+    base::SetFileFaultHook(
+        [folder = engine::Device::DataFolder().string()](base::FileOperation operation, const base::Path& path) {
+          const bool needsSpace = operation != base::FileOperation::Read && operation != base::FileOperation::Remove;
+          return needsSpace && path.string().starts_with(folder) ? ENOSPC : 0;
+        });
+    JourneyTest::SetFreeSpace(0);
+    PlayWord(JourneyTest::kLastWord);
+    this->AwaitScreen("storage_full_popup", 20);
+    Tap(FindNode("panel/buttons/button1"));
+    this->RunUntil(
+        [] {
+          const std::string screen = JourneyTest::ActiveScreen();
+          return !screen.empty() && screen != "game_screen" && screen != "storage_full_popup";
+        },
+        20);
+  }
+
+  /// The game plays on without telling again; then space comes back, or not, past a retry, and the game is killed.
+  void KillAfterwards() {
+    this->RunSeconds(12);
+    EXPECT_NE(JourneyTest::ActiveScreen(), "storage_full_popup");
+    if (IsFreed()) {
+      FreeTheDisk();
+      this->RunSeconds(8);
+    }
+    this->KillAndRelaunch();
+    // On a disk that is still full, the new run tells once more, over the menu.
+    this->RunUntil(
+        [] {
+          const std::string screen = JourneyTest::ActiveScreen();
+          return screen == "main_screen" || screen == "storage_full_popup";
+        },
+        30);
+    if (JourneyTest::ActiveScreen() == "storage_full_popup") {
+      EXPECT_FALSE(IsFreed());
+      Tap(FindNode("panel/buttons/button1"));
+      this->AwaitScreen("main_screen");
+    }
+  }
+
+  void FreeTheDisk() {
+    base::SetFileFaultHook({});
+    JourneyTest::SetFreeSpace(std::int64_t{1} << 34);
+  }
+};
+
+using PreparationWinOnAFullDisk = FeatureWinOnAFullDisk<PreparationJourney>;
+
+TEST_P(PreparationWinOnAFullDisk, ARewardLevelIsKeptWithItsGiftAndCountedOnce) {
+  BootWithBalance();
+  OpenScreen();
+  LeaveScreen();
+  const int gift = RewardLevel(0);
+  WinLevels(gift);
+  RunSeconds(2);
+  const int modeWins = Service<game::GameProfileManager>().GetLevelsCompleted(game::GameMode::EventsCoreBase);
+  StageTheWin(game::GameMode::EventsCoreBase);
+  Event()->LevelsStrategy().RequestLevel(std::nullopt);
+  AwaitScreen("game_screen");
+  WaitForPlayerTurn();
+  const Standing before = Standing::Read();
+
+  WinOnAFullDisk();
+  EXPECT_EQ(Event()->CurrentLevelIndex(), gift) << "counted before it is stored";
+  KillAfterwards();
+  RunUntil([] { return Event() != nullptr; }, 30);
+  if (!IsFreed()) {
+    Service<game::MatchProfileManager>().UpdateGameMode(game::GameMode::EventsCoreBase);
+    EXPECT_EQ(Standing::Read(), before) << Standing::Read() << '\n' << before;
+    EXPECT_EQ(Event()->CurrentLevelIndex(), gift);
+    FreeTheDisk();
+    return;
+  }
+  EXPECT_EQ(Event()->CurrentLevelIndex(), gift + 1);
+  EXPECT_EQ(Service<game::GameProfileManager>().GetLevelsCompleted(game::GameMode::EventsCoreBase), modeWins + 1);
+  EXPECT_FALSE(Service<game::MatchProfileManager>().IsContinue());
+  // The square presents the gift that the win brought.
+  OpenScreen();
+  RunSeconds(1);
+  FinishPresentation();
+  EXPECT_EQ(Event()->LastAwardedLevelIndex(), gift);
+  EXPECT_EQ(Event()->CurrentLevelIndex(), gift + 1);
+}
+
+using TournamentsWinOnAFullDisk = FeatureWinOnAFullDisk<TournamentsJourney>;
+
+/// The current tournament's calibration games left, and the games that are safe: taken by the server or saved to be
+/// sent.
+std::pair<int, int> TournamentCounts(const TestBackend& server) {
+  const auto* controller = tournaments::TournamentsController::Instance();
+  const auto tournament = controller ? controller->CurrentTournament() : nullptr;
+  return {tournament ? tournament->CalibrationGamesLeft() : -1, Standing::Read(server).tournamentGames};
+}
+
+// Two calibration games on the full disk, whose results reach it together, then a tournament game.
+TEST_P(TournamentsWinOnAFullDisk, CalibrationGamesAndATournamentGameAreCountedOnce) {
+  BootToTournaments();
+  for (const bool isCalibrated : {false, true}) {
+    SCOPED_TRACE(isCalibrated ? "a tournament game" : "two calibration games");
+    if (isCalibrated) {
+      for (int win = TournamentCounts(Backend()).first; win > 0; --win) FinishLevel(WinStatus::Win);
+      AwaitScreen("tournaments_calibration_finished_pop_up");
+      TapAndAwait("panel/buttons/ok", "win_screen");
+      TapAndAwait("buttons/main", "main_screen");
+      RunSeconds(3);
+    }
+    const auto [left, games] = TournamentCounts(Backend());
+    ASSERT_EQ(left, isCalibrated ? 0 : 3);
+    StageTheWin(game::GameMode::Default);
+    StartLevel();
+    WinOnAFullDisk();
+    const int wins = isCalibrated ? 1 : 2;
+    if (wins == 2) {
+      // The player plays on, and is not told again.
+      StageTheWin(game::GameMode::Default);
+      StartLevel();
+      PlayWord(kLastWord);
+      RunUntil([] { return !ActiveScreen().empty() && ActiveScreen() != "game_screen"; });
+      EXPECT_NE(ActiveScreen(), "storage_full_popup");
+    }
+    EXPECT_EQ(TournamentCounts(Backend()), std::pair(left, games)) << "counted before it is stored";
+    KillAfterwards();
+    RunSeconds(5);
+    const int counted = IsFreed() ? wins : 0;
+    EXPECT_EQ(TournamentCounts(Backend()), std::pair(isCalibrated ? 0 : left - counted, games + counted));
+    FreeTheDisk();
+    if (!IsFreed()) return;
+  }
+}
+
+using AwardWinOnAFullDisk = FeatureWinOnAFullDisk<LiveOpsJourney>;
+
+// The map's fourth level brings a medal: the live-ops event grants it as the level is won, while the disk is full.
+// Offline, so that the awards' server cannot give it back: the disk alone keeps it.
+TEST_P(AwardWinOnAFullDisk, AnAwardThatAFeatureGrantsIsKeptOnce) {
+  BootToMenu();
+  RunUntil([&] { return Controller().CurrentEvent() && Controller().CurrentEvent()->CanShowFullUi(); });
+  engine::Device::SetReachability(engine::NetworkReachability::NotReachable);
+  Controller().CommonProgress()->CompleteTutorial(liveops::LiveOpsEventType::map);
+  for (const std::string_view level : {"m01", "m02", "m03"}) Controller().CurrentEvent()->SetLevelComplete(level);
+  RunSeconds(2);
+  const auto medals = [] { return Service<awards::AwardsManager>().DataManager().Data().EventModels.size(); };
+  const std::size_t before = medals();
+  StageTheWin(game::GameMode::LiveOps);
+  // As a match begun for the level notes it beside itself.
+  Service<core::IDataProvider>().SetValue(
+      "SavedMatchLevel_" + game::GameModeExtensions::ToSaveFolderString(game::GameMode::LiveOps), std::string("m04"));
+  Service<GameModeController>().RequestGameStart(std::make_shared<LiveOpsGameData>("m04", game::GameMode::LiveOps),
+                                                 /*clearData=*/false);
+  AwaitScreen("game_screen");
+  WaitForPlayerTurn();
+
+  WinOnAFullDisk();
+  EXPECT_EQ(medals(), before + 1);
+  KillAfterwards();
+  RunSeconds(3);
+  EXPECT_EQ(medals(), before + (IsFreed() ? 1 : 0));
+  FreeTheDisk();
+}
+
+const auto kDisks = testing::Values(Disk::FreedBeforeTheEnd, Disk::NeverFreed);
+const auto kDiskName = [](const auto& info) {
+  return info.param == Disk::FreedBeforeTheEnd ? "FreedBeforeTheEnd" : "NeverFreed";
+};
+INSTANTIATE_TEST_SUITE_P(Journeys, PreparationWinOnAFullDisk, kDisks, kDiskName);
+INSTANTIATE_TEST_SUITE_P(Journeys, TournamentsWinOnAFullDisk, kDisks, kDiskName);
+INSTANTIATE_TEST_SUITE_P(Journeys, AwardWinOnAFullDisk, kDisks, kDiskName);
 
 INSTANTIATE_TEST_SUITE_P(Journeys, FreedBeforeTheEnd,
                          testing::Values(Ending{"KilledEightSecondsLater", 8, true}, Ending{"QuitAtOnce", 0, false}),

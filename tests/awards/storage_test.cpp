@@ -4,8 +4,9 @@
 #include "awards/data/award_time.h"
 #include "awards/data/awards_serializer.h"
 #include "awards/data/module_file.h"
+#include "base/tasks.h"
 #include "support/awards/awards_test.h"
-#include "support/base/file_faults.h"
+#include "support/platform/analytics_events.h"
 
 namespace tessaly::test {
 namespace {
@@ -15,12 +16,13 @@ using testing::ElementsAre;
 
 using AwardsStorage = AwardsTest;
 
+// No copy of the collection reads.
 TEST_F(AwardsStorage, ADamagedCollectionIsReportedAndRestoredFromTheServer) {
   PostAwards(Awards.backend, Zuid(), {{1001, 5}});
   Launch();
   for (const auto& [content, report] :
        {std::pair("", "ModuleData read_exception"), std::pair("damaged", "ModuleData parse_error")}) {
-    base::WriteFile(ModuleFolder() / kModuleSaveFileName, content);
+    SpoilEveryCopy(content);
     Launch();
     EXPECT_THAT(TakeReports(), ElementsAre(report));
     EXPECT_THAT(IdsOf(Data().EventModels), ElementsAre(1001));
@@ -56,34 +58,89 @@ TEST_F(AwardsStorage, ACollectionWithAnImpossibleValueIsReportedAndRestoredFromT
     SCOPED_TRACE(name);
     AwardsDataModel damaged = Data();
     damage(damaged);
-    base::WriteFile(ModuleFolder() / kModuleSaveFileName, AwardsSerializer::Serialize(damaged));
+    SpoilEveryCopy(base::AsText(AwardsSerializer::Serialize(damaged)));
     Launch();
     EXPECT_THAT(TakeReports(), ElementsAre("ModuleData parse_error"));
     EXPECT_THAT(IdsOf(Data().EventModels), ElementsAre(1001));
   }
 }
 
-TEST_F(AwardsStorage, NoFailedWriteLosesTheCollection) {
+// Offline, so that the server cannot give back what the newest copy held: the copy before it is read, the damage is
+// reported at that start alone, and the copy read becomes the newest.
+TEST_F(AwardsStorage, OneChangedByteInTheNewestCopyGivesWayToTheCopyBefore) {
   SetOnline(false);
   Launch();
   Awards.GrantMedal(1001);
-  const auto stored = [] {
-    return AwardsSerializer::TryDeserialize<AwardsDataModel>(base::ReadFile(ModuleFolder() / kModuleSaveFileName));
+  Awards.GrantMedal(1002);
+  const base::Path newest = CollectionCopies().back();
+  base::Bytes damaged = base::ReadFile(newest);
+  damaged[damaged.size() / 2] ^= 0x04;
+  base::WriteFile(newest, damaged);
+  ClearAnalyticsEvents();
+
+  const auto reports = [] {
+    std::vector<std::string> found;
+    for (const AnalyticsEvent& report : HandledExceptions()) found.push_back(report["module"] + " " + report["reason"]);
+    ClearAnalyticsEvents();
+    return found;
   };
+  Launch();
+  EXPECT_THAT(IdsOf(Data().EventModels), ElementsAre(1001));
+  EXPECT_THAT(reports(), ElementsAre("serializer serialize_error", "local_data_storage deserialization_failure",
+                                     "local_data_storage restore_backup_success"));
+  Launch();
+  EXPECT_THAT(IdsOf(Data().EventModels), ElementsAre(1001));
+  EXPECT_THAT(reports(), ElementsAre());
+}
 
-  FileFaults faults;
-  faults.FailAt(2);
-  Manager().SetOptions(1);
-  EXPECT_EQ(stored()->OptionsField, 1);
-  EXPECT_THAT(TakeReports(), ElementsAre("ModuleData write_exception"));
+// The disk refuses while an award is granted, and at every retry: the award reaches the disk once writes go through
+// again, with the collection as it is then. Each save that failed is reported once, and the retries add nothing.
+TEST_F(AwardsStorage, AnAwardGrantedWhileTheDiskRefusesIsStoredOnceItTakesWritesAgain) {
+  SetOnline(false);
+  Launch();
+  Awards.GrantMedal(1001);
+  const auto settle = [this] {
+    base::WaitForAllTasks();
+    RunFrames();
+  };
+  // Only the module's files, so that the reports reach theirs.
+  base::SetFileFaultHook([](base::FileOperation operation, const base::Path& path) {
+    const bool changes = operation != base::FileOperation::Read && operation != base::FileOperation::Remove;
+    return changes && path.string().find(kPackageId) != std::string::npos ? EIO : 0;
+  });
+  Awards.GrantMedal(1002);
+  Manager().SetOptions(5);
+  RunSeconds(12);
+  settle();
+  EXPECT_THAT(IdsOf(StoredCollection()->EventModels), ElementsAre(1001));
+  base::SetFileFaultHook({});
+  EXPECT_THAT(TakeReports(), ElementsAre("ModuleData write_exception", "ModuleData write_exception"));
+  RunSeconds(6);
+  settle();
+  EXPECT_THAT(IdsOf(StoredCollection()->EventModels), ElementsAre(1001, 1002));
+  EXPECT_EQ(StoredCollection()->OptionsField, 5);
+  Launch();
+  EXPECT_THAT(IdsOf(Data().EventModels), ElementsAre(1001, 1002));
+  EXPECT_THAT(TakeReports(), ElementsAre());
+}
 
-  // Creating, writing, flushing and renaming.
-  for (int step = 1; step <= 4; ++step) {
-    faults.FailFrom(step);
-    Manager().SetOptions(step * 4);
-    faults.Heal();
-    EXPECT_THAT(IdsOf(stored()->EventModels), ElementsAre(1001)) << step;
-  }
+// The collection was one plain file before it had copies: that file becomes the first copy, byte for byte, and a copy
+// written now holds the same bytes as the plain file would.
+TEST_F(AwardsStorage, ThePlainFileOfAnEarlierVersionReadsAsItWas) {
+  SetOnline(false);
+  Launch();
+  Awards.GrantMedal(1001);
+  const base::Bytes plain = base::ReadFile(CollectionCopies().back());
+  EXPECT_EQ(plain, AwardsSerializer::SerializeStored(Data()));
+  LoseTheCollection();
+  base::WriteFile(ModuleFolder() / kModuleSaveFileName, plain);
+
+  Launch();
+  EXPECT_THAT(IdsOf(Data().EventModels), ElementsAre(1001));
+  EXPECT_FALSE(base::FileExists(ModuleFolder() / kModuleSaveFileName));
+  ASSERT_EQ(CollectionCopies().size(), 1u);
+  EXPECT_EQ(base::ReadFile(CollectionCopies().front()), plain);
+  EXPECT_THAT(TakeReports(), ElementsAre());
 }
 
 class AwardsMigration : public AwardsTest {

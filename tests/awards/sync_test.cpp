@@ -38,7 +38,7 @@ TEST_F(AwardsSyncing, AwardsOfTheServerAppearAndComeBackAfterTheFileIsLost) {
     Launch();
     EXPECT_EQ(Calls(kUserAwardsRoute, HttpMethod::Get).at(0).headers.Find("x-zor-from"), "3");
     EXPECT_FALSE(Data().ChallengeModels.at(0)->IsSyncRequired);
-    base::RemoveFile(ModuleFolder() / kModuleSaveFileName);
+    LoseTheCollection();
   }
 }
 

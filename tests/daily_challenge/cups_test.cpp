@@ -10,7 +10,10 @@
 #include "net/queue/z_network.h"
 #include "platform/app/app_controller.h"
 #include "platform/config/ab_controller.h"
+#include "platform/utils/device_utils.h"
 #include "presentation/localization/localization_controller.h"
+#include "storage/local_storage/local_storage.h"
+#include "storage/local_storage/local_storage_config.h"
 #include "support/daily_challenge/daily_challenge_module_test.h"
 
 namespace tessaly::daily_challenge {
@@ -33,7 +36,9 @@ class CupsTest : public test::DailyChallengeModuleTest {
                          .ZorAppController = core::ProjectContext::GetInstance<platform::IZorAppController>(),
                          .Network = std::make_shared<net::ZNetwork>(),
                          .LocalizationController = presentation::LocalizationControllerBase::Instance(),
-                         .AbController = core::ProjectContext::GetInstance<platform::IZorAbController>()},
+                         .AbController = core::ProjectContext::GetInstance<platform::IZorAbController>(),
+                         .LocalStorage = std::make_shared<storage::LocalStorage>(
+                             storage::LocalStorageConfig(2), core::ProjectContext::GetInstance<platform::IZorUtils>())},
                         &engine::Resources::Require<awards::AwardsManagerSettings>("awards/settings"));
     Start();
     RunFrames(40);

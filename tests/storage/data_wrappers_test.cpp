@@ -167,6 +167,60 @@ TYPED_TEST(DataWrapper, TriesAWriteThatAFullDiskRefusedAgainWithTheNewestRecord)
   EXPECT_EQ(*this->Open()->Data(), "level 13 started (checked)");
 }
 
+// What waits for the record to be on the disk runs once, on the main thread, when a write of it succeeds: at once, or
+// when a retry stores it. A deleted record is never stored.
+TYPED_TEST(DataWrapper, RunsWhatWaitsForTheRecordOnceAWriteOfItSucceeds) {
+  const auto wrapper = this->Open();
+  std::vector<std::string> told;
+  const auto tell = [&](std::string what) {
+    return [&told, what] {
+      EXPECT_TRUE(engine::MainThread::IsCurrent());
+      told.push_back(what);
+    };
+  };
+  *wrapper->Data() = "level 11 won";
+  wrapper->Write();
+  wrapper->WhenStored(tell("11"));
+  EXPECT_THAT(told, ElementsAre("11"));
+  {
+    test::FileFaults faults;
+    faults.FailFrom(1, ENOSPC);
+    this->SetFreeSpace(0);
+    *wrapper->Data() = "level 12 won";
+    wrapper->Write();
+    wrapper->WhenStored(tell("12"));
+    *wrapper->Data() = "level 13 won";
+    wrapper->WriteAsync();
+    this->Settle();
+    wrapper->WhenStored(tell("13"));
+    this->RunSeconds(6);
+    this->Settle();
+    EXPECT_THAT(told, ElementsAre("11"));
+    this->SetFreeSpace(std::int64_t{1} << 30);
+  }
+  this->RunSeconds(6);
+  this->Settle();
+  EXPECT_THAT(told, ElementsAre("11", "12", "13"));
+  this->RunSeconds(6);
+  this->Settle();
+  EXPECT_THAT(told, ElementsAre("11", "12", "13"));
+
+  {
+    test::FileFaults faults;
+    faults.FailFrom(1, ENOSPC);
+    *wrapper->Data() = "level 14 won";
+    wrapper->WriteAsync();
+    this->Settle();
+    wrapper->WhenStored(tell("14"));
+    wrapper->Delete();
+  }
+  *wrapper->Data() = "fresh start";
+  wrapper->Write();
+  this->RunSeconds(6);
+  this->Settle();
+  EXPECT_THAT(told, ElementsAre("11", "12", "13"));
+}
+
 TYPED_TEST(DataWrapper, TriesAFailedWriteAtOnceOnFocusLossAndNotAfterALaterOneOrADelete) {
   const auto wrapper = this->Open();
   test::FileFaults faults;

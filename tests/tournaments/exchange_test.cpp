@@ -1,5 +1,6 @@
 // The request flow and the wire rules, on requests that the test answers by hand.
 
+#include "core/utils/z_time.h"
 #include "platform/app/app_controller.h"
 #include "platform/config/ab_controller.h"
 #include "support/tournaments/tournaments_test.h"
@@ -139,7 +140,7 @@ TEST_F(TournamentsExchangeTest, AServerTimeThatNoDateCanHoldIsIgnored) {
 // After a return to the foreground no server time is known; a game saved then keeps the device's time and is shifted
 // once, by the offset that the next server time brings.
 TEST_F(TournamentsExchangeTest, AGameSavedWithoutAServerTimeIsShiftedExactlyOnce) {
-  appState->OnLevelCompleted.Raise(1);
+  appState->OnLevelCompleted.Raise(1, core::ZTime::UtcNow());
   const std::int64_t firstEnd = Now();
   ASSERT_EQ(Saved().Stored().size(), 1u);
   EXPECT_FALSE(Saved().Stored()[0]->Result->HasServerTimeStamp);
@@ -150,7 +151,7 @@ TEST_F(TournamentsExchangeTest, AGameSavedWithoutAServerTimeIsShiftedExactlyOnce
   ASSERT_EQ(requests->sent.size(), 1u);
   EXPECT_TRUE(requests->sent[0].parameters.Url.ends_with("/tournaments/timestamp"));
   Skip(30);
-  appState->OnLevelCompleted.Raise(1);
+  appState->OnLevelCompleted.Raise(1, core::ZTime::UtcNow());
   const std::int64_t secondEnd = Now();
   requests->Answer(200, {}, {{"X-Zor-Time", std::to_string(Now() - 1000)}});
   RunFrames();
@@ -161,9 +162,9 @@ TEST_F(TournamentsExchangeTest, AGameSavedWithoutAServerTimeIsShiftedExactlyOnce
 
 TEST_F(TournamentsExchangeTest, OneExchangeAtATimeAndResultsLeaveOnAnyHttpSuccess) {
   AcceptRunning();
-  appState->OnLevelCompleted.Raise(1);
+  appState->OnLevelCompleted.Raise(1, core::ZTime::UtcNow());
   Skip(5);
-  appState->OnLevelCompleted.Raise(1);
+  appState->OnLevelCompleted.Raise(1, core::ZTime::UtcNow());
   ASSERT_EQ(requests->sent.size(), 1u) << "the second game's exchange is dropped";
   EXPECT_EQ(requests->Body().Games.size(), 1u);
   // The reply is garbage, yet the backend has the game.

@@ -39,7 +39,7 @@ void AwardsManager::Init(AwardsManagerSetup setup, base::Ref<AwardsManagerSettin
   _settings = std::move(settings);
   auto content = std::make_shared<net::ZVCSContentProvider>(
       _setup.ZorAppController, _setup.Network, storage::FileDataType::OpsContent, std::string(kPackageShortName));
-  _dataManager = std::make_shared<AwardsDataManager>(_setup.DataProvider);
+  _dataManager = std::make_shared<AwardsDataManager>(_setup.DataProvider, _setup.LocalStorage);
   _dataManager->Initialize();
   _backend = std::make_shared<AwardsBackendController>(_setup, _dataManager);
   _metaManager = std::make_shared<awards::AwardsMetaManager>(_backend, _dataManager);

@@ -19,6 +19,9 @@ class IZorAppController;
 namespace tessaly::presentation {
 class LocalizationControllerBase;
 }
+namespace tessaly::storage {
+class LocalStorage;
+}
 
 namespace tessaly::awards {
 
@@ -32,6 +35,8 @@ struct AwardsManagerSetup {
   std::shared_ptr<net::ZNetwork> Network;
   std::shared_ptr<presentation::LocalizationControllerBase> LocalizationController;
   std::shared_ptr<platform::IZorAbController> AbController;
+  /// Keeps the collection's file, as the other features' records are kept.
+  std::shared_ptr<const storage::LocalStorage> LocalStorage;
 };
 
 }  // namespace tessaly::awards

@@ -49,33 +49,38 @@ std::shared_ptr<AwardsCatalogResponseModel> ReadCatalog(base::ByteView bytes) {
   return catalog && std::ranges::all_of(catalog->content, isWhole) ? catalog : nullptr;
 }
 
-AwardsDataManager::AwardsDataManager(std::shared_ptr<core::IDataProvider> dataProvider)
-    : _dataProvider(std::move(dataProvider)) {}
+AwardsDataManager::AwardsDataManager(std::shared_ptr<core::IDataProvider> dataProvider,
+                                     std::shared_ptr<const storage::LocalStorage> localStorage)
+    : _dataProvider(std::move(dataProvider)), _localStorage(std::move(localStorage)) {}
 
 void AwardsDataManager::Initialize() {
-  if (const auto stored = GetModuleSaveFile()) {
-    _data = std::move(*stored);
-    std::erase(_data.ChallengeModels, nullptr);
-    std::erase(_data.EventModels, nullptr);
-    return;
-  }
-  // Without the time of the last answer, the next sync asks for all of the user's awards and so restores them.
+  const ModuleDataWrapper::Found found = GetModuleSaveFile();
+  if (found == ModuleDataWrapper::Found::Latest) return;
+  // Without the time of the last answer, the next sync asks for all of the user's awards and so restores those that
+  // the copy read lacks.
   _dataProvider->Delete(kSavedUserAwardsTimestampKey);
+  // The copy that was read becomes the newest, so that the damage is met, and reported, at one start alone.
+  if (found == ModuleDataWrapper::Found::Older) return Save();
   MigrateDataToNewModelsFor200();
   Save();
 }
 
-std::shared_ptr<AwardsDataModel> AwardsDataManager::GetModuleSaveFile() {
-  const auto bytes = ReadModuleFile(kModuleSaveFileName);
-  if (!bytes) return nullptr;
-  auto data = AwardsDataModelsSerializer::TryDeserialize<AwardsDataModel>(*bytes);
-  if (!data) Analytics::SendGameHandledException(kModuleSaveFileName, GameHandledException::parse_error);
-  return data;
+ModuleDataWrapper::Found AwardsDataManager::GetModuleSaveFile() {
+  _moduleData = ModuleDataWrapper::Open(*_localStorage);
+  _moduleData->Data();
+  return _moduleData->WhatWasFound();
 }
 
 void AwardsDataManager::Save() {
+  SetModuleSaveFile();
+}
+
+void AwardsDataManager::SetModuleSaveFile() {
   try {
-    WriteModuleFile(kModuleSaveFileName, AwardsDataModelsSerializer::SerializeStored(_data));
+    (void)_moduleData->Write();
+  } catch (const base::IoError&) {
+    Analytics::SendGameHandledException(kPackageId, GameHandledException::write_exception, {},
+                                        "Can't create module directory");
   } catch (const base::Error&) {
     Analytics::SendGameHandledException(kModuleSaveFileName, GameHandledException::serialize_error);
   }
@@ -83,8 +88,8 @@ void AwardsDataManager::Save() {
 
 AwardsById AwardsDataManager::GetLocalAwardsAsDictionary() const {
   AwardsById awards;
-  for (const auto& award : _data.ChallengeModels) awards[award->AwardId] = award;
-  for (const auto& award : _data.EventModels) awards[award->AwardId] = award;
+  for (const auto& award : _moduleData->Data()->ChallengeModels) awards[award->AwardId] = award;
+  for (const auto& award : _moduleData->Data()->EventModels) awards[award->AwardId] = award;
   awards.erase(0);
   return awards;
 }
@@ -102,18 +107,18 @@ void AwardsDataManager::MigrateDataToNewModelsFor200() {
   AwardsManagerData& legacy = LegacyData();
   if (legacy.IsMigratedTo200) return;
   legacy.IsMigratedTo200 = true;
-  _data = {.VersionStr = legacy.VersionStr,
-           .OptionsField = legacy.Options,
-           .IsChallengesMigrated = legacy.IsChallengesMigrated,
-           .IsEventsMigrated = legacy.IsEventsMigrated,
-           .IsDataMigratedFromLegacy = true,
-           .TotalUnwatched = legacy.TotalUnwatched};
+  Data() = {.VersionStr = legacy.VersionStr,
+            .OptionsField = legacy.Options,
+            .IsChallengesMigrated = legacy.IsChallengesMigrated,
+            .IsEventsMigrated = legacy.IsEventsMigrated,
+            .IsDataMigratedFromLegacy = true,
+            .TotalUnwatched = legacy.TotalUnwatched};
 }
 
 bool AwardsDataManager::MigrateAwardsToNewModelsFor200() {
   bool isAnyCopied = false;
   for (AwardChallenge& legacy : LegacyData().MedalsChallenges) {
-    AwardChallengeModel* cup = CopyLegacyAward(legacy, _data.ChallengeModels);
+    AwardChallengeModel* cup = CopyLegacyAward(legacy, Data().ChallengeModels);
     if (!cup) continue;
     cup->RequiredValue = legacy.RequiredValue;
     cup->CurrentValue = legacy.CurrentValue;
@@ -121,7 +126,7 @@ bool AwardsDataManager::MigrateAwardsToNewModelsFor200() {
     isAnyCopied = true;
   }
   for (AwardEvent& legacy : LegacyData().MedalsEvents) {
-    AwardEventModel* medal = CopyLegacyAward(legacy, _data.EventModels);
+    AwardEventModel* medal = CopyLegacyAward(legacy, Data().EventModels);
     if (!medal) continue;
     medal->IsSyncRequired = true;
     isAnyCopied = true;
@@ -168,7 +173,9 @@ void AwardsDataManager::Clear() {
   for (const auto key : {kDataKey, kSavedCatalogEtagKey, kSavedUserAwardsTimestampKey}) _dataProvider->Delete(key);
   _legacyData.emplace();
   DeleteModuleFile(kSavedCatalogFileName);
-  DeleteModuleFile(kModuleSaveFileName);
+  _moduleData->Delete();
+  // A plain file of an older version, if one was left beside the copies.
+  if (base::FileExists(ModuleFolder() / kModuleSaveFileName)) DeleteModuleFile(kModuleSaveFileName);
 }
 
 void AwardsDataManager::DeleteAll() {

@@ -4,10 +4,14 @@
 
 #include "awards/data/award_models.h"
 #include "awards/data/legacy_awards.h"
+#include "awards/data/module_data_wrapper.h"
 #include "base/bytes.h"
 
 namespace tessaly::core {
 class IDataProvider;
+}
+namespace tessaly::storage {
+class LocalStorage;
 }
 
 namespace tessaly::awards {
@@ -23,11 +27,14 @@ std::shared_ptr<AwardsCatalogResponseModel> ReadCatalog(base::ByteView bytes);
 /// record of older versions. A failure is reported and absorbed, and the module goes on with defaults.
 class AwardsDataManager {
  public:
-  explicit AwardsDataManager(std::shared_ptr<core::IDataProvider> dataProvider);
+  AwardsDataManager(std::shared_ptr<core::IDataProvider> dataProvider,
+                    std::shared_ptr<const storage::LocalStorage> localStorage);
 
   /// Loads the collection, or creates it.
   void Initialize();
-  AwardsDataModel& Data() { return _data; }
+  /// The same object from `Initialize` to the end of the run.
+  AwardsDataModel& Data() { return *_moduleData->Data(); }
+  /// A write that fails, as on a full disk, is tried again until it succeeds, with the collection as it is then.
   void Save();
   /// Cups first, without the id 0.
   AwardsById GetLocalAwardsAsDictionary() const;
@@ -54,11 +61,14 @@ class AwardsDataManager {
   static void DeleteAll();
 
  private:
-  std::shared_ptr<AwardsDataModel> GetModuleSaveFile();
+  /// Opens the collection's copies and reads the latest that can be used, and says what it found.
+  ModuleDataWrapper::Found GetModuleSaveFile();
+  void SetModuleSaveFile();
   void MigrateDataToNewModelsFor200();
 
   std::shared_ptr<core::IDataProvider> _dataProvider;
-  AwardsDataModel _data;
+  std::shared_ptr<const storage::LocalStorage> _localStorage;
+  std::shared_ptr<ModuleDataWrapper> _moduleData;
   std::optional<AwardsManagerData> _legacyData;
 };
 

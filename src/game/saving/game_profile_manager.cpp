@@ -122,6 +122,10 @@ void GameProfileManager::SaveData() {
   if (!_isSavingTogether) _wrapper->WriteAsync();
 }
 
+void GameProfileManager::WhenStored(base::Action action) {
+  _wrapper->WhenStored(std::move(action));
+}
+
 bool GameProfileManager::SaveTogether(const std::function<void()>& change) {
   _isSavingTogether = true;
   // A listener that throws must not keep the rest from being stored.

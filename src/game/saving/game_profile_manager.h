@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "base/event.h"
+#include "base/guard.h"
 #include "base/object.h"
 #include "game/saving/profile_data.h"
 
@@ -87,6 +88,9 @@ class GameProfileManager final : public base::Object {
   void SaveData();
   /// Stores all that `change` does in one write, so that a kill cannot keep only a part. True once it is on the disk.
   bool SaveTogether(const std::function<void()>& change);
+  /// Runs `action` once all that has changed so far is on the disk: at once when it is, or when a retry of a write
+  /// that failed, as on a full disk, stores it later in the run. Never in a later run.
+  void WhenStored(base::Action action);
 
  private:
   /// Whether the value was new.

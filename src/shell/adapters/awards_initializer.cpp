@@ -9,6 +9,7 @@
 #include "presentation/localization/localization_controller.h"
 #include "shell/features/i_daily_challenge_facade.h"
 #include "shell/sound/sound_manager.h"
+#include "storage/local_storage/local_storage.h"
 
 namespace tessaly::shell {
 namespace {
@@ -32,7 +33,8 @@ class AwardsAdapterSounds final : public awards::IAwardsAdapterSounds {
 AwardsInitializer::AwardsInitializer(base::Ref<awards::AwardsManagerSettings> featureConfig)
     : _featureConfig(std::move(featureConfig)) {
   DependsOn<core::IDataProvider, SoundManager, core::IJsonProvider, platform::IZorAppController, net::ZNetwork,
-            presentation::LocalizationControllerBase, platform::IZorAbController, IDailyChallengeFacade>();
+            presentation::LocalizationControllerBase, platform::IZorAbController, IDailyChallengeFacade,
+            storage::LocalStorage>();
 }
 
 void AwardsInitializer::OnInitialize() {
@@ -46,6 +48,7 @@ void AwardsInitializer::OnInitialize() {
       .Network = ProjectContext::GetInstance<net::ZNetwork>(),
       .LocalizationController = ProjectContext::GetInstance<presentation::LocalizationControllerBase>(),
       .AbController = ProjectContext::GetInstance<platform::IZorAbController>(),
+      .LocalStorage = ProjectContext::GetInstance<storage::LocalStorage>(),
   };
   _awardsManager->Init(std::move(setup), _featureConfig);
   _awardsManager->SetOptions(_awardsManager->GetOptions() | static_cast<int>(dailyChallenge->AwardsOption()));

@@ -41,7 +41,7 @@ class DummyTournamentsFacade : public base::Object, public ITournamentsFacade {
   bool IsEnabled() const override { return false; }
   bool HasActiveAndVisibleTournament() const override { return false; }
   std::shared_ptr<ITournamentsScreenPopupProvider> PopUpProvider() const override { return {}; }
-  void OnLevelCompleted(int /*score*/) override {}
+  void OnLevelCompleted(int /*score*/, base::DateTime /*endedAt*/) override {}
 };
 
 class DummyEventsCoreFacade : public base::Object, public IEventsCoreFacade {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "base/date_time.h"
 #include "core/utils/feature.h"
 
 namespace tessaly::shell {
@@ -14,7 +15,8 @@ class ITournamentsFacade : public core::IFeature {
   virtual bool HasActiveAndVisibleTournament() const = 0;
   /// Null without the feature.
   virtual std::shared_ptr<ITournamentsScreenPopupProvider> PopUpProvider() const = 0;
-  virtual void OnLevelCompleted(int score) = 0;
+  /// `endedAt` (UTC) is when the level ended, which may be long before its result was stored.
+  virtual void OnLevelCompleted(int score, base::DateTime endedAt) = 0;
 };
 
 }  // namespace tessaly::shell

@@ -88,8 +88,8 @@ void GameModeController::OnLevelCompleted(const GameDataPtr& gameData) {
   CommonLevelDone();
 }
 
-void GameModeController::OnLevelResultStored(const GameDataPtr& gameData) {
-  _gameStrategy->OnLevelResultStored(gameData);
+base::Action GameModeController::WinStoredReport(const GameDataPtr& gameData) const {
+  return _gameStrategy->WinStoredReport(gameData);
 }
 
 void GameModeController::OnLevelFailed(const GameDataPtr& gameData) {

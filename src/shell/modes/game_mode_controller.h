@@ -49,8 +49,9 @@ class GameModeController final : public core::ZInitializeBase, public game_scree
 
   void OnLevelStarted(const GameDataPtr& gameData);
   void OnLevelCompleted(const GameDataPtr& gameData);
-  /// The won level's result is on the disk: the features that count wins hear of it now.
-  void OnLevelResultStored(const GameDataPtr& gameData);
+  /// What the features that count wins are to hear of this won level, told once its result is on the disk. It is
+  /// taken now, from the level as it ends: the result may reach the disk after a retry, when the player has moved on.
+  base::Action WinStoredReport(const GameDataPtr& gameData) const;
   /// Lost or tied.
   void OnLevelFailed(const GameDataPtr& gameData);
   void OnGameScreenBackClick(const GameDataPtr& gameData);

@@ -1,7 +1,9 @@
 #include "storage/local_storage/data_wrapper_base.h"
 
+#include <algorithm>
 #include <optional>
 
+#include "engine/scene/log.h"
 #include "engine/scene/main_thread.h"
 #include "storage/local_storage/io.h"
 #include "storage/local_storage/write_retries.h"
@@ -80,6 +82,7 @@ WriteResult DataWrapperBase::Write(std::optional<WriteFailureReason> repeated) {
     throw;
   }
   Settle(turn, RetryFor(result.FailureReason));
+  if (result.IsSuccess && _turns->Store(turn)) RunStoredActions();
   if (!result.IsSuccess && result.FailureReason != repeated) OnWriteFailed(result);
   return result;
 }
@@ -97,10 +100,12 @@ base::Task<WriteResult> DataWrapperBase::WriteAsync(base::CancellationToken toke
     // The write ends on a worker, where the wrapper may be gone or going: only the shared turns are touched there, and
     // the wrapper itself on the main thread, through its guard.
     const std::function<void()> awaitRetry = base::Guard(this, &DataWrapperBase::AwaitRetry);
-    write.WhenDone([turn = *turn, turns = _turns, write, source, token, onFailed, awaitRetry, repeated] {
+    const std::function<void()> runStored = base::Guard(this, &DataWrapperBase::RunStoredActions);
+    write.WhenDone([turn = *turn, turns = _turns, write, source, token, onFailed, awaitRetry, runStored, repeated] {
       const auto failure = write.Failure();
       const auto retryFor = failure ? RetryFor(failure) : RetryFor(write.Get().FailureReason);
       if (turns->Settle(turn, retryFor) && retryFor) engine::MainThread::Post(awaitRetry);
+      if (!failure && write.Get().IsSuccess && turns->Store(turn)) engine::MainThread::Post(runStored);
       const auto finish = [=] {
         source.Run([&] {
           WriteResult result = write.Get();
@@ -121,6 +126,11 @@ base::Task<WriteResult> DataWrapperBase::WriteAsync(base::CancellationToken toke
 }
 
 void DataWrapperBase::Delete() {
+  {
+    const std::lock_guard lock(_turns->mutex);
+    _whenStored.clear();
+    _turns->awaited = 0;
+  }
   ForgetData();
   _io->DeleteFileWithBackups(_path);
   // Every write queued before has ended by now, and what it wanted on the disk is gone on purpose.
@@ -137,6 +147,33 @@ bool DataWrapperBase::IsWriting() const {
   return _turns->settled < _turns->queued;
 }
 
+void DataWrapperBase::WhenStored(base::Action action) {
+  {
+    const std::lock_guard lock(_turns->mutex);
+    const std::uint64_t latest = _turns->queued;
+    if (_turns->stored < latest) {
+      if (_whenStored.empty()) _turns->awaited = latest;
+      _whenStored.emplace_back(latest, std::move(action));
+      return;
+    }
+  }
+  engine::RunLogged(action);
+}
+
+void DataWrapperBase::RunStoredActions() {
+  std::vector<base::Action> due;
+  {
+    const std::lock_guard lock(_turns->mutex);
+    // The writes waited for grow in the order of the calls.
+    const auto waiting =
+        std::ranges::find_if(_whenStored, [&](const auto& entry) { return entry.first > _turns->stored; });
+    for (auto entry = _whenStored.begin(); entry != waiting; ++entry) due.push_back(std::move(entry->second));
+    _whenStored.erase(_whenStored.begin(), waiting);
+    _turns->awaited = _whenStored.empty() ? 0 : _whenStored.front().first;
+  }
+  for (const base::Action& action : due) engine::RunLogged(action);
+}
+
 std::uint64_t DataWrapperBase::Turns::Queue() {
   const std::lock_guard lock(mutex);
   return ++queued;
@@ -148,6 +185,12 @@ bool DataWrapperBase::Turns::Settle(std::uint64_t turn, std::optional<WriteFailu
   settled = turn;
   retryFor = reason;
   return true;
+}
+
+bool DataWrapperBase::Turns::Store(std::uint64_t turn) {
+  const std::lock_guard lock(mutex);
+  stored = std::max(stored, turn);
+  return awaited != 0 && stored >= awaited;
 }
 
 void DataWrapperBase::Settle(std::uint64_t turn, std::optional<WriteFailureReason> retryFor) {

@@ -6,7 +6,10 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <utility>
+#include <vector>
 
+#include "base/guard.h"
 #include "base/object.h"
 #include "base/tasks.h"
 #include "storage/local_storage/results.h"
@@ -40,6 +43,12 @@ class DataWrapperBase : public base::Object {
   /// A write has been queued and has not ended.
   bool IsWriting() const;
 
+  /// Runs `action` on the main thread once the record, as the latest write queued encodes it, is on the disk: at once
+  /// when that write has succeeded, or when a later write of the record does, as a retry may. Only the record's own
+  /// writes count: the owner queues one for every change it makes. Nothing runs after `Delete`, nor once the wrapper
+  /// is gone, nor in a later run.
+  void WhenStored(base::Action action);
+
  protected:
   using Decoder = std::function<bool(base::ByteView bytes)>;
 
@@ -65,10 +74,16 @@ class DataWrapperBase : public base::Object {
     std::uint64_t settled = 0;
     /// Why the latest ended write failed, when it may pass and is to be tried again.
     std::optional<WriteFailureReason> retryFor;
+    /// The newest write that put the record on the disk.
+    std::uint64_t stored = 0;
+    /// The earliest write that an action of `WhenStored` waits for; 0 when none waits.
+    std::uint64_t awaited = 0;
 
     std::uint64_t Queue();
     /// Records how the write `turn` ended; false when a newer one had ended already.
     bool Settle(std::uint64_t turn, std::optional<WriteFailureReason> retryFor);
+    /// Records that the write `turn` succeeded, and answers whether an action now has what it waits for.
+    bool Store(std::uint64_t turn);
   };
 
   /// Records how the write `turn` ended, on the main thread, and hands the wrapper to the retries when it is to be
@@ -76,6 +91,8 @@ class DataWrapperBase : public base::Object {
   void Settle(std::uint64_t turn, std::optional<WriteFailureReason> retryFor);
   /// On the main thread: hands the wrapper to the retries while a retry is due.
   void AwaitRetry();
+  /// On the main thread: runs the actions of `WhenStored` whose write is on the disk.
+  void RunStoredActions();
 
   friend class WriteRetries;
   /// Writes the record as it is now, if a retry is due. A failure that repeats the one before is neither reported nor
@@ -89,6 +106,8 @@ class DataWrapperBase : public base::Object {
   std::filesystem::path _path;
   std::shared_ptr<WriteRetries> _retries;
   std::shared_ptr<Turns> _turns = std::make_shared<Turns>();
+  /// Each with the write that it waits for, in the order of the calls.
+  std::vector<std::pair<std::uint64_t, base::Action>> _whenStored;
 };
 
 }  // namespace tessaly::storage

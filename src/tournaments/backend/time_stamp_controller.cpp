@@ -21,8 +21,8 @@ void TimeStampController::UpdateNextUpdateTimeStamp(std::int64_t nextTime) {
   _clock.SetNextUpdate(nextTime, DeviceNow());
 }
 
-net::SavedMoment TimeStampController::SaveMoment() const {
-  return _clock.Save(DeviceNow());
+net::SavedMoment TimeStampController::SaveMoment(std::int64_t deviceUnixSeconds) const {
+  return _clock.Save(deviceUnixSeconds);
 }
 
 std::optional<std::int64_t> TimeStampController::ApplyServerTimeStamp(net::SavedMoment moment) const {

@@ -24,8 +24,9 @@ class TimeStampController {
   void UpdateNextUpdateTimeStamp(std::int64_t nextTime);
   std::int64_t GetNextRequestDelay() const { return _clock.NextUpdateDelay(); }
 
-  /// What a game finished now stores: server time when known, else the device's own time, shifted once later.
-  net::SavedMoment SaveMoment() const;
+  /// What a game finished at `deviceUnixSeconds` stores: server time when known, else the device's own time,
+  /// shifted once later.
+  net::SavedMoment SaveMoment(std::int64_t deviceUnixSeconds) const;
   /// The stored moment in server time, never later than the server's time now; none while still unknown.
   std::optional<std::int64_t> ApplyServerTimeStamp(net::SavedMoment moment) const;
 

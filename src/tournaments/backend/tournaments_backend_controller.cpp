@@ -125,8 +125,8 @@ void TournamentsBackendController::ClearTournamentFinishData() {
   _data->SaveSingleResponseData();
 }
 
-void TournamentsBackendController::OnLevelCompleted(int score) {
-  _savedGames->SavePassedLevel(score, _data->UserTokenData().Value);
+void TournamentsBackendController::OnLevelCompleted(int score, base::DateTime endedAt) {
+  _savedGames->SavePassedLevel(score, _data->UserTokenData().Value, endedAt);
   TrySendRequestToServer(RequestReason::game);
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "base/date_time.h"
 #include "base/event.h"
 #include "base/object.h"
 #include "tournaments/backend/request_reason.h"
@@ -67,7 +68,7 @@ class TournamentsBackendController final : public base::Object, private Tourname
   TournamentsRequestManager* RequestManager() const { return _requestManager.get(); }
 
  private:
-  void OnLevelCompleted(int score);
+  void OnLevelCompleted(int score, base::DateTime endedAt);
   void UserLogIn(const std::string& token);
   void UserSession(const std::string& token);
   void UserLogOut();

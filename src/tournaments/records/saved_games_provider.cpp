@@ -23,13 +23,13 @@ bool SavedGamesProvider::HasSavedGameResults() const {
   return !Stored().empty();
 }
 
-void SavedGamesProvider::SavePassedLevel(int score, const std::string& token) {
+void SavedGamesProvider::SavePassedLevel(int score, const std::string& token, base::DateTime endedAt) {
   if (score < 0) return;
-  SaveGameResult(core::ZTime::UtcNow().Ticks(), token, CreateGameResult(score));
+  SaveGameResult(endedAt.Ticks(), token, CreateGameResult(score, endedAt));
 }
 
-std::shared_ptr<SavedGameInfoData> SavedGamesProvider::CreateGameResult(int score) const {
-  const net::SavedMoment moment = _clock.SaveMoment();
+std::shared_ptr<SavedGameInfoData> SavedGamesProvider::CreateGameResult(int score, base::DateTime endedAt) const {
+  const net::SavedMoment moment = _clock.SaveMoment(endedAt.ToUnixSeconds());
   auto game = std::make_shared<SavedGameInfoData>();
   game->GameInfo = std::make_shared<TournamentsRequestGameData>(
       TournamentsRequestGameData{.Time = moment.unixSeconds, .Score = score});

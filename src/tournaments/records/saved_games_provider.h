@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/date_time.h"
 #include "tournaments/records/saved_game_records.h"
 
 namespace tessaly::storage {
@@ -25,9 +26,10 @@ class SavedGamesProvider {
   SavedGamesProvider(const storage::LocalStorage& localStorage, const TimeStampController& clock);
 
   bool HasSavedGameResults() const;
-  /// A negative score is ignored.
-  void SavePassedLevel(int score, const std::string& token);
-  std::shared_ptr<SavedGameInfoData> CreateGameResult(int score) const;
+  /// A negative score is ignored. The game is the level that ended at `endedAt` (UTC), which is also its id: two
+  /// levels whose results are stored together, as after a full disk, stay two games.
+  void SavePassedLevel(int score, const std::string& token, base::DateTime endedAt);
+  std::shared_ptr<SavedGameInfoData> CreateGameResult(int score, base::DateTime endedAt) const;
   /// Replaces the entry with the same id, or appends; writes.
   void SaveGameResult(std::int64_t resultId, const std::string& token, std::shared_ptr<SavedGameInfoData> game);
   void OverrideEmptyTokensForSavedGameResults(const std::string& token);

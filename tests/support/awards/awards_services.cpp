@@ -9,7 +9,10 @@
 #include "net/queue/z_network.h"
 #include "platform/app/app_controller.h"
 #include "platform/config/ab_controller.h"
+#include "platform/utils/device_utils.h"
 #include "presentation/localization/localization_controller.h"
+#include "storage/local_storage/local_storage.h"
+#include "storage/local_storage/local_storage_config.h"
 #include "support/net/test_network.h"
 
 namespace tessaly::test {
@@ -35,6 +38,9 @@ AwardsManager& AwardsServices::Create() {
 
 void AwardsServices::Init() {
   const auto json = std::make_shared<core::DotNetJsonProvider>();
+  constexpr int kBackups = 2;
+  _storage = std::make_shared<storage::LocalStorage>(storage::LocalStorageConfig(kBackups),
+                                                     core::ProjectContext::GetInstance<platform::IZorUtils>());
   _manager->Init({.DataProvider = std::make_shared<core::PlayerPrefsDataProvider>(json),
                   .JsonProvider = json,
                   .ZorAppController = core::ProjectContext::GetInstance<platform::IZorAppController>(),
@@ -42,7 +48,8 @@ void AwardsServices::Init() {
                   .AdapterChallenges = host,
                   .Network = std::make_shared<net::ZNetwork>(),
                   .LocalizationController = presentation::LocalizationControllerBase::Instance(),
-                  .AbController = core::ProjectContext::GetInstance<platform::IZorAbController>()},
+                  .AbController = core::ProjectContext::GetInstance<platform::IZorAbController>(),
+                  .LocalStorage = _storage},
                  &Settings());
 }
 

@@ -6,6 +6,10 @@
 #include "awards/core/awards_manager_settings.h"
 #include "support/backend/test_backend.h"
 
+namespace tessaly::storage {
+class LocalStorage;
+}
+
 namespace tessaly::test {
 
 /// Plays the host of the awards, and remembers what it was asked for.
@@ -41,6 +45,8 @@ class AwardsServices {
   void Stop() { _manager = nullptr; }
 
   awards::AwardsManager& Manager() const { return *_manager; }
+  /// That of the last run.
+  storage::LocalStorage& Storage() const { return *_storage; }
   /// The one shared instance: change it before `Start`.
   static awards::AwardsManagerSettings& Settings();
 
@@ -51,6 +57,7 @@ class AwardsServices {
 
  private:
   std::shared_ptr<awards::AwardsManager> _manager;
+  std::shared_ptr<storage::LocalStorage> _storage;
 };
 
 }  // namespace tessaly::test

@@ -1,9 +1,14 @@
 #include "support/awards/awards_test.h"
 
+#include "awards/constants.h"
+#include "awards/data/awards_serializer.h"
+#include "awards/data/module_file.h"
+#include "base/files.h"
 #include "base/strings.h"
 #include "core/data/player_prefs_data_provider.h"
 #include "engine/device/device.h"
 #include "platform/app/app_controller.h"
+#include "storage/local_storage/backups.h"
 #include "support/platform/analytics_events.h"
 
 namespace tessaly::test {
@@ -52,6 +57,26 @@ std::vector<std::string> AwardsTest::TakeReports() {
   }
   ClearAnalyticsEvents();
   return reports;
+}
+
+std::vector<base::Path> AwardsTest::CollectionCopies() {
+  const auto path = storage::PathData::Create(awards::ModuleFolder() / awards::kModuleSaveFileName);
+  std::vector<base::Path> misnamed;
+  return storage::SortedBackups(storage::Backups::FindBackups(path), misnamed).Value();
+}
+
+std::shared_ptr<awards::AwardsDataModel> AwardsTest::StoredCollection() {
+  const std::vector<base::Path> copies = CollectionCopies();
+  if (copies.empty()) return nullptr;
+  return awards::AwardsSerializer::TryDeserialize<awards::AwardsDataModel>(base::ReadFile(copies.back()));
+}
+
+void AwardsTest::SpoilEveryCopy(std::string_view bytes) {
+  for (const base::Path& copy : CollectionCopies()) base::WriteFile(copy, bytes);
+}
+
+void AwardsTest::LoseTheCollection() {
+  for (const base::Path& copy : CollectionCopies()) base::RemoveFile(copy);
 }
 
 }  // namespace tessaly::test

@@ -41,6 +41,14 @@ class AwardsTest : public PresentationTest {
   /// The module's reports since the last call, each as "source reason object message".
   static std::vector<std::string> TakeReports();
 
+  /// The copies of the collection's file, the earliest first.
+  static std::vector<base::Path> CollectionCopies();
+  /// The collection as its newest copy holds it; null when there is none, or it does not read.
+  static std::shared_ptr<awards::AwardsDataModel> StoredCollection();
+  /// Every copy of the collection's file holds `bytes` instead.
+  static void SpoilEveryCopy(std::string_view bytes);
+  static void LoseTheCollection();
+
   template <class List>
   static std::vector<std::uint32_t> IdsOf(const List& awards) {
     std::vector<std::uint32_t> ids;

@@ -50,11 +50,6 @@ void FaultTest::Uninstall() {
   ResetTo(TempFolder().Path());
 }
 
-void FaultTest::AllowError(const std::string& text) {
-  ExpectError(text);
-  engine::Log::Error("Allowed from here on: " + text);
-}
-
 bool FaultTest::IsPlayersTurn() {
   if (ActiveScreen() != "game_screen" || IsShown("rewarded")) return false;
   game_screen::GameManager& match = CurrentMatch();

@@ -27,9 +27,6 @@ class FaultTest : public JourneyTest {
   /// Quits, and leaves no data.
   void Uninstall();
 
-  /// Errors that contain `text` may be logged, and need not be.
-  void AllowError(const std::string& text);
-
   /// Whether a word could be tapped now.
   static bool IsPlayersTurn();
   /// The next thing that a player would do to get on: a button, a tap under the tutorial's hand, a word or a wait.

@@ -1,4 +1,5 @@
 #include "support/tournaments/tournaments_test.h"
+#include "core/utils/z_time.h"
 
 #include "base/tasks.h"
 #include "core/data/player_prefs_data_provider.h"
@@ -153,7 +154,7 @@ void TournamentsTest::Settle() {
 void TournamentsTest::WinLevel() {
   // A level takes a while; the backend counts two games of the same second and score as one.
   Skip(90);
-  appState->OnLevelCompleted.Raise(1);
+  appState->OnLevelCompleted.Raise(1, core::ZTime::UtcNow());
   Settle();
 }
 

@@ -27,7 +27,7 @@ class TournamentsAppStateSender final : public tournaments::ITournamentsAppState
   int ScoreGroup() const override { return -1; }
   /// A tournament level is a level of the ladder, kept where it was.
   void PlayLevelRequested(engine::Rect button) override;
-  void LevelCompleted(int score) { OnLevelCompleted.Raise(score); }
+  void LevelCompleted(int score, base::DateTime endedAt) { OnLevelCompleted.Raise(score, endedAt); }
 };
 
 /// The pending pop-up of the tournaments, for the main menu's and the win screen's pop-up queue.

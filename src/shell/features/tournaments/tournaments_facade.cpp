@@ -56,8 +56,8 @@ std::shared_ptr<ITournamentsScreenPopupProvider> TournamentsFacade::PopUpProvide
   return _uiAdapter->PopUpProvider();
 }
 
-void TournamentsFacade::OnLevelCompleted(int score) {
-  if (_appStateSender->OnLevelCompleted.HasHandlers()) _appStateSender->LevelCompleted(score);
+void TournamentsFacade::OnLevelCompleted(int score, base::DateTime endedAt) {
+  if (_appStateSender->OnLevelCompleted.HasHandlers()) _appStateSender->LevelCompleted(score, endedAt);
 }
 
 void TournamentsFacade::OnInitialize() {

@@ -31,7 +31,7 @@ class TournamentsFacade final : public core::ZInitializeBase, public ITournament
   bool IsEnabled() const override;
   bool HasActiveAndVisibleTournament() const override;
   std::shared_ptr<ITournamentsScreenPopupProvider> PopUpProvider() const override;
-  void OnLevelCompleted(int score) override;
+  void OnLevelCompleted(int score, base::DateTime endedAt) override;
 
  private:
   void OnInitialize() override;

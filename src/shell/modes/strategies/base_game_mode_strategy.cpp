@@ -6,6 +6,7 @@
 #include "base/numbers.h"
 #include "core/data/data_provider.h"
 #include "core/di/project_context.h"
+#include "core/utils/z_time.h"
 #include "game/levels/bot_difficulty_provider.h"
 #include "game/levels/levels_catalog_provider.h"
 #include "game/match/new_match.h"
@@ -122,9 +123,11 @@ void BaseGameModeStrategy::OnLevelCompleted(const GameDataPtr& gameData) {
   }
 }
 
-void BaseGameModeStrategy::OnLevelResultStored(const GameDataPtr& gameData) {
-  if (const auto events = EventsSender()) events->AnyLevelCompleted(gameData->GameMode);
-  ProjectContext::GetInstance<ITournamentsFacade>()->OnLevelCompleted(/*score=*/1);
+base::Action BaseGameModeStrategy::WinStoredReport(const GameDataPtr& gameData) {
+  return [mode = gameData->GameMode, endedAt = core::ZTime::UtcNow()] {
+    if (const auto events = EventsSender()) events->AnyLevelCompleted(mode);
+    ProjectContext::GetInstance<ITournamentsFacade>()->OnLevelCompleted(/*score=*/1, endedAt);
+  };
 }
 
 void BaseGameModeStrategy::OnLevelFailed(const GameDataPtr& gameData) {

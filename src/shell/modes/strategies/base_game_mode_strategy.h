@@ -51,9 +51,11 @@ class BaseGameModeStrategy : public base::Object {
   virtual void OnLevelStarted(const GameDataPtr& gameData);
   /// Inside the write that stores the result: what is told here reaches the disk with it, or not at all.
   virtual void OnLevelCompleted(const GameDataPtr& gameData);
-  /// Once the won level's result is on the disk. A feature that adds up wins (a tournament's games, an event's levels)
-  /// hears of it only here: told before, it could keep a win whose match a kill then brings back to be won again.
-  virtual void OnLevelResultStored(const GameDataPtr& gameData);
+  /// What to tell once the won level's result is on the disk, which may be after a retry, when another level or mode
+  /// is on: it keeps what it needs of the level as it ends. A feature that adds up wins (a tournament's games, an
+  /// event's levels) hears of a win only so: told before, it could keep a win whose match a kill then brings back to be
+  /// won again.
+  virtual base::Action WinStoredReport(const GameDataPtr& gameData);
   virtual void OnLevelFailed(const GameDataPtr& gameData);
   virtual void OnGameScreenBackClick(const GameDataPtr& /*gameData*/) {}
   virtual void CommonLevelDone();

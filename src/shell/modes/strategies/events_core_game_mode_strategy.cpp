@@ -61,9 +61,17 @@ void EventsCoreGameModeStrategy::OnLevelStarted(const GameDataPtr& gameData) {
   BaseGameModeStrategy::OnLevelStarted(gameData);
 }
 
-void EventsCoreGameModeStrategy::OnLevelResultStored(const GameDataPtr& gameData) {
-  if (KeepAndReportProgress(gameData)) _appStateSender->EventLevelCompleted(_playRequest, static_cast<int>(Time1s()));
-  BaseGameModeStrategy::OnLevelResultStored(gameData);
+base::Action EventsCoreGameModeStrategy::WinStoredReport(const GameDataPtr& gameData) {
+  base::Action anyLevel = BaseGameModeStrategy::WinStoredReport(gameData);
+  const auto own = std::dynamic_pointer_cast<EventsCoreGameData>(gameData);
+  if (!own) return anyLevel;
+  _playRequest = own->EventPlayRequest;
+  return [sender = _appStateSender, request = _playRequest, progress = Progress(), time = static_cast<int>(Time1s()),
+          anyLevel] {
+    sender->EventsLevelProgressChanged(request, progress);
+    sender->EventLevelCompleted(request, time);
+    anyLevel();
+  };
 }
 
 void EventsCoreGameModeStrategy::OnLevelFailed(const GameDataPtr& gameData) {

@@ -16,7 +16,7 @@ class EventsCoreGameModeStrategy final : public BaseGameModeStrategy {
   bool ContinuesStoredMatch(const IGameData& gameData) const override;
 
   void OnLevelStarted(const GameDataPtr& gameData) override;
-  void OnLevelResultStored(const GameDataPtr& gameData) override;
+  base::Action WinStoredReport(const GameDataPtr& gameData) override;
   void OnLevelFailed(const GameDataPtr& gameData) override;
   void OnGameScreenBackClick(const GameDataPtr& gameData) override;
 

@@ -170,7 +170,9 @@ void GameWindowController::OnGameCompleted(const game_screen::WinScreenGameInfo&
     _matchProfileManager->SetProgress(1);
     _gameModeController->OnLevelCompleted(_gameData);
   });
-  if (isResultStored && info.IsWin()) _gameModeController->OnLevelResultStored(_gameData);
+  // The features that count wins hear of this one once it is on the disk: now, or when a retry stores it, which may
+  // be long after this window has closed.
+  if (info.IsWin()) _gameProfileManager->WhenStored(_gameModeController->WinStoredReport(_gameData));
   // The event names the level before the one it is given, whether or not the player has moved on.
   _analyticsManager->GameAnalytics().SendGameFinish({info.Level + 1, *_matchProfileManager->MatchProfileData()},
                                                     info.WinStatus);
