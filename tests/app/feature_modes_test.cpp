@@ -276,7 +276,7 @@ TEST_P(FeatureWinScreens, NameTheNextLevelOnlyWhileTheEventHasOne) {
   Options.plugins.remoteConfig = base::ParseJson(R"({"events_core_enabled": 0})");
   Play<EventsCoreGameModeStrategy, FakeEvents>(std::make_shared<EventsCoreGameData>(GameMode::EventsCoreBase, request));
   Modes().OnLevelCompleted(level);
-  Modes().OnLevelResultStored(level);
+  Modes().WinStoredReport(level)();
   Modes().OpenWinScreen(Windows(), level, {5, 3, static_cast<int>(GetParam().levelNum)});
   AwaitScreen("win_screen");
   EXPECT_EQ(NextButtonText(), GetParam().text);
