@@ -3,8 +3,9 @@
 // tournaments/records/; the schedule is tournament_schedule.h. "X-Zor-Zuid" is the only identity, as the protocol has
 // it. The failures of tournaments/failures.txt are played on both routes; the protocol's own are "not_found" (the
 // current tournament withdrawn), "other_uuid" (a current tournament under another id), "missing_bundle" (a current
-// tournament whose bundle the asset server does not have) and "hostile_names" (every rival named with 10,000
-// characters of tags, right-to-left overrides, emoji and NUL bytes).
+// tournament whose bundle the asset server does not have), "hostile_names" (every rival named with 10,000
+// characters of tags, right-to-left overrides, emoji and NUL bytes) and "arabic_names" (every rival named in Arabic
+// script).
 
 #include <algorithm>
 
@@ -145,6 +146,11 @@ Reply Exchange(const Site& site, const Request& request) {
       for (const auto& row : current->Scores)
         if (!row->P) row->U = HostileName();
     }
+    if (request.failure == "arabic_names") {
+      std::size_t rival = 0;
+      for (const auto& row : current->Scores)
+        if (!row->P) row->U = ArabicName(rival++);
+    }
     if (request.failure == "missing_bundle") current->InfoOptionalField.front()->Zgas = "tournaments_missing";
     reply.TournamentOptionalField.push_back(current);
     if (owesResult) {
@@ -171,7 +177,8 @@ Reply ServerTime(const Site& site, const Request&) {
 }  // namespace
 
 void AddTournaments(Backend& backend) {
-  const FailureSwitches switches("tournaments", {"not_found", "other_uuid", "missing_bundle", "hostile_names"});
+  const FailureSwitches switches("tournaments",
+                                 {"not_found", "other_uuid", "missing_bundle", "hostile_names", "arabic_names"});
   backend.Post("/tournaments/2.0", switches.Guard(Exchange));
   backend.Get("/tournaments/timestamp", switches.Guard(ServerTime));
 }
