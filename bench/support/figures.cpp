@@ -1,5 +1,7 @@
 #include "support/figures.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <limits>

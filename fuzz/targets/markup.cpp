@@ -30,6 +30,8 @@ void Fuzz(base::ByteView input) {
   const std::string text = base::Format(base::AsText(input), 7, -1234.5, "word");
 
   engine::ShapeArabic(text, {.keepDiacritics = true, .useHinduDigits = true});
+  // As a name or title from outside is shaped: the way of its first letter.
+  ExhibitText(engine::ShapeArabic(text, {.direction = engine::LineDirection::OfItsFirstLetter}));
   ArabicTaggedString tagged(text);
   tagged.ApplyAndSplitLtr();
   tagged.Substring(1, 5, /*addTags=*/true);

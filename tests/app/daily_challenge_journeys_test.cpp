@@ -20,11 +20,13 @@
 #include "engine/text/label.h"
 #include "engine/text/outside_text.h"
 #include "engine/widgets/button.h"
+#include "presentation/localization/localization_controller.h"
 #include "shell/features/i_daily_challenge_facade.h"
 #include "shell/modes/game_mode_controller.h"
 #include "storage/zvr/zvr_package_writer.h"
 #include "support/app/journey_test.h"
 #include "support/game_screen/match_player.h"
+#include "support/presentation/texts.h"
 #include "ui/windows/windows_manager.h"
 
 namespace tessaly::test {
@@ -288,6 +290,43 @@ TEST_F(DailyChallengeJourney, AHugeTitleIsCutToTheBarAndATitleThatDoesNotReadFal
   EXPECT_EQ(Module().LevelTitle(DateTime(2024, 5, 30)), std::nullopt);
   EXPECT_EQ(base::CharacterCount(Service<shell::GameModeController>().GetLevelTitle()), engine::kMostOutsideCharacters)
       << "cut as it was read";
+}
+
+// A day whose title is written in Arabic, in the English and German interfaces as in the Arabic one: the game's bar
+// shows it joined and from the right, its first word at the right end, cut with the ellipsis at its end, on its left.
+TEST_F(DailyChallengeJourney, AnArabicTitleReadsJoinedFromTheRightAndIsCutOnItsLeftInEveryLanguage) {
+  // "A festival of lanterns in the square of the old town at sunset, after the end of the great harvest."
+  const std::string title =
+      "\u0645\u0647\u0631\u062C\u0627\u0646 \u0627\u0644\u0641\u0648\u0627\u0646\u064A\u0633 \u0641\u064A "
+      "\u0633\u0627\u062D\u0629 \u0627\u0644\u0645\u062F\u064A\u0646\u0629 \u0627\u0644\u0642\u062F\u064A\u0645\u0629 "
+      "\u0639\u0646\u062F \u063A\u0631\u0648\u0628 \u0627\u0644\u0634\u0645\u0633 \u0628\u0639\u062F "
+      "\u0627\u0646\u062A\u0647\u0627\u0621 \u0645\u0648\u0633\u0645 \u0627\u0644\u062D\u0635\u0627\u062F "
+      "\u0627\u0644\u0643\u0628\u064A\u0631";
+  const std::string titles = R"([{"key":"31.05.2024","value":")" + title + R"("}])";
+  const base::Path served = Backend().DataFolder() / "dc/packages/5_2024.zvr";
+  std::filesystem::create_directories(served.parent_path());
+  base::WriteFile(served, storage::WriteZvrPackage({{"dc05_2024", base::ToBytes(std::string_view(titles))}}, true));
+  BootOn("2024-05-31T14:00:00");
+  RunSeconds(1);
+  // "Festival", joined: its letters from the right.
+  const std::u32string festival = U"\uFEE5\uFE8E\uFE9F\uFEAE\uFEEC\uFEE3";
+  for (const char* language : {"en", "de", "ar"}) {
+    Service<presentation::ILocalizationController>().SetLanguage(language);
+    RunFrames(2);
+    TapStart("dc_banner/daily");
+    AwaitScreen("game_screen", 30);
+    RunFrames(3);
+    const auto& label = FindComponent<engine::Label>("navigation/title");
+    const std::u32string shown = label.VisibleCharacters();
+    EXPECT_TRUE(shown.starts_with(U"\u2026")) << language;
+    EXPECT_TRUE(shown.ends_with(festival)) << language;
+    EXPECT_FALSE(HasUnjoinedArabic(shown)) << language;
+    EXPECT_FALSE(label.IsTruncated()) << language << ": the cut is the title's own";
+    WaitForPlayerTurn();
+    Tap(FindNode("navigation/back"));
+    RunUntil([] { return IsShown("dc_banner"); });
+    RunSeconds(1);
+  }
 }
 
 TEST_F(DailyChallengeJourney, TheBannerStartsTodaysLevelWithThePackagesTitle) {

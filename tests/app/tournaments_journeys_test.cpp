@@ -13,6 +13,7 @@
 #include "banners/view/simple_banner_view.h"
 #include "base/files.h"
 #include "base/json.h"
+#include "base/unicode.h"
 #include "core/di/project_context.h"
 #include "core/utils/z_time.h"
 #include "desktop/plugins/plugins.h"
@@ -31,6 +32,7 @@
 #include "shell/features/i_tournaments_facade.h"
 #include "shell/windows/popups/tournaments_pop_up_provider.h"
 #include "support/app/tournaments_journey.h"
+#include "support/presentation/texts.h"
 #include "tournaments/backend/time_stamp_controller.h"
 #include "tournaments/backend/tournaments_backend_controller.h"
 #include "tournaments/backend/tournaments_bundle_data.h"
@@ -494,6 +496,38 @@ TEST_F(TournamentsJourneys, HostileNamesShowAsPlainTextCutBeforeTheScoreWithinTh
     if (row->GetNode().IsActiveInHierarchy()) small.push_back(row);
   }
   checkRows(small, "small board", false);
+}
+
+// Rivals who write their names in Arabic script: in the English and German interfaces as in the Arabic one, each name
+// shows joined and from the right, and one too long for its row is cut with "..." at its end, which is on its left.
+TEST_F(TournamentsJourneys, ArabicNamesReadJoinedFromTheRightAndAreCutOnTheirLeftInEveryLanguage) {
+  std::filesystem::create_directories(Backend().DataFolder() / "tournaments");
+  base::WriteFile(Backend().DataFolder() / "tournaments" / "failures.txt", "/tournaments/2.0 arabic_names\n");
+  BootToTournaments();
+  Qualify();
+  OpenBoardAfterQualifying();
+  // "Layla F.", its full stop at its end on the left.
+  const std::u32string layla = U".\uFED1 \uFEF0\uFEE0\uFEF4\uFEDF";
+  for (const char* language : {"en", "de", "ar"}) {
+    Service<presentation::ILocalizationController>().SetLanguage(language);
+    RunFrames(2);
+    int rivals = 0;
+    bool sawLayla = false;
+    bool sawCut = false;
+    for (const auto& row : RowsOf(0)) {
+      if (row->ShowsPlayerHighlight()) continue;
+      ++rivals;
+      const std::u32string shown = row->GetNode().Find("name")->GetComponent<engine::PlainText>()->VisibleCharacters();
+      const std::string place = std::string(language) + ", place " + row->RankText();
+      EXPECT_FALSE(HasUnjoinedArabic(shown)) << place << ": " << base::ToUtf8(shown);
+      EXPECT_FALSE(shown.ends_with(U"...")) << place;
+      sawLayla = sawLayla || shown == layla;
+      sawCut = sawCut || shown.starts_with(U"...");
+    }
+    EXPECT_GE(rivals, 5) << language;
+    EXPECT_TRUE(sawLayla) << language;
+    EXPECT_TRUE(sawCut) << language;
+  }
 }
 
 /// A host's avatars: a view that notes what it is given, and pictures that arrive when the test says.

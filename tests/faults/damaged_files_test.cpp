@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "awards/core/awards_manager.h"
 #include "base/format.h"
 #include "base/random.h"

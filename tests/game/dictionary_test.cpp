@@ -1,3 +1,5 @@
+#include <unordered_set>
+
 #include "base/files.h"
 #include "base/numbers.h"
 #include "base/strings.h"

@@ -10,6 +10,7 @@
 #include "engine/text/text_graphic.h"
 #include "presentation/arabic/text_label_ext.h"
 #include "presentation/localization/localization_controller.h"
+#include "presentation/text_helpers/outside_text.h"
 #include "ui/popups/toast_controller.h"
 
 namespace tessaly::awards {
@@ -62,8 +63,11 @@ std::string AwardTexts::GetAwardLocalized(const AbstractAwardModel& award) const
   if (!meta) return {};
   if (meta->type == base::EnumName(AwardBackendType::tournaments)) return GetLocalization(tournaments_award_key);
   const auto title = meta->localization.find(kAwardHeaderLocalizeKey);
-  // The awards' server names the title: it is made plain before it is shaped.
-  return title == meta->localization.end() ? "" : ArabicFix(engine::PlainOutsideText(title->second));
+  // The awards' server names the title: it is made plain before it is shaped, and reads by its own script in any
+  // language.
+  return title == meta->localization.end()
+             ? ""
+             : presentation::ShapeOutsideText(engine::PlainOutsideText(title->second), _localization.get());
 }
 
 std::string AwardTexts::GetDcCompleted() const {

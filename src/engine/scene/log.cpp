@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <mutex>
 #include <string_view>
+#include <utility>
 
 #include "base/errors.h"
 

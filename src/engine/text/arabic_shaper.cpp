@@ -2,9 +2,9 @@
 
 #include <unicode/uchar.h>
 #include <unicode/ushape.h>
-#include <utility>
 
 #include <algorithm>
+#include <utility>
 
 #include "base/unicode.h"
 #include "engine/text/text_flow.h"
@@ -24,6 +24,14 @@ bool IsLamAlef(char32_t character) {
 
 bool HasDirection(std::u32string_view text, UCharDirection direction) {
   return std::ranges::any_of(text, [=](char32_t c) { return u_charDirection(static_cast<UChar32>(c)) == direction; });
+}
+
+bool IsInItsOrder(std::u32string_view directions, LineDirection direction) {
+  const bool hasRightToLeft =
+      HasDirection(directions, U_RIGHT_TO_LEFT_ARABIC) || HasDirection(directions, U_RIGHT_TO_LEFT);
+  if (direction == LineDirection::OfItsFirstLetter) return !hasRightToLeft;
+  // A line of Latin words and numbers alone reads from the left in an Arabic text too.
+  return HasDirection(directions, U_LEFT_TO_RIGHT) && !hasRightToLeft;
 }
 
 /// The length of the `{0}` or `{0:format}` that the text starts with, or 0.
@@ -73,11 +81,10 @@ std::u32string ShapeLine(std::u32string_view line, ArabicShaping options) {
       text[index] += kHinduZero - '0';
     }
   }
-  const bool isLatin = HasDirection(directions, U_LEFT_TO_RIGHT) && !HasDirection(directions, U_RIGHT_TO_LEFT_ARABIC);
-  if (!options.reverse || isLatin) return text;
+  if (!options.reverse || IsInItsOrder(directions, options.direction)) return text;
 
   std::u32string visual;
-  for (const auto [index, runsLeftward] : OrderRightToLeft(directions)) {
+  for (const auto [index, runsLeftward] : OrderLine(directions, options.direction)) {
     visual += runsLeftward ? Mirrored(text[index]) : text[index];
   }
   return visual;

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/text/text_flow.h"
+
 namespace tessaly::engine {
 
 struct ArabicShaping {
@@ -10,6 +12,9 @@ struct ArabicShaping {
   bool useHinduDigits = false;
   /// Gives each line in visual order, for text that is laid out left to right. Numbers and Latin words stay readable.
   bool reverse = true;
+  /// How a reversed line runs as a whole. A line with no right-to-left letter keeps its order either way, unless it
+  /// runs from the right and has no left-to-right letter either (digits and signs alone).
+  LineDirection direction = LineDirection::RightToLeft;
 };
 
 /// Replaces Arabic letters by their contextual forms and ligatures. Lines keep their order, and placeholders such as

@@ -68,12 +68,13 @@ std::vector<int> BalanceLines(std::span<const LinePiece> pieces, float width) {
   return FillLines(pieces, wide);
 }
 
-std::vector<DirectedCharacter> OrderRightToLeft(std::u32string_view line) {
+std::vector<DirectedCharacter> OrderLine(std::u32string_view line, LineDirection direction) {
   if (line.empty()) return {};
   const std::u16string units = OneUnitEach(line);
   UErrorCode status = U_ZERO_ERROR;
   const icu::LocalUBiDiPointer bidi(ubidi_open());
-  ubidi_setPara(bidi.getAlias(), units.data(), static_cast<int>(units.size()), UBIDI_RTL, nullptr, &status);
+  const UBiDiLevel level = direction == LineDirection::RightToLeft ? UBIDI_RTL : UBIDI_DEFAULT_LTR;
+  ubidi_setPara(bidi.getAlias(), units.data(), static_cast<int>(units.size()), level, nullptr, &status);
   std::vector<int> indices(units.size());
   ubidi_getVisualMap(bidi.getAlias(), indices.data(), &status);
   Check(status);

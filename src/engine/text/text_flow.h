@@ -29,8 +29,16 @@ struct DirectedCharacter {
   bool runsLeftward = false;
 };
 
-/// The characters of one right-to-left line as they stand from left to right.
-std::vector<DirectedCharacter> OrderRightToLeft(std::u32string_view line);
+/// Which way a line runs as a whole.
+enum class LineDirection {
+  RightToLeft,
+  /// The way of its first letter that has one, and left to right when none has: how text from outside reads, whatever
+  /// the language around it.
+  OfItsFirstLetter,
+};
+
+/// The characters of one line as they stand from left to right.
+std::vector<DirectedCharacter> OrderLine(std::u32string_view line, LineDirection direction);
 
 /// The bracket or sign that faces the other way, or the character itself.
 char32_t Mirrored(char32_t character);

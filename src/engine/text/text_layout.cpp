@@ -193,7 +193,7 @@ class Typesetter {
     std::u32string characters = _text.characters.substr(line.firstCharacter, line.characterCount);
     const bool endsInEllipsis = _out.isTruncated && _style.overflow == TextOverflow::Ellipsis;
     if (endsInEllipsis && &line == &_out.lines.back() && !characters.empty()) characters.back() = kEllipsis;
-    const std::vector<DirectedCharacter> order = OrderRightToLeft(characters);
+    const std::vector<DirectedCharacter> order = OrderLine(characters, LineDirection::RightToLeft);
     float pen = line.left + line.width;
     for (auto next = order.rbegin(); next != order.rend(); ++next) {
       TextGlyph& glyph = glyphs[next->index];

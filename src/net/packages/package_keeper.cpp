@@ -1,6 +1,7 @@
 #include "net/packages/package_keeper.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tessaly::net {
 namespace {

@@ -121,14 +121,19 @@ std::shared_ptr<PreparationEvent> SubControllerUi::GetEvent(std::uint32_t eventI
   return _controller.Processor().GetEvent(eventId);
 }
 
-std::string SubControllerUi::Translate(std::string_view key, std::uint32_t eventId) const {
+std::string SubControllerUi::Translate(std::string_view key, std::uint32_t eventId, bool withFix) const {
   if (!_localization) return {};
-  return _localization->GetTranslation(key, kEventTypeId, eventId, true, true).value_or("");
+  return _localization->GetTranslation(key, kEventTypeId, eventId, withFix, true).value_or("");
 }
 
 std::string SubControllerUi::GetEventTitle(std::uint32_t eventId) {
   if (const auto event = GetEvent(eventId)) event->Packages().TryAddLocalizationSettings(EventPackageType::Resources);
   return Translate("um_holiday_title", eventId);
+}
+
+std::string SubControllerUi::EventTitleAsWritten(std::uint32_t eventId) {
+  if (const auto event = GetEvent(eventId)) event->Packages().TryAddLocalizationSettings(EventPackageType::Resources);
+  return Translate("um_holiday_title", eventId, /*withFix=*/false);
 }
 
 bool SubControllerUi::IsTopWindowOneOf(bool withEventScreen) const {

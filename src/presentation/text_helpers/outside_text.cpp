@@ -1,8 +1,11 @@
 #include "presentation/text_helpers/outside_text.h"
 
 #include "base/unicode.h"
+#include "engine/scene/node.h"
+#include "engine/text/arabic_shaper.h"
 #include "engine/text/outside_text.h"
 #include "engine/text/text_graphic.h"
+#include "presentation/labels/localized_text_font.h"
 #include "presentation/localization/localization_controller.h"
 
 namespace tessaly::presentation {
@@ -12,9 +15,15 @@ constexpr std::string_view kEllipsis = "\u2026";
 
 }  // namespace
 
+std::string ShapeOutsideText(std::string_view text, const ILocalizationController* texts) {
+  const bool useHinduDigits = texts && texts->IsArabic() && texts->UseHindu();
+  return engine::ShapeArabic(text,
+                             {.useHinduDigits = useHinduDigits, .direction = engine::LineDirection::OfItsFirstLetter});
+}
+
 std::string FitOutsideText(const engine::TextGraphic& label, std::string_view text,
                            const ILocalizationController* texts) {
-  const auto shown = [texts](std::string_view plain) { return texts ? texts->ForDisplay(plain) : std::string(plain); };
+  const auto shown = [texts](std::string_view plain) { return ShapeOutsideText(plain, texts); };
   const std::string plain = engine::PlainOutsideText(text);
   const float room = label.LineRoom();
   std::string whole = shown(plain);
@@ -38,6 +47,8 @@ std::string FitOutsideText(const engine::TextGraphic& label, std::string_view te
 }
 
 void ShowOutsideText(engine::TextGraphic& label, std::string_view text, const ILocalizationController* texts) {
+  // The cut is measured in the font that the label will show, which its language's font component may not have set yet.
+  if (const auto font = label.GetNode().GetComponent<LocalizedTextFont>()) font->EnsureStarted();
   label.SetMarkup(false);
   label.SetText(FitOutsideText(label, text, texts));
 }

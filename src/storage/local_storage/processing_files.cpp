@@ -1,5 +1,7 @@
 #include "storage/local_storage/processing_files.h"
 
+#include <utility>
+
 namespace tessaly::storage {
 
 ProcessingFiles::~ProcessingFiles() {

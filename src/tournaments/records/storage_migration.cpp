@@ -1,5 +1,7 @@
 #include "tournaments/records/storage_migration.h"
 
+#include <map>
+
 #include "base/errors.h"
 #include "base/fields.h"
 #include "base/numbers.h"

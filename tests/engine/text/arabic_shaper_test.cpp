@@ -23,6 +23,12 @@ TEST(ArabicShaper, JoinsOrdersAndKeepsWhatMustStayReadable) {
       {"\u0628 (word) \u062A\n\u062F!", {}, "\uFE95 (word) \uFE8F\n!\uFEA9"},
       {" \u0644\u064E\u0627  ", {.keepDiacritics = true, .reverse = false}, " \uFEFB\u064E  "},
       {"Level 5!\n", {}, "Level 5!\n"},
+      // From the right as a whole, or as the first letter runs.
+      {"Ali \u0628\u064A\u062A!", {}, "!\uFE96\uFEF4\uFE91 Ali"},
+      {"Ali \u0628\u064A\u062A!", {.direction = LineDirection::OfItsFirstLetter}, "Ali \uFE96\uFEF4\uFE91!"},
+      {"\u0628\u064A\u062A 12!", {.direction = LineDirection::OfItsFirstLetter}, "!12 \uFE96\uFEF4\uFE91"},
+      {"1 - 2", {}, "2 - 1"},
+      {"1 - 2", {.direction = LineDirection::OfItsFirstLetter}, "1 - 2"},
       {"", {}, ""},
   };
   for (const Case& each : cases) EXPECT_EQ(ShapeArabic(each.text, each.options), each.shaped) << each.text;

@@ -128,17 +128,58 @@ TEST_F(OutsideTextTest, ShowsTagsAsTextAndCutsInReadingOrderToTheBox) {
   EXPECT_GT(label.CharacterCount(), 25);
 }
 
-TEST_F(OutsideTextTest, AnArabicNameIsCutAtItsEndAndThenShaped) {
-  Localization().SetLanguage("ar");
-  const std::string name = "محمد عبد الله بن عبد العزيز آل سعود الكبير";
-  const std::string fitted = FitOutsideText(label, name, &Localization());
-  EXPECT_LE(label.SmallestLineWidth(fitted), 200.01f);
-  // The ellipsis stands where the cut name ends when read from the right, which is on the left once it is shaped.
-  EXPECT_TRUE(fitted.starts_with("\u2026")) << fitted;
+// Written as escapes, as an editor would reorder the letters on screen. "\u0639\u0644\u064A" (Ali) shows joined and
+// from the right as "\uFEF2\uFEE0\uFECB".
+TEST_F(OutsideTextTest, ReadsByItsOwnScriptInEveryLanguage) {
+  const struct {
+    const char* text;
+    const char* shown;
+  } cases[] = {
+      {"Anna 7", "Anna 7"},
+      {"\u0639\u0644\u064A", "\uFEF2\uFEE0\uFECB"},
+      {"\u0639\u0644\u064A 7", "7 \uFEF2\uFEE0\uFECB"},
+      // The first letter decides which way the whole line runs: the signs at its ends follow it.
+      {"Ali, \u0639\u0644\u064A!", "Ali, \uFEF2\uFEE0\uFECB!"},
+      {"\u0639\u0644\u064A, Ali!", "!Ali ,\uFEF2\uFEE0\uFECB"},
+      {"(\u0639\u0644\u064A)", "(\uFEF2\uFEE0\uFECB)"},
+      {"2024-12", "2024-12"},
+      // An override would turn it around: it is dropped, and the name still reads from the right.
+      {"\u202D\u0639\u0644\u064A\u202C", "\uFEF2\uFEE0\uFECB"},
+  };
+  for (const char* language : {"en", "de", "ar"}) {
+    Localization().SetLanguage(language);
+    for (const auto& [text, shown] : cases) {
+      EXPECT_EQ(FitOutsideText(label, text, &Localization()), shown) << language << ": " << text;
+    }
+  }
+}
+
+TEST_F(OutsideTextTest, IsCutAtItsEndWhichForRightToLeftTextIsOnTheLeft) {
+  const std::string arabic =
+      "\u0645\u062D\u0645\u062F \u0639\u0628\u062F \u0627\u0644\u0644\u0647 \u0628\u0646 "
+      "\u0639\u0628\u062F \u0627\u0644\u0639\u0632\u064A\u0632 \u0622\u0644 \u0633\u0639\u0648\u062F";
+  const struct {
+    std::string text;
+    bool isRightToLeft;
+  } cases[] = {
+      {arabic, true},
+      {arabic + " Junior the Third", true},
+      {"Maximiliane Alexandra von Hohenberg-Lichtenstein", false},
+      {"Maximiliane " + arabic, false},
+  };
+  for (const char* language : {"en", "de", "ar"}) {
+    Localization().SetLanguage(language);
+    for (const auto& [text, isRightToLeft] : cases) {
+      const std::string fitted = FitOutsideText(label, text, &Localization());
+      EXPECT_LE(label.SmallestLineWidth(fitted), 200.01f) << language << ": " << text;
+      EXPECT_TRUE(isRightToLeft ? fitted.starts_with("\u2026") : fitted.ends_with("\u2026"))
+          << language << ": " << fitted;
+    }
+  }
   EXPECT_EQ(FitOutsideText(label, "Ann", &Localization()), "Ann");
   // A label of no width yet is left to its own overflow.
   node.SetSize({0, 40});
-  EXPECT_EQ(FitOutsideText(label, name, nullptr), name);
+  EXPECT_EQ(FitOutsideText(label, "\u0639\u0644\u064A", nullptr), "\uFEF2\uFEE0\uFECB");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "support/app/time_travel.h"
 
+#include <gmock/gmock.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>

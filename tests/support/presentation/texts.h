@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "presentation/fonts/text_fonts_controller.h"
@@ -28,6 +30,12 @@ class FixedLanguageDetector final : public base::Object, public presentation::IL
 
 /// An initialised provider of the game's own texts in the device's language. The built-in bundle must be mounted.
 std::shared_ptr<presentation::LocalizationTextFileProvider> MakeGameTextsProvider();
+
+/// Whether `text` holds an Arabic letter as it is written, not in a joined form: a label would draw it alone. The
+/// hamza, which joins nothing, counts as joined.
+inline bool HasUnjoinedArabic(std::u32string_view text) {
+  return std::ranges::any_of(text, [](char32_t character) { return character >= 0x0622 && character <= 0x064A; });
+}
 
 /// The game's texts and fonts, which are the application's for as long as this lives.
 struct Texts {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "base/random.h"
 
@@ -81,6 +82,21 @@ std::string HostileName() {
   for (int round = 0; round < 233; ++round)
     name += std::string("<size=500><color=red>BIG</color></size>\u202E\U0001F98A\0 ", 48);
   return name;
+}
+
+std::string ArabicName(std::size_t index) {
+  // Layla F.; Abd al-Rahman bin Khalid al-Otaibi al-Qahtani; Nour 7; Salma Star; Fatima al-Zahra bint Muhammad
+  // al-Husseini. Written as escapes, as an editor would reorder the letters on screen.
+  static constexpr const char* kArabicNames[] = {
+      "\u0644\u064A\u0644\u0649 \u0641.",
+      "\u0639\u0628\u062F \u0627\u0644\u0631\u062D\u0645\u0646 \u0628\u0646 \u062E\u0627\u0644\u062F "
+      "\u0627\u0644\u0639\u062A\u064A\u0628\u064A \u0627\u0644\u0642\u062D\u0637\u0627\u0646\u064A",
+      "\u0646\u0648\u0631 7",
+      "\u0633\u0644\u0645\u0649 Star",
+      "\u0641\u0627\u0637\u0645\u0629 \u0627\u0644\u0632\u0647\u0631\u0627\u0621 \u0628\u0646\u062A "
+      "\u0645\u062D\u0645\u062F \u0627\u0644\u062D\u0633\u064A\u0646\u064A",
+  };
+  return kArabicNames[index % std::size(kArabicNames)];
 }
 
 TournamentsResponseTournamentLeaderboardData RowOf(const Rival& rival, const Edition& edition, std::int64_t now) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -38,6 +39,9 @@ TournamentsResponseTournamentLeaderboardData RowOf(const Rival& rival, const Edi
 /// What a rival who means harm might choose as a name: some 10,000 characters of tags, right-to-left overrides, emoji
 /// and NUL bytes.
 std::string HostileName();
+/// Names written in Arabic script, as players of an Arabic phone write them: joined letters, read from the right, some
+/// with a digit or a Latin word, and some too long for a row. `index` picks one, in turn.
+std::string ArabicName(std::size_t index);
 
 /// The places that earn a medal, best first, with the award ids of the awards catalog: one medal for each of the first
 /// three places, so that a board tells them apart, and copper for the rest of the rewarded places.

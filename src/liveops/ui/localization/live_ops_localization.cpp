@@ -8,6 +8,7 @@
 #include "presentation/localization/localization_controller.h"
 #include "presentation/localization/providers/additional_text_file_provider.h"
 #include "presentation/text_helpers/counter_text.h"
+#include "presentation/text_helpers/outside_text.h"
 #include "ui/countdown/time_left_text.h"
 
 namespace tessaly::liveops {
@@ -117,9 +118,10 @@ std::string LiveOpsLocalization::GetCountedTranslationWithFix(std::string_view k
 }
 
 std::string LiveOpsLocalization::GetEventTitle(bool withFix) {
-  // The title comes with the event's pack: it is made plain before it is shaped.
+  // The title comes with the event's pack: it is made plain before it is shaped, and reads by its own script in any
+  // language.
   const std::string title = engine::PlainOutsideText(GetTranslation(LiveOpsLKeys::liveops_title));
-  return withFix && IsArabic() ? FixArabic(title) : title;
+  return withFix ? presentation::ShapeOutsideText(title, Main().get()) : title;
 }
 
 std::string LiveOpsLocalization::FixArabic(std::string_view text) {

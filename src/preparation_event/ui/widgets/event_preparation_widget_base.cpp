@@ -8,6 +8,7 @@
 #include "engine/text/outside_text.h"
 #include "engine/text/text_graphic.h"
 #include "engine/widgets/button.h"
+#include "events/toolkit/localization/event_translations.h"
 #include "events/ui/common_events_localized_text.h"
 #include "events/ui/common_events_themed_lists.h"
 #include "events/ui/common_ui_timer.h"
@@ -19,6 +20,8 @@
 #include "preparation_event/sub_controllers/event_preparation_sub_controller_ui.h"
 #include "preparation_event/sub_controllers/sub_controller_sounds.h"
 #include "preparation_event/ui/countdown_keys.h"
+#include "presentation/localization/localization_controller.h"
+#include "presentation/text_helpers/outside_text.h"
 
 namespace tessaly::preparation_event {
 
@@ -46,10 +49,12 @@ void EventPreparationWidgetBase::Initialize(const std::any& data) {
                        std::string(kTimerMinutesKey), std::string(kTimerSecondsKey), nullptr,
                        _event->Services().translations);
   }
-  if (const std::string title = _controller->Ui().GetEventTitle(eventId); _title && !title.empty()) {
-    // The event's package names it: its title is plain text.
+  if (const std::string title = _controller->Ui().EventTitleAsWritten(eventId); _title && !title.empty()) {
+    // The event's package names it: its title is plain text, which reads by its own script in any language.
+    const auto& translations = _event->Services().translations;
+    const auto texts = translations ? translations->ApplicationTexts() : nullptr;
     _title->SetMarkup(false);
-    _title->SetText(engine::PlainOutsideText(title));
+    _title->SetText(presentation::ShapeOutsideText(engine::PlainOutsideText(title), texts.get()));
   }
   for (const auto& text : _localizedTexts) {
     if (text) text->Initialize(kEventTypeId, eventId, _event->Services().translations);

@@ -13,6 +13,7 @@
 #include "game_screen/window/game_field_layout.h"
 #include "game_screen/window/game_ui_blocker.h"
 #include "game_screen/window/game_window_components_provider.h"
+#include "presentation/localization/localization_controller.h"
 #include "presentation/text_helpers/outside_text.h"
 #include "shell/adapters/banner_height_helper.h"
 #include "shell/windows/window_cover.h"
@@ -95,8 +96,9 @@ void GameWindowView::OnUnsubscribe() {
 }
 
 void GameWindowView::SetLevelTitle(const std::string& title) {
-  // A daily or live-ops level's title comes from a package.
-  presentation::ShowOutsideText(*_title, title, /*texts=*/nullptr);
+  // A daily or live-ops level's title comes from a package, and reads by its own script in any language.
+  const auto texts = presentation::LocalizationControllerBase::Instance();
+  presentation::ShowOutsideText(*_title, title, texts.get());
 }
 
 void GameWindowView::UpdateSumbitButton(bool isEnabled, bool greyOut, bool glow) {

@@ -14,6 +14,7 @@
 #include "engine/text/plain_text.h"
 #include "presentation/labels/localized_text_component.h"
 #include "presentation/localization/localization_controller.h"
+#include "presentation/text_helpers/outside_text.h"
 #include "tournaments/tournament_event.h"
 #include "tournaments/tournaments_controller.h"
 #include "tournaments/ui/leaderboards/player_avatar_view.h"
@@ -32,9 +33,9 @@ std::string PlayerEntryConfig::FormatName(const LeaderboardUserData& user, float
   if (user.IsPlayer())
     return texts ? texts->ForDisplay(texts->GetValueByKey("tournaments_leaderboards_you_pointer")) : "";
   // A name is the player's own choice: it is laid out as plain text, without the characters that could turn its line
-  // around or hide in it.
+  // around or hide in it, and reads by its own script in any language, its cut at its end.
   const std::string name = TrunkedText(engine::PlainOutsideText(user.Name()), Postfix, maxWidth, advance);
-  return texts ? texts->ForDisplay(name) : name;
+  return presentation::ShapeOutsideText(name, texts.get());
 }
 
 PlayerEntryConfig CreatePlayerEntryConfig(TournamentsServicesPtr services, const TournamentEvent& tournament,
