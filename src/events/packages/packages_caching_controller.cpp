@@ -111,7 +111,7 @@ void PackagesCachingController::ReadRegistry() {
   std::string error;
   if (!PathFilesUtils::TryGetFileBytesDownloadable(PackagesUtils::kRegistryFile, bytes, error)) return;
   std::shared_ptr<PackagesCachingControllerData> read;
-  if (PackagesCachingSerializer::TryDeserialize(bytes, read) && read) _data = std::move(*read);
+  if (PackagesCachingSerializer::TryDeserializeStored(bytes, read) && read) _data = std::move(*read);
 }
 
 std::vector<net::PackageEntry> PackagesCachingController::EntriesOf(const PackagesCachingControllerData& data) {

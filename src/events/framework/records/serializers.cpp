@@ -19,6 +19,15 @@ bool EventsContainerSerializer<Record>::TryDeserialize(base::ByteView bytes, std
   return false;
 }
 
+template <class Record>
+bool EventsContainerSerializer<Record>::TryDeserializeStored(base::ByteView bytes, std::shared_ptr<Record>& record,
+                                                             std::string* error) {
+  std::exception_ptr exception;
+  if (storage::GeneratedContainerV1<Record>::DeserializeStoredContainerSafe(bytes, record, &exception)) return true;
+  if (error) *error = storage::ErrorMessage(exception);
+  return false;
+}
+
 template struct EventsContainerSerializer<MasterConfig>;
 template struct EventsContainerSerializer<CdnResponse>;
 template struct EventsContainerSerializer<PackagesCachingControllerData>;
