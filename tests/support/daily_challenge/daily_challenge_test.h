@@ -1,8 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
+#include "base/bytes.h"
 #include "base/date_time.h"
 #include "core/data/data_provider.h"
 #include "core/json/json_provider.h"
@@ -10,6 +13,12 @@
 #include "support/ui/ui_test.h"
 
 namespace tessaly::test {
+
+/// The list of a month's titles, "Day N" for each day.
+std::string MonthTitlesList(int month, int year);
+/// A month's package as the content builder writes one: a title and a board for every day of the month, the titles
+/// those of `MonthTitlesList` unless `titles` gives the list's text.
+base::Bytes MonthPackage(int month, int year, std::optional<std::string_view> titles = std::nullopt);
 
 /// The daily challenge's services with the texts and the themes, on a device in UTC, so local time is the clock's time.
 class DailyChallengeTest : public UiTest {

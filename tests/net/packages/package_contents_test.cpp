@@ -1,0 +1,130 @@
+#include "net/packages/package_contents.h"
+
+#include <gtest/gtest.h>
+
+#include "base/files.h"
+#include "base/strings.h"
+#include "engine/assets/bundle_format.h"
+#include "engine/assets/lazy.h"
+#include "engine/assets/text_asset.h"
+#include "engine/scene/type_registry.h"
+#include "storage/zvr/zvr_package_writer.h"
+#include "support/base/temp_folder.h"
+#include "support/engine/engine_test.h"
+
+namespace tessaly::test {
+namespace {
+
+using engine::AssetKind;
+using net::PackageForm;
+using net::PackageNeed;
+using net::PackageNeeds;
+
+/// Names its page at once and its notes only when they are read.
+struct Chapter final : engine::DataAsset {
+  base::Ref<engine::Asset> page;
+  engine::Lazy<engine::TextAsset> notes;
+
+  void Describe(base::Fields& fields) override {
+    fields.Optional("page", page);
+    fields.Optional("notes", notes);
+  }
+};
+
+/// The bytes with the first letter of the last occurrence of `name` changed: in a bundle, the name in its directory,
+/// which is where a reader finds its entries.
+base::Bytes Renamed(base::Bytes bytes, std::string_view name) {
+  const std::string_view text = base::AsText(bytes);
+  const std::size_t at = text.rfind(name);
+  EXPECT_NE(at, std::string_view::npos) << name;
+  if (at != std::string_view::npos) bytes[at] ^= 0x01;
+  return bytes;
+}
+
+/// The same in a ZVR package: one bit of the name hash of resource `index`, in the table.
+base::Bytes RenamedResource(base::Bytes zvr, std::size_t categories, std::size_t index) {
+  zvr[13 + 6 * categories + 12 * index] ^= 0x01;
+  return zvr;
+}
+
+/// A list of names, a line each, every one of which must be there.
+PackageNeed ListOfNames(std::string name) {
+  return {
+      .name = std::move(name), .names = [](std::string_view contents) {
+        PackageNeeds named;
+        for (const std::string& line : base::Split(contents, '\n')) {
+          if (!line.empty())
+            named.push_back({.name = line, .reads = [](std::string_view text) { return text.starts_with("level"); }});
+        }
+        return named;
+      }};
+}
+
+using PackageContents = EngineTest;
+
+TEST_F(PackageContents, AZvrPackageHoldsWhatItsListNames) {
+  const auto package = [](std::string secondLevel) {
+    return storage::WriteZvrPackage({{"sequence", base::ToBytes("a\nb\n")},
+                                     {"a", base::ToBytes("level a")},
+                                     {"b", base::ToBytes(std::move(secondLevel))}},
+                                    true);
+  };
+  const base::Bytes whole = package("level b");
+  const PackageNeeds needs = {ListOfNames("sequence")};
+  const struct {
+    const char* what;
+    base::Bytes bytes;
+    PackageNeeds needs;
+    bool holds;
+  } cases[] = {
+      {"every level that the sequence lists", whole, needs, true},
+      {"no needs", whole, {}, true},
+      {"the sequence renamed", RenamedResource(whole, 0, 0), needs, false},
+      {"the first level renamed", RenamedResource(whole, 0, 1), needs, false},
+      {"the last level renamed", RenamedResource(whole, 0, 2), needs, false},
+      {"a level that is no level", package("garbage"), needs, false},
+      {"a need of its own missing", whole, {{.name = "c"}}, false},
+      {"a need whose check throws", whole, {{.name = "a", .reads = [](std::string_view) -> bool { throw 1; }}}, false},
+      {"no package", base::ToBytes("level a"), {}, false},
+  };
+  TempFolder folder;
+  for (const auto& [what, bytes, caseNeeds, holds] : cases) {
+    base::ReplaceFile(folder / "package.zvr", bytes);
+    EXPECT_EQ(net::PackageHolds(folder / "package.zvr", PackageForm::Zvr, caseNeeds), holds) << what;
+  }
+}
+
+TEST_F(PackageContents, ABundleHoldsEveryAssetThatItsAssetsName) {
+  engine::TypeRegistry::Instance().Add<Chapter>();
+  const engine::BundleEntry entries[] = {
+      {"chapter", AssetKind::Data, R"({"type": "Chapter", "fields": {"page": "page", "notes": "texts/notes"}})"},
+      {"page", AssetKind::Template, R"({"name": "page"})"},
+      {"texts/notes", AssetKind::Text, "see above"},
+      {"title", AssetKind::Text, "a title"},
+  };
+  const base::Bytes whole = engine::WriteBundle(entries);
+  const struct {
+    const char* what;
+    base::Bytes bytes;
+    PackageNeeds needs;
+    bool holds;
+  } cases[] = {
+      {"a whole bundle", whole, {{.name = "title"}}, true},
+      {"a template that its data names, renamed", Renamed(whole, "page.template"), {}, false},
+      {"a text that its data names lazily, renamed", Renamed(whole, "texts/notes.text"), {}, false},
+      {"an asset that the screens ask for, renamed", Renamed(whole, "title.text"), {{.name = "title"}}, false},
+      {"an asset that nothing names, renamed", Renamed(whole, "title.text"), {}, true},
+      {"an asset that the screens ask for that reads wrong",
+       whole,
+       {{.name = "title", .reads = [](std::string_view text) { return text == "another title"; }}},
+       false},
+  };
+  TempFolder folder;
+  for (const auto& [what, bytes, needs, holds] : cases) {
+    base::ReplaceFile(folder / "package.bundle", bytes);
+    EXPECT_EQ(net::PackageHolds(folder / "package.bundle", PackageForm::Bundle, needs), holds) << what;
+  }
+}
+
+}  // namespace
+}  // namespace tessaly::test
