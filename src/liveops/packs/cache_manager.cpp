@@ -1,8 +1,5 @@
 #include "liveops/packs/cache_manager.h"
 
-#include "liveops/packs/level_pack_needs.h"
-#include "net/packages/package_contents.h"
-
 #include <algorithm>
 #include <map>
 #include <tuple>
@@ -10,7 +7,9 @@
 #include "base/errors.h"
 #include "core/data/data_provider.h"
 #include "core/logging/loggers.h"
+#include "liveops/packs/level_pack_needs.h"
 #include "liveops/packs/live_ops_resource_manager.h"
+#include "net/packages/package_contents.h"
 
 namespace tessaly::liveops {
 namespace {
