@@ -17,6 +17,8 @@
 #include "liveops/model/live_ops_event.h"
 #include "preparation_event/analytics/preparation_event_identity.h"
 #include "preparation_event/event/preparation_event.h"
+#include "preparation_event/packages/event_preparation_package_data.h"
+#include "preparation_event/packages/packages_controller.h"
 #include "shell/features/i_daily_challenge_facade.h"
 #include "shell/features/i_events_core_facade.h"
 #include "shell/features/i_live_ops_facade.h"
@@ -26,6 +28,7 @@
 #include "storage/zvr/zvr_package_writer.h"
 #include "support/app/live_ops_journey.h"
 #include "support/app/preparation_journey.h"
+#include "support/net/renamed_in_package.h"
 
 namespace tessaly::test {
 namespace {
@@ -39,11 +42,15 @@ struct BoardsCase {
   Feature feature;
   /// Served as content was before levels had boards: with no board in them.
   bool withoutBoards;
+  /// The first transfer of the package serves it with one byte changed in the name of its first level, or of the
+  /// month's boards; the next one serves it whole.
+  bool renamedOnce = false;
 };
 
 std::string PrintTo(const BoardsCase& each) {
   const char* names[] = {"Daily", "Map", "Square"};
-  return std::string(names[static_cast<int>(each.feature)]) + (each.withoutBoards ? "WithoutBoards" : "");
+  return std::string(names[static_cast<int>(each.feature)]) + (each.withoutBoards ? "WithoutBoards" : "") +
+         (each.renamedOnce ? "RenamedOnce" : "");
 }
 
 /// `package` as it was before levels had boards: without the months' boards, and each level record without its own.
@@ -91,19 +98,43 @@ class FeatureBoards : public PreparationJourney, public testing::WithParamInterf
     Clock().SetWall(std::chrono::system_clock::time_point(
         std::chrono::seconds(DateTime::Parse("2025-06-20T12:00:00")->ToUnixSeconds())));
     if (GetParam().withoutBoards) ServeWithoutBoards();
+    if (GetParam().renamedOnce) ServeRenamedOnce();
+    const auto hasMonth = [] { return !Daily().GetResourceString(kDays[0], "dc06_2025").empty(); };
+    const auto hasBalance = [] { return Event() && Event()->Packages().Data().IsBalanceReady(); };
     switch (GetParam().feature) {
       case Feature::Daily:
         BootToMenu(12);
-        RunUntil([] { return !Daily().GetResourceString(kDays[0], "dc06_2025").empty(); }, 60);
+        if (GetParam().renamedOnce) {
+          // Refused at download; the months after it come whole, so the next start fetches it again.
+          RunSeconds(20);
+          EXPECT_FALSE(hasMonth()) << "the month with its boards renamed is refused";
+          Relaunch();
+        }
+        RunUntil(hasMonth, 60);
         break;
       case Feature::Map:
         BootToMenu();
-        RunUntil([] { return Map().CurrentEvent() && Map().CurrentEvent()->CanShowFullUi(); }, 60);
+        // A pack refused is fetched again from the other base, on the retry schedule.
+        RunUntil([] { return Map().CurrentEvent() && Map().CurrentEvent()->CanShowFullUi(); },
+                 GetParam().renamedOnce ? 180 : 60);
         ASSERT_EQ(Map().CurrentEvent()->EventType(), liveops::LiveOpsEventType::map);
         break;
       case Feature::Square:
-        BootWithBalance();
+        if (!GetParam().renamedOnce) {
+          BootWithBalance();
+          break;
+        }
+        BootToMenu();
+        // Refused at download; the next start fetches it again.
+        RunSeconds(20);
+        EXPECT_FALSE(hasBalance()) << "the levels with their first level renamed are refused";
+        Relaunch();
+        RunUntil(hasBalance, 60);
         break;
+    }
+    if (GetParam().renamedOnce) {
+      EXPECT_EQ(base::ReadTextFile(Backend().DataFolder() / SwitchFolder() / "failures.txt"), "")
+          << "the renamed package was served";
     }
   }
 
@@ -167,8 +198,30 @@ class FeatureBoards : public PreparationJourney, public testing::WithParamInterf
   }
   static liveops::LiveOpsController& Map() { return LiveOpsJourney::Controller(); }
 
-  void ServeWithoutBoards() {
-    const auto [folder, name] = [&]() -> std::pair<std::string, std::string> {
+  /// The switches' folder of the feature's protocol.
+  std::string SwitchFolder() const {
+    return GetParam().feature == Feature::Daily ? "dc" : GetParam().feature == Feature::Map ? "liveops" : "events";
+  }
+
+  void ServeRenamedOnce() {
+    const auto [folder, name] = LevelsPackage();
+    const auto built = Backend().Server().GetSite().ReadServedFile(folder, name);
+    ASSERT_TRUE(built) << folder << "/" << name;
+    const char* first = GetParam().feature == Feature::Daily ? "dc06_2025_boards"
+                        : GetParam().feature == Feature::Map ? "m01"
+                                                             : "holiday_01";
+    const base::Path switches = Backend().DataFolder() / SwitchFolder();
+    base::CreateFolders(switches);
+    base::ReplaceFile(switches / "renamed", RenamedResource(*built, first));
+    const std::string route = GetParam().feature == Feature::Daily ? "/dc-cdn/a/6_2025*"
+                              : GetParam().feature == Feature::Map ? "/liveops/cdn/a/map_levels.zvr"
+                                                                   : "/events/cdn/a/packages/" + name;
+    base::ReplaceFile(switches / "failures.txt", route + " status 200 body-file renamed times 1\n");
+  }
+
+  /// The folder and name of the served package that holds the feature's levels.
+  std::pair<std::string, std::string> LevelsPackage() {
+    return [&]() -> std::pair<std::string, std::string> {
       switch (GetParam().feature) {
         case Feature::Daily:
           return {"dc/packages", "6_2025.zvr"};
@@ -182,6 +235,10 @@ class FeatureBoards : public PreparationJourney, public testing::WithParamInterf
       }
       return {};
     }();
+  }
+
+  void ServeWithoutBoards() {
+    const auto [folder, name] = LevelsPackage();
     const auto built = Backend().Server().GetSite().ReadServedFile(folder, name);
     ASSERT_TRUE(built) << folder << "/" << name;
     base::ReplaceFile(Backend().DataFolder() / folder / name, WithoutBoards(*built));
@@ -232,10 +289,14 @@ TEST_P(FeatureBoards, EachLevelDealsTheBoardOfItsPackageAndAPackageWithoutBoards
   EXPECT_EQ(Service<game::GameProfileManager>().DefaultModeLevelId(), ladderLevel);
 }
 
+// A month served without its boards cannot be told from one whose boards lost their name on the way: it is refused and
+// fetched again, and its days never play the ladder's boards (below). The events' levels without boards still do.
 INSTANTIATE_TEST_SUITE_P(Journeys, FeatureBoards,
                          testing::Values(BoardsCase{Feature::Daily, false}, BoardsCase{Feature::Map, false},
-                                         BoardsCase{Feature::Square, false}, BoardsCase{Feature::Daily, true},
-                                         BoardsCase{Feature::Map, true}, BoardsCase{Feature::Square, true}),
+                                         BoardsCase{Feature::Square, false}, BoardsCase{Feature::Map, true},
+                                         BoardsCase{Feature::Square, true}, BoardsCase{Feature::Daily, false, true},
+                                         BoardsCase{Feature::Map, false, true},
+                                         BoardsCase{Feature::Square, false, true}),
                          [](const auto& info) { return PrintTo(info.param); });
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "storage/serializer/generated.h"
 #include "storage/zvr/hash_value.h"
 #include "storage/zvr/zvr_package_parser.h"
+#include "support/net/renamed_in_package.h"
 #include "support/platform/plugins_test.h"
 #include "support/preparation_event/preparation_scene_test.h"
 
@@ -60,29 +61,6 @@ TEST_F(PreparationContent, TheShippedBalanceRunsTwelveLevelsWithRewards) {
   EXPECT_EQ(read->VipExtraTime, 0u);
 }
 
-/// One bit changed in the name hash of the resource `name` in the table of a ZVR package.
-base::Bytes RenamedResource(base::Bytes zvr, std::string_view name) {
-  const auto number = [&](std::size_t at) {
-    return static_cast<std::uint32_t>(zvr[at] | zvr[at + 1] << 8 | zvr[at + 2] << 16 | zvr[at + 3] << 24);
-  };
-  const std::size_t table = 13 + 6 * std::size_t(number(5));
-  for (std::size_t index = 0; index < number(9); ++index) {
-    if (number(table + 12 * index) != storage::HashValue::Hash(name)) continue;
-    zvr[table + 12 * index] ^= 0x01;
-    return zvr;
-  }
-  ADD_FAILURE() << name << " is not in the package";
-  return zvr;
-}
-
-/// The first letter of an entry's name changed in a bundle's directory, where its reader finds it.
-base::Bytes RenamedEntry(base::Bytes bundle, std::string_view entry) {
-  const std::size_t at = base::AsText(bundle).rfind(entry);
-  EXPECT_NE(at, std::string_view::npos) << entry;
-  if (at != std::string_view::npos) bundle[at] ^= 0x01;
-  return bundle;
-}
-
 using PreparationPackages = test::PreparationSceneTest;
 
 // The shipped packages hold what the event's screens read of them; one changed byte in a name that they read leaves a
@@ -103,21 +81,22 @@ TEST_F(PreparationPackages, APackageHoldsWhatTheSquareReadsOfIt) {
     bool holds;
   } cases[] = {
       {"the levels", Levels, net::PackageForm::Zvr, levels, true},
-      {"the levels with the balance renamed", Levels, net::PackageForm::Zvr, RenamedResource(levels, "balance"), false},
-      {"the levels with the first level renamed", Levels, net::PackageForm::Zvr, RenamedResource(levels, "holiday_01"),
+      {"the levels with the balance renamed", Levels, net::PackageForm::Zvr, test::RenamedResource(levels, "balance"),
        false},
-      {"the levels with the last level renamed", Levels, net::PackageForm::Zvr, RenamedResource(levels, "holiday_12"),
-       false},
+      {"the levels with the first level renamed", Levels, net::PackageForm::Zvr,
+       test::RenamedResource(levels, "holiday_01"), false},
+      {"the levels with the last level renamed", Levels, net::PackageForm::Zvr,
+       test::RenamedResource(levels, "holiday_12"), false},
       {"the banner", Banner, net::PackageForm::Bundle, banner, true},
       {"the banner without its settings", Banner, net::PackageForm::Bundle,
-       RenamedEntry(banner, "EventPreparationBannerData.data"), false},
+       test::RenamedEntry(banner, "EventPreparationBannerData.data"), false},
       {"the banner with its picture renamed", Banner, net::PackageForm::Bundle,
-       RenamedEntry(banner, "banner_art.sprite"), false},
+       test::RenamedEntry(banner, "banner_art.sprite"), false},
       {"the resources", Resources, net::PackageForm::Bundle, resources, true},
       {"the resources without the widget", Resources, net::PackageForm::Bundle,
-       RenamedEntry(resources, "PreparationEventWidget.template"), false},
+       test::RenamedEntry(resources, "PreparationEventWidget.template"), false},
       {"the resources with a German text renamed", Resources, net::PackageForm::Bundle,
-       RenamedEntry(resources, "EventPreparation_LocalizationFiles/de.text"), false},
+       test::RenamedEntry(resources, "EventPreparation_LocalizationFiles/de.text"), false},
   };
   test::TempFolder folder;
   for (const auto& [what, type, form, bytes, holds] : cases) {

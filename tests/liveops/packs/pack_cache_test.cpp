@@ -9,6 +9,7 @@
 #include "liveops/packs/live_ops_resource_manager.h"
 #include "storage/zvr/zvr_package_writer.h"
 #include "support/liveops/live_ops_test.h"
+#include "support/net/renamed_in_package.h"
 
 namespace tessaly::test {
 namespace {
@@ -21,20 +22,6 @@ class PackCache : public LiveOpsTest {
       std::make_shared<core::PlayerPrefsDataProvider>(std::make_shared<core::DotNetJsonProvider>());
   std::filesystem::path root = LiveOpsResourceManager::CacheRoot();
 };
-
-/// One bit of the name hash of resource `index` of a ZVR package without categories.
-base::Bytes RenamedResource(base::Bytes zvr, std::size_t index) {
-  zvr[13 + 12 * index] ^= 0x01;
-  return zvr;
-}
-
-/// The first letter of an entry's name changed in a bundle's directory, where its reader finds it.
-base::Bytes RenamedEntry(base::Bytes bundle, std::string_view entry) {
-  const std::size_t at = base::AsText(bundle).rfind(entry);
-  EXPECT_NE(at, std::string_view::npos) << entry;
-  if (at != std::string_view::npos) bundle[at] ^= 0x01;
-  return bundle;
-}
 
 // A pack is kept only with what the event's screens read of it: a level pack its sequence and the record of every level
 // that it lists, a bundle every asset that its templates and texts name.
@@ -56,9 +43,9 @@ TEST_F(PackCache, APackIsKeptOnlyWithWhatItsScreensRead) {
     bool isKept;
   } cases[] = {
       {"a whole level pack", "LevelsPack/4.zvr", levels, true},
-      {"its sequence renamed", "LevelsPack/4.zvr", RenamedResource(levels, 0), false},
-      {"its first level renamed", "LevelsPack/4.zvr", RenamedResource(levels, 1), false},
-      {"its last level renamed", "LevelsPack/4.zvr", RenamedResource(levels, 2), false},
+      {"its sequence renamed", "LevelsPack/4.zvr", RenamedResource(levels, "LiveOpsSequence"), false},
+      {"its first level renamed", "LevelsPack/4.zvr", RenamedResource(levels, "a"), false},
+      {"its last level renamed", "LevelsPack/4.zvr", RenamedResource(levels, "b"), false},
       {"a level whose record is no record", "LevelsPack/4.zvr", pack("[1]"), false},
       {"a level whose board does not read", "LevelsPack/4.zvr", pack(R"({"Board":"xyz,,,0"})"), false},
       {"a level without a board, as content made before boards", "LevelsPack/4.zvr", pack(R"({"Id":"a"})"), true},

@@ -11,6 +11,7 @@
 #include "storage/zvr/zvr_package_writer.h"
 #include "support/base/temp_folder.h"
 #include "support/engine/engine_test.h"
+#include "support/net/renamed_in_package.h"
 
 namespace tessaly::test {
 namespace {
@@ -30,22 +31,6 @@ struct Chapter final : engine::DataAsset {
     fields.Optional("notes", notes);
   }
 };
-
-/// The bytes with the first letter of the last occurrence of `name` changed: in a bundle, the name in its directory,
-/// which is where a reader finds its entries.
-base::Bytes Renamed(base::Bytes bytes, std::string_view name) {
-  const std::string_view text = base::AsText(bytes);
-  const std::size_t at = text.rfind(name);
-  EXPECT_NE(at, std::string_view::npos) << name;
-  if (at != std::string_view::npos) bytes[at] ^= 0x01;
-  return bytes;
-}
-
-/// The same in a ZVR package: one bit of the name hash of resource `index`, in the table.
-base::Bytes RenamedResource(base::Bytes zvr, std::size_t categories, std::size_t index) {
-  zvr[13 + 6 * categories + 12 * index] ^= 0x01;
-  return zvr;
-}
 
 /// A list of names, a line each, every one of which must be there.
 PackageNeed ListOfNames(std::string name) {
@@ -79,9 +64,9 @@ TEST_F(PackageContents, AZvrPackageHoldsWhatItsListNames) {
   } cases[] = {
       {"every level that the sequence lists", whole, needs, true},
       {"no needs", whole, {}, true},
-      {"the sequence renamed", RenamedResource(whole, 0, 0), needs, false},
-      {"the first level renamed", RenamedResource(whole, 0, 1), needs, false},
-      {"the last level renamed", RenamedResource(whole, 0, 2), needs, false},
+      {"the sequence renamed", RenamedResource(whole, "sequence"), needs, false},
+      {"the first level renamed", RenamedResource(whole, "a"), needs, false},
+      {"the last level renamed", RenamedResource(whole, "b"), needs, false},
       {"a level that is no level", package("garbage"), needs, false},
       {"a need of its own missing", whole, {{.name = "c"}}, false},
       {"a need whose check throws", whole, {{.name = "a", .reads = [](std::string_view) -> bool { throw 1; }}}, false},
@@ -110,10 +95,10 @@ TEST_F(PackageContents, ABundleHoldsEveryAssetThatItsAssetsName) {
     bool holds;
   } cases[] = {
       {"a whole bundle", whole, {{.name = "title"}}, true},
-      {"a template that its data names, renamed", Renamed(whole, "page.template"), {}, false},
-      {"a text that its data names lazily, renamed", Renamed(whole, "texts/notes.text"), {}, false},
-      {"an asset that the screens ask for, renamed", Renamed(whole, "title.text"), {{.name = "title"}}, false},
-      {"an asset that nothing names, renamed", Renamed(whole, "title.text"), {}, true},
+      {"a template that its data names, renamed", RenamedEntry(whole, "page.template"), {}, false},
+      {"a text that its data names lazily, renamed", RenamedEntry(whole, "texts/notes.text"), {}, false},
+      {"an asset that the screens ask for, renamed", RenamedEntry(whole, "title.text"), {{.name = "title"}}, false},
+      {"an asset that nothing names, renamed", RenamedEntry(whole, "title.text"), {}, true},
       {"an asset that the screens ask for that reads wrong",
        whole,
        {{.name = "title", .reads = [](std::string_view text) { return text == "another title"; }}},
