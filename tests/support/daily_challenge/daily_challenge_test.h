@@ -10,15 +10,10 @@
 #include "core/data/data_provider.h"
 #include "core/json/json_provider.h"
 #include "daily_challenge/daily_challenge_settings.h"
+#include "support/backend/month_packages.h"
 #include "support/ui/ui_test.h"
 
 namespace tessaly::test {
-
-/// The list of a month's titles, "Day N" for each day.
-std::string MonthTitlesList(int month, int year);
-/// A month's package as the content builder writes one: a title and a board for every day of the month, the titles
-/// those of `MonthTitlesList` unless `titles` gives the list's text.
-base::Bytes MonthPackage(int month, int year, std::optional<std::string_view> titles = std::nullopt);
 
 /// The daily challenge's services with the texts and the themes, on a device in UTC, so local time is the clock's time.
 class DailyChallengeTest : public UiTest {
