@@ -45,6 +45,22 @@ PackageNeed ListOfNames(std::string name) {
       }};
 }
 
+/// A package, what is asked of it, and whether it holds that.
+struct HoldsCase {
+  const char* what;
+  base::Bytes bytes;
+  PackageNeeds needs;
+  bool holds;
+};
+
+void ExpectHolds(PackageForm form, const std::vector<HoldsCase>& cases) {
+  TempFolder folder;
+  for (const auto& [what, bytes, needs, holds] : cases) {
+    base::ReplaceFile(folder / "package", bytes);
+    EXPECT_EQ(net::PackageHolds(folder / "package", form, needs), holds) << what;
+  }
+}
+
 using PackageContents = EngineTest;
 
 TEST_F(PackageContents, AZvrPackageHoldsWhatItsListNames) {
@@ -56,27 +72,20 @@ TEST_F(PackageContents, AZvrPackageHoldsWhatItsListNames) {
   };
   const base::Bytes whole = package("level b");
   const PackageNeeds needs = {ListOfNames("sequence")};
-  const struct {
-    const char* what;
-    base::Bytes bytes;
-    PackageNeeds needs;
-    bool holds;
-  } cases[] = {
-      {"every level that the sequence lists", whole, needs, true},
-      {"no needs", whole, {}, true},
-      {"the sequence renamed", RenamedResource(whole, "sequence"), needs, false},
-      {"the first level renamed", RenamedResource(whole, "a"), needs, false},
-      {"the last level renamed", RenamedResource(whole, "b"), needs, false},
-      {"a level that is no level", package("garbage"), needs, false},
-      {"a need of its own missing", whole, {{.name = "c"}}, false},
-      {"a need whose check throws", whole, {{.name = "a", .reads = [](std::string_view) -> bool { throw 1; }}}, false},
-      {"no package", base::ToBytes("level a"), {}, false},
-  };
-  TempFolder folder;
-  for (const auto& [what, bytes, caseNeeds, holds] : cases) {
-    base::ReplaceFile(folder / "package.zvr", bytes);
-    EXPECT_EQ(net::PackageHolds(folder / "package.zvr", PackageForm::Zvr, caseNeeds), holds) << what;
-  }
+  ExpectHolds(PackageForm::Zvr, {
+                                    {"every level that the sequence lists", whole, needs, true},
+                                    {"no needs", whole, {}, true},
+                                    {"the sequence renamed", RenamedResource(whole, "sequence"), needs, false},
+                                    {"the first level renamed", RenamedResource(whole, "a"), needs, false},
+                                    {"the last level renamed", RenamedResource(whole, "b"), needs, false},
+                                    {"a level that is no level", package("garbage"), needs, false},
+                                    {"a need of its own missing", whole, {{.name = "c"}}, false},
+                                    {"a need whose check throws",
+                                     whole,
+                                     {{.name = "a", .reads = [](std::string_view) -> bool { throw 1; }}},
+                                     false},
+                                    {"no package", base::ToBytes("level a"), {}, false},
+                                });
 }
 
 TEST_F(PackageContents, ABundleHoldsEveryAssetThatItsAssetsName) {
@@ -88,27 +97,19 @@ TEST_F(PackageContents, ABundleHoldsEveryAssetThatItsAssetsName) {
       {"title", AssetKind::Text, "a title"},
   };
   const base::Bytes whole = engine::WriteBundle(entries);
-  const struct {
-    const char* what;
-    base::Bytes bytes;
-    PackageNeeds needs;
-    bool holds;
-  } cases[] = {
-      {"a whole bundle", whole, {{.name = "title"}}, true},
-      {"a template that its data names, renamed", RenamedEntry(whole, "page.template"), {}, false},
-      {"a text that its data names lazily, renamed", RenamedEntry(whole, "texts/notes.text"), {}, false},
-      {"an asset that the screens ask for, renamed", RenamedEntry(whole, "title.text"), {{.name = "title"}}, false},
-      {"an asset that nothing names, renamed", RenamedEntry(whole, "title.text"), {}, true},
-      {"an asset that the screens ask for that reads wrong",
-       whole,
-       {{.name = "title", .reads = [](std::string_view text) { return text == "another title"; }}},
-       false},
-  };
-  TempFolder folder;
-  for (const auto& [what, bytes, needs, holds] : cases) {
-    base::ReplaceFile(folder / "package.bundle", bytes);
-    EXPECT_EQ(net::PackageHolds(folder / "package.bundle", PackageForm::Bundle, needs), holds) << what;
-  }
+  ExpectHolds(
+      PackageForm::Bundle,
+      {
+          {"a whole bundle", whole, {{.name = "title"}}, true},
+          {"a template that its data names, renamed", RenamedEntry(whole, "page.template"), {}, false},
+          {"a text that its data names lazily, renamed", RenamedEntry(whole, "texts/notes.text"), {}, false},
+          {"an asset that the screens ask for, renamed", RenamedEntry(whole, "title.text"), {{.name = "title"}}, false},
+          {"an asset that nothing names, renamed", RenamedEntry(whole, "title.text"), {}, true},
+          {"an asset that the screens ask for that reads wrong",
+           whole,
+           {{.name = "title", .reads = [](std::string_view text) { return text == "another title"; }}},
+           false},
+      });
 }
 
 }  // namespace
