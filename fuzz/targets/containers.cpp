@@ -117,7 +117,7 @@ void ReadMasterConfig(base::ByteView input) {
 /// The balance of the event that the content builder made.
 base::Bytes BuiltBalance() {
   storage::ZVRPackageParser parser;
-  const base::Path file = engine::DefaultContentFolder() / "server/events/packages/preparation_levels.zvr";
+  const base::Path file = engine::DefaultContentFolder() / "server/events/packages/preparation_levels/0.zvr";
   Check(parser.Initialize(base::ReadFile(file)), "the built event's levels package opens");
   const auto balance = parser.ResourceBytes("balance");
   Check(balance.has_value(), "the package holds a balance");

@@ -32,8 +32,18 @@ struct ServedFile {
 /// The file `name` of `folder` as `Site::ReadServedFile` finds it; nothing when there is none.
 std::optional<ServedFile> DescribeServedFile(const Site& site, std::string_view folder, std::string_view name);
 
+/// The names of every file of `folder` and its subfolders, in the data folder and in the built content, in order, once
+/// each. Nothing is read.
+std::vector<std::string> ListServedNames(const Site& site, std::string_view folder);
+
 /// Every file of `folder` and its subfolders, in the data folder and in the built content, by name. Where both have
 /// a name, the data folder's file is the one served, and so the one described.
 std::vector<ServedFile> ListServedFiles(const Site& site, std::string_view folder);
+
+/// Of the packages "NAME/0.zvr", "NAME/1.zvr" and on of `folder`, made one for each edition of an event, the one that
+/// `edition` deals: its index modulo their number, so that they come round again from the first after the last. Its
+/// name is below `folder`, as "NAME/N.zvr". Nothing when there are none.
+std::optional<ServedFile> DescribeEditionPackage(const Site& site, std::string_view folder, std::string_view name,
+                                                 std::int64_t edition);
 
 }  // namespace tessaly::backend

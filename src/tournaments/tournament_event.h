@@ -9,6 +9,7 @@
 
 #include "base/date_time.h"
 #include "base/event.h"
+#include "base/object.h"
 #include "tournaments/records/event_progress_data.h"
 #include "tournaments/records/leaderboard_data.h"
 #include "tournaments/records/response_records.h"
@@ -78,8 +79,9 @@ class TournamentEventData {
 };
 
 /// The one current tournament, built and refreshed from the backend's records. It decides its state from the server
-/// clock and answers every question of the banner, the widget, the screens and the pop-ups.
-class TournamentEvent {
+/// clock and answers every question of the banner, the widget, the screens and the pop-ups. A reply may free it at any
+/// time, so those that keep it hold a `base::Ref`, which then tests false.
+class TournamentEvent final : public base::Object {
  public:
   /// Raised whenever its content or state changes.
   base::Event<> OnTournamentUpdated;

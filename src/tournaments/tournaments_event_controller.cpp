@@ -2,6 +2,7 @@
 
 #include "base/guard.h"
 #include "tournaments/backend/i_tournaments_resource_loader.h"
+#include "tournaments/backend/result_wait.h"
 #include "tournaments/backend/time_stamp_controller.h"
 #include "tournaments/backend/tournaments_backend_controller.h"
 #include "tournaments/backend/tournaments_request_scheduler.h"
@@ -129,6 +130,7 @@ void TournamentsEventController::OnResourcesDownloaded(const std::string& resour
     return;
   }
   const auto response = std::exchange(_lastResponse, nullptr);
+  _currentBundleId = resourceId;
   _currentTournament = std::make_unique<TournamentEvent>(*response, Controller.ModelServices());
   _currentTournament->OnTournamentUpdated.Subscribe(this, [this] {
     if (_onTournamentUpdated) _onTournamentUpdated();
@@ -148,8 +150,32 @@ void TournamentsEventController::UpdateCurrentTournament(const std::shared_ptr<T
     return FinishWithResult(response);
   }
   const TournamentRecord tournament = response->Tournament();
-  if (!tournament || tournament->Uuid != _currentTournament->Id()) return;
+  if (!tournament) return;
+  if (tournament->Uuid != _currentTournament->Id()) {
+    // The backend stores another tournament in the current one's place only once that one has waited out its result:
+    // it ends as one without a result does, and the stored reply brings the next.
+    if (HasWaitedForResult(_currentTournament->FinishDate(), Controller.Clock().ServerTimeStamp())) FinishEvent();
+    return;
+  }
+  if (NamesAnotherBundle(*response)) return FetchNamedBundle(response);
   ChangeState(true, base::Guard(this, [this, response] { ApplyUpdate(response); }));
+}
+
+bool TournamentsEventController::NamesAnotherBundle(const TournamentsResponseData& response) const {
+  return !_loader->HasBundleData() && _loader->ResourceIdOf(response) != _currentBundleId;
+}
+
+void TournamentsEventController::FetchNamedBundle(const std::shared_ptr<TournamentsResponseData>& response) {
+  // The bundle that the tournament was made with did not load, or is not loaded yet, and a newer reply names another:
+  // that one is fetched now rather than at the next start.
+  _loader->DownloadTournamentResources(*response,
+                                       base::Guard(this,
+                                                   [this, response](const std::string& resourceId) {
+                                                     if (!_currentTournament) return;
+                                                     _currentBundleId = resourceId;
+                                                     UpdateCurrentTournament(response);
+                                                   }),
+                                       base::Guard(this, &TournamentsEventController::OnResourcesFailed));
 }
 
 void TournamentsEventController::ApplyUpdate(const std::shared_ptr<TournamentsResponseData>& response) {

@@ -59,6 +59,9 @@ class TournamentsEventController final : public base::Object, private Tournament
   void OnResourcesDownloaded(const std::string& resourceId);
   void OnResourcesFailed();
   void UpdateCurrentTournament(const std::shared_ptr<TournamentsResponseData>& response);
+  /// No bundle is installed, and the reply names another than the one the current tournament was made with.
+  bool NamesAnotherBundle(const TournamentsResponseData& response) const;
+  void FetchNamedBundle(const std::shared_ptr<TournamentsResponseData>& response);
   void FinishWithResult(const std::shared_ptr<TournamentsResponseData>& response);
   void ApplyUpdate(const std::shared_ptr<TournamentsResponseData>& response);
   /// Runs `next` once the UI bundle is loaded, or at once where none is needed.
@@ -70,6 +73,8 @@ class TournamentsEventController final : public base::Object, private Tournament
   std::unique_ptr<EventStateController> _stateController;
   std::string _token;
   std::shared_ptr<TournamentsResponseData> _lastResponse;
+  /// The resource that the current tournament's bundle was fetched from.
+  std::string _currentBundleId;
   std::unique_ptr<TournamentEvent> _currentTournament;
   std::function<void()> _onTournamentUpdated;
   std::function<void()> _onUserChanged;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cctype>
 
 #include "backend/served_files.h"
@@ -133,8 +134,9 @@ class FeatureBoards : public PreparationJourney, public testing::WithParamInterf
         break;
     }
     if (GetParam().renamedOnce) {
-      EXPECT_EQ(base::ReadTextFile(Backend().DataFolder() / SwitchFolder() / "failures.txt"), "")
-          << "the renamed package was served";
+      const std::string left = base::ReadTextFile(Backend().DataFolder() / SwitchFolder() / "failures.txt");
+      EXPECT_LT(static_cast<std::size_t>(std::ranges::count(left, '\n')), _renamedServed)
+          << "the week's package was served renamed";
     }
   }
 
@@ -203,46 +205,64 @@ class FeatureBoards : public PreparationJourney, public testing::WithParamInterf
     return GetParam().feature == Feature::Daily ? "dc" : GetParam().feature == Feature::Map ? "liveops" : "events";
   }
 
+  /// Every package that the feature deals its levels from, each week's or season's, by its folder and names.
+  std::pair<std::string, std::vector<std::string>> LevelsPackages() {
+    const auto [folder, packages] = [&]() -> std::pair<std::string, std::string> {
+      switch (GetParam().feature) {
+        case Feature::Daily:
+          return {"dc/packages", "6_2025.zvr"};
+        case Feature::Map:
+          return {"liveops", "map_levels"};
+        case Feature::Square:
+          break;
+      }
+      return {"events/packages", "preparation_levels"};
+    }();
+    std::vector<std::string> names{packages};
+    if (GetParam().feature != Feature::Daily) {
+      names.clear();
+      for (const std::string& name : backend::ListServedNames(Backend().Server().GetSite(), folder + "/" + packages)) {
+        names.push_back(packages + "/" + name);
+      }
+    }
+    EXPECT_FALSE(names.empty()) << folder << "/" << packages;
+    return {folder, names};
+  }
+
+  /// Each package served once with the name of its first level changed, or for the month of its boards.
   void ServeRenamedOnce() {
-    const auto [folder, name] = LevelsPackage();
-    const auto built = Backend().Server().GetSite().ReadServedFile(folder, name);
-    ASSERT_TRUE(built) << folder << "/" << name;
+    const auto [folder, names] = LevelsPackages();
     const char* first = GetParam().feature == Feature::Daily ? "dc06_2025_boards"
                         : GetParam().feature == Feature::Map ? "m01"
                                                              : "holiday_01";
     const base::Path switches = Backend().DataFolder() / SwitchFolder();
     base::CreateFolders(switches);
-    base::ReplaceFile(switches / "renamed", RenamedResource(*built, first));
-    const std::string route = GetParam().feature == Feature::Daily ? "/dc-cdn/a/6_2025*"
-                              : GetParam().feature == Feature::Map ? "/liveops/cdn/a/map_levels.zvr"
-                                                                   : "/events/cdn/a/packages/" + name;
-    base::ReplaceFile(switches / "failures.txt", route + " status 200 body-file renamed times 1\n");
+    std::string lines;
+    for (std::size_t index = 0; index < names.size(); ++index) {
+      const auto built = Backend().Server().GetSite().ReadServedFile(folder, names[index]);
+      ASSERT_TRUE(built) << folder << "/" << names[index];
+      const std::string renamed = "renamed-" + std::to_string(index);
+      base::ReplaceFile(switches / renamed, RenamedResource(*built, first));
+      const std::string route = GetParam().feature == Feature::Daily ? "/dc-cdn/a/6_2025*"
+                                : GetParam().feature == Feature::Map ? "/liveops/cdn/a/" + names[index]
+                                                                     : "/events/cdn/a/packages/" + names[index];
+      lines += route + " status 200 body-file " + renamed + " times 1\n";
+    }
+    base::ReplaceFile(switches / "failures.txt", lines);
+    _renamedServed = names.size();
   }
 
-  /// The folder and name of the served package that holds the feature's levels.
-  std::pair<std::string, std::string> LevelsPackage() {
-    return [&]() -> std::pair<std::string, std::string> {
-      switch (GetParam().feature) {
-        case Feature::Daily:
-          return {"dc/packages", "6_2025.zvr"};
-        case Feature::Map:
-          return {"liveops", "map_levels.zvr"};
-        case Feature::Square:
-          break;
-      }
-      for (const auto& file : backend::ListServedFiles(Backend().Server().GetSite(), "events/packages")) {
-        if (file.name.find("_levels.") != std::string::npos) return {"events/packages", file.name};
-      }
-      return {};
-    }();
-  }
-
+  /// Every package that the feature deals its levels from, as it was before they had boards.
   void ServeWithoutBoards() {
-    const auto [folder, name] = LevelsPackage();
-    const auto built = Backend().Server().GetSite().ReadServedFile(folder, name);
-    ASSERT_TRUE(built) << folder << "/" << name;
-    base::ReplaceFile(Backend().DataFolder() / folder / name, WithoutBoards(*built));
+    const auto [folder, names] = LevelsPackages();
+    for (const std::string& name : names) {
+      const auto built = Backend().Server().GetSite().ReadServedFile(folder, name);
+      ASSERT_TRUE(built) << folder << "/" << name;
+      base::ReplaceFile(Backend().DataFolder() / folder / name, WithoutBoards(*built));
+    }
   }
+
+  std::size_t _renamedServed = 0;
 
  public:
   inline static const DateTime kDays[] = {{2025, 6, 20}, {2025, 6, 19}, {2025, 6, 18}};

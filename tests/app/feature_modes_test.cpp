@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/json.h"
+#include "engine/text/label.h"
 #include "events/processing/public_api/event_play_records.h"
 #include "game/saving/game_profile_manager.h"
 #include "game/saving/match_profile_manager.h"
@@ -14,6 +15,7 @@
 #include "shell/modes/strategies/live_ops_game_mode_strategy.h"
 #include "shell/scenes/scene_helper.h"
 #include "support/app/app_test.h"
+#include "support/engine/scene_queries.h"
 
 namespace tessaly::shell {
 namespace {
@@ -240,6 +242,85 @@ TEST_F(FeatureModes, AnEventThatHasEndedIsAskedForItsScreenOnlyOnce) {
   EXPECT_EQ(ActiveScreen(), "main_screen");
   Modes().OpenMainScreen(Windows());
   EXPECT_THAT(events.Take(), IsEmpty());
+}
+
+/// What the win screen's first button says after a won feature level: the next level while one is left, and no level
+/// after the feature's last.
+struct NextButtonCase {
+  const char* name;
+  std::uint32_t levelNum;
+  std::uint32_t levelsCount;
+  bool isAnyLevel;
+  const char* text;
+  const char* subtitle;
+};
+
+class FeatureWinScreens : public FeatureModes, public testing::WithParamInterface<NextButtonCase> {
+ public:
+  static std::string NextButtonText() { return FindComponent<engine::Label>("buttons/next/text").Text(); }
+  static std::optional<std::string> NextButtonSubtitle() {
+    if (!IsShown("buttons/next/subtitle")) return std::nullopt;
+    return FindComponent<engine::Label>("buttons/next/subtitle").Text();
+  }
+};
+
+TEST_P(FeatureWinScreens, NameTheNextLevelOnlyWhileTheEventHasOne) {
+  auto request = std::make_shared<events::EventPlayRequest>();
+  request->LevelNum = GetParam().levelNum;
+  request->LevelsCount = GetParam().levelsCount;
+  request->SetUseAnyLevel(GetParam().isAnyLevel);
+  Options.plugins.remoteConfig = base::ParseJson(R"({"events_core_enabled": 0})");
+  Play<EventsCoreGameModeStrategy, FakeEvents>(std::make_shared<EventsCoreGameData>(GameMode::EventsCoreBase, request));
+  Modes().OnLevelCompleted(level);
+  Modes().OnLevelResultStored(level);
+  Modes().OpenWinScreen(Windows(), level, {5, 3, static_cast<int>(GetParam().levelNum)});
+  AwaitScreen("win_screen");
+  EXPECT_EQ(NextButtonText(), GetParam().text);
+  const std::optional<std::string> subtitle = NextButtonSubtitle();
+  if (GetParam().subtitle) {
+    EXPECT_EQ(subtitle, GetParam().subtitle);
+  } else {
+    EXPECT_EQ(subtitle, std::nullopt);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EventLevels, FeatureWinScreens,
+                         testing::Values(NextButtonCase{"First", 1, 12, false, "Next level", "Level 2"},
+                                         NextButtonCase{"OneBeforeTheLast", 11, 12, false, "Next level", "Level 12"},
+                                         NextButtonCase{"Last", 12, 12, false, "Continue", nullptr},
+                                         NextButtonCase{"Uncounted", 3, 0, false, "Next level", "Level 4"},
+                                         NextButtonCase{"AnyLevelCountsForTheEvent", 12, 12, true, "Next level",
+                                                        "Level 13"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FeatureModes, TheWinOfTheMapsLastLevelNamesNoNextLevel) {
+  BootToMenu();
+  const auto facade = std::dynamic_pointer_cast<LiveOpsFacade>(core::ProjectContext::GetInstance<ILiveOpsFacade>());
+  ASSERT_TRUE(facade && facade->Controller());
+  RunUntil(
+      [&] { return facade->Controller()->CurrentEvent() && facade->Controller()->CurrentEvent()->CanShowFullUi(); });
+  const auto* levels = facade->Controller()->GetAllLevels();
+  ASSERT_TRUE(levels && levels->size() > 2);
+  const std::string last = levels->back().LevelId;
+  const std::string oneBefore = (*levels)[levels->size() - 2].LevelId;
+  for (const liveops::LiveOpsLevel& each : std::vector(*levels)) {
+    if (each.LevelId != last && each.LevelId != oneBefore)
+      facade->Controller()->CurrentEvent()->SetLevelComplete(each.LevelId);
+  }
+  const auto wins = [&](const std::string& id, int number) {
+    Modes().RequestGameStart(level = std::make_shared<LiveOpsGameData>(id, GameMode::LiveOps), /*clearData=*/false);
+    AwaitScreen("game_screen");
+    Stored().SetProgress(1);
+    Modes().OnLevelCompleted(level);
+    Modes().OpenWinScreen(Windows(), level, {5, 3, number});
+    AwaitScreen("win_screen");
+  };
+  wins(oneBefore, static_cast<int>(levels->size()) - 1);
+  EXPECT_EQ(FeatureWinScreens::NextButtonText(), "Next level");
+  EXPECT_EQ(FeatureWinScreens::NextButtonSubtitle(), base::Format("Level {0}", levels->size()));
+  wins(last, static_cast<int>(levels->size()));
+  EXPECT_EQ(FeatureWinScreens::NextButtonText(), "Continue");
+  EXPECT_EQ(FeatureWinScreens::NextButtonSubtitle(), std::nullopt);
 }
 
 }  // namespace

@@ -5,11 +5,15 @@
 #include "base/format.h"
 #include "engine/canvas/bounds.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/screen_camera.h"
+#include "engine/input/input.h"
 #include "game/board/tile_state.h"
 #include "game/match/game_ui_locker.h"
 #include "game/match/match.h"
 #include "game/saving/game_profile_manager.h"
 #include "game/saving/match_profile_manager.h"
+#include "game_screen/controls/sumbit_button.h"
+#include "game_screen/controls/tooltip.h"
 #include "game_screen/counters/counters_view.h"
 #include "game_screen/match/board.h"
 #include "game_screen/match/game_manager.h"
@@ -20,6 +24,7 @@
 #include "support/game/match_driver.h"
 #include "support/game_screen/match_test.h"
 #include "support/game_screen/tutorial_test.h"
+#include "ui/buttons/zor_button.h"
 
 namespace tessaly::shell {
 namespace {
@@ -357,6 +362,134 @@ TEST_P(TapsAfterTheOpponentsWord, AreRefusedOnlyWhileTheBoardIsLocked) {
 
 INSTANTIATE_TEST_SUITE_P(, TapsAfterTheOpponentsWord, testing::Bool(),
                          [](const auto& info) { return info.param ? "InTheFirstMatch" : "InALaterMatch"; });
+
+// A refused word's bubble goes by itself after 3 s, or at a tap. From the frame in which it has gone, Back and Submit
+// take the next tap, as quickly as a player can tap and at a player's pace, also when the window lost its focus for a
+// second while the bubble showed: nothing that is no longer seen stays over them.
+struct RefusedWord {
+  const char* name;
+  std::string_view word;
+  bool isClosedByATap;
+  bool losesFocus;
+};
+
+class AfterARefusedWord : public MatchJourneys, public testing::WithParamInterface<std::tuple<RefusedWord, double>> {
+ public:
+  /// Submits the word on the deck, and returns the given time after its bubble has gone.
+  void Refuse() {
+    const auto& [refused, pause] = GetParam();
+    const std::size_t shown = test::AnalyticsEvents("g_screen").size();
+    TapSubmit();
+    ASSERT_TRUE(CurrentField().Tooltip().IsShown());
+    ASSERT_EQ(test::AnalyticsEvents("g_screen").size(), shown + 1) << "Submit was not taken";
+    if (refused.losesFocus) {
+      App().SetFocused(false);
+      App().SetPaused(true);
+      Clock().Advance(std::chrono::seconds(1));
+      App().SetPaused(false);
+      App().SetFocused(true);
+    }
+    if (refused.isClosedByATap) Tap(FindNode("tooltip/bubble"));
+    RunUntil([] { return !CurrentField().Tooltip().IsShown(); }, game_screen::Tooltip::kDuration + 0.1);
+    RunSeconds(pause);
+  }
+};
+
+TEST_P(AfterARefusedWord, BackAndSubmitTakeTheNextTap) {
+  StartPlainLevel();
+  TapWord(std::get<0>(GetParam()).word);
+  Refuse();
+  Refuse();
+
+  Refuse();
+  Tap(FindNode("navigation/back"));
+  RunSeconds(1);
+  EXPECT_EQ(ActiveScreen(), "main_screen") << "Back was not taken";
+}
+
+INSTANTIATE_TEST_SUITE_P(, AfterARefusedWord,
+                         testing::Combine(testing::Values(RefusedWord{"EmptyAwayFromTheWindow", "", false, true},
+                                                          RefusedWord{"NotAWord", "hted", false, false},
+                                                          RefusedWord{"ClosedByATap", "hted", true, false}),
+                                          testing::Values(0.0, 0.15, 0.6)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" +
+                                  std::to_string(static_cast<int>(std::get<1>(info.param) * 100)) + "cs";
+                         });
+
+// Submit lights as the last letter is tapped, while that tile is still in the air. A tap on it then, at a player's
+// pace or quicker, or one that comes in the middle of a stalled frame, plays the word: in a level after the guided
+// steps (CONTRIBUTED in level 2) and in the guided steps themselves, where the hand points at Submit after ROLL and
+// after TRIP. A stalled frame delivers the tap together with the frame's whole time.
+struct SubmitTap {
+  const char* name;
+  double after;
+  double stall;
+};
+
+class TheLitSubmit : public MatchJourneys, public testing::WithParamInterface<SubmitTap> {
+ public:
+  /// Taps Submit as the case says, once the last letter has been tapped, and tells whether the word was played.
+  bool TapAfterTheLastLetter() {
+    const SubmitTap& tap = GetParam();
+    RunSeconds(tap.after);
+    const std::size_t played = CurrentMatch().DictionaryManager().ExistingAnswers().size();
+    const engine::Vec2 submit = ScreenCenter(CurrentField().SumbitButton().GetNode());
+    if (tap.stall > 0) {
+      engine::System<engine::Input>().Post(engine::PointerPressed{submit});
+      engine::System<engine::Input>().Post(engine::PointerReleased{submit});
+      Skip(tap.stall);
+    } else {
+      Press(submit);
+      RunSeconds(0.1);
+      Release();
+    }
+    RunSeconds(0.5);
+    return CurrentMatch().DictionaryManager().ExistingAnswers().size() == played + 1;
+  }
+};
+
+TEST_P(TheLitSubmit, PlaysTheWordInALevel) {
+  BootToMenu(2);
+  StartLevel();
+  const std::string_view word = "contributed";
+  for (const char letter : word.substr(0, word.size() - 1)) {
+    Tap(FindFreeTile(letter)->GetNode());
+    RunSeconds(0.6);
+  }
+  Tap(FindFreeTile(word.back())->GetNode());
+  ASSERT_TRUE(CurrentField().SumbitButton().ZorButton().Button().Interactable());
+  EXPECT_TRUE(TapAfterTheLastLetter());
+  EXPECT_EQ(CurrentMatch().DictionaryManager().LastAnswer(), word);
+}
+
+TEST_P(TheLitSubmit, PlaysTheGuidedWords) {
+  Boot();
+  for (const char* word : {"roll", "trip"}) {
+    SCOPED_TRACE(word);
+    const auto tapTheHand = [] { Tap(engine::ScreenCamera::WorldToScreen(FindNode("tutorial_hand").WorldPosition())); };
+    TutorialTest::WaitForHand();
+    // Until the word is spelt Submit lies under the backdrop, and a tap on it while a letter flies does nothing.
+    tapTheHand();
+    TapSubmit();
+    RunSeconds(0.5);
+    EXPECT_TRUE(CurrentMatch().IsTutorialActive());
+    EXPECT_EQ(WordOnScreen().size(), 1u);
+    TutorialTest::WaitForHand();
+    TutorialTest::FollowHand(2);
+    tapTheHand();
+    EXPECT_TRUE(TapAfterTheLastLetter());
+    EXPECT_EQ(CurrentMatch().DictionaryManager().LastAnswer(), word);
+    RunUntil([] { return !CurrentMatch().IsBot(); }, 30);
+  }
+  EXPECT_THAT(HandledExceptions(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, TheLitSubmit,
+                         testing::Values(SubmitTap{"InTheNextFrame", 0, 0}, SubmitTap{"ATenthLater", 0.1, 0},
+                                         SubmitTap{"AsTheTileLands", 0.25, 0}, SubmitTap{"AtAPlayersPace", 0.7, 0},
+                                         SubmitTap{"InAStalledFrame", 0, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tessaly::shell

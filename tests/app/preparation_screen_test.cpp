@@ -256,7 +256,11 @@ TEST_F(PreparationScreen, TheLastRewardEndsInTheFinishPopupAndTheCompletedSquare
   ASSERT_EQ(Event()->State(), PreparationEventState::Completed);
 
   OpenScreenAgain();
+  // While the last gift waits in the strip, the square keeps its own name; the presentation then names it finished.
+  const base::Ref<engine::Node> completedTitle = &Screen()->View().TitleCompleted();
+  EXPECT_FALSE(completedTitle->IsActive());
   FinishPresentation();
+  EXPECT_TRUE(completedTitle->IsActive());
   EXPECT_TRUE(Windows().IsOpened<events::CommonFinishPopupVc>()) << "the finish popup opens over the screen";
   EXPECT_TRUE(Event()->EventData().NeedSkipFinishPopup());
   Windows().Back();
@@ -291,6 +295,47 @@ TEST_F(PreparationScreen, TheLastRewardEndsInTheFinishPopupAndTheCompletedSquare
   RunSeconds(2);
   EXPECT_FALSE(Windows().IsOpened<events::CommonFinishPopupVc>());
 }
+
+// The last level won, the square is opened from its win screen, by the win screen's own button or by its widget; it
+// presents the last gift and its finish popup, which the player closes by its button. Then the first tap on "Main
+// menu" brings the main menu, whether it comes as soon as the square takes input or at a player's pace.
+class TheFinishedSquaresMainMenu : public PreparationJourney,
+                                   public testing::WithParamInterface<std::tuple<const char*, double>> {};
+
+TEST_P(TheFinishedSquaresMainMenu, TakesTheFirstTap) {
+  const auto& [entry, pause] = GetParam();
+  BootWithBalance();
+  OpenScreen();
+  LeaveScreen();
+  WinLevels(Event()->SegmentBalance()->LevelsCount() - 1);
+  WinEventLevel();
+  // What else a win may bring first: the rating prompt, the tournament's calibration.
+  for (int popup = 0; popup < 4 && ActiveScreen() != "win_screen"; ++popup) {
+    Windows().Back();
+    RunSeconds(1);
+  }
+  ASSERT_EQ(ActiveScreen(), "win_screen");
+  RunSeconds(2);
+  Tap(FindNode(entry));
+  RunUntil([] { return TopScreen() == "events_finish_common"; }, 30);
+  RunSeconds(1);
+  Tap(FindNode("events_finish_popup/panel/button"));
+  RunUntil([] { return IsScreenLive(); });
+  RunSeconds(pause);
+
+  ASSERT_EQ(TextOf("event_screen/content/body/action/text"), "Main menu");
+  Tap(Screen()->View().ActionButton().GetNode());
+  RunSeconds(2);
+  EXPECT_EQ(TopScreen(), "main_screen");
+}
+
+INSTANTIATE_TEST_SUITE_P(, TheFinishedSquaresMainMenu,
+                         testing::Combine(testing::Values("buttons/main", "widgets/button"), testing::Values(0.0, 0.6)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param) == std::string("widgets/button") ? "FromTheWidget"
+                                                                                                       : "FromMain") +
+                                  (std::get<1>(info.param) > 0 ? "AtAPlayersPace" : "AtOnce");
+                         });
 
 TEST_F(PreparationScreen, PastItsFinishTheMenuOffersTheTimeIsUpPopupOnceAndTwoDaysLaterTheEventIsGone) {
   BootWithBalance();

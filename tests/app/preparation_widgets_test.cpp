@@ -71,6 +71,15 @@ TEST_F(PreparationWidgetsJourney, TheLastLevelOfARewardSendsTheGiftToTheButtonAn
   EXPECT_TRUE(IsShown("widgets/gift"));
 }
 
+TEST_F(PreparationWidgetsJourney, TheWinThatFinishesTheSquareNamesNoNextLevel) {
+  BootToMenu();
+  AwaitBanner();
+  WinLevels(Event()->SegmentBalance()->LevelsCount() - 1);
+  WinEventLevel();
+  EXPECT_EQ(TextOf("buttons/next/text"), "Continue");
+  EXPECT_FALSE(IsShown("buttons/next/subtitle"));
+}
+
 TEST_F(PreparationWidgetsJourney, BackFromTheGiftsPresentationTheWinScreenShowsTheProgressAsItStands) {
   BootToMenu();
   AwaitBanner();

@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "awards/core/awards_manager.h"
+#include "banners/view/simple_banner_view.h"
 #include "base/files.h"
 #include "base/json.h"
 #include "core/di/project_context.h"
@@ -24,6 +25,7 @@
 #include "engine/text/label.h"
 #include "engine/text/plain_text.h"
 #include "engine/widgets/button.h"
+#include "game/saving/game_profile_manager.h"
 #include "presentation/localization/localization_controller.h"
 #include "presentation/themes/theme_manager.h"
 #include "shell/features/i_tournaments_facade.h"
@@ -52,6 +54,7 @@
 #include "ui/popups/zor_popup_controller.h"
 #include "ui/recycler/recycling_scroll_view.h"
 #include "ui/segmented/segmented_controls_item.h"
+#include "ui/slides/page_snap.h"
 #include "ui/windows/i_windows_manager.h"
 
 namespace tessaly::shell {
@@ -304,6 +307,70 @@ TEST_F(TournamentsJourneys, AfterThreeWinsTheCalibrationPassedPopUpShowsOverTheR
 }
 
 // The same for the pop-up of a passed calibration, which nothing holds the tournament for.
+// The win that qualifies brings the player back to a menu that shows the tournament, whatever comes in between: the
+// rating prompt over the result, or a reply that arrives only once the player is on the menu.
+struct QualifyingWin {
+  const char* name;
+  bool isRatingPromptOn;
+  /// A line of the server's failures.txt for the exchange of the third win, or none.
+  const char* failure;
+};
+
+void PrintTo(const QualifyingWin& win, std::ostream* out) {
+  *out << win.name;
+}
+
+class TournamentsQualifyingWin : public TournamentsJourneys, public testing::WithParamInterface<QualifyingWin> {};
+
+TEST_P(TournamentsQualifyingWin, LeavesTheTournamentsBannerOnTheMenu) {
+  const QualifyingWin& win = GetParam();
+  if (!win.isRatingPromptOn) Options.plugins.remoteConfig.Set("rate_us_enabled", 0);
+  BootToMenu(12);
+  RunSeconds(3);
+  Service<presentation::ILocalizationController>().SetLanguage("de");
+  FinishLevel(game_screen::WinStatus::Win);
+  FinishLevel(game_screen::WinStatus::Win);
+  if (win.failure) {
+    std::filesystem::create_directories(Backend().DataFolder() / "tournaments");
+    base::WriteFile(Backend().DataFolder() / "tournaments" / "failures.txt", std::string(win.failure) + "\n");
+  }
+  FinishLevel(game_screen::WinStatus::Win);
+  if (win.isRatingPromptOn) {
+    AwaitScreen("rate_us");
+    TapAndAwait("buttons/no", "tournaments_calibration_finished_pop_up");
+  }
+  if (!win.failure) TapAndAwait("panel/buttons/ok", "win_screen");
+  TapAndAwait("buttons/main", "main_screen");
+  if (win.failure) {
+    // The next attempt, hours later, qualifies: its pop-up comes over the menu.
+    EXPECT_EQ(Current().CalibrationGamesLeft(), 1);
+    Skip(6 * 3600);
+    AwaitScreen("tournaments_calibration_finished_pop_up", 30);
+    TapAndAwait("panel/buttons/ok", "main_screen");
+  }
+  EXPECT_EQ(Current().CalibrationGamesLeft(), 0);
+  RunSeconds(2);
+  RunUntil(IsCarouselAtRest);
+  ASSERT_TRUE(Banner());
+  EXPECT_EQ(Banner()->State(), ui::BannerState::Active);
+  // The carousel's view of it, which holds the banner.
+  base::Ref<banners::SimpleBannerView> view;
+  for (base::Ref<engine::Node> node = &Banner()->GetNode(); node && !view; node = node->Parent())
+    view = node->GetComponent<banners::SimpleBannerView>();
+  ASSERT_TRUE(view);
+  EXPECT_EQ(view->Status(), banners::ViewStatus::Shown);
+  EXPECT_EQ(TextOf("tournaments/default/title"), "Turnier");
+  TapBanner();
+  CloseTutorial("tournaments_leaderboards");
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, TournamentsQualifyingWin,
+                         testing::Values(QualifyingWin{"TheReplyOverTheResult", false, nullptr},
+                                         QualifyingWin{"TheRatingPromptFirst", true, nullptr},
+                                         QualifyingWin{"TheReplyOnTheMenu", false,
+                                                       "/tournaments/2.0 status 503 times 1"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(TournamentsJourneys, ACalibrationPassedPopUpWhoseTournamentGoesClosesByTheNameItOpenedWith) {
   BootToTournaments();
   Qualify();
@@ -630,6 +697,46 @@ TEST_F(TournamentsJourneys, TheBestGameBoardOpensByItsTabWithThePlayerInView) {
   EscapeAndAwait("main_screen");
 }
 
+// Two days past the tournament's end, the open board scrolls to the player's final place, and once it stops the
+// tournament ends for good, which closes the screen. While it scrolls the screen takes no input, but a drag that the
+// pager took before goes on. One that turns the page hides the board, which stops the scroll, and so the screen closes
+// before the other page has opened; one that is still held as the screen closes ends on a hidden pager. Either way
+// nothing reads the tournament that went. The pager hears the drag as a list that hands its drags on tells it.
+class TournamentsBoardsUnderADrag : public TournamentsJourneys, public testing::WithParamInterface<bool> {};
+
+TEST_P(TournamentsBoardsUnderADrag, ThatEndsAfterTheBoardsWentOpensNothing) {
+  const bool isHeldUntilTheScreenCloses = GetParam();
+  // Late in the next tournament, which has a second board and so a second page, and whose rivals are far enough
+  // ahead that a player who has just qualified wins no medal.
+  Skip(73 * 3600);
+  BootToTournaments();
+  Qualify();
+  OpenBoardAfterQualifying();
+  // Away from the player's row, so that the end has a scroll to make.
+  DragBy(FindNode("board_0"), {0, 0.3f * float(engine::Device::ScreenHeight())});
+  RunSeconds(2);
+  ui::PageSnap& pager = FindComponent<ui::PageSnap>("body/main/boards");
+  ASSERT_EQ(pager.Count(), 2);
+  pager.OnDragStarted();
+
+  Skip(static_cast<double>(Current().FinishDate() -
+                           tournaments::TournamentsController::Instance()->Clock().ServerTimeStamp()) +
+       49 * 3600);
+  RunUntil([] { return Screen().Board(0) && Screen().Board(0)->Animating(); }, 10);
+  const auto isClosed = [] { return !Windows().IsOpened<tournaments::TournamentsLeaderboardsScreenController>(); };
+  if (isHeldUntilTheScreenCloses) RunUntil(isClosed, 10);
+  ASSERT_EQ(isClosed(), isHeldUntilTheScreenCloses);
+  engine::Node& row = *pager.Content();
+  row.SetAnchoredPosition(row.AnchoredPosition() - engine::Vec2{pager.PageWidth() / 2, 0});
+  pager.OnDragEnded();
+  RunUntil(isClosed, 10);
+  AwaitScreen("main_screen");
+  EXPECT_EQ(tournaments::TournamentsController::Instance()->CurrentTournament(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(EndingAsTheScreenClosesOrAfter, TournamentsBoardsUnderADrag, testing::Bool(),
+                         [](const auto& info) { return info.param ? "HeldUntilTheScreenCloses" : "TurningThePage"; });
+
 TEST_F(TournamentsJourneys, AChangeOfPlaceMovesThePlayersRowFromTheSeenPlaceToTheNewOne) {
   BootToTournaments();
   Qualify();
@@ -783,6 +890,54 @@ TEST_F(TournamentsJourneys, RowsThatSlideIntoViewDuringARiseLeaveTheBoardsTopEdg
   }
   EXPECT_FALSE(view.Animating());
 }
+
+// On the shipped board the list keeps alive only the rows in view and a few units beyond, and the rows that slide in:
+// in a rise and in a fall, every row that reaches into view, sliding or not, is drawn at its place, frame by frame.
+class TournamentsSlidingRows : public TournamentsJourneys, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(TournamentsSlidingRows, AreDrawnWhereverTheyReachIntoViewFrameByFrame) {
+  const auto [seen, now] = GetParam();
+  BootToTournaments();
+  Qualify();
+  OpenBoardAfterQualifying();
+  auto& view = FindComponent<tournaments::LeaderboardView>("board_0");
+  const auto& list = FindComponent<tournaments::TournamentUsersInfoDataList>("board_0");
+  const ui::RecyclingScrollView& scroll = list.Scroll();
+  view.ShowLeaderboard(tournaments::LeaderboardsOpenData::FromRanks(seen, now), BoardWithPlayerAt(now, -1));
+  int framesSliding = 0;
+  int rowsSliding = 0;
+  for (int frame = 1; frame <= 150; ++frame) {
+    RunFrames(1);
+    const tournaments::EntryReplacement& slide = list.Replacement();
+    if (!slide.running || slide.animated >= list.ItemHeight()) continue;
+    ++framesSliding;
+    const float top = scroll.ScrollPosition();
+    const float bottom = top + scroll.ViewportSize();
+    for (int index = 0; index < list.Count(); ++index) {
+      // The player's row is hidden under its moving copy.
+      if (index == slide.from) continue;
+      const float shift = slide.Shift(index, list.ItemHeight());
+      const float start = scroll.CellStart(index) - shift;
+      if (start >= bottom || start + list.ItemHeight() <= top) continue;
+      const auto cell = scroll.GetCellViewAtDataIndex(index);
+      ASSERT_TRUE(cell) << "frame " << frame << ": row " << index << " is in view without a row";
+      EXPECT_TRUE(cell->GetNode().IsActiveInHierarchy()) << "frame " << frame << ", row " << index;
+      EXPECT_NEAR(cell->GetNode().AnchoredPosition().y, -start, 0.01f) << "frame " << frame << ", row " << index;
+      if (shift != 0) ++rowsSliding;
+    }
+  }
+  EXPECT_GT(framesSliding, 30);
+  EXPECT_GT(rowsSliding, framesSliding) << "rows slid in view";
+  EXPECT_FALSE(view.Animating());
+  EscapeAndAwait("main_screen");
+}
+
+INSTANTIATE_TEST_SUITE_P(RiseAndFall, TournamentsSlidingRows,
+                         testing::Values(std::pair{29, 20}, std::pair{20, 29}, std::pair{12, 2}, std::pair{3, 14}),
+                         [](const auto& info) {
+                           return (info.param.first > info.param.second ? "Rise" : "Fall") +
+                                  std::to_string(info.param.first) + "To" + std::to_string(info.param.second);
+                         });
 
 // The tournament may go while a pop-up lies over its board, and the next one may follow: the board closes from under
 // the pop-up rather than stay on a tournament that is freed.
@@ -1086,6 +1241,24 @@ TEST_F(TournamentsJourneys, PastTheEndTheMenuShowsTheEndOfTheTournamentAndThenTh
   EXPECT_EQ(Banner()->State(), ui::BannerState::Active) << "the next tournament, without a restart";
 }
 
+// The pop-up that tells how a tournament ended hands it on when it closes; by then the tournament may be gone, as
+// when the player's account changed.
+TEST_F(TournamentsJourneys, AFinishPopUpWhoseTournamentGoesClosesWithoutIt) {
+  BootToTournaments();
+  Qualify();
+  TapAndAwait("panel/buttons/ok", "win_screen");
+  TapAndAwait("buttons/main", "main_screen");
+  Skip(static_cast<double>(Current().FinishDate() -
+                           tournaments::TournamentsController::Instance()->Clock().ServerTimeStamp()) +
+       60);
+  static constexpr std::array kEnds = {"tournaments_tournament_next_time_pop_up", "tournaments_finish_award",
+                                       "tournaments_finish_awards"};
+  RunUntil([] { return std::ranges::find(kEnds, ActiveScreen()) != kEnds.end(); }, 30);
+  tournaments::TournamentsController::Instance()->EventController().ClearCurrentTournament();
+  EscapeAndAwait("main_screen");
+  RunSeconds(1);
+}
+
 TEST_F(TournamentsJourneys, PastTheEndTheFinishPopUpShowsTheMedalTheAwardsKeepItAndTheNextTournamentBegins) {
   // An hour into a tournament that ranks the best game too: a first win this early keeps a place among the medals of
   // that board, which ties go to whoever reached the score first.
@@ -1124,9 +1297,56 @@ TEST_F(TournamentsJourneys, PastTheEndTheFinishPopUpShowsTheMedalTheAwardsKeepIt
   EXPECT_EQ(Banner()->State(), ui::BannerState::Active) << "the next tournament, without a restart";
 }
 
-// A reply that names a bundle which the asset server lacks, or a stored reply that has gone bad, hides the tournaments
-// for one run at most: the next start asks the server again, its reply takes the stored one's place, and the banner and
-// the link are back.
+// A player last seen in June comes back in December to a data folder that still holds June's tournament, which ended
+// then, and a server that may have lost the player's record. Either way the current tournament is on the menu at the
+// first start, and the rest of the progress reads as before.
+struct ReturningPlayer {
+  const char* name;
+  bool isForgottenByTheServer;
+};
+
+void PrintTo(const ReturningPlayer& player, std::ostream* out) {
+  *out << player.name;
+}
+
+class TournamentsReturningPlayer : public TournamentsJourneys, public testing::WithParamInterface<ReturningPlayer> {};
+
+TEST_P(TournamentsReturningPlayer, FindsTheCurrentTournamentOnTheMenuAtTheFirstStart) {
+  BootToTournaments();
+  ASSERT_TRUE(Banner());
+  ASSERT_EQ(Banner()->State(), ui::BannerState::Active);
+  ASSERT_EQ(Current().Id(), "tn-298") << "the tournament of mid-June";
+  FinishLevel(game_screen::WinStatus::Win);
+  TapAndAwait("buttons/main", "main_screen");
+  const int level = Service<game::GameProfileManager>().DefaultModeLevelId();
+  Kill();
+  if (GetParam().isForgottenByTheServer)
+    std::filesystem::remove_all(Backend().DataFolder() / "tournaments" / "players");
+  Clock().SetWall(std::chrono::system_clock::from_time_t(
+      base::DateTime(2026, 12, 30, 10, 0, 0, base::DateTimeKind::Utc).ToUnixSeconds()));
+
+  Boot();
+  RunSeconds(5);
+  ASSERT_NE(tournaments::TournamentsController::Instance()->CurrentTournament(), nullptr);
+  EXPECT_EQ(Current().Id(), "tn-364");
+  EXPECT_EQ(Current().Name(), "Winter Cup 364");
+  EXPECT_EQ(Current().State(), tournaments::TournamentState::Active);
+  ASSERT_TRUE(Banner());
+  EXPECT_EQ(Banner()->State(), ui::BannerState::Active);
+  EXPECT_EQ(
+      tournaments::TournamentsController::Instance()->BackendController().StoredResponse()->GetLastTournamentUuid(),
+      "tn-364");
+  EXPECT_EQ(Service<game::GameProfileManager>().DefaultModeLevelId(), level);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, TournamentsReturningPlayer,
+                         testing::Values(ReturningPlayer{"KeptOnFileByTheServer", false},
+                                         ReturningPlayer{"LostByTheServer", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A reply that names a bundle which the asset server lacks or which holds no tournament, or a stored reply that has
+// gone bad, hides the tournaments for one run at most: the next start asks the server again, its reply takes the stored
+// one's place, and the banner and the link are back.
 struct BrokenReply {
   const char* name;
   /// A line of the server's failures.txt for the first run, or none.
@@ -1134,6 +1354,8 @@ struct BrokenReply {
   /// What goes wrong with the stored reply at the end of the first run, and on the disk between the runs, if anything.
   void (*whileRunning)();
   void (*onDisk)();
+  /// A bundle that never arrives makes no tournament; one that arrives and does not load leaves it without its screens.
+  bool isNeverMade = true;
 };
 
 void PrintTo(const BrokenReply& broken, std::ostream* out) {
@@ -1182,7 +1404,12 @@ TEST_P(TournamentsBrokenReply, HidesTheTournamentsUntilTheNextStartAsksTheServer
   }
   BootToTournaments();
   if (broken.failure) {
-    EXPECT_EQ(tournaments::TournamentsController::Instance()->CurrentTournament(), nullptr) << "no bundle, no banner";
+    EXPECT_FALSE(tournaments::TournamentsController::Instance()->EventController().HasActiveAndVisibleTournament() &&
+                 tournaments::TournamentsController::Instance()->EventController().ResourcesLoader().HasBundleData());
+    EXPECT_FALSE(Banner() && Banner()->State() == ui::BannerState::Active) << "no bundle, no banner";
+    if (broken.isNeverMade) {
+      EXPECT_EQ(tournaments::TournamentsController::Instance()->CurrentTournament(), nullptr);
+    }
   }
   if (broken.whileRunning) broken.whileRunning();
   Kill();
@@ -1210,6 +1437,8 @@ TEST_P(TournamentsBrokenReply, HidesTheTournamentsUntilTheNextStartAsksTheServer
 INSTANTIATE_TEST_SUITE_P(
     Replies, TournamentsBrokenReply,
     testing::Values(BrokenReply{"ABundleTheServerLacks", "/tournaments/2.0 missing_bundle times 1", nullptr, nullptr},
+                    BrokenReply{"ABundleOfAnotherFeature", "/tournaments/2.0 foreign_bundle times 1", nullptr, nullptr,
+                                false},
                     BrokenReply{"AFlippedBitInTheStoredBundleName", nullptr, nullptr, FlipABitOfTheBundleName},
                     BrokenReply{"AStoredStartAfterTheEnd", nullptr, StartAfterTheEnd, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });

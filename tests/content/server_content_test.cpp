@@ -153,5 +153,55 @@ TEST_F(ServerContent, BoardsWithoutAPictureAndAMonthsBoardsAreCheckedLineByLine)
   }
 }
 
+TEST_F(ServerContent, APackageWithEditionsIsMadeOnceAnEditionWithThatEditionsBoards) {
+  const char* editions =
+      "- {p01: \"abcdefghijklmnopqrst,,,20,3,0\", holiday_01: \"bcdefghijklmnopqrstu,,,20,3,0\"}\n"
+      "- {p01: \"cdefghijklmnopqrstuv,3,1,20,3,0\", holiday_01: \"defghijklmnopqrstuvw,,,20,3,0\"}\n";
+  const std::map<std::string, std::string> package = {
+      {"server/lo/levels.zvr/p01.json.yaml", "Id: p01\nStage: 0\nBoard: \"aaaaaeeeeeiiiiiooooo,,,20,3,0\"\n"},
+      {"server/lo/levels.zvr/holiday_01.json.yaml", "Board: \"aaaaaeeeeeiiiiiooooo,,,20,3,0\"\n"},
+      {"server/lo/levels.zvr/LiveOpsSequence.json.yaml", "Levels: [{S: 0, D: 1, Id: p01}]\n"}};
+  auto sources = package;
+  sources.emplace("server/lo/levels.editions.yaml", editions);
+  ASSERT_THAT(Build(sources, ServerSteps()), ElementsAre());
+  EXPECT_FALSE(base::FileExists(Output("server/lo/levels.zvr"))) << "the editions take the package's place";
+  const auto boardOf = [](storage::ZVRPackageParser& edition, std::string_view level) {
+    const base::Value record = base::ParseJson(base::AsText(edition.ResourceBytes(level).value()));
+    return record.At("Board").AsText();
+  };
+  std::vector<base::Bytes> previews;
+  for (const auto& [n, p01, holiday] :
+       {std::tuple{0, "abcdefghijklmnopqrst,,,20,3,0", "bcdefghijklmnopqrstu,,,20,3,0"},
+        std::tuple{1, "cdefghijklmnopqrstuv,3,1,20,3,0", "defghijklmnopqrstuvw,,,20,3,0"}}) {
+    SCOPED_TRACE(n);
+    storage::ZVRPackageParser edition;
+    ASSERT_TRUE(edition.Initialize(base::ReadFile(Output("server/lo/levels/" + std::to_string(n) + ".zvr"))));
+    EXPECT_EQ(boardOf(edition, "p01"), p01);
+    EXPECT_EQ(boardOf(edition, "holiday_01"), holiday);
+    EXPECT_TRUE(edition.ResourceBytes("LiveOpsSequence")) << "the rest of the package is in every edition";
+    previews.push_back(edition.ResourceBytes("preview/p01").value());
+  }
+  EXPECT_NE(previews[0], previews[1]) << "each edition's preview is drawn from its own board";
+  EXPECT_FALSE(base::FileExists(Output("server/lo/levels/2.zvr")));
+
+  const struct {
+    const char* editions;
+    const char* error;
+  } kFaults[] = {
+      {"- {p01: \"abcdefghijklmnopqrst,,,20,3,0\"}\n", ":1: error: the edition has no board for holiday_01"},
+      {"- {p01: \"abcdefghijklmnopqrst,,,20,3,0\", holiday_01: \"abcdefghijklmnopqrst,,,20,3,0\", p09: \"x\"}\n",
+       ":1: error: the package has no level p09"},
+      {"- {p01: \"abc,,,20,3,0\", holiday_01: \"abcdefghijklmnopqrst,,,20,3,0\"}\n", ":1: error: the board: "},
+      {"p01: \"abcdefghijklmnopqrst,,,20,3,0\"\n", ":1: error: the editions are a list"},
+  };
+  for (const auto& fault : kFaults) {
+    SCOPED_TRACE(fault.editions);
+    auto bad = package;
+    bad.emplace("server/lo/levels.editions.yaml", fault.editions);
+    EXPECT_THAT(Build(bad, ServerSteps()),
+                ElementsAre(StartsWith(std::string("server/lo/levels.editions.yaml") + fault.error)));
+  }
+}
+
 }  // namespace
 }  // namespace tessaly::content

@@ -44,6 +44,12 @@ GALLERY_SCENE(MapScene, liveops_map_last) {
   RunSeconds(2);
 }
 
+// Every level won: no time is left to count, and the bar says that the event is complete.
+GALLERY_SCENE(MapScene, liveops_map_won) {
+  OpenWith(15);
+  RunSeconds(2);
+}
+
 // The first stage just won and its reward claimed: the medal has flown off, the lock opens and the view climbs to
 // the bridge while the clouds part.
 GALLERY_SCENE(MapScene, liveops_map_unlock) {

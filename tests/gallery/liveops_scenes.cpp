@@ -144,6 +144,17 @@ GALLERY_SCENE(PostcardScene, liveops_postcard_tutorial_popup) {
   RunSeconds(2.6);
 }
 
+// The same tutorial's hand through one loop, a frame every 0.4 s: it stays inside the picture.
+GALLERY_SCENE(PostcardScene, liveops_postcard_tutorial_hand) {
+  Start();
+  Controller().SetEventFinished(Current()->Id());
+  Controller().UpdateState(true);
+  Settle();
+  Controller().OpenLiveOpsFromBanner();
+  RunSeconds(1);
+  gallery::SnapStrip(*this, 8, 0.4);
+}
+
 // A fresh postcard event: the first card's nine pieces, the first one selected under its bubble, which stays below
 // the navigation bar.
 GALLERY_SCENE(PostcardScene, liveops_postcards_empty) {

@@ -114,6 +114,18 @@ GALLERY_SCENE(PreparationJourney, prep_run_first_gift) {
   RunSeconds(1);
 }
 
+// The win of the square's last level: the win screen names no next level, since none is left.
+GALLERY_SCENE(PreparationJourney, prep_win_last_level) {
+  BootWithBalance();
+  WinLevels(Event()->SegmentBalance()->LevelsCount() - 1);
+  WinEventLevel();
+  for (int popup = 0; popup < 4 && ActiveScreen() != "win_screen"; ++popup) {
+    Windows().Back();
+    RunSeconds(1);
+  }
+  RunSeconds(2.5);
+}
+
 // Halfway: the stage, the stalls and the lanterns up, the strip at the next gift.
 GALLERY_SCENE(PreparationJourney, prep_screen_half) {
   BootWithBalance();
@@ -126,6 +138,22 @@ GALLERY_SCENE(PreparationJourney, prep_screen_half) {
 }
 
 // The finished festival, after its last gift, under the finish popup with the award.
+// The last level won: the square keeps its own name while the last gift waits in the strip and is presented, and is
+// named finished as the finish popup comes (a frame every second).
+GALLERY_SCENE(PreparationJourney, prep_screen_last_gift) {
+  BootWithBalance();
+  OpenScreen();
+  LeaveScreen();
+  const int beforeTheLast = RewardLevel(static_cast<int>(Event()->SegmentBalance()->RewardsInfo->size()) - 2) + 1;
+  WinLevels(beforeTheLast);
+  OpenScreenAgain();
+  FinishPresentation();
+  LeaveScreen();
+  WinLevels(Event()->SegmentBalance()->LevelsCount() - beforeTheLast);
+  OpenScreenAgain();
+  gallery::SnapStrip(*this, 6, 0.75);
+}
+
 GALLERY_SCENE(PreparationJourney, prep_finish_popup) {
   PresentTheLastGift();
   RunSeconds(1);

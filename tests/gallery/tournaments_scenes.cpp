@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 #include "base/files.h"
@@ -9,6 +11,7 @@
 #include "tournaments/backend/time_stamp_controller.h"
 #include "tournaments/tournament_event.h"
 #include "tournaments/tournaments_controller.h"
+#include "tournaments/ui/leaderboards/leaderboard_view.h"
 #include "tournaments/ui/widget/tournaments_widget_controller.h"
 #include "tournaments/ui/widget/widget_animation_state.h"
 #include "ui/segmented/segmented_controls_item.h"
@@ -34,22 +37,63 @@ class TournamentsWidgetScene : public TournamentsJourney {
   }
 };
 
-// From a fresh data folder the menu's carousel shows the current tournament of the stand-in server.
-GALLERY_SCENE(TournamentsJourney, tournaments_banner) {
-  BootToTournaments();
-  // Other features' banners may come first: the carousel is swiped, a page at a time, until the tournament's is in
-  // view.
-  const engine::Node& card = FindNode("tournaments");
-  const float width = float(engine::Device::ScreenWidth());
-  RunUntil(IsCarouselAtRest);
-  for (int swipe = 0; swipe < 8; ++swipe) {
-    const float x = ScreenCenter(card).x;
-    if (x > 0 && x < width) break;
-    DragBy(FindNode("banners/viewport"), {(x > 0 ? -1.0f : 1.0f) * 0.25f * width, 0});
-    RunSeconds(1);
+class TournamentsBannerScene : public TournamentsJourney {
+ protected:
+  /// Other features' banners may come first: the carousel is swiped, a page at a time, until the tournament's is in
+  /// view.
+  void SwipeToTheBanner() {
+    const engine::Node& card = FindNode("tournaments");
+    const float width = float(engine::Device::ScreenWidth());
     RunUntil(IsCarouselAtRest);
+    for (int swipe = 0; swipe < 8; ++swipe) {
+      const float x = ScreenCenter(card).x;
+      if (x > 0 && x < width) break;
+      DragBy(FindNode("banners/viewport"), {(x > 0 ? -1.0f : 1.0f) * 0.25f * width, 0});
+      RunSeconds(1);
+      RunUntil(IsCarouselAtRest);
+    }
+    RunSeconds(1);
   }
-  RunSeconds(1);
+};
+
+// From a fresh data folder the menu's carousel shows the current tournament of the stand-in server.
+GALLERY_SCENE(TournamentsBannerScene, tournaments_banner) {
+  BootToTournaments();
+  SwipeToTheBanner();
+}
+
+// Back on the menu from the win that qualifies: the banner of the tournament just qualified for.
+GALLERY_SCENE(TournamentsBannerScene, tournaments_banner_qualified) {
+  BootToTournaments();
+  Qualify();
+  TapAndAwait("panel/buttons/ok", "win_screen");
+  TapAndAwait("buttons/main", "main_screen");
+  SwipeToTheBanner();
+}
+
+// Past the end of a tournament whose result the server has not sent yet.
+GALLERY_SCENE(TournamentsBannerScene, tournaments_banner_ended) {
+  BootToTournaments();
+  base::CreateFolders(Backend().DataFolder() / "tournaments");
+  base::WriteFile(Backend().DataFolder() / "tournaments" / "failures.txt",
+                  std::string_view("/tournaments/2.0 status 503\n"));
+  const tournaments::TournamentsController& root = *tournaments::TournamentsController::Instance();
+  Skip(static_cast<double>(root.CurrentTournament()->FinishDate() - root.Clock().ServerTimeStamp()) + 60);
+  RunSeconds(2);
+  SwipeToTheBanner();
+}
+
+// A player last seen in June, with June's tournament still stored, back in December on a server that lost the
+// player's record: the current tournament is on the menu at the first start.
+GALLERY_SCENE(TournamentsBannerScene, tournaments_banner_returning) {
+  BootToTournaments();
+  Kill();
+  std::filesystem::remove_all(Backend().DataFolder() / "tournaments" / "players");
+  Clock().SetWall(std::chrono::system_clock::from_time_t(
+      base::DateTime(2026, 12, 30, 10, 0, 0, base::DateTimeKind::Utc).ToUnixSeconds()));
+  Boot();
+  RunSeconds(5);
+  SwipeToTheBanner();
 }
 
 // A tap on the banner of a tournament that the player has not qualified for: the tutorial comes first, once.
@@ -112,6 +156,25 @@ GALLERY_SCENE(TournamentsJourney, tournaments_leaderboards_top) {
     RunFrames(2);
   }
   RunSeconds(3);
+}
+
+// A rise of nine places, a little past the middle of the movement: the rows passed slide down one slot while the
+// player's row travels up over them.
+GALLERY_SCENE(TournamentsJourney, tournaments_leaderboards_rise) {
+  BootToTournaments();
+  Qualify();
+  OpenBoardAfterQualifying();
+  // The player's row put at place 21, last seen at place 30.
+  tournaments::LeaderboardData board =
+      tournaments::TournamentsController::Instance()->CurrentTournament()->Leaderboards()[0];
+  const auto player = std::ranges::find_if(board.data, [](const auto& row) { return row.IsPlayer(); });
+  const tournaments::LeaderboardUserData own = *player;
+  board.data.erase(player);
+  board.data.insert(board.data.begin() + 20, own);
+  for (int index = 0; index < std::ssize(board.data); ++index) board.data[index].Pos = index;
+  FindComponent<tournaments::LeaderboardView>("board_0").ShowLeaderboard(
+      tournaments::LeaderboardsOpenData::FromRanks(29, 20), board);
+  RunSeconds(1.1);
 }
 
 // A tournament that ranks the best game too, on its second tab.

@@ -12,7 +12,6 @@
 #include "support/engine/scene_queries.h"
 #include "support/game_screen/match_test.h"
 #include "support/platform/analytics_events.h"
-#include "ui/widgets/tap_catcher.h"
 
 namespace tessaly::test {
 namespace {
@@ -172,12 +171,7 @@ TEST_F(DeckTest, ASixteenthTileIsRefusedWithATooltip) {
   EXPECT_TRUE(CurrentField().Tooltip().IsShown());
   ExpectWord("uncopyrightable");
 
-  // Right after the bubble has gone by itself, a tap meant for it reaches no tile.
   RunSeconds(Tooltip::kDuration + 0.1);
-  EXPECT_FALSE(CurrentField().Tooltip().IsShown());
-  TapTile(0);
-  ExpectWord("uncopyrightable");
-  RunSeconds(ui::kTapCatcherLingerSeconds);
   TapTile(0);
   ExpectWord("ncopyrightable");
 }

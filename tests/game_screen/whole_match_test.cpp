@@ -2,17 +2,16 @@
 #include "game/match/game_ui_locker.h"
 #include "game/match/match.h"
 #include "game/saving/match_profile_manager.h"
-#include "game_screen/controls/tooltip.h"
 #include "game_screen/counters/counters_view.h"
 #include "game_screen/match/board.h"
 #include "game_screen/match/game_manager.h"
 #include "game_screen/tiles/cell_holder.h"
+#include "game_screen/tiles/letter_reveal_view.h"
 #include "game_screen/window/game_window_components_provider.h"
 #include "support/engine/pointer.h"
 #include "support/engine/scene_queries.h"
 #include "support/game_screen/match_test.h"
 #include "support/platform/analytics_events.h"
-#include "ui/widgets/tap_catcher.h"
 
 namespace tessaly::test {
 namespace {
@@ -142,7 +141,7 @@ TEST_F(TurnLoop, ARefusedWordChangesNothing) {
     EXPECT_TRUE(IsShown("tooltip/bubble")) << word;
     EXPECT_EQ(Stored()->Round, 3);
     EXPECT_EQ(WordOnScreen(), word);
-    RunSeconds(Tooltip::kDuration + ui::kTapCatcherLingerSeconds + 0.1);
+    RunSeconds(3.1);
     if (!word.empty()) Tap(FindNode("buttons/shuffle"));
     WaitForPlayerTurn();
   }
@@ -170,6 +169,30 @@ TEST_F(TurnLoop, EveryMoveIsReportedWithTheScoresBeforeIt) {
       ASSERT_NE(position, std::string::npos) << key << " in " << moves[i].json;
     }
   }
+}
+
+// A padlock with one move left opens with the move that brings it to 0: its badge shows "0" for a moment while the
+// word's tiles fly home, then the lock opens and the tile turns, and the opponent's first tap waits for the board.
+TEST_F(TurnLoop, APadlockAtItsLastMoveOpensBeforeTheOpponentsFirstTap) {
+  constexpr int kLastMove = 26;
+  StartMatch("txfchesaikidlnibehpbvtceyauanp,26|11,1|4,36,3,1");
+  ASSERT_TRUE(TileAt(kLastMove).RevealView());
+  EXPECT_EQ(TileAt(kLastMove).RevealView()->GetNode().GetComponentInChildren<engine::Label>()->Text(), "1");
+  TapWord(FindWord(Skill::Weak));
+  TapSubmit();
+  bool wasZero = false;
+  bool isDeckEmptied = false;
+  for (int frame = 0; !isDeckEmptied || WordOnScreen().empty(); ++frame) {
+    ASSERT_LT(frame, 60 * 20) << "the opponent never tapped";
+    const auto& badge = TileAt(kLastMove).RevealView();
+    if (badge) wasZero |= badge->GetNode().GetComponentInChildren<engine::Label>()->Text() == "0";
+    RunFrames(1);
+    isDeckEmptied |= WordOnScreen().empty();
+  }
+  ASSERT_TRUE(CurrentMatch().IsBot());
+  EXPECT_TRUE(wasZero) << "the badge counts down to 0 before it opens";
+  EXPECT_FALSE(TileAt(kLastMove).RevealView()) << "open by the opponent's first tap";
+  EXPECT_FALSE(TileAt(kLastMove).IsRevealEnabled());
 }
 
 }  // namespace

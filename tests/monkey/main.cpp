@@ -27,7 +27,7 @@ class RequestedMonkey final : public Monkey {
     Play(session, _request.inputs);
     std::cout << session.Describe() << ": inputs " << Counts.inputs << " words " << Counts.words << " won "
               << Counts.won << " lost " << Counts.lost << " tied " << Counts.tied << " relaunches " << Counts.relaunches
-              << std::endl;
+              << " " << Reach.Describe() << std::endl;
   }
 
   Request _request;

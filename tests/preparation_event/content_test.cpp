@@ -27,7 +27,7 @@ std::filesystem::path Served(std::string_view name) {
 
 TEST_F(PreparationContent, TheShippedBalanceRunsTwelveLevelsWithRewards) {
   storage::ZVRPackageParser parser;
-  ASSERT_TRUE(parser.Initialize(Served("packages/preparation_levels.zvr")));
+  ASSERT_TRUE(parser.Initialize(Served("packages/preparation_levels/0.zvr")));
   const auto bytes = parser.ResourceBytes(storage::ZvrKey(storage::HashValue::Hash("balance")));
   ASSERT_TRUE(bytes);
   const EventBalancePtr balance = EventBalanceGeneratedContainer::DeserializeContainer(*bytes);

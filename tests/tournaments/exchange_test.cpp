@@ -5,6 +5,7 @@
 #include "support/tournaments/tournaments_test.h"
 #include "tournaments/backend/app_info_provider.h"
 #include "tournaments/backend/request_headers_builder.h"
+#include "tournaments/backend/result_wait.h"
 #include "tournaments/backend/single_response_builder.h"
 #include "tournaments/backend/time_stamp_controller.h"
 #include "tournaments/backend/tournaments_backend_controller.h"
@@ -176,30 +177,113 @@ TEST_F(TournamentsExchangeTest, OneExchangeAtATimeAndResultsLeaveOnAnyHttpSucces
 }
 
 TEST_F(TournamentsExchangeTest, RepliesAreAcceptedByTheStoredTournament) {
-  const auto a = MakeTournament("A", 10, 20);
+  // A ends at 20; the result it may still get is owed until two days later.
+  const std::int64_t end = 20;
+  const std::int64_t owedUntil = end + kResultWaitSeconds;
+  const auto a = MakeTournament("A", 10, end);
   const auto b = MakeTournament("B", 20, 30);
-  auto finishedA = MakeTournament("A", 10, 20);
+  auto finishedA = MakeTournament("A", 10, end);
   finishedA->Status = "finished";
   auto withdrawn = MakeTournament("X", 10, 20);
   withdrawn->Status = "not.found";
   const auto stored = ReplyWith(a);
   const auto none = ReplyWith(nullptr);
+  auto withoutInfo = MakeTournament("A", 10, end);
+  withoutInfo->SetInfo(nullptr);
+  const auto storedWithoutInfo = ReplyWith(withoutInfo);
   struct Case {
     const char* name;
     std::shared_ptr<TournamentsResponseData> reply;
     const TournamentsResponseData* stored;
+    std::int64_t now;
     bool isAccepted;
   };
   const Case cases[] = {
-      {"another tournament", ReplyWith(b), stored.get(), false},
-      {"the result and the next", ReplyWith(b, finishedA), stored.get(), true},
-      {"the same tournament", ReplyWith(MakeTournament("A", 10, 20)), stored.get(), true},
-      {"withdrawn with nothing stored", ReplyWith(nullptr, withdrawn), none.get(), true},
-      {"a result never stored, first reply", ReplyWith(nullptr, finishedA), nullptr, true},
-      {"a result without a stored tournament", ReplyWith(nullptr, finishedA), none.get(), false},
+      {"another tournament while the stored one runs", ReplyWith(b), stored.get(), 15, false},
+      {"another tournament while the result is owed", ReplyWith(b), stored.get(), owedUntil - 1, false},
+      {"another tournament once it is owed no longer", ReplyWith(b), stored.get(), owedUntil, true},
+      {"another tournament over one of no known end", ReplyWith(b), storedWithoutInfo.get(), owedUntil, false},
+      {"the result and the next", ReplyWith(b, finishedA), stored.get(), 25, true},
+      {"the result, late", ReplyWith(b, finishedA), stored.get(), owedUntil + 3600, true},
+      {"the same tournament", ReplyWith(MakeTournament("A", 10, 20)), stored.get(), 15, true},
+      {"withdrawn with nothing stored", ReplyWith(nullptr, withdrawn), none.get(), 15, true},
+      {"a result never stored, first reply", ReplyWith(nullptr, finishedA), nullptr, 25, true},
+      {"a result without a stored tournament", ReplyWith(nullptr, finishedA), none.get(), 25, false},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(SingleResponseBuilder::IsAcceptable(*c.reply, c.stored), c.isAccepted) << c.name;
+    EXPECT_EQ(SingleResponseBuilder::IsAcceptable(*c.reply, c.stored, c.now), c.isAccepted) << c.name;
+}
+
+// A server owes the result of an ended tournament only to a player it has on file. Until the wait is out a reply that
+// names the next tournament without that result is refused, as ever; after it, the next tournament takes the place of
+// the one whose result never came.
+class TournamentsResultWaitTest : public TournamentsExchangeTest {
+ protected:
+  static constexpr std::int64_t kDay = 24 * 3600;
+
+  TournamentsResultWaitTest() {
+    requests->Reply(*ReplyWith(MakeTournament("tn-1", Now() - 3600, Now() + 3600)),
+                    {{"X-Zor-Time", std::to_string(Now())}});
+    RunFrames();
+    _end = Now() + 3600;
+  }
+
+  /// Moves the clock to `seconds` after the first tournament's end, and answers an exchange there with `reply`.
+  void AnswerAt(std::int64_t seconds, const std::shared_ptr<TournamentsResponseData>& reply) {
+    Skip(static_cast<double>(_end + seconds - Now()));
+    if (requests->sent.empty()) Backend().TrySendRequestToServer(RequestReason::click);
+    while (requests->sent.size() > 1) requests->Answer(500, {});
+    requests->Reply(*reply, {{"X-Zor-Time", std::to_string(Now())}});
+    RunFrames();
+  }
+  std::shared_ptr<TournamentsResponseData> Next() const {
+    return ReplyWith(MakeTournament("tn-2", _end, _end + 3 * kDay));
+  }
+  std::string StoredId() { return Backend().StoredResponse()->GetLastTournamentUuid(); }
+
+  std::int64_t _end = 0;
+};
+
+TEST_F(TournamentsResultWaitTest, AResultThatNeverComesGivesWayToTheNextTournamentOnceItIsOwedNoLonger) {
+  AnswerAt(kDay, Next());
+  EXPECT_EQ(StoredId(), "tn-1") << "the result may still come";
+  EXPECT_EQ(Current()->Id(), "tn-1");
+
+  AnswerAt(kResultWaitSeconds, Next());
+  EXPECT_EQ(StoredId(), "tn-2");
+  ASSERT_NE(Current(), nullptr);
+  EXPECT_EQ(Current()->Id(), "tn-2");
+  EXPECT_EQ(Current()->State(), TournamentState::Active);
+  EXPECT_EQ(ui->finishes, 0) << "nothing ended that the player could be told of";
+
+  // A result that comes after all is for a tournament no longer stored.
+  auto result = MakeTournament("tn-1", _end - 7200, _end);
+  result->Status = "finished";
+  AnswerAt(kResultWaitSeconds + 3600, ReplyWith(MakeTournament("tn-2", _end, _end + 3 * kDay), result));
+  EXPECT_EQ(Current()->Id(), "tn-2");
+  EXPECT_EQ(ui->finishes, 0);
+}
+
+TEST_F(TournamentsResultWaitTest, AResultThatComesLateStillEndsTheStoredTournament) {
+  AnswerAt(kDay, Next());
+  EXPECT_EQ(StoredId(), "tn-1");
+
+  auto result = MakeTournament("tn-1", _end - 7200, _end);
+  result->Status = "finished";
+  result->Scores = {MakeRow("me", true, 3)};
+  AnswerAt(kDay + 3600, ReplyWith(MakeTournament("tn-2", _end, _end + 3 * kDay), result));
+  ASSERT_NE(Current(), nullptr);
+  EXPECT_EQ(Current()->Id(), "tn-1");
+  EXPECT_TRUE(Current()->IsFinished());
+  EXPECT_EQ(ui->finishes, 1) << "the player hears how it ended";
+  EXPECT_EQ(Backend().StoredResponse()->TournamentResult()->Uuid, "tn-1");
+}
+
+TEST_F(TournamentsResultWaitTest, ARunningTournamentKeepsItsPlace) {
+  AnswerAt(-60, Next());
+  EXPECT_EQ(StoredId(), "tn-1");
+  EXPECT_EQ(Current()->Id(), "tn-1");
+  EXPECT_EQ(Current()->State(), TournamentState::Active);
 }
 
 TEST_F(TournamentsExchangeTest, AFirstReplyWithOnlyAResultIsDroppedByTheMerge) {

@@ -130,6 +130,43 @@ TEST_F(WindowScreens, LoadingScreensReportTheirEnd) {
   EXPECT_EQ(calls, "closed back hidden");
 }
 
+// Whoever waits behind a loading screen closes it when its answer comes, and that may be at any moment after the
+// screen was asked for: in the same call, while the screen is still coming in and going back is refused, once it is
+// up, or under the popup of an error that came first.
+enum class AnswerComes { InTheSameCall, NextFrame, WhileComingIn, OnceUp, UnderAPopup };
+
+class LoadingScreenAnswer : public SampleWindowsTest, public testing::WithParamInterface<AnswerComes> {};
+
+TEST_P(LoadingScreenAnswer, ClosesTheLoadingScreenAndGivesInputBack) {
+  using enum AnswerComes;
+  const AnswerComes when = GetParam();
+  const WindowA& a = Start();
+  int closed = 0;
+  Windows().Open<LoadingScreen>([&] { ++closed; }, false);
+  if (when == NextFrame) RunFrames(1);
+  if (when == WhileComingIn) RunSeconds(SampleWindowBase::kAnimationSeconds / 2);
+  if (when == OnceUp || when == UnderAPopup) Settle();
+  if (when == UnderAPopup) {
+    Windows().Open<ZorPopupController>(SamplePopup(nullptr, nullptr), true);
+    Settle();
+  }
+  EXPECT_TRUE(LoadingScreen::Close(Windows()));
+  Settle();
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(Windows().IsOpened<LoadingScreen>());
+  if (when == UnderAPopup) {
+    EXPECT_TRUE(Windows().GetTop().As<ZorPopupController>()) << "the popup stays";
+    Windows().Back();
+    Settle();
+  }
+  EXPECT_TRUE(a.IsSubscribed()) << "the window beneath takes input again";
+  EXPECT_FALSE(LoadingScreen::Close(Windows())) << "and there is no loading screen left to close";
+}
+
+INSTANTIATE_TEST_SUITE_P(Always, LoadingScreenAnswer,
+                         testing::Values(AnswerComes::InTheSameCall, AnswerComes::NextFrame, AnswerComes::WhileComingIn,
+                                         AnswerComes::OnceUp, AnswerComes::UnderAPopup));
+
 TEST_F(WindowScreens, AToastSlidesInGrowsWithItsTextAndHides) {
   Start();
   int clicks = 0;

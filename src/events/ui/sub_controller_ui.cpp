@@ -74,8 +74,7 @@ bool SubControllerUi::ShowLoadingScreen(base::Action onClosed, const AnalyticsEv
 
 bool SubControllerUi::CloseLoadingScreen() {
   const auto windows = GetWindowsManager();
-  if (!windows || !windows->IsOpened<ui::LoadingScreen>()) return false;
-  return windows->Close<ui::LoadingScreen>(true);
+  return windows && ui::LoadingScreen::Close(*windows);
 }
 
 }  // namespace tessaly::events

@@ -14,7 +14,6 @@
 #include "game_screen/texts/tessaly_localization_controller.h"
 #include "game_screen/texts/tessaly_localization_keys.h"
 #include "presentation/arabic/text_label_ext.h"
-#include "ui/widgets/tap_catcher.h"
 
 namespace tessaly::game_screen {
 namespace {
@@ -60,8 +59,7 @@ void Tooltip::Describe(base::Fields& fields) {
 
 void Tooltip::OnCreate() {
   _button->Clicked.Subscribe(this, &Tooltip::OnClose);
-  _button->GetNode().SetActive(false);
-  _transform->SetActive(false);
+  SetShown(false);
 }
 
 void Tooltip::Init(std::shared_ptr<AnalyticsManager> analyticsManager) {
@@ -97,12 +95,8 @@ void Tooltip::OnClose() {
 }
 
 void Tooltip::SetShown(bool isShown) {
-  // A tap aimed at the bubble as it goes by itself must not reach the tile under it.
-  if (isShown) {
-    ui::ShowTapCatcher(_button->GetNode(), _closeLinger);
-  } else {
-    ui::CloseTapCatcher(*this, _button->GetNode(), _closeLinger);
-  }
+  // The full-screen catcher goes with the bubble: once nothing of it shows, a tap does what it is aimed at.
+  _button->GetNode().SetActive(isShown);
   _transform->SetActive(isShown);
 }
 

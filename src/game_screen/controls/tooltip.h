@@ -21,8 +21,7 @@ class TooltipConfig;
 
 enum class TooltipType { SumbitNotWord, SumbitExisting, SumbitZeroLength, Tile_Full };
 
-/// The bubble that says why a word or a tile was refused. It closes at a tap anywhere, or by itself; a moment after it
-/// has closed, a tap still goes nowhere.
+/// The bubble that says why a word or a tile was refused. It closes at a tap anywhere, or by itself.
 class Tooltip final : public engine::Component {
  public:
   static constexpr float kDuration = 3;
@@ -51,7 +50,6 @@ class Tooltip final : public engine::Component {
   base::Ref<TooltipConfig> _tileTooltipConfig;
 
   engine::Tween _closeTween;
-  engine::Tween _closeLinger;
   std::shared_ptr<TessalyLocalizationController> _localizationController;
   std::shared_ptr<AnalyticsManager> _analyticsManager;
 };

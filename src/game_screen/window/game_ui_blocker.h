@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/event.h"
+#include "engine/input/pointer_handlers.h"
 #include "engine/scene/component.h"
 
 namespace tessaly::ui {
@@ -9,11 +11,15 @@ class EmptyGraphic;
 namespace tessaly::game_screen {
 
 /// Swallows every touch on its rectangle while blocked.
-class UiBlocker final : public engine::Component {
+class UiBlocker final : public engine::Component, public engine::IPointerUpHandler {
  public:
+  /// A press that it swallowed has ended, at this screen point; the blocker may have let go meanwhile.
+  base::Event<engine::Vec2> Released;
+
   void Describe(base::Fields& fields) override;
 
   void SetBlocked(bool isBlocked);
+  void OnPointerUp(const engine::PointerEvent& event) override { Released.Raise(event.position); }
 
  private:
   base::Ref<ui::EmptyGraphic> _emptyGraphic;

@@ -483,6 +483,10 @@ void LiveOpsController::OnBannerClicked() {
   }
 }
 
+void LiveOpsController::WaitForCurrentEvent() {
+  if (_currentEvent && _resourceManager) _resourceManager->DownloadNow(_currentEvent->Id());
+}
+
 void LiveOpsController::OnSessionChanged() {
   if (_initialization == ProcessState::Complete) _configController->OnSessionChanged();
 }
@@ -509,7 +513,26 @@ void LiveOpsController::OnPackageDownloaded(EventToDownload& event, LiveOpsResou
 void LiveOpsController::OnDownloadEventDepsFailed(EventToDownload& event,
                                                   std::shared_ptr<core::IFallbackData> failure) {
   const bool fixable = failure && OnFallback(*failure, event.Id, event.AnalyticsId);
+  // Told first: the retry may start the next event's downloads.
+  if (_currentEvent && _currentEvent->Id() == event.Id && !_currentEvent->CanShowFullUi()) TellEventFailed(failure);
   _resourceManager->Retry(fixable);
+}
+
+void LiveOpsController::TellEventFailed(const std::shared_ptr<core::IFallbackData>& failure) {
+  // The alerts of a tap on the banner, chosen as the banner chooses them.
+  PopupType popup = PopupType::g_event_smth_wrong;
+  LiveOpsAlertPopupType alert = LiveOpsAlertPopupType::SomethingWrong;
+  const LiveOpsSubControllerBackendApi* backend = BackendApi();
+  if (backend && !backend->IsInternetConnection()) {
+    popup = PopupType::g_event_no_connection;
+    alert = LiveOpsAlertPopupType::NoInternet;
+  } else if (dynamic_cast<const core::StorageFallbackData*>(failure.get())) {
+    popup = PopupType::g_event_full_storage;
+    alert = LiveOpsAlertPopupType::NoDiskSpace;
+  }
+  if (!_uiAdapter || !_uiAdapter->ShowEventFailed(alert)) return;
+  LiveOpsAnalytics::LiveopsPopupOpen(_currentEvent->AnalyticsId(), _currentEvent->Id(), popup,
+                                     OpenPlacement::g_startscreen, _currentEvent->SegmentId());
 }
 
 bool LiveOpsController::OnFallback(const core::IFallbackData& failure, std::int32_t eventId,

@@ -122,6 +122,9 @@ class LiveOpsController final : public engine::Component, public ILiveOpsEventOw
   void SetEventFinished(std::int32_t eventId, LiveOpsEventProgress& progress, bool isStartEvent);
   void SetNewCurrentEvent(std::shared_ptr<LiveOpsEvent> next);
   void OnBannerClicked();
+  /// The host's loading screen waits for the current event's packs: they are asked for now, and a failure ends the
+  /// wait with its alert.
+  void WaitForCurrentEvent();
   /// The start-condition checkers that an event's conditions ask for, over the host and the module's install date.
   LiveOpsConditionCheckers GetSelectionCheckers(const LiveOpsEventConfig& config) const;
   std::vector<LiveOpsRewardItem_v3> GetRewardsToShow(const std::vector<LiveOpsRewardItem_v3>& rewards) const;
@@ -267,6 +270,8 @@ class LiveOpsController final : public engine::Component, public ILiveOpsEventOw
   void OnDownloadEventDepsSuccess(EventToDownload& event);
   void OnPackageDownloaded(EventToDownload& event, LiveOpsResourceType type);
   void OnDownloadEventDepsFailed(EventToDownload& event, std::shared_ptr<core::IFallbackData> failure);
+  /// A loading screen that waits for the current event gives way to the alert for `failure`.
+  void TellEventFailed(const std::shared_ptr<core::IFallbackData>& failure);
   /// Reports the failure; answers whether it is worth waiting for.
   bool OnFallback(const core::IFallbackData& failure, std::int32_t eventId, const std::string& analyticsId);
 

@@ -92,6 +92,9 @@ class ILiveOpsUiAdapter {
   virtual void OpenLoadingScreen() = 0;
   /// The current event's full UI became ready.
   virtual void ReadyToShowEvent() = 0;
+  /// The current event's packs failed to come. A host whose loading screen waits for them closes it and shows the
+  /// alert, and answers true; otherwise it answers false.
+  virtual bool ShowEventFailed(LiveOpsAlertPopupType type) = 0;
   virtual void OpenAlertPopup(LiveOpsAlertPopupType type) = 0;
 };
 

@@ -202,6 +202,13 @@ void LiveOpsResourceManager::StartDownloadOnNewSession() {
   StartDownload(false);
 }
 
+void LiveOpsResourceManager::DownloadNow(std::int32_t eventId) {
+  for (const auto& entry : _queue) {
+    if (entry->Id == eventId) entry->IsFailed = false;
+  }
+  StartDownload(false);
+}
+
 void LiveOpsResourceManager::ClearDownloadQueue() {
   if (_download) _download->Abort();
   _download.reset();

@@ -116,6 +116,8 @@ class LiveOpsResourceManager final : public base::Object {
   void DownloadDependencies(const LiveOpsEventConfig& config, bool isCurrent);
   void StartDownload(bool afterError);
   void StartDownloadOnNewSession();
+  /// Someone waits for the event `eventId`: its packs are asked for at once, even when it failed or waits for a retry.
+  void DownloadNow(std::int32_t eventId);
   void ClearDownloadQueue();
   /// A fixable failure waits the same delay again without using up an attempt.
   void Retry(bool isFixableReason);

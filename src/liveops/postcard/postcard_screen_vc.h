@@ -95,7 +95,8 @@ class PostcardScreenVc final : public LiveOpsEventScreenBase {
   base::Ref<LiveOpsPostcardScreenDynamicConfigurator> _dynamicConfigurator;
   base::Ref<ui::SafeAreaContent> _safeAreaContent;
 
-  LiveOpsEvent* _gameEvent = nullptr;
+  /// The event of the last opening, which may end while the screen shows.
+  base::Ref<LiveOpsEvent> _gameEvent;
   base::Ref<ParticleMaker> _particleMakerInstance;
   bool _wasVisible = false;
   bool _isRewardAnimationRunning = false;

@@ -221,6 +221,9 @@ void EventLevelsStrategy::RequestLevel(std::optional<engine::Rect> playButton) {
   request->Progress = _event.EventData().CurrentLevelProgress();
   request->Difficulty = _event.CurrentLevelDifficulty();
   request->LevelNum = static_cast<std::uint32_t>(std::max(index, -1) + 1);
+  if (const SegmentBalancePtr segment = _event.SegmentBalance()) {
+    request->LevelsCount = static_cast<std::uint32_t>(std::max(segment->LevelsCount(), 0));
+  }
   request->PlayButton = playButton;
   _event.Services().requestLevel(std::move(request));
 }

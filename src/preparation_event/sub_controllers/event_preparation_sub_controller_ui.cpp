@@ -352,6 +352,9 @@ void SubControllerUi::UnloadScreen(std::uint32_t eventId) {
 }
 
 void SubControllerUi::TryOpenEventScreenFromBanner(Reason reason, std::uint32_t eventId) {
+  // The loading screen that waited for the packages gives way, or it would stay beneath what opens now and come back
+  // when that closes.
+  if (_ui) _ui->CloseLoadingScreen();
   if (reason == Reason::Success && OpenEventScreen(eventId, "banner", false)) return;
   OpenStartScreen();
   // The event may have left the list while its packages were fetched: then there is nothing to tell about.

@@ -66,7 +66,7 @@ class SubControllerUi final : public base::Object, public events::IEventTypeProv
   bool OpenEventScreen(std::uint32_t eventId, std::string_view placement, bool returnToWinScreen);
 
   /// Called by the main-menu banner when the player taps it, at once when the packages are ready or after they
-  /// were fetched.
+  /// were fetched behind the loading screen, which closes first.
   void TryOpenEventScreenFromBanner(events::PackageCallbackReason reason, std::uint32_t eventId);
 
   bool OpenLoadingScreen(const events::AnalyticsEventMeta& meta, base::Action onClose);

@@ -78,8 +78,7 @@ void EventPreparationScreenView::Configure(events::CommonEventThemesController& 
   _event = settings.Event;
   _hasVip = hasVip;
   const std::uint32_t eventId = _event->EventId();
-  _title->SetActive(!isCompleted);
-  _titleCompleted->SetActive(isCompleted);
+  ShowCompletedTitle(isCompleted);
   _actionButton->GetNode().SetActive(true);
   _levelsPanel->GetNode().SetActive(true);
   _tutorialHand->GetNode().SetActive(false);
@@ -132,6 +131,11 @@ void EventPreparationScreenView::Configure(events::CommonEventThemesController& 
   for (const auto& text : _commonEventsLocalizedTextList) {
     if (text) text->Initialize(kEventTypeId, eventId, services.translations);
   }
+}
+
+void EventPreparationScreenView::ShowCompletedTitle(bool isCompleted) {
+  _title->SetActive(!isCompleted);
+  _titleCompleted->SetActive(isCompleted);
 }
 
 void EventPreparationScreenView::ConfigureTimer(bool hasVip) {

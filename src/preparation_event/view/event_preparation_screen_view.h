@@ -69,6 +69,8 @@ class EventPreparationScreenView final : public ui::AbstractWindowView, public e
   EventPreparationField& Field() const { return *_field; }
   EventPreparationTooltip* Tooltip() const { return _tooltip.Get(); }
   EventPreparationTutorialHand& TutorialHand() const { return *_tutorialHand; }
+  /// The title of the finished square in place of the event's own.
+  void ShowCompletedTitle(bool isCompleted);
   engine::Node& TitleCompleted() const { return *_titleCompleted; }
 
  protected:

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "base/ref.h"
@@ -39,6 +40,11 @@ class ILiveOpsFacade : public core::IFeature {
   virtual void OpenLiveOpsScreenFromWinScreen() = 0;
   /// The board that the current event's level plays, from its level pack; none when it plays the ladder's.
   virtual std::optional<game::GeneratedLevelData> LevelBoard(std::string_view /*levelId*/) const { return {}; }
+  /// Whether the current event has a level other than `levelId` still to be won.
+  virtual bool HasLevelToPlayBesides(std::string_view /*levelId*/) const { return true; }
+  /// What a match of the current event's level is noted by: the event's id and the level's, since every week's event
+  /// has levels of the same ids and boards of its own.
+  virtual std::string MatchLevelKey(std::string_view levelId) const { return std::string(levelId); }
 };
 
 }  // namespace tessaly::shell

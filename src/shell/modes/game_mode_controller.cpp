@@ -127,6 +127,10 @@ void GameModeController::OpenMainScreen(ui::IWindowsManager& windows) {
   _gameStrategy->OpenMainScreen(windows);
 }
 
+void GameModeController::ForgetReturnScreen() {
+  if (_gameStrategy) _gameStrategy->ForgetReturnScreen();
+}
+
 WinScreenConfig GameModeController::GetWinScreenConfig(base::Action onNextLevel, base::Action onMenu) const {
   return _gameStrategy->GetWinScreenConfig(std::move(onNextLevel), std::move(onMenu));
 }

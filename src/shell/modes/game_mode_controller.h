@@ -59,6 +59,8 @@ class GameModeController final : public core::ZInitializeBase, public game_scree
   void OpenLooseScreen(ui::IWindowsManager& windows, const GameDataPtr& gameData, const Result& result);
   void OpenTieScreen(ui::IWindowsManager& windows, const GameDataPtr& gameData, const Result& result);
   void OpenMainScreen(ui::IWindowsManager& windows);
+  /// A feature's own screen has asked for the main menu, which the next Menu scene then opens.
+  void ForgetReturnScreen();
 
   WinScreenConfig GetWinScreenConfig(base::Action onNextLevel, base::Action onMenu) const;
   /// Ready for a label.

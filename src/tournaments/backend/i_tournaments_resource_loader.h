@@ -20,6 +20,8 @@ class ITournamentsResourceLoader {
   virtual void LoadBundleData(const std::string& tournamentName, std::function<void()> onLoaded,
                               std::function<void()> onFailed) = 0;
   virtual void CleanUpAfterDownload(const std::string& resourceId) = 0;
+  /// The resource that `DownloadTournamentResources` fetches for the reply: its tournament's, or the default bundle.
+  virtual std::string ResourceIdOf(const TournamentsResponseData& response) const = 0;
   /// Forgets what is fetched or loaded and uninstalls the current bundle; the asset server's copy stays.
   virtual void ClearAllData() = 0;
   virtual bool HasBundleData() const = 0;

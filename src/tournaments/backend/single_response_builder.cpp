@@ -1,5 +1,7 @@
 #include "tournaments/backend/single_response_builder.h"
 
+#include "tournaments/backend/result_wait.h"
+#include "tournaments/backend/time_stamp_controller.h"
 #include "tournaments/backend/tournaments_manager_data.h"
 #include "tournaments/records/tournaments_containers.h"
 
@@ -10,10 +12,12 @@ std::shared_ptr<TournamentsResponseData> SingleResponseBuilder::BuildResponseDat
   std::shared_ptr<TournamentsResponseData> reply;
   if (!TournamentsSerializerFacade::TryDeserialize(bytes, reply)) return nullptr;
   const auto stored = _data->HasSavedBackendSingleResponse() ? _data->SingleResponse() : nullptr;
-  return IsAcceptable(*reply, stored.get()) ? reply : nullptr;
+  // The reply's own server time has reached the clock before this runs.
+  return IsAcceptable(*reply, stored.get(), _clock.ServerTimeStamp()) ? reply : nullptr;
 }
 
-bool SingleResponseBuilder::IsAcceptable(const TournamentsResponseData& reply, const TournamentsResponseData* stored) {
+bool SingleResponseBuilder::IsAcceptable(const TournamentsResponseData& reply, const TournamentsResponseData* stored,
+                                         std::int64_t serverNow) {
   const TournamentRecord tournament = reply.Tournament();
   const TournamentRecord result = reply.TournamentResult();
   if (!stored) return (!tournament || tournament->IsValid()) && (!result || result->IsValid());
@@ -24,7 +28,10 @@ bool SingleResponseBuilder::IsAcceptable(const TournamentsResponseData& reply, c
     if (!storedTournament || storedTournament->Uuid != result->Uuid || !result->IsValid()) return false;
   }
   if (!tournament) return true;
-  if (!result && storedTournament && storedTournament->Uuid != tournament->Uuid) return false;
+  if (!result && storedTournament && storedTournament->Uuid != tournament->Uuid &&
+      !HasWaitedForResult(*storedTournament, serverNow)) {
+    return false;
+  }
   return tournament->IsValid();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/app/app_controller.h"
 #include "tournaments/backend/app_info_provider.h"
 #include "tournaments/backend/backend_controller_base.h"
+#include "tournaments/backend/result_wait.h"
 #include "tournaments/backend/time_stamp_controller.h"
 #include "tournaments/backend/tournaments_auth_manager.h"
 #include "tournaments/backend/tournaments_manager_data.h"
@@ -209,6 +210,9 @@ void TournamentsBackendController::ProceedSingleResponse(const Reply& reply) {
       stored->SetTournament(tournament);
     } else if (current->Uuid == tournament->Uuid) {
       if (!tournament->Info()) tournament->SetInfo(current->Info());
+      stored->SetTournament(tournament);
+    } else if (HasWaitedForResult(*current, Controller.Clock().ServerTimeStamp())) {
+      // The result that never came is owed no longer: the server's current tournament takes its place.
       stored->SetTournament(tournament);
     } else {
       return;

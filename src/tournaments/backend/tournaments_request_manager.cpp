@@ -61,7 +61,7 @@ TournamentsRequestManager::TournamentsRequestManager(std::string token, TimeStam
                                                      std::shared_ptr<BackendControllerBase> backend)
     : SimpleRequestManager(std::move(token), std::move(games), std::move(backend)),
       _errors(clock),
-      _builder(data),
+      _builder(data, clock),
       _data(std::move(data)),
       _appState(std::move(appState)) {}
 

@@ -71,6 +71,12 @@ std::string TournamentsResourceLoader::GetResourceName(const std::string& id) co
   return id.empty() ? _controller.AppInfo().DefaultBundleDataName() : id;
 }
 
+std::string TournamentsResourceLoader::ResourceIdOf(const TournamentsResponseData& response) const {
+  const TournamentRecord actual = response.GetActualTournamentResponse();
+  const auto info = actual ? actual->Info() : nullptr;
+  return GetResourceName(info ? info->Zgas : std::string());
+}
+
 void TournamentsResourceLoader::DownloadTournamentResources(
     const TournamentsResponseData& response, std::function<void(const std::string& resourceId)> onSuccess,
     std::function<void()> onFailed) {
@@ -78,7 +84,7 @@ void TournamentsResourceLoader::DownloadTournamentResources(
   const TournamentRecord actual = response.GetActualTournamentResponse();
   const auto info = actual ? actual->Info() : nullptr;
   if (!info) return;
-  const std::string id = GetResourceName(info->Zgas);
+  const std::string id = ResourceIdOf(response);
   const std::string name = info->Name;
   _downloading = id;
   _resources.DownloadResource(id, name,

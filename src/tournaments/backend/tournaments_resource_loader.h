@@ -67,6 +67,7 @@ class TournamentsResourceLoader final : public base::Object, public ITournaments
   void LoadBundleData(const std::string& tournamentName, std::function<void()> onLoaded,
                       std::function<void()> onFailed) override;
   void CleanUpAfterDownload(const std::string& resourceId) override;
+  std::string ResourceIdOf(const TournamentsResponseData& response) const override;
   void ClearAllData() override;
   bool HasBundleData() const override { return BundleData.CurrentBundleData() != nullptr; }
 

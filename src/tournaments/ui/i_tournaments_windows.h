@@ -38,6 +38,8 @@ class ITournamentsWindows {
   virtual bool OpenLeaderboards(TournamentUISettings settings, bool modal, ui::TransitionPtr transition) = 0;
   /// The shared loading window as a pop-up; `onClosed` runs whatever closed it.
   virtual void OpenLoading(base::Action onClosed) = 0;
+  /// Closes the loading window wherever it stands, also while it is still opening.
+  virtual void CloseLoading() = 0;
   virtual void OpenFinishPopUp(FinishPopUpKind kind, const TournamentAwardPopUpSettings& settings) = 0;
   virtual void OpenAwardsPopUp(TournamentAwardsPopUpSettings settings) = 0;
   virtual void OpenTutorial(TournamentWithStepsSettings settings) = 0;

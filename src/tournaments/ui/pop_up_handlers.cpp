@@ -59,8 +59,10 @@ bool EventFinishedPopUpHandler::ProceedPopUp(TournamentEvent& currentTournament)
       FinishEvent();
       return false;
     }
-    // The lifecycle outlives every pop-up of its tournaments.
-    base::Action onClose = [&lifecycle, tournament] { lifecycle.OnAwardPopUpClosed(tournament); };
+    // The lifecycle outlives every pop-up of its tournaments; the tournament may be freed while one shows.
+    base::Action onClose = [&lifecycle, tournament = base::Ref(tournament)] {
+      lifecycle.OnAwardPopUpClosed(tournament.Get());
+    };
     if (medals.size() == 1) {
       TournamentAwardPopUpSettings settings;
       settings.Tournament = tournament;
@@ -82,7 +84,9 @@ bool EventFinishedPopUpHandler::ProceedPopUp(TournamentEvent& currentTournament)
     TournamentAwardPopUpSettings settings;
     settings.Tournament = tournament;
     settings.Placement = _windows.TopScreenId();
-    settings.OnClose = [&lifecycle, tournament] { lifecycle.OnNextTimePopUpClosed(tournament); };
+    settings.OnClose = [&lifecycle, tournament = base::Ref(tournament)] {
+      lifecycle.OnNextTimePopUpClosed(tournament.Get());
+    };
     settings.OverrideSorting = _overrideSorting;
     settings.SortingOrder = _sortingOrder;
     _windows.OpenFinishPopUp(FinishPopUpKind::NextTime, settings);

@@ -12,6 +12,22 @@ float EntryReplacement::Shift(int index, float itemHeight) const {
   return index > from && index <= to ? d : 0;
 }
 
+float EntryReplacement::SpanShift(float itemHeight) const {
+  if (!running) return 0;
+  const float d = itemHeight - animated;
+  return to < from ? -d : d;
+}
+
+std::pair<float, float> LiveRowsSpan(float position, float viewportHeight, const EntryReplacement& replacement,
+                                     float itemHeight) {
+  // Moved whole, the span would drop the rows at its other edge that do not slide, and they are in view: it reaches
+  // out on the side that the rows slide in from instead.
+  const float shifted = position + replacement.SpanShift(itemHeight);
+  const float top = std::min(position, shifted);
+  const float bottom = std::max(position, shifted);
+  return {top - kLiveRowsDelta, std::max(0.0f, bottom) + viewportHeight + kLiveRowsDelta};
+}
+
 int RowsGeometry::EntriesShiftToCenter() const {
   if (!(itemHeight > 0) || !(viewportHeight > 0)) return 0;
   return static_cast<int>(std::floor(viewportHeight / (2 * itemHeight)));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/guard.h"
+#include "base/ref.h"
 #include "tournaments/tournaments_services.h"
 #include "ui/slides/slided_pages.h"
 
@@ -13,12 +14,13 @@ namespace tessaly::tournaments {
 class TournamentEvent;
 
 /// What a tournament screen or pop-up is opened with. The tournament is the lifecycle's current one as the window
-/// opens; a reply may clear or replace it, which frees it, while the window shows, so a window keeps what it sends
-/// later (the tournament's name) from the opening. The settings are dropped when it hides.
+/// opens; a reply may clear or replace it, which frees it and leaves the reference testing false, while the window
+/// shows, so a window keeps what it sends later (the tournament's name) from the opening. The settings are dropped when
+/// it hides.
 struct TournamentUISettings {
   /// What the window reaches of the module and the application; the windows that open it set it.
   TournamentsServicesPtr Services;
-  TournamentEvent* Tournament = nullptr;
+  base::Ref<TournamentEvent> Tournament;
   /// The screen id of the window on top when it was asked for, or a fixed word such as "deeplink".
   std::string Placement;
   /// The leaderboards ask the backend for fresh boards when they open.
@@ -35,7 +37,7 @@ struct TournamentAwardPopUpSettings : TournamentUISettings {
 
 struct TournamentWithStepsSettings : ui::PagesSettings {
   TournamentsServicesPtr Services;
-  TournamentEvent* Tournament = nullptr;
+  base::Ref<TournamentEvent> Tournament;
   std::string Placement;
   bool OverrideSorting = false;
   int SortingOrder = -1;

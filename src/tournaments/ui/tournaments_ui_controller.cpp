@@ -213,13 +213,13 @@ void TournamentsUiController::OpenLoadingScreen(const std::string& from) {
 
 void TournamentsUiController::OnLoadingFailed() {
   _loadingAnswered = true;
-  _windows->Back();
+  _windows->CloseLoading();
   ShowPopUp_Internal(PopUpType::SmthWrong);
 }
 
 void TournamentsUiController::OnLoadingResponse(std::shared_ptr<TournamentsResponseData> response) {
   _loadingAnswered = true;
-  _windows->Back();
+  _windows->CloseLoading();
   TournamentsEventController& lifecycle = _root.EventController();
   if (response && response->IsFinished()) {
     if (TournamentEvent* tournament = _root.CurrentTournament()) tournament->ForceShowFinishPopUp = true;

@@ -93,6 +93,10 @@ void TournamentsWindows::OpenLoading(base::Action onClosed) {
   if (const auto manager = Manager()) manager->Open<ui::LoadingScreen>(std::move(onClosed), /*isPopup=*/true);
 }
 
+void TournamentsWindows::CloseLoading() {
+  if (const auto manager = Manager()) ui::LoadingScreen::Close(*manager);
+}
+
 void TournamentsWindows::OpenFinishPopUp(FinishPopUpKind kind, const TournamentAwardPopUpSettings& asked) {
   const auto manager = Manager();
   if (!manager) return;

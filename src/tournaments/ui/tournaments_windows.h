@@ -30,6 +30,7 @@ class TournamentsWindows final : public ITournamentsWindows {
   bool OpenCalibration(TournamentUISettings settings, ui::TransitionPtr transition) override;
   bool OpenLeaderboards(TournamentUISettings settings, bool modal, ui::TransitionPtr transition) override;
   void OpenLoading(base::Action onClosed) override;
+  void CloseLoading() override;
   void OpenFinishPopUp(FinishPopUpKind kind, const TournamentAwardPopUpSettings& settings) override;
   void OpenAwardsPopUp(TournamentAwardsPopUpSettings settings) override;
   void OpenTutorial(TournamentWithStepsSettings settings) override;

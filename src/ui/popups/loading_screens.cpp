@@ -2,8 +2,14 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/widgets/button.h"
+#include "ui/windows/i_windows_manager.h"
 
 namespace tessaly::ui {
+
+bool LoadingScreen::Close(IWindowsManager& windows) {
+  // A close that comes while a move runs waits for its end.
+  return windows.IsOpened<LoadingScreen>() && windows.Close<LoadingScreen>(/*withOpenPrevious=*/true);
+}
 
 void LoadingScreen::Describe(base::Fields& fields) {
   AbstractWindowViewController::Describe(fields);

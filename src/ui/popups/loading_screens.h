@@ -16,6 +16,12 @@ namespace tessaly::ui {
 /// hid it. Its template, for a catalog's `viewControllers`, is "ui/popups/loading_screen".
 class LoadingScreen final : public AbstractWindowViewController, public IOpen<base::Action> {
  public:
+  /// Closes the loading screen of `windows`, reopening the window beneath, wherever it stands: on top or under a popup,
+  /// and still on its way in. An answer can come at any moment after the screen was asked for, while its opening still
+  /// runs and `Back` is refused, so whoever waited behind it closes it by this and not by going back. False when none
+  /// is open.
+  static bool Close(IWindowsManager& windows);
+
   void Describe(base::Fields& fields) override;
 
   void Open(base::Action value) override { _screenClosed = std::move(value); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 namespace tessaly::ui {
 
 class RecyclerCell;
@@ -16,6 +18,10 @@ class IRecyclerDelegate {
   virtual float GetCellViewSize(const RecyclingScrollView& scroller, int dataIndex) const = 0;
   /// A cell filled for that index, as a rule `scroller.GetCellView(template)` after `SetData`. The view places it.
   virtual RecyclerCell& GetCellView(RecyclingScrollView& scroller, int dataIndex) = 0;
+  /// The stretch of the content, in its units from its start, whose cells are alive while the view stands at
+  /// `position`: by default the view and its `lookAhead` beyond each edge (`RecyclingScrollView::LiveSpan`). A delegate
+  /// that slides cells out of their places moves it with them, so that a cell sliding into view is alive in time.
+  virtual std::pair<float, float> GetLiveSpan(const RecyclingScrollView& scroller, float position) const;
 };
 
 }  // namespace tessaly::ui

@@ -60,6 +60,14 @@ float RecyclingScrollView::ScrollFactor(float position, float whenContentFits) c
   return size < kLeastMove ? whenContentFits : position / size;
 }
 
+std::pair<float, float> RecyclingScrollView::LiveSpan(float position) const {
+  return {position - _lookAhead, position + ViewportSize() + _lookAhead};
+}
+
+std::pair<float, float> IRecyclerDelegate::GetLiveSpan(const RecyclingScrollView& scroller, float position) const {
+  return scroller.LiveSpan(position);
+}
+
 float RecyclingScrollView::ScrollPositionFor(int dataIndex, float scrollerOffset, float cellOffset) const {
   if (NumberOfCells() == 0) return 0;
   const int index = std::clamp(dataIndex, 0, NumberOfCells() - 1);
@@ -169,13 +177,14 @@ void RecyclingScrollView::SetContentAnchoredPosition(engine::Vec2 position) {
 void RecyclingScrollView::Refresh(bool force) {
   const float position = ScrollPosition();
   const float viewport = ViewportSize();
-  if (!force && std::abs(position - _refreshedPosition) < kLeastMove && viewport == _refreshedViewport) return;
-  _refreshedPosition = position;
-  _refreshedViewport = viewport;
+  const auto span = _delegate && viewport > 0 ? _delegate->GetLiveSpan(*this, position) : std::pair{0.0f, -1.0f};
+  if (!force && std::abs(span.first - _refreshedSpan.first) < kLeastMove &&
+      std::abs(span.second - _refreshedSpan.second) < kLeastMove) {
+    return;
+  }
+  _refreshedSpan = span;
 
-  const auto [first, last] = _delegate && viewport > 0
-                                 ? _offsets.Overlapping(position - _lookAhead, position + viewport + _lookAhead)
-                                 : std::pair{0, -1};
+  const auto [first, last] = _offsets.Overlapping(span.first, span.second);
   const int activeLast = _activeFirst + static_cast<int>(_active.size()) - 1;
   if (first > last || _active.empty() || last < _activeFirst || first > activeLast) {
     // Nothing to keep: a jump far away reuses every cell.

@@ -83,6 +83,9 @@ class RecyclingScrollView : public engine::ScrollView {
   /// `position` ÷ `ScrollSize()`; `whenContentFits` when the content is no longer than the view, which lists
   /// differ on (the start, the end, or staying), so that no caller divides by zero.
   float ScrollFactor(float position, float whenContentFits) const;
+  /// The view at `position` and `lookAhead` beyond each of its edges: what is kept alive unless the delegate says
+  /// otherwise.
+  std::pair<float, float> LiveSpan(float position) const;
   /// Where a jump with these offsets ends, clamped to 0 .. `ScrollSize()`.
   float ScrollPositionFor(int dataIndex, float scrollerOffset, float cellOffset) const;
 
@@ -103,7 +106,7 @@ class RecyclingScrollView : public engine::ScrollView {
  private:
   void MoveTo(float position);
   void AnchorContent();
-  /// Brings the live cells in line with the position. Cheap when neither it nor the view changed.
+  /// Brings the live cells in line with the position. Cheap when the live span did not change.
   void Refresh(bool force = false);
   RecyclerCell& Materialise(int dataIndex);
   void Place(RecyclerCell& cell, int dataIndex) const;
@@ -123,8 +126,7 @@ class RecyclingScrollView : public engine::ScrollView {
   int _activeFirst = 0;
   std::vector<base::Ref<RecyclerCell>> _recycled;
   engine::Tween _jump;
-  float _refreshedPosition = 0;
-  float _refreshedViewport = -1;
+  std::pair<float, float> _refreshedSpan{0, -1};
 };
 
 }  // namespace tessaly::ui

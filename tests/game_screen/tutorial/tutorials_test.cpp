@@ -11,7 +11,6 @@
 #include "support/game_screen/match_player.h"
 #include "support/game_screen/tutorial_test.h"
 #include "support/platform/analytics_events.h"
-#include "ui/widgets/tap_catcher.h"
 
 namespace tessaly::game_screen {
 namespace {
@@ -189,17 +188,13 @@ TEST_P(GoalTooltips, EndsByItselfAfterEightSecondsAndDoesNotComeBack) {
   const engine::Vec2 prompt = ScreenCenter(FindNode("dismiss/prompt"));
   RunSeconds(0.25);
   EXPECT_TRUE(IsCompleted());
-  EXPECT_FALSE(IsShown("dismiss/prompt"));
-  // A tap meant for "Tap to continue" as the tip went by itself lands on no tile under it.
+  // Once the tip and its "Tap to continue" have gone from sight, the tile where the prompt stood takes a tap at once,
+  // as does any other.
   Tap(prompt);
+  TapTile(0);
   WaitForTilesToLand();
-  EXPECT_EQ(WordOnScreen(), "");
-  RunSeconds(ui::kTapCatcherLingerSeconds);
-  Tap(prompt);
-  TapTile(12);
-  WaitForTilesToLand();
-  EXPECT_TRUE(TileAt(12).IsSelected());
   EXPECT_EQ(WordOnScreen().size(), 2u);
+  EXPECT_TRUE(TileAt(0).IsSelected());
   EXPECT_EQ(endings, 1);
   EXPECT_EQ(test::AnalyticsEvents("g_screen").at(0)["screen"], GetParam().screen);
   EXPECT_TRUE(TutorialEvents().empty());

@@ -26,6 +26,8 @@ using testing::Not;
 
 /// The backend's week of the test clock, 15 June 2026, is its 128th from 1 January 2024.
 constexpr std::int32_t kMapEvent = 10000 + 2 * 128;
+/// Each week's events have a level pack of their own, under the event's id.
+const std::string kMapLevels = "LevelsPack/" + std::to_string(kMapEvent) + ".zvr";
 
 std::filesystem::path CachedFile(std::string_view name) {
   return LiveOpsResourceManager::CacheRoot() / name;
@@ -48,7 +50,7 @@ TEST_F(LiveOpsJourney, AFreshStartDownloadsThePacksAndKeepsTheConfigWithItsTag) 
   EXPECT_EQ(Current()->Id(), kMapEvent);
   EXPECT_EQ(Current()->State(), LiveOpsEventState::Started);
   EXPECT_TRUE(Current()->CanShowFullUi());
-  for (const std::string_view file : {"Banner/31", "ResourcePack/11", "Localization/21", "LevelsPack/1.zvr"}) {
+  for (const std::string_view file : {"Banner/31", "ResourcePack/11", "Localization/21", kMapLevels.c_str()}) {
     EXPECT_TRUE(base::FileExists(CachedFile(file))) << file;
   }
   const auto stored = Store()->GetValue<LiveOpsSubControllerConfigData>(LiveOpsSubControllerConfig::kDataKey);
@@ -57,7 +59,7 @@ TEST_F(LiveOpsJourney, AFreshStartDownloadsThePacksAndKeepsTheConfigWithItsTag) 
   EXPECT_EQ(Controller().GetTotalLevelsCount(), 15);
   EXPECT_EQ(Controller().GetFromLevelsPack<LiveOpsSequence>().Levels.size(), 15u);
   EXPECT_TRUE(Controller().GetLevelString("m07")->find("m07") != std::string::npos);
-  EXPECT_TRUE(Controller().ResourceManager()->LoadLevelPreviewZvrSprite("m07", 1));
+  EXPECT_TRUE(Controller().ResourceManager()->LoadLevelPreviewZvrSprite("m07", kMapEvent));
   int mapPacks = 0;
   for (const AnalyticsEvent& event : AnalyticsEvents("liveops_package_download_success")) {
     mapPacks += event["uid"] == std::to_string(kMapEvent);
@@ -143,7 +145,7 @@ TEST_F(LiveOpsJourney, PacksThatCameShortAreNotKeptAndTheEventShowsOnceTheServer
 TEST_F(LiveOpsJourney, APackDamagedOnDiskIsFetchedAgainAtTheNextStart) {
   Launch();
   Settle();
-  for (const std::string_view file : {"Banner/31", "LevelsPack/1.zvr"}) {
+  for (const std::string_view file : {"Banner/31", kMapLevels.c_str()}) {
     const std::filesystem::path path = CachedFile(file);
     std::filesystem::resize_file(path, std::filesystem::file_size(path) - 100);
   }
@@ -230,7 +232,7 @@ TEST_F(LiveOpsJourney, AStoredConfigDamagedBesideItsVersionsGivesWayToTheServers
   ChangeStoredConfig(*Store(), [](LiveOpsEventConfig& event) {
     if (event.seasonal_type == 0) event.level_pack->url = "nowhere.zvr";
   });
-  std::filesystem::remove(CachedFile("LevelsPack/1.zvr"));
+  std::filesystem::remove(CachedFile(kMapLevels));
 
   Launch();
   Settle();

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "base/format.h"
+
 #include "engine/drawing/image.h"
 #include "engine/drawing/sprite.h"
 #include "engine/drawing/texture.h"
@@ -370,6 +372,20 @@ TEST_F(LiveOpsMapScreenTest, TheTimeRunningOutWhileTheMapIsOpenHidesTheCountdown
   EXPECT_FALSE(plate.IsActiveInHierarchy());
   ASSERT_TRUE(Current());
   EXPECT_TRUE(Current()->IsCustomValue(progress_keys::LastLevel));
+}
+
+TEST_F(LiveOpsMapScreenTest, AWonMapSaysItIsCompleteWhereItsCountdownWas) {
+  Launch();
+  Settle();
+  Controller().CommonProgress()->CompleteTutorial(LiveOpsEventType::map);
+  for (int i = 1; i <= 15; ++i) Current()->SetLevelComplete(base::Format("m{0:00}", i));
+  Current()->VisitReward();
+  ASSERT_EQ(Current()->State(), LiveOpsEventState::Won);
+  LiveOpsMapScreenVc& screen = OpenMap();
+  EXPECT_FALSE(screen.GetNode().Find("content/body/plate")->IsActiveInHierarchy());
+  const engine::Node& note = *screen.GetNode().Find("content/body/completed");
+  EXPECT_TRUE(note.IsActiveInHierarchy());
+  EXPECT_EQ(note.Find("text")->GetComponent<engine::Label>()->Text(), "Event complete!");
 }
 
 TEST_F(LiveOpsMapScreenTest, TheDesignersBenchBuildsAnyStagesAndPlaysThemByTaps) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "engine/canvas/bounds.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/drawing/image.h"
 #include "engine/drawing/raw_image.h"
@@ -17,9 +18,11 @@
 #include "liveops/postcard/postcard_stage_view.h"
 #include "liveops/postcard/postcards_viewer.h"
 #include "liveops/ui/banner/live_ops_banner_timer.h"
+#include "liveops/ui/localization/live_ops_localization.h"
 #include "liveops/ui/popups/event_reward_pop_up_vc.h"
 #include "liveops/ui/screen/live_ops_level_preview.h"
 #include "support/engine/pointer.h"
+#include "support/engine/scene_queries.h"
 #include "support/liveops/live_ops_test.h"
 #include "ui/windows/i_windows_manager.h"
 
@@ -275,6 +278,46 @@ TEST_P(PostcardBubbleSize, OverAPieceOfTheTopRowTheBubbleLeavesTheCountdownInSig
 
 INSTANTIATE_TEST_SUITE_P(, PostcardBubbleSize, testing::Bool(),
                          [](const auto& info) { return info.param ? "Tablet" : "Phone"; });
+
+// The first page of the postcards' tutorial: its hand taps the middle piece, and through its whole loop it stays on the
+// card that the picture draws (92 by 72 of its 120 by 120), on either device and mirrored for Arabic.
+class PostcardTutorialHand : public PostcardScreenTest, public testing::WithParamInterface<std::tuple<bool, bool>> {};
+
+TEST_P(PostcardTutorialHand, StaysOnThePicturesCard) {
+  const auto [isTablet, isArabic] = GetParam();
+  if (isTablet) UseTablet();
+  if (isArabic) LiveOpsLocalization::SetCurrentLanguage("ar");
+  Launch();
+  Settle();
+  Controller().SetEventFinished(Current()->Id());
+  Controller().UpdateState(true);
+  Settle();
+  ASSERT_TRUE(Controller().OpenLiveOpsFromBanner());
+  Settle(1);
+  const engine::Node& picture = FindNode("tut_postcard_1/picture");
+  const engine::Node& hand = *picture.Find("hand");
+  const engine::Rect area = engine::WorldBoundsOf(picture);
+  const engine::Vec2 margin{area.width * 14 / 120, area.height * 24 / 120};
+  const engine::Rect card{area.x + margin.x, area.y + margin.y, area.width - 2 * margin.x, area.height - 2 * margin.y};
+  int shown = 0;
+  for (int frame = 0; frame < 200; ++frame) {
+    Settle(1.0 / 60);
+    if (hand.GetComponent<engine::Image>()->GetColor().a < 0.05f) continue;
+    ++shown;
+    const engine::Rect box = engine::WorldBoundsOf(hand);
+    EXPECT_GE(box.x, card.x - 0.5f) << frame;
+    EXPECT_LE(box.x + box.width, card.x + card.width + 0.5f) << frame;
+    EXPECT_GE(box.y, card.y - 0.5f) << frame;
+    EXPECT_LE(box.y + box.height, card.y + card.height + 0.5f) << frame;
+  }
+  EXPECT_GT(shown, 100) << "the hand shows through most of its loop";
+}
+
+INSTANTIATE_TEST_SUITE_P(, PostcardTutorialHand, testing::Combine(testing::Bool(), testing::Bool()),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param) ? "Tablet" : "Phone") +
+                                  (std::get<1>(info.param) ? "Arabic" : "English");
+                         });
 
 }  // namespace
 }  // namespace tessaly::test

@@ -18,7 +18,7 @@ using SceneContent = test::PreparationSceneTest;
 TEST_F(SceneContent, EveryIdOfTheShippedBalanceNamesAnItemOrALightingOfTheSquare) {
   BuildScene(engine::Vec2{360, 780});
   storage::ZVRPackageParser parser;
-  ASSERT_TRUE(parser.Initialize(engine::Device::ContentFolder() / "server/events/packages/preparation_levels.zvr"));
+  ASSERT_TRUE(parser.Initialize(engine::Device::ContentFolder() / "server/events/packages/preparation_levels/0.zvr"));
   const auto bytes = parser.ResourceBytes(storage::ZvrKey(storage::HashValue::Hash("balance")));
   ASSERT_TRUE(bytes);
   const EventBalancePtr balance = EventBalanceGeneratedContainer::DeserializeContainer(*bytes);

@@ -96,16 +96,21 @@ std::string AppTest::ActiveScreen() {
   return top && top->IsSubscribed() ? top->ScreenId() : std::string();
 }
 
-std::string AppTest::TopScreen() {
+ui::WindowRef AppTest::TopWindow() {
   const auto application = core::ProjectContext::TryGetInstance<ui::IWindowsManager>();
-  if (!application) return {};
-  if (std::string screen = ActiveScreen(); !screen.empty()) return screen;
+  if (!application) return nullptr;
+  if (const ui::WindowRef top = application->GetTop(); top && top->IsSubscribed()) return top;
   for (const auto& windows : engine::SceneRoot().GetComponentsInChildren<ui::WindowsManager>()) {
     if (static_cast<ui::IWindowsManager*>(windows.Get()) == application.Get()) continue;
     const ui::WindowRef top = windows->GetNode().IsActiveInHierarchy() ? windows->GetTop() : nullptr;
-    if (top && top->IsSubscribed()) return top->ScreenId();
+    if (top && top->IsSubscribed()) return top;
   }
-  return {};
+  return nullptr;
+}
+
+std::string AppTest::TopScreen() {
+  const ui::WindowRef top = TopWindow();
+  return top ? top->ScreenId() : std::string();
 }
 
 void AppTest::AwaitScreen(std::string_view screenId, double limit, std::source_location where) {

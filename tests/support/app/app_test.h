@@ -63,8 +63,10 @@ class AppTest : public EngineTest {
 
   /// The screen id of the top window if that takes input, else empty.
   static std::string ActiveScreen();
-  /// The same, or else the screen id of a feature's own window that takes input, as over the menu, where its windows
-  /// manager covers the application's.
+  /// The top window if that takes input, or else a feature's own window that takes input, as over the menu, where its
+  /// windows manager covers the application's.
+  static ui::WindowRef TopWindow();
+  /// The screen id of that window, or empty.
   static std::string TopScreen();
   /// Runs until that is the active screen.
   void AwaitScreen(std::string_view screenId, double limit = 10,

@@ -55,6 +55,7 @@ class FakeUiAdapter final : public base::Object, public liveops::ILiveOpsUiAdapt
   void CloseStartScreen() override {}
   void OpenLoadingScreen() override {}
   void ReadyToShowEvent() override { ++readyToShow; }
+  bool ShowEventFailed(liveops::LiveOpsAlertPopupType) override { return false; }
   void OpenAlertPopup(liveops::LiveOpsAlertPopupType type) override { alerts.push_back(type); }
 };
 

@@ -10,6 +10,7 @@
 #include "daily_challenge/daily_challenge_controller.h"
 #include "engine/assets/bundle.h"
 #include "engine/device/device.h"
+#include "engine/input/raycast.h"
 #include "engine/scene/main_thread.h"
 #include "engine/text/label.h"
 #include "events/framework/events_controller.h"
@@ -96,13 +97,19 @@ void CheckScoreIsShown(game::PlayerId player) {
   Require(label->Text() == score, "A counter shows " + label->Text() + " for " + score);
 }
 
+void RequireReachable(const engine::Node& node, std::string_view name) {
+  if (IsReachable(node)) return;
+  const base::Ref<engine::Node> cover = node.IsActiveInHierarchy() ? engine::Raycast(ScreenCenter(node)) : nullptr;
+  Require(false, std::string(name) + " is covered" + (cover ? " by " + cover->Path() : std::string(", or hidden")));
+}
+
 void CheckNothingIsCovered() {
   for (const char* button : {"navigation/back", "actions/settings", "buttons/submit"}) {
-    Require(static_cast<bool>(TryFindReachable(button)), std::string(button) + " is covered");
+    const base::Ref<engine::Node> node = TryFindNode(button);
+    Require(static_cast<bool>(node), std::string(button) + " is missing");
+    RequireReachable(*node, button);
   }
-  for (const auto& tile : CurrentField().Board().Cells()) {
-    Require(IsReachable(tile->GetNode()), tile->GetNode().Path() + " is covered");
-  }
+  for (const auto& tile : CurrentField().Board().Cells()) RequireReachable(tile->GetNode(), tile->GetNode().Path());
 }
 
 void CheckTileAtRest(const game_screen::Cell& tile, const game_screen::AnswerView& deck) {

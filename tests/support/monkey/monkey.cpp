@@ -13,11 +13,16 @@
 #include "game/rules/new_features_provider.h"
 #include "game/saving/data_wrappers.h"
 #include "game/saving/game_profile_manager.h"
+#include "liveops/core/live_ops_controller.h"
+#include "liveops/model/live_ops_event.h"
+#include "shell/constants.h"
 #include "storage/local_storage/local_storage.h"
+#include "support/app/feature_controllers.h"
 #include "support/engine/screenshot.h"
 #include "support/engine/stage.h"
 #include "support/monkey/antics.h"
 #include "support/monkey/checks.h"
+#include "support/monkey/screen.h"
 
 namespace tessaly::test {
 namespace {
@@ -65,6 +70,8 @@ void Monkey::Install() {
   _dice = base::Random(_session.seed);
   CurrentStage() = {.device = _session.device, .language = _session.language};
   Options.plugins.hasAds = _session.hasAds;
+  // The rating prompt would come after the third win.
+  if (_session.isQualified) Options.plugins.remoteConfig.Set("rate_us_enabled", 0);
   // By default, few matches last long enough to be interrupted.
   if (OneIn(2)) Options.plugins.remoteConfig.Set("interstitial_on_progress_delay", 10);
   Restart();
@@ -88,6 +95,53 @@ void Monkey::Install() {
   profile.SetIsNeutralTilesTutorialCompleted(OneIn(2));
   profile.SetExtraPointsAnimationShown(OneIn(2));
   if (!OneIn(4)) GrantAwards();
+  if (_session.isQualified) QualifyAndOpenTheBoards();
+  if (_session.isPastTheMap) RetireTheMap();
+}
+
+void Monkey::RetireTheMap() {
+  constexpr double kEventSeconds = 10;
+  liveops::LiveOpsController* liveOps = TryLiveOps();
+  const auto shown = [liveOps](liveops::LiveOpsEventType type) -> liveops::LiveOpsEvent* {
+    liveops::LiveOpsEvent* event = liveOps ? liveOps->CurrentEvent() : nullptr;
+    return event && event->EventType() == type && event->CanShowFullUi() ? event : nullptr;
+  };
+  const auto await = [&](liveops::LiveOpsEventType type) {
+    for (double waited = 0; waited < kEventSeconds && !shown(type); waited += kFrameSeconds) Frame();
+    return shown(type);
+  };
+  liveops::LiveOpsEvent* map = await(liveops::LiveOpsEventType::map);
+  if (!map) return;
+  liveOps->SetEventFinished(map->Id());
+  liveOps->UpdateState(/*allowFinish=*/true);
+  // From the menu, its banner opens the postcards.
+  if (!await(liveops::LiveOpsEventType::postcard) || ActiveScreen() != shell::Constants::ScreenId::MainScreen) return;
+  if (const auto banner = TryFindNode("liveops/banner/play")) TapCarouselBanner(*banner);
+}
+
+void Monkey::QualifyAndOpenTheBoards() {
+  // Long enough for the tournament to be known.
+  constexpr double kBeforeTheTournament = 3;
+  constexpr int kQualifyingGames = 3;
+  constexpr double kScreenSeconds = 5;
+  RunSeconds(kBeforeTheTournament);
+  for (int game = 0; game < kQualifyingGames; ++game) FinishLevel(game_screen::WinStatus::Win);
+  // The result's widget opens the boards over it. Where another feature's window comes first, the session goes on
+  // from there.
+  const auto reaches = [this](std::string_view screen) {
+    for (double waited = 0; waited < kScreenSeconds && ActiveScreen() != screen; waited += kFrameSeconds) Frame();
+    return ActiveScreen() == screen;
+  };
+  if (!reaches("tournaments_calibration_finished_pop_up")) return;
+  TapOn(FindNode("panel/buttons/ok"));
+  if (!reaches("win_screen")) return;
+  Wait(1);
+  // On a phone the widget lies below the column's edge, until the pill that says so scrolls there.
+  if (const auto more = TryFindReachable("body/more")) {
+    TapOn(*more);
+    Wait(1);
+  }
+  if (const auto seeAll = TryFindReachable("widget/card/header/see_all")) TapOn(*seeAll);
 }
 
 void Monkey::SettleOnline() {
@@ -119,6 +173,7 @@ void Monkey::StartAgain(bool isKilled) {
 }
 
 void Monkey::Note(const std::string& input) {
+  Reach.Look();
   _lastInputs.push_back(std::to_string(++Counts.inputs) + " at " + std::to_string(_now) + " s [" + TopScreen() + "] " +
                         input);
   if (IsTracing) std::cout << _lastInputs.back() << std::endl;

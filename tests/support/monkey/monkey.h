@@ -7,8 +7,9 @@
 #include "base/random.h"
 #include "engine/device/device.h"
 #include "engine/input/input_event.h"
-#include "support/app/app_test.h"
+#include "support/app/journey_test.h"
 #include "support/monkey/progress.h"
+#include "support/monkey/reach.h"
 #include "support/monkey/session.h"
 
 namespace tessaly::test {
@@ -26,12 +27,13 @@ struct MonkeyCounts {
 /// Plays the whole application from a seed: each step is one of `Antics`, followed by `CheckApplication`. A new window
 /// is found and poked with no change here; a new kind of input is a row in antics.cpp, a new promise one in checks.cpp,
 /// and a new way into a match a row in guide.cpp.
-class Monkey : public AppTest {
+class Monkey : public JourneyTest {
  public:
   /// Runs until that many inputs are made. The first fault fails the test, with the command that repeats it.
   void Play(const MonkeySession& session, int inputs);
 
   MonkeyCounts Counts;
+  ScreenReach Reach;
   /// Prints each input as it is made.
   bool IsTracing = false;
   /// Where to save the screen after a fault; nowhere when empty.
@@ -74,6 +76,12 @@ class Monkey : public AppTest {
 
  private:
   void Install();
+  /// Wins the three games that qualify for the current tournament, each with one word, and opens its boards from the
+  /// result.
+  void QualifyAndOpenTheBoards();
+  /// Ends the week's map event as its last win would, so that its postcard event follows, and opens that from the
+  /// menu.
+  void RetireTheMap();
   void LaunchNext();
   /// Back online, with the servers up, long enough for every download that was cut off to be taken up again.
   void SettleOnline();

@@ -17,19 +17,24 @@ constexpr std::array kLastLevels = {1, 30, 300};
 MonkeySession MonkeySession::Of(std::uint64_t seed) {
   base::Random random(seed);
   // The counts 5, 3, 4 and 7 share no factor, so their cycles meet in every way.
-  return {.seed = seed,
-          .device = kDevices[seed % kDevices.size()],
-          .language = kLanguages[seed % kLanguages.size()],
-          .hasOldRules = seed % 2 == 1,
-          .hasAds = seed % 4 >= 2,
-          .isOffline = seed % 7 < 2,
-          .level = 1 + random.Next(kLastLevels[random.Next(kLastLevels.size())])};
+  MonkeySession session{.seed = seed,
+                        .device = kDevices[seed % kDevices.size()],
+                        .language = kLanguages[seed % kLanguages.size()],
+                        .hasOldRules = seed % 2 == 1,
+                        .hasAds = seed % 4 >= 2,
+                        .isOffline = seed % 7 < 2,
+                        .level = 1 + random.Next(kLastLevels[random.Next(kLastLevels.size())])};
+  const bool isReturning = session.level > 1 && !session.isOffline;
+  session.isQualified = isReturning && random.Next(2) == 0;
+  session.isPastTheMap = isReturning && random.Next(4) == 0;
+  return session;
 }
 
 std::string MonkeySession::Describe() const {
   return "seed " + std::to_string(seed) + " (" + device + ", " + language +
          (hasOldRules ? ", old rules" : ", new rules") + (hasAds ? ", ads" : "") + (isOffline ? ", offline" : "") +
-         ", from level " + std::to_string(level) + ")";
+         ", from level " + std::to_string(level) + (isQualified ? ", qualified" : "") +
+         (isPastTheMap ? ", past the map" : "") + ")";
 }
 
 }  // namespace tessaly::test

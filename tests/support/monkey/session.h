@@ -21,6 +21,13 @@ struct MonkeySession {
   bool isOffline = false;
   /// 1 is a first launch, with the guided tutorial ahead.
   int level = 1;
+  /// Online and past the first launch, half of the sessions begin by winning the three games that qualify for the
+  /// current tournament and opening its boards, which a session seldom reaches otherwise: the clock, moved, starts the
+  /// next tournament first.
+  bool isQualified = false;
+  /// In the same way, a quarter begin with the week's map over, and so with its postcards, which come after the map
+  /// is won.
+  bool isPastTheMap = false;
 };
 
 }  // namespace tessaly::test

@@ -28,6 +28,12 @@ std::shared_ptr<T> Bound() {
 
 }  // namespace
 
+std::string InstantLoader::ResourceIdOf(const TournamentsResponseData& response) const {
+  const TournamentRecord actual = response.GetActualTournamentResponse();
+  const auto info = actual ? actual->Info() : nullptr;
+  return info && !info->Zgas.empty() ? info->Zgas : "tournaments_default";
+}
+
 void RecordingAwards::ApplyAchievements(const TournamentEvent& tournament) {
   for (const AchievementInfo& achievement : tournament.Achievements()) granted.push_back(achievement.Id);
 }

@@ -64,11 +64,12 @@ class InstantLoader final : public ITournamentsResourceLoader {
   bool hasBundle = false;
   bool loadsFail = false;
 
-  void DownloadTournamentResources(const TournamentsResponseData&, std::function<void(const std::string&)> onSuccess,
-                                   std::function<void()>) override {
+  void DownloadTournamentResources(const TournamentsResponseData& response,
+                                   std::function<void(const std::string&)> onSuccess, std::function<void()>) override {
     ++downloads;
-    onSuccess("tournaments_default");
+    onSuccess(ResourceIdOf(response));
   }
+  std::string ResourceIdOf(const TournamentsResponseData& response) const override;
   void LoadBundleData(const std::string&, std::function<void()> onLoaded, std::function<void()> onFailed) override {
     if (loadsFail) return onFailed();
     hasBundle = true;

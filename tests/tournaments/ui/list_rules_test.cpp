@@ -4,6 +4,7 @@
 #include "tournaments/ui/name_truncation.h"
 #include "tournaments/ui/ranks_info.h"
 #include "tournaments/ui/recycled_list_geometry.h"
+#include "ui/recycler/cell_offsets.h"
 
 namespace tessaly::tournaments {
 namespace {
@@ -17,6 +18,42 @@ TEST(EntryReplacementTest, RisingEntrySlidesTheRowsBetweenDownAndLeavesItsOwn) {
 
   rising.running = false;
   EXPECT_FLOAT_EQ(rising.Shift(3, 50), 0);
+}
+
+// The live rows are those in view and 5 units beyond each edge, the span reaching as far as the rows that a change of
+// place slides in, as the list's scroll view finds them among its cells.
+TEST(LiveRowsTest, AreTheRowsInViewAndFiveUnitsBeyondAndThoseSlidingIn) {
+  struct Case {
+    const char* name;
+    int count;
+    float position;
+    EntryReplacement replacement;
+    int first, last;
+  };
+  const EntryReplacement rising{.from = 5, .to = 2, .animated = 60, .running = true};
+  const EntryReplacement falling{.from = 2, .to = 5, .animated = 60, .running = true};
+  // Rows of 100 in a viewport of 450.
+  const Case cases[] = {
+      {"AtTwoHundredThirty", 50, 230, {}, 2, 6},
+      {"AtTheTop", 50, 0, {}, 0, 4},
+      {"RowTwoEndsFourUnitsAboveTheView", 50, 304, {}, 2, 7},
+      {"RowTwoEndsFiveUnitsAboveTheView", 50, 305, {}, 3, 7},
+      {"RowSevenStartsFiveUnitsBelowTheView", 50, 245, {}, 2, 7},
+      {"RowSevenStartsSixUnitsBelowTheView", 50, 244, {}, 2, 6},
+      {"PulledPastTheTop", 50, -60, {}, 0, 4},
+      {"AtTheEnd", 10, 600, {}, 5, 9},
+      {"NoRows", 0, 0, {}, 0, -1},
+      {"RisingTheSpanReachesUpToTheRowsSlidingDown", 50, 230, rising, 1, 6},
+      {"FallingTheSpanReachesDownToTheRowsSlidingUp", 50, 230, falling, 2, 7},
+      {"RisingKeepsTheRowsAtTheBottomEdge", 50, 250, rising, 2, 7},
+      {"FallingKeepsTheRowsAtTheTopEdge", 50, 296, falling, 2, 7},
+      {"AnEndedSlideMovesNothing", 50, 230, {.from = 5, .to = 2, .animated = 60}, 2, 6},
+  };
+  for (const Case& c : cases) {
+    const ui::CellOffsets rows(std::vector<float>(c.count, 100), 0, 0, 0);
+    const auto [from, to] = LiveRowsSpan(c.position, 450, c.replacement, 100);
+    EXPECT_EQ(rows.Overlapping(from, to), std::pair(c.first, c.last)) << c.name;
+  }
 }
 
 // Centring moves the list by whole rows: the row that many places above the centred one comes to the top.

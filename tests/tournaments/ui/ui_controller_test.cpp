@@ -40,6 +40,7 @@ class RecordingWindows final : public ITournamentsWindows, public ILeaderboardsV
     return true;
   }
   void OpenLoading(base::Action) override { opened.push_back("loading"); }
+  void CloseLoading() override { opened.push_back("loading closed"); }
   void OpenFinishPopUp(FinishPopUpKind kind, const TournamentAwardPopUpSettings& settings) override {
     static constexpr const char* kNames[] = {"award", "awards", "next_time", "calibration_finished"};
     opened.push_back(kNames[static_cast<int>(kind)]);

@@ -1,9 +1,7 @@
 #include "content/pictures/pictures.h"
 
-#include <atomic>
-#include <thread>
-
 #include "content/pictures/atlas.h"
+#include "content/project/in_parallel.h"
 #include "content/project/project.h"
 #include "engine/drawing/picture.h"
 #include "engine/drawing/pixel_form.h"
@@ -30,16 +28,6 @@ struct Page {
   AtlasPage layout;
   std::string png;
 };
-
-void InParallel(std::size_t count, const std::function<void(std::size_t)>& work) {
-  std::atomic<std::size_t> next = 0;
-  std::vector<std::jthread> threads;
-  while (threads.size() < std::min<std::size_t>(count, std::max(1u, std::thread::hardware_concurrency()))) {
-    threads.emplace_back([&] {
-      for (std::size_t index = next++; index < count; index = next++) work(index);
-    });
-  }
-}
 
 std::vector<Drawing> RenderAll(Project& project) {
   std::vector<Drawing> drawings;

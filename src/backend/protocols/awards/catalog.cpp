@@ -42,7 +42,7 @@ std::vector<CatalogAward> ListAwards() {
        1},
       {2102, liveops, "collector_silver", {"Silver Collector", "Sammler in Silber", "الجامع الفضي"}, kCollectorSet, 2},
       {2103, liveops, "collector_gold", {"Gold Collector", "Sammler in Gold", "الجامع الذهبي"}, kCollectorSet, 3},
-      {3001, liveops, "festival_lantern", {"First Lantern", "Erste Laterne", "الفانوس الأول"}},
+      {3001, liveops, "festival_lantern", {"Square Complete", "Festplatz vollendet", "اكتمال الساحة"}},
       {3002, liveops, "festival_star", {"Festival Star", "Stern des Festes", "نجم المهرجان"}},
   };
   list.insert(list.end(), std::begin(medals), std::end(medals));

@@ -22,8 +22,9 @@
 // and the served files.
 //
 // Packages are the served files of "events/packages": a file whose name ends in "_banner", "_resources",
-// "_localization" or "_levels" (before its extension) is the package of that type of every edition. A developer's
-// "events/master_config" or "events/coord" in the data folder replaces the generated reply.
+// "_localization" or "_levels" (before its extension) is the package of that type of every edition, and a folder so
+// named holds one of that type for each edition ("preparation_levels/N.zvr"), so that each season deals boards of its
+// own. A developer's "events/master_config" or "events/coord" in the data folder replaces the generated reply.
 
 namespace tessaly::backend {
 
@@ -67,16 +68,20 @@ std::optional<EventPackageType> TypeOfPackage(std::string_view name) {
   return std::nullopt;
 }
 
-/// One package of each type, the first file by name that claims it.
-std::vector<std::pair<EventPackageType, ServedFile>> Packages(const Site& site) {
+/// One package of each type for `edition`, from the first file or folder by name that claims it.
+std::vector<std::pair<EventPackageType, ServedFile>> Packages(const Site& site, const Edition& edition) {
   std::vector<std::pair<EventPackageType, ServedFile>> packages;
-  for (const ServedFile& file : ListServedFiles(site, kPackagesFolder)) {
-    const auto type = TypeOfPackage(file.name);
+  for (const std::string& name : ListServedNames(site, kPackagesFolder)) {
+    const std::size_t slash = name.find('/');
+    const std::string claimant = name.substr(0, slash);
+    const auto type = TypeOfPackage(claimant);
     if (!type ||
         std::any_of(packages.begin(), packages.end(), [&](const auto& entry) { return entry.first == *type; })) {
       continue;
     }
-    packages.emplace_back(*type, file);
+    auto file = slash == std::string::npos ? DescribeServedFile(site, kPackagesFolder, name)
+                                           : DescribeEditionPackage(site, kPackagesFolder, claimant, edition.index);
+    if (file) packages.emplace_back(*type, std::move(*file));
   }
   std::stable_sort(packages.begin(), packages.end(),
                    [](const auto& first, const auto& second) { return first.first < second.first; });
@@ -88,8 +93,8 @@ std::uint32_t EventIdOf(const Edition& edition) {
   return static_cast<std::uint32_t>(edition.index + 1);
 }
 
-events::MasterConfigEventPtr EventOf(const Site& site, const Edition& edition,
-                                     const std::vector<std::pair<EventPackageType, ServedFile>>& packages) {
+events::MasterConfigEventPtr EventOf(const Site& site, const Edition& edition) {
+  const auto packages = Packages(site, edition);
   std::vector<base::DateTime> stamps;
   for (const auto& [type, file] : packages) stamps.push_back(file.stamp);
 
@@ -146,15 +151,14 @@ Reply MasterConfigReply(const Site& site, const Request& request) {
   events::MasterConfig config;
   config.Success = true;
   if (AsksFor(request, kPreparationName)) {
-    const auto packages = Packages(site);
     const Edition current = Editions().Current(site);
     const Edition previous = Editions().Nth(current.index - 1);
     if (site.utcNow() < current.start.AddDays(kFinishedDays) &&
         (StillRuns(request, EventIdOf(previous)) || StillRuns(request, EventIdOf(current)))) {
-      config.Content.push_back(EventOf(site, previous, packages));
+      config.Content.push_back(EventOf(site, previous));
     }
-    config.Content.push_back(EventOf(site, current, packages));
-    config.Content.push_back(EventOf(site, Editions().Nth(current.index + 1), packages));
+    config.Content.push_back(EventOf(site, current));
+    config.Content.push_back(EventOf(site, Editions().Nth(current.index + 1)));
   }
   return BytesReply(WriteContainer(config));
 }

@@ -2,7 +2,9 @@
 // has the client's side, liveops/model/live_ops_config.h the records.
 //
 // Every week brings a map event and a postcard event; the postcard starts a minute later, so the map is chosen first
-// and the postcard once the map is over. An event stays listed until two days after its finish.
+// and the postcard once the map is over. An event stays listed until two days after its finish. Each week's events
+// have levels of their own: their level pack is the week's of those made one a week ("map_levels/N.zvr"), under the
+// event's own id, so that the week before, still listed, keeps its own.
 
 #include <optional>
 #include <string>
@@ -38,8 +40,11 @@ const Calendar& Weeks() {
 
 struct PackKind {
   const char* key;
+  /// For a pack of every week. A pack of each week takes its event's id.
   std::int32_t id;
+  /// Of every week; or, for a pack of each week, the folder of the packs made one a week.
   const char* file;
+  bool isOfEachWeek = false;
 };
 
 struct EventKind {
@@ -59,7 +64,7 @@ const std::vector<EventKind>& EventKinds() {
        0,
        "map",
        0,
-       {{"level_pack", 1, "map_levels.zvr"},
+       {{"level_pack", 0, "map_levels", true},
         {"resource_pack", 11, "map_resources.bundle"},
         {"localization", 21, "localization.bundle"},
         {"banner_pack", 31, "map_banner.bundle"}},
@@ -69,7 +74,7 @@ const std::vector<EventKind>& EventKinds() {
        1,
        "postcard",
        60,
-       {{"level_pack", 2, "postcard_levels.zvr"},
+       {{"level_pack", 0, "postcard_levels", true},
         {"resource_pack", 12, "postcard_resources.bundle"},
         {"localization", 22, "postcard_localization.bundle"}},
        {2101, 2102, 2103},
@@ -84,13 +89,16 @@ std::string Stamp(base::DateTime time) {
 
 /// Nothing when a pack of the event is not served, so that a half-built folder lists no broken event.
 std::optional<Value> DescribeEvent(const Site& site, const Edition& edition, const EventKind& kind) {
+  const std::int64_t id = 10000 + 2 * edition.index + kind.idOffset;
   Value::Map packs;
   std::vector<base::DateTime> stamps;
   for (const PackKind& pack : kind.packs) {
-    const std::optional<ServedFile> file = DescribeServedFile(site, kFolder, pack.file);
+    const std::optional<ServedFile> file = pack.isOfEachWeek
+                                               ? DescribeEditionPackage(site, kFolder, pack.file, edition.index)
+                                               : DescribeServedFile(site, kFolder, pack.file);
     if (!file) return std::nullopt;
     stamps.push_back(file->stamp);
-    packs.emplace_back(pack.key, Value::Map{{"id", pack.id},
+    packs.emplace_back(pack.key, Value::Map{{"id", pack.isOfEachWeek ? id : std::int64_t{pack.id}},
                                             {"updated_at", file->StampText()},
                                             {"url", file->name},
                                             {"size", static_cast<std::int64_t>(file->size)}});
@@ -103,7 +111,7 @@ std::optional<Value> DescribeEvent(const Site& site, const Edition& edition, con
   }
   const base::DateTime start = edition.start.AddSeconds(static_cast<double>(kind.startOffsetSeconds));
   Value::Map event{
-      {"id", static_cast<std::int64_t>(10000 + 2 * edition.index + kind.idOffset)},
+      {"id", id},
       {"updated_at", updatedAt},
       {"local_prefix", std::string("lo_") + kind.name},
       {"analytics_id", std::string(kind.name) + "_" + edition.id},

@@ -3,8 +3,9 @@
 // tournaments/records/; the schedule is tournament_schedule.h. "X-Zor-Zuid" is the only identity, as the protocol has
 // it. The failures of tournaments/failures.txt are played on both routes; the protocol's own are "not_found" (the
 // current tournament withdrawn), "other_uuid" (a current tournament under another id), "missing_bundle" (a current
-// tournament whose bundle the asset server does not have) and "hostile_names" (every rival named with 10,000
-// characters of tags, right-to-left overrides, emoji and NUL bytes).
+// tournament whose bundle the asset server does not have), "foreign_bundle" (one whose bundle is another feature's, the
+// rate-us texts, which the asset server has but which holds no tournament) and "hostile_names" (every rival named with
+// 10,000 characters of tags, right-to-left overrides, emoji and NUL bytes).
 
 #include <algorithm>
 
@@ -146,6 +147,7 @@ Reply Exchange(const Site& site, const Request& request) {
         if (!row->P) row->U = HostileName();
     }
     if (request.failure == "missing_bundle") current->InfoOptionalField.front()->Zgas = "tournaments_missing";
+    if (request.failure == "foreign_bundle") current->InfoOptionalField.front()->Zgas = "rate_us_loc";
     reply.TournamentOptionalField.push_back(current);
     if (owesResult) {
       reply.TournamentResultOptionalField.push_back(
@@ -171,7 +173,8 @@ Reply ServerTime(const Site& site, const Request&) {
 }  // namespace
 
 void AddTournaments(Backend& backend) {
-  const FailureSwitches switches("tournaments", {"not_found", "other_uuid", "missing_bundle", "hostile_names"});
+  const FailureSwitches switches("tournaments",
+                                 {"not_found", "other_uuid", "missing_bundle", "foreign_bundle", "hostile_names"});
   backend.Post("/tournaments/2.0", switches.Guard(Exchange));
   backend.Get("/tournaments/timestamp", switches.Guard(ServerTime));
 }

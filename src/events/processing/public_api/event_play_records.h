@@ -29,6 +29,8 @@ struct EventPlayRequest {
   std::uint32_t Segment = 0;
   EventLevelMode LevelMode = EventLevelMode::Self;
   std::uint32_t LevelNum = 0;
+  /// Of the event's sequence of levels that `LevelNum` counts in; 0 where levels are not counted.
+  std::uint32_t LevelsCount = 0;
   std::string LevelId;
   std::uint32_t Difficulty = 0;
   float Progress = 0;
@@ -36,6 +38,7 @@ struct EventPlayRequest {
   std::optional<engine::Rect> PlayButton;
 
   bool UseAnyLevel() const { return LevelMode == EventLevelMode::Any; }
+  bool IsLastLevel() const { return !UseAnyLevel() && LevelsCount > 0 && LevelNum >= LevelsCount; }
   void SetUseAnyLevel(bool value) { LevelMode = value ? EventLevelMode::Any : EventLevelMode::Self; }
 };
 using EventPlayRequestPtr = std::shared_ptr<const EventPlayRequest>;

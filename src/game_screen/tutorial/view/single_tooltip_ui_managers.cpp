@@ -4,7 +4,6 @@
 #include "engine/widgets/button.h"
 #include "game_screen/tutorial/tutorial.h"
 #include "game_screen/tutorial/view/tutorial_tooltip.h"
-#include "ui/widgets/tap_catcher.h"
 
 namespace tessaly::game_screen {
 
@@ -22,16 +21,8 @@ void SingleTooltipUiManager::Init(GameWindowComponentsProvider& componentsProvid
 }
 
 void SingleTooltipUiManager::SetBackEnabled(bool isEnabled, base::Action /*onComplete*/) {
-  engine::Node& dismiss = _backButton->GetNode();
-  if (isEnabled) {
-    _dismissLinger.Kill();
-    dismiss.SetActive(false);
-  } else {
-    // A tap aimed at "Tap to continue" as the tip goes by its timer must not land on the tile under it.
-    ui::CloseTapCatcher(*this, dismiss, _dismissLinger);
-  }
-  TutorialUiManager::SetBackEnabled(
-      isEnabled, base::Guard(this, [this] { ui::ShowTapCatcher(_backButton->GetNode(), _dismissLinger); }));
+  _backButton->GetNode().SetActive(false);
+  TutorialUiManager::SetBackEnabled(isEnabled, base::Guard(this, [this] { _backButton->GetNode().SetActive(true); }));
 }
 
 void SingleTooltipUiManager::Hide() {

@@ -11,8 +11,8 @@ namespace tessaly::game_screen {
 class FlexibleTutorialTooltip;
 
 /// Adds a full-screen button that ends the tutorial. It comes only once the backdrop has faded in, so that a stray tap
-/// cannot close what nobody has seen, and goes on swallowing taps for a moment after the tip has closed, so that a tap
-/// meant for the tip never reaches the board.
+/// cannot close what nobody has seen, and it goes with the tip, so that a tap once the tip has gone does what it is
+/// aimed at.
 class SingleTooltipUiManager : public TutorialUiManager {
  public:
   void Describe(base::Fields& fields) override;
@@ -30,7 +30,6 @@ class SingleTooltipUiManager : public TutorialUiManager {
 
   base::Ref<engine::Button> _backButton;
   base::Ref<FlexibleTutorialTooltip> _flexibleTutorialTooltipTemplate;
-  engine::Tween _dismissLinger;
 };
 
 class RoundsTutorialUiManager final : public SingleTooltipUiManager {

@@ -291,6 +291,7 @@ void LiveOpsBanner::OnBannerClick() {
   } else {
     LiveOpsAnalytics::LiveopsShowLoading(*event);
     if (_adapter) _adapter->OpenLoadingScreen();
+    _liveOpsController->WaitForCurrentEvent();
     return;
   }
   LiveOpsAnalytics::LiveopsPopupOpen(event->AnalyticsId(), event->Id(), popup, OpenPlacement::g_startscreen,

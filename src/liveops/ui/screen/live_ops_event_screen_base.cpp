@@ -35,6 +35,7 @@ void LiveOpsEventScreenBase::Describe(base::Fields& fields) {
   fields.Optional("infoButton", _infoButton);
   fields.Optional("title", _title);
   fields.Optional("timer", _timer);
+  fields.Optional("completedNote", _completedNote);
   fields.Optional("previewControllerTemplate", _previewControllerTemplate);
   fields.Optional("hidePreviewButtons", _hidePreviewButtons);
 }
@@ -175,7 +176,10 @@ const LiveOpsLevel* LiveOpsEventScreenBase::FirstIncompleteLevel() const {
 void LiveOpsEventScreenBase::StartCountdown(base::Action onFinished) {
   const LiveOpsEvent* event = Event();
   if (!_timer || !event) return;
-  if (event->State() == LiveOpsEventState::Won) {
+  const bool isWon = event->State() == LiveOpsEventState::Won;
+  // A won event has no time left to count: in the countdown's place the screen says that it is complete.
+  if (_completedNote) _completedNote->SetActive(isWon);
+  if (isWon) {
     _timer->StopTimer();
     _timer->HideTimer();
     return;

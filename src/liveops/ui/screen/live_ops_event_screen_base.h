@@ -14,6 +14,7 @@
 namespace tessaly::engine {
 class Button;
 class Label;
+class Node;
 class Template;
 }  // namespace tessaly::engine
 
@@ -77,6 +78,8 @@ class LiveOpsEventScreenBase : public ui::AbstractWindowViewController, public u
   ILiveOpsUiAdapter* LiveOpsUiAdapter = nullptr;
   LiveOpsEvent* Event() const;
   base::Ref<LiveOpsBannerTimer> _timer;
+  /// Shown in the countdown's place once the event is won.
+  base::Ref<engine::Node> _completedNote;
   std::int32_t EventId = -1;
   std::string EventAnalyticsId;
   bool IsAwaitHide = false;

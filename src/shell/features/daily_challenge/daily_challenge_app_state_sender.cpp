@@ -145,8 +145,7 @@ void DailyChallengeAppStateSender::ShowLoadingScreen(base::Action onLoadingScree
 }
 
 void DailyChallengeAppStateSender::CloseLoadingScreen() {
-  const auto windows = ProjectContext::TryGetInstance<ui::IWindowsManager>();
-  if (windows && windows->IsOpened<ui::LoadingScreen>()) windows->Back();
+  if (const auto windows = ProjectContext::TryGetInstance<ui::IWindowsManager>()) ui::LoadingScreen::Close(*windows);
 }
 
 void DailyChallengeAppStateSender::OnLevelStarted(DateTime date, float progress, Source source) {

@@ -2,6 +2,7 @@
 
 #include "core/di/project_context.h"
 #include "game/saving/game_profile_manager.h"
+#include "shell/modes/game_mode_controller.h"
 #include "shell/scenes/scene_helper.h"
 #include "shell/windows/menu/main_menu_window_controller.h"
 #include "shell/windows/win/win_screen_controller.h"
@@ -18,6 +19,9 @@ base::Ref<ui::IWindowsManager> EventsAdapterUi::GetWindowsManager() {
 
 void EventsAdapterUi::OpenStartScreen() {
   if (SceneHelper::CurrentScene() != ProjectScenes::Menu) {
+    // The player asked for the main menu, where the Menu scene would otherwise bring back the screen of the event
+    // whose level was played last.
+    if (const auto modes = core::ProjectContext::TryGetInstance<GameModeController>()) modes->ForgetReturnScreen();
     SceneHelper::LoadScene(ProjectScenes::Menu);
     return;
   }

@@ -1,9 +1,11 @@
 #include "shell/features/live_ops/live_ops_facade.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "awards/core/awards_manager.h"
 #include "base/errors.h"
+#include "base/format.h"
 #include "core/data/data_provider.h"
 #include "core/di/project_context.h"
 #include "core/json/json_provider.h"
@@ -80,6 +82,19 @@ std::optional<game::GeneratedLevelData> LiveOpsFacade::LevelBoard(std::string_vi
   const std::optional<std::string> record =
       _liveOpsController ? _liveOpsController->GetLevelString(levelId) : std::nullopt;
   return record ? BoardOfLevelRecord(*record, "liveops", levelId) : std::nullopt;
+}
+
+bool LiveOpsFacade::HasLevelToPlayBesides(std::string_view levelId) const {
+  const auto* levels = _liveOpsController ? _liveOpsController->GetAllLevels() : nullptr;
+  if (!levels) return true;
+  return std::ranges::any_of(*levels, [levelId](const liveops::LiveOpsLevel& level) {
+    return level.LevelId != levelId && level.State != liveops::LiveOpsLevelState::Complete;
+  });
+}
+
+std::string LiveOpsFacade::MatchLevelKey(std::string_view levelId) const {
+  const liveops::LiveOpsEvent* event = _liveOpsController ? _liveOpsController->CurrentEvent() : nullptr;
+  return event ? base::Format("{0}_{1}", event->Id(), levelId) : std::string(levelId);
 }
 
 void LiveOpsFacade::OnInitialize() {

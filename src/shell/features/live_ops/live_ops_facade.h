@@ -52,6 +52,8 @@ class LiveOpsFacade final : public core::ZInitializeBase, public ILiveOpsFacade 
   std::shared_ptr<ILiveOpsLevelSender> AppStateSender() const override;
   void OpenLiveOpsScreenFromWinScreen() override;
   std::optional<game::GeneratedLevelData> LevelBoard(std::string_view levelId) const override;
+  bool HasLevelToPlayBesides(std::string_view levelId) const override;
+  std::string MatchLevelKey(std::string_view levelId) const override;
 
   const base::Ref<liveops::LiveOpsController>& Controller() const { return _liveOpsController; }
   /// What the module's rules and screens use, filled once at the start from the initialization data.

@@ -54,6 +54,16 @@ void LiveOpsUiAdapter::ReadyToShowEvent() {
   if (_liveOpsController) _liveOpsController->OpenLiveOpsFromBanner();
 }
 
+bool LiveOpsUiAdapter::ShowEventFailed(liveops::LiveOpsAlertPopupType type) {
+  const auto windows = ProjectWindows();
+  if (!_isLoadingScreenOpened || !windows) return false;
+  _isLoadingScreenOpened = false;
+  // The answer may come while the loading screen is still on its way in.
+  ui::LoadingScreen::Close(*windows);
+  OpenAlertPopup(type);
+  return true;
+}
+
 void LiveOpsUiAdapter::OpenAlertPopup(liveops::LiveOpsAlertPopupType type) {
   const auto windows = ProjectWindows();
   if (!windows) return;

@@ -23,6 +23,8 @@ class LiveOpsUiAdapter final : public base::Object, public liveops::ILiveOpsUiAd
   void OpenLoadingScreen() override;
   /// Only while the loading screen is open: replaces it with the event's screen.
   void ReadyToShowEvent() override;
+  /// Only while the loading screen is open: replaces it with the alert.
+  bool ShowEventFailed(liveops::LiveOpsAlertPopupType type) override;
   void OpenAlertPopup(liveops::LiveOpsAlertPopupType type) override;
   void CloseEventUI() { HideLiveOpsUi.Raise(); }
 

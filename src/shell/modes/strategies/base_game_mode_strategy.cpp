@@ -39,12 +39,6 @@ std::string StoredMatchLevelKey(GameMode mode) {
   return "SavedMatchLevel_" + game::GameModeExtensions::ToSaveFolderString(mode);
 }
 
-void OpenResultScreen(ui::IWindowsManager& windows, const GameDataPtr& gameData,
-                      const game_screen::WinScreenGameInfo& result, base::Action onSubscribe = {}) {
-  windows.Open<WinScreenController>(
-      WinScreenSettings(*gameData, result, std::move(onSubscribe), /*needAnimation=*/true), /*isPopup=*/false);
-}
-
 }  // namespace
 
 BaseGameModeStrategy::BaseGameModeStrategy()
@@ -142,6 +136,13 @@ void BaseGameModeStrategy::OnLevelFailed(const GameDataPtr& gameData) {
 
 void BaseGameModeStrategy::CommonLevelDone() {
   _botRepeatedWordsProvider->OnGameDone();
+}
+
+void BaseGameModeStrategy::OpenResultScreen(ui::IWindowsManager& windows, const GameDataPtr& gameData,
+                                            const Result& result, base::Action onSubscribe) const {
+  WinScreenSettings settings(*gameData, result, std::move(onSubscribe), /*needAnimation=*/true);
+  settings.OffersNextLevel = !result.IsWin() || HasLevelAfter(*gameData);
+  windows.Open<WinScreenController>(std::move(settings), /*isPopup=*/false);
 }
 
 void BaseGameModeStrategy::OpenWinScreen(ui::IWindowsManager& windows, const GameDataPtr& gameData,

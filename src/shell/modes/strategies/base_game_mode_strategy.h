@@ -62,6 +62,9 @@ class BaseGameModeStrategy : public base::Object {
   virtual void OpenLooseScreen(ui::IWindowsManager& windows, const GameDataPtr& gameData, const Result& result);
   virtual void OpenTieScreen(ui::IWindowsManager& windows, const GameDataPtr& gameData, const Result& result);
   virtual void OpenMainScreen(ui::IWindowsManager& windows);
+  /// A feature's own screen has asked for the main menu: the next `OpenMainScreen` opens that, not the screen that
+  /// the mode would return to.
+  virtual void ForgetReturnScreen() {}
 
   virtual WinScreenConfig GetWinScreenConfig(base::Action onNextLevel, base::Action onMenu) const;
   virtual std::string GetLevelTitle() const { return {}; }
@@ -74,6 +77,8 @@ class BaseGameModeStrategy : public base::Object {
 
   virtual RateUsPlacement GetPlacement() const = 0;
   virtual void OpenRateUs();
+  /// Whether the feature has a level left to play once `gameData`'s level is won; the ladder always has.
+  virtual bool HasLevelAfter(const IGameData& /*gameData*/) const { return true; }
 
   /// For a mode whose next level is chosen on a screen of its own.
   static WinScreenConfig ContinueOnly(base::Action onMenu);
@@ -86,6 +91,8 @@ class BaseGameModeStrategy : public base::Object {
   std::optional<std::string> StoredMatchLevel(GameMode mode) const;
   /// Whether the stored match was dealt `level`'s board.
   static bool IsStoredBoard(const game::GeneratedLevelData& level);
+  void OpenResultScreen(ui::IWindowsManager& windows, const GameDataPtr& gameData, const Result& result,
+                        base::Action onSubscribe = {}) const;
 
   // Of the stored match.
   float Progress() const;

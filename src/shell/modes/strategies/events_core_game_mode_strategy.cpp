@@ -51,6 +51,11 @@ bool EventsCoreGameModeStrategy::KeepAndReportProgress(const GameDataPtr& gameDa
   return true;
 }
 
+bool EventsCoreGameModeStrategy::HasLevelAfter(const IGameData& gameData) const {
+  const auto* own = dynamic_cast<const EventsCoreGameData*>(&gameData);
+  return !own || !own->EventPlayRequest->IsLastLevel();
+}
+
 void EventsCoreGameModeStrategy::OnLevelStarted(const GameDataPtr& gameData) {
   if (KeepAndReportProgress(gameData)) _appStateSender->EventLevelStarted(_playRequest);
   BaseGameModeStrategy::OnLevelStarted(gameData);

@@ -21,6 +21,7 @@ class EventsCoreGameModeStrategy final : public BaseGameModeStrategy {
   void OnGameScreenBackClick(const GameDataPtr& gameData) override;
 
   void OpenMainScreen(ui::IWindowsManager& windows) override;
+  void ForgetReturnScreen() override { _playRequest = nullptr; }
 
   WinScreenConfig GetWinScreenConfig(base::Action /*onNextLevel*/, base::Action onMenu) const override {
     return ContinueOnly(std::move(onMenu));
@@ -28,6 +29,7 @@ class EventsCoreGameModeStrategy final : public BaseGameModeStrategy {
 
  private:
   RateUsPlacement GetPlacement() const override { return RateUsPlacement::core; }
+  bool HasLevelAfter(const IGameData& gameData) const override;
 
   /// The board of the requested level, from the "Board" of the level's file in its event's levels package.
   std::optional<game::GeneratedLevelData> LevelBoard(const IGameData& gameData) const;

@@ -13,7 +13,7 @@ bool LiveOpsGameModeStrategy::Keep(const GameDataPtr& gameData) {
 bool LiveOpsGameModeStrategy::LoadNewGame(const IGameData& gameData) {
   const auto* own = dynamic_cast<const LiveOpsGameData*>(&gameData);
   if (const auto board = own ? _facade->LevelBoard(own->LevelId) : std::nullopt) {
-    StartMatch(*board, gameData, own->LevelId);
+    StartMatch(*board, gameData, _facade->MatchLevelKey(own->LevelId));
     return true;
   }
   return BaseGameModeStrategy::LoadNewGame(gameData);
@@ -23,9 +23,17 @@ bool LiveOpsGameModeStrategy::ContinuesStoredMatch(const IGameData& gameData) co
   const auto* own = dynamic_cast<const LiveOpsGameData*>(&gameData);
   const auto board = own ? _facade->LevelBoard(own->LevelId) : std::nullopt;
   if (!board) return true;
-  if (const auto level = StoredMatchLevel(gameData.GameMode)) return *level == own->LevelId;
+  // A match begun before each week's event had boards of its own is noted by its level alone, and goes on as it did.
+  if (const auto level = StoredMatchLevel(gameData.GameMode)) {
+    return *level == _facade->MatchLevelKey(own->LevelId) || *level == own->LevelId;
+  }
   // Stored without its level beside it: the board tells.
   return IsStoredBoard(*board);
+}
+
+bool LiveOpsGameModeStrategy::HasLevelAfter(const IGameData& gameData) const {
+  const auto* own = dynamic_cast<const LiveOpsGameData*>(&gameData);
+  return !own || _facade->HasLevelToPlayBesides(own->LevelId);
 }
 
 void LiveOpsGameModeStrategy::OnLevelStarted(const GameDataPtr& gameData) {

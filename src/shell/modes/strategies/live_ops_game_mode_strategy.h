@@ -28,6 +28,7 @@ class LiveOpsGameModeStrategy final : public BaseGameModeStrategy {
 
  private:
   RateUsPlacement GetPlacement() const override { return RateUsPlacement::liveops; }
+  bool HasLevelAfter(const IGameData& gameData) const override;
 
   /// False for a request of another kind.
   bool Keep(const GameDataPtr& gameData);

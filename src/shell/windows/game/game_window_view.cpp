@@ -1,6 +1,8 @@
 #include "shell/windows/game/game_window_view.h"
 
+#include "core/extensions/delays.h"
 #include "engine/drawing/image.h"
+#include "engine/input/raycast.h"
 #include "engine/text/label.h"
 #include "game_screen/controls/hint_button.h"
 #include "game_screen/controls/shuffle_button.h"
@@ -69,6 +71,9 @@ engine::Routine GameWindowView::LayOutAndUncover(base::Action onComplete) {
 }
 
 void GameWindowView::Subscribe(const Actions& actions) {
+  _onSubmit = actions.onSubmit;
+  _componentsProvider->GameUiBlocker().ButtonsBlocker().Released.Subscribe(this,
+                                                                           &GameWindowView::OnButtonsBlockerReleased);
   _back->Subscribe(this, actions.onBack);
   _settings->Subscribe(this, actions.onSettings);
   _componentsProvider->SumbitButton().ZorButton().Subscribe(this, actions.onSubmit);
@@ -78,6 +83,9 @@ void GameWindowView::Subscribe(const Actions& actions) {
 }
 
 void GameWindowView::OnUnsubscribe() {
+  _onSubmit = {};
+  _pendingSubmitPoint.reset();
+  _componentsProvider->GameUiBlocker().ButtonsBlocker().Released.UnsubscribeAll(this);
   _back->UnsubscribeAll();
   _settings->UnsubscribeAll();
   _componentsProvider->SumbitButton().ZorButton().UnsubscribeAll();
@@ -111,7 +119,27 @@ void GameWindowView::BlockUi(bool isBlocked) {
 }
 
 void GameWindowView::BlockButtons(bool isBlocked) {
+  _areButtonsBlocked = isBlocked;
   _componentsProvider->GameUiBlocker().SetButtonsBlocked(isBlocked);
+  // Not from inside the landing tile's own step: the word's animations start on that tile.
+  if (!isBlocked && _pendingSubmitPoint) core::DelayFrames(*this, base::Guard(this, &GameWindowView::SubmitIfFree), 1);
+}
+
+void GameWindowView::OnButtonsBlockerReleased(engine::Vec2 screenPoint) {
+  // The last letter of a word is still in the air for a moment after Submit has lit; a player who taps it then, or
+  // whose tap waited out a stalled frame, means it. The tap may end after the tiles have landed.
+  if (!_onSubmit) return;
+  _pendingSubmitPoint = screenPoint;
+  if (!_areButtonsBlocked) SubmitIfFree();
+}
+
+void GameWindowView::SubmitIfFree() {
+  const auto point = std::exchange(_pendingSubmitPoint, std::nullopt);
+  if (!point || !_onSubmit || _areButtonsBlocked) return;
+  // Only where Submit itself takes the tap now: not under the guided steps' backdrop, nor under the whole field's lock.
+  const game_screen::SumbitButton& submit = _componentsProvider->SumbitButton();
+  const base::Ref<engine::Node> hit = engine::Raycast(*point);
+  if (hit && hit->IsInside(submit.GetNode()) && submit.ZorButton().Button().Interactable()) _onSubmit();
 }
 
 void GameWindowView::SetZendeskUnreadMessageCount(int count) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game_screen/controls/shuffle_button_mode.h"
 #include "ui/windows/abstract_window_view.h"
 
@@ -49,6 +51,8 @@ class GameWindowView final : public ui::AbstractWindowView, public ui::IShowAnim
   void UpdateSecondaryButtonsInteractivity(bool isHintEnabled, bool isShuffleEnabled);
   void UpdateShuffleButton(game_screen::ShuffleButtonMode mode);
   void BlockUi(bool isBlocked);
+  /// While tiles fly between the board and the deck. A tap on Submit meanwhile, which looks as lit as ever, is
+  /// carried out once they have landed.
   void BlockButtons(bool isBlocked);
   void SetZendeskUnreadMessageCount(int count);
   /// Tells the advertisements where the banner goes, and makes room for it.
@@ -62,6 +66,8 @@ class GameWindowView final : public ui::AbstractWindowView, public ui::IShowAnim
  private:
   void OnUnsubscribe() override;
   engine::Routine LayOutAndUncover(base::Action onComplete);
+  void OnButtonsBlockerReleased(engine::Vec2 screenPoint);
+  void SubmitIfFree();
 
   base::Ref<ui::ZorButton> _back;
   base::Ref<ui::ZorButton> _settings;
@@ -75,6 +81,12 @@ class GameWindowView final : public ui::AbstractWindowView, public ui::IShowAnim
   base::Ref<game_screen::GameFieldLayout> _fieldLayout;
   base::Ref<game_screen::NavigationButtonBadge> _zendeskBadge;
   base::Ref<game_screen::ExtraPointsAnimation> _extraPointsAnimation;
+
+  /// While the window listens.
+  base::Action _onSubmit;
+  bool _areButtonsBlocked = false;
+  /// Where a tap on the buttons' blocker ended, to be tried on Submit once the buttons are free.
+  std::optional<engine::Vec2> _pendingSubmitPoint;
 };
 
 }  // namespace tessaly::shell

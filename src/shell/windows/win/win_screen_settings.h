@@ -14,6 +14,8 @@ struct WinScreenSettings {
   base::Action OnSubscribe;
   game_screen::WinScreenGameInfo WinScreenGameInfo;
   bool IsTutorial = false;
+  /// False once a feature's last level is won: nothing is left to play, so no next level is named.
+  bool OffersNextLevel = true;
 
   WinScreenSettings() = default;
   WinScreenSettings(const game_screen::IGameData& gameData, const game_screen::WinScreenGameInfo& result,

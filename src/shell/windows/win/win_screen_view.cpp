@@ -10,6 +10,7 @@
 #include "game_screen/win_screen/win_result_view.h"
 #include "game_screen/win_screen/win_screen_gradients.h"
 #include "game_screen/win_screen/win_screen_particles.h"
+#include "shell/constants.h"
 #include "shell/windows/win/widgets/widgets_view_controller.h"
 #include "ui/buttons/zor_button.h"
 #include "ui/design/animation_utils.h"
@@ -69,6 +70,7 @@ void WinScreenView::Init(const WinScreenSettings& settings, WidgetAdapters widge
   _scrollView->SetEnabled(false);
   _result = settings.WinScreenGameInfo;
   _needAnimation = settings.NeedAnimation;
+  _offersNextLevel = settings.OffersNextLevel;
 
   _widgetsController = std::make_shared<WidgetsViewController>(std::move(widgetAdapters), _widgetPositioning);
   _widgetsController->OnWidgetSizeChanged.Subscribe(this, &WinScreenView::OnWidgetsResized);
@@ -86,9 +88,22 @@ void WinScreenView::ShowTexts() {
   const bool isWin = _result.IsWin();
   _levelText->SetText(texts->GetLevelTitle(_result.Level));
   _titleText->SetText(texts->GetLocalization(TitleKeyOf(_result.WinStatus)));
+  if (isWin && !_offersNextLevel) {
+    ShowContinueOnly(texts->GetLocalization(Constants::Localization::WinScreenContinueTitleKey));
+    return;
+  }
   _nextGameMainText->SetText(
       texts->GetLocalization(isWin ? Keys::WinScreenButtonNewGame : Keys::WinScreenButtonRestart));
   _nextGameSecondaryText->SetText(texts->GetLevelTitle(isWin ? _result.Level + 1 : _result.Level));
+}
+
+void WinScreenView::ShowContinueOnly(const std::string& text) {
+  _nextGameSecondaryText->GetNode().SetActive(false);
+  // The one line takes the middle of the button that it shared with the level's name.
+  engine::Node& label = _nextGameMainText->GetNode();
+  const float margin = (label.OffsetMin().y - label.OffsetMax().y) / 2;
+  label.SetOffsets({label.OffsetMin().x, margin}, {label.OffsetMax().x, -margin});
+  _nextGameMainText->SetText(text);
 }
 
 void WinScreenView::Subscribe(base::Action onMainMenu, base::Action onNewGame) {

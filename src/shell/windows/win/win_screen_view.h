@@ -48,6 +48,8 @@ class WinScreenView final : public ui::AbstractWindowView, public ui::IShowAnima
   void OnUnsubscribe() override;
 
   void ShowTexts();
+  /// The next-game button names no level: it says the one word that leads on.
+  void ShowContinueOnly(const std::string& text);
   void FinishAppearing();
   void UpdateGradients();
   void OnWidgetsResized();
@@ -78,6 +80,7 @@ class WinScreenView final : public ui::AbstractWindowView, public ui::IShowAnima
   engine::Tween _scrollingToCards;
   base::EventToken _scrollToken{};
   bool _needAnimation = false;
+  bool _offersNextLevel = true;
   bool _wasAnimationPlayed = false;
 };
 

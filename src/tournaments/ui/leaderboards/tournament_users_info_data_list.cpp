@@ -213,6 +213,11 @@ ui::RecyclerCell& TournamentUsersInfoDataList::GetCellView(ui::RecyclingScrollVi
   return row;
 }
 
+std::pair<float, float> TournamentUsersInfoDataList::GetLiveSpan(const ui::RecyclingScrollView& scroller,
+                                                                 float position) const {
+  return LiveRowsSpan(position, scroller.ViewportSize(), _replacement, _itemHeight);
+}
+
 void TournamentUsersInfoDataList::SetItemContent(LeaderboardPlayerEntryView& row, int index) const {
   const LeaderboardUserData& user = _data[index];
   // No line under the player's row, nor under the one just above it: the highlight marks both edges.

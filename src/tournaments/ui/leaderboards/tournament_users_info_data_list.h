@@ -16,12 +16,15 @@ namespace tessaly::tournaments {
 
 /// The rows of one board in the kit's recycled list, for the leaderboards screens and the result screen's small
 /// board alike: it hands the list its rows, scrolls to a place, and plays the entry movement of a change of place, in
-/// which the rows between the two places slide one slot towards the old one while the list follows. Only the rows
-/// near the view exist; the list lends them from one place to the next.
+/// which the rows between the two places slide one slot towards the old one while the list follows. Only the rows in
+/// view and a few units beyond exist, the span moving with the sliding rows; the list lends them from one place to the
+/// next.
 ///
 ///     - TournamentUsersInfoDataList: {listScrollRect: ".", itemTemplate: leaderboards/row, itemHeight: 56}
 class TournamentUsersInfoDataList final : public engine::Component, public ui::IRecyclerDelegate {
  public:
+  /// The live rows' margin beyond each edge of the viewport.
+  static constexpr float Delta = kLiveRowsDelta;
   /// Insets of the viewport: a first place that would touch its top edge, and the small board's mask above or below
   /// the player's floating row.
   static constexpr float Offset = -8;
@@ -49,6 +52,8 @@ class TournamentUsersInfoDataList final : public engine::Component, public ui::I
   /// The player cannot scroll while the list animates; code still scrolls it.
   void SetAnimating(bool animating);
   float ItemHeight() const { return _itemHeight; }
+  /// The slide of a change of place, while one runs.
+  const EntryReplacement& Replacement() const { return _replacement; }
   ui::RecyclingScrollView& Scroll() const { return *_listScrollRect; }
 
   void StopScroll();
@@ -92,6 +97,8 @@ class TournamentUsersInfoDataList final : public engine::Component, public ui::I
   int GetNumberOfCells(const ui::RecyclingScrollView& scroller) const override;
   float GetCellViewSize(const ui::RecyclingScrollView& scroller, int dataIndex) const override;
   ui::RecyclerCell& GetCellView(ui::RecyclingScrollView& scroller, int dataIndex) override;
+  /// `LiveRowsSpan`: the rows in view and `kLiveRowsDelta` beyond, moved with the rows that a change of place slides.
+  std::pair<float, float> GetLiveSpan(const ui::RecyclingScrollView& scroller, float position) const override;
 
  protected:
   void OnEnable() override;

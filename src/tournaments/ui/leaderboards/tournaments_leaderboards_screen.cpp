@@ -142,7 +142,7 @@ void TournamentsLeaderboardsScreenControllerBase<TView>::OnHide(bool playAnimati
 template <class TView>
 void TournamentsLeaderboardsScreenControllerBase<TView>::OnTournamentUpdated() {
   TournamentsController* root = Root();
-  const TournamentEvent* shown = _settings ? _settings->Tournament : nullptr;
+  const TournamentEvent* shown = _settings ? _settings->Tournament.Get() : nullptr;
   if (root && root->CurrentTournament() && root->CurrentTournament() == shown) {
     this->_view->UpdateLeaderboards();
     return;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 #include "base/event.h"
-
+#include "base/ref.h"
 #include "engine/scene/routine.h"
 #include "tournaments/tournaments_analytics.h"
 #include "tournaments/ui/calibration/tournaments_calibration_screen_view.h"
@@ -66,6 +66,8 @@ class TournamentsLeaderboardsScreenView : public TournamentsCalibrationScreenVie
   virtual void UpdateLeaderboardsLayout();
 
  private:
+  /// Whether the tournament shown has board `index` and its view is made.
+  bool CanShowBoard(int index) const;
   void ConfigureTabs(const TournamentEvent& tournament);
   void ConfigureLeaderboards(const TournamentEvent& tournament);
   LeaderboardView& GetViewForLeaderboard(int index);
@@ -95,7 +97,8 @@ class TournamentsLeaderboardsScreenView : public TournamentsCalibrationScreenVie
   engine::RoutineHandle _waitForAnimationRoutine;
   int _lastTab = -1;
   bool _hasSegmentedControls = false;
-  TournamentEvent* _currentTournament = nullptr;
+  /// Tests false once the screen hides or the tournament is freed, which the end of a board's scroll may bring about.
+  base::Ref<TournamentEvent> _currentTournament;
 };
 
 /// The modal form, opened from the result screen's widget: its score counts up in a change of place, and it closes with

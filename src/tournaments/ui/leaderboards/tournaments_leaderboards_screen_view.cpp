@@ -53,6 +53,10 @@ bool TournamentsLeaderboardsScreenView::HasLeaderboards() const {
   return _currentTournament && _currentTournament->HasLeaderboards();
 }
 
+bool TournamentsLeaderboardsScreenView::CanShowBoard(int index) const {
+  return HasLeaderboards() && Board(index) && index < std::ssize(_currentTournament->Leaderboards());
+}
+
 const LeaderboardView* TournamentsLeaderboardsScreenView::Board(int index) const {
   return index >= 0 && index < std::ssize(_leaderboardsView) ? _leaderboardsView[index].Get() : nullptr;
 }
@@ -163,20 +167,19 @@ LeaderboardView& TournamentsLeaderboardsScreenView::GetViewForLeaderboard(int in
 }
 
 bool TournamentsLeaderboardsScreenView::OpenTab(int index, bool isAlreadyOpened, bool animateOpen) {
-  if (!HasLeaderboards() || !Board(index) || index >= std::ssize(_currentTournament->Leaderboards())) return false;
+  if (!CanShowBoard(index)) return false;
   _lastTab = index;
-  for (int board = 0; board < std::ssize(_leaderboardsView); ++board) {
-    const auto& view = _leaderboardsView[board];
-    if (!view || board >= std::ssize(_currentTournament->Leaderboards())) continue;
-    if (board != index) {
-      view->HideLeaderboard();
-      continue;
-    }
-    view->ShowLeaderboard(LeaderboardsOpenData::For(*_currentTournament, board),
-                          _currentTournament->Leaderboards()[board]);
-    if (!isAlreadyOpened) _parentScrollSnap->ChangePage(index, animateOpen);
-    OnTabOpened(board);
+  const int boards = std::min(std::ssize(_currentTournament->Leaderboards()), std::ssize(_leaderboardsView));
+  for (int board = 0; board < boards; ++board) {
+    if (board != index && _leaderboardsView[board]) _leaderboardsView[board]->HideLeaderboard();
   }
+  // A board hides with its scroll brought to its end, and the end of the finishing scroll carries the tournament on to
+  // its end, which may hide this screen or free the tournament: both are asked for again.
+  if (!CanShowBoard(index)) return false;
+  const LeaderboardData board = _currentTournament->Leaderboards()[index];
+  _leaderboardsView[index]->ShowLeaderboard(LeaderboardsOpenData::For(*_currentTournament, index), board);
+  if (!isAlreadyOpened) _parentScrollSnap->ChangePage(index, animateOpen);
+  OnTabOpened(index);
   return true;
 }
 
@@ -190,6 +193,7 @@ bool TournamentsLeaderboardsScreenView::TryOpenTab(int index, bool isAlreadyOpen
 }
 
 void TournamentsLeaderboardsScreenView::OnTabOpened(int index) {
+  if (!_currentTournament) return;
   _currentTournament->OnLeaderboardVisited(index);
   UpdateBadgesForTabs();
 }
@@ -229,10 +233,11 @@ void TournamentsLeaderboardsScreenView::UpdateLeaderboards() {
 }
 
 void TournamentsLeaderboardsScreenView::UpdateLeaderboard(int tab) {
-  if (!HasLeaderboards() || tab >= std::ssize(_currentTournament->Leaderboards()) || !Board(tab)) return;
+  if (!CanShowBoard(tab)) return;
+  // The board first ends the move that it plays, and that end may free the tournament.
+  const LeaderboardData board = _currentTournament->Leaderboards()[tab];
   _leaderboardsView[tab]->OnLeaderboardUpdated(_currentTournament->Data().Progress().GetSeenPlayerRank(tab),
-                                               _currentTournament->GetPlayerRank(tab),
-                                               _currentTournament->Leaderboards()[tab]);
+                                               _currentTournament->GetPlayerRank(tab), board);
   OnTabOpened(tab);
 }
 

@@ -189,7 +189,8 @@ void WidgetAnimationState::OnLeaderboardAnimating(bool animating) {
   }
   if (!animating) {
     OnEndStateChanged.Raise(true);
-    if (tournament) tournament->OnLeaderboardVisited(BoardIndex());
+    // Asked again: what the result screen does on the animation's end may have ended the tournament.
+    if (TournamentEvent* current = Current()) current->OnLeaderboardVisited(BoardIndex());
   }
   TournamentsController* root = Root();
   if (auto* ui = root ? dynamic_cast<TournamentsUiController*>(&root->UiController()) : nullptr) {

@@ -107,6 +107,7 @@ void EventPreparationScreenAnimationNewItems::OnSubscribe() {
     AppendScrollOrHideAnimation(info.LevelIndex, info.IsLast, _animation);
   }
   _animation.OnComplete(*this, [this] {
+    if (_event.EventData().Flag(PreparationEventFlags::IsWin)) _view.ShowCompletedTitle(true);
     OpenFinishPopupIfDue();
     OnAnimationComplete();
   });

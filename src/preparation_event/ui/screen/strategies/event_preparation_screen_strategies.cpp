@@ -140,6 +140,12 @@ bool EventPreparationScreenStrategyBase::SubscribeButtons() {
   return true;
 }
 
+bool EventPreparationScreenStrategyBase::IsFinishedSquareShown() const {
+  // While a gift still waits in the strip, the square is not yet finished in the player's eyes: its presentation
+  // puts up the last decorations and then names the square finished.
+  return _isCompletedState && EventPreparationScreenHelper::GetNewAwardedLevelsInfo(ProgressOf(*_event)).empty();
+}
+
 void EventPreparationScreenStrategyBase::ShowPlayHintIfDue() {
   if (!_processor.Data().IsPlayButtonPressed() && _event->CurrentLevelIndex() == 0) _view.ShowPlayButtonTutorial();
 }
@@ -148,7 +154,7 @@ void EventPreparationScreenStrategyBase::ShowPlayHintIfDue() {
 
 void EventPreparationScreenStrategyDefault::OnShow() {
   _view.Configure(_themesController, _settings, EventPreparationScreenHelper::GetOpenedItemsIds(ProgressOf(*_event)),
-                  ActionButtonText(), _isCompletedState, false);
+                  ActionButtonText(), IsFinishedSquareShown(), false);
   SetAnimation(_settings.IsNewAnimation);
   _animation->OnShow();
   _event->StateChanged.Subscribe(this, &EventPreparationScreenStrategyDefault::OnStateChanged);
@@ -216,7 +222,7 @@ void EventPreparationScreenStrategyDefault::OnStateChanged(PreparationEventState
 
 void EventPreparationScreenStrategyVip::OnShow() {
   _view.Configure(_themesController, _settings, EventPreparationScreenHelper::GetOpenedItemsIds(ProgressOf(*_event)),
-                  ActionButtonText(), _isCompletedState, true);
+                  ActionButtonText(), IsFinishedSquareShown(), true);
   SetAnimation();
   _animation->OnShow();
   _event->StateChanged.Subscribe(this, &EventPreparationScreenStrategyVip::OnStateChanged);

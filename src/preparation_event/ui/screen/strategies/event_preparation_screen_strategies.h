@@ -41,6 +41,8 @@ class EventPreparationScreenStrategyBase : public base::Object {
   std::string ScreenId() const { return "ge_screen"; }
   /// The screen shows the event as over; fixed when the window opens.
   bool IsCompletedState() const { return _isCompletedState; }
+  /// The completed state, once no gift waits to be presented.
+  bool IsFinishedSquareShown() const;
   EventPreparationScreenAnimationBase* Animation() const { return _animation.get(); }
 
   virtual void OnShow() = 0;

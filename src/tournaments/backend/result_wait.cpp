@@ -1,0 +1,12 @@
+#include "tournaments/backend/result_wait.h"
+
+#include "tournaments/records/response_records.h"
+
+namespace tessaly::tournaments {
+
+bool HasWaitedForResult(const TournamentsResponseTournamentData& stored, std::int64_t serverNow) {
+  const auto info = stored.Info();
+  return info && HasWaitedForResult(info->EndTime, serverNow);
+}
+
+}  // namespace tessaly::tournaments
