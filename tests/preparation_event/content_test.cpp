@@ -70,7 +70,7 @@ TEST_F(PreparationPackages, APackageHoldsWhatTheSquareReadsOfIt) {
   // The packages' templates use the framework's widgets and the awards' rows too.
   events::RegisterComponents(engine::TypeRegistry::Instance());
   awards::RegisterComponents(engine::TypeRegistry::Instance());
-  const base::Bytes levels = base::ReadFile(Served("packages/preparation_levels.zvr"));
+  const base::Bytes levels = base::ReadFile(Served("packages/preparation_levels/0.zvr"));
   const base::Bytes banner = base::ReadFile(Served("packages/preparation_banner.bundle"));
   const base::Bytes resources = base::ReadFile(Served("packages/preparation_resources.bundle"));
   const struct {
