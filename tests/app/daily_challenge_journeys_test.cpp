@@ -25,6 +25,7 @@
 #include "shell/modes/game_mode_controller.h"
 #include "storage/zvr/zvr_package_writer.h"
 #include "support/app/journey_test.h"
+#include "support/backend/month_packages.h"
 #include "support/game_screen/match_player.h"
 #include "support/presentation/texts.h"
 #include "ui/windows/windows_manager.h"
@@ -259,12 +260,15 @@ TEST_F(DailyChallengeJourney, BackDuringTheWinScreensExitStillReachesTheCalendar
 // title is drawn as plain text, cut to the bar between the back and settings buttons; the day whose title does not read
 // has its own, and the day before keeps the package's.
 TEST_F(DailyChallengeJourney, AHugeTitleIsCutToTheBarAndATitleThatDoesNotReadFallsBackAlone) {
-  const std::string titles = R"([{"key":"29.05.2024","value":"Kept"},{"key":"30.05.2024","value":"\ud800"},)"
-                             R"({"key":"31.05.2024","value":"<size=500><color=red>)" +
-                             std::string(10'000'000, 'w') + R"("}])";
+  // The month's other days keep titles of their own, and every day its board.
+  std::string titles = test::MonthTitlesList(5, 2024);
+  titles.erase(titles.find(R"(,{"key":"29.05.2024")"));
+  titles += R"(,{"key":"29.05.2024","value":"Kept"},{"key":"30.05.2024","value":"\ud800"},)"
+            R"({"key":"31.05.2024","value":"<size=500><color=red>)" +
+            std::string(10'000'000, 'w') + R"("}])";
   const base::Path served = Backend().DataFolder() / "dc/packages/5_2024.zvr";
   std::filesystem::create_directories(served.parent_path());
-  base::WriteFile(served, storage::WriteZvrPackage({{"dc05_2024", base::ToBytes(std::string_view(titles))}}, true));
+  base::WriteFile(served, test::MonthPackage(5, 2024, titles));
   BootOn("2024-05-31T14:00:00");
   RunSeconds(1);
   TapStart("dc_banner/daily");

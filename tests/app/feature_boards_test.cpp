@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cctype>
 
 #include "backend/served_files.h"
@@ -17,6 +18,8 @@
 #include "liveops/model/live_ops_event.h"
 #include "preparation_event/analytics/preparation_event_identity.h"
 #include "preparation_event/event/preparation_event.h"
+#include "preparation_event/packages/event_preparation_package_data.h"
+#include "preparation_event/packages/packages_controller.h"
 #include "shell/features/i_daily_challenge_facade.h"
 #include "shell/features/i_events_core_facade.h"
 #include "shell/features/i_live_ops_facade.h"
@@ -26,6 +29,7 @@
 #include "storage/zvr/zvr_package_writer.h"
 #include "support/app/live_ops_journey.h"
 #include "support/app/preparation_journey.h"
+#include "support/net/renamed_in_package.h"
 
 namespace tessaly::test {
 namespace {
@@ -39,11 +43,15 @@ struct BoardsCase {
   Feature feature;
   /// Served as content was before levels had boards: with no board in them.
   bool withoutBoards;
+  /// The first transfer of the package serves it with one byte changed in the name of its first level, or of the
+  /// month's boards; the next one serves it whole.
+  bool renamedOnce = false;
 };
 
 std::string PrintTo(const BoardsCase& each) {
   const char* names[] = {"Daily", "Map", "Square"};
-  return std::string(names[static_cast<int>(each.feature)]) + (each.withoutBoards ? "WithoutBoards" : "");
+  return std::string(names[static_cast<int>(each.feature)]) + (each.withoutBoards ? "WithoutBoards" : "") +
+         (each.renamedOnce ? "RenamedOnce" : "");
 }
 
 /// `package` as it was before levels had boards: without the months' boards, and each level record without its own.
@@ -91,19 +99,44 @@ class FeatureBoards : public PreparationJourney, public testing::WithParamInterf
     Clock().SetWall(std::chrono::system_clock::time_point(
         std::chrono::seconds(DateTime::Parse("2025-06-20T12:00:00")->ToUnixSeconds())));
     if (GetParam().withoutBoards) ServeWithoutBoards();
+    if (GetParam().renamedOnce) ServeRenamedOnce();
+    const auto hasMonth = [] { return !Daily().GetResourceString(kDays[0], "dc06_2025").empty(); };
+    const auto hasBalance = [] { return Event() && Event()->Packages().Data().IsBalanceReady(); };
     switch (GetParam().feature) {
       case Feature::Daily:
         BootToMenu(12);
-        RunUntil([] { return !Daily().GetResourceString(kDays[0], "dc06_2025").empty(); }, 60);
+        if (GetParam().renamedOnce) {
+          // Refused at download; the months after it come whole, so the next start fetches it again.
+          RunSeconds(20);
+          EXPECT_FALSE(hasMonth()) << "the month with its boards renamed is refused";
+          Relaunch();
+        }
+        RunUntil(hasMonth, 60);
         break;
       case Feature::Map:
         BootToMenu();
-        RunUntil([] { return Map().CurrentEvent() && Map().CurrentEvent()->CanShowFullUi(); }, 60);
+        // A pack refused is fetched again from the other base, on the retry schedule.
+        RunUntil([] { return Map().CurrentEvent() && Map().CurrentEvent()->CanShowFullUi(); },
+                 GetParam().renamedOnce ? 180 : 60);
         ASSERT_EQ(Map().CurrentEvent()->EventType(), liveops::LiveOpsEventType::map);
         break;
       case Feature::Square:
-        BootWithBalance();
+        if (!GetParam().renamedOnce) {
+          BootWithBalance();
+          break;
+        }
+        BootToMenu();
+        // Refused at download; the next start fetches it again.
+        RunSeconds(20);
+        EXPECT_FALSE(hasBalance()) << "the levels with their first level renamed are refused";
+        Relaunch();
+        RunUntil(hasBalance, 60);
         break;
+    }
+    if (GetParam().renamedOnce) {
+      const std::string left = base::ReadTextFile(Backend().DataFolder() / SwitchFolder() / "failures.txt");
+      EXPECT_LT(static_cast<std::size_t>(std::ranges::count(left, '\n')), _renamedServed)
+          << "the week's package was served renamed";
     }
   }
 
@@ -167,8 +200,13 @@ class FeatureBoards : public PreparationJourney, public testing::WithParamInterf
   }
   static liveops::LiveOpsController& Map() { return LiveOpsJourney::Controller(); }
 
-  /// Every package that the feature deals its levels from, each week's or season's, as it was before they had boards.
-  void ServeWithoutBoards() {
+  /// The switches' folder of the feature's protocol.
+  std::string SwitchFolder() const {
+    return GetParam().feature == Feature::Daily ? "dc" : GetParam().feature == Feature::Map ? "liveops" : "events";
+  }
+
+  /// Every package that the feature deals its levels from, each week's or season's, by its folder and names.
+  std::pair<std::string, std::vector<std::string>> LevelsPackages() {
     const auto [folder, packages] = [&]() -> std::pair<std::string, std::string> {
       switch (GetParam().feature) {
         case Feature::Daily:
@@ -180,21 +218,51 @@ class FeatureBoards : public PreparationJourney, public testing::WithParamInterf
       }
       return {"events/packages", "preparation_levels"};
     }();
-    const backend::Site& site = Backend().Server().GetSite();
     std::vector<std::string> names{packages};
     if (GetParam().feature != Feature::Daily) {
       names.clear();
-      for (const std::string& name : backend::ListServedNames(site, folder + "/" + packages)) {
+      for (const std::string& name : backend::ListServedNames(Backend().Server().GetSite(), folder + "/" + packages)) {
         names.push_back(packages + "/" + name);
       }
     }
-    ASSERT_FALSE(names.empty()) << folder << "/" << packages;
+    EXPECT_FALSE(names.empty()) << folder << "/" << packages;
+    return {folder, names};
+  }
+
+  /// Each package served once with the name of its first level changed, or for the month of its boards.
+  void ServeRenamedOnce() {
+    const auto [folder, names] = LevelsPackages();
+    const char* first = GetParam().feature == Feature::Daily ? "dc06_2025_boards"
+                        : GetParam().feature == Feature::Map ? "m01"
+                                                             : "holiday_01";
+    const base::Path switches = Backend().DataFolder() / SwitchFolder();
+    base::CreateFolders(switches);
+    std::string lines;
+    for (std::size_t index = 0; index < names.size(); ++index) {
+      const auto built = Backend().Server().GetSite().ReadServedFile(folder, names[index]);
+      ASSERT_TRUE(built) << folder << "/" << names[index];
+      const std::string renamed = "renamed-" + std::to_string(index);
+      base::ReplaceFile(switches / renamed, RenamedResource(*built, first));
+      const std::string route = GetParam().feature == Feature::Daily ? "/dc-cdn/a/6_2025*"
+                                : GetParam().feature == Feature::Map ? "/liveops/cdn/a/" + names[index]
+                                                                     : "/events/cdn/a/packages/" + names[index];
+      lines += route + " status 200 body-file " + renamed + " times 1\n";
+    }
+    base::ReplaceFile(switches / "failures.txt", lines);
+    _renamedServed = names.size();
+  }
+
+  /// Every package that the feature deals its levels from, as it was before they had boards.
+  void ServeWithoutBoards() {
+    const auto [folder, names] = LevelsPackages();
     for (const std::string& name : names) {
-      const auto built = site.ReadServedFile(folder, name);
+      const auto built = Backend().Server().GetSite().ReadServedFile(folder, name);
       ASSERT_TRUE(built) << folder << "/" << name;
       base::ReplaceFile(Backend().DataFolder() / folder / name, WithoutBoards(*built));
     }
   }
+
+  std::size_t _renamedServed = 0;
 
  public:
   inline static const DateTime kDays[] = {{2025, 6, 20}, {2025, 6, 19}, {2025, 6, 18}};
@@ -241,10 +309,14 @@ TEST_P(FeatureBoards, EachLevelDealsTheBoardOfItsPackageAndAPackageWithoutBoards
   EXPECT_EQ(Service<game::GameProfileManager>().DefaultModeLevelId(), ladderLevel);
 }
 
+// A month served without its boards cannot be told from one whose boards lost their name on the way: it is refused and
+// fetched again, and its days never play the ladder's boards (below). The events' levels without boards still do.
 INSTANTIATE_TEST_SUITE_P(Journeys, FeatureBoards,
                          testing::Values(BoardsCase{Feature::Daily, false}, BoardsCase{Feature::Map, false},
-                                         BoardsCase{Feature::Square, false}, BoardsCase{Feature::Daily, true},
-                                         BoardsCase{Feature::Map, true}, BoardsCase{Feature::Square, true}),
+                                         BoardsCase{Feature::Square, false}, BoardsCase{Feature::Map, true},
+                                         BoardsCase{Feature::Square, true}, BoardsCase{Feature::Daily, false, true},
+                                         BoardsCase{Feature::Map, false, true},
+                                         BoardsCase{Feature::Square, false, true}),
                          [](const auto& info) { return PrintTo(info.param); });
 
 }  // namespace

@@ -165,8 +165,9 @@ TEST_F(ContentJourneyTest, ANewVersionWaitsBesideItsMonthUntilTheNextRun) {
   // The service gets a new package for April.
   const base::Path served = backend.DataFolder() / "dc/packages/4_2024.zvr";
   base::CreateFolders(served.parent_path());
-  const std::string titles = R"([{"key":"01.04.2024","value":"New Dawn"}])";
-  base::WriteFile(served, storage::WriteZvrPackage({{"dc04_2024", base::ToBytes(std::string_view(titles))}}, true));
+  std::string titles = test::MonthTitlesList(4, 2024);
+  titles.replace(titles.find("Day 1\""), 5, "New Dawn");
+  base::WriteFile(served, test::MonthPackage(4, 2024, titles));
   Module().ResourceManager()->DownloadContent();
   Settle();
   EXPECT_EQ(TakePackageCalls(),

@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include "base/files.h"
+#include "base/format.h"
 #include "core/data/data_provider.h"
 #include "daily_challenge/content/daily_challenge_backend_api.h"
 #include "daily_challenge/content/daily_challenge_cache_manager.h"
@@ -90,15 +91,38 @@ TEST_F(ContentUpdateTest, AMonthThatCannotBeWrittenIsReportedAndNotAnnounced) {
   EXPECT_EQ(downloaded, (std::vector<std::string>{"5_2024", "6_2024", "4_2024", "3_2024", "2_2024"}));
 }
 
-TEST_F(ContentUpdateTest, APackageThatDoesNotOpenOrLacksItsTitlesIsReportedAndNotStored) {
-  // Another month's package, which opens well but holds no "dc05_2024".
+// Each case a package that reads whole but lacks something that a day of May reads of it.
+TEST_F(ContentUpdateTest, APackageThatDoesNotOpenOrLacksWhatItsDaysReadIsReportedAndNotStored) {
+  const base::Bytes may = test::MonthPackage(5, 2024);
+  // The first resource's name hash, one changed byte in the table: the titles are no longer found.
+  base::Bytes titlesRenamed = may;
+  titlesRenamed[13 + 0 * 6 + 0 * 12] ^= 0x01;
+  base::Bytes boardsRenamed = may;
+  boardsRenamed[13 + 0 * 6 + 1 * 12] ^= 0x01;
+  std::string withoutTheLastDay = test::MonthTitlesList(5, 2024);
+  withoutTheLastDay.erase(withoutTheLastDay.rfind(",{"));
+  withoutTheLastDay += "]";
+  const std::pair<const char*, base::Bytes> served[] = {
+      // Another month's package, which opens well but holds no "dc05_2024".
+      {"april.zvr", test::MonthPackage(4, 2024)},
+      // Its titles cut short, as no content builder writes them.
+      {"cut.zvr", test::MonthPackage(5, 2024, R"([{"key":)")},
+      {"titles-renamed.zvr", titlesRenamed},
+      {"boards-renamed.zvr", boardsRenamed},
+      {"no-title-for-the-31st.zvr", test::MonthPackage(5, 2024, withoutTheLastDay)},
+      {"no-boards.zvr", storage::WriteZvrPackage({{"dc05_2024", base::ToBytes(test::MonthTitlesList(5, 2024))}}, true)},
+      {"a-board-that-does-not-read.zvr",
+       storage::WriteZvrPackage({{"dc05_2024", base::ToBytes(test::MonthTitlesList(5, 2024))},
+                                 {"dc05_2024_boards", base::ToBytes(test::MonthTitlesList(5, 2024))}},
+                                true)},
+  };
   base::CreateFolders(backend.DataFolder() / "dc");
-  base::WriteFile(backend.DataFolder() / "dc" / "april.zvr",
-                  storage::WriteZvrPackage({{"dc04_2024", base::ToBytes(std::string_view("[]"))}}, true));
-  // Its titles cut short, as no content builder writes them.
-  base::WriteFile(backend.DataFolder() / "dc" / "cut.zvr",
-                  storage::WriteZvrPackage({{"dc05_2024", base::ToBytes(std::string_view(R"([{"key":)"))}}, true));
-  for (const char* failure : {"garbage", "status 200 body-file april.zvr", "status 200 body-file cut.zvr"}) {
+  std::vector<std::string> failures = {"garbage"};
+  for (const auto& [file, bytes] : served) {
+    base::WriteFile(backend.DataFolder() / "dc" / file, bytes);
+    failures.push_back(std::string("status 200 body-file ") + file);
+  }
+  for (const std::string& failure : failures) {
     SetFailures("/dc-cdn/a/5_2024* " + std::string(failure) + "\n/dc-cdn/b/5_2024* " + failure + "\n");
     test::ClearAnalyticsEvents();
     base::RemoveFolder(DailyChallengeCacheManager::SavePath());
@@ -121,11 +145,15 @@ TEST_F(ContentUpdateTest, APackageThatDoesNotOpenOrLacksItsTitlesIsReportedAndNo
 
 TEST_F(ContentUpdateTest, HugeTitlesAreCutAndATitleThatDoesNotReadLeavesTheOthers) {
   // One title of 10 MB and one with a lone surrogate, in a package of a few kilobytes.
-  const std::string titles = R"([{"key":"29.05.2024","value":"Kept"},{"key":"30.05.2024","value":")" +
-                             std::string(10'000'000, 'w') + R"("},{"key":"31.05.2024","value":"\ud800"}])";
+  // The days before them have titles that do not read either.
+  std::string titles = "[";
+  for (int day = 1; day <= 28; ++day) {
+    titles += R"({"key":")" + base::Format("{0:D2}", day) + R"(.05.2024","value":"\ud800"},)";
+  }
+  titles += R"({"key":"29.05.2024","value":"Kept"},{"key":"30.05.2024","value":")" + std::string(10'000'000, 'w') +
+            R"("},{"key":"31.05.2024","value":"\ud800"}])";
   base::CreateFolders(backend.DataFolder() / "dc");
-  base::WriteFile(backend.DataFolder() / "dc" / "huge.zvr",
-                  storage::WriteZvrPackage({{"dc05_2024", base::ToBytes(std::string_view(titles))}}, true));
+  base::WriteFile(backend.DataFolder() / "dc" / "huge.zvr", test::MonthPackage(5, 2024, titles));
   SetFailures("/dc-cdn/a/5_2024* status 200 body-file huge.zvr\n");
   Start();
   Settle();
@@ -155,7 +183,7 @@ TEST_F(ContentUpdateTest, AnUpdateWhoseVersionLeavesTheFolderIsRefusedLikeAFaile
 
   // A version of the usual form goes in beside the month, and replaces it at the next run.
   const DailyChallengeContent update{"5_2024", "5_2024/new.zvr", "2024-06-01T10:00:00Z", 202405};
-  const base::Bytes newer = storage::WriteZvrPackage({{"dc05_2024", base::ToBytes(std::string_view("[]"))}}, true);
+  const base::Bytes newer = test::MonthPackage(5, 2024, test::MonthTitlesList(5, 2024) + " ");
   ASSERT_TRUE(cache.AddToUpdate(newer, update));
   EXPECT_TRUE(base::FileExists(DailyChallengeCacheManager::GetPath("5_2024_2024-06-01T10_00_00Z")));
   cache.ApplyPackagesUpdate();

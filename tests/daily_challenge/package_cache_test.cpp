@@ -30,7 +30,7 @@ class PackageCacheTest : public test::DailyChallengeTest {
 
 TEST_F(PackageCacheTest, AMonthIsItsKeyInTheFolderAndCountsOnlyWithItsEntryAndFile) {
   auto cache = Open();
-  ASSERT_TRUE(cache->SaveResource(Package("dc03_2024", "[]"), Entry("3_2024")));
+  ASSERT_TRUE(cache->SaveResource(test::MonthPackage(3, 2024), Entry("3_2024")));
   EXPECT_TRUE(base::FileExists(DailyChallengeCacheManager::SavePath() / "3_2024"));
   EXPECT_TRUE(cache->IsPackExist("3_2024"));
   EXPECT_EQ(cache->GetVersion("3_2024"), "v1");
@@ -47,9 +47,10 @@ TEST_F(PackageCacheTest, AMonthIsItsKeyInTheFolderAndCountsOnlyWithItsEntryAndFi
 // The keeper's own rules have their tables; here, how the index's records map to its entries and back.
 TEST_F(PackageCacheTest, TheIndexKeepsEachMonthsFieldsThroughItsKeeper) {
   auto cache = Open();
-  ASSERT_TRUE(cache->SaveResource(Package("dc03_2024", "[]"), Entry("3_2024")));
-  ASSERT_TRUE(cache->SaveResource(Package("dc04_2024", "[]"), Entry("4_2024")));
-  ASSERT_TRUE(cache->AddToUpdate(Package("dc03_2024", "[1]"), {"3_2024", "3_2024/q.zvr", "2024-06-01T10:00:00Z", 7}));
+  ASSERT_TRUE(cache->SaveResource(test::MonthPackage(3, 2024), Entry("3_2024")));
+  ASSERT_TRUE(cache->SaveResource(test::MonthPackage(4, 2024), Entry("4_2024")));
+  ASSERT_TRUE(cache->AddToUpdate(test::MonthPackage(3, 2024, test::MonthTitlesList(3, 2024) + " "),
+                                 {"3_2024", "3_2024/q.zvr", "2024-06-01T10:00:00Z", 7}));
   const PackToUpdate& pending = cache->Data().PacksToUpdates.at("3_2024");
   EXPECT_EQ(pending.CurrentPackPath, "3_2024_2024-06-01T10_00_00Z");
   EXPECT_EQ(pending.DcPath, "3_2024/q.zvr");
@@ -102,8 +103,9 @@ TEST_F(PackageCacheTest, TheOldFolderMovesOnceAndOnlyOnce) {
 
 TEST_F(PackageCacheTest, ReadersGiveTheResourceOrNothing) {
   auto cache = Open();
-  const std::string text = "[{\"key\":\"01.03.2024\",\"value\":\"Café Ünder مرحبا\"}]";
-  cache->SaveResource(Package("dc03_2024", text), Entry("3_2024"));
+  std::string text = test::MonthTitlesList(3, 2024);
+  text.replace(text.find("Day 1\""), 5, "Café Ünder مرحبا");
+  ASSERT_TRUE(cache->SaveResource(test::MonthPackage(3, 2024, text), Entry("3_2024")));
   DailyChallengeZvrResourceManager reader(cache);
   EXPECT_EQ(MonthTitlesResourceName(3, 2024), "dc03_2024");
   EXPECT_EQ(reader.GetResourceString("3_2024", MonthTitlesResourceName(3, 2024)), text);

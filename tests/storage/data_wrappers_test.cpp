@@ -348,7 +348,7 @@ TEST_F(StoredContainer, ARecordThatFailsItsCheckGivesTheSaveBeforeIt) {
 
     std::shared_ptr<sample::CheckedSave> decoded;
     std::exception_ptr caught;
-    EXPECT_FALSE(GeneratedContainerV2<sample::CheckedSave>::DeserializeContainerSafe(
+    EXPECT_FALSE(GeneratedContainerV2<sample::CheckedSave>::DeserializeStoredContainerSafe(
         base::ReadFile(SaveFolder() / "checked_back01"), decoded, &caught));
     EXPECT_THAT([&] { std::rethrow_exception(caught); },
                 testing::ThrowsMessage<base::DamagedRecordError>(testing::HasSubstr(error)));

@@ -42,6 +42,13 @@ struct CheckedSave {
   void Check(const base::RecordCheck& check) const { check.NotNegative(round, "round"); }
 };
 
+/// Bytes alone, which a container ends with.
+struct Payload {
+  base::Bytes bytes;
+
+  using Schema = RecordSchema<ZorSerializerContainerAttribute<26, 27>, ArrayField<1, &Payload::bytes>>;
+};
+
 /// The first version of a save.
 struct OldSave {
   std::int32_t round = 0;

@@ -5,6 +5,7 @@
 #include "base/json.h"
 #include "base/strings.h"
 #include "sample_records.h"
+#include "storage/crypto/crc.h"
 #include "storage/error_text.h"
 #include "support/storage/storage_test.h"
 
@@ -161,6 +162,39 @@ TEST_F(Serializer, SurvivesCutAndRandomContainers) {
     ReadError<NewSave>(garbled);
     ReadError<OldSave>(garbled);
   }
+}
+
+// Only the game's own files end with a check. A container from elsewhere may end in any bytes, those of a check's
+// mark included, and even in a mark followed by the checksum of what comes before it.
+TEST_F(Serializer, AContainerFromElsewhereIsReadWithoutLookingForTheStoredCheck) {
+  using V1 = GeneratedContainerV1<Payload>;
+  const Bytes mark = {0xC7, 'C', 'R', 'C'};
+  const auto endingIn = [&](bool withItsChecksum) {
+    Payload payload{{1, 2, 3}};
+    payload.bytes.insert(payload.bytes.end(), mark.begin(), mark.end());
+    payload.bytes.resize(payload.bytes.size() + 4);
+    Bytes bytes = V1::SerializeContainer(payload);
+    const std::uint32_t crc =
+        withItsChecksum ? CrcCalculator::GetCrc(base::ByteView(bytes).first(bytes.size() - 8)) : 1;
+    for (int i = 0; i < 4; ++i) bytes[bytes.size() - 4 + i] = static_cast<std::uint8_t>(crc >> (8 * i));
+    return bytes;
+  };
+  for (const bool withItsChecksum : {false, true}) {
+    SCOPED_TRACE(withItsChecksum);
+    const Bytes reply = endingIn(withItsChecksum);
+    ASSERT_TRUE(std::ranges::equal(base::ByteView(reply).last(8).first(4), mark));
+    std::shared_ptr<Payload> read;
+    ASSERT_TRUE(V1::DeserializeContainerSafe(reply, read));
+    EXPECT_TRUE(std::ranges::equal(read->bytes, base::ByteView(reply).last(11)));
+
+    // Stored, the same record carries its own check after it, and reads whole through it.
+    Bytes stored = V1::SerializeStoredContainer(*read);
+    ASSERT_TRUE(V1::DeserializeStoredContainerSafe(stored, read));
+    EXPECT_EQ(read->bytes.size(), 11u);
+    stored[stored.size() - 9] ^= 1;
+    EXPECT_FALSE(V1::DeserializeStoredContainerSafe(stored, read));
+  }
+  EXPECT_THAT(Reasons(), ElementsAre("serialize_error", "serialize_error"));
 }
 
 TEST_F(Serializer, V1ForgivesAndReports) {

@@ -41,12 +41,20 @@ Model* CopyLegacyAward(Award& legacy, std::vector<std::shared_ptr<Model>>& model
   return &model;
 }
 
+/// Null for a catalog of which an entry has no meta record.
+std::shared_ptr<AwardsCatalogResponseModel> WholeCatalog(std::shared_ptr<AwardsCatalogResponseModel> catalog) {
+  const auto isWhole = [](const auto& entry) { return entry && entry->meta; };
+  return catalog && std::ranges::all_of(catalog->content, isWhole) ? catalog : nullptr;
+}
+
 }  // namespace
 
 std::shared_ptr<AwardsCatalogResponseModel> ReadCatalog(base::ByteView bytes) {
-  auto catalog = AwardsSystemSerializer::TryDeserialize<AwardsCatalogResponseModel>(bytes);
-  const auto isWhole = [](const auto& entry) { return entry && entry->meta; };
-  return catalog && std::ranges::all_of(catalog->content, isWhole) ? catalog : nullptr;
+  return WholeCatalog(AwardsSystemSerializer::TryDeserialize<AwardsCatalogResponseModel>(bytes));
+}
+
+std::shared_ptr<AwardsCatalogResponseModel> ReadStoredCatalog(base::ByteView bytes) {
+  return WholeCatalog(AwardsSystemSerializer::TryDeserializeStored<AwardsCatalogResponseModel>(bytes));
 }
 
 AwardsDataManager::AwardsDataManager(std::shared_ptr<core::IDataProvider> dataProvider,
@@ -136,7 +144,7 @@ bool AwardsDataManager::MigrateAwardsToNewModelsFor200() {
 
 std::shared_ptr<AwardsCatalogResponseModel> AwardsDataManager::GetSavedCatalogFile() {
   const auto bytes = ReadModuleFile(kSavedCatalogFileName);
-  auto catalog = bytes ? ReadCatalog(*bytes) : nullptr;
+  auto catalog = bytes ? ReadStoredCatalog(*bytes) : nullptr;
   if (!catalog) _dataProvider->Delete(kSavedCatalogEtagKey);
   return catalog;
 }

@@ -20,8 +20,10 @@ struct AwardsCatalogResponseModel;
 
 using AwardsById = base::OrderedMap<std::uint32_t, std::shared_ptr<AbstractAwardModel>>;
 
-/// The catalog in `bytes`; null when they are unreadable, or an entry has no meta record.
+/// The catalog in a reply's `bytes`; null when they are unreadable, or an entry has no meta record.
 std::shared_ptr<AwardsCatalogResponseModel> ReadCatalog(base::ByteView bytes);
+/// The same for the stored copy, whose check must hold.
+std::shared_ptr<AwardsCatalogResponseModel> ReadStoredCatalog(base::ByteView bytes);
 
 /// Keeps what the awards store: the collection, the last catalog, what the two services last said of each, and the
 /// record of older versions. A failure is reported and absorbed, and the module goes on with defaults.

@@ -18,11 +18,18 @@ struct AwardsSerializer {
   }
 
   /// Null for no bytes, for a container without its root record, and for unreadable bytes, which the serializer
-  /// reports.
+  /// reports. For a reply, as it came.
   template <class Record>
   static std::shared_ptr<Record> TryDeserialize(base::ByteView bytes) {
     std::shared_ptr<Record> record;
     if (!bytes.empty()) storage::GeneratedContainerV1<Record>::DeserializeContainerSafe(bytes, record);
+    return record;
+  }
+  /// The same for a file written by `SerializeStored`, whose check must hold.
+  template <class Record>
+  static std::shared_ptr<Record> TryDeserializeStored(base::ByteView bytes) {
+    std::shared_ptr<Record> record;
+    if (!bytes.empty()) storage::GeneratedContainerV1<Record>::DeserializeStoredContainerSafe(bytes, record);
     return record;
   }
 };

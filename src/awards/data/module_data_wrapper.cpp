@@ -49,7 +49,7 @@ std::shared_ptr<AwardsDataModel> ModuleDataWrapper::ReadOrCreate() {
 
 bool ModuleDataWrapper::TryDeserialize(base::ByteView bytes, std::shared_ptr<AwardsDataModel>& data) {
   ++_decodesTried;
-  data = AwardsDataModelsSerializer::TryDeserialize<AwardsDataModel>(bytes);
+  data = AwardsDataModelsSerializer::TryDeserializeStored<AwardsDataModel>(bytes);
   return data != nullptr;
 }
 

@@ -9,7 +9,6 @@
 #include "daily_challenge/data/daily_challenge_data_controller.h"
 #include "daily_challenge/data/daily_dates.h"
 #include "engine/device/device.h"
-#include "net/packages/package_opens.h"
 
 namespace tessaly::daily_challenge {
 namespace {
@@ -76,9 +75,8 @@ net::PackageKeeperPolicy DailyChallengeCacheManager::KeeperPolicy() {
   return {.store = {.folder = SavePath(), .onFailure = ReportFailure},
           .check =
               [](const std::filesystem::path& file, const net::PackageEntry& entry) {
-                // Every resource reads, and the calendar finds the month's titles.
-                return net::PackageOpens(file, net::PackageForm::Zvr) &&
-                       DailyChallengeZvrResourceManager::HoldsStoredMonthTitles(file, entry.name);
+                // Every resource reads, and each day of the month finds its title and its board.
+                return DailyChallengeZvrResourceManager::HoldsStoredMonth(file, entry.name);
               },
           .saveIndex = [this](const std::vector<net::PackageEntry>& entries) { return SaveEntries(entries); },
           .onFailure =

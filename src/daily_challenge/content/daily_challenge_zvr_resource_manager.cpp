@@ -6,6 +6,7 @@
 #include "base/files.h"
 #include "base/format.h"
 #include "daily_challenge/content/daily_challenge_cache_manager.h"
+#include "daily_challenge/content/month_package_needs.h"
 #include "daily_challenge/data/daily_dates.h"
 #include "storage/zvr/hash_value.h"
 #include "storage/zvr/zvr_package_parser.h"
@@ -114,12 +115,12 @@ auto DailyChallengeZvrResourceManager::StoredTitlesByFile() -> std::map<std::str
   return titles;
 }
 
-bool DailyChallengeZvrResourceManager::HoldsStoredMonthTitles(const std::filesystem::path& file,
-                                                              std::string_view monthKey) {
+bool DailyChallengeZvrResourceManager::HoldsStoredMonth(const std::filesystem::path& file, std::string_view monthKey) {
   const std::optional<std::string> stamp = Stamp(file, monthKey);
   if (!stamp) return false;
-  std::optional<MonthTitles> titles = ReadMonthTitles(base::ReadFile(file), monthKey);
-  const bool holds = titles.has_value();
+  std::optional<MonthTitles> titles;
+  const std::optional<net::PackageNeeds> needs = MonthPackageNeeds(monthKey, &titles);
+  const bool holds = needs && net::PackageHolds(file, net::PackageForm::Zvr, *needs);
   const std::scoped_lock lock(StoredTitlesMutex());
   StoredTitlesByFile().insert_or_assign(*stamp, StoredTitles{std::move(titles)});
   return holds;

@@ -40,8 +40,9 @@ class DailyChallengeZvrResourceManager {
   /// Whether `zvr` opens and holds the titles of the month that `monthKey` ("M_YYYY") names, as a list that reads.
   /// Titles that do not read, and titles of any length, leave the package acceptable.
   static bool HoldsMonthTitles(base::Bytes zvr, std::string_view monthKey);
-  /// The same for a stored package, whose titles are then kept for `LevelTitle` while the file stays as it is.
-  static bool HoldsStoredMonthTitles(const std::filesystem::path& file, std::string_view monthKey);
+  /// Whether a stored package reads whole and holds all that the month's days read of it (`MonthPackageNeeds`). Its
+  /// titles are then kept for `LevelTitle` while the file stays as it is.
+  static bool HoldsStoredMonth(const std::filesystem::path& file, std::string_view monthKey);
 
   /// The day's title in the stored package of its month, whose titles are read once for each file written there: by
   /// the check of the stored file, or else here.

@@ -119,8 +119,9 @@ std::optional<MonthTitles> MonthTitles::Read(std::string_view text) {
   for (const base::Value& entry : list->AsList()) {
     const base::Value* key = entry.IsMap() ? entry.Find("key") : nullptr;
     const base::Value* value = entry.IsMap() ? entry.Find("value") : nullptr;
-    if (!key || !value || !key->IsText() || !value->IsText()) continue;
-    if (!Reads(key->AsText()) || !Reads(value->AsText())) continue;
+    if (!key || !value || !key->IsText() || !value->IsText() || !Reads(key->AsText())) continue;
+    titles._days.insert(key->AsText());
+    if (!Reads(value->AsText())) continue;
     // Of two entries for one day, the first is the one that was always shown.
     titles._titles.emplace(key->AsText(), engine::PlainOutsideText(value->AsText()));
   }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,8 @@ class MonthTitles {
 
   /// The title of the day, if the month has one for it.
   std::optional<std::string> TitleOf(base::DateTime day) const;
+  /// Whether the list has an entry for the day, with a title that reads or one that falls back to the day's own.
+  bool Lists(base::DateTime day) const { return _days.contains(DayKey(day)); }
   std::size_t Count() const { return _titles.size(); }
 
   /// The key of a day in the list, as "07.03.2024".
@@ -27,6 +30,7 @@ class MonthTitles {
 
  private:
   std::map<std::string, std::string, std::less<>> _titles;
+  std::set<std::string, std::less<>> _days;
 };
 
 }  // namespace tessaly::daily_challenge

@@ -98,6 +98,26 @@ bool EventsController::CheckIsEnabled() {
   return gIsEnabled;
 }
 
+namespace {
+
+/// What every event type reads of a package of each type: a package serves whichever type asks for it. The types hold
+/// the packages' door, which holds this: it must not hold them.
+PackageNeedsOf PackageNeedsOfTypes(const std::optional<std::vector<std::shared_ptr<IEventTypeController>>>& types) {
+  std::vector<std::weak_ptr<IEventTypeController>> weak;
+  if (types) weak.assign(types->begin(), types->end());
+  return [weak = std::move(weak)](std::uint32_t packageType) {
+    net::PackageNeeds needs;
+    for (const auto& each : weak) {
+      const std::shared_ptr<IEventTypeController> type = each.lock();
+      if (!type) continue;
+      for (net::PackageNeed& need : type->PackageNeeds(packageType)) needs.push_back(std::move(need));
+    }
+    return needs;
+  };
+}
+
+}  // namespace
+
 void EventsController::Initialize(std::shared_ptr<EventsControllerInitializationManagers> initializationManagers,
                                   EventsServices services) {
   if (gInstance != this || !_network) {
@@ -122,7 +142,7 @@ void EventsController::Initialize(std::shared_ptr<EventsControllerInitialization
   _network->Initialize(managers.ZNetwork, managers.Settings->Network, managers.AppController, managers.AbController,
                        managers.AdapterBanner);
   _masterConfig->Initialize(managers.AppController);
-  _packages->Initialize(managers.AppController, managers.ZorUtils);
+  _packages->Initialize(managers.AppController, managers.ZorUtils, PackageNeedsOfTypes(managers.EventTypeControllers));
   _eventsProcessor->Initialize(managers.EventTypeControllers, managers.DisabledNewEventsSubs);
   _bannersAdapter->Initialize();
   _ui->Initialize(managers.Settings->Scene, managers.Settings->Ui, managers.AdapterUi, managers.Zendesk);

@@ -10,7 +10,6 @@
 #include "events/framework/paths/path_files_utils.h"
 #include "events/framework/records/serializers.h"
 #include "events/processing/analytics/events_core_analytics.h"
-#include "net/packages/package_opens.h"
 #include "platform/utils/device_utils.h"
 #include "storage/serializer/container_frame.h"
 
@@ -50,14 +49,17 @@ std::optional<std::pair<std::uint32_t, std::uint32_t>> IdsOf(std::string_view na
   return std::pair(*type, *id);
 }
 
-bool ReadsWhole(const std::filesystem::path& file, const net::PackageEntry&) {
+}  // namespace
+
+bool PackagesCachingController::ReadsWhole(const std::filesystem::path& file, const net::PackageEntry& entry) const {
   // Event types read a saved copy through one of the two readers, as a bundle or as a ZVR package: a file that reads
   // whole as neither, such as one that came short, garbage of the declared length or bytes changed inside, can serve
-  // none of them.
-  return net::PackageOpens(file, net::PackageForm::Bundle) || net::PackageOpens(file, net::PackageForm::Zvr);
+  // none of them, and neither can one without what the event types read of a package of its type.
+  const auto ids = IdsOf(entry.name);
+  const net::PackageNeeds needs = ids && _needsOf ? _needsOf(ids->first) : net::PackageNeeds();
+  return net::PackageHolds(file, net::PackageForm::Bundle, needs) ||
+         net::PackageHolds(file, net::PackageForm::Zvr, needs);
 }
-
-}  // namespace
 
 PackagesCachingController::PackagesCachingController() : _keeper(KeeperPolicy(), {}) {}
 PackagesCachingController::~PackagesCachingController() = default;
@@ -67,7 +69,8 @@ net::PackageKeeperPolicy PackagesCachingController::KeeperPolicy() {
       .store = {.folder = PathFilesUtils::GetRootDirectoryDownloadable(),
                 .onFailure = [this](net::StoreStep, const std::string&,
                                     const std::exception& error) { _lastFailure = error.what(); }},
-      .check = ReadsWhole,
+      .check = [this](const std::filesystem::path& file,
+                      const net::PackageEntry& entry) { return ReadsWhole(file, entry); },
       .saveIndex = [this](const std::vector<net::PackageEntry>& entries) { return WriteRegistry(entries); },
       .onFailure =
           [](const net::PackageEntry& entry, KeepOutcome outcome) {
@@ -86,8 +89,10 @@ net::PackageKeeperPolicy PackagesCachingController::KeeperPolicy() {
 }
 
 void PackagesCachingController::InitializeAndApplyUpdates(SubControllerNetwork& network,
-                                                          std::shared_ptr<platform::IZorUtils> utils) {
+                                                          std::shared_ptr<platform::IZorUtils> utils,
+                                                          PackageNeedsOf needsOf) {
   _utils = utils;
+  _needsOf = std::move(needsOf);
   ReadRegistry();
   // Retired editions' packages are never asked for again: an entry without its file is dropped here, or entries would
   // pile up over the seasons. A file that does not read whole is read only once its event is current, or never, and
@@ -111,7 +116,7 @@ void PackagesCachingController::ReadRegistry() {
   std::string error;
   if (!PathFilesUtils::TryGetFileBytesDownloadable(PackagesUtils::kRegistryFile, bytes, error)) return;
   std::shared_ptr<PackagesCachingControllerData> read;
-  if (PackagesCachingSerializer::TryDeserialize(bytes, read) && read) _data = std::move(*read);
+  if (PackagesCachingSerializer::TryDeserializeStored(bytes, read) && read) _data = std::move(*read);
 }
 
 std::vector<net::PackageEntry> PackagesCachingController::EntriesOf(const PackagesCachingControllerData& data) {

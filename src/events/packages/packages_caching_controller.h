@@ -1,14 +1,19 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "base/object.h"
 #include "events/framework/records/packages_caching_data.h"
 #include "events/packages/packages_downloader.h"
+#include "net/packages/package_contents.h"
 #include "net/packages/package_keeper.h"
 
 namespace tessaly::events {
+
+/// What the event types read of a package, by its `EventPackageType`.
+using PackageNeedsOf = std::function<net::PackageNeeds(std::uint32_t packageType)>;
 
 /// The registry of package files on disk ("packages"): saved copies that event types read, one per type and id, and
 /// pending cold updates, which replace the saved copy at the next start so that a running event keeps the version it
@@ -24,7 +29,10 @@ class PackagesCachingController final : public base::Object {
   /// saved copies, the entries whose file has gone or does not read whole are dropped (deleting such a file, so that it
   /// is fetched again), and half-written downloads go. A pending update that does not read whole is deleted and leaves
   /// the saved copy in place. Then starts the downloader, which asks for the CDN list.
-  void InitializeAndApplyUpdates(SubControllerNetwork& network, std::shared_ptr<platform::IZorUtils> utils);
+  /// `needsOf` says what the event types read of a package of each type (`EventPackageType`); a package that lacks
+  /// one does not read whole.
+  void InitializeAndApplyUpdates(SubControllerNetwork& network, std::shared_ptr<platform::IZorUtils> utils,
+                                 PackageNeedsOf needsOf = {});
 
   /// The saved entry of the package (of its exact version with `withVersionCheck`) whose file exists. An entry whose
   /// file has gone is dropped.
@@ -62,6 +70,7 @@ class PackagesCachingController final : public base::Object {
   static std::vector<net::PackageEntry> EntriesOf(const PackagesCachingControllerData& data);
   bool WriteRegistry(const std::vector<net::PackageEntry>& entries);
   net::PackageKeeperPolicy KeeperPolicy();
+  bool ReadsWhole(const std::filesystem::path& file, const net::PackageEntry& entry) const;
   net::KeepOutcome Keep(const MasterConfigEventPackage& package, const AnalyticsEventMeta& analyticsMeta,
                         net::KeepMode mode);
   void SendSuccess(const MasterConfigEventPackage& package, const AnalyticsEventMeta& meta, bool isUpdate) const;
@@ -72,6 +81,7 @@ class PackagesCachingController final : public base::Object {
   std::string _lastFailure;
   net::PackageKeeper _keeper;
   std::shared_ptr<platform::IZorUtils> _utils;
+  PackageNeedsOf _needsOf;
 };
 
 }  // namespace tessaly::events

@@ -14,9 +14,9 @@ namespace tessaly::events {
 using Analytics = EventsCoreAnalytics;
 
 void SubControllerPackages::Initialize(std::shared_ptr<platform::IZorAppController> appController,
-                                       std::shared_ptr<platform::IZorUtils> zorUtils) {
+                                       std::shared_ptr<platform::IZorUtils> zorUtils, PackageNeedsOf needsOf) {
   _appController = std::move(appController);
-  _caching.InitializeAndApplyUpdates(*_controller.Network(), std::move(zorUtils));
+  _caching.InitializeAndApplyUpdates(*_controller.Network(), std::move(zorUtils), std::move(needsOf));
   if (_appController) {
     _appController->SessionStateChanged.Subscribe(this, &SubControllerPackages::OnSessionStateChanged);
   }

@@ -24,9 +24,9 @@ class SubControllerPackages final : public base::Object {
   explicit SubControllerPackages(EventsController& controller) : _controller(controller) {}
 
   /// Reads the registry, applies pending updates, starts the downloader and its CDN list request, and makes each new
-  /// session start the queued downloads.
+  /// session start the queued downloads. `needsOf` says what the event types read of a package of each type.
   void Initialize(std::shared_ptr<platform::IZorAppController> appController,
-                  std::shared_ptr<platform::IZorUtils> zorUtils);
+                  std::shared_ptr<platform::IZorUtils> zorUtils, PackageNeedsOf needsOf = {});
 
   /// `onDone(Success)` at once when that exact version is saved; otherwise queued. `onDone` may be empty.
   void RequestDownloadPackage(const MasterConfigEventPackagePtr& package, EventPackageDownloadCallbackDelegate onDone,

@@ -7,8 +7,9 @@
 #include "base/errors.h"
 #include "core/data/data_provider.h"
 #include "core/logging/loggers.h"
+#include "liveops/packs/level_pack_needs.h"
 #include "liveops/packs/live_ops_resource_manager.h"
-#include "net/packages/package_opens.h"
+#include "net/packages/package_contents.h"
 
 namespace tessaly::liveops {
 namespace {
@@ -63,10 +64,14 @@ CacheManagerData CacheManager::ReadData(core::IDataProvider& store) {
 
 net::PackageKeeperPolicy CacheManager::KeeperPolicy(std::filesystem::path root) {
   return {.store = PacksPolicy(std::move(root)),
-          // Every entry of a bundle reads with its checksum, and every resource of a level pack unpacks whole: what the
-          // event's screens will read of it.
-          .check = [](const std::filesystem::path& file,
-                      const net::PackageEntry& entry) { return net::PackageOpens(file, FormOf(entry.name)); },
+          // A pack reads whole and holds what the event's screens will read of it: a bundle every asset that its
+          // assets name, a level pack its sequence and every level that the sequence lists.
+          .check =
+              [](const std::filesystem::path& file, const net::PackageEntry& entry) {
+                const net::PackageForm form = FormOf(entry.name);
+                return net::PackageHolds(file, form,
+                                         form == net::PackageForm::Zvr ? LevelPackNeeds() : net::PackageNeeds());
+              },
           .saveIndex = [this](const std::vector<net::PackageEntry>& entries) { return SaveEntries(entries); },
           .failedCheckLimit = kFailedCheckLimit,
           .onFailure =

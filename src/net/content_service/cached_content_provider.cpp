@@ -55,7 +55,7 @@ void CachedContentProvider::Load() {
   if (bytes.empty()) return Report(GameHandledException::no_data, "data is null or empty");
   std::shared_ptr<ZVCSCachedContentData> record;
   // The serializer reports what it cannot decode.
-  if (ZVCSCachedContentDataGeneratedContainer::DeserializeContainerSafe(bytes, record) && record) {
+  if (ZVCSCachedContentDataGeneratedContainer::DeserializeStoredContainerSafe(bytes, record) && record) {
     _cachedContent = std::move(record->CachedData);
   }
 }

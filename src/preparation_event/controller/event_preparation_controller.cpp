@@ -18,6 +18,7 @@
 #include "preparation_event/analytics/preparation_event_identity.h"
 #include "preparation_event/data/preparation_data_files.h"
 #include "preparation_event/event/preparation_event.h"
+#include "preparation_event/packages/package_needs.h"
 #include "preparation_event/sub_controllers/event_preparation_sounds_settings.h"
 #include "preparation_event/sub_controllers/preparation_event_feature_notifications.h"
 #include "preparation_event/sub_controllers/preparation_event_feature_win_screen_widgets.h"
@@ -215,6 +216,10 @@ void EventPreparationController::OnInitialize(bool& needClearConfig) {
 
 void EventPreparationController::SetEvents(const std::optional<std::vector<events::MasterConfigEventPtr>>& events) {
   _processor->SetEvents(events);
+}
+
+net::PackageNeeds EventPreparationController::PackageNeeds(std::uint32_t packageType) const {
+  return PreparationPackageNeeds(packageType);
 }
 
 std::vector<std::uint32_t> EventPreparationController::GetCachedEvents() {

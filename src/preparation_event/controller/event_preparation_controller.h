@@ -70,6 +70,7 @@ class EventPreparationController final : public events::EventTypeControllerBase 
   void SetEvents(const std::optional<std::vector<events::MasterConfigEventPtr>>& events) override;
   /// The events whose cached state is `Active`, in saved order.
   std::vector<std::uint32_t> GetCachedEvents() override;
+  net::PackageNeeds PackageNeeds(std::uint32_t packageType) const override;
 
   SubControllerProcessor& Processor() const { return *_processor; }
   SubControllerBanner& Banner() const { return *_banner; }

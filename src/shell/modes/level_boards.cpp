@@ -1,17 +1,15 @@
 #include "shell/modes/level_boards.h"
 
-#include "base/json.h"
 #include "game/levels/level_parser.h"
+#include "game/levels/level_record.h"
 #include "platform/analytics/zorvane_analytics.h"
 
 namespace tessaly::shell {
 
 std::optional<game::GeneratedLevelData> BoardOfLevelRecord(std::string_view record, std::string_view feature,
                                                            std::string_view levelId) {
-  const std::optional<base::Value> level = record.empty() ? std::nullopt : base::TryParseJson(record);
-  const base::Value* board = level && level->IsMap() ? level->Find("Board") : nullptr;
-  if (!board || !board->IsText()) return std::nullopt;
-  return ReadBoardLine(board->AsText(), feature, levelId);
+  const std::optional<std::string> board = game::BoardLineOfLevelRecord(record);
+  return board ? ReadBoardLine(*board, feature, levelId) : std::nullopt;
 }
 
 std::optional<game::GeneratedLevelData> ReadBoardLine(std::string_view line, std::string_view feature,

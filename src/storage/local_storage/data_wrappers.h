@@ -102,7 +102,7 @@ class ContainerDataWrapper : public Wrapper<typename Container::Record> {
   std::shared_ptr<Record> Create() override { return std::make_shared<Record>(); }
 
   bool TryDeserialize(base::ByteView bytes, std::shared_ptr<Record>& data) override {
-    return Container::DeserializeContainerSafe(bytes, data);
+    return Container::DeserializeStoredContainerSafe(bytes, data);
   }
 
   base::Bytes Serialize(const Record& data) override {

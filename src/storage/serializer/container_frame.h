@@ -38,7 +38,8 @@ const SerializationDescription& ReadPrefix(ReadCursor& in, const OwnDescription&
 void ReadMarker(ReadCursor& in, std::uint8_t classId, const std::type_info& root);
 
 /// A stored container may end with a check: four bytes "\xC7CRC", then the CRC-32 of every byte before them. Readers of
-/// an older version pass over it as over any bytes after the root's values.
+/// an older version pass over it as over any bytes after the root's values. Only the game's own files carry one: a
+/// container from a server or a package is read without looking for it, since its last bytes may be anything.
 constexpr std::size_t kCheckSize = 8;
 void AppendCheck(base::Bytes& bytes);
 /// The container without its check. Raises `FormatError` when the check does not hold; a container without one, as

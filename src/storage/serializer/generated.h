@@ -76,15 +76,14 @@ class GeneratedContainer {
     return bytes;
   }
 
-  /// In V1 the result is null when the container does not describe the root class.
-  static Pointer DeserializeContainer(base::ByteView bytes) {
-    static const container_frame::OwnDescription own(GeneratedClass<Record, Model>::SerializeDescriptionClasses());
-    ReadCursor in(container_frame::WithoutCheck(bytes), Model);
-    std::optional<SerializationDescription> stored;
-    const SerializationDescription& classes = container_frame::ReadPrefix(in, own, stored);
-    in.SetDescription(&classes, &classes == &own.classes);
-    return DeserializeContent(in);
-  }
+  /// A container as it came, from a server or a package. In V1 the result is null when the container does not
+  /// describe the root class. No check is looked for: bytes after the root's values are passed over, whatever they
+  /// hold.
+  static Pointer DeserializeContainer(base::ByteView bytes) { return Read(bytes); }
+
+  /// A file that the game wrote with `SerializeStoredContainer`: its check must hold. A copy without one, as a version
+  /// before the check wrote it, reads as it stands.
+  static Pointer DeserializeStoredContainer(base::ByteView bytes) { return Read(container_frame::WithoutCheck(bytes)); }
 
   /// `item` is a record or a pointer to one.
   template <class Item>
@@ -102,6 +101,11 @@ class GeneratedContainer {
   static bool DeserializeContainerSafe(base::ByteView bytes, Pointer& item, std::exception_ptr* error = nullptr) {
     item = nullptr;
     return container_frame::RunGuarded(Model, error, [&] { item = DeserializeContainer(bytes); });
+  }
+
+  static bool DeserializeStoredContainerSafe(base::ByteView bytes, Pointer& item, std::exception_ptr* error = nullptr) {
+    item = nullptr;
+    return container_frame::RunGuarded(Model, error, [&] { item = DeserializeStoredContainer(bytes); });
   }
 
  private:
@@ -122,6 +126,15 @@ class GeneratedContainer {
   static void SerializeContent(WriteCursor& out, const Item& item) {
     out.PutNumber(Schema::ClassId);
     ValueCodec<Item>::Write(out, item);
+  }
+
+  static Pointer Read(base::ByteView bytes) {
+    static const container_frame::OwnDescription own(GeneratedClass<Record, Model>::SerializeDescriptionClasses());
+    ReadCursor in(bytes, Model);
+    std::optional<SerializationDescription> stored;
+    const SerializationDescription& classes = container_frame::ReadPrefix(in, own, stored);
+    in.SetDescription(&classes, &classes == &own.classes);
+    return DeserializeContent(in);
   }
 
   static Pointer DeserializeContent(ReadCursor& in) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <regex>
+
 #include "base/bytes.h"
 #include "base/format.h"
 #include "core/data/player_prefs_data_provider.h"
@@ -38,10 +40,20 @@ class StageBasedEvents : public LiveOpsTest {
     data.ResourceManager = &resources;
   }
 
+  /// Whether the cache keeps a pack of the sequence with a record of each level that it lists.
+  bool TryPutLevelPack(std::string_view version, std::string_view sequence) {
+    std::vector<storage::ZvrResource> resources{{"LiveOpsSequence", base::ToBytes(sequence)}};
+    const std::string text(sequence);
+    const std::regex id(R"re("Id":"([^"]+)")re");
+    for (auto found = std::sregex_iterator(text.begin(), text.end(), id); found != std::sregex_iterator(); ++found) {
+      resources.push_back({(*found)[1], base::ToBytes(R"({"Id":")" + (*found)[1].str() + R"("})")});
+    }
+    return this->resources.Cache().SaveToCache(
+        LiveOpsResourceManager::GetResourceName(LiveOpsResourceType::LevelsPack, kLevelPack),
+        storage::WriteZvrPackage(resources, true), version);
+  }
   void PutLevelPack(std::string_view version, std::string_view sequence) {
-    const base::Bytes pack = storage::WriteZvrPackage({{"LiveOpsSequence", base::ToBytes(sequence)}}, true);
-    ASSERT_TRUE(resources.Cache().SaveToCache(
-        LiveOpsResourceManager::GetResourceName(LiveOpsResourceType::LevelsPack, kLevelPack), pack, version));
+    ASSERT_TRUE(TryPutLevelPack(version, sequence));
   }
 
   /// A map event whose levels are read and built, as after its packs were checked.
@@ -68,20 +80,19 @@ class StageBasedEvents : public LiveOpsTest {
 constexpr std::string_view kRewards =
     R"("Rewards":[{"type":"Hint","level":2,"value":3},{"type":"award","level":3,"value":1}])";
 
+// Such a pack is refused where it is kept, and the event finds none.
 TEST_F(StageBasedEvents, ASequenceWithAStageOutsideItsLevelsIsRefused) {
   for (const std::string_view stage : {"2147483647", "3", "-1"}) {
-    PutLevelPack("v1", std::string(R"({"Levels":[{"S":0,"Id":"a"},{"S":1,"Id":"b"},{"S":)") + std::string(stage) +
-                           R"(,"Id":"c"}],)" + std::string(kRewards) + "}");
+    EXPECT_FALSE(TryPutLevelPack("v1", std::string(R"({"Levels":[{"S":0,"Id":"a"},{"S":1,"Id":"b"},{"S":)") +
+                                           std::string(stage) + R"(,"Id":"c"}],)" + std::string(kRewards) + "}"))
+        << stage;
     LiveOpsEvent event(Config(), LiveOpsEventProgress::GetStartProgress(5), {}, data);
-    const LevelPackCheck check = event.Implementation().TryValidateLevelPack(0);
-    EXPECT_FALSE(check.ok) << stage;
-    EXPECT_EQ(check.error, "LiveOpsSequence") << stage;
+    EXPECT_FALSE(event.Implementation().TryValidateLevelPack(0).ok) << stage;
   }
-  for (const auto& [text, error] : {std::pair(R"({"Levels":[],"Rewards":[]})", "LiveOpsSequence"),
-                                    std::pair("not json", "LiveOpsSequence_parsing")}) {
-    PutLevelPack("v1", text);
+  for (const std::string_view text : {R"({"Levels":[],"Rewards":[]})", "not json"}) {
+    EXPECT_FALSE(TryPutLevelPack("v1", text)) << text;
     LiveOpsEvent event(Config(), LiveOpsEventProgress::GetStartProgress(5), {}, data);
-    EXPECT_EQ(event.Implementation().TryValidateLevelPack(2).error, error) << text;
+    EXPECT_EQ(event.Implementation().TryValidateLevelPack(2).error, "no_segment_2_and_0") << text;
   }
 }
 

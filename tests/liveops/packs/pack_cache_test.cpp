@@ -4,10 +4,12 @@
 #include "core/data/player_prefs_data_provider.h"
 #include "core/json/json_provider.h"
 #include "engine/device/device.h"
+#include "engine/device/system_defaults.h"
 #include "liveops/packs/cache_manager.h"
 #include "liveops/packs/live_ops_resource_manager.h"
 #include "storage/zvr/zvr_package_writer.h"
 #include "support/liveops/live_ops_test.h"
+#include "support/net/renamed_in_package.h"
 
 namespace tessaly::test {
 namespace {
@@ -21,10 +23,53 @@ class PackCache : public LiveOpsTest {
   std::filesystem::path root = LiveOpsResourceManager::CacheRoot();
 };
 
+// A pack is kept only with what the event's screens read of it: a level pack its sequence and the record of every level
+// that it lists, a bundle every asset that its templates and texts name.
+TEST_F(PackCache, APackIsKeptOnlyWithWhatItsScreensRead) {
+  const base::Bytes levels = PlayableLevelPack();
+  const auto pack = [](std::string_view first) {
+    return storage::WriteZvrPackage(
+        {{"LiveOpsSequence",
+          base::ToBytes(std::string_view(
+              R"({"Levels":[{"S":0,"D":1,"Id":"a"}],"Rewards":[{"type":"Hint","level":1,"value":1}]})"))},
+         {"a", base::ToBytes(first)}},
+        true);
+  };
+  const base::Bytes banner = base::ReadFile(engine::DefaultContentFolder() / "server/liveops/map_banner.bundle");
+  const struct {
+    const char* what;
+    const char* name;
+    base::Bytes bytes;
+    bool isKept;
+  } cases[] = {
+      {"a whole level pack", "LevelsPack/4.zvr", levels, true},
+      {"its sequence renamed", "LevelsPack/4.zvr", RenamedResource(levels, "LiveOpsSequence"), false},
+      {"its first level renamed", "LevelsPack/4.zvr", RenamedResource(levels, "a"), false},
+      {"its last level renamed", "LevelsPack/4.zvr", RenamedResource(levels, "b"), false},
+      {"a level whose record is no record", "LevelsPack/4.zvr", pack("[1]"), false},
+      {"a level whose board does not read", "LevelsPack/4.zvr", pack(R"({"Board":"xyz,,,0"})"), false},
+      {"a level without a board, as content made before boards", "LevelsPack/4.zvr", pack(R"({"Id":"a"})"), true},
+      {"a whole banner", "Banner/4", banner, true},
+      {"the banner's picture renamed", "Banner/4", RenamedEntry(banner, "banner_art.sprite"), false},
+      {"the banner's German texts renamed", "Banner/4", RenamedEntry(banner, "banner_texts/de.text"), false},
+  };
+  for (const auto& [what, name, bytes, isKept] : cases) {
+    SCOPED_TRACE(what);
+    base::RemoveFolder(root);
+    CacheManager cache(root, store);
+    const std::string pending = CacheManager::PendingName(name, "2026-06-01T00:00:00Z");
+    base::CreateFolders((root / pending).parent_path());
+    base::WriteFile(root / pending, bytes);
+    EXPECT_EQ(cache.KeepDownloaded(name, "2026-06-01T00:00:00Z", pending),
+              isKept ? net::KeepOutcome::Kept : net::KeepOutcome::CheckFailed);
+    EXPECT_EQ(base::FileExists(root / name), isKept);
+  }
+}
+
 // The cache's table says what its keeper holds, and a later run reads the same from it: a download kept by a rename
 // from its pending name, a newer one pending beside it, and a damaged one neither kept nor left on the disk.
 TEST_F(PackCache, ItsTableNamesWhatIsKeptAndTheNextRunReadsTheSame) {
-  const base::Bytes sound = storage::WriteZvrPackage({{"LiveOpsSequence", base::ToBytes("{}")}}, true);
+  const base::Bytes sound = test::PlayableLevelPack();
   const auto download = [&](std::string_view name, std::string_view version, base::Bytes bytes) {
     base::CreateFolders((root / CacheManager::PendingName(name, version)).parent_path());
     base::WriteFile(root / CacheManager::PendingName(name, version), bytes);
@@ -65,9 +110,7 @@ TEST_F(PackCache, ItsTableNamesWhatIsKeptAndTheNextRunReadsTheSame) {
 TEST_F(PackCache, AStoredVersionThatDoesNotReadCountsAsNoneAndABadIndexAsTheFirst) {
   store->SetValue(LiveOpsResourceManager::kDataKey,
                   ResourceManagerData{.Cdn = std::vector<std::string>{"http://a/", "http://b/"}, .CdnIndex = 5});
-  ASSERT_TRUE(CacheManager(root, store)
-                  .SaveToCache("LevelsPack/4.zvr", storage::WriteZvrPackage({{"a", base::ToBytes("b")}}, true),
-                               "last tuesday"));
+  ASSERT_TRUE(CacheManager(root, store).SaveToCache("LevelsPack/4.zvr", test::PlayableLevelPack(), "last tuesday"));
   std::vector<LiveOpsResourceType> available;
   LiveOpsResourceManager resources(store, nullptr, nullptr, nullptr, nullptr, nullptr, {},
                                    [&](EventToDownload&, LiveOpsResourceType type) { available.push_back(type); }, {});

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
+#include "base/bytes.h"
 #include "base/date_time.h"
 #include "core/data/data_provider.h"
 #include "core/json/json_provider.h"
 #include "daily_challenge/daily_challenge_settings.h"
+#include "support/backend/month_packages.h"
 #include "support/ui/ui_test.h"
 
 namespace tessaly::test {

@@ -1,5 +1,7 @@
 #include "support/liveops/live_ops_test.h"
 
+#include "storage/zvr/zvr_package_writer.h"
+
 #include "awards/core/awards_manager.h"
 #include "awards/register_components.h"
 #include "base/files.h"
@@ -19,6 +21,16 @@
 #include "ui/catalogs/ui_scene_settings.h"
 
 namespace tessaly::test {
+
+base::Bytes PlayableLevelPack() {
+  return storage::WriteZvrPackage(
+      {{"LiveOpsSequence",
+        base::ToBytes(std::string_view(
+            R"({"Levels":[{"S":0,"D":1,"Id":"a"},{"S":0,"D":1,"Id":"b"}],"Rewards":[{"type":"Hint","level":2,"value":1}]})"))},
+       {"a", base::ToBytes(std::string_view(R"({"Id":"a","Board":"xkolipsogpltietnityomvaeg,,,20,3,0"})"))},
+       {"b", base::ToBytes(std::string_view(R"({"Id":"b"})"))}},
+      true);
+}
 
 void StoreProgressCollection::GetValue(std::string_view typeName, std::string_view id, core::DataSlot& value) {
   _store->ReadInto(std::string(typeName) + "LiveOpsProgress_" + std::string(id), value);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/bytes.h"
 #include "base/object.h"
 #include "core/data/data_provider.h"
 #include "liveops/core/live_ops_controller.h"
@@ -16,6 +17,9 @@
 #include "support/ui/ui_test.h"
 
 namespace tessaly::test {
+
+/// A level pack as the content builder writes one: a sequence of two levels, each with its record.
+base::Bytes PlayableLevelPack();
 
 /// Plays the game around the module, and remembers what it was asked.
 class FakeAppStateSender final : public base::Object, public liveops::ILiveOpsAppStateSender {

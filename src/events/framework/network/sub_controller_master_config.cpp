@@ -92,7 +92,7 @@ void SubControllerMasterConfig::ReadCachedMasterConfig() {
     return;
   }
   MasterConfigPtr config;
-  if (!MasterConfigSerializer::TryDeserialize(bytes, config, &error)) {
+  if (!MasterConfigSerializer::TryDeserializeStored(bytes, config, &error)) {
     Analytics::GameHandledExceptionInternal(kCacheFile, Reason::parse_error, Analytics::CachedConfigKey, error);
     return;
   }

@@ -21,7 +21,10 @@ using PackagesCachingControllerDataGeneratedContainer = storage::GeneratedContai
 template <class Record>
 struct EventsContainerSerializer {
   static base::Bytes Serialize(const Record& record);
+  /// A reply as it came.
   static bool TryDeserialize(base::ByteView bytes, std::shared_ptr<Record>& record, std::string* error = nullptr);
+  /// A file of the module's, stored with the check of a stored container, which must hold.
+  static bool TryDeserializeStored(base::ByteView bytes, std::shared_ptr<Record>& record, std::string* error = nullptr);
 };
 
 using MasterConfigSerializer = EventsContainerSerializer<MasterConfig>;

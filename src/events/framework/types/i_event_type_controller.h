@@ -10,6 +10,7 @@
 #include "events/framework/records/master_config.h"
 #include "events/framework/types/event_initialization_data.h"
 #include "events/framework/types/event_type_providers.h"
+#include "net/packages/package_contents.h"
 
 namespace tessaly::events {
 
@@ -50,6 +51,11 @@ class IEventTypeController {
   virtual void SetEvents(const std::optional<std::vector<MasterConfigEventPtr>>& events) = 0;
   /// Ids of the events the type keeps locally.
   virtual std::vector<std::uint32_t> GetCachedEvents() = 0;
+
+  /// What the type's screens read of a package of that `EventPackageType`, beyond its reading whole: a stored or
+  /// downloaded package that lacks one is refused and fetched again. Asked once, before the stored packages are
+  /// checked at start-up, whether the type is enabled or not.
+  virtual net::PackageNeeds PackageNeeds(std::uint32_t /*packageType*/) const { return {}; }
 
  protected:
   /// What `GetFeature` looks up; a type supports no feature unless it says so.

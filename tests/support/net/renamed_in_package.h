@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+#include "base/bytes.h"
+
+namespace tessaly::test {
+
+/// The bundle with the first letter of `entry`'s name changed in its directory, which is where its reader finds it.
+base::Bytes RenamedEntry(base::Bytes bundle, std::string_view entry);
+
+/// The ZVR package with one bit changed in the name hash of the resource `name`, in its table.
+base::Bytes RenamedResource(base::Bytes zvr, std::string_view name);
+
+}  // namespace tessaly::test
