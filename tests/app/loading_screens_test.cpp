@@ -224,6 +224,9 @@ TEST_P(LoadingScreenAnswers, ShowTheErrorAndEndTheWait) {
   EXPECT_FALSE(IsLoadingScreenOpen());
   EXPECT_NE(ActiveScreen(), "loading_screen");
   EXPECT_NE(TopScreen(), "") << "the screen beneath the error takes input";
+  if (ActiveScreen() == "main_screen") {
+    EXPECT_TRUE(IsShown("tab_bar/daily_challenge")) << "the menu beneath the error keeps its tab bar";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -137,9 +137,8 @@ GALLERY_SCENE(PreparationJourney, prep_screen_half) {
   RunSeconds(1);
 }
 
-// The finished festival, after its last gift, under the finish popup with the award.
 // The last level won: the square keeps its own name while the last gift waits in the strip and is presented, and is
-// named finished as the finish popup comes (a frame every second).
+// named finished as the finish popup comes (a frame every 0.75 s).
 GALLERY_SCENE(PreparationJourney, prep_screen_last_gift) {
   BootWithBalance();
   OpenScreen();
@@ -154,6 +153,7 @@ GALLERY_SCENE(PreparationJourney, prep_screen_last_gift) {
   gallery::SnapStrip(*this, 6, 0.75);
 }
 
+// The finished festival, after its last gift, under the finish popup with the award.
 GALLERY_SCENE(PreparationJourney, prep_finish_popup) {
   PresentTheLastGift();
   RunSeconds(1);

@@ -88,6 +88,7 @@ void MainMenuWindowController::OnUnsubscribe() {
 }
 
 void MainMenuWindowController::OnShow(bool playAnimation, base::Action onComplete) {
+  _isShown = true;
   UpdateTexts();
   ConfigureTabBarView();
   ConfigureAwardsButtonView();
@@ -96,10 +97,12 @@ void MainMenuWindowController::OnShow(bool playAnimation, base::Action onComplet
 }
 
 void MainMenuWindowController::OnHide(bool playAnimation, base::Action onComplete) {
+  _isShown = false;
   AbstractWindowController::OnHide(
       playAnimation, base::Guard(this, [this, onComplete] {
         onComplete();
-        if (_view) _view->TabBarController().Hide();
+        // An error that comes at once over the menu shows the menu again before its hide has ended.
+        if (_view && !_isShown) _view->TabBarController().Hide();
         if (!std::exchange(_openCalendarRequested, false)) return;
         _dailyChallengeFacade->OpenCalendar(daily_challenge::ShowCalendarPlacement::start_screen);
       }));

@@ -61,6 +61,8 @@ class MainMenuWindowController : public ui::AbstractWindowController<MainMenuWin
   std::shared_ptr<PopUpsProvidersController> _popUpsProvidersController;
   /// The calendar opens once the menu has hidden.
   bool _openCalendarRequested = false;
+  /// From `OnShow` until the next `OnHide`: a hide that ends after the menu was shown again leaves its tab bar alone.
+  bool _isShown = false;
 };
 
 }  // namespace tessaly::shell
