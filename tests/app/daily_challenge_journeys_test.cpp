@@ -306,10 +306,13 @@ TEST_F(DailyChallengeJourney, AnArabicTitleReadsJoinedFromTheRightAndIsCutOnItsL
       "\u0639\u0646\u062F \u063A\u0631\u0648\u0628 \u0627\u0644\u0634\u0645\u0633 \u0628\u0639\u062F "
       "\u0627\u0646\u062A\u0647\u0627\u0621 \u0645\u0648\u0633\u0645 \u0627\u0644\u062D\u0635\u0627\u062F "
       "\u0627\u0644\u0643\u0628\u064A\u0631";
-  const std::string titles = R"([{"key":"31.05.2024","value":")" + title + R"("}])";
+  // The month's other days keep titles of their own, and every day its board.
+  std::string titles = test::MonthTitlesList(5, 2024);
+  titles.erase(titles.find(R"(,{"key":"31.05.2024")"));
+  titles += R"(,{"key":"31.05.2024","value":")" + title + R"("}])";
   const base::Path served = Backend().DataFolder() / "dc/packages/5_2024.zvr";
   std::filesystem::create_directories(served.parent_path());
-  base::WriteFile(served, storage::WriteZvrPackage({{"dc05_2024", base::ToBytes(std::string_view(titles))}}, true));
+  base::WriteFile(served, test::MonthPackage(5, 2024, titles));
   BootOn("2024-05-31T14:00:00");
   RunSeconds(1);
   // "Festival", joined: its letters from the right.
