@@ -23,7 +23,6 @@
 #include "presentation/localization/localization_controller.h"
 #include "shell/features/i_daily_challenge_facade.h"
 #include "shell/modes/game_mode_controller.h"
-#include "storage/zvr/zvr_package_writer.h"
 #include "support/app/journey_test.h"
 #include "support/backend/month_packages.h"
 #include "support/game_screen/match_player.h"
