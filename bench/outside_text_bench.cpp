@@ -10,8 +10,8 @@
 #include "daily_challenge/daily_challenge_host.h"
 #include "net/packages/package_opens.h"
 #include "shell/features/i_daily_challenge_facade.h"
-#include "storage/zvr/zvr_package_writer.h"
 #include "support/app/journey_test.h"
+#include "support/backend/month_packages.h"
 #include "support/frame_meter.h"
 #include "support/measurement.h"
 #include "support/program.h"
@@ -24,12 +24,13 @@ base::Ref<daily_challenge::DailyChallengeController> Module() {
   return test::JourneyTest::Service<shell::IDailyChallengeFacade>().DailyChallengeController();
 }
 
-/// A player on 31 May 2024 whose May package holds `titles`, at the menu once the month is stored.
+/// A player on 31 May 2024 whose May package holds `titles` with a board for every day, at the menu once the month is
+/// stored.
 void StoreMonth(test::JourneyTest& app, const std::string& titles) {
   PlanWithoutDrawing();
   const base::Path served = app.Backend().DataFolder() / "dc/packages/5_2024.zvr";
   base::CreateFolders(served.parent_path());
-  base::WriteFile(served, storage::WriteZvrPackage({{"dc05_2024", base::ToBytes(std::string_view(titles))}}, true));
+  base::WriteFile(served, test::MonthPackage(5, 2024, titles));
   const auto now = base::DateTime::Parse("2024-05-31T14:00:00");
   app.Clock().SetWall(std::chrono::system_clock::time_point(std::chrono::seconds(now->ToUnixSeconds())));
   app.BootToMenu(12);
@@ -37,13 +38,21 @@ void StoreMonth(test::JourneyTest& app, const std::string& titles) {
   app.RunSeconds(1);
 }
 
+/// The month's titles as the content builder writes them, the 29th's "Kept" and the 31st's the JSON text `last`.
+std::string TitlesEndingIn(const std::string& last) {
+  std::string titles = test::MonthTitlesList(5, 2024);
+  titles.erase(titles.find(R"(,{"key":"29.05.2024")"));
+  return titles +
+         R"(,{"key":"29.05.2024","value":"Kept"},{"key":"30.05.2024","value":"Day 30"},)"
+         R"({"key":"31.05.2024","value":)" +
+         last + "}]";
+}
+
 /// Titles as the content builder writes them, and the same with the 31st's 10 MB long.
-constexpr const char* kOrdinaryTitles =
-    R"([{"key":"29.05.2024","value":"Kept"},{"key":"31.05.2024","value":"Harbour Fog"}])";
+const std::string kOrdinaryTitles = TitlesEndingIn(R"("Harbour Fog")");
 
 std::string HugeTitles() {
-  return R"([{"key":"29.05.2024","value":"Kept"},{"key":"31.05.2024","value":"<size=500>)" +
-         std::string(10'000'000, 'w') + R"("}])";
+  return TitlesEndingIn(R"("<size=500>)" + std::string(10'000'000, 'w') + R"(")");
 }
 
 /// That player starting the day's level from the menu, which reads the month's titles for the first time in the run.
@@ -83,8 +92,7 @@ MEASUREMENT(DailyMatchWithAHugeTitleAfterARestart) {
 }
 
 MEASUREMENT(DailyMatchWithAnUnreadableTitle) {
-  MeasureDailyOpening(R"([{"key":"29.05.2024","value":"Kept"},{"key":"31.05.2024","value":"\ud800"}])",
-                      "does not read");
+  MeasureDailyOpening(TitlesEndingIn(R"("\ud800")"), "does not read");
 }
 
 /// The same player launching again, with the month stored: the check of the stored month, which reads the package whole
@@ -96,7 +104,7 @@ void MeasureStoredMonthCheck(const std::string& titles, const std::string& what)
   const base::Path stored = daily_challenge::DailyChallengeCacheManager::GetPath("5_2024");
   const double check = CpuTimeOf([&] {
     if (!net::PackageOpens(stored, net::PackageForm::Zvr) ||
-        !daily_challenge::DailyChallengeZvrResourceManager::HoldsStoredMonthTitles(stored, "5_2024"))
+        !daily_challenge::DailyChallengeZvrResourceManager::HoldsStoredMonth(stored, "5_2024"))
       throw base::Error("the stored month does not pass its check");
   });
 

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "backend/protocols/tournaments/tournament_schedule.h"
+#include "core/utils/z_time.h"
 
 #include "support/app/tournaments_journey.h"
 #include "support/engine/scene_queries.h"
@@ -24,7 +25,7 @@ MEASUREMENT(TournamentsExchange) {
   Samples frames;
   for (int round = 0; round < 40; ++round) {
     rig.Skip(90);
-    rig.appState->OnLevelCompleted.Raise(1);
+    rig.appState->OnLevelCompleted.Raise(1, core::ZTime::UtcNow());
     for (int frame = 0; frame < 600 && rig.IsExchanging(); ++frame) {
       frames.Add(CpuTimeOf([&] { rig.RunFrames(1); }));
     }
