@@ -123,34 +123,36 @@ GALLERY_SCENE(LiveOpsScene, liveops_finish_popup) {
 class PostcardScene : public LiveOpsScene {
  protected:
   void OpenWith(int levels, bool rewardsSeen = true) {
-    Start();
-    Controller().SetEventFinished(Current()->Id());
-    Controller().UpdateState(true);
-    Settle();
+    StartPostcards();
     SkipTutorials();
     for (int i = 1; i <= levels; ++i) Current()->SetLevelComplete(base::Format("p{0:00}", i));
     if (rewardsSeen) Current()->VisitReward();
     Controller().OpenLiveOpsFromBanner();
   }
+  /// Its first visit, which opens its tutorial.
+  void OpenFirstTime() {
+    StartPostcards();
+    Controller().OpenLiveOpsFromBanner();
+  }
+
+ private:
+  void StartPostcards() {
+    Start();
+    Controller().SetEventFinished(Current()->Id());
+    Controller().UpdateState(true);
+    Settle();
+  }
 };
 
 // The postcard event's first visit: its tutorial, whose hand taps a piece.
 GALLERY_SCENE(PostcardScene, liveops_postcard_tutorial_popup) {
-  Start();
-  Controller().SetEventFinished(Current()->Id());
-  Controller().UpdateState(true);
-  Settle();
-  Controller().OpenLiveOpsFromBanner();
+  OpenFirstTime();
   RunSeconds(2.6);
 }
 
 // The same tutorial's hand through one loop, a frame every 0.4 s: it stays inside the picture.
 GALLERY_SCENE(PostcardScene, liveops_postcard_tutorial_hand) {
-  Start();
-  Controller().SetEventFinished(Current()->Id());
-  Controller().UpdateState(true);
-  Settle();
-  Controller().OpenLiveOpsFromBanner();
+  OpenFirstTime();
   RunSeconds(1);
   gallery::SnapStrip(*this, 8, 0.4);
 }
