@@ -267,7 +267,11 @@ TYPED_TEST(DataWrapper, TriesAFailedWriteAtOnceOnFocusLossAndNotAfterALaterOneOr
     return isRefused ? (++refused, EIO) : 0;
   });
   wrapper->WriteAsync();
-  this->RunUntil([&] { return refused == 3; }, 30);
+  // Each frame waits for the writes on the workers, so that however slow they are the retries come at their times.
+  for (int frame = 0; refused < 3; ++frame) {
+    ASSERT_LT(frame, 60 * 30) << "the write was not tried three times";
+    this->Settle();
+  }
   this->Settle();
   base::SetFileFaultHook({});
   EXPECT_EQ(reported(), reportedBefore + 1);
