@@ -307,13 +307,7 @@ TEST_P(TheFinishedSquaresMainMenu, TakesTheFirstTap) {
   BootWithBalance();
   OpenScreen();
   LeaveScreen();
-  WinLevels(Event()->SegmentBalance()->LevelsCount() - 1);
-  WinEventLevel();
-  // What else a win may bring first: the rating prompt, the tournament's calibration.
-  for (int popup = 0; popup < 4 && ActiveScreen() != "win_screen"; ++popup) {
-    Windows().Back();
-    RunSeconds(1);
-  }
+  WinTheLastLevel();
   ASSERT_EQ(ActiveScreen(), "win_screen");
   RunSeconds(2);
   Tap(FindNode(entry));

@@ -117,12 +117,7 @@ GALLERY_SCENE(PreparationJourney, prep_run_first_gift) {
 // The win of the square's last level: the win screen names no next level, since none is left.
 GALLERY_SCENE(PreparationJourney, prep_win_last_level) {
   BootWithBalance();
-  WinLevels(Event()->SegmentBalance()->LevelsCount() - 1);
-  WinEventLevel();
-  for (int popup = 0; popup < 4 && ActiveScreen() != "win_screen"; ++popup) {
-    Windows().Back();
-    RunSeconds(1);
-  }
+  WinTheLastLevel();
   RunSeconds(2.5);
 }
 

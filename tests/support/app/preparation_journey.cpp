@@ -180,4 +180,13 @@ void PreparationJourney::WinEventLevel() {
   RunUntil([] { return !ActiveScreen().empty() && ActiveScreen() != "game_screen"; });
 }
 
+void PreparationJourney::WinTheLastLevel() {
+  WinLevels(Event()->SegmentBalance()->LevelsCount() - 1);
+  WinEventLevel();
+  for (int popup = 0; popup < 4 && ActiveScreen() != "win_screen"; ++popup) {
+    Windows().Back();
+    RunSeconds(1);
+  }
+}
+
 }  // namespace tessaly::test

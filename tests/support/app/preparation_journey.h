@@ -35,6 +35,9 @@ class PreparationJourney : public JourneyTest {
   void StartEventLevel();
   /// Through such a match until the win screen takes input.
   void WinEventLevel();
+  /// Every level but the last counted as won, and the last won through its match; returns on the win screen, past
+  /// whatever a win may bring first (the rating prompt, the tournament's calibration).
+  void WinTheLastLevel();
 
   /// From a fresh data folder to the menu, once the package chain has set the balance.
   void BootWithBalance();
