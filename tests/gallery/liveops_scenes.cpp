@@ -259,7 +259,30 @@ namespace tessaly::test {
 namespace {
 
 /// The whole game, whose awards service draws the medal of the reward.
-class PostcardInTheGame : public LiveOpsJourney {};
+class PostcardInTheGame : public LiveOpsJourney {
+ protected:
+  void AwaitMap() {
+    RunUntil([&] { return Controller().CurrentEvent() && Controller().CurrentEvent()->CanShowFullUi(); });
+  }
+  /// From the menu, once the map is the current event: wins its level `id` by the last move of a match, and waits
+  /// on the result screen.
+  void WinMapLevel(std::string id) {
+    Controller().CommonProgress()->CompleteTutorial(liveops::LiveOpsEventType::map);
+    auto data = std::make_shared<liveops::PlayRequestData>();
+    data->LevelId = std::move(id);
+    Controller().AppStateSender()->RequestLevelStart(data);
+    RunUntil([&] { return ActiveScreen() == "game_screen"; });
+    // The match stored for the level goes on when the level is asked for again.
+    StageLastMove(game_screen::WinStatus::Win);
+    Controller().AppStateSender()->RequestLevelStart(data);
+    RunSeconds(2);
+    RunUntil([&] { return ActiveScreen() == "game_screen"; });
+    WaitForPlayerTurn();
+    PlayWord(kLastWord);
+    RunUntil([] { return !ActiveScreen().empty() && ActiveScreen() != "game_screen"; });
+    RunSeconds(3);
+  }
+};
 
 // The reward of the first card: the Collector's bronze, over the menu.
 GALLERY_SCENE(PostcardInTheGame, liveops_postcards_reward) {
@@ -268,24 +291,20 @@ GALLERY_SCENE(PostcardInTheGame, liveops_postcards_reward) {
   RunSeconds(6);
 }
 
-// A map level won: the result screen of an event level, whose one button goes back to the map.
+// A map level won: the result screen of an event level, which names the next level.
 GALLERY_SCENE(PostcardInTheGame, liveops_result_won) {
   BootToMenu();
-  RunUntil([&] { return Controller().CurrentEvent() && Controller().CurrentEvent()->CanShowFullUi(); });
-  Controller().CommonProgress()->CompleteTutorial(liveops::LiveOpsEventType::map);
-  auto data = std::make_shared<liveops::PlayRequestData>();
-  data->LevelId = "m01";
-  Controller().AppStateSender()->RequestLevelStart(data);
-  RunUntil([&] { return ActiveScreen() == "game_screen"; });
-  // The map's levels play the ladder's boards, so the level, asked for again, continues the match stored for it.
-  StageLastMove(game_screen::WinStatus::Win);
-  Controller().AppStateSender()->RequestLevelStart(data);
-  RunSeconds(2);
-  RunUntil([&] { return ActiveScreen() == "game_screen"; });
-  WaitForPlayerTurn();
-  PlayWord(kLastWord);
-  RunUntil([] { return !ActiveScreen().empty() && ActiveScreen() != "game_screen"; });
-  RunSeconds(3);
+  AwaitMap();
+  WinMapLevel("m01");
+}
+
+// The trail's last level won: the result screen names no level after it.
+GALLERY_SCENE(PostcardInTheGame, liveops_win_last_level) {
+  BootToMenu();
+  AwaitMap();
+  const std::vector<liveops::LiveOpsLevel> levels = *Controller().GetAllLevels();
+  for (std::size_t n = 0; n + 1 < levels.size(); ++n) Controller().CurrentEvent()->SetLevelComplete(levels[n].LevelId);
+  WinMapLevel(levels.back().LevelId);
 }
 
 }  // namespace
