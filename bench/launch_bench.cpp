@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,8 +15,10 @@
 namespace tessaly::bench {
 namespace {
 
+/// The logo's way in.
+constexpr double kSplashEntranceMs = 600;
 /// The logo's way in and its way out.
-constexpr double kSplashMs = 600 + 300;
+constexpr double kSplashMs = kSplashEntranceMs + 300;
 /// The menu's own fade, at whose end it takes input.
 constexpr double kMenuFadeMs = 100;
 /// How far past the floor a launch may come in: the splash's first frame, which makes the project context, and the
@@ -156,6 +160,58 @@ MEASUREMENT(LaunchWithEvents) {
 
 MEASUREMENT(LaunchWithDailyChallenge) {
   CompareLaunchWithout("--daily-off", "launch to the menu with the daily challenge on", "left out");
+}
+
+/// This build's launch beside another build's, in turns, each on its own copy of one data folder: the other build is
+/// the folder that TESSALY_BENCH_OTHER_BUILD names, with its bin/ and content/ as build/release has them. Both are
+/// measured in the same run and under the same load, which a figure from an earlier run is not.
+MEASUREMENT(LaunchBesideAnotherBuild) {
+  constexpr int kRounds = 15;
+  const char* other = std::getenv("TESSALY_BENCH_OTHER_BUILD");
+  if (!other) throw base::Error("TESSALY_BENCH_OTHER_BUILD names no build to launch beside this one");
+  const UsedDataFolder data;
+  const test::TempFolder copies;
+  struct Side {
+    std::string program;
+    std::string data;
+    Samples menus, features, mainThread, allThreads;
+  } sides[] = {{Program::kGame, copies / "this", {}, {}, {}, {}},
+               {(std::filesystem::path(other) / "bin" / Program::kGame).string(), copies / "other", {}, {}, {}, {}}};
+  for (const Side& side : sides)
+    std::filesystem::copy(data.Path(), side.data, std::filesystem::copy_options::recursive);
+  const auto launch = [](Side& side) {
+    Program game(side.program, {side.data});
+    std::map<std::string, double> moments;
+    for (const auto& [word, moment] : game.RecordUntil("menu")) moments.try_emplace(word, moment);
+    side.mainThread.Add(game.MainThreadCpuTime());
+    side.allThreads.Add(game.CpuTime());
+    side.menus.Add(moments.at("menu"));
+    side.features.Add(moments.at("ready features") - moments.at("drawn"));
+  };
+  Samples bareFrames;
+  for (int round = 0; round < kRounds; ++round) {
+    bareFrames.Add(Program(Program::kBare).Await("drawn"));
+    launch(sides[round % 2]);
+    launch(sides[1 - round % 2]);
+  }
+  const Quantity floor = Ms(bareFrames.Median() + kSplashMs + kMenuFadeMs);
+  Report("the floor, as the launch's own", floor, Beside("the bare program's first frame", Ms(bareFrames.Median())));
+  const char* names[] = {"this build", "the other build"};
+  for (int index = 0; index < 2; ++index) {
+    const Side& side = sides[index];
+    Report(std::string(names[index]) + ": launch to a menu that takes input", Ms(side.menus.Median()),
+           AtMostAbove(Ms(kAboveFloorMs), "the floor", floor));
+    Report("  every feature ready, after the first frame", Ms(side.features.Median()),
+           Beside("the splash's entrance", Ms(kSplashEntranceMs)));
+    Report("  CPU of the main thread up to the menu", Ms(side.mainThread.Median()),
+           Beside("of all threads", Ms(side.allThreads.Median())));
+  }
+  Report("this build's launch past the floor", Ms(sides[0].menus.Median() - floor.value),
+         Beside("the other build's", Ms(sides[1].menus.Median() - floor.value)));
+  Report("this build's features ready", Ms(sides[0].features.Median()),
+         Beside("the other build's", Ms(sides[1].features.Median())));
+  Report("this build's CPU of the main thread", Ms(sides[0].mainThread.Median()),
+         Beside("the other build's", Ms(sides[1].mainThread.Median())));
 }
 
 MEASUREMENT(StillMenu) {

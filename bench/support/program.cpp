@@ -80,6 +80,14 @@ double Program::CpuTime() const {
   return ReadClock(clock);
 }
 
+double Program::MainThreadCpuTime() const {
+  // The first of the scheduler's figures for a thread: its time on a core, in nanoseconds.
+  std::ifstream figures("/proc/" + std::to_string(_id) + "/task/" + std::to_string(_id) + "/schedstat");
+  double nanoseconds = 0;
+  if (!(figures >> nanoseconds)) throw base::Error("the program has ended");
+  return nanoseconds / 1e6;
+}
+
 std::string Program::ReadLine(double deadline) {
   std::string line;
   while (!line.ends_with('\n')) {

@@ -32,6 +32,8 @@ class Program {
 
   /// Of all its threads, in milliseconds.
   double CpuTime() const;
+  /// Of its main thread alone, in milliseconds.
+  double MainThreadCpuTime() const;
   pid_t Id() const { return _id; }
 
  private:

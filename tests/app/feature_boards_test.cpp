@@ -9,6 +9,7 @@
 #include "base/json.h"
 #include "daily_challenge/content/day_boards.h"
 #include "daily_challenge/daily_challenge_controller.h"
+#include "events/framework/paths/packages_utils.h"
 #include "events/processing/public_api/sub_controller_public_api.h"
 #include "game/levels/levels_catalog_provider.h"
 #include "game/saving/game_profile_manager.h"
@@ -16,6 +17,7 @@
 #include "liveops/core/live_ops_controller.h"
 #include "liveops/core/live_ops_host.h"
 #include "liveops/model/live_ops_event.h"
+#include "liveops/packs/live_ops_resource_manager.h"
 #include "preparation_event/analytics/preparation_event_identity.h"
 #include "preparation_event/event/preparation_event.h"
 #include "preparation_event/packages/event_preparation_package_data.h"
@@ -46,12 +48,14 @@ struct BoardsCase {
   /// The first transfer of the package serves it with one byte changed in the name of its first level, or of the
   /// month's boards; the next one serves it whole.
   bool renamedOnce = false;
+  /// Kept whole, the stored package then has one byte of its first level's name changed on the disk.
+  bool renamedOnDisk = false;
 };
 
 std::string PrintTo(const BoardsCase& each) {
   const char* names[] = {"Daily", "Map", "Square"};
   return std::string(names[static_cast<int>(each.feature)]) + (each.withoutBoards ? "WithoutBoards" : "") +
-         (each.renamedOnce ? "RenamedOnce" : "");
+         (each.renamedOnce ? "RenamedOnce" : "") + (each.renamedOnDisk ? "RenamedOnDisk" : "");
 }
 
 /// `package` as it was before levels had boards: without the months' boards, and each level record without its own.
@@ -133,6 +137,7 @@ class FeatureBoards : public PreparationJourney, public testing::WithParamInterf
         RunUntil(hasBalance, 60);
         break;
     }
+    if (GetParam().renamedOnDisk) RenameOnDiskAndRelaunch();
     if (GetParam().renamedOnce) {
       const std::string left = base::ReadTextFile(Backend().DataFolder() / SwitchFolder() / "failures.txt");
       EXPECT_LT(static_cast<std::size_t>(std::ranges::count(left, '\n')), _renamedServed)
@@ -262,6 +267,39 @@ class FeatureBoards : public PreparationJourney, public testing::WithParamInterf
     }
   }
 
+  /// The stored package of the current week's or season's levels.
+  static base::Path StoredLevels() {
+    if (GetParam().feature == Feature::Map) {
+      const auto& pack = Map().CurrentEvent()->Config().level_pack;
+      EXPECT_TRUE(pack);
+      return Map()
+          .ResourceManager()
+          ->GetResourceFile(pack ? pack->id : 0, liveops::LiveOpsResourceType::LevelsPack)
+          .value_or(base::Path());
+    }
+    const events::MasterConfigEventPackagePtr levels =
+        Event()->Packages().CurrentPackage(events::EventPackageType::Levels);
+    EXPECT_TRUE(levels);
+    return events::PackagesUtils::GetPackagePathSaveFull(levels ? levels->PackageType : 0,
+                                                         levels ? levels->PackageId : 0);
+  }
+
+  /// One byte of the stored levels' first level name changed on the disk, which leaves a package that reads whole: the
+  /// next start forgets it and fetches it again.
+  void RenameOnDiskAndRelaunch() {
+    const base::Path stored = StoredLevels();
+    const base::Bytes renamed =
+        RenamedResource(base::ReadFile(stored), GetParam().feature == Feature::Map ? "m01" : "holiday_01");
+    base::ReplaceFile(stored, renamed);
+    Relaunch();
+    RunUntil([&] { return base::FileExists(stored) && base::ReadFile(stored) != renamed; }, 60);
+    if (GetParam().feature == Feature::Map) {
+      RunUntil([] { return Map().CurrentEvent() && Map().CurrentEvent()->CanShowFullUi(); }, 60);
+    } else {
+      RunUntil([] { return Event() && Event()->Packages().IsPackageDownloaded(events::EventPackageType::Levels); }, 60);
+    }
+  }
+
   std::size_t _renamedServed = 0;
 
  public:
@@ -316,7 +354,9 @@ INSTANTIATE_TEST_SUITE_P(Journeys, FeatureBoards,
                                          BoardsCase{Feature::Square, false}, BoardsCase{Feature::Map, true},
                                          BoardsCase{Feature::Square, true}, BoardsCase{Feature::Daily, false, true},
                                          BoardsCase{Feature::Map, false, true},
-                                         BoardsCase{Feature::Square, false, true}),
+                                         BoardsCase{Feature::Square, false, true},
+                                         BoardsCase{Feature::Map, false, false, true},
+                                         BoardsCase{Feature::Square, false, false, true}),
                          [](const auto& info) { return PrintTo(info.param); });
 
 }  // namespace

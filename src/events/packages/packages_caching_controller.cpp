@@ -85,6 +85,7 @@ net::PackageKeeperPolicy PackagesCachingController::KeeperPolicy() {
       // The root holds the framework's other files, and the saved copies are only ever written by a rename; what the
       // downloads leave half-written lies among the updates.
       .cleanedFolders = {std::filesystem::path(PackagesUtils::GetPackagePathUpdate(0, 0, 0)).parent_path().string()},
+      .passedChecksFile = "packages-passed",
   };
 }
 

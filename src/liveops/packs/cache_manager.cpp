@@ -84,7 +84,8 @@ net::PackageKeeperPolicy CacheManager::KeeperPolicy(std::filesystem::path root) 
                                : pack + " does not read whole: it is fetched again");
               },
           // The resource manager checks the stored packs at start, after the pending updates that it applies as stored.
-          .checkAtStart = false};
+          .checkAtStart = false,
+          .passedChecksFile = "PassedChecks"};
 }
 
 std::vector<net::PackageEntry> CacheManager::EntriesOf(const CacheManagerData& data) {

@@ -21,7 +21,10 @@ std::string StagingName(std::string_view name) {
 }  // namespace
 
 PackageKeeper::PackageKeeper(PackageKeeperPolicy policy, std::vector<PackageEntry> entries)
-    : _policy(std::move(policy)), _files(_policy.store), _entries(std::move(entries)) {}
+    : _policy(std::move(policy)), _files(_policy.store), _entries(std::move(entries)) {
+  if (_policy.passedChecksFile.empty()) return;
+  if (const auto notes = _files.PathOf(_policy.passedChecksFile)) _passedBefore = PassedChecks(*notes);
+}
 
 const PackageEntry* PackageKeeper::Find(std::string_view name) const {
   const auto found = std::ranges::find(_entries, name, &PackageEntry::name);
@@ -49,10 +52,24 @@ bool PackageKeeper::IsGivenUp(std::string_view name, std::string_view version) c
   return found != _failures.end() && found->second >= _policy.failedCheckLimit;
 }
 
-bool PackageKeeper::Passes(const std::string& file, const PackageEntry& entry) const {
+bool PackageKeeper::Passes(const std::string& file, const PackageEntry& entry) {
   if (!_policy.check) return true;
   const auto path = _files.PathOf(file);
-  return path && _policy.check(*path, entry);
+  if (!path) return false;
+  const std::string key = VersionKey(entry.name, entry.version.value_or(""));
+  if (_passedBefore.StillPasses(key, *path)) return true;
+  if (!_policy.check(*path, entry)) return false;
+  _passedBefore.NotePassed(key, *path, VersionKeys());
+  return true;
+}
+
+std::set<std::string> PackageKeeper::VersionKeys() const {
+  std::set<std::string> keys;
+  for (const PackageEntry& entry : _entries) {
+    if (entry.version) keys.insert(VersionKey(entry.name, *entry.version));
+    if (entry.pendingVersion) keys.insert(VersionKey(entry.name, *entry.pendingVersion));
+  }
+  return keys;
 }
 
 bool PackageKeeper::Save() const {
@@ -140,6 +157,7 @@ bool PackageKeeper::Upkeep() {
 
 void PackageKeeper::RemoveStrayFiles() {
   std::vector<std::string> named;
+  if (!_policy.passedChecksFile.empty()) named.push_back(_policy.passedChecksFile);
   for (const PackageEntry& entry : _entries) {
     if (entry.version) named.push_back(entry.name);
     if (entry.pendingVersion) named.push_back(entry.pendingFile);

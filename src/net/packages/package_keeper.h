@@ -11,6 +11,7 @@
 #include "base/bytes.h"
 #include "base/tasks.h"
 #include "net/packages/package_store.h"
+#include "net/packages/passed_checks.h"
 
 namespace tessaly::net {
 
@@ -60,7 +61,8 @@ inline bool IsKept(KeepOutcome outcome) {
 /// What a feature says about how its packages are kept: its folder, its check and its limit, as data.
 struct PackageKeeperPolicy {
   PackageStorePolicy store;
-  /// The feature's whole check of a stored file: everything that its screens will read of it. Never throws.
+  /// The feature's whole check of a stored file: everything that its screens will read of it. Never throws. With
+  /// `passedChecksFile`, its answer depends on nothing but the file's bytes, the entry's name and the program.
   std::function<bool(const std::filesystem::path& file, const PackageEntry& entry)> check;
   /// Saves the feature's index after a change, mapped from `Entries()`; false when the save failed.
   std::function<bool(const std::vector<PackageEntry>& entries)> saveIndex;
@@ -73,6 +75,10 @@ struct PackageKeeperPolicy {
   /// Whether the upkeep checks what it installs and what is stored. Off, a stored file is checked where the feature
   /// first reads it (`Verify`), and a pending update was checked when it was kept.
   bool checkAtStart = true;
+  /// The file, under the store's folder, that notes the files which passed the check (`PassedChecks`), so that a later
+  /// start reads a stored file rather than check it again; empty to check in full each time, as a check must that
+  /// also gathers what the screens will read.
+  std::string passedChecksFile;
 };
 
 /// The packages of one feature: its index, its files through a `PackageStore`, and their upkeep. One rule for every
@@ -138,7 +144,10 @@ class PackageKeeper {
 
  private:
   PackageEntry* FindEntry(std::string_view name);
-  bool Passes(const std::string& file, const PackageEntry& entry) const;
+  /// Whether the file passes the check as `entry`: at once when its bytes are those that passed before.
+  bool Passes(const std::string& file, const PackageEntry& entry);
+  /// The name and version of every installed and pending version that the index holds.
+  std::set<std::string> VersionKeys() const;
   bool Save() const;
   void Report(const PackageEntry& entry, KeepOutcome outcome) const;
   /// Counts a failed check of that version, and says whether it may be fetched again.
@@ -154,6 +163,8 @@ class PackageKeeper {
   std::vector<std::pair<std::string, int>> _failures;
   /// By name and version, the installed files that passed the check in this session.
   std::set<std::string> _passed;
+  /// By name and version, the bytes that passed the check in this session or before.
+  PassedChecks _passedBefore;
 };
 
 }  // namespace tessaly::net

@@ -66,6 +66,37 @@ TEST_F(PackCache, APackIsKeptOnlyWithWhatItsScreensRead) {
   }
 }
 
+// A pack is checked whole when it is kept; a later start reads its bytes to see that they are those that passed. One
+// byte of a name changed on the disk leaves a pack that reads whole, and it is forgotten all the same.
+TEST_F(PackCache, AStoredPackWithANameChangedOnTheDiskIsForgottenAtTheNextStart) {
+  const base::Bytes banner = base::ReadFile(engine::DefaultContentFolder() / "server/liveops/map_banner.bundle");
+  const base::Bytes levels = PlayableLevelPack();
+  const struct {
+    const char* name;
+    base::Bytes bytes;
+    base::Bytes renamed;
+  } packs[] = {
+      {"Banner/4", banner, RenamedEntry(banner, "banner_art.sprite")},
+      {"LevelsPack/4.zvr", levels, RenamedResource(levels, "a")},
+  };
+  // What a start leaves stored of the pack, as the resource manager's start has it.
+  const auto versionAtStart = [&](std::string_view name) {
+    CacheManager cache(root, store);
+    cache.ApplyUpdates();
+    cache.ForgetDamaged();
+    return cache.GetVersion(name);
+  };
+  for (const auto& [name, bytes, renamed] : packs) {
+    SCOPED_TRACE(name);
+    base::RemoveFolder(root);
+    ASSERT_TRUE(CacheManager(root, store).SaveToCache(name, bytes, "2026-06-01T00:00:00Z"));
+    EXPECT_EQ(versionAtStart(name), "2026-06-01T00:00:00Z");
+    base::WriteFile(root / name, renamed);
+    EXPECT_FALSE(versionAtStart(name));
+    EXPECT_FALSE(base::FileExists(root / name));
+  }
+}
+
 // The cache's table says what its keeper holds, and a later run reads the same from it: a download kept by a rename
 // from its pending name, a newer one pending beside it, and a damaged one neither kept nor left on the disk.
 TEST_F(PackCache, ItsTableNamesWhatIsKeptAndTheNextRunReadsTheSame) {
