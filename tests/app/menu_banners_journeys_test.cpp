@@ -33,6 +33,8 @@ using game_screen::WinStatus;
 struct QualifyingRoad {
   const char* name;
   bool isRatingPromptOn = false;
+  /// The player rates the game from the prompt, rather than putting it off.
+  bool rates = false;
   /// Seconds that the tournaments' server takes to answer the exchange of the third win.
   double replyDelay = 0;
   /// Seconds that the player looks at each screen before tapping on.
@@ -70,7 +72,7 @@ class MenuBannersAtTheQualifyingWin : public TournamentsJourney, public testing:
       Wait(road.pace);
       if (ActiveScreen() != screen) continue;
       if (screen == "rate_us") {
-        Tap(FindNode("buttons/no"));
+        Tap(FindNode(road.rates ? "buttons/yes" : "buttons/no"));
       } else if (screen == "tournaments_calibration_finished_pop_up") {
         Tap(FindNode("panel/buttons/ok"));
       } else if (screen == "win_screen") {
@@ -173,6 +175,12 @@ TEST_P(MenuBannersAtTheQualifyingWin, ShowEveryFeaturesBannerAndTheTournamentOpe
   _frame = 0;
   RunUntil(IsCarouselAtRest);
 
+  if (road.isRatingPromptOn) {
+    const auto answers = AnalyticsEvents("rate_us_action");
+    // Losses since the last prompt put the next one off.
+    ASSERT_EQ(answers.size(), road.lossesBefore == 0 ? 1u : 0u);
+    for (const auto& answer : answers) EXPECT_EQ(answer["action"], road.rates ? "yes" : "no");
+  }
   EXPECT_EQ(tournaments::TournamentsController::Instance()->CurrentTournament()->CalibrationGamesLeft(), 0);
   ExpectOnTheMenu(ViewOf<DailyChallengeZorBannerController>(), "daily challenge");
   ExpectOnTheMenu(ViewOf<liveops::LiveOpsBanner>(), "live-ops");
@@ -192,8 +200,9 @@ INSTANTIATE_TEST_SUITE_P(
         QualifyingRoad{.name = "TheReplyAsTheMenuComesIn", .replyDelay = 1.2, .pace = 0},
         QualifyingRoad{.name = "TheReplyOnTheMenu", .replyDelay = 3.5, .pace = 0},
         QualifyingRoad{.name = "ASlowPlayer", .isRatingPromptOn = true, .pace = 3},
+        QualifyingRoad{.name = "TheGameRatedFromThePrompt", .isRatingPromptOn = true, .rates = true},
         QualifyingRoad{.name = "ALossBetween", .lossesBefore = 1},
-        QualifyingRoad{.name = "TwoLossesAndTheRatingPrompt", .isRatingPromptOn = true, .lossesBefore = 2},
+        QualifyingRoad{.name = "TwoLossesThatPutTheRatingPromptOff", .isRatingPromptOn = true, .lossesBefore = 2},
         QualifyingRoad{.name = "LongFrames", .replyDelay = 0.5, .pace = 0, .frame = 0.1},
         QualifyingRoad{.name = "VeryLongFrames", .isRatingPromptOn = true, .frame = 0.2},
         QualifyingRoad{.name = "FocusLostAsTheMenuComesIn", .interruptionAt = 0.05, .interruption = FocusLost},
