@@ -374,6 +374,35 @@ TEST_F(LiveOpsInTheGame, APostcardEventEndedUnfinishedSaysTimeIsUpAtALaunchWithi
   EXPECT_EQ(TopScreen(), "main_screen");
 }
 
+// The week's postcards come only after its trail is won. A trail that runs out unwon ends the week's live-ops: no
+// postcards banner with its clock at zero, and no second "Time is up" for postcards that were never offered.
+TEST_F(LiveOpsInTheGame, ATrailThatRunsOutUnwonEndsItsWeekWithoutItsPostcards) {
+  BootToMenu();
+  RunUntil([&] { return Controller().CurrentEvent() && Controller().CurrentEvent()->CanShowFullUi(); });
+  ASSERT_EQ(Controller().CurrentEvent()->EventType(), liveops::LiveOpsEventType::map);
+  const base::DateTime finish = Controller().CurrentEvent()->FinishDate();
+  // A player who has seen a week's event to its end before, so that no event is cut short for a newcomer.
+  Controller().CommonProgress()->SetIsOldUser(true);
+  Controller().CommonProgress()->SaveCommonProgress();
+  RunSeconds(2);
+  const TempFolder ended;
+  CopyDataTo(ended / "data");
+  Kill();
+  UseDataFrom(ended / "data");
+  Clock().SetWall(std::chrono::system_clock::from_time_t(finish.AddSeconds(1).ToUnixSeconds()));
+  Boot();
+  RunUntil([] { return TopScreen().ends_with("_finished_event_popup"); }, 30);
+  Tap(FindNode("panel/ok"));
+  AwaitScreen("main_screen");
+  for (int second = 0; second < 90; ++second) {
+    RunSeconds(1);
+    const liveops::LiveOpsEvent* event = Controller().CurrentEvent();
+    ASSERT_FALSE(event && event->EventType() == liveops::LiveOpsEventType::postcard)
+        << "the postcards are current " << second << " s after the trail's end popup";
+  }
+  EXPECT_EQ(TopScreen(), "main_screen");
+}
+
 // On a fresh data folder, every live-ops pack's first transfer arrives at its size with bytes changed in its middle,
 // bundles and level packs alike. None is kept: each is fetched again on the retry schedule, and the week's event
 // begins; at the next start, on a sound server, it is there from the cache.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "daily_challenge/screens/result_screens.h"
@@ -7,6 +8,7 @@
 #include "engine/layout/layout_element_component.h"
 #include "engine/scene/node.h"
 #include "engine/scene/type_registry.h"
+#include "engine/text/label.h"
 #include "game_screen/register_components.h"
 #include "support/daily_challenge/daily_challenge_test.h"
 #include "support/engine/scene_queries.h"
@@ -87,6 +89,27 @@ TEST_F(DailyResultScreensTest, TwoWidgetsGetOneSpacerAndTheLayoutFollowsThemAsTh
   EXPECT_EQ(WidgetsGap(), 16);
   screen.WidgetsList()[1]->Hide();
   EXPECT_EQ(WidgetsGap(), 0);
+}
+
+// A short centred text that wraps leaves no word alone under a full line, in any language.
+TEST_F(DailyResultScreensTest, TheLoseScreensTextBreaksIntoLinesOfAboutTheSameLength) {
+  for (const char* language : {"en", "de", "ar"}) {
+    SCOPED_TRACE(language);
+    Localization().SetLanguage(language);
+    DailyChallengeLoseScreenSettings settings;
+    settings.Month = base::DateTime(2024, 5, 31);
+    auto& screen = OpenWindow<DailyChallengeLoseScreen>("daily_challenge/results/lose_screen", std::move(settings));
+    RunSeconds(2);
+    const auto& lines = test::FindComponent<engine::Label>("dc_lose_screen/description").Lines();
+    float shortest = lines.front().width, longest = lines.front().width;
+    for (const engine::TextLine& line : lines) {
+      shortest = std::min(shortest, line.width);
+      longest = std::max(longest, line.width);
+    }
+    EXPECT_GE(shortest, 0.6f * longest) << lines.size() << " lines";
+    screen.GetNode().Destroy();
+    RunFrames(1);
+  }
 }
 
 }  // namespace

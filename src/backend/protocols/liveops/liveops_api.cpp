@@ -2,9 +2,9 @@
 // has the client's side, liveops/model/live_ops_config.h the records.
 //
 // Every week brings a map event and a postcard event; the postcard starts a minute later, so the map is chosen first
-// and the postcard once the map is over. An event stays listed until two days after its finish. Each week's events
-// have levels of their own: their level pack is the week's of those made one a week ("map_levels/N.zvr"), under the
-// event's own id, so that the week before, still listed, keeps its own.
+// and the postcard once the map is won, and both end with the week. An event stays listed until two days after its
+// finish. Each week's events have levels of their own: their level pack is the week's of those made one a week
+// ("map_levels/N.zvr"), under the event's own id, so that the week before, still listed, keeps its own.
 
 #include <optional>
 #include <string>
@@ -110,13 +110,15 @@ std::optional<Value> DescribeEvent(const Site& site, const Edition& edition, con
                                 {"value", static_cast<std::int64_t>(value + 1)}});
   }
   const base::DateTime start = edition.start.AddSeconds(static_cast<double>(kind.startOffsetSeconds));
+  // Postcards that outlived their week's map would be offered for their last minute after an unwon map.
+  const std::int64_t duration = kDuration - kind.startOffsetSeconds;
   Value::Map event{
       {"id", id},
       {"updated_at", updatedAt},
       {"local_prefix", std::string("lo_") + kind.name},
       {"analytics_id", std::string(kind.name) + "_" + edition.id},
       {"start_event", false},
-      {"duration", kDuration},
+      {"duration", duration},
       {"duration_min", std::int64_t{86400}},
       {"is_preview", kind.isPreview},
       {"is_universal", false},
@@ -134,8 +136,7 @@ Reply ServeConfig(const Site& site, const Request&) {
   Value::List content;
   for (const Edition& edition : {Weeks().Nth(current.index - 1), current}) {
     for (const EventKind& kind : EventKinds()) {
-      const base::DateTime finish =
-          edition.start.AddSeconds(static_cast<double>(kind.startOffsetSeconds + kDuration + kListedAfterFinish));
+      const base::DateTime finish = edition.start.AddSeconds(static_cast<double>(kDuration + kListedAfterFinish));
       if (now >= finish) continue;
       if (auto event = DescribeEvent(site, edition, kind)) content.push_back(std::move(*event));
     }
