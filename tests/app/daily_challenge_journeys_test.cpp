@@ -211,12 +211,20 @@ TEST_F(DailyChallengeJourney, TodaysLevelCarriesItsTitleAndAWinFliesTheStarHome)
   RunUntil([] { return IsShown("dc_calendar"); });
   auto& calendar = FindComponent<daily_challenge::DailyChallengeCalendarWindow>("dc_calendar");
   RunUntil([&] { return calendar.IsStarFlyAnimationPlaying(); });
+  // The solved day stays selected and looks open until the star lands on it, and its button says so.
+  RunSeconds(0.5);
+  ASSERT_TRUE(calendar.IsStarFlyAnimationPlaying());
+  EXPECT_EQ(calendar.GetCurrentMonth()->SelectedDay()->Data()->Date, DateTime(2024, 5, 31));
+  EXPECT_EQ(TextOf("dc_calendar/play/button/text"), "Play");
   RunUntil([&] { return !calendar.IsStarFlyAnimationPlaying(); });
   const auto page = calendar.GetCurrentMonth();
   ASSERT_TRUE(page);
   EXPECT_TRUE(std::any_of(page->Days().begin(), page->Days().end(), [](const auto& cell) {
     return cell->Data() && cell->Data()->Date == DateTime(2024, 5, 31) && cell->IsShownComplete();
   }));
+  // Once it has landed, the latest day still open is the one to play.
+  EXPECT_EQ(page->SelectedDay()->Data()->Date, DateTime(2024, 5, 30));
+  EXPECT_EQ(TextOf("dc_calendar/play/button/text"), "Play");
 }
 
 TEST_F(DailyChallengeJourney, InACalendarOfPicturesTheSolvedLevelsPictureFliesHomeInPlaceOfTheStar) {
@@ -415,8 +423,11 @@ TEST_F(DailyChallengeJourney, ASolvedCalendarMarksItsLastDayAndOffersToPlayItAga
     }
   };
   collectCups();
-  // On the last cup's month, whose days are all solved.
-  EXPECT_EQ(calendar.GetCurrentMonth()->SelectedDay()->Data()->Date, DateTime(2024, 2, 29));
+  // On the last cup's month, whose days are all solved and look it, though no star flew to any.
+  const auto* lastOfFebruary = calendar.GetCurrentMonth()->SelectedDay();
+  EXPECT_EQ(lastOfFebruary->Data()->Date, DateTime(2024, 2, 29));
+  EXPECT_TRUE(static_cast<const daily_challenge::DailyChallengeCalendarDayAbstractBehaviour*>(lastOfFebruary)
+                  ->IsShownComplete());
   EXPECT_EQ(TextOf("dc_calendar/play/button/text"), "Play again");
   for (int month = 0; month < 3; ++month) {
     Tap(FindNode("dc_calendar/next"));

@@ -87,6 +87,25 @@ TEST_F(CalendarModelTest, TodaysWinHoldsItsCellBackAndOpensOnItsMonth) {
   EXPECT_EQ(calendar.CurrentLevelDate(), DateTime());
 }
 
+// Only the day of the latest report waits for its star: a day solved before it, in a month that is not built again,
+// and the day of a report that the calendar forgets on opening at a given month show their own progress.
+TEST_F(CalendarModelTest, OnlyTheLatestWinHoldsItsCellBack) {
+  auto& calendar = Open();
+  const auto cellOf = [&](DateTime date) -> const DailyChallengeCalendarDayData& {
+    for (const auto& month : calendar.GetMonthsData())
+      for (const auto& day : month->Days)
+        if (day->State == DailyChallengeDayState::Day && day->Date == date) return *day;
+    throw std::out_of_range(date.ToString());
+  };
+  store->UpdateProgressForDay(DateTime(2024, 3, 4), 1);
+  store->UpdateProgressForDay(DateTime(2024, 5, 30), 1);
+  EXPECT_FALSE(cellOf(DateTime(2024, 3, 4)).IgnoreProgressForAnimation);
+  EXPECT_TRUE(cellOf(DateTime(2024, 5, 30)).IgnoreProgressForAnimation);
+
+  calendar.SetCalendarSelectedMonth(DateTime(2024, 3, 1));
+  EXPECT_FALSE(cellOf(DateTime(2024, 5, 30)).IgnoreProgressForAnimation);
+}
+
 TEST_F(CalendarModelTest, AnUnmatchedMonthOpensOnTheNewestInsteadOfMinusOne) {
   auto& calendar = Open();
   store->UpdateProgressForDay(DateTime(2024, 5, 31), 1);

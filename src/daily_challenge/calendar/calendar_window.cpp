@@ -542,7 +542,9 @@ void DailyChallengeCalendarWindow::Update() {
 void DailyChallengeCalendarWindow::RefreshPlayLabel() {
   const auto page = GetCurrentMonth();
   IDailyChallengeCalendarDayBehaviour* day = page ? page->SelectedDay() : nullptr;
-  const bool isSolved = day && day->Data() && IsDayComplete(day->Data()->Progress);
+  // A day whose star is still on its way looks open, and its button says so until the star lands.
+  const bool isSolved =
+      day && day->Data() && IsDayComplete(day->Data()->Progress) && !day->Data()->IgnoreProgressForAnimation;
   const std::string key = isSolved ? "dc_calendar_play_again" : "dc_calendar_play";
   if (key == _playLabelKey) return;
   const auto label = _playButton->GetNode().GetComponentInChildren<presentation::LocalizedLabelField>();

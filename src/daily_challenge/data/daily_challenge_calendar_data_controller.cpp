@@ -114,15 +114,18 @@ void DailyChallengeCalendarDataController::UpdateSelectedMonth(base::DateTime da
   FillMonthIndicesForAnimation();
 }
 
-void DailyChallengeCalendarDataController::ResetCalendarSelectedMonth() {
+void DailyChallengeCalendarDataController::ReleaseHeldBackDay() {
   const int levelMonth = IndexOfMonth(_currentLevelDate);
-  if (levelMonth >= 0) {
-    for (auto& day : _monthsDataList[static_cast<std::size_t>(levelMonth)]->Days) {
-      if (day->State == DailyChallengeDayState::Day && day->Date == _currentLevelDate.Date()) {
-        day->IgnoreProgressForAnimation = false;
-      }
+  if (levelMonth < 0) return;
+  for (auto& day : _monthsDataList[static_cast<std::size_t>(levelMonth)]->Days) {
+    if (day->State == DailyChallengeDayState::Day && day->Date == _currentLevelDate.Date()) {
+      day->IgnoreProgressForAnimation = false;
     }
   }
+}
+
+void DailyChallengeCalendarDataController::ResetCalendarSelectedMonth() {
+  ReleaseHeldBackDay();
   _isLevelCompleted = false;
   _currentLevelDate = {};
   _openingMonthIndex = static_cast<int>(_monthsDataList.size()) - 1;
@@ -137,6 +140,7 @@ void DailyChallengeCalendarDataController::ResetCalendarSelectedMonth() {
 }
 
 void DailyChallengeCalendarDataController::SetCalendarSelectedMonth(base::DateTime monthDate) {
+  ReleaseHeldBackDay();
   _isLevelCompleted = false;
   _monthIndicesForAnimation.clear();
   const std::string key = DailyChallengeUtils::ToDateStringBackend(monthDate);
@@ -147,6 +151,9 @@ void DailyChallengeCalendarDataController::SetCalendarSelectedMonth(base::DateTi
 }
 
 void DailyChallengeCalendarDataController::OnLevelComplete(base::DateTime date, float progress) {
+  // Only the latest report's day waits for its star; one solved before it, whose month is not built again, would
+  // otherwise look open for the rest of the run.
+  ReleaseHeldBackDay();
   _currentLevelDate = date;
   _isLevelCompleted = std::abs(1 - progress) < kEpsilon;
 }

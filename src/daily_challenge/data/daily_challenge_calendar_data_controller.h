@@ -57,6 +57,8 @@ class DailyChallengeCalendarDataController : public base::Object {
   void UpdateSelectedMonth(base::DateTime date);
   void FillMonthIndicesForAnimation();
   int IndexOfMonth(base::DateTime date) const;
+  /// Shows the reported day's own progress again: its star will not fly, or has flown.
+  void ReleaseHeldBackDay();
   DailyChallengeCalendarDayColorConfig& ColorConfig();
 
   void OnProgressChanged(const DailyChallengeMonthData& month, base::DateTime date);
