@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "banners/scroll/banners_scroll_controller.h"
+#include "banners/view/simple_banner_view.h"
 #include "base/date_time.h"
 #include "base/enum_names.h"
 #include "base/files.h"
@@ -19,6 +21,7 @@
 #include "tournaments/backend/time_stamp_controller.h"
 #include "tournaments/tournament_event.h"
 #include "tournaments/tournaments_controller.h"
+#include "tournaments/ui/banner/tournaments_banner.h"
 #include "ui/popups/loading_screens.h"
 #include "ui/windows/windows_manager.h"
 
@@ -61,6 +64,17 @@ class LoadingScreenJourney : public PreparationJourney {
     };
   }
   static bool IsLoadingScreenOpen() { return Windows().IsOpened<ui::LoadingScreen>(); }
+  /// The menu's carousel takes swipes and serves its banners' requests.
+  static bool IsCarouselRunning() {
+    return FindComponent<banners::BannersScrollController>("banners/viewport").Enabled();
+  }
+  /// The carousel's view that holds `banner`.
+  static base::Ref<banners::SimpleBannerView> ViewOf(engine::Node& banner) {
+    for (base::Ref<engine::Node> node = &banner; node; node = node->Parent()) {
+      if (const auto view = node->GetComponent<banners::SimpleBannerView>()) return view;
+    }
+    return nullptr;
+  }
 };
 
 /// A feature's way to its loading screen, and the error that ends the wait.
@@ -226,8 +240,41 @@ TEST_P(LoadingScreenAnswers, ShowTheErrorAndEndTheWait) {
   EXPECT_NE(TopScreen(), "") << "the screen beneath the error takes input";
   if (ActiveScreen() == "main_screen") {
     EXPECT_TRUE(IsShown("tab_bar/daily_challenge")) << "the menu beneath the error keeps its tab bar";
+    EXPECT_TRUE(IsCarouselRunning()) << "and its banners";
   }
 }
+
+// The menu hid behind its fade for the live-ops loading screen, and comes back at once when the error over it closes.
+// A banner that asks to be shown again on that menu is shown there.
+class LiveOpsErrorOverTheMenu : public LoadingScreenJourney, public testing::WithParamInterface<Answer> {};
+
+TEST_P(LiveOpsErrorOverTheMenu, LeavesAMenuWhoseBannersComeAsTheyAsk) {
+  const LoadingCase& feature = kLiveOpsMapWhoseLevelsAreNowhere;
+  feature.prepare(*this);
+  RunSeconds(2);
+  Pace(GetParam());
+  feature.tap(*this);
+  RunUntil([&] { return TopScreen() == feature.error; }, 20);
+  PressBack();
+  AwaitScreen("main_screen");
+  RunSeconds(1);
+
+  auto& tournaments = *FindNode("banners").GetComponentInChildren<tournaments::TournamentsBanner>();
+  const base::Ref<banners::SimpleBannerView> view = ViewOf(tournaments.GetNode());
+  ASSERT_EQ(view->Status(), banners::ViewStatus::Shown);
+  tournaments.SetIsBannerAllowed(false);
+  RunSeconds(2);
+  EXPECT_EQ(view->Status(), banners::ViewStatus::Hidden);
+  tournaments.SetIsBannerAllowed(true);
+  RunSeconds(2);
+  RunUntil(IsCarouselAtRest);
+  EXPECT_EQ(view->Status(), banners::ViewStatus::Shown);
+  EXPECT_TRUE(IsShown("tournaments/card"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, LiveOpsErrorOverTheMenu,
+                         testing::Values(Answer::AtOnce, Answer::NextFrame, Answer::AfterSeconds),
+                         [](const auto& info) { return std::string(base::EnumName(info.param)); });
 
 INSTANTIATE_TEST_SUITE_P(
     EveryFeature, LoadingScreenAnswers,

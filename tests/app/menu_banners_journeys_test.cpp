@@ -44,7 +44,8 @@ struct QualifyingRoad {
   int lossesBefore = 0;
   /// What happens so many seconds after the tap that leaves the result screen.
   double interruptionAt = -1;
-  enum class Interruption { None, FocusLost, Paused, Settings, Awards } interruption = Interruption::None;
+  /// `LiveOpsError`: the player taps the live-ops banner, whose levels the server cannot give, and closes the error.
+  enum class Interruption { None, FocusLost, Paused, Settings, Awards, LiveOpsError } interruption = Interruption::None;
 };
 
 void PrintTo(const QualifyingRoad& road, std::ostream* out) {
@@ -106,6 +107,13 @@ class MenuBannersAtTheQualifyingWin : public TournamentsJourney, public testing:
         PressBack();
         Wait(1.5);
         break;
+      case LiveOpsError:
+        RunUntil([] { return ActiveScreen() == "main_screen"; });
+        TapCarouselBanner("liveops/banner/play");
+        RunUntil([] { return TopScreen() == "smth_wrong_popup"; }, 20);
+        PressBack();
+        Wait(1.5);
+        break;
       case None:
         break;
     }
@@ -144,6 +152,11 @@ TEST_P(MenuBannersAtTheQualifyingWin, ShowEveryFeaturesBannerAndTheTournamentOpe
   const QualifyingRoad& road = GetParam();
   if (!road.isRatingPromptOn) Options.plugins.remoteConfig.Set("rate_us_enabled", 0);
   engine::Device::SetProfile(engine::DeviceProfile::TallPhone());
+  if (road.interruption == LiveOpsError) {
+    std::filesystem::create_directories(Backend().DataFolder() / "liveops");
+    base::WriteFile(Backend().DataFolder() / "liveops" / "failures.txt",
+                    "/liveops/cdn/a/map_levels/* status 404\n/liveops/cdn/b/map_levels/* status 404\n");
+  }
   Boot();
   Service<presentation::ILocalizationController>().SetLanguage("de");
   TutorialTest::WaitForHand();
@@ -210,7 +223,11 @@ INSTANTIATE_TEST_SUITE_P(
         QualifyingRoad{.name = "PausedOnTheMenu", .replyDelay = 2, .interruptionAt = 0.5, .interruption = Paused},
         QualifyingRoad{
             .name = "SettingsOverTheArrivingMenu", .replyDelay = 2, .interruptionAt = 0, .interruption = Settings},
-        QualifyingRoad{.name = "AwardsOverTheArrivingMenu", .interruptionAt = 0, .interruption = Awards}),
+        QualifyingRoad{.name = "AwardsOverTheArrivingMenu", .interruptionAt = 0, .interruption = Awards},
+        QualifyingRoad{.name = "ALiveOpsErrorOverTheMenuBeforeTheReply",
+                       .replyDelay = 3.5,
+                       .interruptionAt = 0,
+                       .interruption = LiveOpsError}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -38,12 +38,21 @@ void MainMenuWindowView::OnOrientationChanged(ui::ZorScreenOrientation orientati
   UpdateTabBarHeight();
 }
 
+void MainMenuWindowView::Show(bool playAnimation, base::Action onComplete) {
+  if (playAnimation) return AbstractWindowView::Show(true, std::move(onComplete));
+  // Without the fade the menu is on screen at once: under a popup, at the end of another window's transition. A hide
+  // behind the fade paused the carousel, whose banners would otherwise wait for the next show with it.
+  AbstractWindowView::Show(false, base::Guard(this, [this, onComplete] {
+                             RunBanners();
+                             base::Invoke(onComplete);
+                           }));
+}
+
 void MainMenuWindowView::PlayShow(base::Action showLogic, base::Action onComplete) {
   showLogic();
   UpdateTabBarHeight();
   FadeCoverOut(*_fadeImage, kShowHideFadeDuration, base::Guard(this, [this, onComplete] {
-    _bannersController->StartProcessing();
-    _bannersController->ShowBanners();
+    RunBanners();
     onComplete();
   }));
 }
@@ -101,6 +110,11 @@ void MainMenuWindowView::SetActiveTabBarBackground(bool isActive) {
 
 void MainMenuWindowView::SetZendeskUnreadMessageCount(int count) {
   _zendeskBadge->SetCount(count);
+}
+
+void MainMenuWindowView::RunBanners() {
+  _bannersController->StartProcessing();
+  _bannersController->ShowBanners();
 }
 
 void MainMenuWindowView::UpdateTabBarHeight() {

@@ -27,7 +27,8 @@ namespace tessaly::shell {
 class IStartScreenPopupProvider;
 class MainMenuBannersController;
 
-/// The main menu's controls. It comes and goes behind a short fade, and runs its banners only in between.
+/// The main menu's controls. It comes and goes behind a short fade or at once; its banners run from each show to the
+/// next hide behind the fade.
 class MainMenuWindowView final : public ui::AbstractWindowView, public ui::IShowAnimation, public ui::IHideAnimation {
  public:
   struct Actions {
@@ -38,6 +39,8 @@ class MainMenuWindowView final : public ui::AbstractWindowView, public ui::IShow
 
   void Describe(base::Fields& fields) override;
   void OnOrientationChanged(ui::ZorScreenOrientation orientation) override;
+  /// Runs the banners once the menu is on screen, whether it comes with its fade or without.
+  void Show(bool playAnimation, base::Action onComplete) override;
   void PlayShow(base::Action showLogic, base::Action onComplete) override;
   void PlayHide(base::Action hideLogic, base::Action onComplete) override;
 
@@ -58,6 +61,8 @@ class MainMenuWindowView final : public ui::AbstractWindowView, public ui::IShow
  private:
   void OnUnsubscribe() override;
   void OnUnload() override;
+  /// Starts the carousel and shows every banner.
+  void RunBanners();
   void UpdateTabBarHeight();
 
   base::Ref<MainMenuBannersController> _bannersController;
