@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/unicode.h"
 #include "daily_challenge/screens/result_screens.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/layout/layout_element_component.h"
@@ -107,6 +108,34 @@ TEST_F(DailyResultScreensTest, TheLoseScreensTextBreaksIntoLinesOfAboutTheSameLe
       longest = std::max(longest, line.width);
     }
     EXPECT_GE(shortest, 0.6f * longest) << lines.size() << " lines";
+    screen.GetNode().Destroy();
+    RunFrames(1);
+  }
+}
+
+// Shaped Arabic is in visual order: a wrapped text must still begin, read from the right, on its first line.
+TEST_F(DailyResultScreensTest, TheArabicWinTextBeginsOnItsFirstLine) {
+  Localization().SetLanguage("ar");
+  const struct {
+    base::DateTime day;
+    std::size_t lines;
+  } cases[] = {{base::DateTime(2024, 12, 15), 2}, {base::DateTime(2024, 3, 17), 1}};
+  for (const auto& [day, lines] : cases) {
+    SCOPED_TRACE(day.Month());
+    DailyChallengeGameResultScreenSettings settings;
+    settings.Month = day;
+    settings.Progress = 1;
+    settings.Services =
+        std::make_shared<DailyChallengeServices>(DailyChallengeServices{.localization = GetTexts().controller});
+    auto& screen = OpenWindow<DailyChallengeWinScreen>("daily_challenge/results/win_screen", std::move(settings));
+    RunSeconds(2);
+    const auto& label = test::FindComponent<engine::Label>("dc_win_screen/description");
+    const std::u32string characters = label.VisibleCharacters();
+    ASSERT_EQ(label.Lines().size(), lines);
+    const engine::TextLine& first = label.Lines().front();
+    EXPECT_NE(characters.substr(first.firstCharacter, first.characterCount)
+                  .find(base::ToUtf32(Localization().ForDisplay("لقد"))),
+              std::u32string::npos);
     screen.GetNode().Destroy();
     RunFrames(1);
   }
