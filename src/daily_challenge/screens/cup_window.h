@@ -25,7 +25,7 @@ class WinScreenParticles;
 }
 namespace tessaly::presentation {
 class LocalizationControllerBase;
-}  // namespace tessaly::presentation
+}
 namespace tessaly::ui {
 class ToastController;
 }
