@@ -1,6 +1,7 @@
 #include "presentation/register_components.h"
 
 #include "engine/scene/type_registry.h"
+#include "presentation/arabic/arabic_lines_order.h"
 #include "presentation/arabic/localized_rect_transform.h"
 #include "presentation/arabic/text_arabic_fixer.h"
 #include "presentation/arabic/transform_arabic_fixer.h"
@@ -27,7 +28,7 @@ void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<LocalizationBinaryFiles, LocalizationTextFiles, CultureInfoConfig>();
   types.Add<TextFontFile, TextFontsControllerSettings>();
   types.Add<LocalizedLabelField, LocalizedLabelFieldV2, LocalizedTextFont, LocalizedTextField>();
-  types.Add<TextArabicFixer, TransformArabicFixer, LocalizedRectTransform>();
+  types.Add<TextArabicFixer, TransformArabicFixer, LocalizedRectTransform, ArabicLinesOrder>();
   types.Add<SoundEngineSettingsScriptable>();
 }
 

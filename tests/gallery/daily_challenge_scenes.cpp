@@ -32,9 +32,10 @@ void SkipTutorial(JourneyTest& test) {
 }
 
 /// Plays today's level to its last move, which gives `result`; with `monthDone` every other day of May is solved, and
-/// with `pictures` the calendar shows level pictures.
-void PlayToday(JourneyTest& test, game_screen::WinStatus result, bool monthDone = false, bool pictures = false) {
-  BootOn(test, "2024-05-31T14:00:00");
+/// with `pictures` the calendar shows level pictures. Today is May 31 unless `now` says otherwise.
+void PlayToday(JourneyTest& test, game_screen::WinStatus result, bool monthDone = false, bool pictures = false,
+               std::string_view now = "2024-05-31T14:00:00") {
+  BootOn(test, now);
   if (pictures)
     JourneyTest::Service<shell::IDailyChallengeFacade>()
         .DailyChallengeController()
@@ -76,6 +77,13 @@ GALLERY_SCENE(JourneyTest, dc_match_huge_title) {
 
 GALLERY_SCENE(JourneyTest, dc_win_screen) {
   PlayToday(*this, game_screen::WinStatus::Win);
+  AwaitScreen("dc_win_screen");
+  RunSeconds(0.8);
+}
+
+/// A day of a long month's name, whose description takes two lines on a phone: in Arabic it begins on the first.
+GALLERY_SCENE(JourneyTest, dc_win_screen_two_lines) {
+  PlayToday(*this, game_screen::WinStatus::Win, /*monthDone=*/false, /*pictures=*/false, "2024-12-15T14:00:00");
   AwaitScreen("dc_win_screen");
   RunSeconds(0.8);
 }

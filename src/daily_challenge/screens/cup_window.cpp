@@ -15,6 +15,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/widgets/button.h"
 #include "game_screen/win_screen/win_screen_particles.h"
+#include "presentation/arabic/arabic_lines_order.h"
 #include "presentation/localization/localization_controller.h"
 #include "presentation/themes/theme_manager.h"
 #include "ui/popups/toast_controller.h"
@@ -86,7 +87,9 @@ void DailyChallengeCupWindow::PlayShow(base::Action showLogic, base::Action onCo
     const auto& texts = *_localization;
     const std::string monthText = base::Format(
         texts.GetValueByKey(DailyChallengeUtils::MonthTextKey("month_{0}_year_in_sentence", month)), month.Year());
-    _description->SetText(texts.ForDisplay(base::Format(texts.GetValueByKey("dc_complete_reward"), monthText)));
+    // Composed with the month, so its Arabic lines are ordered beside the label and not by a key's.
+    _description->GetNode().GetComponent<presentation::ArabicLinesOrder>()->Show(
+        texts.ForDisplay(base::Format(texts.GetValueByKey("dc_complete_reward"), monthText)), texts.IsArabic());
   }
   showLogic();
   _cupImage->Picture().SetColor(ThemeManager::ColorOf("cup_locked"));

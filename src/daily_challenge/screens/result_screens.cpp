@@ -26,6 +26,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/scroll_view.h"
 #include "game_screen/win_screen/win_screen_particles.h"
+#include "presentation/arabic/arabic_lines_order.h"
 #include "presentation/localization/localization_controller.h"
 #include "presentation/themes/theme_manager.h"
 #include "ui/screen/device_specific_value.h"
@@ -465,7 +466,8 @@ void DailyChallengeWinScreen::UpdateTexts() {
   const DateTime day = _settings.Month;
   const std::string date =
       base::Format(texts.GetValueByKey(DailyChallengeUtils::MonthTextKey("month_{0}_day", day)), day.Day());
-  _description->SetText(texts.ForDisplay(base::Format(texts.GetValueByKey("dc_complete_no_reward"), date)));
+  _description->Show(texts.ForDisplay(base::Format(texts.GetValueByKey("dc_complete_no_reward"), date)),
+                     texts.IsArabic());
 }
 
 void DailyChallengeImageWinScreen::Describe(base::Fields& fields) {

@@ -28,7 +28,8 @@ class WinScreenParticles;
 }
 namespace tessaly::presentation {
 class LocalizationControllerBase;
-}
+class ArabicLinesOrder;
+}  // namespace tessaly::presentation
 namespace tessaly::ui {
 class AbstractWidgetController;
 class DeviceSpecificFloat;
@@ -201,7 +202,7 @@ class DailyChallengeWinScreen : public DailyChallengeGameResultScreen {
  protected:
   void UpdateTexts() override;
 
-  base::Ref<engine::Label> _description;
+  base::Ref<presentation::ArabicLinesOrder> _description;
 };
 
 /// The win screen of a calendar that shows level pictures: the picture in a frame in place of the star.

@@ -26,8 +26,9 @@ void TurnsCountersView::Init(const std::shared_ptr<game::MatchProfileManager>& m
   const auto localization = core::ProjectContext::GetInstance<TessalyLocalizationController>();
   // Under this condition the record keeps the turn limit in place of a score.
   const int turnsCount = matchProfileManager->ScoreToWin();
-  _turnsText->SetText(
-      base::Format(localization->GetLocalization(TessalyLocalizationKeys::GameScreenRoundsCounterNumber), turnsCount));
+  _turnsText->SetText(base::Format(
+      localization->GetCountedLocalization(TessalyLocalizationKeys::GameScreenRoundsCounterNumber, turnsCount),
+      turnsCount));
 }
 
 void TurnsCountersView::SetActiveCounter(game::PlayerId playerId) {

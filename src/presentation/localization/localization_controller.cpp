@@ -1,5 +1,6 @@
 #include "presentation/localization/localization_controller.h"
 
+#include "base/plural_category.h"
 #include "presentation/arabic/arabic_fixer.h"
 
 namespace tessaly::presentation {
@@ -8,6 +9,15 @@ namespace {
 std::weak_ptr<LocalizationControllerBase> currentController;
 
 }  // namespace
+
+std::string ILocalizationController::GetCountedValueByKey(std::string_view key, std::int64_t count) const {
+  const std::string category = base::PluralCategory(GetActual(), count);
+  if (category != "other") {
+    std::string counted = GetValueByKey(std::string(key) + "_" + category);
+    if (!counted.empty()) return counted;
+  }
+  return GetValueByKey(key);
+}
 
 std::string ILocalizationController::ForDisplay(std::string_view text) const {
   return IsArabic() ? ArabicFixer::Fix(text, /*showTashkeel=*/false, UseHindu()) : std::string(text);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,6 +33,10 @@ class ILocalizationController {
   std::string GetValueByKey(E key) const {
     return GetValueByKey(base::EnumName(key));
   }
+  /// The text of `key` in its form for `count` in the current language's grammar: the text of the key followed by "_"
+  /// and the count's plural category ("one", "two", "few", "many" or "zero"), or of `key` itself for "other" and
+  /// where no such form is written. "of {0} turns" then says "of 1 turn".
+  std::string GetCountedValueByKey(std::string_view key, std::int64_t count) const;
   /// In Arabic, `text` with joined letters and in visual order; "{0}" stays intact. Otherwise `text` itself.
   std::string ForDisplay(std::string_view text) const;
 

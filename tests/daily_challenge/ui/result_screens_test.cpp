@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
+#include "base/unicode.h"
+#include "daily_challenge/screens/cup_window.h"
 #include "daily_challenge/screens/result_screens.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/layout/layout_element_component.h"
@@ -108,6 +111,57 @@ TEST_F(DailyResultScreensTest, TheLoseScreensTextBreaksIntoLinesOfAboutTheSameLe
     }
     EXPECT_GE(shortest, 0.6f * longest) << lines.size() << " lines";
     screen.GetNode().Destroy();
+    RunFrames(1);
+  }
+}
+
+// Shaped Arabic is in visual order: a composed text that wraps must still begin, read from the right, on its first
+// line, also after its label narrows.
+TEST_F(DailyResultScreensTest, ComposedArabicTextsBeginOnTheirFirstLine) {
+  Localization().SetLanguage("ar");
+  const auto services =
+      std::make_shared<DailyChallengeServices>(DailyChallengeServices{.localization = GetTexts().controller});
+  const auto openWin = [&](base::DateTime day) {
+    DailyChallengeGameResultScreenSettings settings;
+    settings.Month = day;
+    settings.Progress = 1;
+    settings.Services = services;
+    return &OpenWindow<DailyChallengeWinScreen>("daily_challenge/results/win_screen", std::move(settings)).GetNode();
+  };
+  const auto openCup = [&](base::DateTime month) {
+    DailyChallengeCupWindowSettings settings;
+    settings.Month = month;
+    settings.Services = services;
+    return &OpenWindow<DailyChallengeCupWindow>("daily_challenge/cup/cup_window", std::move(settings)).GetNode();
+  };
+  const struct {
+    std::function<engine::Node*(base::DateTime)> open;
+    base::DateTime day;
+    const char* label;
+    /// 0 keeps the label's own width.
+    float narrowed;
+  } cases[] = {
+      {openWin, base::DateTime(2024, 12, 15), "dc_win_screen/description", 0},
+      {openWin, base::DateTime(2024, 3, 17), "dc_win_screen/description", 0},
+      {openCup, base::DateTime(2024, 12, 1), "dc_get_award/description", 160},
+  };
+  for (const auto& [open, day, path, narrowed] : cases) {
+    SCOPED_TRACE(std::string(path) + " " + std::to_string(day.Month()));
+    engine::Node* screen = open(day);
+    RunSeconds(2);
+    auto& label = test::FindComponent<engine::Label>(path);
+    if (narrowed > 0) {
+      label.GetNode().SetSizeDelta({narrowed - label.GetNode().Parent()->Size().x, label.GetNode().Size().y});
+      RunFrames(1);
+      ASSERT_GE(label.Lines().size(), 2u);
+    }
+    const std::u32string characters = label.VisibleCharacters();
+    const engine::TextLine& first = label.Lines().front();
+    EXPECT_NE(characters.substr(first.firstCharacter, first.characterCount)
+                  .find(base::ToUtf32(Localization().ForDisplay("لقد"))),
+              std::u32string::npos)
+        << label.Text();
+    screen->Destroy();
     RunFrames(1);
   }
 }

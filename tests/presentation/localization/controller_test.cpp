@@ -72,5 +72,24 @@ TEST_F(Localization, NumbersTakeTheSeparatorsOfTheLanguage) {
   EXPECT_EQ(numbers.FormatNumber(std::int64_t{10'000'000'000}, "N0"), "10,000,000,000");
 }
 
+// A form is written for the counts that a language's grammar sets apart; every other count takes the key's own text.
+TEST_F(Localization, ACountedTextTakesTheFormForItsCount) {
+  const struct {
+    const char* language;
+    int count;
+    const char* text;
+  } cases[] = {
+      {"en", 1, "of {0} turn"},     {"en", 2, "of {0} turns"}, {"en", 0, "of {0} turns"}, {"de", 1, "von {0} Runde"},
+      {"de", 12, "von {0} Runden"}, {"ar", 1, "من {0} دور"},   {"ar", 2, "من {0} دورين"}, {"ar", 3, "من {0} أدوار"},
+      {"ar", 11, "من {0} دورًا"},    {"ar", 100, "من {0} دور"},
+  };
+  for (const auto& [language, count, text] : cases) {
+    texts.SetLanguage(language);
+    EXPECT_EQ(texts.GetCountedValueByKey("game_screen_rounds_counter_number", count), text) << language << count;
+  }
+  // Without forms of its own, a key says the same for every count.
+  EXPECT_EQ(texts.GetCountedValueByKey("common_level", 1), texts.GetValueByKey("common_level"));
+}
+
 }  // namespace
 }  // namespace tessaly::presentation

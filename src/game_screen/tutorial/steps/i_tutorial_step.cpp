@@ -13,6 +13,10 @@ std::string ITutorialStep::Text(std::string_view key) {
   return core::ProjectContext::GetInstance<TessalyLocalizationController>()->GetValueByKey(key);
 }
 
+std::string ITutorialStep::CountedText(std::string_view key, int count) {
+  return core::ProjectContext::GetInstance<TessalyLocalizationController>()->GetCountedValueByKey(key, count);
+}
+
 void ITutorialStep::ExplainCounters(const std::string& text) {
   _ui->HideAnswerArea();
   _ui->CreateCounterBack();

@@ -35,6 +35,8 @@ class ITutorialStep : public base::Object {
  protected:
   /// Shaped for display, with any "{0}" still to be filled.
   static std::string Text(std::string_view key);
+  /// As written, in the key's form for `count`.
+  static std::string CountedText(std::string_view key, int count);
   /// Leaves the counters alone above the backdrop, with `text` in a tooltip beneath them.
   void ExplainCounters(const std::string& text);
 

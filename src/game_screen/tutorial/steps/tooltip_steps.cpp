@@ -12,7 +12,8 @@ void TooltipStep::Init() {
 }
 
 std::string RoundsTutorialStep::GetTextForStep() const {
-  return base::Format(Text(TessalyLocalizationKeys::GameScreenCounterTooltip), _ui->GetTargetScore());
+  const int turns = _ui->GetTargetScore();
+  return base::Format(CountedText(TessalyLocalizationKeys::GameScreenCounterTooltip, turns), turns);
 }
 
 std::string NeutralTilesTutorialStep::GetTextForStep() const {
