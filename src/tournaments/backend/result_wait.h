@@ -21,4 +21,13 @@ constexpr bool HasWaitedForResult(std::int64_t endTime, std::int64_t serverNow) 
 /// The same for a stored tournament record; one without its info has no known end, and keeps waiting.
 bool HasWaitedForResult(const TournamentsResponseTournamentData& stored, std::int64_t serverNow);
 
+/// A late result, one that comes for another tournament than the stored one, is let go: its tournament gave way to
+/// the next after the wait above, its result was already shown, or this device never held it. Its end is past the
+/// time in which the finish pop-up tells of it, so it is reported once and dropped, and the rest of its reply is taken
+/// as any other. The reply's server state is kept too, so that the next exchange tells the server that the result
+/// arrived: a reply refused for it would leave the state unechoed, and the server would send that same reply at every
+/// exchange, for good. A withdrawal ("not.found") is never late.
+bool IsLateResult(const TournamentsResponseTournamentData& result,
+                  const TournamentsResponseTournamentData* storedTournament);
+
 }  // namespace tessaly::tournaments
