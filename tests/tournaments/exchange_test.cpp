@@ -257,6 +257,11 @@ class TournamentsResultWaitTest : public TournamentsExchangeTest {
     return ReplyWith(MakeTournament("tn-2", _end, _end + 3 * kDay));
   }
   std::string StoredId() { return Backend().StoredResponse()->GetLastTournamentUuid(); }
+  std::optional<std::string> SentHeader(std::string_view name) {
+    const auto& headers = requests->Headers();
+    const auto found = headers.find(std::string(name));
+    return found == headers.end() ? std::nullopt : std::optional<std::string>(found->second);
+  }
 
   std::int64_t _end = 0;
 };
@@ -295,6 +300,83 @@ TEST_F(TournamentsResultWaitTest, AResultThatComesLateStillEndsTheStoredTourname
   EXPECT_EQ(ui->finishes, 1) << "the player hears how it ended";
   EXPECT_EQ(Backend().StoredResponse()->TournamentResult()->Uuid, "tn-1");
 }
+
+// A game of the tournament that the server does not have yet, being stored by the host or saved while the exchange
+// that brings the result is out, holds the result until the server counts it: the player is told the place it earns.
+TEST_F(TournamentsResultWaitTest, AResultWaitsForTheGamesOfItsTournamentThatTheServerLacks) {
+  const auto resultWith = [this](int total) {
+    auto result = MakeTournament("tn-1", _end - 7200, _end);
+    result->Status = "finished";
+    result->Scores = {MakeRow("me", true, total)};
+    return ReplyWith(MakeTournament("tn-2", _end, _end + 3 * kDay), result);
+  };
+  const auto replyOwing = [this](const std::shared_ptr<TournamentsResponseData>& reply) {
+    requests->Reply(*reply, {{"X-Zor-Time", std::to_string(Now())}, {"X-Zor-State", "R1"}});
+    RunFrames();
+  };
+
+  // Won 116 seconds before the end, on a disk that stores it only after the end.
+  Skip(static_cast<double>(_end - 116 - Now()));
+  const base::DateTime storedLate = core::ZTime::UtcNow();
+  appState->beingStored = {storedLate};
+  Skip(130);
+  Backend().TrySendRequestToServer(RequestReason::click);
+  replyOwing(resultWith(3));
+  EXPECT_EQ(StoredId(), "tn-1");
+  EXPECT_EQ(Backend().StoredResponse()->TournamentResult(), nullptr);
+  EXPECT_EQ(ui->finishes, 0);
+  Backend().TrySendRequestToServer(RequestReason::click);
+  EXPECT_EQ(SentHeader("X-Zor-State"), std::nullopt) << "the server owes the result still";
+  replyOwing(resultWith(3));
+
+  appState->beingStored.clear();
+  appState->OnLevelCompleted.Raise(1, storedLate);
+  ASSERT_EQ(requests->sent.size(), 1u) << "the game's own exchange";
+  ASSERT_EQ(requests->Body().Games.size(), 1u);
+  EXPECT_EQ(requests->Body().Games[0].Time, _end - 116);
+  // A game saved while that exchange is out, within the tournament: the result waits for it too, and it goes at once.
+  appState->OnLevelCompleted.Raise(1, storedLate + base::TimeSpan::FromSeconds(10));
+  replyOwing(resultWith(4));
+  ASSERT_EQ(requests->sent.size(), 1u);
+  ASSERT_EQ(requests->Body().Games.size(), 1u);
+  EXPECT_EQ(requests->Body().Games[0].Time, _end - 106);
+  EXPECT_EQ(ui->finishes, 0);
+  replyOwing(resultWith(5));
+  ASSERT_TRUE(Backend().StoredResponse()->TournamentResult());
+  EXPECT_EQ(Backend().StoredResponse()->TournamentResult()->Scores[0]->Ts, 5);
+  EXPECT_EQ(Current()->TotalScore(), 5);
+  EXPECT_EQ(ui->finishes, 1);
+}
+
+// Neither a game of the next tournament holds the result, nor one that never reaches the disk, beyond the wait.
+class TournamentsResultWithoutWait : public TournamentsResultWaitTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(TournamentsResultWithoutWait, ForAGameAfterItsEndOrBeyondTheWait) {
+  auto result = MakeTournament("tn-1", _end - 7200, _end);
+  result->Status = "finished";
+  result->Scores = {MakeRow("me", true, 3)};
+  const auto reply = ReplyWith(MakeTournament("tn-2", _end, _end + 3 * kDay), result);
+  Skip(static_cast<double>(_end - 10 - Now()));
+  if (GetParam()) {
+    appState->beingStored = {core::ZTime::UtcNow()};
+    Skip(static_cast<double>(kResultWaitSeconds + 10));
+    Backend().TrySendRequestToServer(RequestReason::click);
+  } else {
+    Skip(20);
+    appState->OnLevelCompleted.Raise(1, core::ZTime::UtcNow());
+    Skip(5);
+    appState->OnLevelCompleted.Raise(1, core::ZTime::UtcNow());
+  }
+  ASSERT_EQ(requests->sent.size(), 1u);
+  requests->Reply(*reply, {{"X-Zor-Time", std::to_string(Now())}});
+  RunFrames();
+  EXPECT_TRUE(Backend().StoredResponse()->TournamentResult());
+  EXPECT_EQ(ui->finishes, 1);
+  EXPECT_TRUE(requests->sent.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, TournamentsResultWithoutWait, testing::Bool(),
+                         [](const auto& info) { return info.param ? "BeingStoredBeyondTheWait" : "SavedAfterTheEnd"; });
 
 TEST_F(TournamentsResultWaitTest, ARunningTournamentKeepsItsPlace) {
   AnswerAt(-60, Next());

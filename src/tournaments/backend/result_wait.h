@@ -21,6 +21,15 @@ constexpr bool HasWaitedForResult(std::int64_t endTime, std::int64_t serverNow) 
 /// The same for a stored tournament record; one without its info has no known end, and keeps waiting.
 bool HasWaitedForResult(const TournamentsResponseTournamentData& stored, std::int64_t serverNow);
 
+/// A result counts every game of its tournament. While a game that ended within it is still being stored by the host,
+/// or was saved after the exchange that brought the result went out, the result is held: its reply is not taken and
+/// its state not kept, so that the server, which owes the result still, sends it again once the game has reached it,
+/// counted. Saved games go at once; a game being stored goes when the host has stored it. The hold ends with the wait
+/// above, and with the run, whose games being stored are then lost to a kill and played again.
+constexpr bool IsWithin(std::int64_t time, std::int64_t startTime, std::int64_t endTime) {
+  return time >= startTime && time < endTime;
+}
+
 /// A late result, one that comes for another tournament than the stored one, is let go: its tournament gave way to
 /// the next after the wait above, its result was already shown, or this device never held it. Its end is past the
 /// time in which the finish pop-up tells of it, so it is reported once and dropped, and the rest of its reply is taken
