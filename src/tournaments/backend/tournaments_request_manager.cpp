@@ -139,7 +139,7 @@ bool TournamentsRequestManager::HoldsResult(const TournamentsResponseData& reply
   if (IsLateResult(*result, stored.get())) return false;
   const auto info = stored->Info() ? stored->Info() : result->Info();
   if (!info || HasWaitedForResult(info->EndTime, _clock.ServerTimeStamp())) return false;
-  const auto isWithin = [&info](std::int64_t time) { return IsWithin(time, info->StartTime, info->EndTime); };
+  const auto isWithin = [&info](std::int64_t time) { return IsWithinTournament(time, info->StartTime, info->EndTime); };
 
   bool isSaved = false;
   if (const auto perUser = _games->GetGameResultsToSendPerUser()) {
