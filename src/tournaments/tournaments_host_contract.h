@@ -61,6 +61,9 @@ class ITournamentsAppStateSender {
   virtual int ScoreGroup() const = 0;
   /// A play button of a tournament screen was pressed; `button` is the button's rectangle, for the host's own use.
   virtual void PlayLevelRequested(engine::Rect button) = 0;
+  /// The UTC ends of the levels that count and are still being stored, and so not yet raised as completed, as on a
+  /// full disk: a tournament's result waits for those that ended within it.
+  virtual std::vector<base::DateTime> LevelsBeingStored() const { return {}; }
 };
 
 class ITournamentsUiAdapter {

@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <filesystem>
 
 #include "awards/core/awards_manager.h"
 #include "awards/data/awards_data_manager.h"
+#include "backend/protocols/tournaments/tournament_players.h"
+#include "backend/protocols/tournaments/tournament_schedule.h"
 #include "base/files.h"
 #include "core/data/data_provider.h"
 #include "engine/device/device.h"
@@ -22,6 +27,8 @@
 #include "support/app/tournaments_journey.h"
 #include "support/base/file_faults.h"
 #include "support/faults/standing.h"
+#include "tournaments/backend/time_stamp_controller.h"
+#include "tournaments/backend/tournaments_backend_controller.h"
 #include "tournaments/tournament_event.h"
 #include "tournaments/tournaments_controller.h"
 
@@ -291,6 +298,81 @@ TEST_P(TournamentsWinOnAFullDisk, CalibrationGamesAndATournamentGameAreCountedOn
     if (!IsFreed()) return;
   }
 }
+
+using TournamentsLastGameOnAFullDisk = FeatureWinOnAFullDisk<TournamentsJourney>;
+
+// A tournament's last game, won two minutes before its end on a full disk, is stored only after the end. The result
+// waits for it: the place, the score and the medal that the player is told count it.
+TEST_P(TournamentsLastGameOnAFullDisk, IsCountedInTheEndWithItsMedal) {
+  using namespace backend::tournaments_schedule;
+  const backend::Edition edition = TournamentCalendar().Nth(299);
+  const std::int64_t end = edition.end.ToUnixSeconds();
+  // The player's total before the last game: one short of the places that earn a medal, which the last game reaches.
+  // Of equal totals the one reached first ranks first, as the server has it.
+  std::vector<tournaments::TournamentsResponseTournamentLeaderboardData> rivals;
+  for (const Rival& rival : RivalsOf(edition)) rivals.push_back(RowOf(rival, edition, end));
+  const auto placeWith = [&](int total, std::int64_t reached) {
+    return 1 + static_cast<int>(std::ranges::count_if(
+                   rivals, [&](const auto& row) { return row.Ts > total || (row.Ts == total && row.Tt <= reached); }));
+  };
+  const auto earlierGame = [&](int game) { return edition.start.ToUnixSeconds() + 600 + 60 * game; };
+  const int copper = kMedals[3].maxPlace;
+  int before = 3;
+  while (!(placeWith(before, earlierGame(before - 1)) > copper && placeWith(before + 1, end - 100) <= copper)) ++before;
+  ASSERT_LT(before, 40);
+
+  Clock().SetWall(std::chrono::system_clock::from_time_t(end - 6 * 3600));
+  BootToTournaments();
+  const auto* root = tournaments::TournamentsController::Instance();
+  ASSERT_EQ(root->CurrentTournament()->Id(), "tn-299");
+  Qualify();
+  TapAndAwait("panel/buttons/ok", "win_screen");
+  TapAndAwait("buttons/main", "main_screen");
+  // The rest of the player's games, played earlier in the tournament on another device.
+  Kill();
+  for (const auto& file : std::filesystem::directory_iterator(Backend().DataFolder() / "tournaments" / "players")) {
+    backend::tournaments_players::PlayerFile player = backend::tournaments_players::Read(file.path());
+    for (int game = 3; game < before; ++game) player.Games.push_back({.Time = earlierGame(game), .Score = 1});
+    backend::tournaments_players::Write(file.path(), player);
+  }
+  Boot();
+  AwaitScreen("main_screen");
+  RunSeconds(5);
+  root = tournaments::TournamentsController::Instance();
+  ASSERT_EQ(root->CurrentTournament()->TotalScore(), before);
+
+  // A level takes a few seconds to start.
+  Skip(static_cast<double>(end - 120 - root->Clock().ServerTimeStamp()));
+  StageTheWin(game::GameMode::Default);
+  StartLevel();
+  WinOnAFullDisk();
+  EXPECT_GT(end, root->Clock().ServerTimeStamp() + 100) << "won within the tournament";
+  // Past the end, with the disk full.
+  RunSeconds(180);
+  EXPECT_EQ(root->BackendController().StoredResponse()->TournamentResult(), nullptr) << "the result waits";
+  FreeTheDisk();
+  // With the best game's board too, whose medal the player may earn as well.
+  RunUntil([] { return ActiveScreen() == "tournaments_finish_award" || ActiveScreen() == "tournaments_finish_awards"; },
+           60);
+
+  const tournaments::TournamentEvent& ended = *root->CurrentTournament();
+  EXPECT_EQ(ended.Id(), "tn-299");
+  EXPECT_EQ(ended.TotalScore(), before + 1);
+  const int place = ended.GetPlayerRank(0) + 1;
+  EXPECT_LE(place, copper);
+  ASSERT_FALSE(ended.Achievements().empty());
+  EXPECT_EQ(ended.Achievements()[0].Type, tournaments::LeaderboardType::total_score);
+  EXPECT_EQ(ended.Achievements()[0].Medal, tournaments::TrophyType::Copper);
+  const auto finishes = AnalyticsEvents("tournaments_finish");
+  ASSERT_EQ(finishes.size(), 1u);
+  EXPECT_EQ(finishes[0]["award_sum"], "copper");
+  EXPECT_EQ(finishes[0]["place_sum"], std::to_string(place));
+  const awards::EventAwardList won = Service<awards::AwardsManager>().GetEventsAwards();
+  EXPECT_TRUE(std::ranges::any_of(won, [](const auto& award) { return award->AwardId == kMedals[3].awardId; }));
+  EXPECT_EQ(Standing::Read(Backend()).tournamentGames, before + 1) << "the server holds the game once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Journeys, TournamentsLastGameOnAFullDisk, testing::Values(Disk::FreedBeforeTheEnd));
 
 using AwardWinOnAFullDisk = FeatureWinOnAFullDisk<LiveOpsJourney>;
 

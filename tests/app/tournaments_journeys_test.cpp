@@ -1378,6 +1378,88 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, TournamentsReturningPlayer,
                                          ReturningPlayer{"LostByTheServer", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A player qualified in tn-365 whom the server lost until two days and six hours after its end: tn-366 took its place,
+// as the wait has it. Then the server has the player again, and owes the result of tn-365, which it sends until a
+// request echoes the state of its reply. That result is let go with one report; the next start tells the server that
+// it arrived, and from then on the tournaments follow the server's current one, on every later date.
+TEST_F(TournamentsJourneys, ALateResultOfATournamentThatGaveWayIsLetGoAndTheNextOnesFollow) {
+  const auto travelTo = [this](int month, int day, int hour) {
+    Kill();
+    Clock().SetWall(std::chrono::system_clock::from_time_t(
+        base::DateTime(month == 12 ? 2026 : 2027, month, day, hour, month == 12 ? 10 : 0, 0, base::DateTimeKind::Utc)
+            .ToUnixSeconds()));
+    Boot();
+    RunSeconds(5);
+    // The other features' pop-ups of a new day, in turn.
+    for (int popup = 0; popup < 8 && TopScreen() != "main_screen"; ++popup) {
+      PressBack();
+      RunSeconds(2);
+    }
+  };
+  const auto root = [] { return tournaments::TournamentsController::Instance(); };
+  const auto storedId = [&] { return root()->BackendController().StoredResponse()->GetLastTournamentUuid(); };
+  const auto serverState = [&] {
+    return tournaments::LastRequestDataWrapper::Create(*root()->Data().LocalStorage)->Data()->ServerState;
+  };
+  const auto lateReports = [] {
+    std::vector<std::string> reports;
+    for (const auto& report : AnalyticsEvents("game_handled_exception")) {
+      if (report["source"] == "tournaments_late_result") reports.push_back(report["reason"]);
+    }
+    return reports;
+  };
+
+  Clock().SetWall(std::chrono::system_clock::from_time_t(
+      base::DateTime(2026, 12, 31, 12, 10, 0, base::DateTimeKind::Utc).ToUnixSeconds()));
+  BootToTournaments();
+  ASSERT_EQ(Current().Id(), "tn-365");
+  Qualify();
+  TapAndAwait("panel/buttons/ok", "win_screen");
+  TapAndAwait("buttons/main", "main_screen");
+  ASSERT_TRUE(Current().IsCalibrated());
+
+  const auto players = Backend().DataFolder() / "tournaments" / "players";
+  const auto away = Backend().DataFolder() / "players_away";
+  Kill();
+  std::filesystem::rename(players, away);
+  travelTo(1, 5, 6);
+  ASSERT_EQ(storedId(), "tn-366") << "the wait is out";
+  EXPECT_EQ(Current().Name(), "Winter Open 366");
+  EXPECT_EQ(Current().CalibrationGamesLeft(), 3);
+
+  Kill();
+  std::filesystem::remove_all(players);
+  std::filesystem::rename(away, players);
+  ClearAnalyticsEvents();
+  travelTo(1, 5, 7);
+  EXPECT_EQ(storedId(), "tn-366");
+  EXPECT_EQ(serverState(), "R365") << "kept, to be echoed";
+  EXPECT_EQ(lateReports(), std::vector<std::string>{"tn-365"});
+  EXPECT_EQ(root()->BackendController().StoredResponse()->TournamentResult(), nullptr);
+
+  travelTo(1, 5, 8);
+  EXPECT_EQ(storedId(), "tn-366");
+  EXPECT_EQ(serverState(), "") << "the server owes it no longer";
+  EXPECT_EQ(lateReports(), std::vector<std::string>{"tn-365"}) << "reported once";
+  // The player plays on in tn-366.
+  FinishLevel(game_screen::WinStatus::Win);
+  TapAndAwait("buttons/main", "main_screen");
+  RunSeconds(3);
+  EXPECT_EQ(Current().CalibrationGamesLeft(), 2);
+
+  travelTo(1, 7, 8);
+  EXPECT_EQ(storedId(), "tn-367");
+  EXPECT_EQ(Current().Id(), "tn-367");
+  travelTo(1, 20, 8);
+  EXPECT_EQ(storedId(), "tn-371");
+  ASSERT_NE(root()->CurrentTournament(), nullptr);
+  EXPECT_EQ(Current().Id(), "tn-371");
+  EXPECT_EQ(Current().State(), tournaments::TournamentState::Active);
+  ASSERT_TRUE(Banner());
+  EXPECT_EQ(Banner()->State(), ui::BannerState::Active);
+  EXPECT_EQ(lateReports(), std::vector<std::string>{"tn-365"});
+}
+
 // A reply that names a bundle which the asset server lacks or which holds no tournament, or a stored reply that has
 // gone bad, hides the tournaments for one run at most: the next start asks the server again, its reply takes the stored
 // one's place, and the banner and the link are back.

@@ -1,8 +1,11 @@
 // The request flow and the wire rules, on requests that the test answers by hand.
 
+#include <set>
+
 #include "core/utils/z_time.h"
 #include "platform/app/app_controller.h"
 #include "platform/config/ab_controller.h"
+#include "support/platform/analytics_events.h"
 #include "support/tournaments/tournaments_test.h"
 #include "tournaments/backend/app_info_provider.h"
 #include "tournaments/backend/request_headers_builder.h"
@@ -185,6 +188,13 @@ TEST_F(TournamentsExchangeTest, RepliesAreAcceptedByTheStoredTournament) {
   const auto b = MakeTournament("B", 20, 30);
   auto finishedA = MakeTournament("A", 10, end);
   finishedA->Status = "finished";
+  auto brokenA = MakeTournament("A", 10, end);
+  brokenA->Status = "finished";
+  brokenA->Scores = {MakeRow("them", false, 3)};
+  auto brokenB = MakeTournament("B", 10, end);
+  brokenB->Scores = brokenA->Scores;
+  auto finishedC = MakeTournament("C", 1, 5);
+  finishedC->Status = "finished";
   auto withdrawn = MakeTournament("X", 10, 20);
   withdrawn->Status = "not.found";
   const auto stored = ReplyWith(a);
@@ -209,7 +219,13 @@ TEST_F(TournamentsExchangeTest, RepliesAreAcceptedByTheStoredTournament) {
       {"the same tournament", ReplyWith(MakeTournament("A", 10, 20)), stored.get(), 15, true},
       {"withdrawn with nothing stored", ReplyWith(nullptr, withdrawn), none.get(), 15, true},
       {"a result never stored, first reply", ReplyWith(nullptr, finishedA), nullptr, 25, true},
-      {"a result without a stored tournament", ReplyWith(nullptr, finishedA), none.get(), 25, false},
+      {"the stored result, not valid", ReplyWith(b, brokenA), stored.get(), 25, false},
+      // A late result is let go by the merge, whatever it holds: refused, its state would not be echoed, and the
+      // server would send it again at every exchange.
+      {"a late result without a stored tournament", ReplyWith(nullptr, finishedA), none.get(), 25, true},
+      {"a late result, not valid", ReplyWith(MakeTournament("A", 10, 20), brokenB), stored.get(), 25, true},
+      {"a late result and another tournament while the stored one waits", ReplyWith(b, finishedC), stored.get(),
+       owedUntil - 1, true},
   };
   for (const Case& c : cases)
     EXPECT_EQ(SingleResponseBuilder::IsAcceptable(*c.reply, c.stored, c.now), c.isAccepted) << c.name;
@@ -241,6 +257,11 @@ class TournamentsResultWaitTest : public TournamentsExchangeTest {
     return ReplyWith(MakeTournament("tn-2", _end, _end + 3 * kDay));
   }
   std::string StoredId() { return Backend().StoredResponse()->GetLastTournamentUuid(); }
+  std::optional<std::string> SentHeader(std::string_view name) {
+    const auto& headers = requests->Headers();
+    const auto found = headers.find(std::string(name));
+    return found == headers.end() ? std::nullopt : std::optional<std::string>(found->second);
+  }
 
   std::int64_t _end = 0;
 };
@@ -280,6 +301,83 @@ TEST_F(TournamentsResultWaitTest, AResultThatComesLateStillEndsTheStoredTourname
   EXPECT_EQ(Backend().StoredResponse()->TournamentResult()->Uuid, "tn-1");
 }
 
+// A game of the tournament that the server does not have yet, being stored by the host or saved while the exchange
+// that brings the result is out, holds the result until the server counts it: the player is told the place it earns.
+TEST_F(TournamentsResultWaitTest, AResultWaitsForTheGamesOfItsTournamentThatTheServerLacks) {
+  const auto resultWith = [this](int total) {
+    auto result = MakeTournament("tn-1", _end - 7200, _end);
+    result->Status = "finished";
+    result->Scores = {MakeRow("me", true, total)};
+    return ReplyWith(MakeTournament("tn-2", _end, _end + 3 * kDay), result);
+  };
+  const auto replyOwing = [this](const std::shared_ptr<TournamentsResponseData>& reply) {
+    requests->Reply(*reply, {{"X-Zor-Time", std::to_string(Now())}, {"X-Zor-State", "R1"}});
+    RunFrames();
+  };
+
+  // Won 116 seconds before the end, on a disk that stores it only after the end.
+  Skip(static_cast<double>(_end - 116 - Now()));
+  const base::DateTime storedLate = core::ZTime::UtcNow();
+  appState->beingStored = {storedLate};
+  Skip(130);
+  Backend().TrySendRequestToServer(RequestReason::click);
+  replyOwing(resultWith(3));
+  EXPECT_EQ(StoredId(), "tn-1");
+  EXPECT_EQ(Backend().StoredResponse()->TournamentResult(), nullptr);
+  EXPECT_EQ(ui->finishes, 0);
+  Backend().TrySendRequestToServer(RequestReason::click);
+  EXPECT_EQ(SentHeader("X-Zor-State"), std::nullopt) << "the server owes the result still";
+  replyOwing(resultWith(3));
+
+  appState->beingStored.clear();
+  appState->OnLevelCompleted.Raise(1, storedLate);
+  ASSERT_EQ(requests->sent.size(), 1u) << "the game's own exchange";
+  ASSERT_EQ(requests->Body().Games.size(), 1u);
+  EXPECT_EQ(requests->Body().Games[0].Time, _end - 116);
+  // A game saved while that exchange is out, within the tournament: the result waits for it too, and it goes at once.
+  appState->OnLevelCompleted.Raise(1, storedLate + base::TimeSpan::FromSeconds(10));
+  replyOwing(resultWith(4));
+  ASSERT_EQ(requests->sent.size(), 1u);
+  ASSERT_EQ(requests->Body().Games.size(), 1u);
+  EXPECT_EQ(requests->Body().Games[0].Time, _end - 106);
+  EXPECT_EQ(ui->finishes, 0);
+  replyOwing(resultWith(5));
+  ASSERT_TRUE(Backend().StoredResponse()->TournamentResult());
+  EXPECT_EQ(Backend().StoredResponse()->TournamentResult()->Scores[0]->Ts, 5);
+  EXPECT_EQ(Current()->TotalScore(), 5);
+  EXPECT_EQ(ui->finishes, 1);
+}
+
+// Neither a game of the next tournament holds the result, nor one that never reaches the disk, beyond the wait.
+class TournamentsResultWithoutWait : public TournamentsResultWaitTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(TournamentsResultWithoutWait, ForAGameAfterItsEndOrBeyondTheWait) {
+  auto result = MakeTournament("tn-1", _end - 7200, _end);
+  result->Status = "finished";
+  result->Scores = {MakeRow("me", true, 3)};
+  const auto reply = ReplyWith(MakeTournament("tn-2", _end, _end + 3 * kDay), result);
+  Skip(static_cast<double>(_end - 10 - Now()));
+  if (GetParam()) {
+    appState->beingStored = {core::ZTime::UtcNow()};
+    Skip(static_cast<double>(kResultWaitSeconds + 10));
+    Backend().TrySendRequestToServer(RequestReason::click);
+  } else {
+    Skip(20);
+    appState->OnLevelCompleted.Raise(1, core::ZTime::UtcNow());
+    Skip(5);
+    appState->OnLevelCompleted.Raise(1, core::ZTime::UtcNow());
+  }
+  ASSERT_EQ(requests->sent.size(), 1u);
+  requests->Reply(*reply, {{"X-Zor-Time", std::to_string(Now())}});
+  RunFrames();
+  EXPECT_TRUE(Backend().StoredResponse()->TournamentResult());
+  EXPECT_EQ(ui->finishes, 1);
+  EXPECT_TRUE(requests->sent.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, TournamentsResultWithoutWait, testing::Bool(),
+                         [](const auto& info) { return info.param ? "BeingStoredBeyondTheWait" : "SavedAfterTheEnd"; });
+
 TEST_F(TournamentsResultWaitTest, ARunningTournamentKeepsItsPlace) {
   AnswerAt(-60, Next());
   EXPECT_EQ(StoredId(), "tn-1");
@@ -287,17 +385,213 @@ TEST_F(TournamentsResultWaitTest, ARunningTournamentKeepsItsPlace) {
   EXPECT_EQ(Current()->State(), TournamentState::Active);
 }
 
-TEST_F(TournamentsExchangeTest, AFirstReplyWithOnlyAResultIsDroppedByTheMerge) {
-  int updates = 0;
-  Backend().OnResponseUpdated.Subscribe([&](const auto&) { ++updates; });
+// The whole exchange, from each state that the stored reply can be in, through sequences of sound replies: within two
+// sound exchanges the stored tournament is the server's current one. The server here is sound: it owes the result of a
+// tournament it ended until a request echoes the state of the reply that carried it.
+enum class Stored { None, Running, InCalibration, EndedAndWaiting, GaveWay };
+enum class Step {
+  Current,         // the server names its current tournament, and owes nothing
+  Result,          // the server ends its current tournament: it owes that result, and names the next
+  ResultGaveWay,   // the server owes the result of a tournament that ended days ago, which the device let give way
+  AnotherCurrent,  // the server names another current tournament without a result, as one that lost the player
+  Failure,         // the exchange fails
+};
+
+struct ExchangeCase {
+  Stored stored;
+  std::vector<Step> steps;
+};
+
+void PrintTo(const ExchangeCase& c, std::ostream* out) {
+  static constexpr const char* kStored[] = {"none", "running", "in calibration", "ended and waiting", "gave way"};
+  static constexpr const char* kSteps[] = {"current", "result", "result of one that gave way", "another current",
+                                           "failure"};
+  *out << kStored[static_cast<int>(c.stored)] << ":";
+  for (const Step step : c.steps) *out << " " << kSteps[static_cast<int>(step)] << ",";
+}
+
+class TournamentsExchangeStates : public TournamentsExchangeTest, public testing::WithParamInterface<ExchangeCase> {
+ protected:
+  static constexpr std::int64_t kDay = 24 * 3600;
+
+  TournamentRecord Fresh(std::int64_t start, std::int64_t end, int gamesLeft = 0) {
+    auto record = MakeTournament("t" + std::to_string(++_made), start, end, gamesLeft);
+    record->Scores = {MakeRow("you", true, 2), MakeRow("them", false, 1)};
+    return record;
+  }
+  TournamentRecord Running() { return Fresh(Now() - 3600, Now() + 3 * kDay); }
+  static TournamentRecord ResultOf(const TournamentRecord& tournament) {
+    auto result = std::make_shared<TournamentsResponseTournamentData>(*tournament);
+    result->Status = "finished";
+    return result;
+  }
+
+  /// Answers every open exchange as the server stands; with `fails`, the first one with a server error.
+  void Exchange(bool fails = false) {
+    if (requests->sent.empty()) Backend().TrySendRequestToServer(RequestReason::click);
+    ASSERT_FALSE(requests->sent.empty());
+    for (int answered = 0; !requests->sent.empty() && answered < 4; ++answered) {
+      if (fails && answered == 0) {
+        requests->Answer(500, {});
+        continue;
+      }
+      const auto echoed = requests->Headers().find("X-Zor-State");
+      if (_owed && echoed != requests->Headers().end() && echoed->second == "R" + _owed->Uuid) _owed = nullptr;
+      // The next update far ahead: only the test's own exchanges go out.
+      net::HeaderMap headers{{"X-Zor-Time", std::to_string(Now())},
+                             {"X-Zor-Update-Time", std::to_string(Now() + 30 * kDay)}};
+      if (_owed) headers["X-Zor-State"] = "R" + _owed->Uuid;
+      requests->Reply(*ReplyWith(_current, _owed ? ResultOf(_owed) : nullptr), std::move(headers));
+    }
+    RunFrames();
+  }
+  /// Puts the device in `state`: what it stores, at what time, and the server's standing then.
+  void Enter(Stored state) {
+    switch (state) {
+      case Stored::None:
+        return Exchange();
+      case Stored::Running:
+        _current = Running();
+        return Exchange();
+      case Stored::InCalibration:
+        _current = Fresh(Now() - 3600, Now() + 3 * kDay, 3);
+        return Exchange();
+      case Stored::EndedAndWaiting:
+        // Ended a day ago; the server has not ended it yet.
+        _current = Fresh(Now() - 3600, Now() + 3600);
+        Exchange();
+        return Skip(kDay + 3600);
+      case Stored::GaveWay:
+        // The server lost the player: two days and six hours after its end the stored tournament gave way, as the
+        // wait has it, and the server, which has the player again, owes its result.
+        _gaveWay = Fresh(Now() - 3600, Now() + 3600);
+        _current = _gaveWay;
+        Exchange();
+        Skip(3600 + kResultWaitSeconds + 6 * 3600);
+        _current = Running();
+        Exchange();
+        EXPECT_EQ(StoredId(), _current->Uuid) << "the wait is out";
+        return;
+    }
+  }
+  void Play(Step step) {
+    switch (step) {
+      case Step::Current:
+        if (!_current) _current = Running();
+        _owed = nullptr;
+        break;
+      case Step::Result:
+        _owed = _current ? _current : Fresh(Now() - 3 * kDay, Now() - 2 * kDay);
+        _current = Running();
+        break;
+      case Step::ResultGaveWay:
+        if (!_gaveWay) _gaveWay = Fresh(Now() - 5 * kDay, Now() - 3 * kDay);
+        _owed = _gaveWay;
+        if (!_current) _current = Running();
+        break;
+      case Step::AnotherCurrent:
+        // A stored tournament keeps its place against it until its result is owed no longer.
+        if (_held.empty()) _held = StoredId();
+        _current = Running();
+        _owed = nullptr;
+        break;
+      case Step::Failure:
+        return Exchange(true);
+    }
+    Exchange();
+  }
+  std::string StoredId() { return Backend().StoredResponse()->GetLastTournamentUuid(); }
+  std::string ServerId() const { return _current ? _current->Uuid : std::string(); }
+  /// Up to two sound exchanges, until the device stores the server's current tournament.
+  void SettleWithinTwo() {
+    for (int exchange = 0; exchange < 2 && StoredId() != ServerId(); ++exchange) Exchange();
+  }
+
+  TournamentRecord _current;
+  TournamentRecord _owed;
+  TournamentRecord _gaveWay;
+  /// The stored tournament that a server naming another one found, if any.
+  std::string _held;
+  int _made = 0;
+};
+
+TEST_P(TournamentsExchangeStates, EndOnTheServersCurrentTournamentWithinTwoSoundExchanges) {
+  const ExchangeCase& c = GetParam();
+  Enter(c.stored);
+  tessaly::test::ClearAnalyticsEvents();
+  for (const Step step : c.steps) Play(step);
+
+  SettleWithinTwo();
+  if (!_held.empty()) {
+    // What the wait holds on purpose: a server that names another tournament without the stored one's result, which
+    // it would owe a player it has on file. Once the wait is out, the server's current one is taken.
+    ASSERT_EQ(StoredId(), _held);
+    Skip(static_cast<double>(Backend().StoredResponse()->Tournament()->Info()->EndTime + kResultWaitSeconds - Now()));
+    SettleWithinTwo();
+  }
+  EXPECT_EQ(StoredId(), ServerId());
+  // The next exchange tells the server that its result arrived, and changes nothing more.
+  Exchange();
+  EXPECT_EQ(_owed, nullptr);
+  EXPECT_EQ(StoredId(), ServerId());
+  if (_current) {
+    ASSERT_NE(Current(), nullptr);
+    // A tournament that ended with its result waits for its finish pop-up to close; the next one is stored already.
+    if (!Current()->IsFinished()) {
+      EXPECT_EQ(Current()->Id(), ServerId());
+    }
+  }
+
+  // A result that the device let go is reported once, however often the server sends it.
+  std::set<std::string> letGo;
+  for (const auto& report : tessaly::test::AnalyticsEvents("game_handled_exception")) {
+    EXPECT_EQ(report["source"], "tournaments_late_result");
+    EXPECT_TRUE(letGo.insert(report["reason"]).second) << report["reason"] << " reported twice";
+  }
+  const bool letsGo = std::ranges::find(c.steps, Step::ResultGaveWay) != c.steps.end();
+  EXPECT_EQ(letGo.contains(_gaveWay ? _gaveWay->Uuid : std::string()), letsGo);
+}
+
+std::vector<ExchangeCase> ExchangeCases() {
+  const std::vector<std::vector<Step>> sequences = {
+      {Step::Current},
+      {Step::Result},
+      {Step::ResultGaveWay},
+      {Step::AnotherCurrent},
+      {Step::Failure, Step::Current},
+      {Step::ResultGaveWay, Step::Result},
+      {Step::Result, Step::ResultGaveWay},
+      {Step::Failure, Step::ResultGaveWay, Step::Failure},
+      {Step::AnotherCurrent, Step::ResultGaveWay},
+      {Step::ResultGaveWay, Step::AnotherCurrent, Step::Result},
+      {Step::Result, Step::Failure, Step::Result},
+  };
+  std::vector<ExchangeCase> cases;
+  for (const Stored stored :
+       {Stored::None, Stored::Running, Stored::InCalibration, Stored::EndedAndWaiting, Stored::GaveWay}) {
+    for (const auto& steps : sequences) cases.push_back({stored, steps});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TournamentsExchangeStates, testing::ValuesIn(ExchangeCases()));
+
+// The result of a tournament that this device never held cannot end one: it is let go, and its tournament is taken.
+TEST_F(TournamentsExchangeTest, AFirstReplyWithAResultTakesItsTournamentAndLetsTheResultGo) {
+  tessaly::test::ClearAnalyticsEvents();
   auto result = MakeTournament("A", 10, 20);
   result->Status = "finished";
   requests->Reply(*ReplyWith(MakeTournament("B", Now(), Now() + 100), result), {{"X-Zor-State", "s1"}});
   RunFrames();
-  EXPECT_EQ(updates, 0);
-  EXPECT_EQ(Backend().StoredResponse()->Tournament(), nullptr);
+  EXPECT_EQ(Backend().StoredResponse()->GetLastTournamentUuid(), "B");
+  EXPECT_EQ(Backend().StoredResponse()->TournamentResult(), nullptr);
+  EXPECT_EQ(ui->finishes, 0);
   Backend().TrySendRequestToServer(RequestReason::click);
-  EXPECT_EQ(SentHeader("X-Zor-State"), "s1") << "accepted for the last request all the same";
+  EXPECT_EQ(SentHeader("X-Zor-State"), "s1") << "the server hears that the result arrived";
+  const auto reports = tessaly::test::AnalyticsEvents("game_handled_exception");
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0]["source"], "tournaments_late_result");
+  EXPECT_EQ(reports[0]["reason"], "A");
 }
 
 TEST_F(TournamentsExchangeTest, ARefreshDuringAnExchangeHearsThatExchangesOutcome) {

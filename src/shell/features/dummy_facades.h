@@ -41,6 +41,7 @@ class DummyTournamentsFacade : public base::Object, public ITournamentsFacade {
   bool IsEnabled() const override { return false; }
   bool HasActiveAndVisibleTournament() const override { return false; }
   std::shared_ptr<ITournamentsScreenPopupProvider> PopUpProvider() const override { return {}; }
+  void OnLevelBeingStored(base::DateTime /*endedAt*/) override {}
   void OnLevelCompleted(int /*score*/, base::DateTime /*endedAt*/) override {}
 };
 

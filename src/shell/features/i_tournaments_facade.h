@@ -15,7 +15,9 @@ class ITournamentsFacade : public core::IFeature {
   virtual bool HasActiveAndVisibleTournament() const = 0;
   /// Null without the feature.
   virtual std::shared_ptr<ITournamentsScreenPopupProvider> PopUpProvider() const = 0;
-  /// `endedAt` (UTC) is when the level ended, which may be long before its result was stored.
+  /// A won level ended at `endedAt` (UTC); `OnLevelCompleted` follows once its result is stored, which on a full disk
+  /// may be long after.
+  virtual void OnLevelBeingStored(base::DateTime endedAt) = 0;
   virtual void OnLevelCompleted(int score, base::DateTime endedAt) = 0;
 };
 

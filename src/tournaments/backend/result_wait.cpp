@@ -9,4 +9,10 @@ bool HasWaitedForResult(const TournamentsResponseTournamentData& stored, std::in
   return info && HasWaitedForResult(info->EndTime, serverNow);
 }
 
+bool IsLateResult(const TournamentsResponseTournamentData& result,
+                  const TournamentsResponseTournamentData* storedTournament) {
+  if (result.Status == TournamentsResponseTournamentData::kForceKillStatus) return false;
+  return !storedTournament || storedTournament->Uuid != result.Uuid;
+}
+
 }  // namespace tessaly::tournaments

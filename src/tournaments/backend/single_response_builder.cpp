@@ -23,11 +23,11 @@ bool SingleResponseBuilder::IsAcceptable(const TournamentsResponseData& reply, c
   if (!stored) return (!tournament || tournament->IsValid()) && (!result || result->IsValid());
 
   const TournamentRecord storedTournament = stored->Tournament();
-  // A withdrawn tournament is accepted whatever is stored.
-  if (result && !reply.IsForceKill()) {
-    if (!storedTournament || storedTournament->Uuid != result->Uuid || !result->IsValid()) return false;
-  }
+  // A withdrawn tournament is accepted whatever is stored, and a late result whatever it holds: it is let go.
+  const bool endsStored = result && !reply.IsForceKill() && !IsLateResult(*result, storedTournament.get());
+  if (endsStored && !result->IsValid()) return false;
   if (!tournament) return true;
+  // With a result the reply is taken for its state at least; the merge keeps a stored tournament that still waits.
   if (!result && storedTournament && storedTournament->Uuid != tournament->Uuid &&
       !HasWaitedForResult(*storedTournament, serverNow)) {
     return false;

@@ -22,7 +22,8 @@ class SingleResponseBuilder {
 
   /// The acceptance rules alone; `stored` is null when no reply was ever stored. A reply's current tournament of
   /// another id than the stored one's is refused while the stored one may still get its result, and accepted once
-  /// it has waited that out at `serverNow` (`HasWaitedForResult`).
+  /// it has waited that out at `serverNow` (`HasWaitedForResult`), or with the stored one's result. A late result
+  /// refuses nothing (`IsLateResult`).
   static bool IsAcceptable(const TournamentsResponseData& reply, const TournamentsResponseData* stored,
                            std::int64_t serverNow);
 

@@ -14,6 +14,7 @@
 #include "tournaments/records/saved_games_provider.h"
 #include "tournaments/records/tournaments_api_migration.h"
 #include "tournaments/records/tournaments_files.h"
+#include "tournaments/tournaments_analytics.h"
 #include "tournaments/tournaments_constants.h"
 #include "tournaments/tournaments_controller.h"
 
@@ -195,14 +196,17 @@ void TournamentsBackendController::OnTournamentFail() {
 void TournamentsBackendController::ProceedSingleResponse(const Reply& reply) {
   const Reply stored = _data->SingleResponse();
   if (const TournamentRecord result = reply->TournamentResult()) {
-    if (!reply->IsForceKill()) {
-      const TournamentRecord current = stored->Tournament();
-      if (!current || current->Uuid != result->Uuid) return;
-      result->SetInfo(current->Info());
-      result->GamesLeft = current->GamesLeft;
+    const TournamentRecord current = stored->Tournament();
+    if (IsLateResult(*result, current.get())) {
+      LetGoOfLateResult(*result, *stored);
+    } else {
+      if (!reply->IsForceKill()) {
+        result->SetInfo(current->Info());
+        result->GamesLeft = current->GamesLeft;
+      }
+      stored->SetTournamentResult(result);
+      stored->SetTournament(nullptr);
     }
-    stored->SetTournamentResult(result);
-    stored->SetTournament(nullptr);
   }
   if (const TournamentRecord tournament = reply->Tournament()) {
     const TournamentRecord current = stored->Tournament();
@@ -221,6 +225,15 @@ void TournamentsBackendController::ProceedSingleResponse(const Reply& reply) {
   stored->IsUpdatedFromServer = true;
   _data->SaveSingleResponseData();
   OnResponseUpdated.Raise(stored);
+}
+
+void TournamentsBackendController::LetGoOfLateResult(const TournamentsResponseTournamentData& result,
+                                                     const TournamentsResponseData& stored) {
+  // The same result again, while its finish waits to be shown, is no news; nor is one already reported.
+  const TournamentRecord shown = stored.TournamentResult();
+  if ((shown && shown->Uuid == result.Uuid) || _lateResultReported == result.Uuid) return;
+  _lateResultReported = result.Uuid;
+  TournamentsAnalytics::OnError("tournaments_late_result", result.Uuid);
 }
 
 void TournamentsBackendController::DropTournamentToMigrate() {

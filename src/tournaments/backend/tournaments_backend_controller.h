@@ -78,6 +78,8 @@ class TournamentsBackendController final : public base::Object, private Tourname
   void OnTournamentRetry(Reply reply);
   void OnTournamentFail();
   void ProceedSingleResponse(const Reply& reply);
+  /// Reports a late result once (`IsLateResult`); the merge drops it.
+  void LetGoOfLateResult(const TournamentsResponseTournamentData& result, const TournamentsResponseData& stored);
   void DropTournamentToMigrate();
   void OnSessionState(platform::ZorSessionState state);
   void OnAppState(platform::ZorAppState state);
@@ -91,6 +93,8 @@ class TournamentsBackendController final : public base::Object, private Tourname
   std::shared_ptr<SavedGamesProvider> _savedGames;
   std::shared_ptr<TournamentsRequestManager> _requestManager;
   std::string _tournamentIdToMigrate;
+  /// The last late result reported, so that a server that sends it again is not reported again.
+  std::string _lateResultReported;
   bool _isInitialized = false;
 };
 

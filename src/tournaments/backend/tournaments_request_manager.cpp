@@ -6,6 +6,8 @@
 #include "net/http/header_validator.h"
 #include "tournaments/backend/backend_controller_base.h"
 #include "tournaments/backend/optimize.h"
+#include "tournaments/backend/result_wait.h"
+#include "tournaments/backend/time_stamp_controller.h"
 #include "tournaments/backend/tournaments_manager_data.h"
 #include "tournaments/records/local_records.h"
 #include "tournaments/records/saved_games_provider.h"
@@ -60,6 +62,7 @@ TournamentsRequestManager::TournamentsRequestManager(std::string token, TimeStam
                                                      std::shared_ptr<SavedGamesProvider> games,
                                                      std::shared_ptr<BackendControllerBase> backend)
     : SimpleRequestManager(std::move(token), std::move(games), std::move(backend)),
+      _clock(clock),
       _errors(clock),
       _builder(data, clock),
       _data(std::move(data)),
@@ -120,12 +123,44 @@ void TournamentsRequestManager::OnReply(RequestReason reason, std::shared_ptr<To
     OnResponseRetry.Raise(_data->SingleResponse());
     return;
   }
+  if (HoldsResult(*reply)) return;
   LastRequestData& last = _data->LastRequestData();
   if (timeZone != Constants::DefaultIntValue) last.TimeZone = timeZone;
   if (scoreGroup != Constants::DefaultIntValue) last.ScoreGroup = scoreGroup;
   last.ServerState = StateToKeep(headers);
   _data->SaveLastRequestData();
   OnResponseSuccess.Raise(reply);
+}
+
+bool TournamentsRequestManager::HoldsResult(const TournamentsResponseData& reply) {
+  const TournamentRecord result = reply.TournamentResult();
+  if (!result || reply.IsForceKill()) return false;
+  const TournamentRecord stored = _data->SingleResponse()->Tournament();
+  if (IsLateResult(*result, stored.get())) return false;
+  const auto info = stored->Info() ? stored->Info() : result->Info();
+  if (!info || HasWaitedForResult(info->EndTime, _clock.ServerTimeStamp())) return false;
+  const auto isWithin = [&info](std::int64_t time) { return IsWithinTournament(time, info->StartTime, info->EndTime); };
+
+  bool isSaved = false;
+  if (const auto perUser = _games->GetGameResultsToSendPerUser()) {
+    if (const auto found = perUser->find(_token); found != perUser->end()) {
+      isSaved = std::ranges::any_of(found->second->GameResults,
+                                    [&](const SavedGameResult& entry) { return isWithin(entry->Game()->Time); });
+    }
+  }
+  const std::vector<base::DateTime> storing =
+      _appState ? _appState->LevelsBeingStored() : std::vector<base::DateTime>{};
+  const bool isStoring = std::ranges::any_of(storing, [&](base::DateTime endedAt) {
+    return isWithin(_clock.SaveMoment(endedAt.ToUnixSeconds()).unixSeconds);
+  });
+  if (isSaved) {
+    SendRequestToServer(RequestReason::game);
+  } else if (isStoring) {
+    // The game's own exchange brings the result; a screen that waits hears that this one did not.
+    OnResponseFail.Raise();
+    OnResponseRetry.Raise(_data->SingleResponse());
+  }
+  return isSaved || isStoring;
 }
 
 void TournamentsRequestManager::CancelActiveRequest() {

@@ -59,7 +59,11 @@ class TournamentsRequestManager final : public SimpleRequestManager {
  private:
   void OnReply(RequestReason reason, std::shared_ptr<TournamentsSavedGameResultsData> sent, std::int32_t timeZone,
                std::int32_t scoreGroup, bool success, base::ByteView body, const net::HeaderMap* headers);
+  /// Whether the reply's result waits for games of its tournament that the server does not have yet
+  /// (`IsWithinTournament`); a waiting result sends the saved ones.
+  bool HoldsResult(const TournamentsResponseData& reply);
 
+  const TimeStampController& _clock;
   BackendErrorResponseController _errors;
   SingleResponseBuilder _builder;
   std::shared_ptr<TournamentsManagerData> _data;

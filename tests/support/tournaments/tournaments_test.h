@@ -19,8 +19,10 @@ namespace tessaly::tournaments::test {
 class FakeAppState final : public ITournamentsAppStateSender {
  public:
   int scoreGroup = 0;
+  std::vector<base::DateTime> beingStored;
   int ScoreGroup() const override { return scoreGroup; }
   void PlayLevelRequested(engine::Rect) override {}
+  std::vector<base::DateTime> LevelsBeingStored() const override { return beingStored; }
 };
 
 class FakeUiAdapter final : public ITournamentsUiAdapter {

@@ -1,5 +1,7 @@
 #include "shell/features/tournaments/tournaments_adapters.h"
 
+#include <algorithm>
+
 #include "core/di/project_context.h"
 #include "platform/analytics/zorvane_analytics.h"
 #include "shell/modes/game_data.h"
@@ -12,6 +14,12 @@
 namespace tessaly::shell {
 
 using core::ProjectContext;
+
+void TournamentsAppStateSender::LevelCompleted(int score, base::DateTime endedAt) {
+  if (const auto found = std::ranges::find(_beingStored, endedAt); found != _beingStored.end())
+    _beingStored.erase(found);
+  if (OnLevelCompleted.HasHandlers()) OnLevelCompleted.Raise(score, endedAt);
+}
 
 void TournamentsAppStateSender::PlayLevelRequested(engine::Rect /*button*/) {
   ProjectContext::GetInstance<GameModeController>()->RequestGameStart(

@@ -27,7 +27,14 @@ class TournamentsAppStateSender final : public tournaments::ITournamentsAppState
   int ScoreGroup() const override { return -1; }
   /// A tournament level is a level of the ladder, kept where it was.
   void PlayLevelRequested(engine::Rect button) override;
-  void LevelCompleted(int score, base::DateTime endedAt) { OnLevelCompleted.Raise(score, endedAt); }
+  std::vector<base::DateTime> LevelsBeingStored() const override { return _beingStored; }
+  /// A won level that ended at `endedAt` waits for its result to reach the disk.
+  void LevelBeingStored(base::DateTime endedAt) { _beingStored.push_back(endedAt); }
+  /// It has reached it; the module hears of it when it listens.
+  void LevelCompleted(int score, base::DateTime endedAt);
+
+ private:
+  std::vector<base::DateTime> _beingStored;
 };
 
 /// The pending pop-up of the tournaments, for the main menu's and the win screen's pop-up queue.

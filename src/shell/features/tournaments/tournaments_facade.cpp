@@ -56,8 +56,12 @@ std::shared_ptr<ITournamentsScreenPopupProvider> TournamentsFacade::PopUpProvide
   return _uiAdapter->PopUpProvider();
 }
 
+void TournamentsFacade::OnLevelBeingStored(base::DateTime endedAt) {
+  _appStateSender->LevelBeingStored(endedAt);
+}
+
 void TournamentsFacade::OnLevelCompleted(int score, base::DateTime endedAt) {
-  if (_appStateSender->OnLevelCompleted.HasHandlers()) _appStateSender->LevelCompleted(score, endedAt);
+  _appStateSender->LevelCompleted(score, endedAt);
 }
 
 void TournamentsFacade::OnInitialize() {

@@ -31,6 +31,7 @@ class TournamentsFacade final : public core::ZInitializeBase, public ITournament
   bool IsEnabled() const override;
   bool HasActiveAndVisibleTournament() const override;
   std::shared_ptr<ITournamentsScreenPopupProvider> PopUpProvider() const override;
+  void OnLevelBeingStored(base::DateTime endedAt) override;
   void OnLevelCompleted(int score, base::DateTime endedAt) override;
 
  private:

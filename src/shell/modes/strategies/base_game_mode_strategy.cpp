@@ -124,7 +124,10 @@ void BaseGameModeStrategy::OnLevelCompleted(const GameDataPtr& gameData) {
 }
 
 base::Action BaseGameModeStrategy::WinStoredReport(const GameDataPtr& gameData) {
-  return [mode = gameData->GameMode, endedAt = core::ZTime::UtcNow()] {
+  const base::DateTime endedAt = core::ZTime::UtcNow();
+  // A tournament that ends meanwhile waits for this game before its result counts.
+  ProjectContext::GetInstance<ITournamentsFacade>()->OnLevelBeingStored(endedAt);
+  return [mode = gameData->GameMode, endedAt] {
     if (const auto events = EventsSender()) events->AnyLevelCompleted(mode);
     ProjectContext::GetInstance<ITournamentsFacade>()->OnLevelCompleted(/*score=*/1, endedAt);
   };

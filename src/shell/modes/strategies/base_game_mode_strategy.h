@@ -54,7 +54,7 @@ class BaseGameModeStrategy : public base::Object {
   /// What to tell once the won level's result is on the disk, which may be after a retry, when another level or mode
   /// is on: it keeps what it needs of the level as it ends. A feature that adds up wins (a tournament's games, an
   /// event's levels) hears of a win only so: told before, it could keep a win whose match a kill then brings back to be
-  /// won again.
+  /// won again. The tournaments hear at once that the win is on its way, so that a result waits for it.
   virtual base::Action WinStoredReport(const GameDataPtr& gameData);
   virtual void OnLevelFailed(const GameDataPtr& gameData);
   virtual void OnGameScreenBackClick(const GameDataPtr& /*gameData*/) {}
