@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "backend/served_files.h"
 #include "backend/site.h"
@@ -198,6 +199,34 @@ TEST_F(EventsJourney, APackageThatChangesIsFetchedAsAnUpdateAndTakesItsPlaceAtTh
                 registry.Registry.begin(), registry.Registry.end(),
                 [&](const events::CachedPackageMeta& meta) { return meta.PackageType == 2 && meta.PackageId == id; }),
             1);
+}
+
+// The edition before the current one is listed for two days after its end to a client that runs the current one. One
+// that this device never ran is finished at once, as skipped, and nothing of it is fetched: not at that start, nor at
+// the next.
+TEST_F(EventsJourney, AnEditionThatEndedBeforeThisDeviceRanItFetchesNothing) {
+  BootAndSettle();
+  const auto listed = [] {
+    std::set<std::uint32_t> ids;
+    for (const auto& [name, package] : ConfigPackages()) ids.insert(package.PackageId / 10);
+    return ids;
+  };
+  ASSERT_EQ(listed(), (std::set<std::uint32_t>{65, 66}));
+  for (int start = 1; start <= 2; ++start) {
+    SCOPED_TRACE(start);
+    Relaunch();
+    RunSeconds(10);
+    ASSERT_EQ(listed(), (std::set<std::uint32_t>{64, 65, 66}));
+    for (const std::string& name : Names(Root() / "packages-save")) {
+      EXPECT_FALSE(name.ends_with("_641") || name.ends_with("_642") || name.ends_with("_643") || name.ends_with("_644"))
+          << name;
+    }
+    for (const AnalyticsEvent& event : AnalyticsEvents("lo_package_download_success")) EXPECT_NE(event["uid"], "64");
+  }
+  const auto finish = AnalyticsEvents("lo_finish");
+  EXPECT_TRUE(std::ranges::any_of(finish, [](const AnalyticsEvent& event) {
+    return event["uid"] == "64" && event.json.find("skipped") != std::string::npos;
+  })) << testing::PrintToString(finish);
 }
 
 TEST_F(EventsJourney, OfflineAfterAnOnlineRunTheCachedConfigIsReplayedWithItsSavedPackages) {

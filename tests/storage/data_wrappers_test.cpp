@@ -94,6 +94,26 @@ TYPED_TEST(DataWrapper, ANullRecordCountsAsNotDecoded) {
               ElementsAre("deserialization_failure", "restore_backup_failure", "restore_backup_success"));
 }
 
+// The copy read becomes the newest, so that a start after it reads that first and reports nothing, whether the newest
+// did not decode or could not be read at all.
+TYPED_TEST(DataWrapper, WritesACopyReadFromTheOneBeforeAgainSoThatItsDamageIsToldOnce) {
+  for (const std::string_view damaged : {"garbled", ""}) {
+    SCOPED_TRACE(damaged);
+    base::RemoveFolder(this->SaveFolder());
+    this->PutCopies({"good", damaged});
+    const std::size_t reportsBefore = this->Reasons().size();
+    EXPECT_EQ(*this->Open()->Data(), "good (checked)");
+    const std::size_t reportsAtFirst = this->Reasons().size();
+    EXPECT_GT(reportsAtFirst, reportsBefore);
+    for (const int start : {2, 3}) {
+      SCOPED_TRACE(start);
+      this->Reopen();
+      EXPECT_EQ(*this->Open()->Data(), "good (checked) (checked)");
+      EXPECT_EQ(this->Reasons().size(), reportsAtFirst);
+    }
+  }
+}
+
 TYPED_TEST(DataWrapper, StartsAfreshWhenNoCopyIsGood) {
   this->PutCopies({"", "garbled"});
   EXPECT_EQ(*this->Open()->Data(), "fresh");
@@ -308,8 +328,14 @@ TEST_F(StoredContainer, OneChangedByteGivesTheSaveBeforeIt) {
   }
   const base::Bytes whole = base::ReadFile(latest);
   const std::size_t mark = whole.size() - container_frame::kCheckSize;
+  const base::Path copies = SaveFolder().parent_path() / "copies";
+  std::filesystem::copy(SaveFolder(), copies);
   for (std::size_t at = 0; at < whole.size(); ++at) {
     SCOPED_TRACE(at);
+    // As written: a copy read from the one before is written again.
+    Settle();
+    base::RemoveFolder(SaveFolder());
+    std::filesystem::copy(copies, SaveFolder());
     base::Bytes damaged = whole;
     damaged[at] ^= 0x04;
     base::WriteFile(latest, damaged);
@@ -321,10 +347,55 @@ TEST_F(StoredContainer, OneChangedByteGivesTheSaveBeforeIt) {
   // The copy as a version before the check wrote it reads as it stands; the check is all that a reader of that
   // version would find beyond the root's values, which it passes over.
   const base::Bytes unchecked(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(mark));
+  Settle();
+  base::RemoveFolder(SaveFolder());
+  std::filesystem::copy(copies, SaveFolder());
   base::WriteFile(latest, unchecked);
   EXPECT_EQ(open()->Data()->round, 2);
   EXPECT_EQ(GeneratedContainerV1<sample::OldSave>::DeserializeContainer(whole)->round, 2);
   EXPECT_EQ(GeneratedContainerV1<sample::OldSave>::SerializeContainer(sample::OldSave{2, "dune"}), unchecked);
+}
+
+/// A record whose last value is a number of eight bytes, any of which may be those of a check's mark.
+struct StampedSave {
+  std::string name;
+  std::uint64_t stamp = 0;
+
+  using Schema = RecordSchema<ZorSerializerContainerAttribute<24, 25>, Field<1, &StampedSave::name>,
+                              Field<2, &StampedSave::stamp>>;
+};
+
+class StampedSaveWrapper final : public ContainerDataWrapper<LazyDataWrapper, GeneratedContainerV1<StampedSave>> {};
+
+// A copy written before the check, whose own last eight bytes happen to begin as a check does, reads as it came; the
+// same values with a damaged check after them do not.
+TEST_F(StoredContainer, ACopyFromBeforeTheCheckReadsAsItCameWhateverItsLastBytes) {
+  using Container = GeneratedContainerV1<StampedSave>;
+  const auto open = [&] { return Storage().CreateDataWrapper<StampedSaveWrapper>(SaveFolder(), "stamped"); };
+  // Little-endian: the mark "\xC7CRC" first, then any four bytes, which may or may not be the CRC of what precedes.
+  constexpr std::uint64_t kMark = 0x435243C7;
+  for (const std::uint64_t high : {0ull, 1ull, 0x435243C7ull, 0xFFFFFFFFull}) {
+    const std::uint64_t stamp = high << 32 | kMark;
+    SCOPED_TRACE(stamp);
+    Settle();
+    base::RemoveFolder(SaveFolder());
+    const auto wrapper = open();
+    *wrapper->Data() = {.name = "before", .stamp = 1};
+    wrapper->Write();
+    const StampedSave unchecked{.name = "after", .stamp = stamp};
+    const base::Bytes bytes = Container::SerializeContainer(unchecked);
+    base::WriteFile(SaveFolder() / "stamped_back01", bytes);
+    const auto save = open()->Data();
+    EXPECT_EQ(save->name, "after");
+    EXPECT_EQ(save->stamp, stamp);
+    EXPECT_EQ(Container::DeserializeStoredContainer(bytes)->stamp, stamp);
+
+    // The same values with a check of their own, its CRC changed: they end where the check begins.
+    base::Bytes checked = Container::SerializeStoredContainer(unchecked);
+    checked.back() ^= 0x01;
+    EXPECT_THROW(Container::DeserializeStoredContainer(checked), base::FormatError);
+  }
+  EXPECT_THAT(Reasons(), ElementsAre());
 }
 
 class CheckedSaveWrapper final

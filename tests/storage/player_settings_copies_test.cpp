@@ -111,9 +111,13 @@ TEST_F(PlayerSettingsCopiesTest, ALatestCopyCutShortGivesWayToTheOneBefore) {
     EXPECT_EQ(Read(), (Progress{1, "5_2024"}));
     EXPECT_EQ(Settings::Get("Counter"), "1");
     EXPECT_THAT(SettingsReports(), testing::Contains(report).Times(1));
-    // The next save follows the damaged copy, which the ring then drops in its turn.
-    Store(3);
-    EXPECT_EQ(Settings::FromText(base::ReadTextFile(Copy(2))).at("Counter"), "3");
+    // The sound state is written again, so the damage is found once.
+    const std::size_t reported = SettingsReports().size();
+    Relaunch();
+    Relaunch();
+    EXPECT_EQ(Settings::Get("Counter"), "1");
+    EXPECT_EQ(SettingsReports().size(), reported);
+    EXPECT_EQ(Settings::FromText(base::ReadTextFile(Copy(2))).at("Counter"), "1");
   }
 }
 

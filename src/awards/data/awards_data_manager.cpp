@@ -67,8 +67,8 @@ void AwardsDataManager::Initialize() {
   // Without the time of the last answer, the next sync asks for all of the user's awards and so restores those that
   // the copy read lacks.
   _dataProvider->Delete(kSavedUserAwardsTimestampKey);
-  // The copy that was read becomes the newest, so that the damage is met, and reported, at one start alone.
-  if (found == ModuleDataWrapper::Found::Older) return Save();
+  // The wrapper has written the copy that was read again, as the newest.
+  if (found == ModuleDataWrapper::Found::Older) return;
   MigrateDataToNewModelsFor200();
   Save();
 }
@@ -145,8 +145,11 @@ bool AwardsDataManager::MigrateAwardsToNewModelsFor200() {
 std::shared_ptr<AwardsCatalogResponseModel> AwardsDataManager::GetSavedCatalogFile() {
   const auto bytes = ReadModuleFile(kSavedCatalogFileName);
   auto catalog = bytes ? ReadStoredCatalog(*bytes) : nullptr;
-  if (!catalog) _dataProvider->Delete(kSavedCatalogEtagKey);
-  return catalog;
+  if (catalog) return catalog;
+  _dataProvider->Delete(kSavedCatalogEtagKey);
+  // Reported as it was read: it goes, so that a start without a new catalog does not report it again.
+  if (bytes) DeleteModuleFile(kSavedCatalogFileName);
+  return nullptr;
 }
 
 void AwardsDataManager::SetSavedCatalogFile(base::ByteView bytes, const std::string& etag) {

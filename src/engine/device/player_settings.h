@@ -18,8 +18,9 @@ using Entries = std::map<std::string, std::string, std::less<>>;
 struct StoredCopies {
   /// Every copy that can be understood, the latest first; none when nothing is stored.
   std::vector<Entries> Copies;
-  /// The entries of later copies that read but failed their check, the latest first. Those that differ from the copy
-  /// read are set aside, and the settings are written again soon, so that the damage is found once.
+  /// The entries of later copies that failed their check, the latest first; none of a copy that did not read. Those
+  /// that differ from the copy read are set aside, and the settings are written again soon, so that the damage is
+  /// found once.
   std::vector<Entries> Damaged;
   /// Whether the copy read carries a check of its text, so that an entry that it lacks was removed on purpose.
   bool IsChecked = false;

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <charconv>
+#include <tuple>
 
 #include "core/logging/loggers.h"
 #include "events/framework/paths/packages_utils.h"
@@ -117,7 +118,13 @@ void PackagesCachingController::ReadRegistry() {
   std::string error;
   if (!PathFilesUtils::TryGetFileBytesDownloadable(PackagesUtils::kRegistryFile, bytes, error)) return;
   std::shared_ptr<PackagesCachingControllerData> read;
-  if (PackagesCachingSerializer::TryDeserializeStored(bytes, read) && read) _data = std::move(*read);
+  if (PackagesCachingSerializer::TryDeserializeStored(bytes, read) && read) {
+    _data = std::move(*read);
+    return;
+  }
+  // The serializer has reported it. The registry goes with it, so that it is reported at one start alone; the files
+  // that it listed are then unknown, and fetched again when their events ask for them.
+  std::ignore = PathFilesUtils::TryRemoveFileDownloadable(PackagesUtils::kRegistryFile, error);
 }
 
 std::vector<net::PackageEntry> PackagesCachingController::EntriesOf(const PackagesCachingControllerData& data) {

@@ -191,8 +191,11 @@ void LiveOpsController::OnConfigLoaded(const LiveOpsConfig& config, bool fromCac
     _initialization = ProcessState::Complete;
     if (_initializationData.InitializedCallback) _initializationData.InitializedCallback();
   }
-  if (isChanged && !_oldAssetsRemoved) {
-    _oldAssetsRemoved = true;
+  // For the first config that differs from the saved one, and for the run's first config, so that a pack that an
+  // earlier run kept for want of its replacement goes once that is stored.
+  if ((isChanged && !_oldAssetsRemoved) || !_leftoversRemoved) {
+    _leftoversRemoved = true;
+    _oldAssetsRemoved = _oldAssetsRemoved || isChanged;
     _resourceManager->RemoveUnusedPackages(CurrentEventConfig(), config, _commonProgress->GetFinishedEventsIds());
   }
   if (isChanged) LiveOpsAnalytics::ConfigUpdated(_initializationData.DataProvider, config, fromCache);

@@ -292,6 +292,7 @@ class LiveOpsController final : public engine::Component, public ILiveOpsEventOw
   LiveOpsEventInitializationData _eventInitializationData;
   ProcessState _initialization = ProcessState::None;
   bool _oldAssetsRemoved = false;
+  bool _leftoversRemoved = false;
   bool _isEnabled = false;
   std::shared_ptr<LiveOpsResourceManager> _resourceManager;
   std::shared_ptr<core::TimerData> _timer;

@@ -352,6 +352,7 @@ void LiveOpsResourceManager::OnPackageDownloaded(const PackageDownloadOutcome& o
   const bool isUpdate = package.IsUpdate;
   _currentEvent->PackageLoaded();
   if (!isUpdate && _onPackageAvailable) _onPackageAvailable(*_currentEvent, type);
+  RemoveReplacedPackages();
   if (_currentEvent && !_currentEvent->Next()) FinishCurrent();
   _isLoading = false;
   StartDownload(false);
@@ -458,7 +459,27 @@ void LiveOpsResourceManager::RemoveUnusedPackages(const LiveOpsEventConfig* curr
     if (std::ranges::find(finished, event.id) == finished.end()) use(event);
   }
   if (currentEventConfig) use(*currentEventConfig);
-  _cacheManager->RemoveUnusedCache(used);
+  _usedPacks = std::move(used);
+  RemoveReplacedPackages();
+}
+
+void LiveOpsResourceManager::RemoveReplacedPackages() {
+  if (!_usedPacks) return;
+  // The kind of a pack is the folder of its name.
+  const auto kindOf = [](std::string_view name) { return name.substr(0, name.find('/')); };
+  std::vector<std::string> kept = *_usedPacks;
+  bool isAnyReplacementMissing = false;
+  for (const auto& [name, version] : _cacheManager->Data().Versions) {
+    if (std::ranges::find(*_usedPacks, name) != _usedPacks->end()) continue;
+    const bool isReplacementMissing = std::ranges::any_of(*_usedPacks, [&](const std::string& used) {
+      return kindOf(used) == kindOf(name) && !_cacheManager->IsResourceExists(used);
+    });
+    if (!isReplacementMissing) continue;
+    kept.push_back(name);
+    isAnyReplacementMissing = true;
+  }
+  _cacheManager->RemoveUnusedCache(kept);
+  if (!isAnyReplacementMissing) _usedPacks.reset();
 }
 
 void LiveOpsResourceManager::MoveCacheFolder() {

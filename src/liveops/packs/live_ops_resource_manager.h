@@ -137,6 +137,9 @@ class LiveOpsResourceManager final : public base::Object {
   /// queued again after the retry schedule's delay, so that it is fetched anew, until the cache gives that version up.
   /// True when it is to be fetched again.
   bool RejectPack(const LiveOpsEventConfig& config, LiveOpsResourceType type);
+  /// A pack that no event of `config` needs stays while one of its kind that an event needs is not stored: it may be
+  /// what a player plays until its replacement is in. It goes once they all are, in this run, or else at the next
+  /// config that differs from the saved one.
   void RemoveUnusedPackages(const LiveOpsEventConfig* currentEventConfig, const LiveOpsConfig& config,
                             const std::vector<std::int32_t>& finished);
   void MoveCacheFolder();
@@ -208,6 +211,8 @@ class LiveOpsResourceManager final : public base::Object {
   engine::Routine RequeueAfter(double seconds, LiveOpsEventConfig config);
   void FinishCurrent();
   engine::Routine RetryAfter(double seconds);
+  /// Removes what `_usedPacks` leaves out, as far as their replacements are stored.
+  void RemoveReplacedPackages();
 
   std::shared_ptr<core::IDataProvider> _store;
   std::shared_ptr<core::IJsonProvider> _json;
@@ -233,6 +238,8 @@ class LiveOpsResourceManager final : public base::Object {
   /// By pack name and version, the validation's rejections of this session.
   std::map<std::string, int> _rejections;
   std::vector<engine::RoutineHandle> _requeues;
+  /// The packs in use, while some that they replace are kept for want of them.
+  std::optional<std::vector<std::string>> _usedPacks;
 };
 
 }  // namespace tessaly::liveops

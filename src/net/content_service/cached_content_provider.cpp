@@ -1,6 +1,7 @@
 #include "net/content_service/cached_content_provider.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "net/content_service/analytics.h"
 #include "storage/serializer/generated.h"
@@ -57,7 +58,10 @@ void CachedContentProvider::Load() {
   // The serializer reports what it cannot decode.
   if (ZVCSCachedContentDataGeneratedContainer::DeserializeStoredContainerSafe(bytes, record) && record) {
     _cachedContent = std::move(record->CachedData);
+    return;
   }
+  // The index goes, so that it is reported at one start alone; the files that it listed are fetched again.
+  std::ignore = _binaryDataProvider->RemoveData(kIndexFileName);
 }
 
 void CachedContentProvider::Save() {

@@ -46,6 +46,8 @@ class PreparationEvent final : public base::Object {
   const PreparationServices& Services() const { return _services; }
   bool IsRemoved() const { return _isRemoved; }
   bool IsSkipped() const { return _isSkipped; }
+  /// Over, or over before it began: nothing more of it is fetched, and what it still shows was fetched while it ran.
+  bool IsOver() const { return _isSkipped || State() >= PreparationEventState::Finished; }
   PreparationEventState State() const { return _eventData->State(); }
 
   /// Null without a ready balance with segments; else the saved segment, or the first when that is out of range.

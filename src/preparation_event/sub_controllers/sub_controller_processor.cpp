@@ -79,8 +79,12 @@ void SubControllerProcessor::SetEvents(const std::optional<std::vector<events::M
   UpdateCache(candidates);
   for (const events::MasterConfigEventPtr& candidate : candidates) CreateOrUpdateEvent(candidate);
   RemoveEventsMissingFrom(candidates);
-  for (const EventPtr& event : std::vector(_events)) event->Packages().DownloadBanner();
-  for (const EventPtr& event : std::vector(_events)) event->Packages().DownloadUpdates();
+  for (const EventPtr& event : std::vector(_events)) {
+    if (!event->IsOver()) event->Packages().DownloadBanner();
+  }
+  for (const EventPtr& event : std::vector(_events)) {
+    if (!event->IsOver()) event->Packages().DownloadUpdates();
+  }
 }
 
 void SubControllerProcessor::RemoveVanishedCachedEvents(const std::vector<events::MasterConfigEventPtr>& candidates) {

@@ -216,8 +216,16 @@ base::Task<ReadResult> DataWrapperBase::ReadAsync() {
 bool DataWrapperBase::DecodeOrRestore(const ReadResult& result, const Decoder& decode) {
   // After a failed read, the older copies have been tried already.
   if (!result.IsSuccess) return false;
-  return decode(result.Bytes) ||
-         _io->TryRestoreFromBackups(result, [&](const ReadResult& older) { return decode(older.Bytes); });
+  // The newest copy was read when every other copy is still unread; the reader tries older ones only after it.
+  const Backups& copies = result.Backups;
+  const bool isLatestRead = copies.GetUncheckedBackupsToRead().size() + 1 == std::size_t(copies.Count());
+  if (decode(result.Bytes)) {
+    if (!isLatestRead) _isOlderCopyRead = true;
+    return true;
+  }
+  if (!_io->TryRestoreFromBackups(result, [&](const ReadResult& older) { return decode(older.Bytes); })) return false;
+  _isOlderCopyRead = true;
+  return true;
 }
 
 }  // namespace tessaly::storage

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -63,6 +64,8 @@ class DataWrapperBase : public base::Object {
   base::Task<ReadResult> ReadAsync();
   /// Offers `decode` what was read and then, while it refuses, the older copies.
   bool DecodeOrRestore(const ReadResult& result, const Decoder& decode);
+  /// Whether `DecodeOrRestore` took an older copy since the last call: the newest is damaged until it is written again.
+  bool TakeOlderCopyRead() { return _isOlderCopyRead.exchange(false); }
 
  private:
   /// The order of the wrapper's writes. Writes are numbered in the order of their calls, which is the order in which
@@ -106,6 +109,8 @@ class DataWrapperBase : public base::Object {
   std::filesystem::path _path;
   std::shared_ptr<WriteRetries> _retries;
   std::shared_ptr<Turns> _turns = std::make_shared<Turns>();
+  /// Set on the thread that decodes, which may be a worker.
+  std::atomic<bool> _isOlderCopyRead = false;
   /// Each with the write that it waits for, in the order of the calls.
   std::vector<std::pair<std::uint64_t, base::Action>> _whenStored;
 };

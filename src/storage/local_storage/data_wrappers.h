@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <tuple>
 #include <utility>
 
 #include "storage/local_storage/data_wrapper_base.h"
@@ -26,7 +27,10 @@ class TypedDataWrapper : public DataWrapperBase {
  public:
   /// Never null, and the same object until `Delete`: the latest copy that decodes, or else a new record.
   std::shared_ptr<T> Data() {
-    if (!_data) _data = ReadOrCreate();
+    if (_data) return _data;
+    _data = ReadOrCreate();
+    // The copy read becomes the newest, so that the damage is met, and reported, at one start alone.
+    if (TakeOlderCopyRead()) std::ignore = WriteAsync();
     return _data;
   }
 

@@ -73,8 +73,15 @@ engine::PlayerSettings::StoredCopies PlayerSettingsCopies::Read() {
   const ReadResult latest = _io->Read(_path);
   if (!latest.IsSuccess) return {};
   engine::PlayerSettings::StoredCopies stored;
+  // The newest copy was read when every other copy is still unread; the reader takes an older one when it cannot.
+  const Backups& ring = latest.Backups;
+  if (ring.GetUncheckedBackupsToRead().size() + 1 != std::size_t(ring.Count())) stored.Damaged.emplace_back();
   const auto take = [&stored](std::optional<DecodedCopy> copy) {
-    if (!copy) return;
+    if (!copy) {
+      // A later copy that does not read at all holds nothing to set aside, but is damage all the same.
+      if (stored.Copies.empty()) stored.Damaged.emplace_back();
+      return;
+    }
     if (!copy->IsIntact) {
       // Later than the copy read, or the copies would have been taken before it.
       if (stored.Copies.empty()) stored.Damaged.push_back(std::move(copy->Entries));

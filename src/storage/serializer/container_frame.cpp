@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <string_view>
 
 #include "base/errors.h"
 #include "storage/crypto/crc.h"
@@ -69,15 +71,38 @@ void AppendCheck(base::Bytes& bytes) {
   for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<std::uint8_t>(crc >> shift));
 }
 
-base::ByteView WithoutCheck(base::ByteView bytes) {
-  if (bytes.size() < kCheckSize) return bytes;
+namespace {
+
+constexpr std::string_view kCheckFails = "The container fails its check";
+
+/// Whether the header counts every byte of `bytes` in the container.
+bool SpansAll(base::ByteView bytes) {
+  try {
+    ReadCursor in(bytes, SerializerModel::V2);
+    in.Skip(1);
+    const SerializationHeader header = ZorSerializer::DeserializeHeader(in);
+    return Size(header.DescriptionLength, header.ContentLength) == bytes.size();
+  } catch (const base::Error&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+StoredContainer WithoutCheck(base::ByteView bytes) {
+  if (bytes.size() < kCheckSize) return {bytes};
   const base::ByteView body = bytes.first(bytes.size() - kCheckSize);
   const base::ByteView check = bytes.last(kCheckSize);
-  if (!std::equal(kCheckMark.begin(), kCheckMark.end(), check.begin())) return bytes;
+  if (!std::equal(kCheckMark.begin(), kCheckMark.end(), check.begin())) return {bytes};
   std::uint32_t stored = 0;
   for (int i = 0; i < 4; ++i) stored |= static_cast<std::uint32_t>(check[kCheckMark.size() + i]) << (8 * i);
-  if (stored != CrcCalculator::GetCrc(body)) throw base::FormatError("The container fails its check");
-  return body;
+  if (stored == CrcCalculator::GetCrc(body)) return {body};
+  if (SpansAll(bytes)) return {bytes, /*mustEndWithValues=*/true};
+  throw base::FormatError(std::string(kCheckFails));
+}
+
+void ExpectEnd(const StoredContainer& stored, std::size_t end) {
+  if (stored.mustEndWithValues && end != stored.bytes.size()) throw base::FormatError(std::string(kCheckFails));
 }
 
 bool RunGuarded(SerializerModel model, std::exception_ptr* error, const std::function<void()>& operation) {

@@ -42,9 +42,20 @@ void ReadMarker(ReadCursor& in, std::uint8_t classId, const std::type_info& root
 /// container from a server or a package is read without looking for it, since its last bytes may be anything.
 constexpr std::size_t kCheckSize = 8;
 void AppendCheck(base::Bytes& bytes);
-/// The container without its check. Raises `FormatError` when the check does not hold; a container without one, as
-/// an older version wrote it, is answered whole.
-base::ByteView WithoutCheck(base::ByteView bytes);
+
+/// What of a stored file is the container, and how it must read.
+struct StoredContainer {
+  base::ByteView bytes;
+  /// The last eight bytes begin as a check does but fail it, and the header counts them in the container: a version
+  /// before the check may have written them as values of its own. The container then reads only when its values end
+  /// exactly with its bytes, as they did in such a file, and never where a check's place follows them.
+  bool mustEndWithValues = false;
+};
+/// The container without its check, or whole when it has none, as an older version wrote it. Raises `FormatError`
+/// when the check does not hold and the header leaves no room for the bytes to be values.
+StoredContainer WithoutCheck(base::ByteView bytes);
+/// Raises `FormatError` unless `end`, where the root's values ended, is the end of `stored`'s bytes, when it must be.
+void ExpectEnd(const StoredContainer& stored, std::size_t end);
 
 /// Runs `operation`. An error gives false, goes to `error` unless that is null, and in V1 is reported.
 bool RunGuarded(SerializerModel model, std::exception_ptr* error, const std::function<void()>& operation);

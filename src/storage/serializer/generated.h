@@ -82,8 +82,14 @@ class GeneratedContainer {
   static Pointer DeserializeContainer(base::ByteView bytes) { return Read(bytes); }
 
   /// A file that the game wrote with `SerializeStoredContainer`: its check must hold. A copy without one, as a version
-  /// before the check wrote it, reads as it stands.
-  static Pointer DeserializeStoredContainer(base::ByteView bytes) { return Read(container_frame::WithoutCheck(bytes)); }
+  /// before the check wrote it, reads as it stands, even when its own last bytes happen to begin as a check does.
+  static Pointer DeserializeStoredContainer(base::ByteView bytes) {
+    const container_frame::StoredContainer stored = container_frame::WithoutCheck(bytes);
+    std::size_t end = 0;
+    Pointer item = Read(stored.bytes, &end);
+    container_frame::ExpectEnd(stored, end);
+    return item;
+  }
 
   /// `item` is a record or a pointer to one.
   template <class Item>
@@ -128,13 +134,16 @@ class GeneratedContainer {
     ValueCodec<Item>::Write(out, item);
   }
 
-  static Pointer Read(base::ByteView bytes) {
+  /// `end`, unless null, is where the root's values ended.
+  static Pointer Read(base::ByteView bytes, std::size_t* end = nullptr) {
     static const container_frame::OwnDescription own(GeneratedClass<Record, Model>::SerializeDescriptionClasses());
     ReadCursor in(bytes, Model);
     std::optional<SerializationDescription> stored;
     const SerializationDescription& classes = container_frame::ReadPrefix(in, own, stored);
     in.SetDescription(&classes, &classes == &own.classes);
-    return DeserializeContent(in);
+    Pointer item = DeserializeContent(in);
+    if (end) *end = in.Offset();
+    return item;
   }
 
   static Pointer DeserializeContent(ReadCursor& in) {

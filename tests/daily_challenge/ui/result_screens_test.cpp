@@ -4,7 +4,9 @@
 #include <functional>
 #include <vector>
 
+#include "base/format.h"
 #include "base/unicode.h"
+#include "daily_challenge/data/daily_dates.h"
 #include "daily_challenge/screens/cup_window.h"
 #include "daily_challenge/screens/result_screens.h"
 #include "engine/canvas/canvas_group.h"
@@ -15,6 +17,7 @@
 #include "game_screen/register_components.h"
 #include "support/daily_challenge/daily_challenge_test.h"
 #include "support/engine/scene_queries.h"
+#include "support/engine/stage.h"
 #include "ui/widgets/abstract_widget_controller.h"
 
 namespace tessaly::daily_challenge {
@@ -165,6 +168,61 @@ TEST_F(DailyResultScreensTest, ComposedArabicTextsBeginOnTheirFirstLine) {
     RunFrames(1);
   }
 }
+
+/// Stages the device before the application starts, and puts the stage back after the test.
+class OnStagedDevice {
+ protected:
+  explicit OnStagedDevice(const char* device) : _before(test::CurrentStage()) { test::CurrentStage().device = device; }
+  ~OnStagedDevice() { test::CurrentStage() = _before; }
+
+ private:
+  test::Stage _before;
+};
+
+class DailyWinScreenOnDevice : private OnStagedDevice,
+                               public DailyResultScreensTest,
+                               public testing::WithParamInterface<const char*> {
+ public:
+  DailyWinScreenOnDevice() : OnStagedDevice(GetParam()) {}
+};
+
+// The description names the day as its month and its number, which a line never parts: on every day of a leap year,
+// in every language.
+TEST_P(DailyWinScreenOnDevice, KeepsAMonthAndItsDayOnOneLine) {
+  const auto services =
+      std::make_shared<DailyChallengeServices>(DailyChallengeServices{.localization = GetTexts().controller});
+  for (const char* language : {"en", "de", "ar"}) {
+    SCOPED_TRACE(language);
+    Localization().SetLanguage(language);
+    for (base::DateTime day(2028, 1, 1); day.Year() == 2028; day = day.AddDays(1)) {
+      SCOPED_TRACE(day.ToString());
+      DailyChallengeGameResultScreenSettings settings;
+      settings.Month = day;
+      settings.Progress = 1;
+      settings.Services = services;
+      auto& screen = OpenWindow<DailyChallengeWinScreen>("daily_challenge/results/win_screen", std::move(settings));
+      const std::string key = DailyChallengeUtils::MonthTextKey("month_{0}_day", day);
+      const std::u32string date =
+          base::ToUtf32(Localization().ForDisplay(base::Format(Localization().GetValueByKey(key), day.Day())));
+      const auto& label = test::FindComponent<engine::Label>("dc_win_screen/description");
+      const std::u32string characters = label.VisibleCharacters();
+      ASSERT_NE(characters.find(date), std::u32string::npos) << label.Text();
+      EXPECT_TRUE(std::ranges::any_of(label.Lines(), [&](const engine::TextLine& line) {
+        return characters.substr(line.firstCharacter, line.characterCount).find(date) != std::u32string::npos;
+      })) << label.Text();
+      screen.GetNode().Destroy();
+      RunFrames(1);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, DailyWinScreenOnDevice,
+                         testing::Values("phone", "tall-phone", "narrow-phone", "tablet", "tablet-landscape"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           std::string name = info.param;
+                           std::ranges::replace(name, '-', '_');
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace tessaly::daily_challenge

@@ -1,5 +1,11 @@
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "base/strings.h"
 #include "engine/canvas/canvas.h"
+#include "engine/text/label.h"
 #include "game/match/match.h"
 #include "game/saving/game_profile_manager.h"
 #include "game_screen/match/board.h"
@@ -8,6 +14,7 @@
 #include "game_screen/window/game_window_components_provider.h"
 #include "support/engine/pointer.h"
 #include "support/engine/scene_queries.h"
+#include "support/engine/stage.h"
 #include "support/game_screen/match_player.h"
 #include "support/game_screen/tutorial_test.h"
 #include "support/platform/analytics_events.h"
@@ -84,6 +91,68 @@ TEST_P(TutorialInLanguage, TheToastMarksTheWordToSpell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, TutorialInLanguage, testing::Values("en", "de", "ar"));
+
+using DeviceAndLanguage = std::tuple<const char*, const char*>;
+
+/// Stages the device before the application starts, and puts the stage back after the test.
+class OnStagedDevice {
+ protected:
+  explicit OnStagedDevice(const char* device) : _before(CurrentStage()) { CurrentStage().device = device; }
+  ~OnStagedDevice() { CurrentStage() = _before; }
+
+ private:
+  Stage _before;
+};
+
+class GuidedTips : private OnStagedDevice, public Tutorials, public testing::WithParamInterface<DeviceAndLanguage> {
+ public:
+  GuidedTips() : OnStagedDevice(std::get<0>(GetParam())) {}
+
+  /// Each paragraph of the label that wraps: its lines' widths, in order.
+  static std::vector<std::vector<float>> Paragraphs(const engine::Label& label) {
+    const std::u32string characters = label.VisibleCharacters();
+    std::vector<std::vector<float>> paragraphs;
+    bool isNew = true;
+    for (const engine::TextLine& line : label.Lines()) {
+      if (isNew) paragraphs.emplace_back();
+      paragraphs.back().push_back(line.width);
+      const std::size_t end = static_cast<std::size_t>(line.firstCharacter + line.characterCount);
+      isNew = end > 0 && end <= characters.size() && characters[end - 1] == U'\n';
+    }
+    std::erase_if(paragraphs, [](const std::vector<float>& widths) { return widths.size() < 2; });
+    return paragraphs;
+  }
+};
+
+// A tip that wraps sets each paragraph in lines of about one width, as a popup does, so that no word stands alone under
+// a full line: on every device, in every language, at every step of the guided level.
+TEST_P(GuidedTips, BalanceTheirLines) {
+  Localization().SetLanguage(std::get<1>(GetParam()));
+  StartGuided();
+  std::size_t wrapped = 0;
+  for (int tap = 0; tap < 10; ++tap) {
+    for (const char* path : {"tutorial_toast/body/card/text", "tutorial_tooltip/text"}) {
+      if (!IsShown(path)) continue;
+      const auto& label = FindComponent<engine::Label>(path);
+      for (const std::vector<float>& widths : Paragraphs(label)) {
+        ++wrapped;
+        EXPECT_GE(widths.back(), 0.5f * std::ranges::max(widths)) << label.Text();
+      }
+    }
+    FollowHand();
+  }
+  RecordProperty("wrapped", static_cast<int>(wrapped));
+}
+
+INSTANTIATE_TEST_SUITE_P(, GuidedTips,
+                         testing::Combine(testing::Values("phone", "tall-phone", "narrow-phone", "tablet",
+                                                          "tablet-landscape"),
+                                          testing::Values("en", "de", "ar")),
+                         [](const testing::TestParamInfo<DeviceAndLanguage>& info) {
+                           std::string name = std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param);
+                           std::ranges::replace(name, '-', '_');
+                           return name;
+                         });
 
 TEST_F(Tutorials, TheSecondWordEndsItAndHandsTheWholeFieldBack) {
   StartGuided();

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cerrno>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "base/files.h"
@@ -13,6 +14,7 @@
 #include "liveops/core/live_ops_config_controller.h"
 #include "liveops/core/live_ops_events_prepare.h"
 #include "liveops/core/live_ops_time.h"
+#include "liveops/packs/cache_manager.h"
 #include "liveops/packs/live_ops_resource_manager.h"
 #include "support/liveops/live_ops_test.h"
 #include "support/platform/analytics_events.h"
@@ -173,6 +175,60 @@ TEST_F(LiveOpsJourney, OfflineAfterAnOnlineRunTheCachedEventStillPlays) {
   EXPECT_TRUE(Current()->CanShowFullUi());
   Current()->SetLevelComplete("m01");
   EXPECT_EQ(Controller().GetLevelsCount(LiveOpsLevelState::Complete), 1);
+}
+
+// A folder of a version whose week had its level packs under other ids, 1 and 2: this version's config names its own,
+// which cannot come while the device is offline. The packs in the folder, the postcards' too, whose event is not the
+// current one, stay until the ones that replace them are stored, and go once they are.
+TEST_F(LiveOpsJourney, APackThatNoEventNeedsStaysUntilItsReplacementIsStored) {
+  Launch();
+  Settle();
+  const std::map<std::int32_t, std::string> olderIds = {{kMapEvent, "LevelsPack/1.zvr"},
+                                                        {kMapEvent + 1, "LevelsPack/2.zvr"}};
+  auto cache = Store()->GetValue<CacheManagerData>(CacheManager::kSaveKey);
+  for (const auto& [event, older] : olderIds) {
+    const std::string current = "LevelsPack/" + std::to_string(event) + ".zvr";
+    ASSERT_TRUE(base::FileExists(CachedFile(current))) << current;
+    std::filesystem::rename(CachedFile(current), CachedFile(older));
+    cache.Versions[older] = cache.Versions.at(current);
+    cache.Versions.erase(current);
+  }
+  Store()->SetValue(CacheManager::kSaveKey, cache);
+  ChangeStoredConfig(*Store(), [](LiveOpsEventConfig& event) {
+    if (event.id != kMapEvent && event.id != kMapEvent + 1) return;
+    event.level_pack->id = event.id - kMapEvent + 1;
+    event.updated_at = "2026-06-01T00:00:00Z";
+  });
+  auto config = Store()->GetValue<LiveOpsSubControllerConfigData>(LiveOpsSubControllerConfig::kDataKey);
+  config.ConfigHash.clear();
+  Store()->SetValue(LiveOpsSubControllerConfig::kDataKey, config);
+  const auto kept = [&] {
+    return std::ranges::all_of(olderIds, [&](const auto& entry) {
+      return base::FileExists(CachedFile(entry.second)) &&
+             Controller().ResourceManager()->Cache().IsResourceExists(entry.second);
+    });
+  };
+
+  engine::Device::SetReachability(engine::NetworkReachability::NotReachable);
+  for (const int start : {1, 2}) {
+    SCOPED_TRACE(start);
+    Launch();
+    Settle();
+    ASSERT_TRUE(Current());
+    ASSERT_EQ(Current()->Config().level_pack->id, kMapEvent) << "the server's config is taken";
+    EXPECT_FALSE(base::FileExists(CachedFile(kMapLevels)));
+    EXPECT_TRUE(kept());
+  }
+
+  engine::Device::SetReachability(engine::NetworkReachability::LocalNetwork);
+  Launch();
+  Settle();
+  EXPECT_TRUE(Controller().ResourceManager()->Cache().IsResourceExists(kMapLevels));
+  EXPECT_TRUE(Current()->CanShowFullUi());
+  for (const auto& [event, older] : olderIds) {
+    EXPECT_FALSE(base::FileExists(CachedFile(older))) << older;
+    EXPECT_FALSE(Controller().ResourceManager()->Cache().IsResourceExists(older)) << older;
+  }
 }
 
 // A pack whose keep fails, as a move refused by the disk, is reported, neither announced nor counted a success, and

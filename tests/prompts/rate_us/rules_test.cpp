@@ -41,6 +41,23 @@ TEST_F(RateUsRules, PromptsFollowTheScheduleAndThenTheIntervalAcrossRestarts) {
   EXPECT_EQ(Play(std::string(44, 'W')), (std::vector{25, 55}));
 }
 
+// A new player's month of dailies, as one was played: the guided level and two more on the first day, then the day's
+// level on each day after it. The shipped schedule asks at the 3rd, 10th and 25th win, the last two at least a week
+// after the prompt before; the interval of 30 wins then keeps it quiet for the rest of the month.
+TEST_F(RateUsRules, AMonthOfDailiesIsAskedOnItsFirstEighthAndTwentyThirdDays) {
+  StartRateUs();
+  std::vector<int> askedOn;
+  for (int day = 1; day <= 31; ++day) {
+    for (int win = 0; win < (day == 1 ? 3 : 1); ++win) {
+      if (!Win()) continue;
+      askedOn.push_back(day);
+      Answer("no");
+    }
+    Skip(kDay);
+  }
+  EXPECT_EQ(askedOn, (std::vector{1, 8, 23}));
+}
+
 TEST_F(RateUsRules, FailuresHoldThePromptBackUntilTheyAreOldEnough) {
   StartRateUs();
   EXPECT_TRUE(Play("WLLWL").empty());

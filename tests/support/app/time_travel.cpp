@@ -99,7 +99,7 @@ Checked TakeOutChecks(const base::Path& folder) {
       size = base::AsText(bytes).find_last_not_of(" \t\r\n") + 1;
       taken.settings += size < bytes.size();
     } else {
-      size = storage::container_frame::WithoutCheck(bytes).size();
+      size = storage::container_frame::WithoutCheck(bytes).bytes.size();
       taken.containers += size < bytes.size();
     }
     if (size == bytes.size()) continue;

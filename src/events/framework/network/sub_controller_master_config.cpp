@@ -86,15 +86,17 @@ void SubControllerMasterConfig::ReadCachedMasterConfig() {
     Analytics::GameHandledExceptionInternal(kCacheFile, Reason::read_exception, Analytics::CachedConfigKey, error);
     return;
   }
+  // A copy that cannot be used goes once it is reported, so that a start without a new answer does not report it
+  // again.
   if (bytes.empty()) {
     Analytics::GameHandledExceptionInternal(kCacheFile, Reason::no_data, Analytics::CachedConfigKey,
                                             "file bytes are null");
-    return;
+    return RemoveCachedMasterConfig();
   }
   MasterConfigPtr config;
   if (!MasterConfigSerializer::TryDeserializeStored(bytes, config, &error)) {
     Analytics::GameHandledExceptionInternal(kCacheFile, Reason::parse_error, Analytics::CachedConfigKey, error);
-    return;
+    return RemoveCachedMasterConfig();
   }
   _currentMasterConfig = config;
 }
