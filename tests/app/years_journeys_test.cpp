@@ -123,8 +123,23 @@ class YearsJourney : public PreparationJourney, public testing::WithParamInterfa
     RunSeconds(2);
   }
 
+  /// Today's month is stored: the banner reports it as there from the next start on.
+  void ExpectBannerReadyAtTheNextStart() {
+    Relaunch();
+    RunSeconds(3);
+    ASSERT_FALSE(AnalyticsEvents("dc_banner").empty());
+    EXPECT_EQ(AnalyticsEvents("dc_banner").back()["state"], "ready");
+  }
+
   int completedLiveOps = 0;
 };
+
+TEST_P(YearsJourney, ANewFolderAtLevel250StoresTheMonthAndItsBannerIsReady) {
+  SetClock(Now());
+  BootToMenu(250);
+  RunUntil([] { return HasMonthOf(Now().Date()); }, 60);
+  ASSERT_NO_FATAL_FAILURE(ExpectBannerReadyAtTheNextStart());
+}
 
 TEST_P(YearsJourney, AFolderOfTodayPlaysEveryFeatureOnItsOwnBoardsInALaterYear) {
   // The folder of a player at level 250, who last played today and comes back on that date.
@@ -138,10 +153,7 @@ TEST_P(YearsJourney, AFolderOfTodayPlaysEveryFeatureOnItsOwnBoardsInALaterYear) 
 
   // The daily challenge: the month is stored, and the banner says so at the next start.
   RunUntil([&] { return HasMonthOf(today); }, 60);
-  Relaunch();
-  RunSeconds(3);
-  ASSERT_FALSE(AnalyticsEvents("dc_banner").empty());
-  EXPECT_EQ(AnalyticsEvents("dc_banner").back()["state"], "ready");
+  ASSERT_NO_FATAL_FAILURE(ExpectBannerReadyAtTheNextStart());
   const std::string day = DayBoard(today);
   ASSERT_FALSE(day.empty());
   EXPECT_NE(day, DayBoard(today.AddDays(-1))) << "yesterday's board";
