@@ -31,9 +31,11 @@ TEST(AwardsProtocol, TheCatalogAndItsEtagFollowTheLanguage) {
   const backend::Reply english = AskForCatalog(server, {{"accept-language", "en"}});
   const auto catalog = ReadContainer<AwardsCatalogResponseModel>(english.body);
   EXPECT_THAT(catalog.cdn, ElementsAre("http://backend.test/awards-catalog/cdn/"));
-  EXPECT_EQ(catalog.content.size(), 144u + 12u);
+  EXPECT_EQ(catalog.content.size(), 77u * 12u + 12u);
   EXPECT_THAT(EntryOf(english, 203503).meta->uiParams,
               ElementsAre(testing::Pair("dc_month", "3"), testing::Pair("dc_year", "2035")));
+  EXPECT_THAT(EntryOf(english, 210012).meta->uiParams,
+              ElementsAre(testing::Pair("dc_month", "12"), testing::Pair("dc_year", "2100")));
 
   const std::string etag = english.headers.Find("x-zor-etag").value();
   const backend::Reply unchanged = AskForCatalog(server, {{"accept-language", "fr"}, {"If-None-Match", etag}});

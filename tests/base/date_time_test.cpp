@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "base/errors.h"
 #include "support/base/time_zone.h"
 
@@ -37,6 +39,15 @@ TEST(DateTime, ConvertsAcrossChangesOfTheClocks) {
   EXPECT_EQ(DateTime(2024, 3, 31, 3, 30).ToUniversalTime(), DateTime(2024, 3, 31, 1, 30));
   EXPECT_EQ(DateTime(2024, 10, 27, 2, 30).ToUniversalTime(), DateTime(2024, 10, 27, 1, 30));
   EXPECT_EQ(DateTime::MinValue().ToUniversalTime(), DateTime::MinValue());
+  // The same rules in the years that a player may meet, past the 32-bit seconds of 2038 too.
+  for (const auto& [year, spring, autumn] : {std::tuple{2038, 28, 31}, {2060, 28, 31}, {2099, 29, 25}}) {
+    SCOPED_TRACE(year);
+    EXPECT_EQ(DateTime(year, 7, 1, 12).ToLocalTime(), DateTime(year, 7, 1, 14));
+    EXPECT_EQ(DateTime(year, 3, spring, 1, 30).ToUniversalTime(), DateTime(year, 3, spring, 0, 30));
+    EXPECT_EQ(DateTime(year, 3, spring, 3, 30).ToUniversalTime(), DateTime(year, 3, spring, 1, 30));
+    EXPECT_EQ(DateTime(year, 10, autumn, 2, 30).ToUniversalTime(), DateTime(year, 10, autumn, 1, 30));
+  }
+  EXPECT_EQ(DateTime(2060, 2, 29, 23, 30).ToLocalTime(), DateTime(2060, 3, 1, 0, 30));
 }
 
 TEST(DateTime, HasStableStoredForms) {

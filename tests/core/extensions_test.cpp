@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "core/extensions/collections.h"
 #include "core/extensions/colors.h"
 #include "core/extensions/date_times.h"
@@ -94,6 +96,16 @@ TEST_F(ExtensionsTest, DatesPackIntoDigitsAndTimestamps) {
     EXPECT_EQ(FromSecondsPrecision(bad, fallback), fallback) << bad;
   }
   EXPECT_EQ(FromUnixTimestamp(ToUnixTimestamp(date)), date);
+  // Past the 31 bits of 2038, a leap day and the last second of 2099 all keep their place.
+  for (const auto& [moment, seconds, packed] :
+       {std::tuple{DateTime(2038, 1, 19, 3, 14, 8), 2147483648u, 20380119031408},
+        {DateTime(2060, 2, 29, 12, 0, 0), 2845281600u, 20600229120000},
+        {DateTime(2099, 12, 31, 23, 59, 59), 4102444799u, 20991231235959}}) {
+    EXPECT_EQ(ToUnixTimestamp(moment), seconds) << packed;
+    EXPECT_EQ(FromUnixTimestamp(seconds), moment) << packed;
+    EXPECT_EQ(ToSecondsPrecision(moment), packed);
+    EXPECT_EQ(FromSecondsPrecision(packed, fallback), moment);
+  }
   EXPECT_EQ(ToUnixTimestamp(DateTime(2200, 1, 1)), UINT32_MAX);
   EXPECT_EQ(ToUnixTimestamp(DateTime(1969, 12, 31, 23, 59, 58)), UINT32_MAX - 1);
 }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "base/json.h"
+#include "daily_challenge/content/month_package_needs.h"
+#include "daily_challenge/data/daily_dates.h"
 #include "storage/zvr/hash_value.h"
 #include "storage/zvr/zvr_package_parser.h"
 #include "support/backend/test_backend.h"
@@ -56,9 +59,55 @@ TEST_F(ContentServiceTest, TheCatalogueListsTheAskedMonthsInOrderWithTheirCupsAn
 TEST_F(ContentServiceTest, MonthKeysThatDoNotParseAreABadRequest) {
   for (const char* key : {"", "13_2024", "2024_5", "5-2024"}) EXPECT_EQ(Catalogue(key, "5_2024").status, 400) << key;
   EXPECT_EQ(Catalogue("5_2024", "x").status, 400);
-  // Only the months that have a package and a cup in the awards' catalogue are listed.
+  // Only the months that have a cup in the awards' catalogue are listed: from January 2024 to December 2100.
   SetNow("2036-03-10T10:00:00");
-  EXPECT_EQ(Json(Catalogue("1_2023", "3_2036")).AsList().size(), 48u);
+  EXPECT_EQ(Json(Catalogue("1_2023", "3_2036")).AsList().size(), 12u * 12u + 3u);
+  SetNow("2100-12-10T10:00:00");
+  EXPECT_EQ(Json(Catalogue("6_2100", "2_2101")).AsList().size(), 7u);
+}
+
+/// Every month that has a cup, as the client reads its package: a title and a playable board for each day, no board
+/// twice in the month, and none of the month before. The drawn months are served as they were drawn.
+TEST_F(ContentServiceTest, EveryMonthToTheLastCupHasATitleAndABoardOfItsOwnEachDay) {
+  SetNow("2100-12-31T23:00:00");
+  const base::Value entries = Json(Catalogue("1_2024", "12_2100"));
+  ASSERT_EQ(entries.AsList().size(), 77u * 12u);
+  std::set<std::string> monthBefore;
+  for (const base::Value& entry : entries.AsList()) {
+    const std::string key = entry.At("date").AsText();
+    SCOPED_TRACE(key);
+    const backend::Reply package = backend.Get("/dc-cdn/b/" + entry.At("dc_path").AsText());
+    ASSERT_EQ(package.status, 200);
+    storage::ZVRPackageParser parser;
+    ASSERT_TRUE(parser.Initialize(package.body));
+    const auto needs = MonthPackageNeeds(key);
+    ASSERT_TRUE(needs);
+    std::string boardsText;
+    for (const net::PackageNeed& need : *needs) {
+      const auto bytes = parser.ResourceBytes(need.name);
+      ASSERT_TRUE(bytes) << need.name;
+      EXPECT_TRUE(need.reads(base::AsText(*bytes))) << need.name;
+      if (need.name.ends_with("_boards")) boardsText = base::AsText(*bytes);
+    }
+    base::DateTime month;
+    ASSERT_TRUE(DailyChallengeUtils::FromDateStringBackend(key, month));
+    // The needs have read each day's board as a day's level does; its letters, once for the month.
+    const base::Value lines = base::ParseJson(boardsText);
+    ASSERT_EQ(lines.AsList().size(),
+              static_cast<std::size_t>(base::DateTime::DaysInMonth(month.Year(), month.Month())));
+    std::set<std::string> boards;
+    for (const base::Value& line : lines.AsList()) {
+      const std::string& text = line.At("value").AsText();
+      const std::string letters = text.substr(0, text.find(','));
+      EXPECT_TRUE(boards.insert(letters).second) << line.At("key").AsText() << " repeats a board of its month";
+      EXPECT_FALSE(monthBefore.contains(letters)) << line.At("key").AsText() << " repeats a board of the month before";
+    }
+    monthBefore = std::move(boards);
+    if (month.Year() <= 2027) {
+      const auto drawn = backend.Server().GetSite().ReadServedFile("dc/packages", key + ".zvr");
+      EXPECT_EQ(drawn, package.body) << "a drawn month is served as it was drawn";
+    }
+  }
 }
 
 TEST_F(ContentServiceTest, ThePackageOfAnEntryHoldsItsMonthsTitles) {

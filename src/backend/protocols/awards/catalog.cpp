@@ -10,7 +10,7 @@ namespace {
 using enum awards::AwardBackendType;
 
 constexpr std::uint32_t kFirstYear = 2024;
-constexpr std::uint32_t kLastYear = 2035;
+constexpr std::uint32_t kLastYear = 2100;
 constexpr std::uint32_t kExplorerSet = 2000;
 constexpr std::uint32_t kCollectorSet = 2100;
 

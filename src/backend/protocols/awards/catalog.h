@@ -29,7 +29,7 @@ struct CatalogAward {
   std::int16_t weight = 0;
 };
 
-/// The cup of every month from 2024 to 2035, whose id is YYYYMM, and then the medals.
+/// The cup of every month from 2024 to 2100, whose id is YYYYMM, and then the medals.
 const std::vector<CatalogAward>& AwardsCatalog();
 
 /// Null for an unknown id.

@@ -7,8 +7,9 @@
 //   GET /dc/api/v1/current-date   -> {"month":M,"year":YYYY} of the present UTC month
 //   GET /dc-cdn/a/*, /dc-cdn/b/*  the package that `dc_path` names
 //
-// A month's package is the served file "dc/packages/M_YYYY.zvr". Its `dc_path` and `updated_at` are made of its etag,
-// so that both change with its bytes and nothing else. Besides the kit's failures, "dc/failures.txt" plays:
+// A month's package is the served file "dc/packages/M_YYYY.zvr", or one dealt from those (month_packages.h), so that
+// every month of the cups has one. Its `dc_path` and `updated_at` are made of its etag, so that both change with its
+// bytes and nothing else. Besides the kit's failures, "dc/failures.txt" plays:
 //   no_cdn       a CDN list without `content`, with two `errors`
 //   bad_entry    a catalogue whose first entry fails the client's validation (month 13)
 //   other_month  a current date one month after the true one
@@ -23,15 +24,13 @@
 #include "backend/cdn_bases.h"
 #include "backend/failure_switches.h"
 #include "backend/protocols/awards/catalog.h"
-#include "backend/served_files.h"
+#include "backend/protocols/daily_challenge/month_packages.h"
 #include "base/json.h"
 #include "base/numbers.h"
 #include "base/strings.h"
 
 namespace tessaly::backend {
 namespace {
-
-constexpr std::string_view kPackageFolder = "dc/packages";
 
 const CdnBases& Cdn() {
   static const CdnBases bases("/dc-cdn");
@@ -43,33 +42,6 @@ const Calendar& Months() {
   static const Calendar calendar =
       Calendar::OfMonths("dc", base::DateTime(2024, 1, 1, 0, 0, 0, base::DateTimeKind::Utc));
   return calendar;
-}
-
-struct MonthKey {
-  int month = 0;
-  int year = 0;
-
-  std::string Text() const { return std::to_string(month) + "_" + std::to_string(year); }
-  int Index() const { return year * 12 + month - 1; }
-  static MonthKey FromIndex(int index) { return {index % 12 + 1, index / 12}; }
-};
-
-std::optional<MonthKey> ParseMonthKey(std::string_view text) {
-  const auto parts = base::Split(text, '_');
-  if (parts.size() != 2) return std::nullopt;
-  const auto month = base::ParseInt(parts[0]);
-  const auto year = base::ParseInt(parts[1]);
-  if (!month || !year || *month < 1 || *month > 12 || *year < 1 || *year > 9999) return std::nullopt;
-  return MonthKey{*month, *year};
-}
-
-std::string PackageName(const MonthKey& key) {
-  return key.Text() + ".zvr";
-}
-
-/// The part of the etag that names a version.
-std::string VersionOf(const ServedFile& file) {
-  return file.etag.substr(0, 16);
 }
 
 Reply Tagged(const Site& site, const Request& request, base::Value value) {
@@ -92,30 +64,30 @@ Reply ServeCoord(const Site& site, const Request& request) {
 }
 
 Reply ServeContent(const Site& site, const Request& request) {
-  const auto from = ParseMonthKey(request.headers.Find("x-zor-from").value_or(""));
-  const auto to = ParseMonthKey(request.headers.Find("x-zor-to").value_or(""));
+  const auto from = MonthKey::Parse(request.headers.Find("x-zor-from").value_or(""));
+  const auto to = MonthKey::Parse(request.headers.Find("x-zor-to").value_or(""));
   if (!from || !to) return StatusReply(400);
   base::Value::List entries;
   if (request.failure == "bad_entry") {
     entries.push_back(
         base::Value::Map{{"date", "13_2024"}, {"dc_path", "13_2024/0.zvr"}, {"updated_at", "0"}, {"award_id", 202413}});
   }
-  // Every month that has a package is offered, begun or not: from the 20th the client asks for the next month, to
-  // fetch it ahead of its first day.
-  std::vector<std::pair<int, base::Value>> months;
-  for (const ServedFile& file : ListServedFiles(site, kPackageFolder)) {
-    if (!file.name.ends_with(".zvr")) continue;
-    const auto key = ParseMonthKey(std::string_view(file.name).substr(0, file.name.size() - 4));
-    if (!key || key->Index() < from->Index() || key->Index() > to->Index()) continue;
-    const std::uint32_t awardId = static_cast<std::uint32_t>(key->year * 100 + key->month);
-    if (!FindCatalogAward(awardId)) continue;
-    months.emplace_back(key->Index(), base::Value::Map{{"date", key->Text()},
-                                                       {"dc_path", key->Text() + "/" + VersionOf(file) + ".zvr"},
-                                                       {"updated_at", VersionOf(file)},
-                                                       {"award_id", static_cast<std::int64_t>(awardId)}});
+  // Every month that has a cup is offered, begun or not: from the 20th the client asks for the next month, to fetch
+  // it ahead of its first day.
+  std::vector<MonthKey> months;
+  for (const CatalogAward& award : AwardsCatalog()) {
+    if (award.type != awards::AwardBackendType::dc) continue;
+    const MonthKey key{static_cast<int>(award.id % 100), static_cast<int>(award.id / 100)};
+    if (key.Index() >= from->Index() && key.Index() <= to->Index()) months.push_back(key);
   }
-  std::ranges::stable_sort(months, {}, &std::pair<int, base::Value>::first);
-  for (auto& month : months) entries.push_back(std::move(month.second));
+  std::ranges::sort(months, {}, &MonthKey::Index);
+  for (const MonthPackage& package : ListMonthPackages(site, months)) {
+    entries.push_back(
+        base::Value::Map{{"date", package.key.Text()},
+                         {"dc_path", package.key.Text() + "/" + package.version + ".zvr"},
+                         {"updated_at", package.version},
+                         {"award_id", static_cast<std::int64_t>(package.key.year * 100 + package.key.month)}});
+  }
   return Tagged(site, request, std::move(entries));
 }
 
@@ -129,11 +101,11 @@ Reply ServeCurrentDate(const Site& site, const Request& request) {
 Reply ServePackage(const Site& site, const Request& request) {
   const std::size_t slash = request.rest.find('/');
   if (slash == std::string::npos) return StatusReply(404);
-  const auto key = ParseMonthKey(request.rest.substr(0, slash));
+  const auto key = MonthKey::Parse(request.rest.substr(0, slash));
   if (!key) return StatusReply(404);
-  const auto file = DescribeServedFile(site, kPackageFolder, PackageName(*key));
-  if (!file || request.rest.substr(slash + 1) != VersionOf(*file) + ".zvr") return StatusReply(404);
-  return ServedFileReply(site, kPackageFolder, PackageName(*key));
+  auto package = FindMonthPackage(site, *key);
+  if (!package || request.rest.substr(slash + 1) != package->version + ".zvr") return StatusReply(404);
+  return BytesReply(std::move(package->bytes));
 }
 
 }  // namespace
