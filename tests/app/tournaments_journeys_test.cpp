@@ -698,7 +698,8 @@ INSTANTIATE_TEST_SUITE_P(CoastingOrBouncing, TournamentsFlingsToTheTop, testing:
                          [](const auto& info) { return info.param ? "DuringTheBounce" : "DuringTheCoast"; });
 
 TEST_F(TournamentsJourneys, TheBestGameBoardOpensByItsTabWithThePlayerInView) {
-  // Half a day on, the next tournament has begun: it ranks the best game too.
+  // Half a day on, the next tournament has begun, on a server that ranks the best game too.
+  ServeTheBestGameBoard();
   Skip(13 * 3600);
   BootToTournaments();
   Qualify();
@@ -742,6 +743,7 @@ TEST_P(TournamentsBoardsUnderADrag, ThatEndsAfterTheBoardsWentOpensNothing) {
   const bool isHeldUntilTheScreenCloses = GetParam();
   // Late in the next tournament, which has a second board and so a second page, and whose rivals are far enough
   // ahead that a player who has just qualified wins no medal.
+  ServeTheBestGameBoard();
   Skip(73 * 3600);
   BootToTournaments();
   Qualify();
@@ -1060,6 +1062,7 @@ TEST_F(TournamentsJourneys, ARestartKeepsThePlacesTheBadgeAndTheSeenPlaces) {
 }
 
 TEST_F(TournamentsJourneys, WithTwoBoardsTheResultScreenShowsThePlaceOnEach) {
+  ServeTheBestGameBoard();
   Skip(13 * 3600);
   BootToTournaments();
   Qualify();
@@ -1296,6 +1299,7 @@ TEST_F(TournamentsJourneys, AFinishPopUpWhoseTournamentGoesClosesWithoutIt) {
 TEST_F(TournamentsJourneys, PastTheEndTheFinishPopUpShowsTheMedalTheAwardsKeepItAndTheNextTournamentBegins) {
   // An hour into a tournament that ranks the best game too: a first win this early keeps a place among the medals of
   // that board, which ties go to whoever reached the score first.
+  ServeTheBestGameBoard();
   Skip(13 * 3600);
   BootToTournaments();
   Qualify();
