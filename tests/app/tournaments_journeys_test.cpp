@@ -1335,6 +1335,40 @@ TEST_F(TournamentsJourneys, PastTheEndTheFinishPopUpShowsTheMedalTheAwardsKeepIt
   EXPECT_EQ(Banner()->State(), ui::BannerState::Active) << "the next tournament, without a restart";
 }
 
+// Where a tournament's final standings are shown: the board that is open as the result comes takes the final rows,
+// scrolls to the player's final place, and the end pop-up comes over it. Closing the pop-up ends the tournament,
+// which closes the board, and the next one is on the menu.
+TEST_F(TournamentsJourneys, ABoardOpenAtTheEndShowsTheFinalPlaceUnderTheEndPopUp) {
+  BootToTournaments();
+  Qualify();
+  OpenBoardAfterQualifying();
+  DragBy(FindNode("board_0"), {0, 0.3f * float(engine::Device::ScreenHeight())});
+  RunSeconds(2);
+  const std::string ended = Current().Id();
+  Skip(static_cast<double>(Current().FinishDate() -
+                           tournaments::TournamentsController::Instance()->Clock().ServerTimeStamp()) +
+       60);
+  static constexpr std::array kEnds = {"tournaments_tournament_next_time_pop_up", "tournaments_finish_award",
+                                       "tournaments_finish_awards"};
+  RunUntil([] { return std::ranges::find(kEnds, ActiveScreen()) != kEnds.end(); }, 30);
+  ASSERT_TRUE(Current().IsFinished());
+  ASSERT_TRUE(Windows().IsOpened<tournaments::TournamentsLeaderboardsScreenController>()) << "under the pop-up";
+  const auto rows = RowsOf(0);
+  const auto own = std::ranges::find_if(rows, [](const auto& row) { return row->ShowsPlayerHighlight(); });
+  ASSERT_NE(own, rows.end()) << "the player's row in view";
+  EXPECT_EQ((*own)->RankText(), std::to_string(Current().GetPlayerRank(0) + 1));
+  const auto board = FindNode("board_0").WorldCorners();
+  const auto row = (*own)->GetNode().WorldCorners();
+  EXPECT_TRUE(row[0].y >= board[0].y && row[1].y <= board[1].y) << "whole inside the board";
+
+  EscapeAndAwait("main_screen");
+  RunSeconds(3);
+  EXPECT_FALSE(Windows().IsOpened<tournaments::TournamentsLeaderboardsScreenController>());
+  ASSERT_NE(tournaments::TournamentsController::Instance()->CurrentTournament(), nullptr);
+  EXPECT_NE(Current().Id(), ended);
+  EXPECT_EQ(Banner()->State(), ui::BannerState::Active);
+}
+
 // A player comes back hours or days after a tournament ended, to a server that first does not answer. The banner's
 // ended look has the score, and says that the results are in only while the pop-up that tells them is to come: a tap
 // opens it, as does the menu's turn for pop-ups, and only closing it brings the next tournament. A tournament that
