@@ -698,7 +698,8 @@ INSTANTIATE_TEST_SUITE_P(CoastingOrBouncing, TournamentsFlingsToTheTop, testing:
                          [](const auto& info) { return info.param ? "DuringTheBounce" : "DuringTheCoast"; });
 
 TEST_F(TournamentsJourneys, TheBestGameBoardOpensByItsTabWithThePlayerInView) {
-  // Half a day on, the next tournament has begun: it ranks the best game too.
+  // Half a day on, the next tournament has begun, on a server that ranks the best game too.
+  ServeTheBestGameBoard();
   Skip(13 * 3600);
   BootToTournaments();
   Qualify();
@@ -742,6 +743,7 @@ TEST_P(TournamentsBoardsUnderADrag, ThatEndsAfterTheBoardsWentOpensNothing) {
   const bool isHeldUntilTheScreenCloses = GetParam();
   // Late in the next tournament, which has a second board and so a second page, and whose rivals are far enough
   // ahead that a player who has just qualified wins no medal.
+  ServeTheBestGameBoard();
   Skip(73 * 3600);
   BootToTournaments();
   Qualify();
@@ -1060,6 +1062,7 @@ TEST_F(TournamentsJourneys, ARestartKeepsThePlacesTheBadgeAndTheSeenPlaces) {
 }
 
 TEST_F(TournamentsJourneys, WithTwoBoardsTheResultScreenShowsThePlaceOnEach) {
+  ServeTheBestGameBoard();
   Skip(13 * 3600);
   BootToTournaments();
   Qualify();
@@ -1296,6 +1299,7 @@ TEST_F(TournamentsJourneys, AFinishPopUpWhoseTournamentGoesClosesWithoutIt) {
 TEST_F(TournamentsJourneys, PastTheEndTheFinishPopUpShowsTheMedalTheAwardsKeepItAndTheNextTournamentBegins) {
   // An hour into a tournament that ranks the best game too: a first win this early keeps a place among the medals of
   // that board, which ties go to whoever reached the score first.
+  ServeTheBestGameBoard();
   Skip(13 * 3600);
   BootToTournaments();
   Qualify();
@@ -1330,6 +1334,127 @@ TEST_F(TournamentsJourneys, PastTheEndTheFinishPopUpShowsTheMedalTheAwardsKeepIt
   EXPECT_NE(Current().Id(), first);
   EXPECT_EQ(Banner()->State(), ui::BannerState::Active) << "the next tournament, without a restart";
 }
+
+// Where a tournament's final standings are shown: the board that is open as the result comes takes the final rows,
+// scrolls to the player's final place, and the end pop-up comes over it. Closing the pop-up ends the tournament,
+// which closes the board, and the next one is on the menu.
+TEST_F(TournamentsJourneys, ABoardOpenAtTheEndShowsTheFinalPlaceUnderTheEndPopUp) {
+  BootToTournaments();
+  Qualify();
+  OpenBoardAfterQualifying();
+  DragBy(FindNode("board_0"), {0, 0.3f * float(engine::Device::ScreenHeight())});
+  RunSeconds(2);
+  const std::string ended = Current().Id();
+  Skip(static_cast<double>(Current().FinishDate() -
+                           tournaments::TournamentsController::Instance()->Clock().ServerTimeStamp()) +
+       60);
+  static constexpr std::array kEnds = {"tournaments_tournament_next_time_pop_up", "tournaments_finish_award",
+                                       "tournaments_finish_awards"};
+  RunUntil([] { return std::ranges::find(kEnds, ActiveScreen()) != kEnds.end(); }, 30);
+  ASSERT_TRUE(Current().IsFinished());
+  ASSERT_TRUE(Windows().IsOpened<tournaments::TournamentsLeaderboardsScreenController>()) << "under the pop-up";
+  const auto rows = RowsOf(0);
+  const auto own = std::ranges::find_if(rows, [](const auto& row) { return row->ShowsPlayerHighlight(); });
+  ASSERT_NE(own, rows.end()) << "the player's row in view";
+  EXPECT_EQ((*own)->RankText(), std::to_string(Current().GetPlayerRank(0) + 1));
+  const auto board = FindNode("board_0").WorldCorners();
+  const auto row = (*own)->GetNode().WorldCorners();
+  EXPECT_TRUE(row[0].y >= board[0].y && row[1].y <= board[1].y) << "whole inside the board";
+
+  EscapeAndAwait("main_screen");
+  RunSeconds(3);
+  EXPECT_FALSE(Windows().IsOpened<tournaments::TournamentsLeaderboardsScreenController>());
+  ASSERT_NE(tournaments::TournamentsController::Instance()->CurrentTournament(), nullptr);
+  EXPECT_NE(Current().Id(), ended);
+  EXPECT_EQ(Banner()->State(), ui::BannerState::Active);
+}
+
+// A player comes back hours or days after a tournament ended, to a server that first does not answer. The banner's
+// ended look has the score, and says that the results are in only while the pop-up that tells them is to come: a tap
+// opens it, as does the menu's turn for pop-ups, and only closing it brings the next tournament. A tournament that
+// ends with nothing to tell, one not qualified for or one over for two days without a medal, says only that it is
+// over, from its first frame to the next tournament's, unless a tap asks for it.
+struct ComingBack {
+  const char* name;
+  int wins;
+  double hoursAfterTheEnd;
+  bool isBannerTapped;
+  bool hasResults;
+};
+
+void PrintTo(const ComingBack& back, std::ostream* out) {
+  *out << back.name;
+}
+
+class TournamentsComingBack : public TournamentsJourneys, public testing::WithParamInterface<ComingBack> {};
+
+TEST_P(TournamentsComingBack, SeesTheResultsWhereverTheBannerSaysTheyAreIn) {
+  const ComingBack& back = GetParam();
+  BootToTournaments();
+  for (int win = 0; win < back.wins; ++win) FinishLevel(game_screen::WinStatus::Win);
+  RunSeconds(2);
+  if (back.wins >= 3) TapAndAwait("panel/buttons/ok", "win_screen");
+  TapAndAwait("buttons/main", "main_screen");
+  RunSeconds(2);
+  const std::string ended = Current().Id();
+  const int score = Current().TotalScore();
+  const std::int64_t end = Current().FinishDate();
+  Kill();
+  const base::Path switches = Backend().DataFolder() / "tournaments" / "failures.txt";
+  base::ReplaceFile(switches, "/tournaments/2.0 status 503\n");
+  Clock().SetWall(
+      std::chrono::system_clock::from_time_t(end + static_cast<std::int64_t>(back.hoursAfterTheEnd * 3600)));
+  Boot();
+  AwaitScreen("main_screen");
+  RunSeconds(2);
+  ASSERT_EQ(Current().Id(), ended);
+  ASSERT_EQ(Banner()->State(), ui::BannerState::ActiveStub);
+  EXPECT_EQ(TextOf("tournaments/score"), "Your score: " + std::to_string(score));
+  EXPECT_TRUE(IsShown("tournaments/finished/over")) << "no result yet";
+  EXPECT_FALSE(IsShown("tournaments/finished/results"));
+
+  std::filesystem::remove(switches);
+  if (back.isBannerTapped) {
+    TapBanner();
+  } else {
+    tournaments::TournamentsController::Instance()->BackendController().TrySendRequestToServer(
+        tournaments::RequestReason::session);
+  }
+  static constexpr std::array kEnds = {"tournaments_tournament_next_time_pop_up", "tournaments_finish_award",
+                                       "tournaments_finish_awards"};
+  const auto isEndShown = [] { return std::ranges::find(kEnds, ActiveScreen()) != kEnds.end(); };
+  const auto isNext = [&] {
+    const auto* current = tournaments::TournamentsController::Instance()->CurrentTournament();
+    return current && current->Id() != ended;
+  };
+  bool saidResults = false;
+  bool wasEndShown = false;
+  for (int frame = 0; frame < 10 * 60 && !isNext(); ++frame) {
+    RunFrames();
+    saidResults =
+        saidResults || (Banner()->State() == ui::BannerState::ActiveStub && IsShown("tournaments/finished/results"));
+    if (!isEndShown()) continue;
+    wasEndShown = true;
+    RunSeconds(1);
+    EXPECT_TRUE(IsShown("tournaments/finished/results")) << "behind the pop-up";
+    EXPECT_EQ(Current().Id(), ended);
+    EscapeAndAwait("main_screen");
+  }
+  EXPECT_EQ(wasEndShown, back.hasResults);
+  EXPECT_EQ(saidResults, back.hasResults);
+  RunSeconds(3);
+  ASSERT_TRUE(isNext()) << "the next tournament";
+  EXPECT_EQ(Banner()->State(), ui::BannerState::Active);
+}
+
+INSTANTIATE_TEST_SUITE_P(Returns, TournamentsComingBack,
+                         testing::Values(ComingBack{"HoursLater", 3, 10, false, true},
+                                         ComingBack{"HoursLaterTapping", 3, 10, true, true},
+                                         ComingBack{"DaysLater", 3, 60, false, false},
+                                         ComingBack{"DaysLaterTapping", 3, 60, true, true},
+                                         ComingBack{"NotQualified", 2, 10, false, false},
+                                         ComingBack{"NotQualifiedTapping", 2, 10, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A player last seen in June comes back in December to a data folder that still holds June's tournament, which ended
 // then, and a server that may have lost the player's record. Either way the current tournament is on the menu at the

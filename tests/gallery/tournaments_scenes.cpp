@@ -179,6 +179,7 @@ GALLERY_SCENE(TournamentsJourney, tournaments_leaderboards_rise) {
 
 // A tournament that ranks the best game too, on its second tab.
 GALLERY_SCENE(TournamentsJourney, tournaments_leaderboards_best) {
+  ServeTheBestGameBoard();
   Skip(13 * 3600);
   BootToTournaments();
   Qualify();
@@ -212,6 +213,7 @@ GALLERY_SCENE(TournamentsWidgetScene, tournaments_widget_place) {
 
 // A level won in a tournament of two boards: the place on each.
 GALLERY_SCENE(TournamentsWidgetScene, tournaments_widget_places) {
+  ServeTheBestGameBoard();
   Skip(13 * 3600);
   WinAfterQualifying();
   ScrollToWidget();
@@ -251,8 +253,9 @@ GALLERY_SCENE(TournamentsJourney, tournaments_next_time) {
   RunSeconds(1);
 }
 
-// Past the end of a tournament in which an early first win kept a medal place.
+// Past the end of a tournament in which an early first win kept a medal place on the board of best games.
 GALLERY_SCENE(TournamentsJourney, tournaments_finish_award) {
+  ServeTheBestGameBoard();
   Skip(13 * 3600);
   BootToTournaments();
   Qualify();

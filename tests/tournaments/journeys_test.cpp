@@ -141,6 +141,38 @@ TEST_F(TournamentsJourneysTest, PastTheEndTheResultBringsItsMedalAndTheNextTourn
   EXPECT_EQ(ui->finishes, 1);
 }
 
+// Every win scores 1, so a board of best single games would rank every player alike: the server sends it, with its
+// trophies, only when its switch asks for it, and then both boards and their trophies reach the player.
+class TournamentsBestGameBoard : public TournamentsJourneysTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(TournamentsBestGameBoard, IsServedOnlyWhenTheServerIsAskedForIt) {
+  const bool isAsked = GetParam();
+  if (isAsked) base::ReplaceFile(backend.DataFolder() / "tournaments" / "failures.txt", "/tournaments/2.0 max_score\n");
+  Start();
+  Settle();
+  const std::string id = Current()->Id();
+  for (int i = 0; i < 42; ++i) WinLevel();
+  EXPECT_EQ(Current()->HasMaxScoreLeaderboard(), isAsked);
+  EXPECT_EQ(Current()->Leaderboards().size(), isAsked ? 2u : 1u);
+  EXPECT_EQ(Current()->AvailableTrophies().contains(LeaderboardType::max_score), isAsked);
+  EXPECT_TRUE(Current()->AvailableTrophies().contains(LeaderboardType::total_score));
+
+  Sleep(3 * kDay);
+  ASSERT_NE(Current(), nullptr);
+  ASSERT_EQ(Current()->Id(), id);
+  ASSERT_TRUE(Current()->IsFinished());
+  std::vector<LeaderboardType> won;
+  for (const AchievementInfo& achievement : Current()->Achievements()) won.push_back(achievement.Type);
+  ASSERT_FALSE(won.empty());
+  EXPECT_EQ(won.front(), LeaderboardType::total_score) << "more wins than any rival";
+  if (!isAsked) {
+    EXPECT_EQ(std::ranges::count(won, LeaderboardType::max_score), 0) << "no medal of a board it lacks";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ByDefaultOrAsked, TournamentsBestGameBoard, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Asked" : "ByDefault"; });
+
 TEST_F(TournamentsJourneysTest, TurnedOffByRemoteConfigurationItSendsNothing) {
   SetRemoteConfig(R"({"tournaments_enabled": 0})");
   Start();

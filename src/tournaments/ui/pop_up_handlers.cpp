@@ -19,6 +19,14 @@ const TournamentsBundleData* InstalledBundle(const TournamentsController& root) 
   auto* loader = dynamic_cast<TournamentsResourceLoader*>(&root.EventController().ResourcesLoader());
   return loader ? loader->BundleData.CurrentBundleData() : nullptr;
 }
+
+/// The award pictures of the trophies won, in their order.
+std::vector<std::uint32_t> MedalsOf(const TournamentEvent& tournament) {
+  std::vector<std::uint32_t> medals;
+  for (const AchievementInfo& achievement : tournament.Achievements())
+    if (achievement.AwardResourceId != 0) medals.push_back(achievement.AwardResourceId);
+  return medals;
+}
 }  // namespace
 
 PopUpTypeHandlerBase::PopUpTypeHandlerBase(TournamentsController& root, ITournamentsWindows& windows)
@@ -45,20 +53,13 @@ void EventFinishedPopUpHandler::FinishEvent() const {
 
 bool EventFinishedPopUpHandler::ProceedPopUp(TournamentEvent& currentTournament) {
   if (!currentTournament.IsFinished()) return false;
-  if (!currentTournament.IsCalibrated()) {
+  if (!HasPopUpFor(currentTournament)) {
     FinishEvent();
     return false;
   }
   TournamentsEventController& lifecycle = _root.EventController();
   TournamentEvent* tournament = &currentTournament;
-  if (currentTournament.HasAchievements()) {
-    std::vector<std::uint32_t> medals;
-    for (const AchievementInfo& achievement : currentTournament.Achievements())
-      if (achievement.AwardResourceId != 0) medals.push_back(achievement.AwardResourceId);
-    if (medals.empty()) {
-      FinishEvent();
-      return false;
-    }
+  if (const std::vector<std::uint32_t> medals = MedalsOf(currentTournament); !medals.empty()) {
     // The lifecycle outlives every pop-up of its tournaments; the tournament may be freed while one shows.
     base::Action onClose = [&lifecycle, tournament = base::Ref(tournament)] {
       lifecycle.OnAwardPopUpClosed(tournament.Get());
@@ -80,7 +81,7 @@ bool EventFinishedPopUpHandler::ProceedPopUp(TournamentEvent& currentTournament)
       settings.SortingOrder = _sortingOrder;
       _windows.OpenAwardsPopUp(std::move(settings));
     }
-  } else if (NeedShowNextTimePopUp(currentTournament)) {
+  } else {
     TournamentAwardPopUpSettings settings;
     settings.Tournament = tournament;
     settings.Placement = _windows.TopScreenId();
@@ -90,12 +91,16 @@ bool EventFinishedPopUpHandler::ProceedPopUp(TournamentEvent& currentTournament)
     settings.OverrideSorting = _overrideSorting;
     settings.SortingOrder = _sortingOrder;
     _windows.OpenFinishPopUp(FinishPopUpKind::NextTime, settings);
-  } else {
-    FinishEvent();
-    return false;
   }
   lifecycle.OnEventEndedPopUpShown();
   return true;
+}
+
+bool EventFinishedPopUpHandler::HasPopUpFor(const TournamentEvent& tournament) const {
+  if (!tournament.IsFinished() || !tournament.IsCalibrated()) return false;
+  // Trophies without an award picture are no medal to show, and no "next time" either.
+  if (tournament.HasAchievements()) return !MedalsOf(tournament).empty();
+  return NeedShowNextTimePopUp(tournament);
 }
 
 bool EventFinishedPopUpHandler::NeedShowNextTimePopUp(const TournamentEvent& tournament) const {

@@ -57,6 +57,9 @@ class EventFinishedPopUpHandler final : public PopUpTypeHandlerBase {
 
   using PopUpTypeHandlerBase::PopUpTypeHandlerBase;
   bool ProceedPopUp(TournamentEvent& currentTournament) override;
+  /// Whether `ProceedPopUp` would open a pop-up now, rather than finish the event: the one place that decides it, for
+  /// the pop-up and for the banner that says the results are in.
+  bool HasPopUpFor(const TournamentEvent& tournament) const;
   bool NeedShowNextTimePopUp(const TournamentEvent& tournament) const;
   /// One award page a medal, with page ids 0, 1, 2...; null pages without an installed bundle.
   TournamentAwardsPopUpSettings CreatSettingsForMultipleAchievements(TournamentEvent& tournament,

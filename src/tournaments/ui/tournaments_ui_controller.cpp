@@ -30,7 +30,9 @@ TournamentsUiController::TournamentsUiController(TournamentsController& root,
   if (const auto& storage = root.Data().LocalStorage) _uiData = TournamentsUiDataWrapper::Create(*storage);
   ITournamentsWindows& w = *_windows;
   _handlers[PopUpType::CalibrationPassed] = std::make_unique<CalibrationFinishedPopUpHandler>(root, w);
-  _handlers[PopUpType::EventEnded] = std::make_unique<EventFinishedPopUpHandler>(root, w);
+  auto finishHandler = std::make_unique<EventFinishedPopUpHandler>(root, w);
+  _finishHandler = finishHandler.get();
+  _handlers[PopUpType::EventEnded] = std::move(finishHandler);
   _handlers[PopUpType::NoEvent] = std::make_unique<SmthWrongPopUpHandler>(root, w);
   _handlers[PopUpType::NoInternet] = std::make_unique<NoInternetPopUpHandler>(root, w);
   _handlers[PopUpType::LeaderboardUpdateFail] = std::make_unique<LeaderboardUpdateFailPopUpHandler>(root, w);
@@ -55,6 +57,11 @@ void TournamentsUiController::RequestPopUp(TournamentsPopUpType type) {
 bool TournamentsUiController::CanShowUi() const {
   const TournamentEvent* tournament = _root.CurrentTournament();
   return tournament && !tournament->Silent() && _root.EventController().ResourcesLoader().HasBundleData();
+}
+
+bool TournamentsUiController::HasResultsToShow() const {
+  const TournamentEvent* tournament = _root.CurrentTournament();
+  return tournament && !tournament->Silent() && _finishHandler->HasPopUpFor(*tournament);
 }
 
 bool TournamentsUiController::IsTutorialPopUpShown() const {

@@ -44,6 +44,9 @@ class TournamentsUiController final : public base::Object, public ITournamentsUi
 
   /// A current tournament that is not silent, with its screens' bundle loaded.
   bool CanShowUi() const;
+  /// The current tournament has ended with a result that its end pop-up would show now: what the banner's ended look
+  /// says, while a tap on it, or the host's next turn for pop-ups, opens that pop-up.
+  bool HasResultsToShow() const;
   bool IsTutorialPopUpShown() const;
   bool IsBannerShown() const;
   bool IsOnTournamentsScreen() const { return _onTournamentsScreen; }
@@ -90,6 +93,8 @@ class TournamentsUiController final : public base::Object, public ITournamentsUi
   std::function<bool()> _isOnline;
   std::shared_ptr<TournamentsUiDataWrapper> _uiData;
   std::map<PopUpType, std::unique_ptr<PopUpTypeHandlerBase>> _handlers;
+  /// The handler of `EventEnded`, held by `_handlers`.
+  const EventFinishedPopUpHandler* _finishHandler = nullptr;
   bool _onTournamentsScreen = false;
   bool _isPopUpPending = false;
   PopUpType _pendingType = PopUpType::CalibrationPassed;

@@ -1,8 +1,13 @@
 #include "support/app/tournaments_journey.h"
 
+#include "base/files.h"
 #include "base/json.h"
 
 namespace tessaly::test {
+
+void TournamentsJourney::ServeTheBestGameBoard() {
+  base::ReplaceFile(Backend().DataFolder() / "tournaments" / "failures.txt", "/tournaments/2.0 max_score\n");
+}
 
 void TournamentsJourney::BootToTournaments() {
   Options.plugins.remoteConfig.Set("rate_us_enabled", 0);

@@ -9,6 +9,8 @@ namespace tessaly::test {
 /// The steps of a player through the tournaments, from a fresh data folder against the stand-in server.
 class TournamentsJourney : public JourneyTest {
  public:
+  /// Has the stand-in server rank the best single game too, with its medals, from its next reply on.
+  void ServeTheBestGameBoard();
   /// Boots to the menu, without the rating prompt that would also come after the third win, and waits for the banner.
   void BootToTournaments();
   /// Wins the three calibration games, and waits for the pop-up that says so over the result.

@@ -156,9 +156,10 @@ TEST_F(TournamentsUiControllerTest, APendingTournamentOpensNothing) {
 
 // A finished tournament as the model holds it once its result is applied.
 std::unique_ptr<TournamentEvent> Finished(TournamentsController& root, std::int64_t endedAgo,
-                                          std::vector<std::uint32_t> awards, int points) {
+                                          std::vector<std::uint32_t> awards, int points, int gamesLeft = 0) {
   const std::int64_t now = root.Clock().ServerTimeStamp();
-  auto record = MakeTournament("ended-" + std::to_string(endedAgo), now - endedAgo - 100'000, now - endedAgo);
+  auto record =
+      MakeTournament("ended-" + std::to_string(endedAgo), now - endedAgo - 100'000, now - endedAgo, gamesLeft);
   record->Scores.push_back(MakeRow("me", true, points));
   record->Scores.push_back(MakeRow("rival", false, 2));
   auto result = std::make_shared<TournamentsResponseTournamentData>(*record);
@@ -203,6 +204,45 @@ TEST_F(TournamentsUiControllerTest, TheEndShowsTheOneAwardWithAnIdOrNextTimeWith
   auto nextTime = Finished(Root(), 47 * 3600, {}, 3);
   EXPECT_TRUE(handler.ProceedPopUp(*nextTime));
   EXPECT_EQ(windows->opened.back(), "next_time");
+}
+
+// The banner's ended look says that the results are in exactly when the end pop-up, asked for now, would open rather
+// than finish the event: over every kind of ending, so that what it says is never taken back.
+TEST_F(TournamentsUiControllerTest, TheResultsAreSaidToBeInExactlyWhenTheEndPopUpWouldOpen) {
+  StartUi();
+  EXPECT_FALSE(controller->HasResultsToShow()) << "a running tournament";
+  EventFinishedPopUpHandler handler(Root(), *windows);
+  struct Expected {
+    bool calibrated;
+    std::vector<std::uint32_t> awards;
+    std::int64_t endedAgo;
+    bool forced;
+    bool hasPopUp;
+  };
+  for (const Expected& e : {Expected{true, {}, 47 * 3600, false, true}, Expected{true, {}, 49 * 3600, false, false},
+                            Expected{true, {}, 49 * 3600, true, true}, Expected{true, {0}, 3600, false, false},
+                            Expected{true, {0, 5}, 49 * 3600, false, true}, Expected{false, {5}, 3600, true, false}}) {
+    auto tournament = Finished(Root(), e.endedAgo, e.awards, 3, e.calibrated ? 0 : 2);
+    tournament->ForceShowFinishPopUp = e.forced;
+    EXPECT_EQ(handler.HasPopUpFor(*tournament), e.hasPopUp) << e.endedAgo << " " << e.awards.size();
+  }
+  for (const bool calibrated : {true, false}) {
+    for (const std::vector<std::uint32_t>& awards : {std::vector<std::uint32_t>{}, {5}, {0}, {0, 7}}) {
+      for (const std::int64_t endedAgo : {3600, 47 * 3600, 49 * 3600}) {
+        for (const int points : {0, 3}) {
+          for (const bool forced : {false, true}) {
+            auto tournament = Finished(Root(), endedAgo, awards, points, calibrated ? 0 : 2);
+            tournament->ForceShowFinishPopUp = forced;
+            const bool said = handler.HasPopUpFor(*tournament);
+            const std::size_t opened = windows->opened.size();
+            EXPECT_EQ(handler.ProceedPopUp(*tournament), said)
+                << calibrated << " " << awards.size() << " " << endedAgo << " " << points << " " << forced;
+            EXPECT_EQ(windows->opened.size() > opened, said);
+          }
+        }
+      }
+    }
+  }
 }
 
 TEST_F(TournamentsUiControllerTest, DeepLinksOpenTheTournamentOnlyForTheirTargets) {

@@ -39,17 +39,13 @@ std::string NameOf(const Edition& edition) {
   return season + " " + kKinds[kind] + " " + std::to_string(edition.index);
 }
 
-bool HasMaxScore(const Edition& edition) {
-  return edition.index % 2 != 0;
-}
-
-std::shared_ptr<TournamentsResponseTournamentInfoData> InfoOf(const Edition& edition) {
+std::shared_ptr<TournamentsResponseTournamentInfoData> InfoOf(const Edition& edition, bool hasMaxScore) {
   auto info = std::make_shared<TournamentsResponseTournamentInfoData>();
   info->Name = NameOf(edition);
   info->Zgas = "tournaments_default";
   info->StartTime = edition.start.ToUnixSeconds();
   info->EndTime = edition.end.ToUnixSeconds();
-  info->HasMaxScore = HasMaxScore(edition);
+  info->HasMaxScore = hasMaxScore;
   for (const char* board : {"total_score", "max_score"}) {
     if (std::string_view(board) == "max_score" && !info->HasMaxScore) continue;
     for (const Medal& medal : kMedals) {

@@ -23,9 +23,9 @@ const Calendar& TournamentCalendar();
 
 /// "Spring Cup 42": the season of the edition's start, then its index.
 std::string NameOf(const Edition& edition);
-/// Every second edition ranks best single scores too.
-bool HasMaxScore(const Edition& edition);
-std::shared_ptr<TournamentsResponseTournamentInfoData> InfoOf(const Edition& edition);
+/// Every win scores the same, so a board of best single games would rank every player alike: a tournament has it, with
+/// its trophies, only when `hasMaxScore` asks for it.
+std::shared_ptr<TournamentsResponseTournamentInfoData> InfoOf(const Edition& edition, bool hasMaxScore);
 
 /// A rival's row at `now`: scores grow with the time the tournament has run, up to 40 at its end.
 struct Rival {

@@ -5,8 +5,9 @@
 // current tournament withdrawn), "other_uuid" (a current tournament under another id), "missing_bundle" (a current
 // tournament whose bundle the asset server does not have), "foreign_bundle" (one whose bundle is another feature's, the
 // rate-us texts, which the asset server has but which holds no tournament), "hostile_names" (every rival named with
-// 10,000 characters of tags, right-to-left overrides, emoji and NUL bytes) and "arabic_names" (every rival named in
-// Arabic script).
+// 10,000 characters of tags, right-to-left overrides, emoji and NUL bytes), "arabic_names" (every rival named in
+// Arabic script) and "max_score" (the board of best single games, with its trophies). Every win scores the same, so
+// that board would rank every player alike: without the switch no tournament has it.
 
 #include <algorithm>
 
@@ -74,14 +75,15 @@ int PlaceOfPlayer(std::vector<Row> rows, bool byBest) {
   return static_cast<int>(found - rows.begin()) + 1;
 }
 
-TournamentRecord TournamentOf(const Edition& edition, const PlayerFile& player, std::int64_t now, bool isResult) {
+TournamentRecord TournamentOf(const Edition& edition, const PlayerFile& player, std::int64_t now, bool isResult,
+                              bool hasMaxScore) {
   const std::vector<PlayedGame> games = GamesIn(player, edition);
   auto record = std::make_shared<TournamentsResponseTournamentData>();
   record->Uuid = edition.id;
   record->Status = isResult ? "finished" : "active";
   record->GamesLeft = std::max(0, kCalibrationGames - static_cast<int>(games.size()));
   record->TimeZone = player.TimeZone;
-  record->InfoOptionalField.push_back(InfoOf(edition));
+  record->InfoOptionalField.push_back(InfoOf(edition, hasMaxScore));
   if (record->GamesLeft > 0) return record;
 
   std::vector<Row> rows;
@@ -93,7 +95,7 @@ TournamentRecord TournamentOf(const Edition& edition, const PlayerFile& player, 
   if (!isResult) return record;
 
   for (const bool byBest : {false, true}) {
-    if (byBest && !HasMaxScore(edition)) continue;
+    if (byBest && !hasMaxScore) continue;
     const char* board = byBest ? "max_score" : "total_score";
     const Medal* medal = MedalOfPlace(PlaceOfPlayer(rows, byBest));
     const Row& player = *std::ranges::find_if(rows, &Row::P);
@@ -135,13 +137,14 @@ Reply Exchange(const Site& site, const Request& request) {
   }
   const bool owesResult = player.CurrentIndex < edition.index;
 
+  const bool hasMaxScore = request.failure == "max_score";
   TournamentsResponseData reply;
   if (request.failure == "not_found") {
-    auto withdrawn = TournamentOf(edition, player, now, false);
+    auto withdrawn = TournamentOf(edition, player, now, false, hasMaxScore);
     withdrawn->Status = "not.found";
     reply.TournamentResultOptionalField.push_back(withdrawn);
   } else {
-    auto current = TournamentOf(edition, player, now, false);
+    auto current = TournamentOf(edition, player, now, false, hasMaxScore);
     if (request.failure == "other_uuid") current->Uuid += "-other";
     if (request.failure == "hostile_names") {
       for (const auto& row : current->Scores)
@@ -157,7 +160,7 @@ Reply Exchange(const Site& site, const Request& request) {
     reply.TournamentOptionalField.push_back(current);
     if (owesResult) {
       reply.TournamentResultOptionalField.push_back(
-          TournamentOf(TournamentCalendar().Nth(player.CurrentIndex), player, now, true));
+          TournamentOf(TournamentCalendar().Nth(player.CurrentIndex), player, now, true, hasMaxScore));
     }
   }
   tournaments_players::Write(file, player);
@@ -179,8 +182,8 @@ Reply ServerTime(const Site& site, const Request&) {
 }  // namespace
 
 void AddTournaments(Backend& backend) {
-  const FailureSwitches switches(
-      "tournaments", {"not_found", "other_uuid", "missing_bundle", "foreign_bundle", "hostile_names", "arabic_names"});
+  const FailureSwitches switches("tournaments", {"not_found", "other_uuid", "missing_bundle", "foreign_bundle",
+                                                 "hostile_names", "arabic_names", "max_score"});
   backend.Post("/tournaments/2.0", switches.Guard(Exchange));
   backend.Get("/tournaments/timestamp", switches.Guard(ServerTime));
 }

@@ -50,7 +50,15 @@ void TournamentsBanner::Refresh() {
   if (_bannerView) {
     _bannerView->UpdateBadge();
     _bannerView->UpdateDescription();
+    UpdateResultsWaiting();
   }
+}
+
+void TournamentsBanner::UpdateResultsWaiting() {
+  // The ended look says that the results are in only while they are: a tournament that ends with nothing to show,
+  // one that was never qualified for or whose "next time" is too late to tell, goes without a word of results.
+  const auto* ui = _controller ? dynamic_cast<const TournamentsUiController*>(&_controller->UiController()) : nullptr;
+  _bannerView->ShowResultsWaiting(ui && ui->HasResultsToShow());
 }
 
 void TournamentsBanner::UpdateBannerState() {
@@ -107,6 +115,7 @@ void TournamentsBanner::OnStateUpdated() {
   } else if (State() == ui::BannerState::ActiveStub) {
     _bannerView->ResetTimer();
     _bannerView->EnableActiveState(false);
+    UpdateResultsWaiting();
   }
 }
 

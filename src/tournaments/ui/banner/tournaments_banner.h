@@ -35,6 +35,8 @@ class TournamentsBanner final : public ui::BaseBanner<TournamentsBannerView> {
   void OnTournamentUpdated();
   void OnUserChanged();
   void Refresh();
+  /// Which of its words the ended look shows; needs a view.
+  void UpdateResultsWaiting();
   /// The state for the current tournament, whose countdown may fail on its dates.
   void UpdateShownState();
   /// False when no view can be made: no bundle.

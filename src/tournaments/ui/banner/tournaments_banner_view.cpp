@@ -27,6 +27,8 @@ void TournamentsBannerView::Describe(base::Fields& fields) {
   fields.Optional("badgeContainer", _badgeContainer);
   fields.Optional("activeState", _activeState);
   fields.Optional("finishedState", _finishedState);
+  fields.Optional("resultsState", _resultsState);
+  fields.Optional("overState", _overState);
 }
 
 void TournamentsBannerView::Initialize(TournamentsServicesPtr services) {
@@ -99,6 +101,11 @@ void TournamentsBannerView::EnableActiveState(bool active) {
     _timerTextContainer->SetActive(active);
     if (_timerText) _timerText->GetNode().SetActive(active);
   }
+}
+
+void TournamentsBannerView::ShowResultsWaiting(bool waiting) {
+  if (_resultsState) _resultsState->SetActive(waiting);
+  if (_overState) _overState->SetActive(!waiting);
 }
 
 void TournamentsBannerView::EnableAdditionalDescription(bool enabled) {

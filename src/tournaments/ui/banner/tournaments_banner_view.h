@@ -46,6 +46,8 @@ class TournamentsBannerView : public engine::Component {
   /// The zero time, stopped.
   void ResetTimer();
   void EnableActiveState(bool active);
+  /// Inside the ended look: that the results are in, while a tap opens them, or else only that the tournament is over.
+  void ShowResultsWaiting(bool waiting);
   void EnableAdditionalDescription(bool enabled);
   bool IsTimerRunning() const;
 
@@ -65,6 +67,8 @@ class TournamentsBannerView : public engine::Component {
   base::Ref<engine::Node> _badgeContainer;
   base::Ref<engine::Node> _activeState;
   base::Ref<engine::Node> _finishedState;
+  base::Ref<engine::Node> _resultsState;
+  base::Ref<engine::Node> _overState;
   /// The module root, which outlives every banner view.
   TournamentsController* _root = nullptr;
   TournamentsServicesPtr _services;
