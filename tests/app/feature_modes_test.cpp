@@ -293,8 +293,8 @@ INSTANTIATE_TEST_SUITE_P(EventLevels, FeatureWinScreens,
                                          NextButtonCase{"OneBeforeTheLast", 11, 12, false, "Next level", "Level 12"},
                                          NextButtonCase{"Last", 12, 12, false, "Continue", nullptr},
                                          NextButtonCase{"Uncounted", 3, 0, false, "Next level", "Level 4"},
-                                         NextButtonCase{"AnyLevelCountsForTheEvent", 12, 12, true, "Next level",
-                                                        "Level 13"}),
+                                         NextButtonCase{"AnyLevelHasNoPlaceInTheEvent", 12, 12, true, "Continue",
+                                                        nullptr}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FeatureModes, TheWinOfTheMapsLastLevelNamesNoNextLevel) {

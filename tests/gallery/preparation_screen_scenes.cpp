@@ -103,7 +103,8 @@ GALLERY_SCENE(PreparationJourney, prep_run_first_gift) {
     RunSeconds(2.5);
     if (win <= gift) {
       gallery::Snap(base::Format("win{0}", win));
-      TapAndAwait("buttons/main", "ge_screen");
+      Tap(FindNode("widgets/button"));
+      RunUntil([] { return IsScreenLive(); }, 20);
     }
   }
   gallery::Snap("gift");
