@@ -47,12 +47,7 @@ class WinScreenButtons : public PreparationJourney, public testing::WithParamInt
   static liveops::LiveOpsController& LiveOps() { return LiveOpsJourney::Controller(); }
 
   void AwaitLiveOps(liveops::LiveOpsEventType type) {
-    RunUntil(
-        [type] {
-          const liveops::LiveOpsEvent* event = LiveOps().CurrentEvent();
-          return event && event->EventType() == type && event->CanShowFullUi();
-        },
-        60);
+    RunUntil([type] { return LiveOpsJourney::ShowsEvent(type); }, 60);
   }
 
   /// Stores a match of the live-ops level whose last word gives `result`, and starts that level as its screen does.
