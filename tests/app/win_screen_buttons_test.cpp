@@ -11,6 +11,7 @@
 #include "shell/features/i_live_ops_facade.h"
 #include "shell/modes/game_data.h"
 #include "shell/modes/game_mode_controller.h"
+#include "shell/windows/game/game_window_controller.h"
 #include "support/app/live_ops_journey.h"
 #include "support/app/preparation_journey.h"
 #include "support/game_screen/match_player.h"
@@ -165,6 +166,24 @@ INSTANTIATE_TEST_SUITE_P(, WinScreenButtons,
                                          ButtonsCase{Mode::Square, WinStatus::Win, 3, 4, ""},
                                          ButtonsCase{Mode::Square, WinStatus::Lose, 1, 1, ""}),
                          [](const auto& info) { return NameOf(info.param); });
+
+// The square moves on once the win is on the disk, which a full disk can hold back: until then its next level is not
+// the current one, and the button shows the square rather than deal the level just won again.
+class SquareWinScreen : public PreparationJourney {};
+
+TEST_F(SquareWinScreen, ItsNextLevelBeforeTheWinIsCountedShowsTheSquare) {
+  BootWithBalance();
+  WinEventLevel();
+  for (int popup = 0; popup < 4 && ActiveScreen() != "win_screen"; ++popup) {
+    Windows().Back();
+    RunSeconds(1);
+  }
+  ASSERT_EQ(TextOf("buttons/next/subtitle"), "Level 2");
+  Event()->SetCurrentLevel(0, 0);
+  Tap(FindNode("buttons/next"));
+  RunUntil([] { return IsTutorialLive() || IsScreenLive(); }, 20);
+  EXPECT_FALSE(Windows().IsOpened<shell::GameWindowController>());
+}
 
 }  // namespace
 }  // namespace tessaly::test
