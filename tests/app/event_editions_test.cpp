@@ -44,12 +44,7 @@ class EventEditions : public PreparationJourney {
 
   /// Runs until the current live-ops event is of that type and shows its screens.
   void AwaitLiveOps(liveops::LiveOpsEventType type) {
-    RunUntil(
-        [type] {
-          const liveops::LiveOpsEvent* event = LiveOps().CurrentEvent();
-          return event && event->EventType() == type && event->CanShowFullUi();
-        },
-        60);
+    RunUntil([type] { return LiveOpsJourney::ShowsEvent(type); }, 60);
   }
   /// The map done with, as its last level won would: the postcards follow.
   void RetireTheMap() {

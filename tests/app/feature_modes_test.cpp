@@ -15,6 +15,7 @@
 #include "shell/modes/strategies/live_ops_game_mode_strategy.h"
 #include "shell/scenes/scene_helper.h"
 #include "support/app/app_test.h"
+#include "support/engine/pointer.h"
 #include "support/engine/scene_queries.h"
 
 namespace tessaly::shell {
@@ -175,6 +176,21 @@ TEST_F(FeatureModes, ADailyLossOffersARestartAndATieUsesTheShellsScreen) {
   AwaitScreen("tie_screen");
 }
 
+TEST_F(FeatureModes, ADailyTieOffersTheDayAgainAndItsMainMenuOpensTheMainMenuNotTheCalendar) {
+  FakeDaily& daily = PlayDaily();
+  Modes().OnLevelFailed(level);
+  Modes().OpenTieScreen(Windows(), level, {4, 4, 1});
+  AwaitScreen("tie_screen");
+  daily.Take();
+  Tap(FindNode("buttons/next"));
+  EXPECT_THAT(daily.Take(), ElementsAre("request lose_screen"));
+  RunSeconds(1);
+  Tap(FindNode("buttons/main"));
+  RunSeconds(2);
+  EXPECT_EQ(TopScreen(), "main_screen");
+  EXPECT_THAT(daily.Take(), IsEmpty()) << "the calendar stays shut";
+}
+
 TEST_F(FeatureModes, LeavingADailyLevelLeadsBackToWhereItWasStarted) {
   FakeDaily& daily = PlayDaily();
   daily.placement = ShowCalendarPlacement::win_screen;
@@ -293,8 +309,8 @@ INSTANTIATE_TEST_SUITE_P(EventLevels, FeatureWinScreens,
                                          NextButtonCase{"OneBeforeTheLast", 11, 12, false, "Next level", "Level 12"},
                                          NextButtonCase{"Last", 12, 12, false, "Continue", nullptr},
                                          NextButtonCase{"Uncounted", 3, 0, false, "Next level", "Level 4"},
-                                         NextButtonCase{"AnyLevelCountsForTheEvent", 12, 12, true, "Next level",
-                                                        "Level 13"}),
+                                         NextButtonCase{"AnyLevelHasNoPlaceInTheEvent", 12, 12, true, "Continue",
+                                                        nullptr}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FeatureModes, TheWinOfTheMapsLastLevelNamesNoNextLevel) {

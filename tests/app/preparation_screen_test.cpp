@@ -296,7 +296,7 @@ TEST_F(PreparationScreen, TheLastRewardEndsInTheFinishPopupAndTheCompletedSquare
   EXPECT_FALSE(Windows().IsOpened<events::CommonFinishPopupVc>());
 }
 
-// The last level won, the square is opened from its win screen, by the win screen's own button or by its widget; it
+// The last level won, the square is opened from its win screen, by the win screen's Continue or by its widget; it
 // presents the last gift and its finish popup, which the player closes by its button. Then the first tap on "Main
 // menu" brings the main menu, whether it comes as soon as the square takes input or at a player's pace.
 class TheFinishedSquaresMainMenu : public PreparationJourney,
@@ -324,10 +324,11 @@ TEST_P(TheFinishedSquaresMainMenu, TakesTheFirstTap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, TheFinishedSquaresMainMenu,
-                         testing::Combine(testing::Values("buttons/main", "widgets/button"), testing::Values(0.0, 0.6)),
+                         testing::Combine(testing::Values("buttons/next", "widgets/button"), testing::Values(0.0, 0.6)),
                          [](const auto& info) {
-                           return std::string(std::get<0>(info.param) == std::string("widgets/button") ? "FromTheWidget"
-                                                                                                       : "FromMain") +
+                           return std::string(std::get<0>(info.param) == std::string("widgets/button")
+                                                  ? "FromTheWidget"
+                                                  : "FromContinue") +
                                   (std::get<1>(info.param) > 0 ? "AtAPlayersPace" : "AtOnce");
                          });
 
@@ -530,9 +531,10 @@ TEST_F(PreparationScreen, EachWinCountsOnceAndTheFirstGiftIsPresentedAsTheOthers
   EXPECT_EQ(ShownItems(Screen()->View()), OpenedItems());
 }
 
-/// A player's run on the square: from the menu's banner to its Play, through whole matches and the win screen, and
-/// back to the square by the win screen's button, its widget's or a new launch, until the first gift and one level
-/// past it are won. Every win moves the strip and the mode's count of won levels by one.
+/// A player's run on the square: from the menu's banner to its Play, through whole matches and the win screen, and on
+/// by the win screen's button, which starts the next level, or back to the square by its widget's or a new launch,
+/// until the first gift and one level past it are won. Every win moves the strip and the mode's count of won levels by
+/// one.
 class PreparationRun : public PreparationJourney {
  protected:
   enum class Back { ByButton, ByWidget, ByRelaunch };
@@ -550,9 +552,12 @@ class PreparationRun : public PreparationJourney {
     const int firstGift = RewardLevel(0);
     const int modeWinsBefore = Service<game::GameProfileManager>().GetLevelsCompleted(game::GameMode::EventsCoreBase);
     int wins = 0;
+    bool startedFromTheWinScreen = false;
     for (int match = 0; match < 8 && wins <= firstGift + 1; ++match) {
-      RunUntil([] { return IsScreenLive() && Screen()->View().ActionButton().Interactable(); }, 30);
-      Tap(Screen()->View().ActionButton().GetNode());
+      if (!std::exchange(startedFromTheWinScreen, false)) {
+        RunUntil([] { return IsScreenLive() && Screen()->View().ActionButton().Interactable(); }, 30);
+        Tap(Screen()->View().ActionButton().GetNode());
+      }
       AwaitScreen("game_screen", 20);
       WaitForPlayerTurn();
       PlayToEnd();
@@ -570,8 +575,8 @@ class PreparationRun : public PreparationJourney {
         EXPECT_EQ(Event()->CurrentLevelIndex(), wins) << "the strip moves one level a win";
         EXPECT_EQ(Service<game::GameProfileManager>().GetLevelsCompleted(game::GameMode::EventsCoreBase),
                   modeWinsBefore + wins);
-        EXPECT_EQ(TextOf("content/body/page/scroll/content/summary/block/level"),
-                  base::Format("Level {0}", modeWinsBefore + wins));
+        EXPECT_EQ(TextOf("content/body/page/scroll/content/summary/block/level"), base::Format("Level {0}", wins))
+            << "numbered in the square's own chain";
         const auto widget = FindNode("widgets").GetComponentInChildren<EventPreparationWidget>();
         ASSERT_TRUE(widget);
         EXPECT_EQ(widget->Progress().isNewAwards, wins == firstGift + 1) << "a new gift at the gift's level alone";
@@ -585,7 +590,10 @@ class PreparationRun : public PreparationJourney {
         AwaitScreen("main_screen");
         OpenFromTheBanner();
       } else {
-        TapAndAwait("buttons/main", "ge_screen");
+        // The button names the next level and starts it; the square shows the gift when it is next opened.
+        Tap(FindNode("buttons/next"));
+        startedFromTheWinScreen = true;
+        continue;
       }
       if (wins == firstGift + 1) {
         // The square presents the gift: its flight, then its decorations.

@@ -110,18 +110,18 @@ TEST_F(PreparationWidgetsJourney, LeavingTheWinScreenWhileTheGiftFliesEndsTheAni
   RunSeconds(0.7);
   ASSERT_TRUE(TryFindNode("widgets/button/target/gift")) << "the gift is on its way";
   EXPECT_TRUE(Event()->EventData().Flag(preparation_event::PreparationEventFlags::NeedBadgeOnWidget));
-  // After an event level the menu button leads to the event's screen, in the Menu scene's own windows manager; the
-  // first opening shows the tutorial over it.
-  Tap(FindNode("buttons/main"));
+  // The widget's button leads to the event's screen; the first opening shows the tutorial over it.
+  Tap(FindNode("widgets/button"));
   RunUntil([] { return IsTutorialLive() || IsScreenLive(); });
   EXPECT_TRUE(Windows().IsOpened<preparation_event::EventPreparationScreenController>());
   CloseTutorial();
-  EXPECT_EQ(Screen()->Settings().Placement, "win_screen");
+  EXPECT_EQ(Screen()->Settings().Placement, "widget");
   EXPECT_FALSE(Event()->EventData().Flag(preparation_event::PreparationEventFlags::NeedWidgetAnimation));
   EXPECT_FALSE(Event()->EventData().Flag(preparation_event::PreparationEventFlags::NeedBadgeOnWidget))
       << "the screen has been seen";
   PressBack();
-  AwaitScreen("main_screen");
+  AwaitScreen("win_screen");
+  TapAndAwait("buttons/main", "main_screen");
 }
 
 TEST_F(PreparationWidgetsJourney, TheWidgetOpensTheEventScreenWhoseBackReturnsToTheWinScreen) {
@@ -152,7 +152,7 @@ TEST_F(PreparationWidgetsJourney, TheWidgetOpensTheEventScreenWhoseBackReturnsTo
   ASSERT_EQ(taps.size(), 2u);
   EXPECT_EQ(taps[0]["action"], "to_event");
   EXPECT_EQ(taps[0]["progress"], "1");
-  TapAndAwait("buttons/main", "ge_screen");
+  TapAndAwait("buttons/main", "main_screen");
 }
 
 TEST_F(PreparationWidgetsJourney, AnOrdinaryLevelAdvertisesTheEvent) {

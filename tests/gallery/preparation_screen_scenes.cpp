@@ -81,7 +81,7 @@ GALLERY_SCENE(PreparationJourney, prep_screen_presentation) {
 
 // A player's run from a fresh square to its first gift: each level is started by the square's Play and won on the
 // board, and each win screen counts one level more of the strip ("_win1", "_win2", and "_gift" with its new gift). Its
-// button opens the square, which presents the gift ("_presentation", a frame every 0.25 s) and stands decorated.
+// widget's button opens the square, which presents the gift ("_presentation", a frame every 0.25 s) and stands decorated.
 GALLERY_SCENE(PreparationJourney, prep_run_first_gift) {
   BootWithBalance();
   OpenScreen();
@@ -103,7 +103,8 @@ GALLERY_SCENE(PreparationJourney, prep_run_first_gift) {
     RunSeconds(2.5);
     if (win <= gift) {
       gallery::Snap(base::Format("win{0}", win));
-      TapAndAwait("buttons/main", "ge_screen");
+      Tap(FindNode("widgets/button"));
+      RunUntil([] { return IsScreenLive(); }, 20);
     }
   }
   gallery::Snap("gift");

@@ -20,6 +20,17 @@ std::shared_ptr<const base::Bytes> SubControllerLevels::GetBytesFromLevelPack(st
   return packages->GetZvrResourceBytes(levels->PackageType, levels->PackageId, fileHash);
 }
 
+bool SubControllerLevels::RequestCurrentLevel(std::uint32_t eventId, std::uint32_t levelNum) {
+  const auto event = _find(eventId);
+  if (!event || event->LevelsStrategy().Type() != LevelsStrategyType::EventLevels ||
+      event->State() != PreparationEventState::Active ||
+      static_cast<std::int64_t>(event->CurrentLevelIndex()) + 1 != static_cast<std::int64_t>(levelNum)) {
+    return false;
+  }
+  event->LevelsStrategy().RequestLevel(std::nullopt);
+  return true;
+}
+
 void SubControllerLevels::EventLevelStarted(const events::EventPlayRequestPtr& request) {
   const auto event = request ? _find(request->EventId) : nullptr;
   if (!event) return;

@@ -28,6 +28,8 @@ class SubControllerLevels final : public events::IEventTypeProviderLevels {
   void RequestLevel(events::EventPlayRequestPtr request) { RequestLevelStart.Raise(std::move(request)); }
 
   std::shared_ptr<const base::Bytes> GetBytesFromLevelPack(std::uint32_t eventId, std::uint32_t fileHash) override;
+  /// Only a running event whose own levels are played in turn has a current level to ask for.
+  bool RequestCurrentLevel(std::uint32_t eventId, std::uint32_t levelNum) override;
   void EventLevelStarted(const events::EventPlayRequestPtr& request) override;
   void EventLevelCompleted(const events::EventPlayRequestPtr& request, std::uint32_t timeSec,
                            const events::EventBoosters& boosters) override;

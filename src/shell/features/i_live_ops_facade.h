@@ -40,8 +40,13 @@ class ILiveOpsFacade : public core::IFeature {
   virtual void OpenLiveOpsScreenFromWinScreen() = 0;
   /// The board that the current event's level plays, from its level pack; none when it plays the ladder's.
   virtual std::optional<game::GeneratedLevelData> LevelBoard(std::string_view /*levelId*/) const { return {}; }
-  /// Whether the current event has a level other than `levelId` still to be won.
-  virtual bool HasLevelToPlayBesides(std::string_view /*levelId*/) const { return true; }
+  /// The place of `levelId` in the current event's sequence, from 1; none when the event has no such level.
+  virtual std::optional<int> LevelNumber(std::string_view /*levelId*/) const { return {}; }
+  /// The level that the event's screen would have the player play once `levelId` is won, or lost: the next to win, or
+  /// the same one again. None while the event cannot be played, and once every level is won.
+  virtual std::optional<std::string> LevelToPlayAfter(std::string_view /*levelId*/, bool /*won*/) const { return {}; }
+  /// Starts a level of the current event, as its screen's play button does; false when there is no such level.
+  virtual bool PlayLevel(std::string_view /*levelId*/) { return false; }
   /// What a match of the current event's level is noted by: the event's id and the level's, since every week's event
   /// has levels of the same ids and boards of its own.
   virtual std::string MatchLevelKey(std::string_view levelId) const { return std::string(levelId); }

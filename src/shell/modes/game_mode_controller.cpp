@@ -124,6 +124,7 @@ void GameModeController::OpenTieScreen(ui::IWindowsManager& windows, const GameD
 }
 
 void GameModeController::OpenMainScreen(ui::IWindowsManager& windows) {
+  if (_gameStrategy->TakeMainMenuRequest()) return _gameStrategy->BaseGameModeStrategy::OpenMainScreen(windows);
   _gameStrategy->OpenMainScreen(windows);
 }
 

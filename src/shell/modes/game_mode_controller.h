@@ -60,7 +60,8 @@ class GameModeController final : public core::ZInitializeBase, public game_scree
   void OpenLooseScreen(ui::IWindowsManager& windows, const GameDataPtr& gameData, const Result& result);
   void OpenTieScreen(ui::IWindowsManager& windows, const GameDataPtr& gameData, const Result& result);
   void OpenMainScreen(ui::IWindowsManager& windows);
-  /// A feature's own screen has asked for the main menu, which the next Menu scene then opens.
+  /// The player has asked for the main menu, which the next Menu scene then opens, whatever screen the mode would
+  /// return to.
   void ForgetReturnScreen();
 
   WinScreenConfig GetWinScreenConfig(base::Action onNextLevel, base::Action onMenu) const;

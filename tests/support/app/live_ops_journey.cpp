@@ -10,6 +10,11 @@ liveops::LiveOpsController& LiveOpsJourney::Controller() {
   return *TryLiveOps();
 }
 
+bool LiveOpsJourney::ShowsEvent(liveops::LiveOpsEventType type) {
+  const liveops::LiveOpsEvent* event = Controller().CurrentEvent();
+  return event && event->EventType() == type && event->CanShowFullUi();
+}
+
 void LiveOpsJourney::BootToPostcard() {
   BootToMenu();
   RunUntil([&] { return Controller().CurrentEvent() && Controller().CurrentEvent()->CanShowFullUi(); });

@@ -11,6 +11,8 @@ namespace tessaly::test {
 class LiveOpsJourney : public JourneyTest {
  public:
   static liveops::LiveOpsController& Controller();
+  /// Whether the current event is of that type and shows its screens.
+  static bool ShowsEvent(liveops::LiveOpsEventType type);
 
   /// Runs until the top window of the feature is a `T` that takes input.
   template <class T>

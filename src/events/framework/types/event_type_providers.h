@@ -59,6 +59,9 @@ class IEventTypeProviderLevels {
 
   /// Null when the level pack has no such file.
   virtual std::shared_ptr<const base::Bytes> GetBytesFromLevelPack(std::uint32_t eventId, std::uint32_t fileHash) = 0;
+  /// Has the event ask for its current level, when that is the one numbered `levelNum`. False, asking nothing, when it
+  /// is another or the event has no level to play now.
+  virtual bool RequestCurrentLevel(std::uint32_t /*eventId*/, std::uint32_t /*levelNum*/) { return false; }
   virtual void EventLevelStarted(const EventPlayRequestPtr& request) = 0;
   virtual void EventLevelCompleted(const EventPlayRequestPtr& request, std::uint32_t timeSec,
                                    const EventBoosters& boosters) = 0;

@@ -91,6 +91,12 @@ void EventsPublicApiLevels::AnyLevelLose(std::string_view id, int mode, int diff
   }
 }
 
+bool EventsPublicApiLevels::RequestCurrentLevel(std::uint32_t eventType, std::uint32_t eventId,
+                                                std::uint32_t levelNum) {
+  const Sub sub = UsableSub(_controller, eventType);
+  return sub && sub->ProviderLevels().RequestCurrentLevel(eventId, levelNum);
+}
+
 void EventsPublicApiLevels::EventLevelStarted(const EventPlayRequestPtr& request) {
   if (!request) return;
   if (const Sub sub = UsableSub(_controller, request->EventType)) sub->ProviderLevels().EventLevelStarted(request);

@@ -40,6 +40,8 @@ class EventsPublicApiLevels final : public base::Object {
                     const std::optional<AdditionalSubsData>& additionalSubsData = std::nullopt);
 
   // An event's own levels, for the type the request names.
+  /// Has the event ask the host for its current level, when that is the one numbered `levelNum`; false otherwise.
+  bool RequestCurrentLevel(std::uint32_t eventType, std::uint32_t eventId, std::uint32_t levelNum);
   void EventLevelStarted(const EventPlayRequestPtr& request);
   void EventLevelCompleted(const EventPlayRequestPtr& request, std::uint32_t timeSec, const EventBoosters& boosters,
                            const EventAdditionalData& additionalSubData = nullptr);

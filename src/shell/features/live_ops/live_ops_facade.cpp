@@ -16,6 +16,9 @@
 #include "engine/scene/template.h"
 #include "game/saving/game_profile_manager.h"
 #include "liveops/core/live_ops_controller.h"
+#include "liveops/core/live_ops_host.h"
+#include "liveops/core/live_ops_time.h"
+#include "liveops/model/live_ops_event.h"
 #include "net/http/engine_web_request_provider.h"
 #include "platform/analytics/zorvane_analytics.h"
 #include "platform/app/app_controller.h"
@@ -84,12 +87,49 @@ std::optional<game::GeneratedLevelData> LiveOpsFacade::LevelBoard(std::string_vi
   return record ? BoardOfLevelRecord(*record, "liveops", levelId) : std::nullopt;
 }
 
-bool LiveOpsFacade::HasLevelToPlayBesides(std::string_view levelId) const {
-  const auto* levels = _liveOpsController ? _liveOpsController->GetAllLevels() : nullptr;
-  if (!levels) return true;
-  return std::ranges::any_of(*levels, [levelId](const liveops::LiveOpsLevel& level) {
-    return level.LevelId != levelId && level.State != liveops::LiveOpsLevelState::Complete;
-  });
+std::optional<int> LiveOpsFacade::LevelNumber(std::string_view levelId) const {
+  const std::int32_t number = _liveOpsController ? _liveOpsController->GetLevelNumber(levelId) : -1;
+  return number > 0 ? std::optional<int>(number) : std::nullopt;
+}
+
+std::optional<std::string> LiveOpsFacade::LevelToPlayAfter(std::string_view levelId, bool won) const {
+  const liveops::LiveOpsEvent* event = _liveOpsController ? _liveOpsController->CurrentEvent() : nullptr;
+  const auto* levels = event ? event->GetAllLevels() : nullptr;
+  if (!levels || event->State() != liveops::LiveOpsEventState::Started ||
+      event->FinishDate() <= liveops::LiveOpsTimeManager::Now()) {
+    return std::nullopt;
+  }
+  const auto played = std::ranges::find(*levels, levelId, &liveops::LiveOpsLevel::LevelId);
+  if (played == levels->end()) return std::nullopt;
+  if (!won) return played->IsComplete() ? std::nullopt : std::optional(played->LevelId);
+  // The screens play a stage to its end before the next: the lowest stage with a level to win, and in it the first
+  // level after the one just won, or failing that the first from the stage's start.
+  const liveops::LiveOpsLevel* next = nullptr;
+  for (const liveops::LiveOpsLevel& level : *levels) {
+    if (level.IsComplete() || level.State == liveops::LiveOpsLevelState::Locked) continue;
+    const bool lowerStage = !next || level.Stage < next->Stage;
+    const bool laterInStage =
+        next && level.Stage == next->Stage && next->LevelNum < played->LevelNum && level.LevelNum > played->LevelNum;
+    if (lowerStage || laterInStage) next = &level;
+  }
+  return next ? std::optional(next->LevelId) : std::nullopt;
+}
+
+bool LiveOpsFacade::PlayLevel(std::string_view levelId) {
+  const liveops::LiveOpsEvent* event = _liveOpsController ? _liveOpsController->CurrentEvent() : nullptr;
+  const auto* levels = event ? event->GetAllLevels() : nullptr;
+  const auto& sender = _liveOpsController ? _liveOpsController->AppStateSender() : nullptr;
+  if (!levels || !sender) return false;
+  const auto level = std::ranges::find(*levels, levelId, &liveops::LiveOpsLevel::LevelId);
+  if (level == levels->end()) return false;
+  auto request = std::make_shared<liveops::PlayRequestData>();
+  request->LevelPackId = event->Config().level_pack ? event->Config().level_pack->id : 0;
+  request->LevelId = level->LevelId;
+  request->LevelNum = level->LevelNum;
+  request->Difficulty = level->Difficulty;
+  request->LevelProgress = level->Progress;
+  sender->RequestLevelStart(request);
+  return true;
 }
 
 std::string LiveOpsFacade::MatchLevelKey(std::string_view levelId) const {

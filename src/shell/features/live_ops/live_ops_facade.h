@@ -52,7 +52,9 @@ class LiveOpsFacade final : public core::ZInitializeBase, public ILiveOpsFacade 
   std::shared_ptr<ILiveOpsLevelSender> AppStateSender() const override;
   void OpenLiveOpsScreenFromWinScreen() override;
   std::optional<game::GeneratedLevelData> LevelBoard(std::string_view levelId) const override;
-  bool HasLevelToPlayBesides(std::string_view levelId) const override;
+  std::optional<int> LevelNumber(std::string_view levelId) const override;
+  std::optional<std::string> LevelToPlayAfter(std::string_view levelId, bool won) const override;
+  bool PlayLevel(std::string_view levelId) override;
   std::string MatchLevelKey(std::string_view levelId) const override;
 
   const base::Ref<liveops::LiveOpsController>& Controller() const { return _liveOpsController; }

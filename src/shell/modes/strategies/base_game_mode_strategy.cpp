@@ -22,6 +22,7 @@
 #include "shell/features/i_events_core_facade.h"
 #include "shell/features/i_live_ops_facade.h"
 #include "shell/features/i_tournaments_facade.h"
+#include "shell/modes/game_mode_controller.h"
 #include "shell/windows/menu/main_menu_window_controller.h"
 #include "shell/windows/win/win_screen_controller.h"
 
@@ -33,6 +34,21 @@ using core::ProjectContext;
 /// Null until the events framework runs.
 std::shared_ptr<IEventsLevelSender> EventsSender() {
   return ProjectContext::GetInstance<IEventsCoreFacade>()->AppStateSender();
+}
+
+/// Of the level that a result screen's first button starts: the next after a win, the same again after a loss or a
+/// tie.
+GameStartSource StartSourceAfter(game_screen::WinStatus status) {
+  switch (status) {
+    case game_screen::WinStatus::Win:
+      return GameStartSource::WinNewGame;
+    case game_screen::WinStatus::Lose:
+      return GameStartSource::LooseNewGame;
+    case game_screen::WinStatus::Tie:
+      return GameStartSource::TieNewGame;
+    default:
+      return static_cast<GameStartSource>(999);
+  }
 }
 
 /// Where the level that a mode's stored match was begun for is kept, beside the match's own file.
@@ -147,7 +163,11 @@ void BaseGameModeStrategy::CommonLevelDone() {
 void BaseGameModeStrategy::OpenResultScreen(ui::IWindowsManager& windows, const GameDataPtr& gameData,
                                             const Result& result, base::Action onSubscribe) const {
   WinScreenSettings settings(*gameData, result, std::move(onSubscribe), /*needAnimation=*/true);
-  settings.OffersNextLevel = !result.IsWin() || HasLevelAfter(*gameData);
+  settings.WinScreenGameInfo.Level = LevelNumber(*gameData, result);
+  if (auto offer = OfferedLevel(gameData, settings.WinScreenGameInfo)) {
+    settings.NamedLevel = offer->Number;
+    settings.PlayNamedLevel = std::move(offer->Start);
+  }
   windows.Open<WinScreenController>(std::move(settings), /*isPopup=*/false);
 }
 
@@ -164,6 +184,15 @@ void BaseGameModeStrategy::OpenLooseScreen(ui::IWindowsManager& windows, const G
 void BaseGameModeStrategy::OpenTieScreen(ui::IWindowsManager& windows, const GameDataPtr& gameData,
                                          const Result& result) {
   OpenResultScreen(windows, gameData, result);
+}
+
+std::optional<BaseGameModeStrategy::LevelOffer> BaseGameModeStrategy::OfferedLevel(const GameDataPtr& /*gameData*/,
+                                                                                   const Result& result) const {
+  const GameStartSource source = StartSourceAfter(result.WinStatus);
+  return LevelOffer{result.IsWin() ? result.Level + 1 : result.Level, [source] {
+                      ProjectContext::GetInstance<GameModeController>()->RequestGameStart(
+                          std::make_shared<DefaultGameData>(source), /*clearData=*/false);
+                    }};
 }
 
 void BaseGameModeStrategy::OpenMainScreen(ui::IWindowsManager& windows) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/object.h"
@@ -64,9 +65,11 @@ class BaseGameModeStrategy : public base::Object {
   virtual void OpenLooseScreen(ui::IWindowsManager& windows, const GameDataPtr& gameData, const Result& result);
   virtual void OpenTieScreen(ui::IWindowsManager& windows, const GameDataPtr& gameData, const Result& result);
   virtual void OpenMainScreen(ui::IWindowsManager& windows);
-  /// A feature's own screen has asked for the main menu: the next `OpenMainScreen` opens that, not the screen that
-  /// the mode would return to.
-  virtual void ForgetReturnScreen() {}
+  /// The player has asked for the main menu: the next Menu scene opens that, not the screen that the mode would return
+  /// to.
+  virtual void ForgetReturnScreen() { _mainMenuAsked = true; }
+  /// Whether the main menu was asked for since the last Menu scene; asking answers it.
+  bool TakeMainMenuRequest() { return std::exchange(_mainMenuAsked, false); }
 
   virtual WinScreenConfig GetWinScreenConfig(base::Action onNextLevel, base::Action onMenu) const;
   virtual std::string GetLevelTitle() const { return {}; }
@@ -77,10 +80,19 @@ class BaseGameModeStrategy : public base::Object {
 
   BaseGameModeStrategy();
 
+  /// The level that a result screen's first button names, and what starts it.
+  struct LevelOffer {
+    int Number = 0;
+    base::Action Start;
+  };
+
   virtual RateUsPlacement GetPlacement() const = 0;
   virtual void OpenRateUs();
-  /// Whether the feature has a level left to play once `gameData`'s level is won; the ladder always has.
-  virtual bool HasLevelAfter(const IGameData& /*gameData*/) const { return true; }
+  /// The number that the result screen gives the level just played: its place among the levels it belongs to.
+  virtual int LevelNumber(const IGameData& /*gameData*/, const Result& result) const { return result.Level; }
+  /// The level to play after `result`: the next one after a win, the same one again after a loss or a tie. None where
+  /// nothing is left to play, and the screen's button then leads to the mode's own screen. The ladder always has one.
+  virtual std::optional<LevelOffer> OfferedLevel(const GameDataPtr& gameData, const Result& result) const;
 
   /// For a mode whose next level is chosen on a screen of its own.
   static WinScreenConfig ContinueOnly(base::Action onMenu);
@@ -109,6 +121,7 @@ class BaseGameModeStrategy : public base::Object {
   std::shared_ptr<game::BotRepeatedWordsProvider> _botRepeatedWordsProvider;
   std::shared_ptr<core::IDataProvider> _dataProvider;
   game::FirstPlayRules _firstPlayRules;
+  bool _mainMenuAsked = false;
 };
 
 }  // namespace tessaly::shell

@@ -108,6 +108,14 @@ void DailyChallengeGameModeStrategy::OpenCalendarWindow(const StarCorners& starC
   _screens->OpenCalendar(starCorners, ShowCalendarPlacement::win_screen);
 }
 
+std::optional<BaseGameModeStrategy::LevelOffer> DailyChallengeGameModeStrategy::OfferedLevel(
+    const GameDataPtr& /*gameData*/, const Result& result) const {
+  if (result.IsWin()) return std::nullopt;
+  return LevelOffer{result.Level, [sender = _sender, date = Date()] {
+                      sender->RequestLevelStart(date, /*progress=*/0, PlayClickSource::lose_screen, /*isLocal=*/false);
+                    }};
+}
+
 void DailyChallengeGameModeStrategy::RestartAfterLose() {
   _sender->RequestLevelStart(Date(), Progress(), PlayClickSource::lose_screen, /*isLocal=*/false);
 }

@@ -23,11 +23,17 @@ class DailyChallengeGameModeStrategy final : public BaseGameModeStrategy {
   void OpenLooseScreen(ui::IWindowsManager& windows, const GameDataPtr& gameData, const Result& result) override;
   /// The player goes back to where they came from: the main menu's banner, or the calendar.
   void OpenMainScreen(ui::IWindowsManager& windows) override;
+  void ForgetReturnScreen() override {
+    _isBackFromGameScreen = false;
+    BaseGameModeStrategy::ForgetReturnScreen();
+  }
 
   std::string GetLevelTitle() const override { return _gameData ? _gameData->LevelTitle : std::string(); }
 
  private:
   RateUsPlacement GetPlacement() const override { return RateUsPlacement::dc; }
+  /// The shell's screen ends only a tie, after which the same day is played again.
+  std::optional<LevelOffer> OfferedLevel(const GameDataPtr& gameData, const Result& result) const override;
 
   /// Reports the progress, and gives what all three screens share.
   DailyResultScreen PrepareResultScreen();

@@ -1,9 +1,11 @@
 #include "shell/modes/strategies/events_core_game_mode_strategy.h"
 
 #include "base/format.h"
+#include "base/numbers.h"
 #include "events/processing/public_api/sub_controller_public_api.h"
 #include "shell/constants.h"
 #include "shell/modes/level_boards.h"
+#include "shell/scenes/scene_helper.h"
 
 namespace tessaly::shell {
 
@@ -51,9 +53,36 @@ bool EventsCoreGameModeStrategy::KeepAndReportProgress(const GameDataPtr& gameDa
   return true;
 }
 
-bool EventsCoreGameModeStrategy::HasLevelAfter(const IGameData& gameData) const {
+namespace {
+
+/// The request of an event level that has a place of its own in its event's chain; null for any other.
+const events::EventPlayRequest* CountedLevel(const IGameData& gameData) {
   const auto* own = dynamic_cast<const EventsCoreGameData*>(&gameData);
-  return !own || !own->EventPlayRequest->IsLastLevel();
+  const events::EventPlayRequest* request = own ? own->EventPlayRequest.get() : nullptr;
+  return request && !request->UseAnyLevel() && request->LevelNum > 0 ? request : nullptr;
+}
+
+}  // namespace
+
+int EventsCoreGameModeStrategy::LevelNumber(const IGameData& gameData, const Result& result) const {
+  const events::EventPlayRequest* request = CountedLevel(gameData);
+  return request ? base::SaturatingCast<int>(request->LevelNum) : result.Level;
+}
+
+std::optional<BaseGameModeStrategy::LevelOffer> EventsCoreGameModeStrategy::OfferedLevel(const GameDataPtr& gameData,
+                                                                                         const Result& result) const {
+  const events::EventPlayRequest* request = CountedLevel(*gameData);
+  if (!request || (result.IsWin() && request->IsLastLevel())) return std::nullopt;
+  const std::uint32_t number = result.IsWin() ? request->LevelNum + 1 : request->LevelNum;
+  return LevelOffer{base::SaturatingCast<int>(number),
+                    [facade = _facade, type = request->EventType, id = request->EventId, number] {
+                      const auto api = facade->PublicApi();
+                      // The event's own count has not reached that level, as when the win waits for the disk: its
+                      // screen shows where the event stands.
+                      if (!api || !api->Levels.RequestCurrentLevel(type, id, number)) {
+                        SceneHelper::LoadScene(ProjectScenes::Menu);
+                      }
+                    }};
 }
 
 void EventsCoreGameModeStrategy::OnLevelStarted(const GameDataPtr& gameData) {

@@ -21,7 +21,10 @@ class EventsCoreGameModeStrategy final : public BaseGameModeStrategy {
   void OnGameScreenBackClick(const GameDataPtr& gameData) override;
 
   void OpenMainScreen(ui::IWindowsManager& windows) override;
-  void ForgetReturnScreen() override { _playRequest = nullptr; }
+  void ForgetReturnScreen() override {
+    _playRequest = nullptr;
+    BaseGameModeStrategy::ForgetReturnScreen();
+  }
 
   WinScreenConfig GetWinScreenConfig(base::Action /*onNextLevel*/, base::Action onMenu) const override {
     return ContinueOnly(std::move(onMenu));
@@ -29,7 +32,9 @@ class EventsCoreGameModeStrategy final : public BaseGameModeStrategy {
 
  private:
   RateUsPlacement GetPlacement() const override { return RateUsPlacement::core; }
-  bool HasLevelAfter(const IGameData& gameData) const override;
+  /// Its place in the event's chain of levels, for an event whose own levels are played in turn.
+  int LevelNumber(const IGameData& gameData, const Result& result) const override;
+  std::optional<LevelOffer> OfferedLevel(const GameDataPtr& gameData, const Result& result) const override;
 
   /// The board of the requested level, from the "Board" of the level's file in its event's levels package.
   std::optional<game::GeneratedLevelData> LevelBoard(const IGameData& gameData) const;

@@ -1,5 +1,7 @@
 #include "shell/modes/strategies/live_ops_game_mode_strategy.h"
 
+#include "shell/scenes/scene_helper.h"
+
 namespace tessaly::shell {
 
 LiveOpsGameModeStrategy::LiveOpsGameModeStrategy(std::shared_ptr<ILiveOpsFacade> facade) : _facade(std::move(facade)) {}
@@ -31,9 +33,20 @@ bool LiveOpsGameModeStrategy::ContinuesStoredMatch(const IGameData& gameData) co
   return IsStoredBoard(*board);
 }
 
-bool LiveOpsGameModeStrategy::HasLevelAfter(const IGameData& gameData) const {
+int LiveOpsGameModeStrategy::LevelNumber(const IGameData& gameData, const Result& result) const {
   const auto* own = dynamic_cast<const LiveOpsGameData*>(&gameData);
-  return !own || _facade->HasLevelToPlayBesides(own->LevelId);
+  return own ? _facade->LevelNumber(own->LevelId).value_or(result.Level) : result.Level;
+}
+
+std::optional<BaseGameModeStrategy::LevelOffer> LiveOpsGameModeStrategy::OfferedLevel(const GameDataPtr& gameData,
+                                                                                      const Result& result) const {
+  const auto* own = dynamic_cast<const LiveOpsGameData*>(gameData.get());
+  const auto next = own ? _facade->LevelToPlayAfter(own->LevelId, result.IsWin()) : std::nullopt;
+  const auto number = next ? _facade->LevelNumber(*next) : std::nullopt;
+  if (!number) return std::nullopt;
+  return LevelOffer{*number, [facade = _facade, id = *next] {
+                      if (!facade->PlayLevel(id)) SceneHelper::LoadScene(ProjectScenes::Menu);
+                    }};
 }
 
 void LiveOpsGameModeStrategy::OnLevelStarted(const GameDataPtr& gameData) {

@@ -28,7 +28,9 @@ class LiveOpsGameModeStrategy final : public BaseGameModeStrategy {
 
  private:
   RateUsPlacement GetPlacement() const override { return RateUsPlacement::liveops; }
-  bool HasLevelAfter(const IGameData& gameData) const override;
+  /// Its place in the event's sequence.
+  int LevelNumber(const IGameData& gameData, const Result& result) const override;
+  std::optional<LevelOffer> OfferedLevel(const GameDataPtr& gameData, const Result& result) const override;
 
   /// False for a request of another kind.
   bool Keep(const GameDataPtr& gameData);

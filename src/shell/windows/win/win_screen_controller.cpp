@@ -21,22 +21,16 @@ using core::ProjectContext;
 
 constexpr int kTournamentsWidgetPriority = 30;
 
-struct Outcome {
-  const char* screenId;
-  /// Of the level that the screen's first button starts.
-  GameStartSource startSource;
-};
-
-Outcome OutcomeOf(game_screen::WinStatus status) {
+const char* ScreenIdOf(game_screen::WinStatus status) {
   switch (status) {
     case game_screen::WinStatus::Win:
-      return {Constants::ScreenId::WinScreen, GameStartSource::WinNewGame};
+      return Constants::ScreenId::WinScreen;
     case game_screen::WinStatus::Lose:
-      return {Constants::ScreenId::LooseScreen, GameStartSource::LooseNewGame};
+      return Constants::ScreenId::LooseScreen;
     case game_screen::WinStatus::Tie:
-      return {Constants::ScreenId::TieScreen, GameStartSource::TieNewGame};
+      return Constants::ScreenId::TieScreen;
     default:
-      return {"", static_cast<GameStartSource>(999)};
+      return "";
   }
 }
 
@@ -60,7 +54,7 @@ void WinScreenController::OnInit() {
 
 void WinScreenController::Open(WinScreenSettings settings) {
   _settings = std::move(settings);
-  _screenId = OutcomeOf(_settings.WinScreenGameInfo.WinStatus).screenId;
+  _screenId = ScreenIdOf(_settings.WinScreenGameInfo.WinStatus);
   _view->Init(_settings, GetWidgetAdapters());
 }
 
@@ -105,13 +99,18 @@ void WinScreenController::OnOrientationChanged(ui::ZorScreenOrientation /*orient
 
 void WinScreenController::NextLevel() {
   _analyticsManager->ScreenAnalytics().SentScreenAction(_screenId, "new_game");
-  if (_settings.WinScreenMode != GameMode::Default) return Main();
+  if (!_settings.PlayNamedLevel) return ToModesScreen();
   _soundManager->PlayButtonClick();
-  const GameStartSource source = OutcomeOf(_settings.WinScreenGameInfo.WinStatus).startSource;
-  _gameModeController->RequestGameStart(std::make_shared<DefaultGameData>(source), /*clearData=*/false);
+  _settings.PlayNamedLevel();
 }
 
 void WinScreenController::Main() {
+  // A button named for the main menu opens it, in every mode: the feature's screen is one tap away on its banner.
+  _gameModeController->ForgetReturnScreen();
+  ToModesScreen();
+}
+
+void WinScreenController::ToModesScreen() {
   _analyticsManager->ScreenAnalytics().SentScreenAction(_screenId, "main_screen");
   _soundManager->PlayButtonClick();
   SceneHelper::LoadScene(ProjectScenes::Menu);

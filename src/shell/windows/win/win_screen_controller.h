@@ -35,8 +35,11 @@ class WinScreenController final : public ui::AbstractWindowController<WinScreenV
   void OnHide(bool playAnimation, base::Action onComplete) override;
   void OnOrientationChanged(ui::ZorScreenOrientation orientation) override;
 
+  /// Starts the level that the button names; with none left, leads on as `ToModesScreen`.
   void NextLevel();
   void Main();
+  /// The Menu scene, which opens the screen that the mode returns to: a feature's own, or the main menu.
+  void ToModesScreen();
 
   WidgetAdapters GetWidgetAdapters() const;
   /// Empty when the tournaments have no widget for this level.

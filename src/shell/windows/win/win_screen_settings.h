@@ -14,8 +14,10 @@ struct WinScreenSettings {
   base::Action OnSubscribe;
   game_screen::WinScreenGameInfo WinScreenGameInfo;
   bool IsTutorial = false;
-  /// False once a feature's last level is won: nothing is left to play, so no next level is named.
-  bool OffersNextLevel = true;
+  /// The level that the first button names and starts; without `PlayNamedLevel` nothing is left to play, and the
+  /// button leads on to the mode's own screen.
+  int NamedLevel = 0;
+  base::Action PlayNamedLevel;
 
   WinScreenSettings() = default;
   WinScreenSettings(const game_screen::IGameData& gameData, const game_screen::WinScreenGameInfo& result,

@@ -70,7 +70,7 @@ void WinScreenView::Init(const WinScreenSettings& settings, WidgetAdapters widge
   _scrollView->SetEnabled(false);
   _result = settings.WinScreenGameInfo;
   _needAnimation = settings.NeedAnimation;
-  _offersNextLevel = settings.OffersNextLevel;
+  _namedLevel = settings.PlayNamedLevel ? std::optional(settings.NamedLevel) : std::nullopt;
 
   _widgetsController = std::make_shared<WidgetsViewController>(std::move(widgetAdapters), _widgetPositioning);
   _widgetsController->OnWidgetSizeChanged.Subscribe(this, &WinScreenView::OnWidgetsResized);
@@ -88,13 +88,13 @@ void WinScreenView::ShowTexts() {
   const bool isWin = _result.IsWin();
   _levelText->SetText(texts->GetLevelTitle(_result.Level));
   _titleText->SetText(texts->GetLocalization(TitleKeyOf(_result.WinStatus)));
-  if (isWin && !_offersNextLevel) {
+  if (!_namedLevel) {
     ShowContinueOnly(texts->GetLocalization(Constants::Localization::WinScreenContinueTitleKey));
     return;
   }
   _nextGameMainText->SetText(
       texts->GetLocalization(isWin ? Keys::WinScreenButtonNewGame : Keys::WinScreenButtonRestart));
-  _nextGameSecondaryText->SetText(texts->GetLevelTitle(isWin ? _result.Level + 1 : _result.Level));
+  _nextGameSecondaryText->SetText(texts->GetLevelTitle(*_namedLevel));
 }
 
 void WinScreenView::ShowContinueOnly(const std::string& text) {

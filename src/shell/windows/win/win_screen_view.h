@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/tween/tween.h"
 #include "shell/windows/win/widgets/win_screen_widget_adapter.h"
 #include "shell/windows/win/win_screen_settings.h"
@@ -80,7 +82,8 @@ class WinScreenView final : public ui::AbstractWindowView, public ui::IShowAnima
   engine::Tween _scrollingToCards;
   base::EventToken _scrollToken{};
   bool _needAnimation = false;
-  bool _offersNextLevel = true;
+  /// Of the level that the first button starts; none when it leads on to the mode's own screen.
+  std::optional<int> _namedLevel;
   bool _wasAnimationPlayed = false;
 };
 
