@@ -563,7 +563,7 @@ class PreparationRun : public PreparationJourney {
       PlayToEnd();
       RunUntil([] { return !ActiveScreen().empty() && ActiveScreen() != "game_screen"; }, 60);
       // What else a win may bring first: the rating prompt, the tournament's calibration.
-      for (int popup = 0; popup < 4 && ActiveScreen() != "win_screen" && ActiveScreen() != "loose_screen" &&
+      for (int popup = 0; popup < 4 && ActiveScreen() != "win_screen" && ActiveScreen() != "lose_screen" &&
                           ActiveScreen() != "tie_screen";
            ++popup) {
         Windows().Back();
