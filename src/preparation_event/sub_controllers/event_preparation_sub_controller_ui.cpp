@@ -123,6 +123,7 @@ std::shared_ptr<PreparationEvent> SubControllerUi::GetEvent(std::uint32_t eventI
 
 std::string SubControllerUi::Translate(std::string_view key, std::uint32_t eventId, bool withFix) const {
   if (!_localization) return {};
+  _controller.Reads().ExpectText(key);
   return _localization->GetTranslation(key, kEventTypeId, eventId, withFix, true).value_or("");
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/strings.h"
+#include "engine/assets/bundle_format.h"
 #include "storage/zvr/hash_value.h"
 
 namespace tessaly::test {
@@ -11,6 +13,32 @@ base::Bytes RenamedEntry(base::Bytes bundle, std::string_view entry) {
   EXPECT_NE(at, std::string_view::npos) << entry << " is not in the bundle";
   if (at != std::string_view::npos) bundle[at] ^= 0x01;
   return bundle;
+}
+
+base::Bytes RenamedTextKey(const base::Bytes& bundle, std::string_view key) {
+  const std::unique_ptr<engine::AssetSource> source = engine::ReadBundle(bundle);
+  if (!source) {
+    ADD_FAILURE() << "no bundle";
+    return bundle;
+  }
+  std::string renamed(key);
+  renamed[0] ^= 0x01;
+  std::vector<std::string> contents;
+  std::vector<engine::BundleEntry> entries;
+  bool found = false;
+  for (const auto& [name, kind] : source->Assets()) {
+    std::string text = source->ReadContents(name);
+    if (kind == engine::AssetKind::Text) {
+      const std::string quoted = "\"" + std::string(key) + "\"";
+      found = found || text.find(quoted) != std::string::npos;
+      text = base::ReplaceAll(text, quoted, "\"" + renamed + "\"");
+    }
+    contents.push_back(std::move(text));
+    entries.push_back({name, kind, {}});
+  }
+  for (std::size_t i = 0; i < entries.size(); ++i) entries[i].contents = contents[i];
+  EXPECT_TRUE(found) << key << " is in no text of the bundle";
+  return engine::WriteBundle(entries);
 }
 
 base::Bytes RenamedResource(base::Bytes zvr, std::string_view name) {
