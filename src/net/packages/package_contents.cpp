@@ -105,13 +105,17 @@ class BundleLookup {
   }
 
   bool IsOpen() const { return _store != nullptr; }
-  const TextKeys& KeysNamedByAssets() const { return _named->Named; }
+  /// The keys that its assets name and that neither its texts nor the game's own have.
+  TextKeys KeysWithoutText() const {
+    TextKeys lacking;
+    for (const std::string& key : _named->Named) {
+      if (!_keys.contains(key) && !(_ownHas && _ownHas(key))) lacking.insert(key);
+    }
+    return lacking;
+  }
 
   std::optional<std::string> operator()(const PackageNeed& need) const {
-    if (need.kind == NeedKind::TextKey) {
-      if (_keys.contains(need.name) || (_ownHas && _ownHas(need.name))) return need.name;
-      return std::nullopt;
-    }
+    if (need.kind == NeedKind::TextKey) return _keys.contains(need.name) ? std::optional(need.name) : std::nullopt;
     if (!_store->Contains(need.name)) return std::nullopt;
     return _store->Source().ReadContents(need.name);
   }
@@ -126,10 +130,7 @@ class BundleLookup {
 /// The needs, and a text for each key that the bundle's assets name.
 bool BundleHolds(std::unique_ptr<engine::AssetSource> source, const PackageNeeds& needs, bool readEveryEntry) {
   const BundleLookup lookup(std::move(source), readEveryEntry);
-  if (!lookup.IsOpen()) return false;
-  PackageNeeds all = needs;
-  for (const std::string& key : lookup.KeysNamedByAssets()) all.push_back({.name = key, .kind = NeedKind::TextKey});
-  return HoldsAll(all, std::cref(lookup));
+  return lookup.IsOpen() && lookup.KeysWithoutText().empty() && HoldsAll(needs, std::cref(lookup));
 }
 
 bool ZvrHolds(const std::filesystem::path& path, const PackageNeeds& needs) {

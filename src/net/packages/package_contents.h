@@ -17,8 +17,7 @@ enum class NeedKind {
   /// A resource of a ZVR package, or an asset of a bundle, whose contents are then those of its entry (a described
   /// asset's JSON).
   Asset,
-  /// A text that the screens show, by its key: a bundle's texts have it in every language that they are written in,
-  /// or the game's own texts have it.
+  /// A text that the screens show, by its key: a bundle's texts have it in every language that they are written in.
   TextKey,
 };
 
@@ -42,9 +41,9 @@ using PackageNeeds = std::vector<PackageNeed>;
 /// Whether the file reads whole as `form` (`PackageOpens`) and holds every need, and every need that their contents
 /// name, each reading as it says. A bundle holds, besides, everything that its own assets name: each asset loads with
 /// every sprite, template, texture and font that it refers to, each lazy reference, as a text file of its texts,
-/// names an asset that it or the game's built-in resources have, and each text key that an asset names has a text
-/// (`NeedKind::TextKey`). Never throws. A ZVR package may be checked on any thread; a bundle only on the main one,
-/// since its assets are made to see whether they load.
+/// names an asset that it or the game's built-in resources have, and each text key that an asset names has a text in
+/// every language of its texts, or in the game's own. Never throws. A ZVR package may be checked on any thread; a
+/// bundle only on the main one, since its assets are made to see whether they load.
 bool PackageHolds(const std::filesystem::path& path, PackageForm form, const PackageNeeds& needs = {});
 /// The same of bytes, as a download holds them before they are kept.
 bool PackageHolds(const base::Bytes& bytes, PackageForm form, const PackageNeeds& needs = {});

@@ -142,7 +142,8 @@ TEST_F(PackageContents, ABundleHoldsEveryAssetThatItsAssetsName) {
 }
 
 // What the content builder refuses of a bundle that it builds, a download's check refuses too: a key that a template
-// names, or that the screens ask for, and that the bundle's texts lack in a language, and the game's texts too.
+// names and that the bundle's texts lack in a language, and the game's texts too; and a key that the screens ask of the
+// bundle's texts and that they lack.
 TEST_F(PackageContents, ABundleHoldsATextForEveryKeyThatItsAssetsAndItsScreensName) {
   engine::TypeRegistry::Instance().Add<Caption>();
   const net::BundleTexts before = net::CurrentBundleTexts();
@@ -160,7 +161,11 @@ TEST_F(PackageContents, ABundleHoldsATextForEveryKeyThatItsAssetsAndItsScreensNa
   const PackageNeeds title = {{.name = "title", .kind = net::NeedKind::TextKey}};
   const std::vector<HoldsCase> cases = {
       {"every key in every language", whole, title, true},
-      {"a key of the game's own texts", bundle("own", "play\ntitle\n"), title, true},
+      {"a template's key of the game's own texts", bundle("own", "play\ntitle\n"), title, true},
+      {"the screens' key of the game's own texts alone",
+       whole,
+       {{.name = "own", .kind = net::NeedKind::TextKey}},
+       false},
       {"the template's key renamed in one language", bundle("play", "plaz\ntitle\n"), title, false},
       {"the template's key renamed in the template", bundle("plaz", "play\ntitle\n"), {}, false},
       {"the screens' key renamed in one language", bundle("play", "play\ntitlf\n"), title, false},
