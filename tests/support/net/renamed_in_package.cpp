@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "base/strings.h"
 #include "engine/assets/bundle_format.h"
 #include "storage/zvr/hash_value.h"
@@ -15,30 +17,45 @@ base::Bytes RenamedEntry(base::Bytes bundle, std::string_view entry) {
   return bundle;
 }
 
-base::Bytes RenamedTextKey(const base::Bytes& bundle, std::string_view key) {
+namespace {
+
+/// The bundle's entries, each as `change` makes it, written again.
+base::Bytes Rewritten(const base::Bytes& bundle, engine::Compression compression,
+                      const std::function<std::string(engine::AssetKind, std::string)>& change) {
   const std::unique_ptr<engine::AssetSource> source = engine::ReadBundle(bundle);
   if (!source) {
     ADD_FAILURE() << "no bundle";
     return bundle;
   }
-  std::string renamed(key);
-  renamed[0] ^= 0x01;
   std::vector<std::string> contents;
   std::vector<engine::BundleEntry> entries;
-  bool found = false;
   for (const auto& [name, kind] : source->Assets()) {
-    std::string text = source->ReadContents(name);
-    if (kind == engine::AssetKind::Text) {
-      const std::string quoted = "\"" + std::string(key) + "\"";
-      found = found || text.find(quoted) != std::string::npos;
-      text = base::ReplaceAll(text, quoted, "\"" + renamed + "\"");
-    }
-    contents.push_back(std::move(text));
+    contents.push_back(change(kind, source->ReadContents(name)));
     entries.push_back({name, kind, {}});
   }
   for (std::size_t i = 0; i < entries.size(); ++i) entries[i].contents = contents[i];
+  return engine::WriteBundle(entries, compression);
+}
+
+}  // namespace
+
+base::Bytes RenamedTextKey(const base::Bytes& bundle, std::string_view key) {
+  std::string renamed(key);
+  renamed[0] ^= 0x01;
+  const std::string quoted = "\"" + std::string(key) + "\"";
+  bool found = false;
+  const base::Bytes written =
+      Rewritten(bundle, engine::Compression::Deflate, [&](engine::AssetKind kind, std::string text) {
+        if (kind != engine::AssetKind::Text) return text;
+        found = found || text.find(quoted) != std::string::npos;
+        return base::ReplaceAll(text, quoted, "\"" + renamed + "\"");
+      });
   EXPECT_TRUE(found) << key << " is in no text of the bundle";
-  return engine::WriteBundle(entries);
+  return written;
+}
+
+base::Bytes Rezipped(const base::Bytes& bundle) {
+  return Rewritten(bundle, engine::Compression::None, [](engine::AssetKind, std::string text) { return text; });
 }
 
 base::Bytes RenamedResource(base::Bytes zvr, std::string_view name) {
