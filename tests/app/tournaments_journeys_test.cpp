@@ -67,6 +67,18 @@ using namespace test;
 
 class TournamentsJourneys : public TournamentsJourney {
  protected:
+  /// Resumes the application through the tournaments' link, as the platform does, and waits for the tournament's
+  /// tutorial; the link is reported as opened.
+  void OpenThroughTheLink() {
+    desktop::InstallUtilsPlugin("tessaly://tournaments");
+    App().SetFocused(false);
+    RunFrames();
+    App().SetFocused(true);
+    AwaitScreen("tournaments_tutorial_popup");
+    const auto reported = AnalyticsEvents("tournaments_deeplink");
+    ASSERT_FALSE(reported.empty());
+    EXPECT_EQ(reported.back()["result"], "1");
+  }
   static base::Ref<tournaments::TournamentsBanner> Banner() {
     const auto node = TryFindNode("tournaments");
     return node ? node->GetComponent<tournaments::TournamentsBanner>() : nullptr;
@@ -1459,20 +1471,13 @@ TEST_P(TournamentsBrokenReply, HidesTheTournamentsUntilTheNextStartAsksTheServer
   ASSERT_TRUE(Banner());
   EXPECT_EQ(Banner()->State(), ui::BannerState::Active);
 
-  desktop::InstallUtilsPlugin("tessaly://tournaments");
-  App().SetFocused(false);
-  RunFrames();
-  App().SetFocused(true);
-  AwaitScreen("tournaments_tutorial_popup");
-  const auto reported = AnalyticsEvents("tournaments_deeplink");
-  ASSERT_FALSE(reported.empty());
-  EXPECT_EQ(reported.back()["result"], "1");
+  OpenThroughTheLink();
 }
 
 // After two sound starts the server serves a new sound copy of the bundle, whose first transfer comes with its main
 // data, or a text that its screens show, renamed. That copy is never kept, and at the first sound start after it the
 // tournaments' link opens the tournament.
-class TournamentsSpoiledTransfer : public TournamentsJourney, public testing::WithParamInterface<const char*> {};
+class TournamentsSpoiledTransfer : public TournamentsJourneys, public testing::WithParamInterface<const char*> {};
 
 TEST_P(TournamentsSpoiledTransfer, IsNotKeptAndTheLinkOpensAtTheNextSoundStart) {
   BootToTournaments();
@@ -1497,14 +1502,7 @@ TEST_P(TournamentsSpoiledTransfer, IsNotKeptAndTheLinkOpensAtTheNextSoundStart) 
   RunSeconds(5);
   Relaunch();
   RunSeconds(5);
-  desktop::InstallUtilsPlugin("tessaly://tournaments");
-  App().SetFocused(false);
-  RunFrames();
-  App().SetFocused(true);
-  AwaitScreen("tournaments_tutorial_popup");
-  const auto reported = AnalyticsEvents("tournaments_deeplink");
-  ASSERT_FALSE(reported.empty());
-  EXPECT_EQ(reported.back()["result"], "1");
+  OpenThroughTheLink();
   // The banner's Play button has its text, as every text of the kept copy.
   EXPECT_EQ(presentation::LocalizationControllerBase::Instance()->GetValueByKey("tournaments_banner_play"), "Play");
 }

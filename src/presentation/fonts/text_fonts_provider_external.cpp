@@ -2,16 +2,12 @@
 
 #include "engine/assets/bundle.h"
 #include "net/asset_server/resources_provider.h"
-#include "net/packages/package_contents.h"
 #include "presentation/localization/localization_analytics.h"
 
 namespace tessaly::presentation {
 
 bool TextFontsProviderExternal::IsFontDownloaded(const FontGroup& group) {
   if (!_resourcesProvider) return false;
-  // A font bundle is kept only when every asset of it loads.
-  _resourcesProvider->CheckBeforeKeeping(
-      group->ZgasLink, [](const base::Bytes& content) { return net::PackageHolds(content, net::PackageForm::Bundle); });
   if (_resourcesProvider->IsResourceCached(group->ZgasLink)) return true;
   const auto onDownloaded =
       base::Guard(this, [this, group](const std::filesystem::path&) { FontDownloaded.Raise(group); });

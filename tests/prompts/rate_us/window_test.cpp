@@ -112,12 +112,13 @@ TEST_F(RateUsWindow, OfflineItShowsTheApplicationsTexts) {
   EXPECT_EQ(YesText(), "Rate the game");
 }
 
-// The asset server keeps no copy that is no bundle, or lacks what the window reads: it fails as a download does.
+// A font bundle that does not read is dropped from the cache. The asset server keeps no copy of the texts that is no
+// bundle, or lacks what the window reads: it fails as a download does.
 TEST_F(RateUsWindow, AnUnreadableBundleIsReportedAndNeverKept) {
   backend.PutResource("rate_us_font_latin", "no bundle");
   StartRateUs({"fr"});
   RunUntil([] { return !Problems().empty(); });
-  EXPECT_TRUE(Problems()[0].ends_with(" download_error")) << Problems()[0];
+  EXPECT_TRUE(Problems()[0].ends_with(" read_exception")) << Problems()[0];
   EXPECT_FALSE(Resources().IsResourceCached("rate_us_font_latin"));
   EXPECT_EQ(YesText(), "Rate the game");
 
