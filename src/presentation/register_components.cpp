@@ -12,6 +12,7 @@
 #include "presentation/labels/localized_text_font.h"
 #include "presentation/localization/culture_info_config.h"
 #include "presentation/localization/files/authored_files.h"
+#include "presentation/localization/files/bundle_text_keys.h"
 #include "presentation/sound/sound_engine_settings.h"
 #include "presentation/themes/themed_color.h"
 #include "presentation/themes/themed_color_property_list.h"
@@ -30,6 +31,8 @@ void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<LocalizedLabelField, LocalizedLabelFieldV2, LocalizedTextFont, LocalizedTextField>();
   types.Add<TextArabicFixer, TransformArabicFixer, LocalizedRectTransform, ArabicLinesOrder>();
   types.Add<SoundEngineSettingsScriptable>();
+  // Not a type, but what the types of texts bring: a downloaded bundle is checked for the texts that its screens show.
+  net::SetBundleTexts(BundleTextKeys());
 }
 
 }  // namespace tessaly::presentation

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "base/enum_names.h"
+#include "base/files.h"
 #include "base/format.h"
 
+#include "core/screen/screen_utils.h"
 #include "engine/canvas/bounds.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/draw_list.h"
@@ -47,6 +49,7 @@
 #include "support/engine/scene_queries.h"
 #include "support/game_screen/match_player.h"
 #include "support/game_screen/tutorial_test.h"
+#include "support/net/renamed_in_package.h"
 
 namespace tessaly::test {
 namespace {
@@ -418,6 +421,42 @@ TEST_F(PreparationScreen, OnATabletTheSidesWidenTheSquareAndARotationLaysItOutAg
   RunSeconds(1);
   EXPECT_NE(field.CenterRect().Size(), portrait);
   EXPECT_TRUE(IsScreenLive());
+}
+
+// On a tablet, after two sound starts, a new version of the resources comes with the tablet's field renamed on its
+// first transfer. The check, which asks what the square reads on this device, refuses it, and it is fetched again: at
+// the first sound start after it, the event's link opens the square.
+TEST_F(PreparationScreen, OnATabletResourcesSpoiledOnOneTransferAreFetchedAgainAndTheLinkOpensTheSquare) {
+  // A new start is on a phone unless it is told otherwise.
+  const auto relaunchOnATablet = [this] {
+    Restart();
+    engine::Device::SetProfile(engine::DeviceProfile::Tablet());
+    Boot();
+  };
+  engine::Device::SetProfile(engine::DeviceProfile::Tablet());
+  BootWithBalance();
+  relaunchOnATablet();
+  RunUntil([] { return Event() && Event()->Packages().Data().IsBalanceReady(); }, 60);
+  const char* const name = "packages/preparation_resources.bundle";
+  const std::optional<base::Bytes> built = Backend().Server().GetSite().ReadServedFile("events", name);
+  ASSERT_TRUE(built);
+  const base::Bytes copy = Rezipped(*built);
+  const base::Path switches = Backend().DataFolder() / "events";
+  base::CreateFolders(switches / "packages");
+  base::ReplaceFile(switches / "spoiled", RenamedEntry(copy, "EventPreparationFieldTabletSettings.data"));
+  base::ReplaceFile(switches / "failures.txt",
+                    "/events/cdn/a/" + std::string(name) + " status 200 body-file spoiled times 1\n");
+  base::ReplaceFile(switches / name, copy);
+
+  relaunchOnATablet();
+  RunUntil([&] { return base::ReadTextFile(switches / "failures.txt").find("spoiled") == std::string::npos; }, 60);
+  RunSeconds(60);
+  relaunchOnATablet();
+  ASSERT_TRUE(core::ScreenUtils::IsTablet());
+  RunUntil([] { return Event() && Event()->Packages().AreResourcesAndLevelsLoaded(); }, 60);
+  EXPECT_TRUE(Service<shell::DeeplinkHandler>().ProcessDeeplink("tessaly://preparation"));
+  RunUntil([] { return IsTutorialLive() || IsScreenLive(); });
+  EXPECT_TRUE(Windows().IsOpened<EventPreparationScreenController>());
 }
 
 /// The finished square on each device: its pictures fill the screen, and every decoration stands clear of the title,

@@ -32,6 +32,7 @@
 #include "shell/features/i_tournaments_facade.h"
 #include "shell/windows/popups/tournaments_pop_up_provider.h"
 #include "support/app/tournaments_journey.h"
+#include "support/net/renamed_in_package.h"
 #include "support/presentation/texts.h"
 #include "tournaments/backend/time_stamp_controller.h"
 #include "tournaments/backend/tournaments_backend_controller.h"
@@ -66,6 +67,18 @@ using namespace test;
 
 class TournamentsJourneys : public TournamentsJourney {
  protected:
+  /// Resumes the application through the tournaments' link, as the platform does, and waits for the tournament's
+  /// tutorial; the link is reported as opened.
+  void OpenThroughTheLink() {
+    desktop::InstallUtilsPlugin("tessaly://tournaments");
+    App().SetFocused(false);
+    RunFrames();
+    App().SetFocused(true);
+    AwaitScreen("tournaments_tutorial_popup");
+    const auto reported = AnalyticsEvents("tournaments_deeplink");
+    ASSERT_FALSE(reported.empty());
+    EXPECT_EQ(reported.back()["result"], "1");
+  }
   static base::Ref<tournaments::TournamentsBanner> Banner() {
     const auto node = TryFindNode("tournaments");
     return node ? node->GetComponent<tournaments::TournamentsBanner>() : nullptr;
@@ -1665,15 +1678,48 @@ TEST_P(TournamentsBrokenReply, HidesTheTournamentsUntilTheNextStartAsksTheServer
   ASSERT_TRUE(Banner());
   EXPECT_EQ(Banner()->State(), ui::BannerState::Active);
 
-  desktop::InstallUtilsPlugin("tessaly://tournaments");
-  App().SetFocused(false);
-  RunFrames();
-  App().SetFocused(true);
-  AwaitScreen("tournaments_tutorial_popup");
-  const auto reported = AnalyticsEvents("tournaments_deeplink");
-  ASSERT_FALSE(reported.empty());
-  EXPECT_EQ(reported.back()["result"], "1");
+  OpenThroughTheLink();
 }
+
+// After two sound starts the server serves a new sound copy of the bundle, whose first transfer comes with its main
+// data, or a text that its screens show, renamed. That copy is never kept, and at the first sound start after it the
+// tournaments' link opens the tournament.
+class TournamentsSpoiledTransfer : public TournamentsJourneys, public testing::WithParamInterface<const char*> {};
+
+TEST_P(TournamentsSpoiledTransfer, IsNotKeptAndTheLinkOpensAtTheNextSoundStart) {
+  BootToTournaments();
+  Relaunch();
+  RunSeconds(5);
+  const std::optional<base::Bytes> shipped =
+      Backend().Server().GetSite().ReadServedFile("assets", "tournaments_default");
+  ASSERT_TRUE(shipped);
+  const base::Bytes copy = test::Rezipped(*shipped);
+  const std::string renamed = GetParam();
+  const base::Bytes spoiled =
+      renamed.ends_with(".data") ? test::RenamedEntry(copy, renamed) : test::RenamedTextKey(copy, renamed);
+  const base::Path switches = Backend().DataFolder() / "asset-server";
+  base::CreateFolders(switches);
+  base::ReplaceFile(switches / "spoiled", spoiled);
+  base::ReplaceFile(switches / "failures.txt",
+                    std::string("/assets/cdn/tournaments_default status 200 body-file spoiled times 1\n"));
+  base::ReplaceFile(Backend().DataFolder() / "assets" / "tournaments_default", copy);
+
+  Relaunch();
+  RunUntil([&] { return base::ReadTextFile(switches / "failures.txt").find("spoiled") == std::string::npos; }, 60);
+  RunSeconds(5);
+  Relaunch();
+  RunSeconds(5);
+  OpenThroughTheLink();
+  // The banner's Play button has its text, as every text of the kept copy.
+  EXPECT_EQ(presentation::LocalizationControllerBase::Instance()->GetValueByKey("tournaments_banner_play"), "Play");
+}
+
+INSTANTIATE_TEST_SUITE_P(Renamed, TournamentsSpoiledTransfer,
+                         testing::Values("TournamentsBundleData.data", "tournaments_banner_play"),
+                         [](const auto& info) {
+                           return std::string(std::string_view(info.param).starts_with("T") ? "TheMainData"
+                                                                                            : "APlayButtonsText");
+                         });
 
 INSTANTIATE_TEST_SUITE_P(
     Replies, TournamentsBrokenReply,

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "awards/register_components.h"
 #include "base/files.h"
+#include "engine/assets/asset_store.h"
+#include "engine/assets/bundle_format.h"
 #include "engine/device/system_defaults.h"
 #include "engine/scene/type_registry.h"
 #include "events/register_components.h"
@@ -9,9 +14,11 @@
 #include "preparation_event/packages/package_needs.h"
 #include "preparation_event/records/containers.h"
 #include "preparation_event/records/master_config_event_ext.h"
+#include "presentation/localization/files/bundle_text_keys.h"
 #include "storage/serializer/generated.h"
 #include "storage/zvr/hash_value.h"
 #include "storage/zvr/zvr_package_parser.h"
+#include "storage/zvr/zvr_package_writer.h"
 #include "support/net/renamed_in_package.h"
 #include "support/platform/plugins_test.h"
 #include "support/preparation_event/preparation_scene_test.h"
@@ -101,10 +108,104 @@ TEST_F(PreparationPackages, APackageHoldsWhatTheSquareReadsOfIt) {
   test::TempFolder folder;
   for (const auto& [what, type, form, bytes, holds] : cases) {
     base::ReplaceFile(folder / "package", bytes);
-    EXPECT_EQ(net::PackageHolds(folder / "package", form, PreparationPackageNeeds(static_cast<std::uint32_t>(type))),
-              holds)
+    EXPECT_EQ(
+        net::PackageHolds(folder / "package", form, PreparationPackageNeeds(static_cast<std::uint32_t>(type), {})),
+        holds)
         << what;
   }
+}
+
+/// A bundle's entry of an asset, as the bundle names it.
+std::string EntryOf(const base::Bytes& bundle, const std::string& asset) {
+  static const std::map<engine::AssetKind, std::string> kEndings = {
+      {engine::AssetKind::Data, "data"},     {engine::AssetKind::Template, "template"},
+      {engine::AssetKind::Sprite, "sprite"}, {engine::AssetKind::Texture, "texture"},
+      {engine::AssetKind::Font, "font"},     {engine::AssetKind::Sound, "sound"},
+      {engine::AssetKind::Text, "text"}};
+  const auto source = engine::ReadBundle(bundle);
+  const auto kind = source ? source->Assets().find(asset) : engine::AssetSource::Index::const_iterator();
+  if (!source || kind == source->Assets().end()) {
+    ADD_FAILURE() << asset << " is not in the bundle";
+    return asset;
+  }
+  return asset + "." + kEndings.at(kind->second);
+}
+
+/// Every key that the bundle's texts have in each of their languages.
+net::TextKeys TextKeysOf(const base::Bytes& bundle) {
+  const auto store = std::make_shared<engine::AssetStore>(engine::ReadBundle(bundle));
+  net::TextKeys keys = presentation::BundleTextKeys().keysOf(*store);
+  store->DestroyAll();
+  return keys;
+}
+
+// On every device and in every mode, each name and each text key that the square's screens read of a package, one at
+// a time renamed, is refused: of the check's statement, every asset and every level, and of the package's texts,
+// every key, which the statement or a template names.
+TEST_F(PreparationPackages, EveryNameAndTextThatTheScreensReadIsAskedForOnEveryDeviceAndInEveryMode) {
+  using enum events::EventPackageType;
+  events::RegisterComponents(engine::TypeRegistry::Instance());
+  awards::RegisterComponents(engine::TypeRegistry::Instance());
+  test::TempFolder folder;
+  const auto holds = [&](const base::Bytes& bytes, net::PackageForm form, const net::PackageNeeds& needs) {
+    base::ReplaceFile(folder / "package", bytes);
+    return net::PackageHolds(folder / "package", form, needs);
+  };
+  for (const bool isTablet : {false, true}) {
+    const PreparationReadsOn on{.isTablet = isTablet};
+    const std::string device = isTablet ? "on a tablet: " : "on a phone: ";
+    for (const auto& [type, file] : {std::pair(Banner, "packages/preparation_banner.bundle"),
+                                     std::pair(Resources, "packages/preparation_resources.bundle")}) {
+      const base::Bytes bytes = base::ReadFile(Served(file));
+      const net::PackageNeeds needs = PreparationPackageNeeds(static_cast<std::uint32_t>(type), on);
+      ASSERT_TRUE(holds(bytes, net::PackageForm::Bundle, needs)) << device << file;
+      std::set<std::string> optional;
+      for (const net::PackageNeed& need : needs) {
+        if (need.optional) optional.insert(need.name);
+      }
+      for (const std::string& name : net::StatedNames(folder / "package", net::PackageForm::Bundle, needs)) {
+        if (optional.contains(name)) continue;
+        const bool isText = std::ranges::any_of(needs, [&](const net::PackageNeed& need) {
+          return need.name == name && need.kind == net::NeedKind::TextKey;
+        });
+        const base::Bytes renamed =
+            isText ? test::RenamedTextKey(bytes, name) : test::RenamedEntry(bytes, EntryOf(bytes, name));
+        EXPECT_FALSE(holds(renamed, net::PackageForm::Bundle, needs))
+            << device << file << " with " << name << " renamed";
+      }
+      for (const std::string& key : TextKeysOf(bytes)) {
+        EXPECT_FALSE(holds(test::RenamedTextKey(bytes, key), net::PackageForm::Bundle, needs))
+            << device << file << " with the text key " << key << " renamed";
+      }
+    }
+    // The tablet's field is read on a tablet alone.
+    const base::Bytes resources = base::ReadFile(Served("packages/preparation_resources.bundle"));
+    EXPECT_EQ(holds(test::RenamedEntry(resources, "EventPreparationFieldTabletSettings.data"), net::PackageForm::Bundle,
+                    PreparationPackageNeeds(static_cast<std::uint32_t>(Resources), on)),
+              !isTablet)
+        << device;
+  }
+
+  // The event's own levels are read one by one; any levels are the host's, and the package needs only its balance.
+  const base::Bytes levels = base::ReadFile(Served("packages/preparation_levels/0.zvr"));
+  const net::PackageNeeds levelNeeds = PreparationPackageNeeds(static_cast<std::uint32_t>(Levels), {});
+  ASSERT_TRUE(holds(levels, net::PackageForm::Zvr, levelNeeds));
+  const net::TextKeys levelNames = net::StatedNames(folder / "package", net::PackageForm::Zvr, levelNeeds);
+  EXPECT_EQ(levelNames.size(), 13u) << "the balance and its twelve levels";
+  for (const std::string& name : levelNames) {
+    EXPECT_FALSE(holds(test::RenamedResource(levels, name), net::PackageForm::Zvr, levelNeeds)) << name;
+  }
+  storage::ZVRPackageParser parser;
+  ASSERT_TRUE(parser.Initialize(folder / "package"));
+  const EventBalancePtr balance = EventBalanceGeneratedContainer::DeserializeContainer(
+      *parser.ResourceBytes(storage::ZvrKey(storage::HashValue::Hash("balance"))));
+  parser.Dispose();
+  ASSERT_TRUE(balance);
+  balance->levelsMode = LevelsMode::AnyLevel;
+  const base::Bytes anyLevels =
+      storage::WriteZvrPackage({{"balance", EventBalanceGeneratedContainer::SerializeContainer(*balance)}}, true);
+  EXPECT_TRUE(holds(anyLevels, net::PackageForm::Zvr, levelNeeds)) << "a balance of any levels, without level files";
+  EXPECT_FALSE(holds(test::RenamedResource(anyLevels, "balance"), net::PackageForm::Zvr, levelNeeds));
 }
 
 }  // namespace

@@ -1,10 +1,19 @@
 // A tournament's bundle, from the asset server to the installed data.
 
+#include "engine/assets/resources.h"
+#include "awards/register_components.h"
+#include "base/files.h"
+#include "engine/assets/asset_store.h"
 #include "engine/assets/bundle_format.h"
+#include "engine/device/system_defaults.h"
 #include "engine/scene/type_registry.h"
+#include "net/asset_server/resources_provider.h"
+#include "presentation/localization/files/bundle_text_keys.h"
 #include "presentation/register_components.h"
+#include "support/net/renamed_in_package.h"
 #include "support/tournaments/tournaments_test.h"
 #include "tournaments/backend/tournaments_bundle_data.h"
+#include "tournaments/backend/tournaments_bundle_needs.h"
 #include "tournaments/backend/tournaments_resource_loader.h"
 #include "tournaments/records/tournaments_files.h"
 #include "tournaments/register_components.h"
@@ -27,11 +36,19 @@ class TournamentsResourcesTest : public TournamentsTest {
     _loader = std::make_unique<TournamentsResourceLoader>(Root());
   }
 
-  static base::Bytes Bundle(bool withPages = true) {
+  /// A bundle with a text for every key that the screens show, but `renamedKey` under another name.
+  static base::Bytes Bundle(bool withPages = true, std::string_view renamedKey = {}) {
     const std::string pages = std::string(R"({"type": "SlidedPages", "fields": {"pages": )") +
                               (withPages ? R"([{"id": 1, "page": "page"}])" : "[]") + "}}";
+    std::string texts;
+    for (const net::PackageNeed& need : TournamentsBundleNeeds()) {
+      if (need.kind != net::NeedKind::TextKey) continue;
+      texts += std::string(texts.empty() ? "" : ", ") + R"({"Key": ")" + need.name +
+               (need.name == renamedKey ? "_renamed" : "") + R"(", "Value": "text"})";
+    }
+    const std::string englishTexts = R"({"LocalizationList": [)" + texts + "]}";
     const engine::BundleEntry entries[] = {
-        {"texts/en", AssetKind::Text, R"({"LocalizationList": [{"Key": "tournaments_ok", "Value": "OK"}]})"},
+        {"texts/en", AssetKind::Text, englishTexts},
         {"texts", AssetKind::Data, R"({"type": "LocalizationTextFiles", "fields": {"filesList": [
              {"languages": [{"code": "en"}], "languageCode": "en", "file": "texts/en", "isDefault": true}]}})"},
         {"windows", AssetKind::Data, R"({"type": "UiSceneSettings"})"},
@@ -143,6 +160,61 @@ TEST_F(TournamentsResourcesTest, ABundleTheServerLacksFailsOnceAndIsNotKept) {
   backend.PutResource("tournaments_default", Bundle());
   _loader->DownloadTournamentResources(*ReplyFor(""), [&](const std::string&) { isFetched = true; }, {});
   RunUntil([&] { return isFetched; });
+}
+
+// Of the shipped bundle, each name and each text key that the screens read, one at a time renamed, is refused: every
+// name of the statement, and every key of its texts, which the statement or a template names.
+TEST_F(TournamentsResourcesTest, EveryNameAndTextOfTheShippedBundleIsAskedFor) {
+  const base::Bytes shipped =
+      base::ReadFile(engine::DefaultContentFolder() / "server/assets/tournaments_default.bundle");
+  // Its screens are made of the game's own pieces, the awards' pages too.
+  engine::Resources::Mount();
+  awards::RegisterComponents(engine::TypeRegistry::Instance());
+  ASSERT_TRUE(HoldsTournamentsBundle(shipped));
+  for (const net::PackageNeed& need : TournamentsBundleNeeds()) {
+    const base::Bytes spoiled = need.kind == net::NeedKind::TextKey
+                                    ? tessaly::test::RenamedTextKey(shipped, need.name)
+                                    : tessaly::test::RenamedEntry(shipped, need.name + ".data");
+    EXPECT_FALSE(HoldsTournamentsBundle(spoiled)) << need.name;
+  }
+  const auto store = std::make_shared<engine::AssetStore>(engine::ReadBundle(shipped));
+  const net::TextKeys keys = presentation::BundleTextKeys().keysOf(*store);
+  store->DestroyAll();
+  ASSERT_GE(keys.size(), 40u);
+  // Written again with a key renamed and renamed back, the bundle still holds: the rewriting alone spoils nothing.
+  std::string back = *keys.begin();
+  back[0] ^= 0x01;
+  EXPECT_TRUE(HoldsTournamentsBundle(
+      tessaly::test::RenamedTextKey(tessaly::test::RenamedTextKey(shipped, *keys.begin()), back)));
+  for (const std::string& key : keys) {
+    EXPECT_FALSE(HoldsTournamentsBundle(tessaly::test::RenamedTextKey(shipped, key))) << key;
+  }
+}
+
+// The asset server keeps no copy of a bundle that lacks a name or a text that the screens read: such a transfer fails
+// as a download does, and the next sound one is kept.
+TEST_F(TournamentsResourcesTest, ACopyThatLacksWhatTheScreensReadIsNotKeptAndIsFetchedAgain) {
+  for (const net::PackageNeed& need : TournamentsBundleNeeds()) {
+    SCOPED_TRACE(need.name);
+    const std::string id = "cup_" + need.name;
+    base::Bytes spoiled = Bundle(true, need.kind == net::NeedKind::TextKey ? need.name : "");
+    if (need.kind == net::NeedKind::Asset) spoiled = tessaly::test::RenamedEntry(spoiled, need.name + ".data");
+    backend.PutResource(id, spoiled);
+    int failures = 0;
+    bool isFetched = false;
+    _loader->DownloadTournamentResources(
+        *ReplyFor(id), [&](const std::string&) { isFetched = true; }, [&] { ++failures; });
+    RunUntil([&] { return failures > 0; });
+    EXPECT_FALSE(isFetched);
+    EXPECT_FALSE(Root().Data().ResourcesProvider->IsResourceCached(id));
+
+    // The silent retry takes the sound copy, which the next fetch finds.
+    backend.PutResource(id, Bundle());
+    RunSeconds(31);
+    EXPECT_TRUE(Root().Data().ResourcesProvider->IsResourceCached(id));
+    _loader->DownloadTournamentResources(*ReplyFor(id), [&](const std::string&) { isFetched = true; }, {});
+    RunUntil([&] { return isFetched; });
+  }
 }
 
 }  // namespace

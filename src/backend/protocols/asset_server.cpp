@@ -2,6 +2,7 @@
 // the folder "assets", and its id is that file's name.
 
 #include "backend/backend.h"
+#include "backend/failure_switches.h"
 #include "base/json.h"
 
 namespace tessaly::backend {
@@ -40,9 +41,11 @@ Reply ServeResource(const Site& site, const Request& request) {
 }  // namespace
 
 void AddAssetServer(Backend& backend) {
-  backend.Get("/assets/api/v2/coord", ListCdns);
-  backend.Post("/assets/api/v2/content", ListChangedResources);
-  backend.Get("/assets/cdn/*", ServeResource);
+  // Beside the served files, whose folder names resources alone.
+  const FailureSwitches switches("asset-server");
+  backend.Get("/assets/api/v2/coord", switches.Guard(ListCdns));
+  backend.Post("/assets/api/v2/content", switches.Guard(ListChangedResources));
+  backend.Get("/assets/cdn/*", switches.Guard(ServeResource));
 }
 
 }  // namespace tessaly::backend

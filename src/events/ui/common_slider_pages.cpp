@@ -6,13 +6,14 @@
 #include "base/fields.h"
 #include "engine/scene/node.h"
 #include "engine/text/text_graphic.h"
+#include "presentation/labels/localized_text_component.h"
 #include "presentation/labels/localized_text_font.h"
 
 namespace tessaly::events {
 
 void CommonTranslatedSliderPage::Describe(base::Fields& fields) {
   CommonSliderPageBase::Describe(fields);
-  fields.Optional("localizationKey", _localizationKey);
+  fields.Key("localizationKey", _localizationKey, presentation::kTextKeys);
   fields.Optional("font", _font);
 }
 

@@ -67,10 +67,12 @@ net::PackageKeeperPolicy CacheManager::KeeperPolicy(std::filesystem::path root) 
           // A pack reads whole and holds what the event's screens will read of it: a bundle every asset that its
           // assets name, a level pack its sequence and every level that the sequence lists.
           .check =
-              [](const std::filesystem::path& file, const net::PackageEntry& entry) {
+              [this](const std::filesystem::path& file, const net::PackageEntry& entry) {
                 const net::PackageForm form = FormOf(entry.name);
                 return net::PackageHolds(file, form,
-                                         form == net::PackageForm::Zvr ? LevelPackNeeds() : net::PackageNeeds());
+                                         form == net::PackageForm::Zvr
+                                             ? LevelPackNeeds(_previewing.contains(entry.name))
+                                             : net::PackageNeeds());
               },
           .saveIndex = [this](const std::vector<net::PackageEntry>& entries) { return SaveEntries(entries); },
           .failedCheckLimit = kFailedCheckLimit,

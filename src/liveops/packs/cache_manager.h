@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,9 @@ class CacheManager {
   CacheManager(const CacheManager&) = delete;
   CacheManager& operator=(const CacheManager&) = delete;
 
+  /// From now on the level pack of that name is checked for its levels' previews too: its event shows them.
+  void ExpectPreviews(std::string levelPackName) { _previewing.insert(std::move(levelPackName)); }
+
   /// Null for a name that would leave the root.
   std::optional<std::filesystem::path> GetFilePath(std::string_view name) const;
   bool IsFileExists(std::string_view name) const;
@@ -104,6 +108,7 @@ class CacheManager {
 
   std::shared_ptr<core::IDataProvider> _store;
   CacheManagerData _data;
+  std::set<std::string, std::less<>> _previewing;
   net::PackageKeeper _keeper;
 };
 

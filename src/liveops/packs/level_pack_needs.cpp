@@ -17,7 +17,11 @@ std::optional<LiveOpsSequence> ReadSequence(std::string_view text) {
 
 }  // namespace
 
-net::PackageNeeds LevelPackNeeds() {
+std::string LevelPreviewName(std::string_view levelId) {
+  return std::string(kPreviewFolder) + "/" + std::string(levelId);
+}
+
+net::PackageNeeds LevelPackNeeds(bool withPreviews) {
   return {{.name = std::string(kSequenceResourceName),
            .reads =
                [](std::string_view text) {
@@ -25,11 +29,12 @@ net::PackageNeeds LevelPackNeeds() {
                  return sequence && sequence->IsPlayable();
                },
            .names =
-               [](std::string_view text) {
+               [withPreviews](std::string_view text) {
                  net::PackageNeeds levels;
                  if (const std::optional<LiveOpsSequence> sequence = ReadSequence(text)) {
                    for (const LiveOpsSequenceLevel& level : sequence->Levels) {
                      levels.push_back({.name = level.Id, .reads = game::IsPlayableLevelRecord});
+                     if (withPreviews) levels.push_back({.name = LevelPreviewName(level.Id)});
                    }
                  }
                  return levels;

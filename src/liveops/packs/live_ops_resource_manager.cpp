@@ -109,6 +109,9 @@ void LiveOpsResourceManager::DownloadDependencies(const std::vector<const LiveOp
 }
 
 void LiveOpsResourceManager::DownloadDependencies(const LiveOpsEventConfig& config, bool isCurrent) {
+  if (config.is_preview && config.level_pack) {
+    _cacheManager->ExpectPreviews(GetResourceName(LiveOpsResourceType::LevelsPack, config.level_pack->id));
+  }
   std::deque<PackageData> packages;
   std::vector<LiveOpsResourceType> upToDate;
   for (const LiveOpsResourceType type : {LiveOpsResourceType::Banner, LiveOpsResourceType::ResourcePack,

@@ -31,6 +31,13 @@ void CdnDownload::HandleAnswer(const WebRequestResponse& response) {
     return RequestResourceFromCdn();
   }
   _isDone = true;
+  if (response.Success && response.Bytes && !_services->MayKeep(_entry.resource_id, *response.Bytes)) {
+    // A copy that lacks what its screens read is neither kept nor delivered: the cached one stays, and the download
+    // is tried again, as after a failed transfer.
+    _isWorthRetrying = true;
+    return Analytics::SendGameHandledExceptionMainTread(GameHandledException::invalid_value, _entry.resource_id,
+                                                        "The download lacks what its screens read");
+  }
   if (response.Success) return Store(response.Bytes);
   _isWorthRetrying = NeedRetryByCode(response);
   Analytics::SendGameHandledExceptionMainTread(

@@ -7,8 +7,9 @@ namespace tessaly::net::zgas {
 
 struct Services;
 
-/// Fetches one resource and stores it in the cache. A CDN that sends no first byte in time is left for the next; any
-/// other failure is final, and reported.
+/// Fetches one resource and stores it in the cache, unless its check refuses it
+/// (`ResourcesProvider::CheckBeforeKeeping`), which is reported and worth a retry. A CDN that sends no first byte in
+/// time is left for the next; any other failure is final, and reported.
 class CdnDownload final : public base::Object {
  public:
   /// Starts at once. `handle`, which may be null, follows the progress.

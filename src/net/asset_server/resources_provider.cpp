@@ -63,6 +63,11 @@ bool ResourcesProvider::IsResourceCached(const std::string& resourceId) const {
   return _services->Cache->IsResourceCached(resourceId);
 }
 
+void ResourcesProvider::CheckBeforeKeeping(const std::string& resourceId,
+                                           std::function<bool(const base::Bytes& content)> holds) {
+  _services->KeepChecks[resourceId] = std::move(holds);
+}
+
 void ResourcesProvider::InvalidateResource(const std::string& resourceId) {
   _services->Cache->ClearCachedResource(resourceId);
 }

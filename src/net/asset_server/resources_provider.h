@@ -42,6 +42,10 @@ class ResourcesProvider final : public base::Object {
                     int requestsQueueSize = kDefaultRequestsQueueSize);
 
   bool IsResourceCached(const std::string& resourceId) const;
+  /// From now on a downloaded copy of the resource is kept only when `holds` says that it holds what its feature's
+  /// screens read of it; one that does not is reported, and fetched again as after a failed download, while the cached
+  /// copy stays. For the whole run: a newer copy that a read of the cached one finds is checked too.
+  void CheckBeforeKeeping(const std::string& resourceId, std::function<bool(const base::Bytes& content)> holds);
   /// Deletes the cached copy.
   void InvalidateResource(const std::string& resourceId);
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <map>
+
 #include "core/json/json_provider.h"
 #include "core/utils/helper_node.h"
 #include "engine/device/device.h"
@@ -16,6 +19,9 @@ class RequestHelper final : public engine::Component {};
 struct InternetStateProvider {
   static bool HasInternet() { return engine::Device::IsOnline(); }
 };
+
+/// Whether a downloaded copy holds what its feature's screens read of it, so that it may be kept.
+using KeepCheck = std::function<bool(const base::Bytes& content)>;
 
 /// What the pieces of the asset server's client share.
 struct Services {
@@ -35,12 +41,19 @@ struct Services {
                          .Reply = reply});
   }
 
+  /// True for a resource with no check, or whose check the content passes.
+  bool MayKeep(const std::string& resourceId, const base::Bytes& content) const {
+    const auto check = KeepChecks.find(resourceId);
+    return check == KeepChecks.end() || !check->second || check->second(content);
+  }
+
   base::Ref<ZGASServerLink> Link;
   std::shared_ptr<core::IJsonProvider> Json;
   std::shared_ptr<IRequestsHeadersProvider> Headers;
   std::shared_ptr<CacheController> Cache = std::make_shared<CacheController>(Json);
   core::HelperNode<RequestHelper> Helper{"[ZGAS]RequestHelper"};
   std::shared_ptr<IWebRequestProvider> Web = std::make_shared<EngineWebRequestProvider>(&*Helper);
+  std::map<std::string, KeepCheck, std::less<>> KeepChecks;
 };
 
 }  // namespace tessaly::net::zgas

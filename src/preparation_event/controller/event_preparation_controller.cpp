@@ -1,6 +1,7 @@
 #include "preparation_event/controller/event_preparation_controller.h"
 
 #include "core/extensions/date_times.h"
+#include "core/screen/screen_utils.h"
 #include "core/utils/application_utils.h"
 #include "core/utils/z_time.h"
 #include "events/conditions/sub_controller_start_conditions.h"
@@ -145,8 +146,9 @@ void EventPreparationController::OnInitialize(bool& needClearConfig) {
   services.readZvrResource = [packages](const events::MasterConfigEventPackage& package, std::string_view name) {
     return packages ? packages->GetZvrResourceBytes(package.PackageType, package.PackageId, name) : nullptr;
   };
-  services.loadBundleAsset = [packages](const events::MasterConfigEventPackage& package, std::uint32_t eventId,
-                                        std::string_view name) {
+  services.loadBundleAsset = [this, packages](const events::MasterConfigEventPackage& package, std::uint32_t eventId,
+                                              std::string_view name) {
+    _reads.ExpectAsset(package, name);
     return packages ? packages->GetBundleResource<engine::Asset>(package.PackageType, package.PackageId, eventId, name)
                     : base::Ref<engine::Asset>{};
   };
@@ -219,7 +221,9 @@ void EventPreparationController::SetEvents(const std::optional<std::vector<event
 }
 
 net::PackageNeeds EventPreparationController::PackageNeeds(std::uint32_t packageType) const {
-  return PreparationPackageNeeds(packageType);
+  // As the screens read them: on this device, and in the modes that the host offers.
+  return PreparationPackageNeeds(
+      packageType, {.isTablet = core::ScreenUtils::IsTablet(), .withVip = _adapter && _adapter->SupportsVipMode()});
 }
 
 std::vector<std::uint32_t> EventPreparationController::GetCachedEvents() {

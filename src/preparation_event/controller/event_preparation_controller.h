@@ -10,6 +10,7 @@
 #include "events/framework/types/event_type_providers.h"
 #include "preparation_event/controller/i_event_preparation_adapter.h"
 #include "preparation_event/event/preparation_services.h"
+#include "preparation_event/packages/stated_reads.h"
 #include "preparation_event/sub_controllers/event_preparation_sub_controller_ui.h"
 
 namespace tessaly::platform {
@@ -80,6 +81,8 @@ class EventPreparationController final : public events::EventTypeControllerBase 
   events::CommonEventThemesController& Themes() const { return *_themes; }
   PreparationDataFiles& Files() const { return *_files; }
   IEventPreparationAdapter& Adapter() const { return *_adapter; }
+  /// The road by which the screens read the packages, which lets them read only what `PackageNeeds` states.
+  StatedReads& Reads() { return _reads; }
   /// What the events, their rules and screens are given; the framework's part once the type is initialised.
   const PreparationServices& Services() const;
 
@@ -96,6 +99,7 @@ class EventPreparationController final : public events::EventTypeControllerBase 
   GameModesByLevelsMode _gameModesForDefaultWidget;
   GameModesByLevelsMode _gameModesForPromoWidget;
   bool _isEnabledDefaultValue;
+  StatedReads _reads{[this](std::uint32_t packageType) { return PackageNeeds(packageType); }};
   std::unique_ptr<PreparationDataFiles> _files;
   std::shared_ptr<SubControllerBanner> _banner;
   std::unique_ptr<SubControllerUi> _ui;

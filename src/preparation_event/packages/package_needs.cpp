@@ -1,14 +1,64 @@
 #include "preparation_event/packages/package_needs.h"
 
+#include <array>
+#include <string_view>
+
+#include "base/json.h"
 #include "events/framework/records/master_config.h"
 #include "game/levels/level_record.h"
 #include "preparation_event/records/containers.h"
+#include "preparation_event/ui/countdown_keys.h"
 #include "storage/serializer/generated.h"
 
 namespace tessaly::preparation_event {
 namespace {
 
 using events::EventPackageType;
+
+/// The texts that the code of every screen shows; the screens' templates name their own.
+constexpr std::array kScreenTexts = {
+    "um_holiday_title",
+    "um_holiday_finish_title",
+    "um_holiday_finish_text",
+    "um_holiday_ok",
+    "um_holiday_completed_time_is_up",
+    "um_holiday_completed_title",
+    "um_holiday_tutorial_title",
+    "um_holiday_tutorial_continue",
+    "um_holiday_play",
+    "um_holiday_main",
+    "um_holiday_widget_description",
+    "um_holiday_notiffication_1day_title",
+    "um_holiday_notiffication_1day_body",
+    "um_holiday_notiffication_2day_title",
+    "um_holiday_notiffication_2day_body",
+    "um_holiday_notiffication_5left_title",
+    "um_holiday_notiffication_5left_body",
+    "um_holiday_notiffication_3left_title",
+    "um_holiday_notiffication_3left_body",
+    "um_holiday_notiffication_1left_title",
+    "um_holiday_notiffication_1left_body",
+};
+constexpr std::array kVipTexts = {
+    "um_holiday_extra_time",      "um_holiday_get_vip_access",  "um_holiday_lose_no_vip_text",
+    "um_holiday_vip_promo_text",  "um_holiday_vip_promo_title", "um_holiday_vip_tooltip_1",
+    "um_holiday_vip_tooltip_2",   "um_holiday_vip_tooltip_3",   "um_holiday_win_has_vip_text",
+    "um_holiday_win_no_vip_text",
+};
+constexpr std::array kTimerTexts = {kTimerDaysKey, kTimerHoursKey, kTimerMinutesKey, kTimerSecondsKey};
+
+template <class Keys>
+void AddTexts(net::PackageNeeds& needs, const Keys& keys) {
+  for (const std::string_view key : keys) needs.push_back({.name = std::string(key), .kind = net::NeedKind::TextKey});
+}
+
+/// The texts, colours and sounds that a banner or resources package registers for the event.
+void AddSettings(net::PackageNeeds& needs) {
+  for (const char* name : {"EventPreparation_LocalizationFiles", "EventPreparation_ThemesProvider",
+                           "EventPreparation_SoundEngineSettingsScriptable"}) {
+    needs.push_back({.name = name});
+  }
+}
 
 EventBalancePtr ReadBalance(std::string_view bytes) {
   try {
@@ -21,7 +71,8 @@ EventBalancePtr ReadBalance(std::string_view bytes) {
 net::PackageNeeds LevelsOf(std::string_view balanceBytes) {
   net::PackageNeeds levels;
   const EventBalancePtr balance = ReadBalance(balanceBytes);
-  if (!balance || !balance->segmentsBalance) return levels;
+  // Any levels are the host's own: the package's level files are never read.
+  if (!balance || !balance->segmentsBalance || balance->LevelsMode() == LevelsMode::AnyLevel) return levels;
   for (const SegmentBalancePtr& segment : *balance->segmentsBalance) {
     if (!segment || !segment->balance) continue;
     for (const LevelBalancePtr& level : *segment->balance) {
@@ -31,24 +82,60 @@ net::PackageNeeds LevelsOf(std::string_view balanceBytes) {
   return levels;
 }
 
+/// The sprites groups that the groups settings list, each by its name.
+net::PackageNeeds GroupsOf(std::string_view contents) {
+  net::PackageNeeds groups;
+  const std::optional<base::Value> data = base::TryParseJson(contents);
+  const base::Value* fields = data && data->IsMap() ? data->Find("fields") : nullptr;
+  const base::Value* list = fields && fields->IsMap() ? fields->Find("spritesGroups") : nullptr;
+  if (!list || !list->IsList()) return groups;
+  for (const base::Value& group : list->AsList()) {
+    const base::Value* own = group.IsMap() && group.Find("fields") ? group.Find("fields") : &group;
+    const base::Value* name = own->IsMap() ? own->Find("name") : nullptr;
+    if (name && name->IsText() && !name->AsText().empty()) groups.push_back({.name = name->AsText()});
+  }
+  return groups;
+}
+
 }  // namespace
 
-net::PackageNeeds PreparationPackageNeeds(std::uint32_t packageType) {
+net::PackageNeeds PreparationPackageNeeds(std::uint32_t packageType, PreparationReadsOn on) {
+  net::PackageNeeds needs;
   switch (static_cast<EventPackageType>(packageType)) {
     case EventPackageType::Banner:
-      return {{.name = "EventPreparationBannerData"}};
+      needs.push_back({.name = "EventPreparationBannerData"});
+      AddSettings(needs);
+      AddTexts(needs, std::array{"um_holiday_title"});
+      AddTexts(needs, kTimerTexts);
+      if (on.withVip) AddTexts(needs, std::array{"um_holiday_extra_time"});
+      return needs;
     case EventPackageType::Resources:
-      return {{.name = "EventPreparationData"},
-              {.name = "PreparationEventWidget"},
-              {.name = "PreparationEventPromoWidget"}};
+      for (const char* name : {"EventPreparationData", "PreparationEventWidget", "PreparationEventPromoWidget"}) {
+        needs.push_back({.name = name});
+      }
+      AddSettings(needs);
+      if (on.isTablet) needs.push_back({.name = "EventPreparationFieldTabletSettings"});
+      if (on.withVip) {
+        for (const char* name : {"EventPreparationVipItemsSettings", "EventPreparationVipIconsSettings",
+                                 "EventPreparationUISceneSettings"}) {
+          needs.push_back({.name = name});
+        }
+        AddTexts(needs, kVipTexts);
+      }
+      // Read only when some field item has no sprite of its own.
+      needs.push_back({.name = "EventPreparationItemsSpritesGroupsSettings", .names = GroupsOf, .optional = true});
+      AddTexts(needs, kScreenTexts);
+      AddTexts(needs, kTimerTexts);
+      return needs;
     case EventPackageType::Levels:
-      return {{.name = "balance",
-               .reads = [](std::string_view bytes) { return ReadBalance(bytes) != nullptr; },
-               .names = LevelsOf}};
+      needs.push_back({.name = "balance",
+                       .reads = [](std::string_view bytes) { return ReadBalance(bytes) != nullptr; },
+                       .names = LevelsOf});
+      return needs;
     case EventPackageType::Localization:
       break;
   }
-  return {};
+  return needs;
 }
 
 }  // namespace tessaly::preparation_event

@@ -122,6 +122,11 @@ std::shared_ptr<PreparationEvent> SubControllerUi::GetEvent(std::uint32_t eventI
 }
 
 std::string SubControllerUi::Translate(std::string_view key, std::uint32_t eventId, bool withFix) const {
+  _controller.Reads().ExpectText(key);
+  return TranslateNamed(key, eventId, withFix);
+}
+
+std::string SubControllerUi::TranslateNamed(std::string_view key, std::uint32_t eventId, bool withFix) const {
   if (!_localization) return {};
   return _localization->GetTranslation(key, kEventTypeId, eventId, withFix, true).value_or("");
 }
@@ -542,7 +547,7 @@ bool SubControllerUi::OpenTutorialPopup(PreparationEvent& event, const TutorialP
   // A shaped Arabic text comes in display order, so its lines must be put top-down again, or a page reads from its
   // last line.
   settings.Translator = [this, eventId](const std::string& key) {
-    return std::pair(Translate(key, eventId), _localization && _localization->IsArabic());
+    return std::pair(TranslateNamed(key, eventId), _localization && _localization->IsArabic());
   };
   settings.AnalyticsEventMeta = event.AnalyticsMeta();
   settings.Segment = event.EventData().ContentSegment();

@@ -102,10 +102,13 @@ class SubControllerUi final : public base::Object, public events::IEventTypeProv
   std::uint32_t FirstAwardId() const { return _firstAwardId; }
   std::uint32_t SecondAwardId() const { return _secondAwardId; }
 
-  /// The event's text for the key: shaped for Arabic, with the general texts as fallback; empty when missing.
+  /// The event's text for a key that the code names, which the packages' statement must give: shaped for Arabic, with
+  /// the general texts as fallback; empty when missing.
   std::string Translate(std::string_view key, std::uint32_t eventId, bool withFix = true) const;
 
  private:
+  /// The same for a key that a package's own template names, which the package's check asks of its texts.
+  std::string TranslateNamed(std::string_view key, std::uint32_t eventId, bool withFix = true) const;
   std::shared_ptr<PreparationEvent> GetEvent(std::uint32_t eventId) const;
   bool IsTopWindowOneOf(bool withEventScreen) const;
   /// Drops the current Resources package, so that the next banner tap fetches it again.

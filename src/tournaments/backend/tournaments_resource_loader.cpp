@@ -4,6 +4,7 @@
 #include "net/asset_server/resources_provider.h"
 #include "tournaments/backend/app_info_provider.h"
 #include "tournaments/backend/tournaments_bundle_data.h"
+#include "tournaments/backend/tournaments_bundle_needs.h"
 #include "tournaments/records/tournaments_files.h"
 #include "tournaments/tournaments_analytics.h"
 #include "tournaments/tournaments_controller.h"
@@ -27,6 +28,7 @@ void TournamentsResourceManager::DownloadResource(const std::string& resourceId,
                                                   std::function<void(const std::string&)> onFailed) {
   if (resourceId.empty()) return onFailed(resourceId);
   const auto cached = _cached;
+  _controller.Data().ResourcesProvider->CheckBeforeKeeping(resourceId, HoldsTournamentsBundle);
   _controller.Data().ResourcesProvider->GetResourceAsBytesArray(
       resourceId,
       [cached, resourceId, onSuccess](const base::Bytes& bytes) {

@@ -6,6 +6,7 @@
 #include "engine/device/device.h"
 #include "engine/device/system_defaults.h"
 #include "liveops/packs/cache_manager.h"
+#include "liveops/packs/level_pack_needs.h"
 #include "liveops/packs/live_ops_resource_manager.h"
 #include "storage/zvr/zvr_package_writer.h"
 #include "support/liveops/live_ops_test.h"
@@ -64,6 +65,33 @@ TEST_F(PackCache, APackIsKeptOnlyWithWhatItsScreensRead) {
               isKept ? net::KeepOutcome::Kept : net::KeepOutcome::CheckFailed);
     EXPECT_EQ(base::FileExists(root / name), isKept);
   }
+}
+
+// The postcards' bubble shows each level's preview from the level pack: a previewing event's pack is kept only with a
+// preview of every level that its sequence lists, one at a time renamed. Another event's pack needs none.
+TEST_F(PackCache, APreviewingEventsLevelPackIsKeptOnlyWithEveryLevelsPreview) {
+  const base::Bytes postcards = base::ReadFile(engine::DefaultContentFolder() / "server/liveops/postcard_levels/0.zvr");
+  const auto keeps = [&](const base::Bytes& bytes, bool withPreviews) {
+    base::RemoveFolder(root);
+    CacheManager cache(root, store);
+    if (withPreviews) cache.ExpectPreviews("LevelsPack/4.zvr");
+    const std::string pending = CacheManager::PendingName("LevelsPack/4.zvr", "2026-06-01T00:00:00Z");
+    base::CreateFolders((root / pending).parent_path());
+    base::WriteFile(root / pending, bytes);
+    return cache.KeepDownloaded("LevelsPack/4.zvr", "2026-06-01T00:00:00Z", pending) == net::KeepOutcome::Kept;
+  };
+  EXPECT_TRUE(keeps(postcards, true));
+  base::ReplaceFile(root / "postcards.zvr", postcards);
+  const net::TextKeys stated = net::StatedNames(root / "postcards.zvr", net::PackageForm::Zvr, LevelPackNeeds(true));
+  std::size_t previews = 0;
+  for (const std::string& name : stated) {
+    if (!name.starts_with("preview/")) continue;
+    ++previews;
+    EXPECT_FALSE(keeps(RenamedResource(postcards, name), true)) << name;
+    EXPECT_TRUE(keeps(RenamedResource(postcards, name), false)) << name;
+  }
+  EXPECT_GT(previews, 0u);
+  EXPECT_EQ(stated.size(), 1 + 2 * previews) << "the sequence, and each level with its preview";
 }
 
 // A pack is checked whole when it is kept; a later start reads its bytes to see that they are those that passed. One

@@ -1,8 +1,13 @@
+#include "base/files.h"
+#include "engine/device/system_defaults.h"
 #include "engine/text/label.h"
 #include "net/asset_server/resources_provider.h"
+#include "net/packages/package_contents.h"
 #include "prompts/rate_us/texts/rate_us_localization_facade.h"
+#include "prompts/rate_us/texts/rate_us_resources_manager.h"
 #include "support/engine/pointer.h"
 #include "support/engine/scene_queries.h"
+#include "support/net/renamed_in_package.h"
 #include "support/platform/analytics_events.h"
 #include "support/prompts/rate_us_test.h"
 
@@ -107,11 +112,13 @@ TEST_F(RateUsWindow, OfflineItShowsTheApplicationsTexts) {
   EXPECT_EQ(YesText(), "Rate the game");
 }
 
-TEST_F(RateUsWindow, AnUnreadableBundleIsReportedAndLeavesTheCache) {
+// A font bundle that does not read is dropped from the cache. The asset server keeps no copy of the texts that is no
+// bundle, or lacks what the window reads: it fails as a download does.
+TEST_F(RateUsWindow, AnUnreadableBundleIsReportedAndNeverKept) {
   backend.PutResource("rate_us_font_latin", "no bundle");
   StartRateUs({"fr"});
   RunUntil([] { return !Problems().empty(); });
-  EXPECT_TRUE(Problems()[0].ends_with(" read_exception"));
+  EXPECT_TRUE(Problems()[0].ends_with(" read_exception")) << Problems()[0];
   EXPECT_FALSE(Resources().IsResourceCached("rate_us_font_latin"));
   EXPECT_EQ(YesText(), "Rate the game");
 
@@ -119,8 +126,25 @@ TEST_F(RateUsWindow, AnUnreadableBundleIsReportedAndLeavesTheCache) {
   Resources().InvalidateResource("rate_us_loc");
   backend.PutResource("rate_us_loc", "no bundle");
   StartRateUs({"fr"});
-  RunUntil([] { return Problems().back() == "rate_us_loc read_exception"; });
+  RunUntil([] { return Problems().back() == "rate_us_loc download_error"; });
   EXPECT_FALSE(Resources().IsResourceCached("rate_us_loc"));
+}
+
+// The module's texts with any name or text key that the window reads renamed are kept by nobody: the window shows the
+// application's texts meanwhile.
+TEST_F(RateUsWindow, ACopyThatLacksANameOrATextThatTheWindowReadsIsNeverKept) {
+  const base::Bytes shipped = base::ReadFile(engine::DefaultContentFolder() / "server/assets/rate_us_loc.bundle");
+  ASSERT_TRUE(net::PackageHolds(shipped, net::PackageForm::Bundle, RateUsPackageNeeds()));
+  for (const net::PackageNeed& need : RateUsPackageNeeds()) {
+    const base::Bytes spoiled = need.kind == net::NeedKind::TextKey ? test::RenamedTextKey(shipped, need.name)
+                                                                    : test::RenamedEntry(shipped, need.name + ".data");
+    EXPECT_FALSE(net::PackageHolds(spoiled, net::PackageForm::Bundle, RateUsPackageNeeds())) << need.name;
+  }
+  backend.PutResource("rate_us_loc", test::RenamedTextKey(shipped, "rate_us_yes"));
+  StartRateUs({"fr"});
+  RunUntil([] { return !Problems().empty() && Problems().back() == "rate_us_loc download_error"; });
+  EXPECT_FALSE(Resources().IsResourceCached("rate_us_loc"));
+  EXPECT_EQ(YesText(), "Rate the game");
 }
 
 TEST_F(RateUsWindow, TheTextsAreFetchedOnlyOnceThePromptIsSwitchedOn) {

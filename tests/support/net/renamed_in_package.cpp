@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "base/strings.h"
+#include "engine/assets/bundle_format.h"
 #include "storage/zvr/hash_value.h"
 
 namespace tessaly::test {
@@ -11,6 +15,47 @@ base::Bytes RenamedEntry(base::Bytes bundle, std::string_view entry) {
   EXPECT_NE(at, std::string_view::npos) << entry << " is not in the bundle";
   if (at != std::string_view::npos) bundle[at] ^= 0x01;
   return bundle;
+}
+
+namespace {
+
+/// The bundle's entries, each as `change` makes it, written again.
+base::Bytes Rewritten(const base::Bytes& bundle, engine::Compression compression,
+                      const std::function<std::string(engine::AssetKind, std::string)>& change) {
+  const std::unique_ptr<engine::AssetSource> source = engine::ReadBundle(bundle);
+  if (!source) {
+    ADD_FAILURE() << "no bundle";
+    return bundle;
+  }
+  std::vector<std::string> contents;
+  std::vector<engine::BundleEntry> entries;
+  for (const auto& [name, kind] : source->Assets()) {
+    contents.push_back(change(kind, source->ReadContents(name)));
+    entries.push_back({name, kind, {}});
+  }
+  for (std::size_t i = 0; i < entries.size(); ++i) entries[i].contents = contents[i];
+  return engine::WriteBundle(entries, compression);
+}
+
+}  // namespace
+
+base::Bytes RenamedTextKey(const base::Bytes& bundle, std::string_view key) {
+  std::string renamed(key);
+  renamed[0] ^= 0x01;
+  const std::string quoted = "\"" + std::string(key) + "\"";
+  bool found = false;
+  const base::Bytes written =
+      Rewritten(bundle, engine::Compression::Deflate, [&](engine::AssetKind kind, std::string text) {
+        if (kind != engine::AssetKind::Text) return text;
+        found = found || text.find(quoted) != std::string::npos;
+        return base::ReplaceAll(text, quoted, "\"" + renamed + "\"");
+      });
+  EXPECT_TRUE(found) << key << " is in no text of the bundle";
+  return written;
+}
+
+base::Bytes Rezipped(const base::Bytes& bundle) {
+  return Rewritten(bundle, engine::Compression::None, [](engine::AssetKind, std::string text) { return text; });
 }
 
 base::Bytes RenamedResource(base::Bytes zvr, std::string_view name) {

@@ -9,6 +9,12 @@ namespace tessaly::test {
 /// The bundle with the first letter of `entry`'s name changed in its directory, which is where its reader finds it.
 base::Bytes RenamedEntry(base::Bytes bundle, std::string_view entry);
 
+/// The bundle written again with the first letter of the text key `key` changed in each of its text files.
+base::Bytes RenamedTextKey(const base::Bytes& bundle, std::string_view key);
+
+/// A new sound copy of the bundle: the same entries, zipped again without compression, so that its bytes differ.
+base::Bytes Rezipped(const base::Bytes& bundle);
+
 /// The ZVR package with one bit changed in the name hash of the resource `name`, in its table.
 base::Bytes RenamedResource(base::Bytes zvr, std::string_view name);
 

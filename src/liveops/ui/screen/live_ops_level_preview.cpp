@@ -12,6 +12,7 @@
 #include "engine/widgets/button.h"
 #include "liveops/core/live_ops_controller.h"
 #include "liveops/model/live_ops_level_progress.h"
+#include "liveops/packs/level_pack_needs.h"
 #include "liveops/packs/live_ops_resource_manager.h"
 
 namespace tessaly::liveops {
@@ -171,7 +172,8 @@ void LiveOpsInPackPreviewController::SetPreviewData() {
   const LiveOpsLevel* level = Current() ? Current()->Level : nullptr;
   base::Ref<engine::Sprite> sprite;
   if (level && _liveOpsController) {
-    sprite = _liveOpsController->GetSpriteFromLevelsPack(std::string(_prePath) + "/" + level->LevelId);
+    // The name that the level pack's statement gives, so that the check of a previewing event's pack asks for it.
+    sprite = _liveOpsController->GetSpriteFromLevelsPack(LevelPreviewName(level->LevelId));
   }
   if (sprite && std::ranges::find(_previewSprites, sprite) == _previewSprites.end()) _previewSprites.push_back(sprite);
   if (_previewImage) _previewImage->SetSprite(sprite);

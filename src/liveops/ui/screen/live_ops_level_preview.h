@@ -119,11 +119,8 @@ class LiveOpsLevelPreviewController : public engine::Component {
   base::Event<> _onClick;
 };
 
-/// Fills the bubble with the level's picture "preview/<level id>" from the event's level pack.
+/// Fills the bubble with the level's picture "preview/<level id>" from the event's level pack (`LevelPreviewName`).
 class LiveOpsInPackPreviewController final : public LiveOpsLevelPreviewController {
- public:
-  static constexpr std::string_view _prePath = "preview";
-
  protected:
   void SetPreviewData() override;
   void UnloadPreviews() override;

@@ -8,6 +8,9 @@
 namespace tessaly::prompts {
 namespace {
 
+/// The texts that the rate-us window shows, each by its key.
+constexpr const char* kWindowTexts[] = {"rate_us_title", "rate_us_description", "rate_us_yes", "rate_us_no"};
+
 base::Ref<RateUsLocalizationConfig> ReadPackage(const base::Bytes& bytes) {
   const auto bundle = engine::Bundle::OpenBytes(bytes);
   if (!bundle) return nullptr;
@@ -17,6 +20,12 @@ base::Ref<RateUsLocalizationConfig> ReadPackage(const base::Bytes& bytes) {
 }
 
 }  // namespace
+
+net::PackageNeeds RateUsPackageNeeds() {
+  net::PackageNeeds needs = {{.name = "rate_us"}};
+  for (const char* key : kWindowTexts) needs.push_back({.name = key, .kind = net::NeedKind::TextKey});
+  return needs;
+}
 
 void RateUsResourcesManager::LoadTextLocalization(const std::string& resourceId, Loaded onLoaded,
                                                   base::Action onFailed) {
@@ -30,6 +39,9 @@ void RateUsResourcesManager::LoadTextLocalization(const std::string& resourceId,
     RateUsAnalytics::SendLocalizationDownloadFailedEvent(resourceId);
     onFailed();
   };
+  _resourcesProvider->CheckBeforeKeeping(resourceId, [](const base::Bytes& content) {
+    return net::PackageHolds(content, net::PackageForm::Bundle, RateUsPackageNeeds());
+  });
   _resourcesProvider->GetResourceAsBytesArray(resourceId, base::Guard(this, read), base::Guard(this, giveUp));
 }
 

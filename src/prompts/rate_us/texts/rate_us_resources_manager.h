@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/guard.h"
+#include "net/packages/package_contents.h"
 
 namespace tessaly::net {
 class ResourcesProvider;
@@ -12,6 +13,10 @@ class ResourcesProvider;
 namespace tessaly::prompts {
 
 class RateUsLocalizationConfig;
+
+/// What the rate-us window reads of the module's texts package: its texts, named "rate_us", with a text in each of
+/// their languages for every key that the window shows. The asset server keeps no copy that lacks them.
+net::PackageNeeds RateUsPackageNeeds();
 
 /// Fetches the module's texts from the asset server.
 class RateUsResourcesManager final : public base::Object {

@@ -1,0 +1,58 @@
+#include "tournaments/backend/tournaments_bundle_needs.h"
+
+#include <array>
+
+#include "tournaments/backend/tournaments_bundle_data.h"
+
+namespace tessaly::tournaments {
+namespace {
+
+/// The texts that the screens' code shows, each by its key.
+constexpr std::array kCodeTexts = {
+    "tournaments_active_timer_d",
+    "tournaments_active_timer_h",
+    "tournaments_active_timer_m",
+    "tournaments_active_timer_s",
+    "tournaments_banner_score",
+    "tournaments_calibration_description",
+    "tournaments_calibration_description_1",
+    "tournaments_calibration_finish_description_points",
+    "tournaments_finish_award",
+    "tournaments_leaderboards_tab_0",
+    "tournaments_leaderboards_tab_1",
+    "tournaments_leaderboards_you_pointer",
+    "tournaments_no_internet_description",
+    "tournaments_no_internet_description_leaderboards",
+    "tournaments_no_internet_title",
+    "tournaments_ok",
+    "tournaments_smth_wrong_popup_button",
+    "tournaments_smth_wrong_popup_text",
+    "tournaments_smth_wrong_popup_title",
+    "tournaments_tutorial_description_1",
+    "tournaments_tutorial_description_2_vexalune",
+    "tournaments_tutorial_description_3",
+    "tournaments_widget_best_score",
+    "tournaments_widget_calibration",
+    "tournaments_widget_calibration_1",
+    "tournaments_widget_calibration_no_internet",
+    "tournaments_widget_place",
+    "tournaments_widget_position",
+    "tournaments_widget_title",
+    "tournaments_widget_title_1",
+    "tournaments_widget_total_score",
+    "tournaments_win_screen_retry_button",
+};
+
+}  // namespace
+
+net::PackageNeeds TournamentsBundleNeeds() {
+  net::PackageNeeds needs = {{.name = TournamentsBundleData::kAssetName}};
+  for (const char* key : kCodeTexts) needs.push_back({.name = key, .kind = net::NeedKind::TextKey});
+  return needs;
+}
+
+bool HoldsTournamentsBundle(const base::Bytes& content) {
+  return net::PackageHolds(content, net::PackageForm::Bundle, TournamentsBundleNeeds());
+}
+
+}  // namespace tessaly::tournaments

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "net/packages/package_contents.h"
+
+namespace tessaly::tournaments {
+
+/// What the tournaments' screens read of a tournament's bundle: its main data, and the texts that their code shows
+/// (the templates name their own). The asset server keeps no copy of a bundle that lacks any of them.
+net::PackageNeeds TournamentsBundleNeeds();
+
+/// Whether downloaded bytes are a bundle that holds `TournamentsBundleNeeds`. Main thread.
+bool HoldsTournamentsBundle(const base::Bytes& content);
+
+}  // namespace tessaly::tournaments
