@@ -116,6 +116,10 @@ void LiveOpsController::Initialize(LiveOpsInitializationData data, LiveOpsServic
       base::Guard(this, &LiveOpsController::OnDownloadEventDepsFailed),
       base::Guard(this, &LiveOpsController::OnPackageDownloaded),
       base::Guard(this, &LiveOpsController::OnDownloadEventDepsSuccess));
+  _resourceManager->SetPlayedLevels(
+      [progress = _initializationData.ProgressCollection](const LiveOpsEventConfig& config) {
+        return progress ? PlayedLevels(*progress, config) : std::nullopt;
+      });
 
   _eventInitializationData = {
       .ProgressCollection = _initializationData.ProgressCollection,

@@ -2,7 +2,13 @@
 
 #include <algorithm>
 
+#include "base/format.h"
+
 namespace tessaly::liveops {
+
+std::string SequenceResourceName(std::int32_t segment) {
+  return segment < 1 ? std::string(kSequenceResourceName) : base::Format("{0}_{1}", kSequenceResourceName, segment);
+}
 
 void LiveOpsSequenceLevel::Describe(base::Fields& fields) {
   fields.Optional("S", S);

@@ -14,6 +14,8 @@ namespace tessaly::liveops {
 inline constexpr std::string_view kSequenceResourceName = "LiveOpsSequence";
 /// The error of every sequence that cannot be played.
 inline constexpr std::string_view kSequenceError = "LiveOpsSequence";
+/// The sequence of a content segment: "LiveOpsSequence" below 1, else "LiveOpsSequence_<segment>".
+std::string SequenceResourceName(std::int32_t segment);
 
 struct LiveOpsSequenceLevel {
   /// Stage index, from 0.

@@ -44,9 +44,8 @@ std::optional<LiveOpsSequence> LiveOpsStageBasedEvent::GetSequenceData(std::int3
   newSegment = segment;
   const std::int32_t packId = _parent.Config().level_pack ? _parent.Config().level_pack->id : 0;
   const auto read = [&](std::int32_t which) {
-    const std::string name =
-        which < 1 ? std::string(kSequenceResourceName) : base::Format("{0}_{1}", kSequenceResourceName, which);
-    return _data.ResourceManager ? _data.ResourceManager->LoadZvrString(name, packId, LiveOpsResourceType::LevelsPack)
+    return _data.ResourceManager ? _data.ResourceManager->LoadZvrString(SequenceResourceName(which), packId,
+                                                                        LiveOpsResourceType::LevelsPack)
                                  : std::string();
   };
   std::string text = read(segment);
@@ -264,6 +263,27 @@ std::unique_ptr<LiveOpsStageBasedProgress> LiveOpsStageBasedEventOf<TProgress>::
 
 template class LiveOpsStageBasedEventOf<MapProgress>;
 template class LiveOpsStageBasedEventOf<LiveOpsPostcardLevelsProgress>;
+
+std::optional<LiveOpsResourceManager::PlayedLevels> PlayedLevels(ILiveOpsProgressCollection& progress,
+                                                                 const LiveOpsEventConfig& config) {
+  const std::optional<LiveOpsEventProgress> event = progress.GetProgress<LiveOpsEventProgress>(config.id);
+  const std::int32_t segment = event ? event->Segment : 0;
+  const auto played = [&](const auto& saved) -> std::optional<LiveOpsResourceManager::PlayedLevels> {
+    if (!saved) return std::nullopt;
+    LiveOpsResourceManager::PlayedLevels levels{.Version = saved->Version};
+    for (const LiveOpsLevel& level : saved->Levels) levels.LevelIds.push_back(level.LevelId);
+    // As the levels check reads them: the segment's sequence, or else the first segment's.
+    levels.Sequences = {SequenceResourceName(segment), SequenceResourceName(0)};
+    return levels;
+  };
+  switch (config.EventType()) {
+    case LiveOpsEventType::map:
+      return played(progress.GetProgress<MapProgress>(config.id));
+    case LiveOpsEventType::postcard:
+      return played(progress.GetProgress<LiveOpsPostcardLevelsProgress>(config.id));
+  }
+  return std::nullopt;
+}
 
 std::unique_ptr<LiveOpsStageBasedProgress> MapGameEvent::CreateNewStateBasedProgress(const LiveOpsSequence& sequence,
                                                                                      std::string_view version) const {

@@ -10,11 +10,17 @@
 #include "base/event.h"
 #include "liveops/model/live_ops_implementation.h"
 #include "liveops/model/live_ops_level_progress.h"
+#include "liveops/packs/live_ops_resource_manager.h"
 
 namespace tessaly::liveops {
 
+class ILiveOpsProgressCollection;
 class LiveOpsEvent;
 struct LiveOpsEventInitializationData;
+
+/// The level pack version and the levels of the player's saved progress in `config`'s event, as its kind keeps them.
+std::optional<LiveOpsResourceManager::PlayedLevels> PlayedLevels(ILiveOpsProgressCollection& progress,
+                                                                 const LiveOpsEventConfig& config);
 
 /// Levels in stages, read from the level pack's sequence, with rewards at counts of completed levels. Lives as long as
 /// its event, which must outlive it.

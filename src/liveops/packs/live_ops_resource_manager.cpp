@@ -20,6 +20,7 @@
 #include "liveops/core/live_ops_backend_api.h"
 #include "liveops/core/live_ops_settings.h"
 #include "liveops/core/live_ops_time.h"
+#include "liveops/model/live_ops_sequence.h"
 #include "liveops/packs/asset_bundles_resource_manager.h"
 #include "liveops/packs/live_ops_pack_assets.h"
 #include "liveops/packs/zvr_resource_manager.h"
@@ -140,6 +141,10 @@ void LiveOpsResourceManager::DownloadDependencies(const LiveOpsEventConfig& conf
       upToDate.push_back(type);
       continue;
     }
+    if (const std::string name = GetResourceName(type, pack->id);
+        !cached && type == LiveOpsResourceType::LevelsPack && !_readInstead.contains(name)) {
+      if (std::optional<std::string> played = FindPlayedLevelPack(config, name)) _readInstead[name] = *played;
+    }
     packages.push_back({.ResourceType = type,
                         .RequiredResource = *pack,
                         .IsUpdate = cached.has_value(),
@@ -150,7 +155,10 @@ void LiveOpsResourceManager::DownloadDependencies(const LiveOpsEventConfig& conf
     if (_onPackageAvailable) _onPackageAvailable(*entry, type);
   }
   for (const PackageData& package : entry->Packages) {
-    if (package.IsUpdate && _onPackageAvailable) _onPackageAvailable(*entry, package.ResourceType);
+    // A pack read in place of this one serves meanwhile, as an older version does.
+    const bool isServed =
+        package.IsUpdate || _readInstead.contains(GetResourceName(package.ResourceType, package.RequiredResource.id));
+    if (isServed && _onPackageAvailable) _onPackageAvailable(*entry, package.ResourceType);
   }
   switch (entry->State()) {
     case DownloadState::Complete:
@@ -461,7 +469,20 @@ void LiveOpsResourceManager::RemoveUnusedPackages(const LiveOpsEventConfig* curr
   for (const LiveOpsEventConfig& event : config.content) {
     if (std::ranges::find(finished, event.id) == finished.end()) use(event);
   }
-  if (currentEventConfig) use(*currentEventConfig);
+  if (currentEventConfig) {
+    use(*currentEventConfig);
+    // The current event keeps reading what it was checked with while what replaces it is not stored.
+    const LiveOpsEventConfig* next = config.Find(currentEventConfig->id);
+    for (const PackId& was : next ? currentEventConfig->GetPackIds() : std::vector<PackId>()) {
+      const LiveOpsConfigResource* now = next->GetPack(was.Type);
+      if (!now || now->id == was.Id) continue;
+      std::string name = GetResourceName(was.Type, now->id);
+      std::string played = GetResourceName(was.Type, was.Id);
+      if (!_cacheManager->IsResourceExists(name) && _cacheManager->IsResourceExists(played)) {
+        _readInstead.try_emplace(std::move(name), std::move(played));
+      }
+    }
+  }
   _usedPacks = std::move(used);
   RemoveReplacedPackages();
 }
@@ -471,6 +492,7 @@ void LiveOpsResourceManager::RemoveReplacedPackages() {
   // The kind of a pack is the folder of its name.
   const auto kindOf = [](std::string_view name) { return name.substr(0, name.find('/')); };
   std::vector<std::string> kept = *_usedPacks;
+  for (const auto& [name, played] : _readInstead) kept.push_back(played);
   bool isAnyReplacementMissing = false;
   for (const auto& [name, version] : _cacheManager->Data().Versions) {
     if (std::ranges::find(*_usedPacks, name) != _usedPacks->end()) continue;
@@ -483,6 +505,44 @@ void LiveOpsResourceManager::RemoveReplacedPackages() {
   }
   _cacheManager->RemoveUnusedCache(kept);
   if (!isAnyReplacementMissing) _usedPacks.reset();
+}
+
+std::string LiveOpsResourceManager::StoredName(LiveOpsResourceType type, std::int32_t id) const {
+  std::string name = GetResourceName(type, id);
+  const auto instead = _readInstead.find(name);
+  return instead == _readInstead.end() ? name : instead->second;
+}
+
+std::optional<std::string> LiveOpsResourceManager::FindPlayedLevelPack(const LiveOpsEventConfig& config,
+                                                                       const std::string& name) {
+  const std::optional<PlayedLevels> played = _playedLevels ? _playedLevels(config) : std::nullopt;
+  if (!played || played->Version.empty()) return std::nullopt;
+  const std::string kind = std::string(base::EnumName(LiveOpsResourceType::LevelsPack)) + "/";
+  std::vector<std::string> candidates;
+  for (const auto& [stored, version] : _cacheManager->Data().Versions) {
+    if (stored != name && stored.starts_with(kind) && version == played->Version &&
+        _cacheManager->IsResourceExists(stored)) {
+      candidates.push_back(stored);
+    }
+  }
+  // Another event's pack of the same stamp, or one of other levels, would not keep what the player did.
+  std::erase_if(candidates, [&](const std::string& stored) {
+    std::string text;
+    for (const std::string& sequenceName : played->Sequences) {
+      if (text.empty()) text = _zvr->GetResourceString(stored, sequenceName);
+    }
+    std::optional<LiveOpsSequence> sequence;
+    try {
+      if (!text.empty()) sequence = core::DotNetJsonProvider().FromJson<LiveOpsSequence>(text);
+    } catch (const base::Error&) {
+    }
+    if (!sequence) return true;
+    return !std::ranges::all_of(played->LevelIds, [&](const std::string& id) {
+      return std::ranges::find(sequence->Levels, id, &LiveOpsSequenceLevel::Id) != sequence->Levels.end();
+    });
+  });
+  if (candidates.size() != 1) return std::nullopt;
+  return candidates.front();
 }
 
 void LiveOpsResourceManager::MoveCacheFolder() {
@@ -501,38 +561,38 @@ void LiveOpsResourceManager::MoveCacheFolder() {
 }
 
 std::optional<std::string> LiveOpsResourceManager::GetResourceVersion(const PackId& packId) const {
-  return _cacheManager->GetVersion(GetResourceName(packId.Type, packId.Id));
+  return _cacheManager->GetVersion(StoredName(packId.Type, packId.Id));
 }
 
 std::optional<std::filesystem::path> LiveOpsResourceManager::GetResourceFile(std::int32_t id,
                                                                              LiveOpsResourceType type) const {
-  return _cacheManager->GetFilePath(GetResourceName(type, id));
+  return _cacheManager->GetFilePath(StoredName(type, id));
 }
 
 // Content.
 
 std::shared_ptr<engine::Bundle> LiveOpsResourceManager::OpenBundle(std::int32_t packId, LiveOpsResourceType type) {
   if (type == LiveOpsResourceType::LevelsPack) throw base::ArgumentOutOfRangeError("resourceType");
-  return _bundles->LoadAssetBundle(GetResourceName(type, packId));
+  return _bundles->LoadAssetBundle(StoredName(type, packId));
 }
 
 std::pair<base::Ref<LiveOpsBannerData>, base::Ref<engine::Template>> LiveOpsResourceManager::LoadBannerDataAndView(
     std::int32_t packId, LiveOpsResourceType type) {
   if (type == LiveOpsResourceType::LevelsPack) throw base::ArgumentOutOfRangeError("resourceType");
-  return _bundles->LoadBannerDataAndView(GetResourceName(type, packId));
+  return _bundles->LoadBannerDataAndView(StoredName(type, packId));
 }
 
 std::optional<base::Bytes> LiveOpsResourceManager::LoadZvrBytes(std::string_view name, std::int32_t id,
                                                                 LiveOpsResourceType type) {
-  return _zvr->GetResourceBytes(GetResourceName(type, id), name);
+  return _zvr->GetResourceBytes(StoredName(type, id), name);
 }
 
 std::string LiveOpsResourceManager::LoadZvrString(std::string_view name, std::int32_t id, LiveOpsResourceType type) {
-  return _zvr->GetResourceString(GetResourceName(type, id), name);
+  return _zvr->GetResourceString(StoredName(type, id), name);
 }
 
 std::unique_ptr<storage::ZVRPackageParser> LiveOpsResourceManager::GetLevelPackParser(std::int32_t id) {
-  return _zvr->GetPackageParser(GetResourceName(LiveOpsResourceType::LevelsPack, id));
+  return _zvr->GetPackageParser(StoredName(LiveOpsResourceType::LevelsPack, id));
 }
 
 base::Ref<engine::Sprite> LiveOpsResourceManager::LoadZvrSprite(std::string_view name, std::int32_t id,

@@ -94,6 +94,14 @@ class LiveOpsResourceManager final : public base::Object {
   using DownloadError = std::function<void(EventToDownload&, std::shared_ptr<core::IFallbackData>)>;
   using PackageAvailable = std::function<void(EventToDownload&, LiveOpsResourceType)>;
   using EventComplete = std::function<void(EventToDownload&)>;
+  /// What the player's saved progress in an event was built from: the level pack's version and the level ids, with
+  /// the sequences that may hold them, the first one present.
+  struct PlayedLevels {
+    std::string Version;
+    std::vector<std::string> LevelIds;
+    std::vector<std::string> Sequences;
+  };
+  using PlayedLevelsOf = std::function<std::optional<PlayedLevels>(const LiveOpsEventConfig&)>;
 
   /// Set by the disk check, cleared when a download chain starts.
   static bool IsNoDiskSpace;
@@ -139,7 +147,8 @@ class LiveOpsResourceManager final : public base::Object {
   bool RejectPack(const LiveOpsEventConfig& config, LiveOpsResourceType type);
   /// A pack that no event of `config` needs stays while one of its kind that an event needs is not stored: it may be
   /// what a player plays until its replacement is in. It goes once they all are, in this run, or else at the next
-  /// config that differs from the saved one.
+  /// config that differs from the saved one. A pack of the current event that `config` replaces by one not stored is
+  /// read in its place for the rest of the run.
   void RemoveUnusedPackages(const LiveOpsEventConfig* currentEventConfig, const LiveOpsConfig& config,
                             const std::vector<std::int32_t>& finished);
   void MoveCacheFolder();
@@ -195,6 +204,10 @@ class LiveOpsResourceManager final : public base::Object {
 
   CacheManager& Cache() { return *_cacheManager; }
 
+  /// While an event's level pack is not stored, the stored one that the player's progress was built from is read in
+  /// its place, for the rest of the run even once the new one is in: the new one takes over at the next start.
+  void SetPlayedLevels(PlayedLevelsOf playedLevels) { _playedLevels = std::move(playedLevels); }
+
  private:
   std::shared_ptr<engine::Bundle> OpenBundle(std::int32_t packId, LiveOpsResourceType type);
   void SaveData();
@@ -211,8 +224,13 @@ class LiveOpsResourceManager final : public base::Object {
   engine::Routine RequeueAfter(double seconds, LiveOpsEventConfig config);
   void FinishCurrent();
   engine::Routine RetryAfter(double seconds);
-  /// Removes what `_usedPacks` leaves out, as far as their replacements are stored.
+  /// Removes what `_usedPacks` leaves out, as far as their replacements are stored, but no pack read in place of one.
   void RemoveReplacedPackages();
+  /// The stored file read for the pack: its own, or the one read in its place in this run.
+  std::string StoredName(LiveOpsResourceType type, std::int32_t id) const;
+  /// The stored level pack, other than `name`, that the player's progress in the event was built from: the only one of
+  /// its version whose sequence holds every level of the progress.
+  std::optional<std::string> FindPlayedLevelPack(const LiveOpsEventConfig& config, const std::string& name);
 
   std::shared_ptr<core::IDataProvider> _store;
   std::shared_ptr<core::IJsonProvider> _json;
@@ -240,6 +258,9 @@ class LiveOpsResourceManager final : public base::Object {
   std::vector<engine::RoutineHandle> _requeues;
   /// The packs in use, while some that they replace are kept for want of them.
   std::optional<std::vector<std::string>> _usedPacks;
+  PlayedLevelsOf _playedLevels;
+  /// By the name of a level pack that was not stored, the stored one read in its place until the next start.
+  std::map<std::string, std::string> _readInstead;
 };
 
 }  // namespace tessaly::liveops

@@ -35,14 +35,69 @@ std::filesystem::path CachedFile(std::string_view name) {
   return LiveOpsResourceManager::CacheRoot() / name;
 }
 
-using LiveOpsJourney = LiveOpsTest;
-
 /// Changes each event of the stored config, as damage on the disk would.
 void ChangeStoredConfig(core::IDataProvider& store, const std::function<void(LiveOpsEventConfig&)>& change) {
   auto stored = store.GetValue<LiveOpsSubControllerConfigData>(LiveOpsSubControllerConfig::kDataKey);
   for (LiveOpsEventConfig& event : stored.Config.content) change(event);
   store.SetValue(LiveOpsSubControllerConfig::kDataKey, stored);
 }
+
+/// The level packs of the map and the postcards, 1 and 2 in an older version's folder.
+const std::map<std::int32_t, std::string> kOlderIds = {{kMapEvent, "LevelsPack/1.zvr"},
+                                                       {kMapEvent + 1, "LevelsPack/2.zvr"}};
+
+struct LiveOpsJourney : LiveOpsTest {
+  /// A folder of a version whose week had its level packs under `kOlderIds`, with one level of the map done. The
+  /// postcards' pack gets the map's version where `postcardsPack` says so, and the map's content too where it says so.
+  enum class PostcardsPack { AsItWas, OfTheMapsVersion, ACopyOfTheMaps };
+  void MakeOlderFolder(PostcardsPack postcardsPack = PostcardsPack::AsItWas) {
+    Launch();
+    Settle();
+    ASSERT_TRUE(Current());
+    Current()->SetLevelComplete("m01");
+    auto cache = Store()->GetValue<CacheManagerData>(CacheManager::kSaveKey);
+    for (const auto& [event, older] : kOlderIds) {
+      const std::string current = "LevelsPack/" + std::to_string(event) + ".zvr";
+      ASSERT_TRUE(base::FileExists(CachedFile(current))) << current;
+      std::filesystem::rename(CachedFile(current), CachedFile(older));
+      cache.Versions[older] = cache.Versions.at(current);
+      cache.Versions.erase(current);
+    }
+    if (postcardsPack != PostcardsPack::AsItWas) {
+      cache.Versions[kOlderIds.at(kMapEvent + 1)] = cache.Versions.at(kOlderIds.at(kMapEvent));
+    }
+    if (postcardsPack == PostcardsPack::ACopyOfTheMaps) {
+      std::filesystem::copy_file(CachedFile(kOlderIds.at(kMapEvent)), CachedFile(kOlderIds.at(kMapEvent + 1)),
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
+    Store()->SetValue(CacheManager::kSaveKey, cache);
+    ChangeStoredConfig(*Store(), [](LiveOpsEventConfig& event) {
+      if (event.id != kMapEvent && event.id != kMapEvent + 1) return;
+      event.level_pack->id = event.id - kMapEvent + 1;
+      event.updated_at = "2026-06-01T00:00:00Z";
+    });
+    auto config = Store()->GetValue<LiveOpsSubControllerConfigData>(LiveOpsSubControllerConfig::kDataKey);
+    config.ConfigHash.clear();
+    Store()->SetValue(LiveOpsSubControllerConfig::kDataKey, config);
+  }
+
+  /// Two starts offline: the map plays from an older pack with the level done, or waits; the older packs stay.
+  void ExpectOfflineStarts(const std::vector<bool>& isPlayableAt) {
+    engine::Device::SetReachability(engine::NetworkReachability::NotReachable);
+    for (const bool isPlayable : isPlayableAt) {
+      SCOPED_TRACE(isPlayable ? "playable" : "waits");
+      Launch();
+      Settle();
+      ASSERT_TRUE(Current());
+      EXPECT_EQ(Current()->CanShowFullUi(), isPlayable);
+      for (const auto& [event, older] : kOlderIds) EXPECT_TRUE(base::FileExists(CachedFile(older))) << older;
+      if (isPlayable) {
+        EXPECT_EQ(Controller().GetLevelsCount(LiveOpsLevelState::Complete), 1);
+        EXPECT_TRUE(Controller().GetLevelString("m07")->find("m07") != std::string::npos);
+      }
+    }
+  }
+};
 
 TEST_F(LiveOpsJourney, AFreshStartDownloadsThePacksAndKeepsTheConfigWithItsTag) {
   Launch();
@@ -179,56 +234,76 @@ TEST_F(LiveOpsJourney, OfflineAfterAnOnlineRunTheCachedEventStillPlays) {
 
 // A folder of a version whose week had its level packs under other ids, 1 and 2: this version's config names its own,
 // which cannot come while the device is offline. The packs in the folder, the postcards' too, whose event is not the
-// current one, stay until the ones that replace them are stored, and go once they are.
-TEST_F(LiveOpsJourney, APackThatNoEventNeedsStaysUntilItsReplacementIsStored) {
-  Launch();
-  Settle();
-  const std::map<std::int32_t, std::string> olderIds = {{kMapEvent, "LevelsPack/1.zvr"},
-                                                        {kMapEvent + 1, "LevelsPack/2.zvr"}};
-  auto cache = Store()->GetValue<CacheManagerData>(CacheManager::kSaveKey);
-  for (const auto& [event, older] : olderIds) {
-    const std::string current = "LevelsPack/" + std::to_string(event) + ".zvr";
-    ASSERT_TRUE(base::FileExists(CachedFile(current))) << current;
-    std::filesystem::rename(CachedFile(current), CachedFile(older));
-    cache.Versions[older] = cache.Versions.at(current);
-    cache.Versions.erase(current);
-  }
-  Store()->SetValue(CacheManager::kSaveKey, cache);
-  ChangeStoredConfig(*Store(), [](LiveOpsEventConfig& event) {
-    if (event.id != kMapEvent && event.id != kMapEvent + 1) return;
-    event.level_pack->id = event.id - kMapEvent + 1;
-    event.updated_at = "2026-06-01T00:00:00Z";
-  });
-  auto config = Store()->GetValue<LiveOpsSubControllerConfigData>(LiveOpsSubControllerConfig::kDataKey);
-  config.ConfigHash.clear();
-  Store()->SetValue(LiveOpsSubControllerConfig::kDataKey, config);
-  const auto kept = [&] {
-    return std::ranges::all_of(olderIds, [&](const auto& entry) {
-      return base::FileExists(CachedFile(entry.second)) &&
-             Controller().ResourceManager()->Cache().IsResourceExists(entry.second);
-    });
+// current one, stay until the ones that replace them are stored, and go once they are. Meanwhile the map plays from
+// the one its progress was built from, and keeps what the player did: the new pack, once in, takes over at the next
+// start, with the levels done.
+TEST_F(LiveOpsJourney, APackThatNoEventNeedsStaysAndPlaysUntilItsReplacementIsStored) {
+  MakeOlderFolder();
+  const std::map<std::int32_t, std::string>& olderIds = kOlderIds;
+  const auto isKept = [&](std::int32_t event) {
+    const std::string& older = olderIds.at(event);
+    return base::FileExists(CachedFile(older)) && Controller().ResourceManager()->Cache().IsResourceExists(older);
   };
 
-  engine::Device::SetReachability(engine::NetworkReachability::NotReachable);
-  for (const int start : {1, 2}) {
-    SCOPED_TRACE(start);
+  struct Start {
+    const char* name;
+    bool isOnline;
+    /// Whether the map's own pack is stored when the start has settled, and whether it is the one read.
+    bool isStored;
+    bool readsOwn;
+    /// A level that the player completes in this run.
+    const char* plays;
+  };
+  const Start starts[] = {
+      {"offline, first start", false, false, false, "m02"},
+      {"offline, second start", false, false, false, "m03"},
+      {"offline, third start", false, false, false, nullptr},
+      {"online: stored, read from the next start", true, true, false, "m04"},
+      {"online again", true, true, true, nullptr},
+  };
+  int done = 1;
+  for (const Start& start : starts) {
+    SCOPED_TRACE(start.name);
+    engine::Device::SetReachability(start.isOnline ? engine::NetworkReachability::LocalNetwork
+                                                   : engine::NetworkReachability::NotReachable);
     Launch();
     Settle();
     ASSERT_TRUE(Current());
     ASSERT_EQ(Current()->Config().level_pack->id, kMapEvent) << "the server's config is taken";
-    EXPECT_FALSE(base::FileExists(CachedFile(kMapLevels)));
-    EXPECT_TRUE(kept());
-  }
+    EXPECT_EQ(Controller().ResourceManager()->Cache().IsResourceExists(kMapLevels), start.isStored);
+    EXPECT_EQ(Controller().ResourceManager()->GetResourceFile(kMapEvent, LiveOpsResourceType::LevelsPack),
+              CachedFile(start.readsOwn ? kMapLevels : olderIds.at(kMapEvent)));
+    EXPECT_EQ(isKept(kMapEvent), !start.readsOwn) << "the map's older pack stays while it is read";
+    EXPECT_EQ(isKept(kMapEvent + 1), !start.isStored) << "the postcards' stays until its replacement is in";
 
-  engine::Device::SetReachability(engine::NetworkReachability::LocalNetwork);
-  Launch();
-  Settle();
-  EXPECT_TRUE(Controller().ResourceManager()->Cache().IsResourceExists(kMapLevels));
-  EXPECT_TRUE(Current()->CanShowFullUi());
+    EXPECT_TRUE(Current()->CanShowFullUi());
+    EXPECT_TRUE(Controller().OpenLiveOpsFromBanner());
+    Controller().HideAllLiveOpsUi();
+    EXPECT_EQ(Controller().GetTotalLevelsCount(), 15);
+    EXPECT_TRUE(Controller().GetLevelString("m07")->find("m07") != std::string::npos);
+    EXPECT_EQ(Controller().GetLevelsCount(LiveOpsLevelState::Complete), done) << "nothing is lost";
+    if (start.plays) {
+      Current()->SetLevelComplete(start.plays);
+      EXPECT_EQ(Controller().GetLevelsCount(LiveOpsLevelState::Complete), ++done);
+    }
+  }
   for (const auto& [event, older] : olderIds) {
     EXPECT_FALSE(base::FileExists(CachedFile(older))) << older;
     EXPECT_FALSE(Controller().ResourceManager()->Cache().IsResourceExists(older)) << older;
   }
+}
+
+// Older level packs of one version: the one that the map's progress was built from is told by its levels.
+TEST_F(LiveOpsJourney, OlderLevelPacksOfOneVersionAreToldApartByTheProgressLevels) {
+  MakeOlderFolder(PostcardsPack::OfTheMapsVersion);
+  ExpectOfflineStarts({true, true, true});
+}
+
+// Where the levels do not tell either, nothing is guessed. At the first start the map goes on with the pack it was
+// checked with, which its config named until then; from the next it waits for its own, and the older ones stay.
+TEST_F(LiveOpsJourney, OlderLevelPacksThatNothingTellsApartAreKeptButNotRead) {
+  MakeOlderFolder(PostcardsPack::ACopyOfTheMaps);
+  ExpectOfflineStarts({true, false, false});
 }
 
 // A pack whose keep fails, as a move refused by the disk, is reported, neither announced nor counted a success, and
