@@ -182,6 +182,22 @@ TEST_F(OutsideTextTest, IsCutAtItsEndWhichForRightToLeftTextIsOnTheLeft) {
   EXPECT_EQ(FitOutsideText(label, "\u0639\u0644\u064A", nullptr), "\uFEF2\uFEE0\uFECB");
 }
 
+// The label keeps the text as it came: a box that narrows or widens cuts it again, also one changed while hidden.
+TEST_F(OutsideTextTest, ALineIsCutAgainWhenItsBoxChanges) {
+  const std::string name = "Maximiliane Alexandra von Hohenberg-Lichtenstein";
+  node.SetActive(true);
+  ShowOutsideText(label, OutsideText(name), nullptr);
+  const std::string wide = label.Text();
+  ASSERT_TRUE(wide.ends_with("\u2026"));
+  node.SetSize({100, 40});
+  EXPECT_LT(label.Text().size(), wide.size());
+  EXPECT_LE(label.SmallestLineWidth(label.Text()), 100.01f);
+  node.SetActive(false);
+  node.SetSize({1000, 40});
+  node.SetActive(true);
+  EXPECT_EQ(label.Text(), name);
+}
+
 // A popup's message: a label that wraps, with room for lines. "\u0639\u0644\u064A" is Ali.
 TEST_F(OutsideTextTest, AParagraphKeepsItsLinesInReadingOrderFromTheRightWhenItStartsThatWay) {
   node.SetSize({200, 100});

@@ -27,11 +27,6 @@ void LiveOpsLocalizedText::SetCount(int count) {
   Apply();
 }
 
-void LiveOpsLocalizedText::OnRectSizeChanged() {
-  // A line is cut to the width it has.
-  if (_label && !_label->Wraps()) Apply();
-}
-
 void LiveOpsLocalizedText::Apply() {
   if (!_label) return;
   const presentation::OutsideText text = _count ? LiveOpsLocalization::GetCountedTranslation(_key, *_count)

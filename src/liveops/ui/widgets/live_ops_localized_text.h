@@ -11,8 +11,8 @@ class Label;
 
 namespace tessaly::liveops {
 
-/// A fixed text of the event's own texts on a label, set again when the texts change or the label's size does. The
-/// event's pack brings it, so it takes the road of all text from outside (`presentation::ShowOutsideText`).
+/// A fixed text of the event's own texts on a label, set again when the texts change. The event's pack brings it, so it
+/// takes the road of all text from outside (`presentation::ShowOutsideText`).
 ///
 ///     - LiveOpsLocalizedText: {label: ., key: liveops_tutorial_map_1}
 class LiveOpsLocalizedText final : public engine::Component {
@@ -25,7 +25,6 @@ class LiveOpsLocalizedText final : public engine::Component {
  private:
   void OnEnable() override;
   void OnDisable() override;
-  void OnRectSizeChanged() override;
   void Apply();
 
   base::Ref<engine::Label> _label;
