@@ -44,12 +44,12 @@ bool WidthFollowsText(const engine::TextGraphic& label) {
 }
 
 /// Paragraphs are laid out in their logical order, from the right when they read that way, so that each line wraps
-/// where it should at any width and the overflow's ellipsis falls at the text's end.
+/// where it should at any width and an overflow's ellipsis falls at the text's end. The label's own overflow mode
+/// stays: many a message's box is made to its text after it is set.
 void ShowParagraphs(engine::TextGraphic& label, std::string_view text, bool useHinduDigits) {
   const std::string plain =
       engine::PlainOutsideText(text, engine::kMostOutsideParagraphCharacters, engine::OutsideLineBreaks::Kept);
   label.SetRightToLeft(StartsFromTheRight(plain));
-  if (label.Overflow() == engine::TextOverflow::Overflow) label.SetOverflow(engine::TextOverflow::Ellipsis);
   label.SetText(engine::ShapeArabic(plain, {.useHinduDigits = useHinduDigits, .reverse = false}));
 }
 
