@@ -14,6 +14,7 @@
 #include "presentation/localization/files/authored_files.h"
 #include "presentation/localization/files/bundle_text_keys.h"
 #include "presentation/sound/sound_engine_settings.h"
+#include "presentation/text_helpers/outside_text_label.h"
 #include "presentation/themes/themed_color.h"
 #include "presentation/themes/themed_color_property_list.h"
 #include "presentation/themes/themed_lists.h"
@@ -30,7 +31,7 @@ void RegisterComponents(engine::TypeRegistry& types) {
   types.Add<TextFontFile, TextFontsControllerSettings>();
   types.Add<LocalizedLabelField, LocalizedLabelFieldV2, LocalizedTextFont, LocalizedTextField>();
   types.Add<TextArabicFixer, TransformArabicFixer, LocalizedRectTransform, ArabicLinesOrder>();
-  types.Add<SoundEngineSettingsScriptable>();
+  types.Add<SoundEngineSettingsScriptable, OutsideTextLabel>();
   // Not a type, but what the types of texts bring: a downloaded bundle is checked for the texts that its screens show.
   net::SetBundleTexts(BundleTextKeys());
 }

@@ -84,8 +84,8 @@ TEST_F(EventsCoreHosting, TheProjectsWindowsFindTheFrameworksCommonPopupsAndAler
     }
     const auto& ui = Facade().EventsController()->Ui();
     events::CommonFinishPopupSettings settings;
-    settings.LocalizedTitle = "Well done";
-    settings.LocalizedButton = "OK";
+    settings.LocalizedTitle = presentation::OutsideText("Well done");
+    settings.LocalizedButton = presentation::OutsideText("OK");
     EXPECT_TRUE(ui->OpenCommonFinish(settings, false));
     RunSeconds(1);
     EXPECT_TRUE(Windows().IsOpened<events::CommonFinishPopupVc>());

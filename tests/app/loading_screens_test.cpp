@@ -104,8 +104,8 @@ LoadingCase DailyBanner(const char* name, const char* now, std::string failures)
   };
 }
 
-// The server's months end before this one.
-const LoadingCase kDailyBannerWithoutTheMonth = DailyBanner("DailyBannerWithoutTheMonth", "2028-03-10T12:00:00Z", "");
+// The server's months end, with the cups of the awards, before this one.
+const LoadingCase kDailyBannerWithoutTheMonth = DailyBanner("DailyBannerWithoutTheMonth", "2101-03-10T12:00:00Z", "");
 const LoadingCase kDailyBannerWhoseCatalogueFails =
     DailyBanner("DailyBannerWhoseCatalogueFails", "2024-05-31T14:00:00Z", "/dc/api/v1/dc-content status 500\n");
 const LoadingCase kDailyBannerWhosePackageIsNowhere = DailyBanner(

@@ -543,6 +543,39 @@ TEST_F(TournamentsJourneys, ArabicNamesReadJoinedFromTheRightAndAreCutOnTheirLef
   }
 }
 
+// Rivals who write their names in Hebrew, Cyrillic and Greek: in every interface each is drawn in glyphs of a face
+// that has its letters, the Hebrew ones reading from the right, and one too long for its row is cut at its end.
+TEST_F(TournamentsJourneys, HebrewCyrillicAndGreekNamesAreDrawnInGlyphsInEveryLanguage) {
+  std::filesystem::create_directories(Backend().DataFolder() / "tournaments");
+  base::WriteFile(Backend().DataFolder() / "tournaments" / "failures.txt", "/tournaments/2.0 foreign_script_names\n");
+  BootToTournaments();
+  Qualify();
+  OpenBoardAfterQualifying();
+  // "Dana Cohen", from the right; "Anna Petrova" and "Eleni" as they are written.
+  const std::u32string dana = U"\u05DF\u05D4\u05DB \u05D4\u05E0\u05D3";
+  for (const char* language : {"en", "de", "ar"}) {
+    Service<presentation::ILocalizationController>().SetLanguage(language);
+    RunFrames(2);
+    std::vector<std::u32string> names;
+    for (const auto& row : RowsOf(0)) {
+      if (row->ShowsPlayerHighlight()) continue;
+      const auto& name = *row->GetNode().Find("name")->GetComponent<engine::PlainText>();
+      const std::string place = std::string(language) + ", place " + row->RankText();
+      EXPECT_EQ(name.MissingGlyphCount(), 0) << place << ": " << name.Text();
+      EXPECT_FALSE(name.IsTruncated()) << place;
+      names.push_back(name.VisibleCharacters());
+    }
+    ASSERT_GE(names.size(), 5u) << language;
+    const auto has = [&](const std::u32string& shown) { return std::ranges::find(names, shown) != names.end(); };
+    EXPECT_TRUE(has(dana)) << language;
+    EXPECT_TRUE(has(U"\u0410\u043D\u043D\u0430 \u041F\u0435\u0442\u0440\u043E\u0432\u0430")) << language;
+    EXPECT_TRUE(has(U"\u0395\u03BB\u03AD\u03BD\u03B7")) << language;
+    EXPECT_TRUE(std::ranges::any_of(names, [](const auto& shown) {
+      return shown.starts_with(U"\u0418\u0432\u0430\u043D") && shown.ends_with(U"...");
+    })) << language;
+  }
+}
+
 /// A host's avatars: a view that notes what it is given, and pictures that arrive when the test says.
 class RecordingAvatarView final : public tournaments::PlayerAvatarView {
  public:

@@ -15,7 +15,7 @@ using testing::ElementsAre;
 class AwardsCatalog : public AwardsTest {
  protected:
   AwardsMetaManager& Catalog() { return Manager().AwardsMetaManager(); }
-  std::string TitleOf(std::uint32_t id) { return Manager().Texts().GetAwardLocalized({.AwardId = id}); }
+  std::string TitleOf(std::uint32_t id) { return Manager().Texts().GetAwardLocalized({.AwardId = id}).AsReceived(); }
 
   /// An answer without an etag, whose entries have these ids and their places as paths.
   static engine::HttpReply CatalogOf(const std::vector<std::uint32_t>& ids) {

@@ -142,7 +142,10 @@ Record WriteAndReadBack(const std::function<std::shared_ptr<Wrapper>()>& open, c
   wrapper->Write();
   damage(*wrapper->Data());
   wrapper->Write();
-  return *open()->Data();
+  const Record read = *open()->Data();
+  // The copy read is written again as the newest, on a worker, before the next case clears the folder.
+  test::GameTest::FinishWrites();
+  return read;
 }
 
 // Every value that the game relies on, set out of its range, makes the copy as damaged as one that does not decode.

@@ -281,6 +281,8 @@ TEST_F(TournamentsRecordsTest, AStoredRecordThatCannotBeUsedGivesWayToItsOlderCo
     EXPECT_EQ(read->Tournament()->Info()->EndTime, 200);
     EXPECT_EQ(read->Tournament()->Info()->Zgas, "tournaments_default");
     EXPECT_EQ(read->Tournament()->GamesLeft, 0);
+    // The copy read is written again as the newest, on a worker, before the next case clears the folder.
+    Settle();
   }
 }
 

@@ -6,11 +6,9 @@
 #include "base/format.h"
 #include "base/strings.h"
 #include "core/utils/application_utils.h"
-#include "engine/text/outside_text.h"
 #include "engine/text/text_graphic.h"
 #include "presentation/arabic/text_label_ext.h"
 #include "presentation/localization/localization_controller.h"
-#include "presentation/text_helpers/outside_text.h"
 #include "ui/popups/toast_controller.h"
 
 namespace tessaly::awards {
@@ -58,16 +56,15 @@ ToastType AwardTexts::ConfigureToastTexts(ui::ToastControllerSettings& settings)
   return isOffline ? ToastType::offline : ToastType::error;
 }
 
-std::string AwardTexts::GetAwardLocalized(const AbstractAwardModel& award) const {
+presentation::OutsideText AwardTexts::GetAwardLocalized(const AbstractAwardModel& award) const {
   const auto meta = _catalog->ProvideMeta(award.AwardId);
   if (!meta) return {};
-  if (meta->type == base::EnumName(AwardBackendType::tournaments)) return GetLocalization(tournaments_award_key);
+  if (meta->type == base::EnumName(AwardBackendType::tournaments)) {
+    return presentation::OutsideText(_localization->GetValueByKey(tournaments_award_key));
+  }
+  // The awards' server names the title.
   const auto title = meta->localization.find(kAwardHeaderLocalizeKey);
-  // The awards' server names the title: it is made plain before it is shaped, and reads by its own script in any
-  // language.
-  return title == meta->localization.end()
-             ? ""
-             : presentation::ShapeOutsideText(engine::PlainOutsideText(title->second), _localization.get());
+  return title == meta->localization.end() ? presentation::OutsideText() : presentation::OutsideText(title->second);
 }
 
 std::string AwardTexts::GetDcCompleted() const {

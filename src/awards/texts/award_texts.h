@@ -5,6 +5,7 @@
 
 #include "awards/core/analytics.h"
 #include "awards/data/award_models.h"
+#include "presentation/text_helpers/outside_text.h"
 
 namespace tessaly::engine {
 class TextGraphic;
@@ -58,8 +59,9 @@ class AwardTexts {
   /// Writes the title and the description that suit the state of the network, and answers which they are.
   ToastType ConfigureToastTexts(ui::ToastControllerSettings& settings) const;
 
-  /// Empty for an award that the catalog lacks or gives no title.
-  std::string GetAwardLocalized(const AbstractAwardModel& award) const;
+  /// As the awards' server or the texts write it, for `presentation::ShowOutsideText`; empty for an award that the
+  /// catalog lacks or gives no title.
+  presentation::OutsideText GetAwardLocalized(const AbstractAwardModel& award) const;
   std::string GetDcCompleted() const;
   std::string GetProgressTextLocalized(int current, int required) const;
   std::string GetProgressTextLocalized(const AwardChallengeModel& award) const;

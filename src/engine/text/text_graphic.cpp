@@ -106,6 +106,11 @@ bool TextGraphic::IsTruncated() const {
   return Layout().isTruncated;
 }
 
+int TextGraphic::MissingGlyphCount() const {
+  return static_cast<int>(
+      std::ranges::count_if(Layout().glyphs, [](const TextGlyph& glyph) { return glyph.face && glyph.id == 0; }));
+}
+
 Rect TextGraphic::CaretRect(int index) const {
   const TextLayout& layout = Layout();
   index = std::clamp(index, 0, static_cast<int>(layout.glyphs.size()));

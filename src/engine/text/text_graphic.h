@@ -95,6 +95,8 @@ class TextGraphic : public Graphic, public ILayoutElement {
   std::u32string VisibleCharacters() const;
   /// Whether the overflow mode has cut something off.
   bool IsTruncated() const;
+  /// How many of the shown characters no face of the font's stack has, which are drawn as the sign for a missing one.
+  int MissingGlyphCount() const;
   /// The place before a character (or after the last) in the node's space: no width, and the height of its line.
   Rect CaretRect(int index) const;
   /// The caret place nearest to a point in the node's space.

@@ -5,9 +5,9 @@
 #include "engine/scene/node.h"
 #include "engine/text/text_graphic.h"
 #include "events/toolkit/localization/event_translations.h"
-#include "presentation/arabic/text_label_ext.h"
 #include "presentation/labels/localized_text_component.h"
 #include "presentation/localization/localization_controller.h"
+#include "presentation/text_helpers/outside_text.h"
 
 namespace tessaly::events {
 
@@ -68,25 +68,27 @@ void CommonEventsLocalizedText::OnDisable() {
 
 void CommonEventsLocalizedText::UpdateLocalization() {
   if (!_isInitialized || !_textField) return;
-  if (const auto texts = _eventsLocalization->ApplicationTexts()) _lastLanguage = texts->GetActual();
-  // The event's package brings the texts: they are shown as text, not markup.
-  _textField->SetMarkup(false);
-  _textField->SetText(_eventsLocalization->GetTranslation(_key, _eventType, _eventId, true, true).value_or(""));
+  const auto texts = _eventsLocalization->ApplicationTexts();
+  if (texts) _lastLanguage = texts->GetActual();
+  // The event's package brings the texts: they take the road of all text from outside, which reads each by its own
+  // script in any language and cuts it to its place.
+  const presentation::OutsideText text(
+      _eventsLocalization->GetTranslation(_key, _eventType, _eventId, /*withFix=*/false, true).value_or(""));
+  presentation::ShowOutsideText(*_textField, text, texts.get());
   _frameDelayedRoutine.Stop();
-  if (_eventsLocalization->IsArabic() && _needFixLinesOrder) {
-    if (_useFrameDelayToFixLinesOrder) {
-      // The routine ends with this component, so the label still exists when it runs.
-      _frameDelayedRoutine = core::DelayFrames(
-          *this, [this] { FixLinesOrder(); }, 1);
-    } else {
-      FixLinesOrder();
-    }
+  if (_needFixLinesOrder && _useFrameDelayToFixLinesOrder) {
+    // The label's box may be laid out only by the next frame; the text is cut to it again then. The routine ends with
+    // this component, so the label still exists when it runs.
+    _frameDelayedRoutine = core::DelayFrames(
+        *this, [this, text] { ShowAgain(text); }, 1);
   }
   Changed.Raise();
 }
 
-void CommonEventsLocalizedText::FixLinesOrder() {
-  if (_textField) presentation::TextLabelExt::FixArabicLines(*_textField, true);
+void CommonEventsLocalizedText::ShowAgain(const presentation::OutsideText& text) {
+  if (!_textField) return;
+  const auto texts = _eventsLocalization->ApplicationTexts();
+  presentation::ShowOutsideText(*_textField, text, texts.get());
 }
 
 }  // namespace tessaly::events

@@ -15,14 +15,17 @@ class TextGraphic;
 
 namespace tessaly::presentation {
 class LocalizationControllerBase;
-}
+class OutsideText;
+}  // namespace tessaly::presentation
 
 namespace tessaly::events {
 
 class IEventTranslations;
 
-/// A label that shows one key in an event's own texts (falling back to the application's), Arabic-shaped, and
-/// follows the language while active.
+/// A label that shows one key in an event's own texts (falling back to the application's) as text from outside
+/// (`presentation::ShowOutsideText`): plain, by its own script, cut to its place; and follows the language while
+/// active. Lines of a paragraph are always in reading order; with `useFrameDelayToFixLinesOrder` as well, the text is
+/// cut again a frame later, to the box that the label then has.
 ///
 ///     - CommonEventsLocalizedText: {key: ev_title, needFixLinesOrder: true}
 class CommonEventsLocalizedText final : public engine::Component {
@@ -56,7 +59,7 @@ class CommonEventsLocalizedText final : public engine::Component {
   void ListenToLanguage();
   void PreInitialize();
   void UpdateLocalization();
-  void FixLinesOrder();
+  void ShowAgain(const presentation::OutsideText& text);
 
   base::Ref<engine::TextGraphic> _textField;
   std::string _key;

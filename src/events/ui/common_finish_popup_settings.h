@@ -8,21 +8,22 @@
 #include "base/ref.h"
 #include "events/processing/analytics/analytics_event_meta.h"
 #include "platform/analytics/analytics_value.h"
+#include "presentation/text_helpers/outside_text.h"
 
 namespace tessaly::events {
 
 class CommonFinishPopupContent;
 
-/// What the finish popup shows, every text already translated by the caller.
+/// What the finish popup shows, every text already translated by the caller from the event's package.
 struct CommonFinishPopupSettings {
   /// The analytics screen and the window's id; none gives "events_finish_common".
   std::optional<std::string> ScreenId;
-  std::string LocalizedTitle;
-  std::string LocalizedText;
-  std::string LocalizedButton;
+  presentation::OutsideText LocalizedTitle;
+  presentation::OutsideText LocalizedText;
+  presentation::OutsideText LocalizedButton;
   /// Shows the timer row with `LocalizedTimer`.
   bool AddTimerElapsed = false;
-  std::string LocalizedTimer;
+  presentation::OutsideText LocalizedTimer;
   base::Action OnOpen;
   base::Action OnClosed;
   base::Action OnButtonPressed;

@@ -15,8 +15,8 @@ void CommonFinishPopupTimer::Describe(base::Fields& fields) {
   fields.Optional("minHeight", _minHeight);
 }
 
-float CommonFinishPopupTimer::SetText(std::string text) {
-  _title.Show(std::move(text));
+float CommonFinishPopupTimer::SetText(const presentation::OutsideText& text) {
+  _title.Show(text);
   const float height = std::max(_title.PreferredHeight(), _minHeight);
   ConfigureLayout();
   return height;

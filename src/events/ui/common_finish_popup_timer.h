@@ -5,6 +5,7 @@
 #include "base/ref.h"
 #include "engine/scene/component.h"
 #include "events/ui/common_text_font_pair.h"
+#include "presentation/text_helpers/outside_text.h"
 
 namespace tessaly::events {
 
@@ -14,7 +15,7 @@ class CommonFinishPopupTimer final : public engine::Component {
   void Describe(base::Fields& fields) override;
 
   /// Shows the text and gives the row's height: the text's, at least the row's minimum.
-  float SetText(std::string text);
+  float SetText(const presentation::OutsideText& text);
   void ConfigureLayout();
 
  private:

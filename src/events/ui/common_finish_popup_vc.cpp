@@ -1,6 +1,5 @@
 #include "events/ui/common_finish_popup_vc.h"
 
-#include "core/extensions/delays.h"
 #include "engine/canvas/canvas.h"
 #include "engine/scene/template.h"
 #include "engine/text/text_graphic.h"
@@ -75,21 +74,10 @@ void CommonFinishPopupVc::ShowLogic(base::Action onComplete) {
     _timer = &engine::Instantiate(*_timerTemplate, _timerHolder);
     timerHeight = _timer->SetText(settings.LocalizedTimer);
   }
-  _buttonText->SetText(settings.LocalizedButton);
+  presentation::ShowOutsideText(*_buttonText, settings.LocalizedButton,
+                                presentation::LocalizationControllerBase::Instance().get());
   _scaler->ConfigureHeight(_title.PreferredHeight(), contentHeight, _text.PreferredHeight(), settings.AddTimerElapsed,
                            timerHeight);
-
-  // The lines are put in order once the labels have their widths, which layout gives them in the next frame.
-  if (presentation::IsApplicationArabic()) {
-    _lineFix.Stop();
-    _lineFix = core::DelayFrames(
-        *this,
-        [this] {
-          _title.FixLinesOrder();
-          _text.FixLinesOrder();
-        },
-        1);
-  }
 }
 
 void CommonFinishPopupVc::OnButtonClicked() {

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "engine/scene/routine.h"
 #include "events/ui/common_event_core_popup_vc_base.h"
 #include "events/ui/common_finish_popup_settings.h"
 #include "events/ui/common_text_font_pair.h"
@@ -57,7 +56,6 @@ class CommonFinishPopupVc final : public CommonEventCorePopupVcBase, public ui::
   std::optional<CommonFinishPopupSettings> _settings;
   base::Ref<CommonFinishPopupContent> _content;
   base::Ref<CommonFinishPopupTimer> _timer;
-  engine::RoutineHandle _lineFix;
 };
 
 }  // namespace tessaly::events

@@ -12,6 +12,7 @@
 #include "events/ui/common_pages_slider.h"
 #include "events/ui/common_paging.h"
 #include "platform/analytics/analytics_value.h"
+#include "presentation/text_helpers/outside_text.h"
 
 namespace tessaly::events {
 
@@ -22,9 +23,9 @@ class CommonTutorialSliderPage;
 struct CommonPagedPopupSettingsBase {
   /// The analytics screen and the window's id; none gives the popup's own.
   std::optional<std::string> ScreenId;
-  std::string LocalizedTitle;
-  std::string LocalizedButtonNext;
-  std::string LocalizedButtonDone;
+  presentation::OutsideText LocalizedTitle;
+  presentation::OutsideText LocalizedButtonNext;
+  presentation::OutsideText LocalizedButtonDone;
   base::Action OnOpen;
   /// Every move to a page, the jump to the first one at the opening included.
   std::function<void(int)> OnPageChanged;

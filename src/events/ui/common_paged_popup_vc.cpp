@@ -1,6 +1,5 @@
 #include "events/ui/common_paged_popup_vc.h"
 
-#include "core/extensions/delays.h"
 #include "engine/canvas/canvas.h"
 #include "events/processing/analytics/events_core_analytics.h"
 #include "events/ui/common_paged_popup_scalers.h"
@@ -73,11 +72,6 @@ void CommonPagedPopupVcBase::ShowLogic(base::Action onComplete) {
   _button->Set(_viewer->ButtonState());
   _title.Show(_settings->LocalizedTitle);
   _scaler->ConfigureHeight(_title.PreferredHeight(), tallest, SlidesCount() > 1);
-  if (presentation::IsApplicationArabic()) {
-    _lineFix.Stop();
-    _lineFix = core::DelayFrames(
-        *this, [this] { _title.FixLinesOrder(); }, 1);
-  }
 }
 
 void CommonPagedPopupVcBase::OnPageChanged(int index) {

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/scene/routine.h"
 #include "events/ui/common_event_core_popup_vc_base.h"
 #include "events/ui/common_paged_popup_settings.h"
 #include "events/ui/common_paging.h"
@@ -69,7 +68,6 @@ class CommonPagedPopupVcBase : public CommonEventCorePopupVcBase {
 
   std::optional<CommonPagedPopupSettingsBase> _settings;
   std::vector<base::Ref<engine::Node>> _pageTemplates;
-  engine::RoutineHandle _lineFix;
 };
 
 /// A paged popup over pages of one class.

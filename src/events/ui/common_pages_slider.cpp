@@ -28,8 +28,7 @@ float CommonPagesSlider::ShowAndGetPageHeight(engine::Node& page, int index) {
   if (!slide) return PagesStrip::ShowAndGetPageHeight(page, index);
   slide->SetEventId(_eventId);
   if (_translation) {
-    auto [text, fixLinesOrder] = _translation(slide->LocalizationKey());
-    slide->SetText(std::move(text), fixLinesOrder);
+    slide->SetText(_translation(slide->LocalizationKey()));
   }
   if (index < std::ssize(_specificObjects)) return slide->ShowAndGetHeight(_specificObjects[index]);
   return slide->ShowAndGetHeight();

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "events/ui/common_paging.h"
+#include "presentation/text_helpers/outside_text.h"
 #include "ui/slides/pages_strip.h"
 
 namespace tessaly::events {
 
 /// Gives a page's text for its key, and whether its lines need putting in reading order.
-using GetSlideTranslation = std::function<std::pair<std::string, bool>(const std::string& key)>;
+/// A page's text by its key, from the event's package.
+using GetSlideTranslation = std::function<presentation::OutsideText(const std::string& key)>;
 using GetRewardSlideTranslation = GetSlideTranslation;
 using GetTutorialSlideTranslation = GetSlideTranslation;
 

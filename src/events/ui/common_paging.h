@@ -8,6 +8,8 @@
 #include "base/fields.h"
 #include "engine/text/text_graphic.h"
 #include "engine/widgets/button.h"
+#include "presentation/localization/localization_controller.h"
+#include "presentation/text_helpers/outside_text.h"
 #include "ui/slides/pages_strip.h"
 #include "ui/slides/paginator.h"
 
@@ -55,16 +57,15 @@ class CommonMultiTranslateButtonBase : public engine::Component {
 
   engine::Button& Button() const { return *_button; }
   T State() const { return _state; }
-  const std::map<T, std::string>& Translates() const { return _translates; }
+  const std::map<T, presentation::OutsideText>& Translates() const { return _translates; }
 
-  void Setup(std::map<T, std::string> translates) { _translates = std::move(translates); }
+  void Setup(std::map<T, presentation::OutsideText> translates) { _translates = std::move(translates); }
   void Set(T state) {
     if (state == _state) return;
     _state = state;
     if (const auto found = _translates.find(state); found != _translates.end()) {
       // The event's package gives the texts.
-      _text->SetMarkup(false);
-      _text->SetText(found->second);
+      presentation::ShowOutsideText(*_text, found->second, presentation::LocalizationControllerBase::Instance().get());
     }
   }
 
@@ -72,7 +73,7 @@ class CommonMultiTranslateButtonBase : public engine::Component {
   base::Ref<engine::Button> _button;
   base::Ref<engine::TextGraphic> _text;
   T _state{};
-  std::map<T, std::string> _translates;
+  std::map<T, presentation::OutsideText> _translates;
 };
 
 }  // namespace tessaly::events

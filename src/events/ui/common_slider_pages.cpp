@@ -8,6 +8,7 @@
 #include "engine/text/text_graphic.h"
 #include "presentation/labels/localized_text_component.h"
 #include "presentation/labels/localized_text_font.h"
+#include "presentation/text_helpers/outside_text.h"
 
 namespace tessaly::events {
 
@@ -17,13 +18,8 @@ void CommonTranslatedSliderPage::Describe(base::Fields& fields) {
   fields.Optional("font", _font);
 }
 
-void CommonTranslatedSliderPage::SetText(std::string text, bool fixLinesOrder) {
-  if (!_description) return;
-  _description->SetMarkup(false);
-  _description->SetText(std::move(text));
-  if (!fixLinesOrder) return;
-  Description().ApplyFont();
-  Description().FixLinesOrder();
+void CommonTranslatedSliderPage::SetText(const presentation::OutsideText& text) {
+  Description().Show(text);
 }
 
 float CommonTranslatedSliderPage::ShowAndGetHeight() {

@@ -23,8 +23,8 @@ class CommonTranslatedSliderPage : public CommonSliderPageBase {
   void Describe(base::Fields& fields) override;
 
   const std::string& LocalizationKey() const { return _localizationKey; }
-  /// With `fixLinesOrder` the font is applied at once and a right-to-left text's lines put in reading order.
-  void SetText(std::string text, bool fixLinesOrder);
+  /// The page's text from the event's package, in the language's font at once.
+  void SetText(const presentation::OutsideText& text);
   /// Applies the description's font first, so that it is measured in the language's font.
   float ShowAndGetHeight() override;
   using CommonSliderPageBase::ShowAndGetHeight;

@@ -2,9 +2,9 @@
 
 #include "base/fields.h"
 #include "engine/text/text_graphic.h"
-#include "presentation/arabic/text_label_ext.h"
 #include "presentation/labels/localized_text_font.h"
 #include "presentation/localization/localization_controller.h"
+#include "presentation/text_helpers/outside_text.h"
 
 namespace tessaly::events {
 
@@ -13,9 +13,14 @@ void CommonTextFontPair::Describe(base::Fields& fields) {
   fields.Optional("font", Font);
 }
 
+void CommonTextFontPair::Show(const presentation::OutsideText& text) const {
+  if (!Text) return;
+  ApplyFont();
+  presentation::ShowOutsideText(*Text, text, presentation::LocalizationControllerBase::Instance().get());
+}
+
 void CommonTextFontPair::Show(std::string text) const {
   if (!Text) return;
-  // An event's texts come with its package: they are shown as text, not markup.
   Text->SetMarkup(false);
   Text->SetText(std::move(text));
   ApplyFont();
@@ -31,10 +36,6 @@ float CommonTextFontPair::PreferredHeight() const {
 
 float CommonTextFontPair::PreferredWidth() const {
   return Text ? Text->PreferredWidth() : 0;
-}
-
-void CommonTextFontPair::FixLinesOrder() const {
-  if (Text) presentation::TextLabelExt::FixArabicLines(*Text, presentation::IsApplicationArabic());
 }
 
 }  // namespace tessaly::events

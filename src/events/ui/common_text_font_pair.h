@@ -12,7 +12,8 @@ class TextGraphic;
 }
 namespace tessaly::presentation {
 class LocalizedTextFont;
-}
+class OutsideText;
+}  // namespace tessaly::presentation
 
 namespace tessaly::events {
 
@@ -25,14 +26,15 @@ struct CommonTextFontPair {
 
   void Describe(base::Fields& fields);
 
-  /// Shows `text` with the language's font applied, so that it can be measured at once.
+  /// Shows a text of the event's package with the language's font applied, so that it can be measured at once, as all
+  /// text from outside is shown (`presentation::ShowOutsideText`).
+  void Show(const presentation::OutsideText& text) const;
+  /// The same for a text that the game makes itself, such as a count, which is shown as it stands.
   void Show(std::string text) const;
   /// Applies the font now, before the label's first frame.
   void ApplyFont() const;
   float PreferredHeight() const;
   float PreferredWidth() const;
-  /// In a right-to-left language, puts the laid-out lines of a wrapped text in reading order.
-  void FixLinesOrder() const;
 };
 
 }  // namespace tessaly::events

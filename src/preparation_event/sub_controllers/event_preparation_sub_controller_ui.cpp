@@ -34,7 +34,6 @@
 #include "preparation_event/ui/screen/event_preparation_screen_controller.h"
 #include "preparation_event/ui/screen/event_progress.h"
 #include "preparation_event/view/event_preparation_screen_view.h"
-#include "presentation/arabic/arabic_fixer.h"
 #include "presentation/localization/files/authored_files.h"
 #include "presentation/sound/sound_engine_settings.h"
 #include "ui/catalogs/ui_scene_settings_base.h"
@@ -121,24 +120,19 @@ std::shared_ptr<PreparationEvent> SubControllerUi::GetEvent(std::uint32_t eventI
   return _controller.Processor().GetEvent(eventId);
 }
 
-std::string SubControllerUi::Translate(std::string_view key, std::uint32_t eventId, bool withFix) const {
+presentation::OutsideText SubControllerUi::Translate(std::string_view key, std::uint32_t eventId) const {
   _controller.Reads().ExpectText(key);
-  return TranslateNamed(key, eventId, withFix);
+  return TranslateNamed(key, eventId);
 }
 
-std::string SubControllerUi::TranslateNamed(std::string_view key, std::uint32_t eventId, bool withFix) const {
+presentation::OutsideText SubControllerUi::TranslateNamed(std::string_view key, std::uint32_t eventId) const {
   if (!_localization) return {};
-  return _localization->GetTranslation(key, kEventTypeId, eventId, withFix, true).value_or("");
+  return presentation::OutsideText(_localization->GetTranslation(key, kEventTypeId, eventId, false, true).value_or(""));
 }
 
-std::string SubControllerUi::GetEventTitle(std::uint32_t eventId) {
+presentation::OutsideText SubControllerUi::GetEventTitle(std::uint32_t eventId) {
   if (const auto event = GetEvent(eventId)) event->Packages().TryAddLocalizationSettings(EventPackageType::Resources);
   return Translate("um_holiday_title", eventId);
-}
-
-std::string SubControllerUi::EventTitleAsWritten(std::uint32_t eventId) {
-  if (const auto event = GetEvent(eventId)) event->Packages().TryAddLocalizationSettings(EventPackageType::Resources);
-  return Translate("um_holiday_title", eventId, /*withFix=*/false);
 }
 
 bool SubControllerUi::IsTopWindowOneOf(bool withEventScreen) const {
@@ -544,11 +538,7 @@ bool SubControllerUi::OpenTutorialPopup(PreparationEvent& event, const TutorialP
   };
   settings.OnClosed = std::move(onPopupClosed);
   settings.SoundClick = [&sounds, eventId] { sounds.PlayClickSound(eventId); };
-  // A shaped Arabic text comes in display order, so its lines must be put top-down again, or a page reads from its
-  // last line.
-  settings.Translator = [this, eventId](const std::string& key) {
-    return std::pair(TranslateNamed(key, eventId), _localization && _localization->IsArabic());
-  };
+  settings.Translator = [this, eventId](const std::string& key) { return TranslateNamed(key, eventId); };
   settings.AnalyticsEventMeta = event.AnalyticsMeta();
   settings.Segment = event.EventData().ContentSegment();
   settings.StartIndex = startIndex;
@@ -739,14 +729,8 @@ bool SubControllerUi::OpenVipFinishLosePopup(PreparationEvent& event, std::strin
   const std::int64_t secondsLeft = static_cast<std::int64_t>(event.EventData().FinishTime()) + event.VipExtraTime() -
                                    static_cast<std::int64_t>(event.Services().now());
   const std::int64_t hours = secondsLeft / 3600;
-  std::string text =
-      _localization ? _localization->GetTranslation("um_holiday_lose_no_vip_text", kEventTypeId, eventId, false, true)
-                          .value_or("")
-                    : "";
-  text = base::Format(text, hours);
-  if (_localization && _localization->IsArabic()) {
-    text = presentation::ArabicFixer::Fix(text, false, _localization->UseHindu());
-  }
+  // The hours are filled in as the package writes the text; the popup shapes the whole, Hindu digits included.
+  presentation::OutsideText text(base::Format(Translate("um_holiday_lose_no_vip_text", eventId).AsReceived(), hours));
   const std::weak_ptr<PreparationEvent> weak = Shared(event);
   EventPreparationVipPopupSettings settings;
   settings.Event = Shared(event);

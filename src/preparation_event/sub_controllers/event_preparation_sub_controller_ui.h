@@ -56,9 +56,7 @@ class SubControllerUi final : public base::Object, public events::IEventTypeProv
 
   base::Ref<ui::IWindowsManager> GetWindowManager() const;
 
-  std::string GetEventTitle(std::uint32_t eventId) override;
-  /// The same title as the event's package writes it, neither made plain nor shaped.
-  std::string EventTitleAsWritten(std::uint32_t eventId);
+  presentation::OutsideText GetEventTitle(std::uint32_t eventId) override;
   std::shared_ptr<events::EventWinScreenData> GetWinScreenData(std::uint32_t eventId) override;
   std::shared_ptr<events::EventActionSheetData> GetActionSheetData(std::uint32_t eventId) override;
   bool TryShowPopup(base::Action onPopupClosed) override;
@@ -102,13 +100,13 @@ class SubControllerUi final : public base::Object, public events::IEventTypeProv
   std::uint32_t FirstAwardId() const { return _firstAwardId; }
   std::uint32_t SecondAwardId() const { return _secondAwardId; }
 
-  /// The event's text for a key that the code names, which the packages' statement must give: shaped for Arabic, with
-  /// the general texts as fallback; empty when missing.
-  std::string Translate(std::string_view key, std::uint32_t eventId, bool withFix = true) const;
+  /// The event's text for a key that the code names, which the packages' statement must give, as its package writes
+  /// it, with the general texts as fallback; empty when missing.
+  presentation::OutsideText Translate(std::string_view key, std::uint32_t eventId) const;
 
  private:
   /// The same for a key that a package's own template names, which the package's check asks of its texts.
-  std::string TranslateNamed(std::string_view key, std::uint32_t eventId, bool withFix = true) const;
+  presentation::OutsideText TranslateNamed(std::string_view key, std::uint32_t eventId) const;
   std::shared_ptr<PreparationEvent> GetEvent(std::uint32_t eventId) const;
   bool IsTopWindowOneOf(bool withEventScreen) const;
   /// Drops the current Resources package, so that the next banner tap fetches it again.

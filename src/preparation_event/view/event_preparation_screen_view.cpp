@@ -22,6 +22,8 @@
 #include "preparation_event/ui/screen/event_preparation_tooltip.h"
 #include "preparation_event/ui/screen/event_preparation_tutorial_hand.h"
 #include "preparation_event/ui/widgets/button_with_themed_selection_states.h"
+#include "presentation/localization/localization_controller.h"
+#include "presentation/text_helpers/outside_text.h"
 #include "ui/screen/safe_area.h"
 
 namespace tessaly::preparation_event {
@@ -74,7 +76,8 @@ void EventPreparationScreenView::SetCanvasSorting(int order) {
 void EventPreparationScreenView::Configure(events::CommonEventThemesController& themesController,
                                            const EventPreparationScreenSettings& settings,
                                            const std::vector<std::string>& itemsIds,
-                                           const std::string& actionButtonText, bool isCompleted, bool hasVip) {
+                                           const presentation::OutsideText& actionButtonText, bool isCompleted,
+                                           bool hasVip) {
   _event = settings.Event;
   _hasVip = hasVip;
   const std::uint32_t eventId = _event->EventId();
@@ -89,7 +92,8 @@ void EventPreparationScreenView::Configure(events::CommonEventThemesController& 
   _helpButton->Initialize(kEventTypeId, eventId, services.themes);
   _actionButton->ChangeStateWithAnimation = false;
   _actionButton->Initialize(kEventTypeId, eventId, services.themes);
-  _actionButtonText->SetText(actionButtonText);
+  presentation::ShowOutsideText(*_actionButtonText, actionButtonText,
+                                presentation::LocalizationControllerBase::Instance().get());
 
   EventPreparationVipTimer* vipTimer = _vipUiContainer ? _vipUiContainer->Timer() : nullptr;
   if (hasVip && vipTimer) {

@@ -11,6 +11,7 @@
 #include "engine/text/text_graphic.h"
 #include "engine/widgets/button.h"
 #include "preparation_event/ui/screen/event_preparation_screen_settings.h"
+#include "presentation/text_helpers/outside_text.h"
 #include "ui/windows/abstract_window_view.h"
 
 namespace tessaly::events {
@@ -49,8 +50,8 @@ class EventPreparationScreenView final : public ui::AbstractWindowView, public e
   /// Lays the screen out for the event: `itemsIds` are the items on the field, `isCompleted` picks the completed
   /// title and `hasVip` the VIP layout.
   void Configure(events::CommonEventThemesController& themesController, const EventPreparationScreenSettings& settings,
-                 const std::vector<std::string>& itemsIds, const std::string& actionButtonText, bool isCompleted,
-                 bool hasVip);
+                 const std::vector<std::string>& itemsIds, const presentation::OutsideText& actionButtonText,
+                 bool isCompleted, bool hasVip);
   void Subscribe(base::Action onBack, base::Action onInfo, base::Action onPlay);
   /// Counts down to the finish while the event runs or is won; stops and hides the countdown otherwise.
   void ConfigureTimer(bool hasVip);

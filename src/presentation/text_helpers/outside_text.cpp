@@ -5,25 +5,36 @@
 #include "engine/text/arabic_shaper.h"
 #include "engine/text/outside_text.h"
 #include "engine/text/text_graphic.h"
-#include "presentation/labels/localized_text_font.h"
 #include "presentation/localization/localization_controller.h"
+#include "presentation/text_helpers/outside_text_label.h"
 
 namespace tessaly::presentation {
 namespace {
 
 constexpr std::string_view kEllipsis = "\u2026";
 
+bool UsesHinduDigits(const ILocalizationController* texts) {
+  return texts && texts->IsArabic() && texts->UseHindu();
+}
+
 }  // namespace
 
 std::string ShapeOutsideText(std::string_view text, const ILocalizationController* texts) {
-  const bool useHinduDigits = texts && texts->IsArabic() && texts->UseHindu();
+  return ShapeOutsideText(text, UsesHinduDigits(texts));
+}
+
+std::string ShapeOutsideText(std::string_view text, bool useHinduDigits) {
   return engine::ShapeArabic(text,
                              {.useHinduDigits = useHinduDigits, .direction = engine::LineDirection::OfItsFirstLetter});
 }
 
 std::string FitOutsideText(const engine::TextGraphic& label, std::string_view text,
                            const ILocalizationController* texts) {
-  const auto shown = [texts](std::string_view plain) { return ShapeOutsideText(plain, texts); };
+  return FitOutsideText(label, text, UsesHinduDigits(texts));
+}
+
+std::string FitOutsideText(const engine::TextGraphic& label, std::string_view text, bool useHinduDigits) {
+  const auto shown = [useHinduDigits](std::string_view plain) { return ShapeOutsideText(plain, useHinduDigits); };
   const std::string plain = engine::PlainOutsideText(text);
   const float room = label.LineRoom();
   std::string whole = shown(plain);
@@ -47,10 +58,13 @@ std::string FitOutsideText(const engine::TextGraphic& label, std::string_view te
 }
 
 void ShowOutsideText(engine::TextGraphic& label, std::string_view text, const ILocalizationController* texts) {
-  // The cut is measured in the font that the label will show, which its language's font component may not have set yet.
-  if (const auto font = label.GetNode().GetComponent<LocalizedTextFont>()) font->EnsureStarted();
-  label.SetMarkup(false);
-  label.SetText(FitOutsideText(label, text, texts));
+  auto keeper = label.GetNode().GetComponent<OutsideTextLabel>();
+  if (!keeper) keeper = &label.GetNode().AddComponent<OutsideTextLabel>();
+  keeper->Show(std::string(text), UsesHinduDigits(texts));
+}
+
+void ShowOutsideText(engine::TextGraphic& label, const OutsideText& text, const ILocalizationController* texts) {
+  ShowOutsideText(label, std::string_view(text.AsReceived()), texts);
 }
 
 }  // namespace tessaly::presentation

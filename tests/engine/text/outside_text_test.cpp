@@ -30,6 +30,27 @@ TEST(OutsideText, DropsWhatCouldHideOrTurnTheLineAndKeepsTagsAsText) {
   for (const auto& [text, plain] : cases) EXPECT_EQ(PlainOutsideText(text), plain) << text;
 }
 
+TEST(OutsideText, KeepsLineBreaksForAPlaceOfSeveralLinesAsLineFeedsWithoutBlanksAround) {
+  const struct {
+    const char* text;
+    const char* plain;
+  } cases[] = {
+      {"two\nlines", "two\nlines"},
+      {"one\r\ntwo\rthree\u2028four\u2029five\u0085six", "one\ntwo\nthree\nfour\nfive\nsix"},
+      {"trimmed \t\n  around", "trimmed\naround"},
+      {"an empty line\n\nkept, more\n\n\n\njoined", "an empty line\n\nkept, more\n\njoined"},
+      {"\n\n at the ends \n\n", "at the ends"},
+      {"a\u202E\nb", "a\nb"},
+  };
+  for (const auto& [text, plain] : cases) {
+    EXPECT_EQ(PlainOutsideText(text, kMostOutsideParagraphCharacters, OutsideLineBreaks::Kept), plain) << text;
+  }
+  // Line breaks count as characters, and the cut leaves none before its ellipsis.
+  EXPECT_EQ(PlainOutsideText("ab\n\ncd", 6, OutsideLineBreaks::Kept), "ab\n\ncd");
+  EXPECT_EQ(PlainOutsideText("ab\n\ncde", 6, OutsideLineBreaks::Kept), "ab\n\nc\u2026");
+  EXPECT_EQ(PlainOutsideText("ab\n\ncd", 5, OutsideLineBreaks::Kept), "ab\u2026");
+}
+
 TEST(OutsideText, CutsLongTextBehindAnEllipsisOfItsOwnCount) {
   EXPECT_EQ(PlainOutsideText("abcdef", 6), "abcdef");
   EXPECT_EQ(PlainOutsideText("abcdefg", 6), "abcde\u2026");

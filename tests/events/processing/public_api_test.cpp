@@ -63,7 +63,7 @@ TEST_F(EventsPublicApi, FanOutsSkipDisabledTypesAndStopAtTheFirstTaker) {
   EXPECT_TRUE(Api().Ui.OpenEventScreen(101, 7, EventsCoreAnalytics::OpenPlacement::g_event_winscreen));
   EXPECT_EQ(type->Calls.back(), "OpenEventScreen 7 g_event_winscreen");
   EXPECT_FALSE(Api().Ui.OpenEventScreen(102, 7, "x"));
-  EXPECT_EQ(Api().Ui.GetEventTitle(103, 2), "title 2");
+  EXPECT_EQ(Api().Ui.GetEventTitle(103, 2), presentation::OutsideText("title 2"));
   EXPECT_FALSE(Api().Ui.GetEventTitle(102, 2));
 }
 

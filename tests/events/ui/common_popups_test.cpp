@@ -227,8 +227,8 @@ TEST_F(PopupScalers, ASliderTellsEachPageItsTextAndDataAndKeepsTheTallest) {
       slider.ShowPages(templates,
                        [&](const std::string& key) {
                          keys.push_back(key);
-                         return std::pair<std::string, bool>(
-                             key == "reward_award" ? "A long text that wraps onto a second line here" : "Short", false);
+                         return presentation::OutsideText(
+                             key == "reward_award" ? "A long text that wraps onto a second line here" : "Short");
                        },
                        7, 300, {std::string("x5")});
   EXPECT_EQ(keys, (std::vector<std::string>{"reward_hints", "reward_award"}));

@@ -1,10 +1,8 @@
 #include <gmock/gmock.h>
 
-#include <iterator>
-#include <sstream>
-
 #include "awards/view/award_picture_view.h"
 #include "engine/scene/node.h"
+#include "engine/text/arabic_shaper.h"
 #include "engine/text/label.h"
 #include "liveops/ui/finish/event_finished_pop_up_vc.h"
 #include "liveops/ui/finish/live_ops_finish_layout.h"
@@ -98,15 +96,10 @@ TEST_F(RewardPopupTest, AHintPageSaysAsManyHintsAsItsBadgeInEachLanguage) {
     ASSERT_TRUE(popup);
     Settle(1);
     const engine::Node& page = *popup->PagesViewer()->Pages()[0];
-    // A wrapped Arabic text has its lines put in reading order: the same words, in another order.
-    const auto words = [](const std::string& text) {
-      std::istringstream stream(text);
-      std::vector<std::string> all{std::istream_iterator<std::string>(stream), {}};
-      std::ranges::sort(all);
-      return all;
-    };
-    EXPECT_EQ(words(page.Find("text")->GetComponent<engine::Label>()->Text()),
-              words(LiveOpsLocalization::GetTranslationWithFix(c.key)));
+    // The pack's text, joined and in reading order: a wrapped Arabic text is laid out from the right.
+    const auto& label = *page.Find("text")->GetComponent<engine::Label>();
+    EXPECT_EQ(label.Text(), engine::ShapeArabic(LiveOpsLocalization::GetTranslation(c.key), {.reverse = false}));
+    EXPECT_EQ(label.IsRightToLeft(), c.language == std::string("ar"));
     Controller().WindowsManager()->Back();
     Settle(1);
   }

@@ -85,17 +85,18 @@ TEST_F(ItemChoice, TheChosenVariantGrowsAndATapReportsItsIndex) {
 }
 
 TEST_F(ItemChoice, TheTooltipWrapsStaysInsideAndHidesItselfLater) {
-  tooltip->ShowTooltip("A short one", false, areaNode->WorldPosition(), {});
+  tooltip->ShowTooltip(presentation::OutsideText("A short one"), areaNode->WorldPosition(), {});
   const float natural = tooltip->GetNode().Find("bubble")->Size().x;
   EXPECT_LT(natural, 200);
-  tooltip->ShowTooltip("A tooltip whose text is far too long to stand on one line of the bubble", false,
-                       areaNode->WorldPosition(), {});
+  tooltip->ShowTooltip(
+      presentation::OutsideText("A tooltip whose text is far too long to stand on one line of the bubble"),
+      areaNode->WorldPosition(), {});
   EXPECT_FLOAT_EQ(tooltip->GetNode().Find("bubble")->Size().x, 200) << "wraps at the widest";
   EXPECT_TRUE(tooltip->IsShown());
 
   // Near the left edge the arrow keeps its margin and the bubble shifts inwards.
   const auto corners = areaNode->WorldCorners();
-  tooltip->ShowTooltip("Left", false, corners[0], {});
+  tooltip->ShowTooltip(presentation::OutsideText("Left"), corners[0], {});
   RunSeconds(0.4);
   EXPECT_GE(tooltip->GetNode().AnchoredPosition().x, 28);
   RunSeconds(3.2);

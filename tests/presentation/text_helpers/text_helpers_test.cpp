@@ -182,5 +182,83 @@ TEST_F(OutsideTextTest, IsCutAtItsEndWhichForRightToLeftTextIsOnTheLeft) {
   EXPECT_EQ(FitOutsideText(label, "\u0639\u0644\u064A", nullptr), "\uFEF2\uFEE0\uFECB");
 }
 
+// The label keeps the text as it came: a box that narrows or widens cuts it again, also one changed while hidden.
+TEST_F(OutsideTextTest, ALineIsCutAgainWhenItsBoxChanges) {
+  const std::string name = "Maximiliane Alexandra von Hohenberg-Lichtenstein";
+  node.SetActive(true);
+  ShowOutsideText(label, OutsideText(name), nullptr);
+  const std::string wide = label.Text();
+  ASSERT_TRUE(wide.ends_with("\u2026"));
+  node.SetSize({100, 40});
+  EXPECT_LT(label.Text().size(), wide.size());
+  EXPECT_LE(label.SmallestLineWidth(label.Text()), 100.01f);
+  node.SetActive(false);
+  node.SetSize({1000, 40});
+  node.SetActive(true);
+  EXPECT_EQ(label.Text(), name);
+}
+
+// A popup's message: a label that wraps, with room for lines. "\u0639\u0644\u064A" is Ali.
+TEST_F(OutsideTextTest, AParagraphKeepsItsLinesInReadingOrderFromTheRightWhenItStartsThatWay) {
+  node.SetSize({200, 100});
+  label.SetWrapping(true);
+  label.SetOverflow(engine::TextOverflow::Overflow);
+  for (const char* language : {"en", "de", "ar"}) {
+    Localization().SetLanguage(language);
+    ShowOutsideText(label, OutsideText("<b>First</b> line\r\nsecond \u202Eline"), &Localization());
+    EXPECT_FALSE(label.HasMarkup()) << language;
+    EXPECT_FALSE(label.IsRightToLeft()) << language;
+    EXPECT_EQ(label.Text(), "<b>First</b> line\nsecond line") << language;
+
+    std::string arabic;
+    for (int word = 0; word < 12; ++word) arabic += "\u0639\u0644\u064A" + std::to_string(word) + " ";
+    ShowOutsideText(label, OutsideText(arabic), &Localization());
+    EXPECT_TRUE(label.IsRightToLeft()) << language;
+    ASSERT_GE(label.Lines().size(), 2u) << language;
+    // Joined, and in logical order: the layout runs it from the right, so its first word opens the first line.
+    EXPECT_TRUE(base::ToUtf32(label.Text()).starts_with(U"\uFECB\uFEE0\uFEF20")) << language;
+
+    // Too long for the box: a label whose overflow shows an ellipsis cuts it, the text's own order kept.
+    std::string longer;
+    for (int word = 0; word < 300; ++word) longer += "\u0639\u0644\u064A ";
+    label.SetOverflow(engine::TextOverflow::Ellipsis);
+    ShowOutsideText(label, OutsideText(longer), &Localization());
+    EXPECT_TRUE(label.IsTruncated()) << language;
+    EXPECT_TRUE(label.IsRightToLeft()) << language;
+    label.SetOverflow(engine::TextOverflow::Overflow);
+  }
+  // The same label as one line again: the text is given in the order it stands in.
+  label.SetWrapping(false);
+  ShowOutsideText(label, OutsideText("\u0639\u0644\u064A"), &Localization());
+  EXPECT_FALSE(label.IsRightToLeft());
+  EXPECT_EQ(label.Text(), "\uFEF2\uFEE0\uFECB");
+}
+
+// Names from players anywhere: the fonts of the interface have Latin, Greek and Cyrillic, and fall back on faces for
+// Arabic and Hebrew. A script that no face has is drawn as before, a sign for each missing letter.
+TEST_F(OutsideTextTest, IsDrawnInGlyphsInScriptsThatTheInterfaceFontsLack) {
+  node.SetSize({400, 40});
+  const struct {
+    const char* name;
+    int missing;
+  } cases[] = {
+      {"Zo\u00EB M\u00FCller", 0},
+      {"\u05D3\u05E0\u05D4 \u05DB\u05D4\u05DF", 0},
+      {"\u0410\u043D\u043D\u0430 \u041F\u0435\u0442\u0440\u043E\u0432\u0430", 0},
+      {"\u0395\u03BB\u03AD\u03BD\u03B7", 0},
+      {"\u0639\u0644\u064A", 0},
+      {"Dana \u05D3\u05E0\u05D4 \u0410\u043D\u043D\u0430", 0},
+      {"\u12A0\u1260\u1260", 3},
+  };
+  for (const bool isBold : {false, true}) {
+    label.SetBold(isBold);
+    for (const auto& [name, missing] : cases) {
+      ShowOutsideText(label, OutsideText(name), &Localization());
+      EXPECT_EQ(label.MissingGlyphCount(), missing) << name << (isBold ? ", bold" : "");
+      EXPECT_EQ(label.Lines().size(), 1u) << name;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tessaly::presentation

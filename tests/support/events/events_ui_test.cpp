@@ -20,11 +20,10 @@ EventsUiTest::EventsUiTest() {
   events::RegisterComponents(engine::TypeRegistry::Instance());
 }
 
-std::string EventsUiTest::Pick(const char* en, const char* de, const char* ar) {
+presentation::OutsideText EventsUiTest::Pick(const char* en, const char* de, const char* ar) {
   const auto texts = presentation::LocalizationControllerBase::Instance();
   const std::string language = texts ? texts->GetActual() : "en";
-  const std::string text = language == "de" ? de : language == "ar" ? ar : en;
-  return texts ? texts->ForDisplay(text) : text;
+  return presentation::OutsideText(language == "de" ? de : language == "ar" ? ar : en);
 }
 
 events::CommonFinishPopupSettings EventsUiTest::FinishSettings() {
@@ -55,36 +54,31 @@ void EventsUiTest::Fill(events::CommonPagedPopupSettingsBase& settings) {
   settings.OnClosed = [this] { calls.push_back("closed"); };
   settings.OnPageChanged = [this](int page) { calls.push_back("page " + std::to_string(page)); };
   settings.SoundClick = [this] { calls.push_back("click"); };
-  settings.Translator = [](const std::string& key) -> std::pair<std::string, bool> {
+  settings.Translator = [](const std::string& key) -> presentation::OutsideText {
     if (key == "step_words") {
-      return {Pick("Find words on the board to capture their tiles.",
-                   "Finde Wörter auf dem Brett, um ihre Felder zu erobern.",
-                   "اعثر على كلمات في اللوحة للاستيلاء على مربعاتها."),
-              true};
+      return Pick("Find words on the board to capture their tiles.",
+                  "Finde Wörter auf dem Brett, um ihre Felder zu erobern.",
+                  "اعثر على كلمات في اللوحة للاستيلاء على مربعاتها.");
     }
     if (key == "step_tiles") {
-      return {Pick("Protected tiles count double. Surround them to keep them safe.",
-                   "Geschützte Felder zählen doppelt. Umschließe sie, um sie zu halten.",
-                   "المربعات المحمية تُحتسب مرتين. أحِطها لتحافظ عليها."),
-              true};
+      return Pick("Protected tiles count double. Surround them to keep them safe.",
+                  "Geschützte Felder zählen doppelt. Umschließe sie, um sie zu halten.",
+                  "المربعات المحمية تُحتسب مرتين. أحِطها لتحافظ عليها.");
     }
     if (key == "step_prize") {
-      return {Pick("Win levels during the event to earn its award.",
-                   "Gewinne während des Events Level, um seine Auszeichnung zu verdienen.",
-                   "اربح المستويات خلال الفعالية لتحصل على جائزتها."),
-              true};
+      return Pick("Win levels during the event to earn its award.",
+                  "Gewinne während des Events Level, um seine Auszeichnung zu verdienen.",
+                  "اربح المستويات خلال الفعالية لتحصل على جائزتها.");
     }
     if (key == "reward_hints") {
-      return {Pick("Three hints for your next matches.", "Drei Tipps für deine nächsten Partien.",
-                   "ثلاثة تلميحات لمبارياتك القادمة."),
-              true};
+      return Pick("Three hints for your next matches.", "Drei Tipps für deine nächsten Partien.",
+                  "ثلاثة تلميحات لمبارياتك القادمة.");
     }
     if (key == "reward_award") {
-      return {Pick("The holiday medal, now in your awards.", "Die Feiertagsmedaille, jetzt bei deinen Auszeichnungen.",
-                   "ميدالية العطلة، الآن ضمن جوائزك."),
-              true};
+      return Pick("The holiday medal, now in your awards.", "Die Feiertagsmedaille, jetzt bei deinen Auszeichnungen.",
+                  "ميدالية العطلة، الآن ضمن جوائزك.");
     }
-    return {Pick("One more thing to know.", "Noch etwas Wissenswertes.", "شيء آخر يجب معرفته."), true};
+    return Pick("One more thing to know.", "Noch etwas Wissenswertes.", "شيء آخر يجب معرفته.");
   };
 }
 

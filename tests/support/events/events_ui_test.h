@@ -15,7 +15,8 @@ class EventsUiTest : public UiTest {
   EventsUiTest();
 
   /// Texts in the three languages of the gallery, picked by the current one.
-  static std::string Pick(const char* en, const char* de, const char* ar);
+  /// The text in the staged language, as an event's package writes it.
+  static presentation::OutsideText Pick(const char* en, const char* de, const char* ar);
 
   events::CommonFinishPopupSettings FinishSettings();
   events::CommonRewardPopupSettings RewardSettings(int pages);

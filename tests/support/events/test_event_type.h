@@ -53,7 +53,9 @@ class TestEventType final : public events::EventTypeControllerBase,
 
   std::vector<events::BannerRequestMeta> GetVisibleBanners() override { return VisibleBanners; }
 
-  std::string GetEventTitle(std::uint32_t eventId) override { return "title " + std::to_string(eventId); }
+  presentation::OutsideText GetEventTitle(std::uint32_t eventId) override {
+    return presentation::OutsideText("title " + std::to_string(eventId));
+  }
   std::shared_ptr<events::EventWinScreenData> GetWinScreenData(std::uint32_t) override { return nullptr; }
   std::shared_ptr<events::EventActionSheetData> GetActionSheetData(std::uint32_t) override { return nullptr; }
   bool TryShowPopup(base::Action) override {

@@ -7,6 +7,8 @@
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "presentation/labels/localized_text_font.h"
+#include "presentation/localization/localization_controller.h"
+#include "presentation/text_helpers/outside_text.h"
 
 namespace tessaly::awards {
 
@@ -19,15 +21,16 @@ void EventCellView::Describe(base::Fields& fields) {
 }
 
 void EventCellView::Fill() {
-  _textTitle->SetMarkup(false);
-  _textTitle->SetText(Manager->Texts().GetAwardLocalized(*Award()));
+  presentation::ShowOutsideText(*_textTitle, Manager->Texts().GetAwardLocalized(*Award()),
+                                presentation::LocalizationControllerBase::Instance().get());
   _textTime->SetText(Manager->Texts().GetCollectedDateTextLocalized(Award()->ReceivedTimestamp));
 }
 
 void EventCellView::AfterSetSprite() {
   _fontUpdater->EnsureStarted();
   engine::Node& title = _textTitle->GetNode();
-  title.SetSize(engine::Axis::Vertical, Manager->Texts().FixMultilineTextExtended(*_textTitle, title.Size().x));
+  // The title is laid out by its own script, its lines in reading order already.
+  title.SetSize(engine::Axis::Vertical, _textTitle->PreferredSize(_textTitle->Text(), title.Size().x).y);
   _textTitle->SetColor(Palette::Of(PaletteKeys::Label));
   _textTitle->SetEnabled(true);
   _textTime->SetColor(Palette::Of(PaletteKeys::Label2));

@@ -95,6 +95,21 @@ std::string ArabicName(std::size_t index) {
   return kArabicNames[index % std::size(kArabicNames)];
 }
 
+std::string ForeignScriptName(std::size_t index) {
+  // Dana Cohen; Anna Petrova; Eleni; Noa 7; Ivan the Great of Novgorod and all the Northern Lands.
+  static constexpr const char* kNames[] = {
+      "\u05D3\u05E0\u05D4 \u05DB\u05D4\u05DF",
+      "\u0410\u043D\u043D\u0430 \u041F\u0435\u0442\u0440\u043E\u0432\u0430",
+      "\u0395\u03BB\u03AD\u03BD\u03B7",
+      "\u05E0\u05D5\u05E2\u05D4 7",
+      "\u0418\u0432\u0430\u043D \u0412\u0435\u043B\u0438\u043A\u0438\u0439 "
+      "\u041D\u043E\u0432\u0433\u043E\u0440\u043E\u0434\u0441\u043A\u0438\u0439 "
+      "\u0438 \u0432\u0441\u0435\u0445 \u0421\u0435\u0432\u0435\u0440\u043D\u044B\u0445 "
+      "\u0417\u0435\u043C\u0435\u043B\u044C",
+  };
+  return kNames[index % std::size(kNames)];
+}
+
 TournamentsResponseTournamentLeaderboardData RowOf(const Rival& rival, const Edition& edition, std::int64_t now) {
   const std::int64_t start = edition.start.ToUnixSeconds();
   const std::int64_t length = edition.end.ToUnixSeconds() - start;

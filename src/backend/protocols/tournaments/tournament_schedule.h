@@ -42,6 +42,9 @@ std::string HostileName();
 /// Names written in Arabic script, as players of an Arabic phone write them: joined letters, read from the right, some
 /// with a digit or a Latin word, and some too long for a row. `index` picks one, in turn.
 std::string ArabicName(std::size_t index);
+/// Names in the scripts of players elsewhere, Hebrew, Cyrillic and Greek, some mixed with Latin. `index` picks one, in
+/// turn.
+std::string ForeignScriptName(std::size_t index);
 
 /// The places that earn a medal, best first, with the award ids of the awards catalog: one medal for each of the first
 /// three places, so that a board tells them apart, and copper for the rest of the rewarded places.

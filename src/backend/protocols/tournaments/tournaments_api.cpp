@@ -6,8 +6,9 @@
 // tournament whose bundle the asset server does not have), "foreign_bundle" (one whose bundle is another feature's, the
 // rate-us texts, which the asset server has but which holds no tournament), "hostile_names" (every rival named with
 // 10,000 characters of tags, right-to-left overrides, emoji and NUL bytes), "arabic_names" (every rival named in
-// Arabic script) and "max_score" (the board of best single games, with its trophies). Every win scores the same, so
-// that board would rank every player alike: without the switch no tournament has it.
+// Arabic script), "foreign_script_names" (every rival named in Hebrew, Cyrillic or Greek) and "max_score" (the board
+// of best single games, with its trophies). Every win scores the same, so that board would rank every player alike:
+// without the switch no tournament has it.
 
 #include <algorithm>
 
@@ -150,10 +151,11 @@ Reply Exchange(const Site& site, const Request& request) {
       for (const auto& row : current->Scores)
         if (!row->P) row->U = HostileName();
     }
-    if (request.failure == "arabic_names") {
+    if (request.failure == "arabic_names" || request.failure == "foreign_script_names") {
+      const auto name = request.failure == "arabic_names" ? ArabicName : ForeignScriptName;
       std::size_t rival = 0;
       for (const auto& row : current->Scores)
-        if (!row->P) row->U = ArabicName(rival++);
+        if (!row->P) row->U = name(rival++);
     }
     if (request.failure == "missing_bundle") current->InfoOptionalField.front()->Zgas = "tournaments_missing";
     if (request.failure == "foreign_bundle") current->InfoOptionalField.front()->Zgas = "rate_us_loc";
@@ -183,7 +185,8 @@ Reply ServerTime(const Site& site, const Request&) {
 
 void AddTournaments(Backend& backend) {
   const FailureSwitches switches("tournaments", {"not_found", "other_uuid", "missing_bundle", "foreign_bundle",
-                                                 "hostile_names", "arabic_names", "max_score"});
+                                                 "hostile_names", "arabic_names", "foreign_script_names",
+                                                 "max_score"});
   backend.Post("/tournaments/2.0", switches.Guard(Exchange));
   backend.Get("/tournaments/timestamp", switches.Guard(ServerTime));
 }

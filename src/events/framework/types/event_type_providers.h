@@ -12,6 +12,7 @@
 #include "base/ordered_map.h"
 #include "events/processing/public_api/event_play_records.h"
 #include "events/processing/sub_controllers/banner_request_meta.h"
+#include "presentation/text_helpers/outside_text.h"
 
 // The four providers that every event type exposes to the framework. Their events are subscribed once, when the
 // framework initialises, whether the type is enabled or not.
@@ -40,7 +41,8 @@ class IEventTypeProviderUi {
  public:
   virtual ~IEventTypeProviderUi() = default;
 
-  virtual std::string GetEventTitle(std::uint32_t eventId) = 0;
+  /// As the event's package writes it.
+  virtual presentation::OutsideText GetEventTitle(std::uint32_t eventId) = 0;
   /// Null when the type has none.
   virtual std::shared_ptr<EventWinScreenData> GetWinScreenData(std::uint32_t eventId) = 0;
   virtual std::shared_ptr<EventActionSheetData> GetActionSheetData(std::uint32_t eventId) = 0;

@@ -195,7 +195,8 @@ bool EventsPublicApiUi::TryShowPreWinScreenAnimation(base::Action onAnimationDon
   return false;
 }
 
-std::optional<std::string> EventsPublicApiUi::GetEventTitle(std::uint32_t eventType, std::uint32_t eventId) {
+std::optional<presentation::OutsideText> EventsPublicApiUi::GetEventTitle(std::uint32_t eventType,
+                                                                          std::uint32_t eventId) {
   const Sub sub = UsableSub(_controller, eventType);
   if (!sub) return std::nullopt;
   return sub->ProviderUi().GetEventTitle(eventId);

@@ -14,6 +14,7 @@
 #include "events/framework/types/event_type_features.h"
 #include "events/processing/analytics/events_core_analytics.h"
 #include "events/processing/public_api/event_play_records.h"
+#include "presentation/text_helpers/outside_text.h"
 
 namespace tessaly::events {
 
@@ -82,8 +83,8 @@ class EventsPublicApiUi final : public base::Object {
   bool TryShowPopupOnWinScreen(base::Action onPopupClosed);
   bool TryShowPreWinScreenAnimation(base::Action onAnimationDone);
 
-  std::optional<std::string> GetEventTitle(std::uint32_t eventType, std::uint32_t eventId);
-  std::optional<std::string> GetEventTitle(const EventPlayRequest& request) {
+  std::optional<presentation::OutsideText> GetEventTitle(std::uint32_t eventType, std::uint32_t eventId);
+  std::optional<presentation::OutsideText> GetEventTitle(const EventPlayRequest& request) {
     return GetEventTitle(request.EventType, request.EventId);
   }
   std::shared_ptr<EventWinScreenData> GetWinScreenData(std::uint32_t eventType, std::uint32_t eventId);

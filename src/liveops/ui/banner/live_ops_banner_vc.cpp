@@ -7,6 +7,7 @@
 #include "liveops/ui/banner/live_ops_banner_button.h"
 #include "liveops/ui/banner/live_ops_banner_timer.h"
 #include "liveops/ui/localization/live_ops_localization.h"
+#include "presentation/localization/localization_controller.h"
 
 namespace tessaly::liveops {
 
@@ -55,9 +56,8 @@ void LiveOpsBannerVcDefault::Describe(base::Fields& fields) {
 
 void LiveOpsBannerVcDefault::ShowTitle() {
   if (_title) {
-    // The event's pack names it: its title is text, not markup.
-    _title->SetMarkup(false);
-    _title->SetText(LiveOpsLocalization::GetEventTitle(true));
+    presentation::ShowOutsideText(*_title, LiveOpsLocalization::GetEventTitle(),
+                                  LiveOpsLocalization::Localization().get());
   }
 }
 

@@ -74,9 +74,9 @@ void EventFinishedPopUpVc::Open(EventFinishedPopUpSettings settings) {
   LiveOpsAnalytics::LiveopsPopupOpen(_eventName, _eventId, _windowType, OpenPlacement::g_startscreen, _segmentId);
   _screenId = Lower(base::EnumName(settings.FinishStatus)) + "_finished_event_popup";
   _settings = std::move(settings);
-  _titleText->SetText(LiveOpsLocalization::GetTranslationWithFix(texts.title));
-  _messageText->SetText(LiveOpsLocalization::GetTranslationWithFix(texts.message));
-  if (_buttonText) _buttonText->SetText(LiveOpsLocalization::GetTranslationWithFix(texts.button));
+  LiveOpsLocalization::ShowTranslation(*_titleText, texts.title);
+  LiveOpsLocalization::ShowTranslation(*_messageText, texts.message);
+  if (_buttonText) LiveOpsLocalization::ShowTranslation(*_buttonText, texts.button);
 }
 
 void EventFinishedPopUpVc::ShowLogic(base::Action onComplete) {

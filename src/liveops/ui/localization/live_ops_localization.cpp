@@ -4,7 +4,6 @@
 
 #include "base/format.h"
 #include "base/plural_category.h"
-#include "engine/text/outside_text.h"
 #include "presentation/localization/localization_controller.h"
 #include "presentation/localization/providers/additional_text_file_provider.h"
 #include "presentation/text_helpers/counter_text.h"
@@ -107,21 +106,29 @@ std::string LiveOpsLocalization::GetTranslationWithFix(LiveOpsLKeys key) {
   return GetTranslationWithFix(base::EnumName(key));
 }
 
-std::string LiveOpsLocalization::GetCountedTranslationWithFix(std::string_view key, int count) {
+presentation::OutsideText LiveOpsLocalization::GetCountedTranslation(std::string_view key, int count) {
   const auto main = Main();
   if (main) {
-    const std::string counted =
-        GetTranslationWithFix(std::string(key) + "_" + base::PluralCategory(main->GetActual(), count));
-    if (!counted.empty()) return counted;
+    std::string counted = GetTranslation(std::string(key) + "_" + base::PluralCategory(main->GetActual(), count));
+    if (!counted.empty()) return presentation::OutsideText(std::move(counted));
   }
-  return GetTranslationWithFix(key);
+  return presentation::OutsideText(GetTranslation(key));
 }
 
-std::string LiveOpsLocalization::GetEventTitle(bool withFix) {
-  // The title comes with the event's pack: it is made plain before it is shaped, and reads by its own script in any
-  // language.
-  const std::string title = engine::PlainOutsideText(GetTranslation(LiveOpsLKeys::liveops_title));
-  return withFix ? presentation::ShapeOutsideText(title, Main().get()) : title;
+presentation::OutsideText LiveOpsLocalization::GetEventTitle() {
+  return presentation::OutsideText(GetTranslation(LiveOpsLKeys::liveops_title));
+}
+
+void LiveOpsLocalization::ShowTranslation(engine::TextGraphic& label, std::string_view key) {
+  presentation::ShowOutsideText(label, presentation::OutsideText(GetTranslation(key)), Main().get());
+}
+
+void LiveOpsLocalization::ShowTranslation(engine::TextGraphic& label, LiveOpsLKeys key) {
+  ShowTranslation(label, base::EnumName(key));
+}
+
+std::shared_ptr<presentation::LocalizationControllerBase> LiveOpsLocalization::Localization() {
+  return Main();
 }
 
 std::string LiveOpsLocalization::FixArabic(std::string_view text) {

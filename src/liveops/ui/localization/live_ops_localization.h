@@ -8,6 +8,11 @@
 #include "base/enum_names.h"
 #include "base/event.h"
 #include "base/time_span.h"
+#include "presentation/text_helpers/outside_text.h"
+
+namespace tessaly::engine {
+class TextGraphic;
+}
 
 namespace tessaly::presentation {
 class ILocalizationFiles;
@@ -81,11 +86,18 @@ class LiveOpsLocalization {
   static std::string GetTranslationWithFix(LiveOpsLKeys key);
   static std::string GetTranslationWithFix(std::string_view key);
   /// The form of `key` for `count` in the language's grammar, the key with "_one", "_two", "_few", "_many" or
-  /// "_zero" after it, shaped for display; the key itself where the texts have no such form, or for "other".
-  static std::string GetCountedTranslationWithFix(std::string_view key, int count);
-  static std::string GetEventTitle(bool withFix);
+  /// "_zero" after it, as the event's packs write it; the key itself where the texts have no such form, or for
+  /// "other". A label shows it through `presentation::ShowOutsideText`.
+  static presentation::OutsideText GetCountedTranslation(std::string_view key, int count);
+  /// As the event's pack writes it: a label shows it through `presentation::ShowOutsideText`.
+  static presentation::OutsideText GetEventTitle();
+  /// Shows the key's text on `label` as the packs bring it: as text from outside, by its own script, cut to its place.
+  static void ShowTranslation(engine::TextGraphic& label, std::string_view key);
+  static void ShowTranslation(engine::TextGraphic& label, LiveOpsLKeys key);
   static std::string FixArabic(std::string_view text);
   static bool IsArabic();
+  /// The main localization, none before `Initialize`.
+  static std::shared_ptr<presentation::LocalizationControllerBase> Localization();
 
   /// "2d 05h", "3h 07m", "12m 09s" in the cached units, the small unit first right to left; empty for a negative
   /// span. Days from exactly 24 hours left, hours from exactly 60 minutes.

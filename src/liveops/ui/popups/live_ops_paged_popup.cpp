@@ -11,7 +11,6 @@
 #include "liveops/core/live_ops_services.h"
 #include "liveops/ui/localization/live_ops_localization.h"
 #include "liveops/ui/widgets/live_ops_multi_text_button.h"
-#include "presentation/labels/localized_text_font.h"
 #include "ui/slides/page_snap.h"
 #include "ui/windows/i_windows_manager.h"
 
@@ -43,9 +42,8 @@ float LiveOpsPagedPopUpVc::ShowSlides(std::int32_t count, float pageWidth, std::
   else
     _pageSnap->ChangePage(std::clamp(first, 0, count - 1), false);
 
-  _titleText->SetText(LiveOpsLocalization::GetTranslationWithFix(titleKey));
-  // Measured before its first frame, so its font must be the language's already.
-  if (const auto font = _titleText->GetNode().GetComponent<presentation::LocalizedTextFont>()) font->EnsureStarted();
+  // Measured before its first frame, in the language's font, which the road of outside text sets first.
+  LiveOpsLocalization::ShowTranslation(*_titleText, titleKey);
   return _titleText->PreferredHeight();
 }
 

@@ -18,6 +18,7 @@
 #include "liveops/ui/localization/live_ops_localization.h"
 #include "liveops/ui/popups/live_ops_event_tutorial_pop_up_vc.h"
 #include "liveops/ui/screen/live_ops_level_preview.h"
+#include "presentation/localization/localization_controller.h"
 #include "ui/windows/i_windows_manager.h"
 
 namespace tessaly::liveops {
@@ -58,9 +59,8 @@ void LiveOpsEventScreenBase::Open(EventScreenSettings settings) {
   EventAnalyticsId = EventsController ? EventsController->CurrentEventAnalyticsId() : std::string();
   _isPreview = Event() && Event()->IsLevelPreview() && _previewControllerTemplate;
   if (_title) {
-    // The event's pack names it: its title is text, not markup.
-    _title->SetMarkup(false);
-    _title->SetText(LiveOpsLocalization::GetEventTitle(true));
+    presentation::ShowOutsideText(*_title, LiveOpsLocalization::GetEventTitle(),
+                                  LiveOpsLocalization::Localization().get());
   }
   OnBoardingAnalytics();
 }

@@ -3,7 +3,8 @@
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "liveops/ui/localization/live_ops_localization.h"
-#include "presentation/arabic/text_label_ext.h"
+#include "presentation/localization/localization_controller.h"
+#include "presentation/text_helpers/outside_text.h"
 
 namespace tessaly::liveops {
 
@@ -26,24 +27,11 @@ void LiveOpsLocalizedText::SetCount(int count) {
   Apply();
 }
 
-void LiveOpsLocalizedText::OnRectSizeChanged() {
-  OrderArabicLines();
-}
-
 void LiveOpsLocalizedText::Apply() {
   if (!_label) return;
-  const std::string text = _count ? LiveOpsLocalization::GetCountedTranslationWithFix(_key, *_count)
-                                  : LiveOpsLocalization::GetTranslationWithFix(_key);
-  // The event's pack brings the texts: they are shown as text, not markup.
-  _label->SetMarkup(false);
-  _label->SetText(text);
-  _shapedArabic = LiveOpsLocalization::IsArabic() ? text : std::string();
-  OrderArabicLines();
-}
-
-void LiveOpsLocalizedText::OrderArabicLines() {
-  if (_shapedArabic.empty() || !_label || _label->GetNode().Size().x <= 0) return;
-  presentation::TextLabelExt::FixArabicLines(*_label, true, _shapedArabic);
+  const presentation::OutsideText text = _count ? LiveOpsLocalization::GetCountedTranslation(_key, *_count)
+                                                : presentation::OutsideText(LiveOpsLocalization::GetTranslation(_key));
+  presentation::ShowOutsideText(*_label, text, LiveOpsLocalization::Localization().get());
 }
 
 }  // namespace tessaly::liveops

@@ -11,8 +11,8 @@ class Label;
 
 namespace tessaly::liveops {
 
-/// A fixed text of the event's own texts on a label, shaped in Arabic and set again when the texts change. Shaped
-/// Arabic is in visual order, so a wrapping label gets its lines put back into reading order at its width.
+/// A fixed text of the event's own texts on a label, set again when the texts change. The event's pack brings it, so it
+/// takes the road of all text from outside (`presentation::ShowOutsideText`).
 ///
 ///     - LiveOpsLocalizedText: {label: ., key: liveops_tutorial_map_1}
 class LiveOpsLocalizedText final : public engine::Component {
@@ -25,15 +25,11 @@ class LiveOpsLocalizedText final : public engine::Component {
  private:
   void OnEnable() override;
   void OnDisable() override;
-  void OnRectSizeChanged() override;
   void Apply();
-  void OrderArabicLines();
 
   base::Ref<engine::Label> _label;
   std::string _key;
   std::optional<int> _count;
-  /// The shaped Arabic text before it was broken into lines; empty in other languages.
-  std::string _shapedArabic;
 };
 
 }  // namespace tessaly::liveops

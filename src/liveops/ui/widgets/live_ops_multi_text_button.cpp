@@ -10,8 +10,9 @@ void LiveOpsMultiTextButtonBase::Describe(base::Fields& fields) {
   fields.Required("text", _text);
 }
 
-void LiveOpsMultiTextButtonBase::SetText(const std::string& key, bool withFix) {
-  _text->SetText(withFix ? LiveOpsLocalization::GetTranslationWithFix(key) : LiveOpsLocalization::GetTranslation(key));
+void LiveOpsMultiTextButtonBase::SetText(const std::string& key, bool /*withFix*/) {
+  // The packs bring the texts, which are shown as all text from outside is, shaped by their own script.
+  LiveOpsLocalization::ShowTranslation(*_text, key);
 }
 
 void LiveOpsMultiTextButtonTwoStates::Describe(base::Fields& fields) {

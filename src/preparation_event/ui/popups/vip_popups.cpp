@@ -9,10 +9,20 @@
 #include "events/ui/common_events_themed_lists.h"
 #include "preparation_event/analytics/preparation_event_identity.h"
 #include "preparation_event/event/preparation_event.h"
+#include "presentation/localization/localization_controller.h"
+#include "presentation/text_helpers/outside_text.h"
 #include "ui/transitions/window_transition.h"
 #include "ui/windows/i_windows_manager.h"
 
 namespace tessaly::preparation_event {
+namespace {
+
+/// The popups' texts come from the event's package.
+void ShowOutside(engine::TextGraphic& label, const presentation::OutsideText& text) {
+  presentation::ShowOutsideText(label, text, presentation::LocalizationControllerBase::Instance().get());
+}
+
+}  // namespace
 
 void EventPreparationVipPopupVcBase::Describe(base::Fields& fields) {
   AbstractWindowViewController::Describe(fields);
@@ -39,9 +49,9 @@ void EventPreparationVipPopupVcBase::Open(EventPreparationVipPopupSettings setti
 void EventPreparationVipPopupVcBase::ShowLogic(base::Action onComplete) {
   AbstractWindowViewController::ShowLogic(std::move(onComplete));
   if (!_settings) return;
-  _title->SetText(_settings->LocalizedTitle);
-  _text->SetText(_settings->LocalizedText);
-  if (_buttonText1) _buttonText1->SetText(_settings->LocalizedButton1);
+  ShowOutside(*_title, _settings->LocalizedTitle);
+  ShowOutside(*_text, _settings->LocalizedText);
+  if (_buttonText1) ShowOutside(*_buttonText1, _settings->LocalizedButton1);
   ShowTexts();
   InitializeThemesAndTexts();
   if (FollowsEventState() && _settings->Event && !_isFollowingState) {
@@ -51,7 +61,7 @@ void EventPreparationVipPopupVcBase::ShowLogic(base::Action onComplete) {
 }
 
 void EventPreparationVipPopupVcBase::ShowTexts() {
-  if (_buttonText2) _buttonText2->SetText(_settings->LocalizedButton2);
+  if (_buttonText2) ShowOutside(*_buttonText2, _settings->LocalizedButton2);
 }
 
 void EventPreparationVipPopupVcBase::InitializeThemesAndTexts() {
@@ -118,7 +128,7 @@ void EventPreparationVipFinishWinPopupVc::ShowTexts() {
   if (_popupContent) _popupContent->SetActive(isVip);
   if (_vipPopupContent) _vipPopupContent->SetActive(!isVip);
   _button2->GetNode().SetActive(!isVip);
-  if (!isVip && _buttonText2) _buttonText2->SetText(_settings->LocalizedButton2);
+  if (!isVip && _buttonText2) ShowOutside(*_buttonText2, _settings->LocalizedButton2);
   if (_bottomEmptySpace1) _bottomEmptySpace1->SetActive(!isVip);
   if (_bottomEmptySpace2) _bottomEmptySpace2->SetActive(isVip);
 }
@@ -129,7 +139,7 @@ void EventPreparationVipFinishLosePopupVc::Describe(base::Fields& fields) {
 }
 
 void EventPreparationVipFinishLosePopupVc::ShowTexts() {
-  if (_timer) _timer->SetText(_settings->LocalizedTimer);
+  if (_timer) ShowOutside(*_timer, _settings->LocalizedTimer);
   EventPreparationVipPopupVcBase::ShowTexts();
 }
 

@@ -9,6 +9,7 @@
 #include "base/guard.h"
 #include "base/ref.h"
 #include "preparation_event/records/preparation_event_enums.h"
+#include "presentation/text_helpers/outside_text.h"
 #include "ui/windows/abstract_window_view_controller.h"
 #include "ui/windows/window_contracts.h"
 
@@ -35,12 +36,12 @@ struct EventPreparationVipPopupSettings {
   std::string ScreenId;
   /// The win popup: the player has VIP mode in this event, so there is one button and one award.
   bool IsVip = false;
-  std::string LocalizedTitle;
+  presentation::OutsideText LocalizedTitle;
   /// The lose popup's timer line.
-  std::string LocalizedTimer;
-  std::string LocalizedText;
-  std::string LocalizedButton1;
-  std::string LocalizedButton2;
+  presentation::OutsideText LocalizedTimer;
+  presentation::OutsideText LocalizedText;
+  presentation::OutsideText LocalizedButton1;
+  presentation::OutsideText LocalizedButton2;
   /// When the window receives the settings.
   base::Action OnOpen;
   base::Action OnButtonPressed1;

@@ -6,6 +6,7 @@
 #include "engine/layout/layout_element.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tweens.h"
+#include "presentation/localization/localization_controller.h"
 
 namespace tessaly::preparation_event {
 
@@ -27,12 +28,11 @@ void EventPreparationTooltip::OnCreate() {
   _tooltipFadeGroup->SetAlpha(0);
 }
 
-void EventPreparationTooltip::ShowTooltip(const std::string& text, bool /*needFixArabicLines*/, engine::Vec2 position,
+void EventPreparationTooltip::ShowTooltip(const presentation::OutsideText& text, engine::Vec2 position,
                                           engine::Vec2 additionalOffset) {
-  // The text arrives shaped and in display order, so the Arabic lines need no reordering here.
   _isShown = true;
   if (_contentSizeFitter) _contentSizeFitter->SetFit(engine::Axis::Horizontal, engine::SizeFit::Preferred);
-  _text->SetText(text);
+  presentation::ShowOutsideText(*_text, text, presentation::LocalizationControllerBase::Instance().get());
   engine::RebuildLayoutNow(*_contentRect);
   if (_contentRect->Size().x > _maxWidth) {
     if (_contentSizeFitter) _contentSizeFitter->SetFit(engine::Axis::Horizontal, engine::SizeFit::Unconstrained);

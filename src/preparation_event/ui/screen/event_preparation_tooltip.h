@@ -9,6 +9,7 @@
 #include "engine/scene/component.h"
 #include "engine/text/text_graphic.h"
 #include "engine/tween/tween.h"
+#include "presentation/text_helpers/outside_text.h"
 
 namespace tessaly::preparation_event {
 
@@ -24,8 +25,7 @@ class EventPreparationTooltip final : public engine::Component {
 
   bool IsShown() const { return _isShown; }
   /// `position` is in world units, and `additionalOffset` in the parent's.
-  void ShowTooltip(const std::string& text, bool needFixArabicLines, engine::Vec2 position,
-                   engine::Vec2 additionalOffset);
+  void ShowTooltip(const presentation::OutsideText& text, engine::Vec2 position, engine::Vec2 additionalOffset);
   void HideTooltip();
 
  protected:

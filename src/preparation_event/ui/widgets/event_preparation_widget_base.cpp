@@ -5,7 +5,6 @@
 #include "core/utils/z_time.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/scene/node.h"
-#include "engine/text/outside_text.h"
 #include "engine/text/text_graphic.h"
 #include "engine/widgets/button.h"
 #include "events/toolkit/localization/event_translations.h"
@@ -49,12 +48,10 @@ void EventPreparationWidgetBase::Initialize(const std::any& data) {
                        std::string(kTimerMinutesKey), std::string(kTimerSecondsKey), nullptr,
                        _event->Services().translations);
   }
-  if (const std::string title = _controller->Ui().EventTitleAsWritten(eventId); _title && !title.empty()) {
-    // The event's package names it: its title is plain text, which reads by its own script in any language.
+  if (const auto title = _controller->Ui().GetEventTitle(eventId); _title && !title.IsEmpty()) {
     const auto& translations = _event->Services().translations;
     const auto texts = translations ? translations->ApplicationTexts() : nullptr;
-    _title->SetMarkup(false);
-    _title->SetText(presentation::ShapeOutsideText(engine::PlainOutsideText(title), texts.get()));
+    presentation::ShowOutsideText(*_title, title, texts.get());
   }
   for (const auto& text : _localizedTexts) {
     if (text) text->Initialize(kEventTypeId, eventId, _event->Services().translations);

@@ -77,7 +77,7 @@ void EventPreparationScreenStrategyBase::ScreenAction(std::string_view action) c
                                             _event->EventData().ContentSegment());
 }
 
-std::string EventPreparationScreenStrategyBase::ActionButtonText() const {
+presentation::OutsideText EventPreparationScreenStrategyBase::ActionButtonText() const {
   return _uiController.Translate(_isCompletedState ? "um_holiday_main" : "um_holiday_play", _event->EventId());
 }
 
@@ -327,10 +327,11 @@ void EventPreparationScreenStrategyVip::ShowLevelsPanelTooltip(EventPreparationL
   const auto& data = levelItem.GetData();
   if (!data) return;
   const std::uint32_t eventId = _event->EventId();
-  std::string text;
+  presentation::OutsideText text;
   if (data->State == LevelState::Current) {
-    text = base::Format(_uiController.Translate("um_holiday_vip_tooltip_2", eventId),
-                        data->LevelsCount - data->LevelsProgress);
+    text = presentation::OutsideText(
+        base::Format(_uiController.Translate("um_holiday_vip_tooltip_2", eventId).AsReceived(),
+                     data->LevelsCount - data->LevelsProgress));
   } else if (data->State == LevelState::Locked) {
     text = _uiController.Translate("um_holiday_vip_tooltip_3", eventId);
   } else if (IsCompletedReward(data->State)) {
@@ -338,9 +339,7 @@ void EventPreparationScreenStrategyVip::ShowLevelsPanelTooltip(EventPreparationL
   } else {
     return;
   }
-  const auto* localization = _controller.CoreInitializationData().Localization.get();
-  tooltip->ShowTooltip(text, localization && localization->IsArabic(), background->WorldPosition(),
-                       {0, background->Size().y * 0.5f});
+  tooltip->ShowTooltip(text, background->WorldPosition(), {0, background->Size().y * 0.5f});
 }
 
 void EventPreparationScreenStrategyVip::TryShowVipTutorial() {

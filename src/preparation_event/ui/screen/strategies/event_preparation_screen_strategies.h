@@ -7,6 +7,7 @@
 #include "base/ref.h"
 #include "preparation_event/records/preparation_event_enums.h"
 #include "preparation_event/ui/screen/event_preparation_screen_settings.h"
+#include "presentation/text_helpers/outside_text.h"
 
 namespace tessaly::ui {
 class IWindowsManager;
@@ -62,7 +63,7 @@ class EventPreparationScreenStrategyBase : public base::Object {
   /// Wires the back, help and action buttons and the back key; false when the first-time tutorial opened instead.
   bool SubscribeButtons();
   void ShowPlayHintIfDue();
-  std::string ActionButtonText() const;
+  presentation::OutsideText ActionButtonText() const;
   void ScreenAction(std::string_view action) const;
 
   EventPreparationScreenController& _screenController;

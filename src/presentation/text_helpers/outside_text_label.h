@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "base/ref.h"
+#include "engine/scene/component.h"
+
+namespace tessaly::engine {
+class TextGraphic;
+}
+
+namespace tessaly::presentation {
+
+class LocalizedTextFont;
+
+/// What a label keeps of the text from outside that it shows, as it came, so that a line is cut again to the label's
+/// box whenever the box or the label's font changes, also while the label was hidden. `ShowOutsideText` adds it and
+/// gives it the text; nothing else should.
+class OutsideTextLabel final : public engine::Component {
+ public:
+  /// `text` and `useHinduDigits`, so that a copy of the label shows the same.
+  void Describe(base::Fields& fields) override;
+
+  void Show(std::string text, bool useHinduDigits);
+
+ protected:
+  void OnEnable() override;
+  void OnRectSizeChanged() override;
+  void OnDestroy() override;
+
+ private:
+  void Apply();
+  void ListenToFont();
+  void FitAgainIfResized();
+
+  std::string _text;
+  bool _useHinduDigits = false;
+  base::Ref<LocalizedTextFont> _font;
+  /// What the label's box left a line when the text was last cut to it.
+  float _room = -1;
+  /// Applying sets the label's font first, which tells of a change again.
+  bool _isApplying = false;
+};
+
+}  // namespace tessaly::presentation
