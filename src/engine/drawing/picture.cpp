@@ -9,6 +9,7 @@
 
 #include "engine/drawing/jpeg.h"
 #include "engine/drawing/png_bounds.h"
+#include "engine/drawing/png_rows.h"
 
 namespace tessaly::engine {
 namespace {
@@ -42,7 +43,10 @@ std::optional<Picture> Picture::DecodePngHeader(base::ByteView file) {
 std::optional<Picture> Picture::Decode(base::ByteView file) {
   if (base::AsText(file).starts_with("\xFF\xD8\xFF")) return DecodeJpeg(file);
   const std::optional<Picture> header = DecodePngHeader(file);
-  if (!header || !IsPngWithinBounds(file, header->width, header->height)) return std::nullopt;
+  if (!header) return std::nullopt;
+  if (std::optional<Picture> picture = DecodePngRows(file)) return picture;
+  // The forms that are seldom made, and damaged files, which this decoder refuses or reads as pixels it can.
+  if (!IsPngWithinBounds(file, header->width, header->height)) return std::nullopt;
 
   const int size = static_cast<int>(file.size());
   Picture picture;
