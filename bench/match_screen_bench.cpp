@@ -301,6 +301,7 @@ MEASUREMENT(MemoryWithFeatureScreens) {
   Game& game = scene.game;
   const Visits visits = FeatureVisits(game);
   std::vector<int> visited(visits.size());
+  std::vector<double> mostWithScreen(visits.size());
 
   const double bareMiB = ResidentMiB(scene.bare.Id());
   const double hopelessMiB = bareMiB + 80 + 200;
@@ -312,7 +313,8 @@ MEASUREMENT(MemoryWithFeatureScreens) {
     const std::size_t turn = (match - 1) % visits.size();
     if (visits[turn].second()) {
       ++visited[turn];
-      most = std::max(most, ResidentMiB(getpid()));
+      mostWithScreen[turn] = std::max(mostWithScreen[turn], ResidentMiB(getpid()));
+      most = std::max(most, mostWithScreen[turn]);
     }
     BackToMenu(game, visits[turn].first);
     game.StartLevel();
@@ -326,6 +328,10 @@ MEASUREMENT(MemoryWithFeatureScreens) {
   Report("memory over matches, menus and feature screens", MiB(most),
          AtMostAbove(MiB(80), "the bare program", MiB(bareMiB)));
   Report("  the most at the menu after a match", MiB(mostAtTheMenu), Beside("the bare program", MiB(bareMiB)));
+  for (std::size_t turn = 0; turn < visits.size(); ++turn) {
+    Report("  the most with the screen of " + visits[turn].first + " open", MiB(mostWithScreen[turn]),
+           Beside("the bare program", MiB(bareMiB)));
+  }
   Report("  matches played, stopping at 280 MiB over the bare program", Count(played), AtLeast(Count(kMatches)));
   if (played >= kSettlingMatches) {
     Report("  after them, its own pages at the still menu, median of the last 10", MiB(ownPages.Latest()),
