@@ -9,6 +9,7 @@
 
 #include "engine/drawing/jpeg.h"
 #include "engine/drawing/png_bounds.h"
+#include "engine/drawing/png_chunks.h"
 #include "engine/drawing/png_rows.h"
 
 namespace tessaly::engine {
@@ -31,7 +32,7 @@ Picture Picture::Filled(int width, int height, Color32 color) {
 
 std::optional<Picture> Picture::DecodePngHeader(base::ByteView file) {
   // The decoder knows several more formats, some without a signature, and would find one in almost any garbage.
-  if (!base::AsText(file).starts_with("\x89PNG\r\n\x1A\n") || file.size() > INT_MAX) return std::nullopt;
+  if (!base::AsText(file).starts_with(png::kSignature) || file.size() > INT_MAX) return std::nullopt;
   const int size = static_cast<int>(file.size());
   Picture picture;
   int channels = 0;

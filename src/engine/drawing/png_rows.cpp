@@ -9,13 +9,15 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/drawing/png_chunks.h"
+
 namespace tessaly::engine {
 namespace {
 
-constexpr std::size_t kSignatureSize = 8;
-/// A chunk is its data's length (big-endian), its type, the data and a checksum.
-constexpr std::size_t kFieldSize = 4;
-constexpr std::size_t kChunkOverhead = 3 * kFieldSize;
+using png::BigEndian;
+using png::kChunkOverhead;
+using png::kFieldSize;
+
 constexpr std::size_t kHeaderSize = 13;
 
 enum class Colours : std::uint8_t { Grey = 0, Rgb = 2, Indexed = 3, GreyAndAlpha = 4, Rgba = 6 };
@@ -23,10 +25,6 @@ enum class Colours : std::uint8_t { Grey = 0, Rgb = 2, Indexed = 3, GreyAndAlpha
 constexpr std::uint32_t TypeOf(std::string_view name) {
   return std::uint32_t{std::uint8_t(name[0])} << 24 | std::uint32_t{std::uint8_t(name[1])} << 16 |
          std::uint32_t{std::uint8_t(name[2])} << 8 | std::uint8_t(name[3]);
-}
-
-std::uint32_t BigEndian(base::ByteView bytes) {
-  return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
 }
 
 int ChannelsOf(Colours colours) {
@@ -229,11 +227,11 @@ class RowInflater {
 }  // namespace
 
 std::optional<Picture> DecodePngRows(base::ByteView file) {
-  if (!base::AsText(file).starts_with("\x89PNG\r\n\x1A\n")) return std::nullopt;
+  if (!base::AsText(file).starts_with(png::kSignature)) return std::nullopt;
   std::optional<Form> form;
   Picture picture;
   std::unique_ptr<RowInflater> inflater;
-  for (std::size_t at = kSignatureSize; at + kChunkOverhead <= file.size();) {
+  for (std::size_t at = png::kSignature.size(); at + kChunkOverhead <= file.size();) {
     const std::size_t length = BigEndian(file.subspan(at, kFieldSize));
     if (length > file.size() - at - kChunkOverhead) return std::nullopt;
     const std::uint32_t type = BigEndian(file.subspan(at + kFieldSize, kFieldSize));
