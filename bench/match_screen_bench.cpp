@@ -301,31 +301,50 @@ MEASUREMENT(MemoryWithFeatureScreens) {
   Game& game = scene.game;
   const Visits visits = FeatureVisits(game);
   std::vector<int> visited(visits.size());
+  std::vector<double> mostWithScreen(visits.size());
 
   const double bareMiB = ResidentMiB(scene.bare.Id());
   const double hopelessMiB = bareMiB + 80 + 200;
   SettledOwnPages ownPages;
   double most = 0;
   double mostAtTheMenu = 0;
+  // What the highest reading was made of: the process's own pages, the rest being those of files (code, libraries and
+  // mapped data), and of them the heap's blocks in use.
+  double ownPagesAtTheMost = 0;
+  double heapAtTheMost = 0;
+  const auto read = [&] {
+    const double mib = ResidentMiB(getpid());
+    if (mib > most) {
+      most = mib;
+      ownPagesAtTheMost = OwnResidentMiB(getpid());
+      heapAtTheMost = HeapMiB();
+    }
+    return mib;
+  };
   int played = 0;
   for (int match = 1; match <= kMatches && most < hopelessMiB; ++match, ++played) {
     const std::size_t turn = (match - 1) % visits.size();
     if (visits[turn].second()) {
       ++visited[turn];
-      most = std::max(most, ResidentMiB(getpid()));
+      mostWithScreen[turn] = std::max(mostWithScreen[turn], read());
     }
     BackToMenu(game, visits[turn].first);
     game.StartLevel();
     Undrawn(game, [] { test::PlayToEnd(); });
     game.PlayToResultScreen();
     game.EscapeAndAwait(shell::Constants::ScreenId::MainScreen);
-    mostAtTheMenu = std::max(mostAtTheMenu, ResidentMiB(getpid()));
-    most = std::max(most, mostAtTheMenu);
+    mostAtTheMenu = std::max(mostAtTheMenu, read());
     ownPages.Read(game, match, kSettlingMatches);
   }
   Report("memory over matches, menus and feature screens", MiB(most),
          AtMostAbove(MiB(80), "the bare program", MiB(bareMiB)));
   Report("  the most at the menu after a match", MiB(mostAtTheMenu), Beside("the bare program", MiB(bareMiB)));
+  Report("  at the most, its own pages", MiB(ownPagesAtTheMost),
+         Beside("the heap's blocks in use", MiB(heapAtTheMost)));
+  for (std::size_t turn = 0; turn < visits.size(); ++turn) {
+    Report("  the most with the screen of " + visits[turn].first + " open", MiB(mostWithScreen[turn]),
+           Beside("the bare program", MiB(bareMiB)));
+  }
   Report("  matches played, stopping at 280 MiB over the bare program", Count(played), AtLeast(Count(kMatches)));
   if (played >= kSettlingMatches) {
     Report("  after them, its own pages at the still menu, median of the last 10", MiB(ownPages.Latest()),

@@ -9,6 +9,8 @@
 
 #include "engine/drawing/jpeg.h"
 #include "engine/drawing/png_bounds.h"
+#include "engine/drawing/png_chunks.h"
+#include "engine/drawing/png_rows.h"
 
 namespace tessaly::engine {
 namespace {
@@ -30,7 +32,7 @@ Picture Picture::Filled(int width, int height, Color32 color) {
 
 std::optional<Picture> Picture::DecodePngHeader(base::ByteView file) {
   // The decoder knows several more formats, some without a signature, and would find one in almost any garbage.
-  if (!base::AsText(file).starts_with("\x89PNG\r\n\x1A\n") || file.size() > INT_MAX) return std::nullopt;
+  if (!base::AsText(file).starts_with(png::kSignature) || file.size() > INT_MAX) return std::nullopt;
   const int size = static_cast<int>(file.size());
   Picture picture;
   int channels = 0;
@@ -42,7 +44,10 @@ std::optional<Picture> Picture::DecodePngHeader(base::ByteView file) {
 std::optional<Picture> Picture::Decode(base::ByteView file) {
   if (base::AsText(file).starts_with("\xFF\xD8\xFF")) return DecodeJpeg(file);
   const std::optional<Picture> header = DecodePngHeader(file);
-  if (!header || !IsPngWithinBounds(file, header->width, header->height)) return std::nullopt;
+  if (!header) return std::nullopt;
+  if (std::optional<Picture> picture = DecodePngRows(file)) return picture;
+  // The forms that are seldom made, and damaged files, which this decoder refuses or reads as pixels it can.
+  if (!IsPngWithinBounds(file, header->width, header->height)) return std::nullopt;
 
   const int size = static_cast<int>(file.size());
   Picture picture;

@@ -6,13 +6,14 @@
 #include <array>
 #include <memory>
 
+#include "engine/drawing/png_chunks.h"
+
 namespace tessaly::engine {
 namespace {
 
-constexpr std::size_t kSignatureSize = 8;
-/// A chunk is its data's length (big-endian), its type, the data and a checksum.
-constexpr std::size_t kFieldSize = 4;
-constexpr std::size_t kChunkOverhead = 3 * kFieldSize;
+using png::kChunkOverhead;
+using png::kFieldSize;
+
 /// A file up to this size cannot unpack to much more than the largest picture does, and is spared the measuring.
 constexpr std::size_t kLargestHarmlessFile = 512 << 10;
 
@@ -29,9 +30,8 @@ bool IsPngWithinBounds(base::ByteView file, int width, int height) {
   const std::unique_ptr<z_stream, decltype(&inflateEnd)> closer(&stream, &inflateEnd);
   std::array<std::uint8_t, 16 * 1024> discarded;
 
-  for (std::size_t at = kSignatureSize; at + kChunkOverhead <= file.size();) {
-    std::size_t length = 0;
-    for (const std::uint8_t byte : file.subspan(at, kFieldSize)) length = length << 8 | byte;
+  for (std::size_t at = png::kSignature.size(); at + kChunkOverhead <= file.size();) {
+    const std::size_t length = png::BigEndian(file.subspan(at, kFieldSize));
     const std::string_view type = base::AsText(file.subspan(at + kFieldSize, kFieldSize));
     // After the non-standard "CgBI" the decoder would read the data in another way than is measured here.
     if (length > file.size() - at - kChunkOverhead || type == "CgBI") return false;

@@ -1,10 +1,12 @@
 #include "engine/drawing/texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 
 #include "base/errors.h"
 #include "base/tasks.h"
+#include "engine/drawing/decoding_queue.h"
 #include "engine/scene/log.h"
 #include "engine/scene/redraw.h"
 
@@ -21,9 +23,35 @@ int BytesPerPixel(TextureFormat format) {
 /// The file that the pixels come from, and a worker's first decoding of it.
 struct Texture::Source {
   base::Bytes file;
+  /// Done once the first decoding is, and a handle on nothing while none was asked for.
   base::Task<> task;
+  base::TaskSource<> decoding;
+  /// By the worker, or by one that waits for the picture before a worker has begun it.
+  std::atomic<bool> isTaken = false;
   std::optional<Picture> picture;
   bool isWhole = false;
+
+  static std::shared_ptr<Source> Of(base::Bytes file, bool isWhole = false) {
+    auto source = std::make_shared<Source>();
+    source->file = std::move(file);
+    source->isWhole = isWhole;
+    return source;
+  }
+
+  /// The first decoding, unless it is taken.
+  void Decode() {
+    if (isTaken.exchange(true)) return;
+    picture = Picture::Decode(file);
+    isWhole = picture.has_value();
+    decoding.SetResult();
+  }
+
+  /// Waits for the worker, or decodes the picture here if none has begun.
+  void Wait() {
+    if (!task) return;
+    Decode();
+    task.Wait();
+  }
 };
 
 Texture::Texture(int width, int height, TextureFormat format, int mipCount, bool isLinear)
@@ -46,7 +74,7 @@ base::Ref<Texture> Texture::Decode(base::ByteView file) {
   auto picture = Picture::Decode(file);
   if (!picture) return nullptr;
   const base::Ref<Texture> texture = CreateAsset<Texture>(std::move(*picture));
-  texture->_source = std::make_shared<Source>(Source{.file = base::Bytes(file.begin(), file.end()), .isWhole = true});
+  texture->_source = Source::Of(base::Bytes(file.begin(), file.end()), /*isWhole=*/true);
   return texture;
 }
 
@@ -58,10 +86,10 @@ base::Ref<Texture> Texture::DecodeInBackground(base::Bytes file) {
 
 void Texture::StartDecoding() {
   if (!_source || !_data.empty() || _source->task || _source->picture) return;
-  const std::shared_ptr<Source> source = _source;
-  source->task = base::RunTask([source] {
-    source->picture = Picture::Decode(source->file);
-    source->isWhole = source->picture.has_value();
+  _source->task = _source->decoding.GetTask();
+  // A picture whose texture is gone by its turn is not decoded.
+  DecodingQueue::Pictures().Add(ByteCount(), [source = std::weak_ptr(_source)] {
+    if (const auto alive = source.lock()) alive->Decode();
   });
 }
 
@@ -69,13 +97,13 @@ base::Ref<Texture> Texture::DecodeWhenDrawn(base::Bytes file) {
   auto header = Picture::DecodePngHeader(file);
   if (!header) return Decode(file);
   const base::Ref<Texture> texture = CreateAsset<Texture>(std::move(*header));
-  texture->_source = std::make_shared<Source>(Source{std::move(file)});
+  texture->_source = Source::Of(std::move(file));
   return texture;
 }
 
 bool Texture::FinishDecoding() {
   if (!_source) return true;
-  _source->task.Wait();
+  _source->Wait();
   if (_data.empty() && !_source->picture) {
     _source->picture = Picture::Decode(_source->file);
     _source->isWhole = _source->picture.has_value();
@@ -146,7 +174,7 @@ void Texture::OnDestroy() {
 
 const base::Bytes& Texture::Pixels() const {
   if (!_source || !_data.empty()) return _data;
-  _source->task.Wait();
+  _source->Wait();
   std::optional<Picture> picture = std::exchange(_source->picture, std::nullopt);
   if (!picture) picture = Picture::Decode(_source->file);
   _source->isWhole = picture.has_value();

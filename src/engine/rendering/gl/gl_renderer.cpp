@@ -6,6 +6,8 @@
 #include <limits>
 #include <map>
 
+#include "base/memory.h"
+#include "base/tasks.h"
 #include "engine/rendering/drawing_plan.h"
 #include "engine/rendering/gl/gl_program.h"
 #include "engine/rendering/gl/gl_texture.h"
@@ -351,12 +353,23 @@ class GlRenderer final : public Renderer {
     for (const Arriving& arriving : _arriving) {
       if (!BringIn(arriving, budget)) isReady = false;
     }
+    _broughtIn += kBytesAFrame - budget;
     if (isReady) {
       _heldSince.reset();
+      GiveBackDecodingsMemory();
     } else if (!_heldSince) {
       _heldSince = now;
     }
     return isReady;
+  }
+
+  /// Once a screen's pictures have come in, their decoding has freed several times their size in blocks between those
+  /// that stay, which the heap keeps unless asked; a worker asks, since that takes a few milliseconds.
+  void GiveBackDecodingsMemory() {
+    constexpr std::size_t kWorthGivingBack = std::size_t{8} << 20;
+    if (_broughtIn < kWorthGivingBack) return;
+    _broughtIn = 0;
+    base::RunTask([] { base::GiveBackFreedMemory(); });
   }
 
   /// Takes the next step of one picture within the budget; true once it can be drawn without waiting.
@@ -476,6 +489,8 @@ class GlRenderer final : public Renderer {
   /// The pictures of the plan that are not ready to draw, in the order first drawn, and whether any batch draws them
   /// small.
   std::vector<Arriving> _arriving;
+  /// The bytes of pictures handed to the driver since the heap last gave back what it held free.
+  std::size_t _broughtIn = 0;
   Vec2 _shownCorner;
   std::map<const Texture*, Film> _films;
 };
