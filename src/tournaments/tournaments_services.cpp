@@ -16,7 +16,11 @@ TournamentsController* TournamentsServices::EnabledRoot() const {
   return module && module->IsEnabled() ? module : nullptr;
 }
 
-std::shared_ptr<presentation::LocalizationControllerBase> TournamentsServices::Texts() const {
+TournamentsTexts TournamentsServices::Texts() const {
+  return TournamentsTexts(Localization());
+}
+
+std::shared_ptr<presentation::LocalizationControllerBase> TournamentsServices::Localization() const {
   return texts ? texts() : nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/scene/routine.h"
+#include "tournaments/ui/tournaments_texts.h"
 
 namespace tessaly::awards {
 class AwardsManager;
@@ -38,7 +39,10 @@ struct TournamentsServices {
   /// The module once its `Initialize` went through; null before, when remote configuration keeps it off, and once it
   /// is gone.
   TournamentsController* EnabledRoot() const;
-  std::shared_ptr<presentation::LocalizationControllerBase> Texts() const;
+  /// The one road by which the screens read the bundle's texts.
+  TournamentsTexts Texts() const;
+  /// The application's texts themselves, into which the bundle's are installed; screens read through `Texts`.
+  std::shared_ptr<presentation::LocalizationControllerBase> Localization() const;
   std::shared_ptr<presentation::TextFontsControllerBase> Fonts() const;
   /// The awards manager that the host gave the module, which grants its trophies and serves their pictures.
   std::shared_ptr<awards::AwardsManager> Awards() const;

@@ -1300,6 +1300,60 @@ TEST_P(TournamentsModalBoard, OpensFromTheWidgetAndClosesBackToTheResult) {
 
 INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, TournamentsModalBoard, testing::Bool());
 
+// Each screen of the tournaments, on every device and with one board or two, reads its bundle only by the names that
+// the statement of the bundle's needs gives, which its check asks: a text by any other key is an error, which fails
+// this journey.
+class TournamentsScreensOnEveryDevice : public TournamentsJourneys,
+                                        public testing::WithParamInterface<std::tuple<engine::DeviceProfile, bool>> {};
+
+TEST_P(TournamentsScreensOnEveryDevice, ReadOnlyWhatTheBundlesStatementGives) {
+  const auto& [device, twoBoards] = GetParam();
+  engine::Device::SetProfile(device);
+  if (twoBoards) ServeTheBestGameBoard();
+  BootToTournaments();
+  EXPECT_FALSE(TimeLeft().empty()) << "the banner's countdown";
+  TapBanner();
+  CloseTutorial("tournaments_calibration");
+  EXPECT_THAT(FindComponent<engine::Label>("screen/body/description").Text(), testing::HasSubstr("3"));
+  EscapeAndAwait("main_screen");
+
+  FinishLevel(game_screen::WinStatus::Win);
+  RunSeconds(2);
+  EXPECT_THAT(FindComponent<engine::Label>("calibration/text").Text(), testing::HasSubstr("2")) << "the widget";
+  FinishLevel(game_screen::WinStatus::Win);
+  FinishLevel(game_screen::WinStatus::Win);
+  AwaitScreen("tournaments_calibration_finished_pop_up");
+  TapAndAwait("panel/buttons/ok", "win_screen");
+  RunSeconds(1);
+  ASSERT_EQ(Current().Leaderboards().size(), twoBoards ? 2u : 1u);
+  if (IsShown("body/more")) {
+    Tap(FindNode("body/more"));
+    RunSeconds(1);
+  }
+  EXPECT_FALSE(FindComponent<engine::Label>("row1/name").Text().empty()) << "the widget's first row";
+  TapAndAwait("widget/card/header/see_all", "tournaments_leaderboards");
+  RunSeconds(2);
+  EXPECT_EQ(HighlightedRows(0), 1) << "the player's row, by its text";
+  EscapeAndAwait("win_screen");
+  TapAndAwait("buttons/main", "main_screen");
+
+  std::filesystem::create_directories(Backend().DataFolder() / "tournaments");
+  base::WriteFile(Backend().DataFolder() / "tournaments" / "failures.txt",
+                  "/tournaments/2.0 status 500 times 1 body {\"error\":\"maintenance\"}\n");
+  RunSeconds(2);
+  TapBanner();
+  AwaitScreen("tournaments_no_internet_pop_up");
+  EscapeAndAwait("main_screen");
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, TournamentsScreensOnEveryDevice,
+                         testing::Combine(testing::ValuesIn(engine::DeviceProfile::All()), testing::Bool()),
+                         [](const auto& info) {
+                           std::string name = std::get<0>(info.param).name;
+                           std::ranges::replace(name, '-', '_');
+                           return name + (std::get<1>(info.param) ? "_TwoBoards" : "_OneBoard");
+                         });
+
 TEST_F(TournamentsJourneys, PastTheEndTheMenuShowsTheEndOfTheTournamentAndThenTheNextOne) {
   BootToTournaments();
   Qualify();

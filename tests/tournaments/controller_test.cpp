@@ -66,7 +66,7 @@ TEST_F(TournamentsControllerTest, TheServicesThatScreensKeepLoseTheModuleWithThe
   EXPECT_EQ(kept->EnabledRoot(), nullptr);
 
   TournamentsServices none;
-  EXPECT_EQ(none.Texts(), nullptr);
+  EXPECT_FALSE(none.Texts());
   EXPECT_FALSE(none.StartRoutine(WaitAFrame()).IsRunning()) << "without a host, nothing runs";
 }
 

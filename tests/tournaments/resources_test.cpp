@@ -17,6 +17,7 @@
 #include "tournaments/backend/tournaments_resource_loader.h"
 #include "tournaments/records/tournaments_files.h"
 #include "tournaments/register_components.h"
+#include "tournaments/ui/tournaments_texts.h"
 #include "ui/register_components.h"
 
 namespace tessaly::tournaments::test {
@@ -189,6 +190,21 @@ TEST_F(TournamentsResourcesTest, EveryNameAndTextOfTheShippedBundleIsAskedFor) {
   for (const std::string& key : keys) {
     EXPECT_FALSE(HoldsTournamentsBundle(tessaly::test::RenamedTextKey(shipped, key))) << key;
   }
+}
+
+// The screens read the bundle by the statement's names alone: a text by a key that it lacks, whether the code reads it
+// or hands it to a label or pop-up that looks it up, is an error, which fails the test that reads it.
+TEST_F(TournamentsResourcesTest, TheScreensReadTheBundleOnlyByTheNamesThatItsStatementStates) {
+  for (const net::PackageNeed& need : TournamentsBundleNeeds()) EXPECT_TRUE(ExpectTournamentsBundleStated(need.name));
+  // Asked before the texts are there, too: without them, every text is empty.
+  const TournamentsTexts texts;
+  EXPECT_EQ(texts.Shown("tournaments_ok"), "");
+  ExpectError("whose statement of needs lacks it");
+  texts.Value("tournaments_not_stated");
+  texts.Shown("tournaments_not_stated_either", 3);
+  EXPECT_EQ(TournamentsTexts::Key("tournaments_nor_this"), "tournaments_nor_this")
+      << "looked up as it is, all the same";
+  EXPECT_FALSE(ExpectTournamentsBundleStated("TournamentsBundleDataCopy"));
 }
 
 // The asset server keeps no copy of a bundle that lacks a name or a text that the screens read: such a transfer fails

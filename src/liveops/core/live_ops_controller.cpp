@@ -161,6 +161,8 @@ void LiveOpsController::Initialize(LiveOpsInitializationData data, LiveOpsServic
   if (!_opening.HasEventScreenOpener()) InstallEventScreenOpener(*this);
 
   if (_initializationData.UpdateSavedConfig) _configController->ClearSavedConfig();
+  // The stored packs are checked for what the saved events' screens read, their levels' previews too.
+  _resourceManager->ExpectPreviews(_configController->Config());
   _resourceManager->ApplyUpdates();
 
   std::int32_t linkedEvent = 0;

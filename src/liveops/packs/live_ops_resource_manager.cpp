@@ -109,10 +109,18 @@ void LiveOpsResourceManager::DownloadDependencies(const std::vector<const LiveOp
   }
 }
 
-void LiveOpsResourceManager::DownloadDependencies(const LiveOpsEventConfig& config, bool isCurrent) {
+void LiveOpsResourceManager::ExpectPreviews(const LiveOpsConfig& config) {
+  for (const LiveOpsEventConfig& event : config.content) ExpectPreviews(event);
+}
+
+void LiveOpsResourceManager::ExpectPreviews(const LiveOpsEventConfig& config) {
   if (config.is_preview && config.level_pack) {
     _cacheManager->ExpectPreviews(GetResourceName(LiveOpsResourceType::LevelsPack, config.level_pack->id));
   }
+}
+
+void LiveOpsResourceManager::DownloadDependencies(const LiveOpsEventConfig& config, bool isCurrent) {
+  ExpectPreviews(config);
   std::deque<PackageData> packages;
   std::vector<LiveOpsResourceType> upToDate;
   for (const LiveOpsResourceType type : {LiveOpsResourceType::Banner, LiveOpsResourceType::ResourcePack,

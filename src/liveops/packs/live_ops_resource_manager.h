@@ -122,6 +122,9 @@ class LiveOpsResourceManager final : public base::Object {
   /// The first is the current event, which goes to the head of the queue.
   void DownloadDependencies(const std::vector<const LiveOpsEventConfig*>& configs);
   void DownloadDependencies(const LiveOpsEventConfig& config, bool isCurrent);
+  /// From now on the level pack of each event of `config` that shows its levels' previews is checked for them too: at
+  /// start, from the saved config, before the stored packs are checked.
+  void ExpectPreviews(const LiveOpsConfig& config);
   void StartDownload(bool afterError);
   void StartDownloadOnNewSession();
   /// Someone waits for the event `eventId`: its packs are asked for at once, even when it failed or waits for a retry.
@@ -209,6 +212,7 @@ class LiveOpsResourceManager final : public base::Object {
   void SetPlayedLevels(PlayedLevelsOf playedLevels) { _playedLevels = std::move(playedLevels); }
 
  private:
+  void ExpectPreviews(const LiveOpsEventConfig& config);
   std::shared_ptr<engine::Bundle> OpenBundle(std::int32_t packId, LiveOpsResourceType type);
   void SaveData();
   /// One step of the chain; each either goes on or ends it with a failure.

@@ -124,7 +124,8 @@ void EventPreparationController::OnInitialize(bool& needClearConfig) {
   const std::shared_ptr<events::SubControllerLocalization> localization = CoreInitializationData().Localization;
   AddFeature<events::IEventTypeFeatureNotifications>(std::make_shared<PreparationEventFeatureNotifications>(
       [this] { return _processor->Events(); },
-      [localization](std::string_view key, std::uint32_t eventId) -> std::optional<std::string> {
+      [this, localization](std::string_view key, std::uint32_t eventId) -> std::optional<std::string> {
+        _reads.ExpectText(key);
         if (!localization) return std::nullopt;
         return localization->GetTranslation(key, kEventTypeId, eventId, false, false);
       }));

@@ -17,6 +17,7 @@
 #include "events/toolkit/themes/common_event_themes_controller.h"
 #include "events/ui/common_finish_popup_vc.h"
 #include "events/ui/common_paged_popup_vc.h"
+#include "events/ui/common_ui_timer.h"
 #include "events/ui/sub_controller_ui.h"
 #include "preparation_event/analytics/event_preparation_analytics.h"
 #include "preparation_event/analytics/preparation_event_identity.h"
@@ -29,6 +30,7 @@
 #include "preparation_event/settings/sprites_settings.h"
 #include "preparation_event/sub_controllers/sub_controller_processor.h"
 #include "preparation_event/sub_controllers/sub_controller_sounds.h"
+#include "preparation_event/ui/countdown_keys.h"
 #include "preparation_event/ui/popups/event_preparation_popup_contents.h"
 #include "preparation_event/ui/popups/vip_popups.h"
 #include "preparation_event/ui/screen/event_preparation_screen_controller.h"
@@ -123,6 +125,17 @@ std::shared_ptr<PreparationEvent> SubControllerUi::GetEvent(std::uint32_t eventI
 presentation::OutsideText SubControllerUi::Translate(std::string_view key, std::uint32_t eventId) const {
   _controller.Reads().ExpectText(key);
   return TranslateNamed(key, eventId);
+}
+
+void SubControllerUi::InitializeCountdown(events::CommonUiTimer& timer, std::uint32_t eventId,
+                                          std::shared_ptr<events::ITimerFormatter> formatter) const {
+  for (const std::string_view key : {kTimerDaysKey, kTimerHoursKey, kTimerMinutesKey, kTimerSecondsKey}) {
+    _controller.Reads().ExpectText(key);
+  }
+  const std::shared_ptr<PreparationEvent> event = GetEvent(eventId);
+  timer.Initialize(kEventTypeId, eventId, std::string(kTimerDaysKey), std::string(kTimerHoursKey),
+                   std::string(kTimerMinutesKey), std::string(kTimerSecondsKey), std::move(formatter),
+                   event ? event->Services().translations : nullptr);
 }
 
 presentation::OutsideText SubControllerUi::TranslateNamed(std::string_view key, std::uint32_t eventId) const {

@@ -22,6 +22,8 @@ class Bundle;
 
 namespace tessaly::events {
 class CommonFinishPopupContent;
+class CommonUiTimer;
+class ITimerFormatter;
 class CommonTutorialSliderPage;
 class SubControllerLocalization;
 class SubControllerUi;
@@ -103,6 +105,10 @@ class SubControllerUi final : public base::Object, public events::IEventTypeProv
   /// The event's text for a key that the code names, which the packages' statement must give, as its package writes
   /// it, with the general texts as fallback; empty when missing.
   presentation::OutsideText Translate(std::string_view key, std::uint32_t eventId) const;
+  /// Starts `timer` on the event's countdown, whose unit texts it looks up by keys that the packages' statement gives;
+  /// without a formatter, the framework's own over the event's texts.
+  void InitializeCountdown(events::CommonUiTimer& timer, std::uint32_t eventId,
+                           std::shared_ptr<events::ITimerFormatter> formatter) const;
 
  private:
   /// The same for a key that a package's own template names, which the package's check asks of its texts.

@@ -7,7 +7,7 @@
 namespace tessaly::tournaments {
 namespace {
 
-/// The texts that the screens' code shows, each by its key.
+/// The texts that the screens' code shows, each by its key; they read them through `TournamentsTexts`.
 constexpr std::array kCodeTexts = {
     "tournaments_active_timer_d",
     "tournaments_active_timer_h",
@@ -49,6 +49,15 @@ net::PackageNeeds TournamentsBundleNeeds() {
   net::PackageNeeds needs = {{.name = TournamentsBundleData::kAssetName}};
   for (const char* key : kCodeTexts) needs.push_back({.name = key, .kind = net::NeedKind::TextKey});
   return needs;
+}
+
+bool ExpectTournamentsBundleStated(std::string_view name) {
+  static const net::TextKeys stated = [] {
+    net::TextKeys names;
+    for (const net::PackageNeed& need : TournamentsBundleNeeds()) names.insert(need.name);
+    return names;
+  }();
+  return net::ExpectStated(stated, name, "of the tournaments");
 }
 
 bool HoldsTournamentsBundle(const base::Bytes& content) {

@@ -124,6 +124,7 @@ void TournamentsResourceLoader::LoadBundleData(const std::string& tournamentName
     _loading.clear();
     if (onFailed) onFailed();
   });
+  ExpectTournamentsBundleStated(TournamentsBundleData::kAssetName);
   _bundles->Load<TournamentsBundleData>(
       _fetched->rawAbData, TournamentsBundleData::kAssetName,
       base::Guard(this,

@@ -1,23 +1,21 @@
 #include "tournaments/ui/formatter_utils.h"
 
-#include "presentation/localization/localization_controller.h"
 #include "ui/countdown/time_left_text.h"
 
 namespace tessaly::tournaments {
 
 namespace {
-ui::CountdownTexts TextsOf(presentation::ILocalizationController* texts) {
-  return {[texts](const std::string& key) { return texts->ForDisplay(texts->GetValueByKey(key)); },
+ui::CountdownTexts TextsOf(const TournamentsTexts& texts) {
+  return {[texts](const std::string& key) { return texts.Shown(key); },
           [texts] {
-            return ui::TimeLeftScript{texts->IsArabic(), texts->IsArabic() && texts->UseHindu()};
+            return ui::TimeLeftScript{texts.IsArabic(), texts.IsArabic() && texts.UseHindu()};
           }};
 }
 }  // namespace
 
-FormatterUtils::FormatterUtils(presentation::ILocalizationController& texts)
-    : _localization(&texts), _texts(TextsOf(&texts)) {
-  // The controller outlives the module, and the token is given back when this one goes.
-  _languageChange = _localization->OnLanguageChange.Subscribe([this] { Update(); });
+FormatterUtils::FormatterUtils(TournamentsTexts texts) : _road(std::move(texts)), _texts(TextsOf(_road)) {
+  // The token is given back when this one goes.
+  if (_road) _languageChange = _road.OnLanguageChange().Subscribe([this] { Update(); });
   Update();
 }
 
@@ -26,7 +24,7 @@ FormatterUtils::FormatterUtils(ui::CountdownTexts texts) : _texts(std::move(text
 }
 
 FormatterUtils::~FormatterUtils() {
-  if (_localization) _localization->OnLanguageChange.Unsubscribe(_languageChange);
+  if (_road) _road.OnLanguageChange().Unsubscribe(_languageChange);
 }
 
 ui::CountdownUnitKeys FormatterUtils::UnitKeys() {

@@ -5,16 +5,13 @@
 
 #include "base/event.h"
 #include "base/time_span.h"
+#include "tournaments/ui/tournaments_texts.h"
 #include "ui/countdown/countdown_formatter.h"
-
-namespace tessaly::presentation {
-class ILocalizationController;
-}
 
 namespace tessaly::tournaments {
 
 /// Writes a tournament's time left in two units, "2d 05h", with the unit texts of the tournament's bundle. The unit
-/// texts are read again after every language change and on `Update`. The controller must outlive it.
+/// texts are read again after every language change and on `Update`.
 class FormatterUtils {
  public:
   static constexpr const char* TournamentTimeFormatD = "tournaments_active_timer_d";
@@ -24,7 +21,7 @@ class FormatterUtils {
   static constexpr int HourInMinutes = 60;
   static constexpr int DayInMinutes = 1440;
 
-  explicit FormatterUtils(presentation::ILocalizationController& texts);
+  explicit FormatterUtils(TournamentsTexts texts);
   /// Over any lookup, with no language event: `Update` reads the texts again.
   explicit FormatterUtils(ui::CountdownTexts texts);
   ~FormatterUtils();
@@ -38,7 +35,7 @@ class FormatterUtils {
   static ui::CountdownUnitKeys UnitKeys();
 
  private:
-  presentation::ILocalizationController* _localization = nullptr;
+  TournamentsTexts _road;
   ui::CountdownTexts _texts;
   ui::CountdownUnitKeys _units;
   ui::TimeLeftScript _script;

@@ -9,6 +9,7 @@
 #include "tournaments/tournaments_controller.h"
 #include "tournaments/tournaments_event_controller.h"
 #include "tournaments/ui/i_tournaments_windows.h"
+#include "tournaments/ui/tournaments_texts.h"
 #include "ui/popups/alert_popups.h"
 
 namespace tessaly::tournaments {
@@ -144,11 +145,12 @@ MessagePopUpHandler::MessagePopUpHandler(TournamentsController& root, ITournamen
 bool MessagePopUpHandler::ProceedPopUp(TournamentEvent& /*currentTournament*/) {
   TournamentsController& root = _root;
   ITournamentsWindows& windows = _windows;
-  ui::AlertPopupTexts texts{.titleKey = _texts.titleKey,
-                            .textKey = _texts.textKey,
+  using Stated = TournamentsTexts;
+  ui::AlertPopupTexts texts{.titleKey = Stated::Key(_texts.titleKey),
+                            .textKey = Stated::Key(_texts.textKey),
                             .screenId = _texts.screenId,
-                            .okKey = "tournaments_ok",
-                            .contactKey = _texts.withSupport ? "tournaments_smth_wrong_popup_button" : ""};
+                            .okKey = Stated::Key("tournaments_ok"),
+                            .contactKey = _texts.withSupport ? Stated::Key("tournaments_smth_wrong_popup_button") : ""};
   // The generic pop-up closes through its actions, which the UI controller's windows outlive.
   ui::AlertPopupActions actions{.onOk = [&root, &windows] { RequestClickSound(&root), windows.Back(); },
                                 .onContact = [&root, &windows] { RequestClickSound(&root), windows.Back(); },

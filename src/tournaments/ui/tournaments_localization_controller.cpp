@@ -14,7 +14,7 @@ TournamentsLocalizationController::TournamentsLocalizationController(
     std::shared_ptr<presentation::LocalizationControllerBase> localization, base::Ref<ui::IWindowsManager> windows)
     : _localization(std::move(localization)),
       _registrations(std::make_shared<ui::FeatureRegistrations>(_localization, std::move(windows))),
-      _formatter(*_localization) {}
+      _formatter(TournamentsTexts(_localization)) {}
 
 TournamentsLocalizationController::~TournamentsLocalizationController() {
   _registrations->Remove(kKey);

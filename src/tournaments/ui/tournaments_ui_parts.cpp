@@ -32,7 +32,7 @@ TournamentsParts MakeTournamentsUiParts() {
   parts.makeResourceLoader = [](TournamentsController& root) -> std::shared_ptr<ITournamentsResourceLoader> {
     auto loader = std::make_shared<TournamentsResourceLoader>(root);
     // The texts follow the installed bundle; the screens are added to each windows manager as it is fetched.
-    if (const auto texts = root.Services()->Texts()) {
+    if (const auto texts = root.Services()->Localization()) {
       auto localization = std::make_shared<TournamentsLocalizationController>(texts, nullptr);
       loader->BundleData.Installed.Subscribe(
           [localization](const TournamentsBundleData* bundle) { localization->Install(bundle); });

@@ -15,8 +15,11 @@
 #include "liveops/core/live_ops_events_prepare.h"
 #include "liveops/core/live_ops_time.h"
 #include "liveops/packs/cache_manager.h"
+#include "liveops/packs/level_pack_needs.h"
 #include "liveops/packs/live_ops_resource_manager.h"
+#include "net/packages/package_contents.h"
 #include "support/liveops/live_ops_test.h"
+#include "support/net/renamed_in_package.h"
 #include "support/platform/analytics_events.h"
 
 namespace tessaly::test {
@@ -216,6 +219,26 @@ TEST_F(LiveOpsJourney, APackDamagedOnDiskIsFetchedAgainAtTheNextStart) {
     fetched += event["uid"] == std::to_string(kMapEvent);
   }
   EXPECT_EQ(fetched, 2);
+}
+
+// The postcards show each level's preview: their stored level pack is checked at a start for the previews too, as
+// when it was kept, though the start checks it before the event's packs are queued. One whose preview went is fetched
+// again.
+TEST_F(LiveOpsJourney, APreviewingEventsPackThatLostAPreviewOnDiskIsFetchedAgainAtTheNextStart) {
+  Launch();
+  Settle();
+  const std::filesystem::path path = CachedFile("LevelsPack/" + std::to_string(kMapEvent + 1) + ".zvr");
+  ASSERT_TRUE(base::FileExists(path));
+  const net::TextKeys stated = net::StatedNames(path, net::PackageForm::Zvr, LevelPackNeeds(true));
+  const auto preview =
+      std::ranges::find_if(stated, [](const std::string& name) { return name.starts_with("preview/"); });
+  ASSERT_NE(preview, stated.end());
+  base::ReplaceFile(path, RenamedResource(base::ReadFile(path), *preview));
+  ASSERT_FALSE(net::PackageHolds(path, net::PackageForm::Zvr, LevelPackNeeds(true)));
+
+  Launch();
+  Settle();
+  EXPECT_TRUE(net::PackageHolds(path, net::PackageForm::Zvr, LevelPackNeeds(true))) << *preview;
 }
 
 TEST_F(LiveOpsJourney, OfflineAfterAnOnlineRunTheCachedEventStillPlays) {

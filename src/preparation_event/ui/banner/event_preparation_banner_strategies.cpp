@@ -17,8 +17,8 @@
 #include "preparation_event/data/event_data_controller.h"
 #include "preparation_event/event/preparation_event.h"
 #include "preparation_event/packages/packages_controller.h"
+#include "preparation_event/sub_controllers/event_preparation_sub_controller_ui.h"
 #include "preparation_event/ui/banner/event_preparation_timer_formatter.h"
-#include "preparation_event/ui/countdown_keys.h"
 #include "preparation_event/view/event_preparation_banner.h"
 #include "ui/windows/i_windows_manager.h"
 
@@ -102,9 +102,7 @@ void EventPreparationBannerStrategyBase::OpenFromBanner(events::PackageCallbackR
 
 void EventPreparationBannerStrategyBase::InitializeTimer(std::shared_ptr<events::ITimerFormatter> formatter) {
   if (!Banner.Timer()) return;
-  Banner.Timer()->Initialize(kEventTypeId, Event->EventId(), std::string(kTimerDaysKey), std::string(kTimerHoursKey),
-                             std::string(kTimerMinutesKey), std::string(kTimerSecondsKey), std::move(formatter),
-                             Event->Services().translations);
+  Controller.Ui().InitializeCountdown(*Banner.Timer(), Event->EventId(), std::move(formatter));
 }
 
 void EventPreparationBannerStrategyBase::StartTimer(std::uint32_t finishTime) {
@@ -155,11 +153,8 @@ void EventPreparationBannerStrategyVip::Initialize(std::uint32_t /*eventId*/) {
 
 std::shared_ptr<events::ITimerFormatter> EventPreparationBannerStrategyVip::MakeFormatter() const {
   if (!NeedGetVip()) return nullptr;
-  std::string mask;
-  if (const auto& localization = Controller.CoreInitializationData().Localization) {
-    mask = localization->GetTranslation(kKeyExtraTime, kEventTypeId, Event->EventId(), false, true).value_or("");
-  }
-  return std::make_shared<EventPreparationTimerFormatter>(std::move(mask), Event->Services().translations);
+  return std::make_shared<EventPreparationTimerFormatter>(
+      Controller.Ui().Translate(kKeyExtraTime, Event->EventId()).AsReceived(), Event->Services().translations);
 }
 
 void EventPreparationBannerStrategyVip::OnClick() {

@@ -10,6 +10,7 @@
 #include "preparation_event/analytics/preparation_event_identity.h"
 #include "preparation_event/controller/event_preparation_controller.h"
 #include "preparation_event/event/preparation_event.h"
+#include "preparation_event/sub_controllers/event_preparation_sub_controller_ui.h"
 #include "preparation_event/sub_controllers/sub_controller_processor.h"
 #include "preparation_event/ui/banner/event_preparation_timer_formatter.h"
 
@@ -43,9 +44,10 @@ void EventPreparationVipBenefitWithTimer::SetData(const base::Ref<engine::Sprite
   if (Icon()) Icon()->SetSprite(sprite);
   if (!_event) return;
   const std::shared_ptr<const events::IEventTranslations>& translations = _event->Services().translations;
-  _timer->Initialize(kEventTypeId, _event->EventId(), "um_holiday_timer_d", "um_holiday_timer_h", "um_holiday_timer_m",
-                     "um_holiday_timer_s", std::make_shared<EventPreparationTimerFormatter>(description, translations),
-                     translations);
+  if (const base::Ref<SubControllerUi> door = _event->Services().ui) {
+    door->InitializeCountdown(*_timer, _event->EventId(),
+                              std::make_shared<EventPreparationTimerFormatter>(description, translations));
+  }
   const std::uint32_t extra = _event->VipExtraTime();
   if (_event->State() == State::Finished) {
     _timer->StartTimer(core::FromUnixTimestamp(_event->EventData().FinishTime() + extra));

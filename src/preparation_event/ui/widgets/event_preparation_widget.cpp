@@ -17,6 +17,7 @@
 #include "preparation_event/data/event_data_controller.h"
 #include "preparation_event/event/preparation_event.h"
 #include "preparation_event/records/event_balance.h"
+#include "preparation_event/sub_controllers/event_preparation_sub_controller_ui.h"
 #include "preparation_event/ui/widgets/event_preparation_widget_progress.h"
 #include "presentation/localization/localization_controller.h"
 
@@ -75,12 +76,7 @@ void EventPreparationWidget::OnInitialized() {
 }
 
 std::string EventPreparationWidget::GetProgressText(int points, int target) const {
-  std::string pattern;
-  if (const auto& localization = _controller->CoreInitializationData().Localization) {
-    pattern =
-        localization->GetTranslation("um_holiday_widget_description", kEventTypeId, _event->EventId(), false, true)
-            .value_or("");
-  }
+  const std::string pattern = _controller->Ui().Translate("um_holiday_widget_description", _event->EventId()).AsReceived();
   const std::string text = base::Format(pattern, points, target);
   const auto& game = _event->Services().texts;
   const auto texts = game ? game() : nullptr;

@@ -18,7 +18,6 @@
 #include "preparation_event/event/preparation_event.h"
 #include "preparation_event/sub_controllers/event_preparation_sub_controller_ui.h"
 #include "preparation_event/sub_controllers/sub_controller_sounds.h"
-#include "preparation_event/ui/countdown_keys.h"
 #include "presentation/localization/localization_controller.h"
 #include "presentation/text_helpers/outside_text.h"
 
@@ -43,11 +42,7 @@ void EventPreparationWidgetBase::Initialize(const std::any& data) {
   _soundController = _controller ? &_controller->Sounds() : nullptr;
   if (!IsConfigured()) return;
   const std::uint32_t eventId = _event->EventId();
-  if (_timer) {
-    _timer->Initialize(kEventTypeId, eventId, std::string(kTimerDaysKey), std::string(kTimerHoursKey),
-                       std::string(kTimerMinutesKey), std::string(kTimerSecondsKey), nullptr,
-                       _event->Services().translations);
-  }
+  if (_timer) _controller->Ui().InitializeCountdown(*_timer, eventId, nullptr);
   if (const auto title = _controller->Ui().GetEventTitle(eventId); _title && !title.IsEmpty()) {
     const auto& translations = _event->Services().translations;
     const auto texts = translations ? translations->ApplicationTexts() : nullptr;

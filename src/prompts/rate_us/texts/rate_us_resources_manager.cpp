@@ -8,13 +8,28 @@
 namespace tessaly::prompts {
 namespace {
 
+/// The package's texts, by their name.
+constexpr const char* kTextsAsset = "rate_us";
 /// The texts that the rate-us window shows, each by its key.
 constexpr const char* kWindowTexts[] = {"rate_us_title", "rate_us_description", "rate_us_yes", "rate_us_no"};
+
+/// The one read of the package: an asset by a name that `RateUsPackageNeeds` states, which its check asked for, or an
+/// error logged where the statement lacks it.
+template <class T>
+base::Ref<T> LoadStated(engine::Bundle& bundle, std::string_view name) {
+  static const net::TextKeys stated = [] {
+    net::TextKeys names;
+    for (const net::PackageNeed& need : RateUsPackageNeeds()) names.insert(need.name);
+    return names;
+  }();
+  net::ExpectStated(stated, name, "of the rate-us texts");
+  return bundle.Load<T>(name);
+}
 
 base::Ref<RateUsLocalizationConfig> ReadPackage(const base::Bytes& bytes) {
   const auto bundle = engine::Bundle::OpenBytes(bytes);
   if (!bundle) return nullptr;
-  const auto config = bundle->LoadFirst<RateUsLocalizationConfig>();
+  const auto config = LoadStated<RateUsLocalizationConfig>(*bundle, kTextsAsset);
   if (!config) bundle->Unload(engine::Taken::Destroy);
   return config;
 }
@@ -22,7 +37,7 @@ base::Ref<RateUsLocalizationConfig> ReadPackage(const base::Bytes& bytes) {
 }  // namespace
 
 net::PackageNeeds RateUsPackageNeeds() {
-  net::PackageNeeds needs = {{.name = "rate_us"}};
+  net::PackageNeeds needs = {{.name = kTextsAsset}};
   for (const char* key : kWindowTexts) needs.push_back({.name = key, .kind = net::NeedKind::TextKey});
   return needs;
 }

@@ -35,9 +35,9 @@ void TournamentsBannerView::Initialize(TournamentsServicesPtr services) {
   if (_root || !services || !services->Root()) return;
   _services = std::move(services);
   _root = _services->Root();
-  if (const auto texts = _services->Texts(); texts && _timer) {
+  if (const TournamentsTexts texts = _services->Texts(); texts && _timer) {
     // The bundle's unit texts, read again whenever the language changes.
-    _timer->SetFormatter(FormatterUtils(*texts).MakeCountdownFormatter());
+    _timer->SetFormatter(FormatterUtils(texts).MakeCountdownFormatter());
   }
 }
 
@@ -53,14 +53,13 @@ void TournamentsBannerView::UpdateDescription() {
   const TournamentEvent* tournament = _root ? _root->CurrentTournament() : nullptr;
   if (!_description || !tournament) return;
   const std::string& key = _root->Settings().BannerDescKey;
-  const auto texts = _services->Texts();
+  const TournamentsTexts texts = _services->Texts();
   if (key.empty() || !texts) {
     EnableAdditionalDescription(false);
     _description->SetText({});
     return;
   }
-  const std::string score = texts->NumberFormatter().FormatNumber(tournament->TotalScore(), "N0");
-  _description->SetText(presentation::TranslateShown(*texts, key, score));
+  _description->SetText(texts.Shown(key, texts.FormatNumber(tournament->TotalScore())));
   EnableAdditionalDescription(true);
 }
 

@@ -31,18 +31,18 @@ engine::Routine ShowTutorialAtEndOfFrame(TournamentsServicesPtr services) {
 
 std::string TournamentsCalibrationScreenController::GetLabelText(int count) const {
   const TournamentsController* root = _services ? _services->Root() : nullptr;
-  const auto texts = _services ? _services->Texts() : nullptr;
+  const TournamentsTexts texts = _services ? _services->Texts() : TournamentsTexts();
   if (!root || !texts) return {};
   const TournamentsSettings& settings = root->Settings();
   CalibrationLabelStyle style{
       .highlight = presentation::ThemeManager::ColorOf(TournamentsThemeColorsKey::tn_title),
       .descriptionAlpha = presentation::ThemeManager::ColorOf(TournamentsThemeColorsKey::tn_description).a,
   };
-  if (texts->IsArabic()) {
-    style.rightToLeftShaper = [texts](std::string_view part) { return texts->ForDisplay(part); };
+  if (texts.IsArabic()) {
+    style.rightToLeftShaper = [texts](std::string_view part) { return texts.ForDisplay(part); };
   }
   const std::string& key = count == 1 ? settings.CalibrationOneLevelLeftKey : settings.CalibrationManyLevelsLeftKey;
-  return CalibrationLabelText(texts->GetValueByKey(key), count, style);
+  return CalibrationLabelText(texts.Value(key), count, style);
 }
 
 void TournamentsCalibrationScreenController::Open(TournamentUISettings settings) {

@@ -23,19 +23,17 @@
 namespace tessaly::tournaments {
 
 std::string PlayerEntryConfig::FormatScore(int score) const {
-  const auto texts = Services ? Services->Texts() : nullptr;
-  return texts ? texts->NumberFormatter().FormatNumber(score, "N0") : std::to_string(score);
+  return Services ? Services->Texts().FormatNumber(score) : std::to_string(score);
 }
 
 std::string PlayerEntryConfig::FormatName(const LeaderboardUserData& user, float maxWidth,
                                           const CharacterAdvance& advance) const {
-  const auto texts = Services ? Services->Texts() : nullptr;
-  if (user.IsPlayer())
-    return texts ? texts->ForDisplay(texts->GetValueByKey("tournaments_leaderboards_you_pointer")) : "";
+  const TournamentsTexts texts = Services ? Services->Texts() : TournamentsTexts();
+  if (user.IsPlayer()) return texts.Shown("tournaments_leaderboards_you_pointer");
   // A name is the player's own choice: it is laid out as plain text, without the characters that could turn its line
   // around or hide in it, and reads by its own script in any language, its cut at its end.
   const std::string name = TrunkedText(engine::PlainOutsideText(user.Name()), Postfix, maxWidth, advance);
-  return presentation::ShapeOutsideText(name, texts.get());
+  return presentation::ShapeOutsideText(name, texts.Language());
 }
 
 PlayerEntryConfig CreatePlayerEntryConfig(TournamentsServicesPtr services, const TournamentEvent& tournament,

@@ -99,7 +99,8 @@ void TournamentsLeaderboardsScreenView::ConfigureView(TournamentEvent* tournamen
   _lastTab = -1;
   const TournamentsController* root = _services ? _services->EnabledRoot() : nullptr;
   if (_timer && root) {
-    if (const auto texts = _services->Texts()) _timer->SetFormatter(FormatterUtils(*texts).MakeCountdownFormatter());
+    if (const TournamentsTexts texts = _services->Texts())
+      _timer->SetFormatter(FormatterUtils(texts).MakeCountdownFormatter());
     const std::int64_t left = std::max<std::int64_t>(0, tournament->FinishDate() - root->Clock().ServerTimeStamp());
     // An end that the device's clock cannot reach leaves the board without its countdown.
     const auto deadline = core::ZTime::Now().TryAdd(base::TimeSpan::FromSeconds(static_cast<double>(left)));
@@ -118,11 +119,11 @@ void TournamentsLeaderboardsScreenView::ConfigureTabs(const TournamentEvent& tou
   if (!tabs) return;
   tabs->GetNode().SetActive(_hasSegmentedControls);
   if (!_hasSegmentedControls) return;
-  const auto texts = _services ? _services->Texts() : nullptr;
+  const TournamentsTexts texts = _services ? _services->Texts() : TournamentsTexts();
   ui::SegmentedControlsSetup setup;
   for (std::size_t board = 0; board < tournament.Leaderboards().size(); ++board) {
     const std::string key = "tournaments_leaderboards_tab_" + std::to_string(board);
-    setup.Segments[texts ? texts->ForDisplay(texts->GetValueByKey(key)) : key] = 0;
+    setup.Segments[texts ? texts.Shown(key) : key] = 0;
   }
   setup.OnClick = base::Guard(this, [this](int index) { OnTabClicked(index); });
   tabs->Init(std::move(setup));

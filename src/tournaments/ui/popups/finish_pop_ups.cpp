@@ -9,6 +9,7 @@
 #include "presentation/labels/localized_label_field_v2.h"
 #include "tournaments/tournament_event.h"
 #include "tournaments/tournaments_controller.h"
+#include "tournaments/ui/tournaments_texts.h"
 
 namespace tessaly::tournaments {
 
@@ -106,7 +107,7 @@ void TournamentsCalibrationFinishedPopUpVc::Describe(base::Fields& fields) {
 void TournamentsCalibrationFinishedPopUpVc::ShowLogic(base::Action onComplete) {
   const TournamentsController* root = _settings && _settings->Services ? _settings->Services->Root() : nullptr;
   if (_description && root && !root->Settings().CalibrationFinishKey.empty())
-    _description->SetKey(root->Settings().CalibrationFinishKey);
+    _description->SetKey(TournamentsTexts::Key(root->Settings().CalibrationFinishKey));
   FinishPopUpBase::ShowLogic(std::move(onComplete));
 }
 

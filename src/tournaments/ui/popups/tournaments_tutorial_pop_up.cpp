@@ -6,6 +6,7 @@
 #include "tournaments/tournament_event.h"
 #include "tournaments/tournaments_analytics.h"
 #include "tournaments/tournaments_controller.h"
+#include "tournaments/ui/tournaments_texts.h"
 
 namespace tessaly::tournaments {
 
@@ -77,7 +78,7 @@ void TutorialSlideTextConfigurator::Start() {
   if (!_keys || !_textField) return;
   const std::vector<std::string>& keys = *_keys;
   if (_slideIndex >= 0 && _slideIndex < static_cast<int>(keys.size()) && !keys[_slideIndex].empty())
-    _textField->SetKey(keys[_slideIndex]);
+    _textField->SetKey(TournamentsTexts::Key(keys[_slideIndex]));
 }
 
 }  // namespace tessaly::tournaments

@@ -28,8 +28,7 @@ namespace tessaly::tournaments {
 
 namespace {
 std::string Shown(const TournamentsServicesPtr& services, std::string_view key) {
-  const auto texts = services ? services->Texts() : nullptr;
-  return texts ? texts->ForDisplay(texts->GetValueByKey(key)) : std::string();
+  return services ? services->Texts().Shown(key) : std::string();
 }
 }  // namespace
 

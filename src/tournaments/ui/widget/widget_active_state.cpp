@@ -5,8 +5,6 @@
 #include "engine/layout/layout_element_component.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
-#include "presentation/localization/localization_controller.h"
-#include "presentation/text_helpers/shown_format.h"
 #include "tournaments/tournament_event.h"
 #include "tournaments/tournaments_controller.h"
 #include "tournaments/ui/widget/tournaments_widget_controller.h"
@@ -14,18 +12,12 @@
 namespace tessaly::tournaments {
 
 namespace {
-using Texts = std::shared_ptr<presentation::LocalizationControllerBase>;
-
-std::string Shown(const Texts& texts, std::string_view key) {
-  return texts ? texts->ForDisplay(texts->GetValueByKey(key)) : std::string();
-}
-
 /// A place as a place, "#4", and not as a bare number that reads as a score. A bundle without the pattern shows the
 /// number alone.
-std::string PlaceShown(const Texts& texts, int place) {
-  const std::string pattern = texts ? texts->GetValueByKey("tournaments_widget_place") : std::string();
+std::string PlaceShown(const TournamentsTexts& texts, int place) {
+  const std::string pattern = texts.Value("tournaments_widget_place");
   if (pattern.find("{0}") == std::string::npos) return std::to_string(place);
-  return presentation::FormatShown(*texts, pattern, place);
+  return texts.FormatShown(pattern, place);
 }
 }  // namespace
 
@@ -64,7 +56,7 @@ void WidgetActiveState::Row::SetWaitingForUpdate(bool waiting) const {
   if (positionIndicator) positionIndicator->SetWaitingForUpdate(waiting);
 }
 
-void WidgetActiveState::Row::Show(const Texts& texts, const std::string& title, int rank, int delta,
+void WidgetActiveState::Row::Show(const TournamentsTexts& texts, const std::string& title, int rank, int delta,
                                   bool waiting) const {
   if (container) container->SetActive(true);
   if (name) name->SetText(title);
@@ -83,13 +75,13 @@ void WidgetActiveState::SetWaitingForUpdate(bool waiting) {
 
 void WidgetActiveState::UpdateState(const TournamentEvent& tournament) {
   if (!tournament.HasLeaderboards()) return;
-  const auto texts = _services ? _services->Texts() : nullptr;
+  const TournamentsTexts texts = _services ? _services->Texts() : TournamentsTexts();
   const bool twoBoards = tournament.Leaderboards().size() > 1 && _row2.container;
-  _row1.Show(texts, Shown(texts, twoBoards ? "tournaments_widget_total_score" : "tournaments_widget_position"),
+  _row1.Show(texts, texts.Shown(twoBoards ? "tournaments_widget_total_score" : "tournaments_widget_position"),
              tournament.GetPlayerRank(0), tournament.GetRankDelta(0), _isWaiting);
   if (_rowScoreContainer) _rowScoreContainer->SetActive(!twoBoards);
   if (twoBoards) {
-    _row2.Show(texts, Shown(texts, "tournaments_widget_best_score"), tournament.GetPlayerRank(1),
+    _row2.Show(texts, texts.Shown("tournaments_widget_best_score"), tournament.GetPlayerRank(1),
                tournament.GetRankDelta(1), _isWaiting);
     return;
   }
@@ -97,10 +89,9 @@ void WidgetActiveState::UpdateState(const TournamentEvent& tournament) {
   if (!_rowScoreText) return;
   // The server's total and what the levels still waiting for its answer add to it.
   const int total = tournament.LocalTotalScore();
-  const std::string score = texts ? texts->NumberFormatter().FormatNumber(total, "N0") : std::to_string(total);
+  const std::string score = texts.FormatNumber(total);
   const TournamentsController* root = _services ? _services->Root() : nullptr;
-  _rowScoreText->SetText(texts && root ? presentation::TranslateShown(*texts, root->Settings().BannerDescKey, score)
-                                       : score);
+  _rowScoreText->SetText(texts && root ? texts.Shown(root->Settings().BannerDescKey, score) : score);
 }
 
 std::string WidgetActiveState::PlaceText() const {

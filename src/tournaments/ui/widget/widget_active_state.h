@@ -3,16 +3,13 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "tournaments/ui/tournaments_texts.h"
 #include "tournaments/ui/widget/i_tournaments_widget_state.h"
 
 namespace tessaly::engine {
 class Label;
 class LayoutElement;
 }  // namespace tessaly::engine
-
-namespace tessaly::presentation {
-class LocalizationControllerBase;
-}
 
 namespace tessaly::tournaments {
 
@@ -46,8 +43,7 @@ class WidgetActiveState final : public engine::Component, public ITournamentsWid
     base::Ref<WidgetPositionIndicator> positionIndicator;
 
     void SetWaitingForUpdate(bool waiting) const;
-    void Show(const std::shared_ptr<presentation::LocalizationControllerBase>& texts, const std::string& title,
-              int rank, int delta, bool waiting) const;
+    void Show(const TournamentsTexts& texts, const std::string& title, int rank, int delta, bool waiting) const;
   };
 
   base::Ref<engine::LayoutElement> _layoutElement;

@@ -78,8 +78,8 @@ TournamentEvent* WidgetAnimationState::Current() const {
   return root ? root->CurrentTournament() : nullptr;
 }
 
-std::shared_ptr<presentation::LocalizationControllerBase> WidgetAnimationState::Texts() const {
-  return _services ? _services->Texts() : nullptr;
+TournamentsTexts WidgetAnimationState::Texts() const {
+  return _services ? _services->Texts() : TournamentsTexts();
 }
 
 void WidgetAnimationState::SetWidgetParameters(bool isPlayAnimation, LeaderboardType type) {
@@ -150,9 +150,8 @@ void WidgetAnimationState::SetLook(WidgetState state) {
   _state = state;
   // The tournament's texts come with its bundle, after the template was made.
   if (const auto texts = Texts(); texts && state == WidgetState::NoInternet) {
-    if (_textRetry) _textRetry->SetText(texts->ForDisplay(texts->GetValueByKey("tournaments_win_screen_retry_button")));
-    if (_textNoInternet)
-      _textNoInternet->SetText(texts->ForDisplay(texts->GetValueByKey("tournaments_no_internet_description")));
+    if (_textRetry) _textRetry->SetText(texts.Shown("tournaments_win_screen_retry_button"));
+    if (_textNoInternet) _textNoInternet->SetText(texts.Shown("tournaments_no_internet_description"));
   }
   if (state == WidgetState::NoInternet) SizeRetryButton();
   _liderboardObject->SetActive(state == WidgetState::Show);
@@ -205,19 +204,19 @@ void WidgetAnimationState::OnLeaderboardAnimating(bool animating) {
 
 void WidgetAnimationState::Subscribe() {
   if (_retryButton) _retryButton->Clicked.Subscribe(this, &WidgetAnimationState::TryConnect);
-  if (const auto texts = Texts()) texts->OnLanguageChange.Subscribe(this, &WidgetAnimationState::OnLanguageChange);
+  if (const auto texts = Texts()) texts.OnLanguageChange().Subscribe(this, &WidgetAnimationState::OnLanguageChange);
   _leaderboard->OnAnimatingStateChanged.Subscribe(this, &WidgetAnimationState::OnLeaderboardAnimating);
 }
 
 void WidgetAnimationState::Unsubscribe() {
   if (_retryButton) _retryButton->Clicked.UnsubscribeAll(this);
-  if (const auto texts = Texts()) texts->OnLanguageChange.Unsubscribe(this, &WidgetAnimationState::OnLanguageChange);
+  if (const auto texts = Texts()) texts.OnLanguageChange().Unsubscribe(this, &WidgetAnimationState::OnLanguageChange);
   _leaderboard->OnAnimatingStateChanged.UnsubscribeAll(this);
 }
 
 void WidgetAnimationState::OnLanguageChange() {
   if (const auto texts = Texts(); texts && _textRetry)
-    _textRetry->SetText(texts->ForDisplay(texts->GetValueByKey("tournaments_win_screen_retry_button")));
+    _textRetry->SetText(texts.Shown("tournaments_win_screen_retry_button"));
   SizeRetryButton();
 }
 

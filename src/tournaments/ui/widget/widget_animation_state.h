@@ -7,6 +7,7 @@
 #include "engine/scene/routine.h"
 #include "tournaments/records/leaderboard_type.h"
 #include "tournaments/ui/ranks_info.h"
+#include "tournaments/ui/tournaments_texts.h"
 #include "tournaments/ui/widget/i_tournaments_widget_state.h"
 
 namespace tessaly::engine {
@@ -14,10 +15,6 @@ class Button;
 class Label;
 class LayoutElement;
 }  // namespace tessaly::engine
-
-namespace tessaly::presentation {
-class LocalizationControllerBase;
-}
 
 namespace tessaly::tournaments {
 
@@ -77,7 +74,7 @@ class WidgetAnimationState final : public engine::Component, public ITournaments
   /// The module while it is enabled, and its current tournament.
   TournamentsController* Root() const;
   TournamentEvent* Current() const;
-  std::shared_ptr<presentation::LocalizationControllerBase> Texts() const;
+  TournamentsTexts Texts() const;
   void Configure(LeaderboardType type);
   void ShowLeaderboard();
   void SetLook(WidgetState state);

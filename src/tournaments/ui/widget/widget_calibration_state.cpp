@@ -34,18 +34,18 @@ void WidgetCalibrationState::UpdateState(const TournamentEvent& tournament) {
 }
 
 void WidgetCalibrationState::ShowText(const TournamentEvent& tournament) {
-  const auto texts = _services ? _services->Texts() : nullptr;
+  const TournamentsTexts texts = _services ? _services->Texts() : TournamentsTexts();
   const TournamentsController* root = _services ? _services->Root() : nullptr;
   if (!texts || !root) return;
   if (tournament.WaitingForUpdate()) {
-    _calibrationText->SetText(texts->ForDisplay(texts->GetValueByKey("tournaments_widget_calibration_no_internet")));
+    _calibrationText->SetText(texts.Shown("tournaments_widget_calibration_no_internet"));
     return;
   }
   const int count = tournament.CalibrationGamesLeft();
   const TournamentsSettings& settings = root->Settings();
   const std::string& key = count == 1 ? settings.WidgetCalibrationSingleLevelKey : settings.WidgetCalibrationLevelKey;
-  const std::string plain = presentation::ReplaceMarkers(texts->GetValueByKey(key), "c_desc_h", "", "");
-  _calibrationText->SetText(count == 1 ? texts->ForDisplay(plain) : presentation::FormatShown(*texts, plain, count));
+  const std::string plain = presentation::ReplaceMarkers(texts.Value(key), "c_desc_h", "", "");
+  _calibrationText->SetText(count == 1 ? texts.ForDisplay(plain) : texts.FormatShown(plain, count));
 }
 
 void WidgetCalibrationState::SetStateEnabled(bool enabled) {
