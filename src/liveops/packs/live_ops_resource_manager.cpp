@@ -150,7 +150,7 @@ void LiveOpsResourceManager::DownloadDependencies(const LiveOpsEventConfig& conf
       continue;
     }
     if (const std::string name = GetResourceName(type, pack->id);
-        !cached && type == LiveOpsResourceType::LevelsPack && !_readInstead.contains(name)) {
+        !cached && type == LiveOpsResourceType::LevelsPack && !_readInstead.contains(name) && IsOffline()) {
       if (std::optional<std::string> played = FindPlayedLevelPack(config, name)) _readInstead[name] = *played;
     }
     packages.push_back({.ResourceType = type,
@@ -479,8 +479,9 @@ void LiveOpsResourceManager::RemoveUnusedPackages(const LiveOpsEventConfig* curr
   }
   if (currentEventConfig) {
     use(*currentEventConfig);
-    // The current event keeps reading what it was checked with while what replaces it is not stored.
-    const LiveOpsEventConfig* next = config.Find(currentEventConfig->id);
+    // Offline, the current event keeps reading what it was checked with while what replaces it is not stored; online,
+    // it waits for that, as for any pack of its own, and plays it in this run.
+    const LiveOpsEventConfig* next = IsOffline() ? config.Find(currentEventConfig->id) : nullptr;
     for (const PackId& was : next ? currentEventConfig->GetPackIds() : std::vector<PackId>()) {
       const LiveOpsConfigResource* now = next->GetPack(was.Type);
       if (!now || now->id == was.Id) continue;
@@ -513,6 +514,10 @@ void LiveOpsResourceManager::RemoveReplacedPackages() {
   }
   _cacheManager->RemoveUnusedCache(kept);
   if (!isAnyReplacementMissing) _usedPacks.reset();
+}
+
+bool LiveOpsResourceManager::IsOffline() const {
+  return !_backendApi || !_backendApi->IsInternetConnection();
 }
 
 std::string LiveOpsResourceManager::StoredName(LiveOpsResourceType type, std::int32_t id) const {

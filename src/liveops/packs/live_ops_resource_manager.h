@@ -230,6 +230,8 @@ class LiveOpsResourceManager final : public base::Object {
   engine::Routine RetryAfter(double seconds);
   /// Removes what `_usedPacks` leaves out, as far as their replacements are stored, but no pack read in place of one.
   void RemoveReplacedPackages();
+  /// Whether the device has no connection, so that a pack not stored cannot come in this run.
+  bool IsOffline() const;
   /// The stored file read for the pack: its own, or the one read in its place in this run.
   std::string StoredName(LiveOpsResourceType type, std::int32_t id) const;
   /// The stored level pack, other than `name`, that the player's progress in the event was built from: the only one of
@@ -263,7 +265,8 @@ class LiveOpsResourceManager final : public base::Object {
   /// The packs in use, while some that they replace are kept for want of them.
   std::optional<std::vector<std::string>> _usedPacks;
   PlayedLevelsOf _playedLevels;
-  /// By the name of a level pack that was not stored, the stored one read in its place until the next start.
+  /// By the name of a level pack that was not stored when the device was offline, the stored one read in its place
+  /// until the next start.
   std::map<std::string, std::string> _readInstead;
 };
 

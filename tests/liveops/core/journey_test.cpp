@@ -258,8 +258,8 @@ TEST_F(LiveOpsJourney, OfflineAfterAnOnlineRunTheCachedEventStillPlays) {
 // A folder of a version whose week had its level packs under other ids, 1 and 2: this version's config names its own,
 // which cannot come while the device is offline. The packs in the folder, the postcards' too, whose event is not the
 // current one, stay until the ones that replace them are stored, and go once they are. Meanwhile the map plays from
-// the one its progress was built from, and keeps what the player did: the new pack, once in, takes over at the next
-// start, with the levels done.
+// the one its progress was built from, and keeps what the player did: online, the new pack comes in and is played in
+// that run, with the levels done.
 TEST_F(LiveOpsJourney, APackThatNoEventNeedsStaysAndPlaysUntilItsReplacementIsStored) {
   MakeOlderFolder();
   const std::map<std::int32_t, std::string>& olderIds = kOlderIds;
@@ -281,7 +281,7 @@ TEST_F(LiveOpsJourney, APackThatNoEventNeedsStaysAndPlaysUntilItsReplacementIsSt
       {"offline, first start", false, false, false, "m02"},
       {"offline, second start", false, false, false, "m03"},
       {"offline, third start", false, false, false, nullptr},
-      {"online: stored, read from the next start", true, true, false, "m04"},
+      {"online: stored and read in that run", true, true, true, "m04"},
       {"online again", true, true, true, nullptr},
   };
   int done = 1;
