@@ -81,7 +81,8 @@ GALLERY_SCENE(PreparationJourney, prep_screen_presentation) {
 
 // A player's run from a fresh square to its first gift: each level is started by the square's Play and won on the
 // board, and each win screen counts one level more of the strip ("_win1", "_win2", and "_gift" with its new gift). Its
-// widget's button opens the square, which presents the gift ("_presentation", a frame every 0.25 s) and stands decorated.
+// widget's button opens the square, which presents the gift ("_presentation", a frame every 0.25 s) and stands
+// decorated.
 GALLERY_SCENE(PreparationJourney, prep_run_first_gift) {
   BootWithBalance();
   OpenScreen();

@@ -185,8 +185,7 @@ Reply ServerTime(const Site& site, const Request&) {
 
 void AddTournaments(Backend& backend) {
   const FailureSwitches switches("tournaments", {"not_found", "other_uuid", "missing_bundle", "foreign_bundle",
-                                                 "hostile_names", "arabic_names", "foreign_script_names",
-                                                 "max_score"});
+                                                 "hostile_names", "arabic_names", "foreign_script_names", "max_score"});
   backend.Post("/tournaments/2.0", switches.Guard(Exchange));
   backend.Get("/tournaments/timestamp", switches.Guard(ServerTime));
 }

@@ -76,7 +76,8 @@ void EventPreparationWidget::OnInitialized() {
 }
 
 std::string EventPreparationWidget::GetProgressText(int points, int target) const {
-  const std::string pattern = _controller->Ui().Translate("um_holiday_widget_description", _event->EventId()).AsReceived();
+  const std::string pattern =
+      _controller->Ui().Translate("um_holiday_widget_description", _event->EventId()).AsReceived();
   const std::string text = base::Format(pattern, points, target);
   const auto& game = _event->Services().texts;
   const auto texts = game ? game() : nullptr;
