@@ -24,6 +24,7 @@
 #include "storage/zvr/zvr_package_parser.h"
 #include "support/app/live_ops_journey.h"
 #include "support/app/preparation_journey.h"
+#include "support/app/served_boards.h"
 
 namespace tessaly::test {
 namespace {
@@ -114,13 +115,7 @@ class EventEditions : public PreparationJourney {
 
   /// The board that the level's record in a served package holds.
   std::string ServedBoard(std::string_view folder, std::string_view package, std::string_view level) {
-    const auto bytes = Backend().Server().GetSite().ReadServedFile(folder, package);
-    storage::ZVRPackageParser parser;
-    if (!bytes || !parser.Initialize(*bytes)) return {};
-    const auto record = parser.ResourceBytes(level);
-    const auto board =
-        record ? shell::BoardOfLevelRecord(std::string(base::AsText(*record)), "test", level) : std::nullopt;
-    return board ? board->Level : std::string();
+    return test::ServedBoard(Backend().Server().GetSite(), folder, package, level);
   }
 };
 

@@ -27,6 +27,7 @@
 #include "storage/zvr/zvr_package_parser.h"
 #include "support/app/live_ops_journey.h"
 #include "support/app/preparation_journey.h"
+#include "support/app/served_boards.h"
 #include "support/platform/analytics_events.h"
 #include "tournaments/tournament_event.h"
 #include "tournaments/tournaments_controller.h"
@@ -75,13 +76,7 @@ class YearsJourney : public PreparationJourney, public testing::WithParamInterfa
   /// The board that a level's record in a served package holds.
   std::string ServedBoard(std::string_view folder, const std::optional<backend::ServedFile>& package,
                           std::string_view level) {
-    const auto bytes = package ? Backend().Server().GetSite().ReadServedFile(folder, package->name) : std::nullopt;
-    storage::ZVRPackageParser parser;
-    if (!bytes || !parser.Initialize(*bytes)) return {};
-    const auto record = parser.ResourceBytes(level);
-    const auto board =
-        record ? shell::BoardOfLevelRecord(std::string(base::AsText(*record)), "test", level) : std::nullopt;
-    return board ? board->Level : std::string();
+    return package ? test::ServedBoard(Backend().Server().GetSite(), folder, package->name, level) : std::string();
   }
 
   /// Asks for a level of the current live-ops event as its screen does, and runs until its match is on screen.
