@@ -115,22 +115,6 @@ TEST_F(PreparationPackages, APackageHoldsWhatTheSquareReadsOfIt) {
   }
 }
 
-/// A bundle's entry of an asset, as the bundle names it.
-std::string EntryOf(const base::Bytes& bundle, const std::string& asset) {
-  static const std::map<engine::AssetKind, std::string> kEndings = {
-      {engine::AssetKind::Data, "data"},     {engine::AssetKind::Template, "template"},
-      {engine::AssetKind::Sprite, "sprite"}, {engine::AssetKind::Texture, "texture"},
-      {engine::AssetKind::Font, "font"},     {engine::AssetKind::Sound, "sound"},
-      {engine::AssetKind::Text, "text"}};
-  const auto source = engine::ReadBundle(bundle);
-  const auto kind = source ? source->Assets().find(asset) : engine::AssetSource::Index::const_iterator();
-  if (!source || kind == source->Assets().end()) {
-    ADD_FAILURE() << asset << " is not in the bundle";
-    return asset;
-  }
-  return asset + "." + kEndings.at(kind->second);
-}
-
 /// Every key that the bundle's texts have in each of their languages.
 net::TextKeys TextKeysOf(const base::Bytes& bundle) {
   const auto store = std::make_shared<engine::AssetStore>(engine::ReadBundle(bundle));
@@ -168,8 +152,7 @@ TEST_F(PreparationPackages, EveryNameAndTextThatTheScreensReadIsAskedForOnEveryD
         const bool isText = std::ranges::any_of(needs, [&](const net::PackageNeed& need) {
           return need.name == name && need.kind == net::NeedKind::TextKey;
         });
-        const base::Bytes renamed =
-            isText ? test::RenamedTextKey(bytes, name) : test::RenamedEntry(bytes, EntryOf(bytes, name));
+        const base::Bytes renamed = isText ? test::RenamedTextKey(bytes, name) : test::RenamedAsset(bytes, name);
         EXPECT_FALSE(holds(renamed, net::PackageForm::Bundle, needs))
             << device << file << " with " << name << " renamed";
       }

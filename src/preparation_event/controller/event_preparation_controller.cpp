@@ -144,7 +144,8 @@ void EventPreparationController::OnInitialize(bool& needClearConfig) {
   services.translations = events::IEventTranslations::Of(localization, services.texts);
   services.packages = events::ICommonEventPackagesService::Of(data.Packages);
   const std::shared_ptr<events::SubControllerPackages> packages = data.Packages;
-  services.readZvrResource = [packages](const events::MasterConfigEventPackage& package, std::string_view name) {
+  services.readZvrResource = [this, packages](const events::MasterConfigEventPackage& package, std::string_view name) {
+    _reads.ExpectAsset(package, name);
     return packages ? packages->GetZvrResourceBytes(package.PackageType, package.PackageId, name) : nullptr;
   };
   services.loadBundleAsset = [this, packages](const events::MasterConfigEventPackage& package, std::uint32_t eventId,

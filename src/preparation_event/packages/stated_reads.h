@@ -1,14 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string_view>
 #include <utility>
 
-#include "net/packages/package_contents.h"
+#include "net/packages/stated_reads.h"
 
 namespace tessaly::events {
 struct MasterConfigEventPackage;
@@ -16,28 +14,24 @@ struct MasterConfigEventPackage;
 
 namespace tessaly::preparation_event {
 
-/// The road by which the event's screens read its saved packages: each read by a name, or a text by a key, that the
-/// statement of the package's needs (`PreparationPackageNeeds`, which the check asks) lacks is an error. Main thread.
+/// The road by which the event's screens read its saved packages, over `net::StatedReads`: each read by a name, or a
+/// text by a key, that the statement of the package's needs (`PreparationPackageNeeds`, which the check asks) lacks is
+/// an error. Main thread.
 class StatedReads {
  public:
   using NeedsOf = std::function<net::PackageNeeds(std::uint32_t packageType)>;
 
   explicit StatedReads(NeedsOf needsOf) : _needsOf(std::move(needsOf)) {}
 
-  /// Whether the statement of the package's type gives `name`, itself or as a name that its contents name.
+  /// Whether the statement of the package's type gives `name`, itself or as a name that its contents name: an asset
+  /// of a bundle, or a resource of the levels' package.
   bool ExpectAsset(const events::MasterConfigEventPackage& package, std::string_view name);
   /// Whether the statement of the banner or of the resources gives the text key.
   bool ExpectText(std::string_view key);
 
  private:
-  /// The names stated of one saved file, as it was when they were read.
-  struct Stated {
-    std::filesystem::file_time_type written;
-    net::TextKeys names;
-  };
-
   NeedsOf _needsOf;
-  std::map<std::pair<std::uint32_t, std::uint32_t>, Stated> _stated;
+  net::StatedReads _reads;
   std::optional<net::TextKeys> _texts;
 };
 

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <memory>
+#include <string>
 
 #include "base/strings.h"
 #include "engine/assets/bundle_format.h"
@@ -15,6 +18,21 @@ base::Bytes RenamedEntry(base::Bytes bundle, std::string_view entry) {
   EXPECT_NE(at, std::string_view::npos) << entry << " is not in the bundle";
   if (at != std::string_view::npos) bundle[at] ^= 0x01;
   return bundle;
+}
+
+base::Bytes RenamedAsset(base::Bytes bundle, std::string_view asset) {
+  static const std::map<engine::AssetKind, std::string_view> kEndings = {
+      {engine::AssetKind::Data, "data"},     {engine::AssetKind::Template, "template"},
+      {engine::AssetKind::Sprite, "sprite"}, {engine::AssetKind::Texture, "texture"},
+      {engine::AssetKind::Font, "font"},     {engine::AssetKind::Sound, "sound"},
+      {engine::AssetKind::Text, "text"}};
+  const std::unique_ptr<engine::AssetSource> source = engine::ReadBundle(bundle);
+  const auto kind = source ? source->Assets().find(asset) : engine::AssetSource::Index::const_iterator();
+  if (!source || kind == source->Assets().end()) {
+    ADD_FAILURE() << asset << " is not in the bundle";
+    return bundle;
+  }
+  return RenamedEntry(std::move(bundle), std::string(asset) + "." + std::string(kEndings.at(kind->second)));
 }
 
 namespace {

@@ -9,6 +9,9 @@ namespace tessaly::test {
 /// The bundle with the first letter of `entry`'s name changed in its directory, which is where its reader finds it.
 base::Bytes RenamedEntry(base::Bytes bundle, std::string_view entry);
 
+/// The bundle with the first letter of the entry of the asset `asset` changed, whatever its kind of asset.
+base::Bytes RenamedAsset(base::Bytes bundle, std::string_view asset);
+
 /// The bundle written again with the first letter of the text key `key` changed in each of its text files.
 base::Bytes RenamedTextKey(const base::Bytes& bundle, std::string_view key);
 
