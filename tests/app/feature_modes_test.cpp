@@ -224,14 +224,15 @@ TEST_F(FeatureModes, ALiveOpsLevelReportsToItsEventAndOtherLevelsCountForIt) {
   const auto facade = std::dynamic_pointer_cast<LiveOpsFacade>(core::ProjectContext::GetInstance<ILiveOpsFacade>());
   ASSERT_TRUE(facade && facade->Controller());
   LiveOpsEar liveOps(*facade->Controller()->AppStateSender());
-  Modes().RequestGameStart(level = std::make_shared<LiveOpsGameData>("4", GameMode::LiveOps), /*clearData=*/false);
+  // A level of the event's sequence: the screens read no other of its level pack.
+  Modes().RequestGameStart(level = std::make_shared<LiveOpsGameData>("m04", GameMode::LiveOps), /*clearData=*/false);
   AwaitScreen("game_screen");
-  EXPECT_EQ(Modes().GetLevelTitle(), "4");
+  EXPECT_EQ(Modes().GetLevelTitle(), "m04");
   EXPECT_EQ(Modes().GetWinScreenConfig({}, {}).ButtonsConfig.at(0).LocalizationKey, "win_screen_continue");
   Stored().SetTime1S(42);
   Modes().OnLevelCompleted(level);
   LeaveToMenu();
-  EXPECT_THAT(liveOps.Take(), ElementsAre("started 4", "completed 42", "progress"));
+  EXPECT_THAT(liveOps.Take(), ElementsAre("started m04", "completed 42", "progress"));
 
   // Counted once the mode's counters hold the level.
   Modes().OnLevelCompleted(std::make_shared<DefaultGameData>(GameStartSource::None));

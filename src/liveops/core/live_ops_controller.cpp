@@ -116,6 +116,7 @@ void LiveOpsController::Initialize(LiveOpsInitializationData data, LiveOpsServic
       base::Guard(this, &LiveOpsController::OnDownloadEventDepsFailed),
       base::Guard(this, &LiveOpsController::OnPackageDownloaded),
       base::Guard(this, &LiveOpsController::OnDownloadEventDepsSuccess));
+  _resourceManager->SetOnPackageGivenUp(base::Guard(this, &LiveOpsController::OnPackageGivenUp));
   _resourceManager->SetPlayedLevels(
       [progress = _initializationData.ProgressCollection](const LiveOpsEventConfig& config) {
         return progress ? PlayedLevels(*progress, config) : std::nullopt;
@@ -516,6 +517,12 @@ void LiveOpsController::OnDownloadEventDepsSuccess(EventToDownload& event) {
 void LiveOpsController::OnPackageDownloaded(EventToDownload& event, LiveOpsResourceType type) {
   if (const std::shared_ptr<LiveOpsEvent> selectable = _eventsPrepare->GetSelectableById(event.Id)) {
     KeepMadeBy([&] { selectable->PackagesValidation().SetPackageDownloaded(type); });
+  }
+}
+
+void LiveOpsController::OnPackageGivenUp(EventToDownload& event, LiveOpsResourceType type) {
+  if (const std::shared_ptr<LiveOpsEvent> selectable = _eventsPrepare->GetSelectableById(event.Id)) {
+    selectable->PackagesValidation().SetPackageGivenUp(type);
   }
 }
 

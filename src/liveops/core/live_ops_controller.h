@@ -269,6 +269,7 @@ class LiveOpsController final : public engine::Component, public ILiveOpsEventOw
   // Downloads.
   void OnDownloadEventDepsSuccess(EventToDownload& event);
   void OnPackageDownloaded(EventToDownload& event, LiveOpsResourceType type);
+  void OnPackageGivenUp(EventToDownload& event, LiveOpsResourceType type);
   void OnDownloadEventDepsFailed(EventToDownload& event, std::shared_ptr<core::IFallbackData> failure);
   /// A loading screen that waits for the current event gives way to the alert for `failure`.
   void TellEventFailed(const std::shared_ptr<core::IFallbackData>& failure);

@@ -1,5 +1,8 @@
 #include "liveops/model/packages_validation.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "base/errors.h"
 #include "engine/scene/template.h"
 #include "liveops/analytics/live_ops_analytics.h"
@@ -49,24 +52,31 @@ void LiveOpsEventPackagesValidationManager::ValidateDownloaded() {
   }
 }
 
-void LiveOpsEventPackagesValidationManager::SetPackageDownloaded(LiveOpsResourceType type) {
-  Slot slot;
+auto LiveOpsEventPackagesValidationManager::SlotOf(LiveOpsResourceType type) -> Slot {
   switch (type) {
     case LiveOpsResourceType::ResourcePack:
-      slot = kResources;
-      break;
+      return kResources;
     case LiveOpsResourceType::LevelsPack:
-      slot = kLevels;
-      break;
+      return kLevels;
     case LiveOpsResourceType::Localization:
-      slot = kLocalization;
-      break;
+      return kLocalization;
     case LiveOpsResourceType::Banner:
-      slot = kBanner;
-      break;
+      return kBanner;
     default:
       throw base::ArgumentOutOfRangeError("resourceType");
   }
+}
+
+void LiveOpsEventPackagesValidationManager::SetPackageGivenUp(LiveOpsResourceType type) {
+  _givenUp[SlotOf(type)] = true;
+}
+
+bool LiveOpsEventPackagesValidationManager::IsAnyPackageGivenUp() const {
+  return std::ranges::any_of(_givenUp, std::identity());
+}
+
+void LiveOpsEventPackagesValidationManager::SetPackageDownloaded(LiveOpsResourceType type) {
+  const Slot slot = SlotOf(type);
   if (_downloaded[slot]) return;
   _downloaded[slot] = true;
   if (_isValidationAllowed) Validate(slot);

@@ -52,6 +52,11 @@ class LiveOpsEventPackagesValidationManager {
   void ValidateDownloaded();
   /// Throws `ArgumentOutOfRangeError` named "resourceType" for an unknown type.
   void SetPackageDownloaded(LiveOpsResourceType type);
+  /// The pack came but failed its check too often in this session, so that the event does without it until the next.
+  /// Throws as `SetPackageDownloaded`.
+  void SetPackageGivenUp(LiveOpsResourceType type);
+  /// Whether a pack was given up in this session: a tap then tells that something is wrong rather than waiting.
+  bool IsAnyPackageGivenUp() const;
   bool CanShowBanner() const;
   /// Null when every pack is valid; otherwise the packs not yet downloaded or valid, banner, resources, localization,
   /// levels.
@@ -81,6 +86,7 @@ class LiveOpsEventPackagesValidationManager {
   void ValidateLevelsPack();
   void ReportError(std::string_view text) const;
   void Reject(Slot slot, LiveOpsResourceType type);
+  static Slot SlotOf(LiveOpsResourceType type);
 
   const LiveOpsEventConfig& _config;
   LiveOpsResourceManager* _resourceManager;
@@ -93,6 +99,7 @@ class LiveOpsEventPackagesValidationManager {
   ValidatedLevels _onLevels;
   bool _isValidationAllowed = false;
   bool _downloaded[kSlots] = {};
+  bool _givenUp[kSlots] = {};
   bool _valid[kSlots] = {};
 };
 

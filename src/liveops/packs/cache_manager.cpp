@@ -7,7 +7,7 @@
 #include "base/errors.h"
 #include "core/data/data_provider.h"
 #include "core/logging/loggers.h"
-#include "liveops/packs/level_pack_needs.h"
+#include "core/screen/screen_utils.h"
 #include "liveops/packs/live_ops_resource_manager.h"
 #include "net/packages/package_contents.h"
 
@@ -64,15 +64,13 @@ CacheManagerData CacheManager::ReadData(core::IDataProvider& store) {
 
 net::PackageKeeperPolicy CacheManager::KeeperPolicy(std::filesystem::path root) {
   return {.store = PacksPolicy(std::move(root)),
-          // A pack reads whole and holds what the event's screens will read of it: a bundle every asset that its
-          // assets name, a level pack its sequence and every level that the sequence lists.
+          // A pack reads whole and holds what the event's screens will read of it on this device: a bundle every
+          // asset that its assets name and what its data assets name, a level pack its sequence and every level that
+          // the sequence lists.
           .check =
               [this](const std::filesystem::path& file, const net::PackageEntry& entry) {
-                const net::PackageForm form = FormOf(entry.name);
-                return net::PackageHolds(file, form,
-                                         form == net::PackageForm::Zvr
-                                             ? LevelPackNeeds(_previewing.contains(entry.name))
-                                             : net::PackageNeeds());
+                return net::PackageHolds(file, FormOf(entry.name),
+                                         LiveOpsPackNeeds(file, entry.name, ReadsOn(entry.name)));
               },
           .saveIndex = [this](const std::vector<net::PackageEntry>& entries) { return SaveEntries(entries); },
           .failedCheckLimit = kFailedCheckLimit,
@@ -132,6 +130,10 @@ bool CacheManager::SaveEntries(const std::vector<net::PackageEntry>& entries) {
 
 std::string CacheManager::PendingName(std::string_view name, std::string_view version) {
   return net::PackageStore::PendingName(name, version);
+}
+
+PackReadsOn CacheManager::ReadsOn(std::string_view name) const {
+  return {.isTablet = core::ScreenUtils::IsTablet(), .withPreviews = _previewing.contains(name)};
 }
 
 std::optional<std::filesystem::path> CacheManager::GetFilePath(std::string_view name) const {

@@ -11,6 +11,7 @@
 #include "base/bytes.h"
 #include "base/fields.h"
 #include "base/ordered_map.h"
+#include "liveops/packs/pack_needs.h"
 #include "net/packages/package_keeper.h"
 
 namespace tessaly::core {
@@ -61,6 +62,8 @@ class CacheManager {
 
   /// From now on the level pack of that name is checked for its levels' previews too: its event shows them.
   void ExpectPreviews(std::string levelPackName) { _previewing.insert(std::move(levelPackName)); }
+  /// Where the screens read the stored pack `name`: on this device, and with its levels' previews or not.
+  PackReadsOn ReadsOn(std::string_view name) const;
 
   /// Null for a name that would leave the root.
   std::optional<std::filesystem::path> GetFilePath(std::string_view name) const;

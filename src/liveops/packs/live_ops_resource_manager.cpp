@@ -360,7 +360,10 @@ void LiveOpsResourceManager::OnPackageDownloaded(const PackageDownloadOutcome& o
   if (!net::IsKept(kept)) {
     // Neither announced nor counted a success: the pack is fetched again on the retry schedule, or, given up, its
     // event waits for the next session.
-    if (kept == net::KeepOutcome::GivenUp) package.Tries = kPackRetries.retryLimit.value_or(0);
+    if (kept == net::KeepOutcome::GivenUp) {
+      package.Tries = kPackRetries.retryLimit.value_or(0);
+      if (_onPackageGivenUp) _onPackageGivenUp(*_currentEvent, package.ResourceType);
+    }
     return EndChain(KeepFailure(package, kept, attempt));
   }
   LiveOpsAnalytics::LiveopsPackageDownloadSuccess(
@@ -592,15 +595,34 @@ std::shared_ptr<engine::Bundle> LiveOpsResourceManager::OpenBundle(std::int32_t 
 std::pair<base::Ref<LiveOpsBannerData>, base::Ref<engine::Template>> LiveOpsResourceManager::LoadBannerDataAndView(
     std::int32_t packId, LiveOpsResourceType type) {
   if (type == LiveOpsResourceType::LevelsPack) throw base::ArgumentOutOfRangeError("resourceType");
-  return _bundles->LoadBannerDataAndView(StoredName(type, packId));
+  auto read = _bundles->LoadBannerDataAndView(StoredName(type, packId));
+  if (read.first) {
+    ExpectStated(type, packId, read.first->Name());
+    ExpectStated(type, packId, read.first->GetBannerPath(core::ScreenUtils::IsTablet()));
+  }
+  return read;
+}
+
+bool LiveOpsResourceManager::ExpectStated(LiveOpsResourceType type, std::int32_t id, std::string_view name) {
+  const std::string stored = StoredName(type, id);
+  const std::optional<std::filesystem::path> file = _cacheManager->GetFilePath(stored);
+  // A pack that is not stored is read as nothing.
+  if (!file) return true;
+  const PackReadsOn on = _cacheManager->ReadsOn(stored);
+  return _reads.ExpectName(
+      *file, type == LiveOpsResourceType::LevelsPack ? net::PackageForm::Zvr : net::PackageForm::Bundle,
+      [&] { return LiveOpsPackNeeds(*file, stored, on); }, name, stored,
+      base::Format("{0} {1}", on.isTablet ? "tablet" : "phone", on.withPreviews ? "previews" : "no previews"));
 }
 
 std::optional<base::Bytes> LiveOpsResourceManager::LoadZvrBytes(std::string_view name, std::int32_t id,
                                                                 LiveOpsResourceType type) {
+  ExpectStated(type, id, name);
   return _zvr->GetResourceBytes(StoredName(type, id), name);
 }
 
 std::string LiveOpsResourceManager::LoadZvrString(std::string_view name, std::int32_t id, LiveOpsResourceType type) {
+  ExpectStated(type, id, name);
   return _zvr->GetResourceString(StoredName(type, id), name);
 }
 

@@ -24,6 +24,7 @@
 #include "liveops/packs/event_to_download.h"
 #include "net/packages/package_keeper.h"
 #include "net/packages/retry_schedule.h"
+#include "net/packages/stated_reads.h"
 
 namespace tessaly::core {
 class IDataProvider;
@@ -169,12 +170,16 @@ class LiveOpsResourceManager final : public base::Object {
   template <class T>
   base::Ref<T> LoadResource(std::int32_t packId, LiveOpsResourceType type) {
     const std::shared_ptr<engine::Bundle> bundle = OpenBundle(packId, type);
-    return bundle ? bundle->LoadFirst<T>() : nullptr;
+    base::Ref<T> asset = bundle ? bundle->LoadFirst<T>() : nullptr;
+    if (asset) ExpectStated(type, packId, asset->Name());
+    return asset;
   }
   template <class T>
   base::Ref<T> LoadResource(std::string_view name, std::int32_t packId, LiveOpsResourceType type) {
     const std::shared_ptr<engine::Bundle> bundle = OpenBundle(packId, type);
-    return bundle ? bundle->Load<T>(name) : nullptr;
+    if (!bundle) return nullptr;
+    ExpectStated(type, packId, name);
+    return bundle->Load<T>(name);
   }
   /// Empty when missing.
   std::string LoadZvrString(std::string_view name, std::int32_t id, LiveOpsResourceType type);
@@ -210,9 +215,14 @@ class LiveOpsResourceManager final : public base::Object {
   /// While an event's level pack is not stored, the stored one that the player's progress was built from is read in
   /// its place, for the rest of the run even once the new one is in: the new one takes over at the next start.
   void SetPlayedLevels(PlayedLevelsOf playedLevels) { _playedLevels = std::move(playedLevels); }
+  /// Told of a pack that failed its check too often in this session, which its event does without until the next.
+  void SetOnPackageGivenUp(PackageAvailable onGivenUp) { _onPackageGivenUp = std::move(onGivenUp); }
 
  private:
   void ExpectPreviews(const LiveOpsEventConfig& config);
+  /// Every read of a stored pack by a name asks this: whether the pack's statement (`LiveOpsPackNeeds`, which its
+  /// check asks) gives the name on this device, logging an error when it does not.
+  bool ExpectStated(LiveOpsResourceType type, std::int32_t id, std::string_view name);
   std::shared_ptr<engine::Bundle> OpenBundle(std::int32_t packId, LiveOpsResourceType type);
   void SaveData();
   /// One step of the chain; each either goes on or ends it with a failure.
@@ -247,6 +257,7 @@ class LiveOpsResourceManager final : public base::Object {
   DownloadError _onDownloadError;
   PackageAvailable _onPackageAvailable;
   EventComplete _onEventComplete;
+  PackageAvailable _onPackageGivenUp;
 
   ResourceManagerData _data;
   std::unique_ptr<CacheManager> _cacheManager;
@@ -258,6 +269,7 @@ class LiveOpsResourceManager final : public base::Object {
   engine::RoutineHandle _retry;
   std::unique_ptr<AssetBundlesResourceManager> _bundles;
   std::unique_ptr<ZvrResourceManager> _zvr;
+  net::StatedReads _reads;
   std::map<std::uint32_t, base::Ref<engine::Sprite>> _sprites;
   /// By pack name and version, the validation's rejections of this session.
   std::map<std::string, int> _rejections;

@@ -119,6 +119,8 @@ TEST_F(LiveOpsJourney, AFreshStartDownloadsThePacksAndKeepsTheConfigWithItsTag) 
   EXPECT_EQ(Controller().GetTotalLevelsCount(), 15);
   EXPECT_EQ(Controller().GetFromLevelsPack<LiveOpsSequence>().Levels.size(), 15u);
   EXPECT_TRUE(Controller().GetLevelString("m07")->find("m07") != std::string::npos);
+  // As for an event that shows its levels' previews, whose pack states them.
+  Controller().ResourceManager()->Cache().ExpectPreviews(kMapLevels);
   EXPECT_TRUE(Controller().ResourceManager()->LoadLevelPreviewZvrSprite("m07", kMapEvent));
   int mapPacks = 0;
   for (const AnalyticsEvent& event : AnalyticsEvents("liveops_package_download_success")) {
@@ -358,8 +360,8 @@ TEST_F(LiveOpsJourney, APackThatCannotBeKeptIsReportedNotAnnouncedAndFetchedAgai
   EXPECT_TRUE(Current()->CanShowFullUi());
 }
 
-// A pack that reads whole but holds no pack of its event fails the event's validation: it is forgotten, not kept under
-// its version, so that the server's next file of it is fetched whatever its stamp.
+// A pack that reads whole but holds no pack of its event fails its check: it is not kept under its version, so that
+// the server's next file of it is fetched whatever its stamp.
 TEST_F(LiveOpsJourney, APackThatIsNoPackOfItsEventIsForgottenAndFetchedAgain) {
   const std::filesystem::path served = backend.DataFolder() / "liveops" / "map_resources.bundle";
   std::filesystem::create_directories(served.parent_path());
@@ -368,8 +370,8 @@ TEST_F(LiveOpsJourney, APackThatIsNoPackOfItsEventIsForgottenAndFetchedAgain) {
   Settle();
   ASSERT_TRUE(Current());
   EXPECT_FALSE(Current()->CanShowFullUi());
-  EXPECT_THAT(AnalyticsEvents("liveops_validation_error"), Not(testing::IsEmpty()));
   EXPECT_FALSE(Controller().ResourceManager()->GetResourceVersion({LiveOpsResourceType::ResourcePack, 11}));
+  EXPECT_FALSE(base::FileExists(CachedFile("ResourcePack/11")));
 
   std::filesystem::remove(served);
   Launch();

@@ -77,7 +77,11 @@ TEST_F(PackagesValidation, ABannerPackWithoutItsPartsIsReportedAndNeverShown) {
   config.banner_pack = LiveOpsConfigResource{.id = 4};
   Cache(Type::ResourcePack, 1, "map_resources.bundle");
   Cache(Type::Localization, 2, "localization.bundle");
-  Cache(Type::Banner, 4, "map_resources.bundle");
+  // A banner pack that passed its check, changed on the disk into the event's resources, as the stored file of
+  // another pack.
+  Cache(Type::Banner, 4, "map_banner.bundle");
+  base::WriteFile(*resources.GetResourceFile(4, Type::Banner),
+                  base::ReadFile(engine::DefaultContentFolder() / "server/liveops/map_resources.bundle"));
   std::vector<std::string> validated;
   auto manager = Manager(validated);
   manager.AllowValidation();

@@ -3,11 +3,18 @@
 #include "base/files.h"
 #include "core/data/player_prefs_data_provider.h"
 #include "core/json/json_provider.h"
+#include "core/screen/screen_utils.h"
 #include "engine/device/device.h"
+#include "engine/device/device_profile.h"
 #include "engine/device/system_defaults.h"
+#include "engine/drawing/sprite.h"
+#include "liveops/model/live_ops_sequence.h"
 #include "liveops/packs/cache_manager.h"
 #include "liveops/packs/level_pack_needs.h"
 #include "liveops/packs/live_ops_resource_manager.h"
+#include "liveops/packs/pack_needs.h"
+#include "net/packages/package_contents.h"
+#include "storage/zvr/zvr_package_parser.h"
 #include "storage/zvr/zvr_package_writer.h"
 #include "support/liveops/live_ops_test.h"
 #include "support/net/renamed_in_package.h"
@@ -222,6 +229,98 @@ TEST_F(PackCache, ADataFolderWrittenBeforeReadsTheSame) {
   EXPECT_EQ(cache.GetVersion("Banner/3"), "2026-06-02T00:00:00Z");
   EXPECT_TRUE(cache.Data().PackToUpdates.empty());
   EXPECT_EQ(base::ReadTextFile(root / "LevelsPack/4.zvr"), "levels");
+}
+
+// On every device, and with the levels' previews or without, each name and each text key that an event's screens read
+// of each of its packs by name, one at a time renamed, is refused by the pack's check, which fetches it again as after
+// a failed download: the banner view of the device and every theme's settings that a data asset names, every level and
+// each level's preview, and the module's own keys of the texts. A pack without the data that its kind's screens take as
+// the first of its type, whatever its name, is refused too.
+TEST_F(PackCache, EveryNameAndTextThatTheScreensReadIsAskedForOnEveryDeviceAndInEveryMode) {
+  constexpr std::string_view kVersion = "2026-06-01T00:00:00Z";
+  const auto keep = [&](std::string_view name, const base::Bytes& bytes, bool withPreviews) {
+    base::RemoveFolder(root);
+    CacheManager cache(root, store);
+    if (withPreviews) cache.ExpectPreviews(std::string(name));
+    const std::string pending = CacheManager::PendingName(name, kVersion);
+    base::CreateFolders((root / pending).parent_path());
+    base::WriteFile(root / pending, bytes);
+    return cache.KeepDownloaded(name, std::string(kVersion), pending);
+  };
+  const auto served = [](std::string_view file) {
+    return base::ReadFile(engine::DefaultContentFolder() / "server/liveops" / file);
+  };
+  const struct {
+    const char* name;
+    const char* served;
+  } packs[] = {{"Banner/31", "map_banner.bundle"},
+               {"ResourcePack/11", "map_resources.bundle"},
+               {"Localization/21", "localization.bundle"},
+               {"LevelsPack/4.zvr", "map_levels/0.zvr"},
+               {"ResourcePack/12", "postcard_resources.bundle"},
+               {"Localization/22", "postcard_localization.bundle"},
+               {"LevelsPack/5.zvr", "postcard_levels/0.zvr"}};
+  for (const engine::DeviceProfile& device : engine::DeviceProfile::All()) {
+    engine::Device::SetProfile(device);
+    for (const auto& [name, file] : packs) {
+      const base::Bytes bytes = served(file);
+      const bool isLevels = std::string_view(name).ends_with(LiveOpsResourceManager::kZvrExtension);
+      for (const bool withPreviews : {false, true}) {
+        if (withPreviews && !isLevels) continue;
+        SCOPED_TRACE(device.name + " " + name + (withPreviews ? " with previews" : ""));
+        ASSERT_EQ(keep(name, bytes, withPreviews), net::KeepOutcome::Kept);
+        const PackReadsOn on{.isTablet = core::ScreenUtils::IsTablet(), .withPreviews = withPreviews};
+        const net::PackageNeeds needs = LiveOpsPackNeeds(root / name, name, on);
+        const net::TextKeys stated =
+            net::StatedNames(root / name, isLevels ? net::PackageForm::Zvr : net::PackageForm::Bundle, needs);
+        ASSERT_FALSE(stated.empty());
+        if (isLevels) {
+          // The sequence and each level, and with the previews each level's picture too.
+          storage::ZVRPackageParser parser;
+          ASSERT_TRUE(parser.Initialize(root / name));
+          const std::optional<base::Bytes> sequence = parser.ResourceBytes(storage::ZvrKey(kSequenceResourceName));
+          parser.Dispose();
+          ASSERT_TRUE(sequence);
+          const std::size_t levels =
+              core::DotNetJsonProvider().FromJson<LiveOpsSequence>(base::AsText(*sequence))->Levels.size();
+          EXPECT_EQ(stated.size(), 1 + levels * (withPreviews ? 2 : 1));
+        }
+        for (const std::string& read : stated) {
+          // A data asset that a screen takes as the first of its type is read whatever its name.
+          const bool isFirstOfType = !isLevels && std::ranges::any_of(needs, [&](const net::PackageNeed& need) {
+            return need.name == read && need.kind == net::NeedKind::Asset;
+          });
+          if (isFirstOfType) continue;
+          const bool isText = std::ranges::any_of(needs, [&](const net::PackageNeed& need) {
+            return need.name == read && need.kind == net::NeedKind::TextKey;
+          });
+          const base::Bytes renamed = isLevels ? RenamedResource(bytes, read)
+                                      : isText ? RenamedTextKey(bytes, read)
+                                               : RenamedAsset(bytes, read);
+          EXPECT_EQ(keep(name, renamed, withPreviews), net::KeepOutcome::CheckFailed) << read << " renamed";
+        }
+      }
+    }
+  }
+  EXPECT_EQ(keep("ResourcePack/11", served("localization.bundle"), false), net::KeepOutcome::CheckFailed);
+  EXPECT_EQ(keep("Banner/31", served("map_resources.bundle"), false), net::KeepOutcome::CheckFailed);
+  EXPECT_EQ(keep("Localization/21", served("map_resources.bundle"), false), net::KeepOutcome::CheckFailed);
+}
+
+// The screens read a stored pack only by what its statement gives: a read by any other name is an error, which fails a
+// test, even where the pack has that name.
+TEST_F(PackCache, AReadByANameThatThePacksStatementLacksIsAnError) {
+  LiveOpsResourceManager resources(store, nullptr, nullptr, nullptr, nullptr, nullptr, {}, {}, {});
+  const base::Bytes banner = base::ReadFile(engine::DefaultContentFolder() / "server/liveops/map_banner.bundle");
+  ASSERT_TRUE(resources.Cache().SaveToCache("Banner/31", banner, "2026-06-01T00:00:00Z"));
+  ASSERT_TRUE(resources.Cache().SaveToCache("LevelsPack/4.zvr", PlayableLevelPack(), "2026-06-01T00:00:00Z"));
+  EXPECT_TRUE(resources.LoadBannerDataAndView(31, LiveOpsResourceType::Banner).second);
+  EXPECT_FALSE(resources.LoadZvrString("a", 4, LiveOpsResourceType::LevelsPack).empty());
+
+  ExpectError("The screens read 'banner_art' of the package Banner/31");
+  EXPECT_TRUE(resources.LoadResource<engine::Sprite>("banner_art", 31, LiveOpsResourceType::Banner));
+  ExpectError("The screens read 'preview/a' of the package LevelsPack/4.zvr");
+  resources.LoadLevelPreviewZvrSprite("a", 4);
 }
 
 }  // namespace

@@ -127,8 +127,8 @@ TEST_F(LiveOpsBannerTest, ATapThatCannotOpenTheEventSaysWhyAndReportsTheAlert) {
   EXPECT_THAT(uiAdapter->alerts, ElementsAre(LiveOpsAlertPopupType::NoInternet));
   EXPECT_TRUE(opened.empty());
 
-  // Resources that arrive but are no resources are fetched again, twice; then that version is left, and something is
-  // wrong.
+  // Resources that arrive but are no resources fail their check and are fetched again, twice; then that version is
+  // left, and something is wrong.
   SetFailures("");
   const int calls = backend.CountCalls("map_resources.bundle");
   base::WriteFile(backend.DataFolder() / "liveops" / "map_resources.bundle",
@@ -136,7 +136,7 @@ TEST_F(LiveOpsBannerTest, ATapThatCannotOpenTheEventSaysWhyAndReportsTheAlert) {
   LiveOpsBanner& broken = StartBanner();
   EXPECT_FALSE(Current()->PackagesValidation().IsPackagesDownloadedAll());
   Settle(30 + 60 + 10);
-  ASSERT_TRUE(Current()->PackagesValidation().IsPackagesDownloadedAll());
+  ASSERT_TRUE(Current()->PackagesValidation().IsAnyPackageGivenUp());
   EXPECT_EQ(backend.CountCalls("map_resources.bundle") - calls, 3) << "fetched three times, no more";
   broken.OnBannerClick();
   EXPECT_THAT(uiAdapter->alerts, ElementsAre(LiveOpsAlertPopupType::SomethingWrong));

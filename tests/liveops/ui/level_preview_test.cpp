@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "liveops/model/live_ops_event.h"
 #include "liveops/model/live_ops_level_progress.h"
+#include "liveops/packs/live_ops_resource_manager.h"
 #include "liveops/ui/screen/live_ops_level_preview.h"
 #include "support/engine/json_template.h"
 #include "support/liveops/live_ops_test.h"
@@ -21,6 +22,9 @@ class LevelPreview : public LiveOpsTest {
     LiveOpsTest::SetUp();
     Launch();
     Settle();
+    // The bubble shows on the screen of an event that shows its levels' previews, whose pack states them.
+    Controller().ResourceManager()->Cache().ExpectPreviews(
+        LiveOpsResourceManager::GetResourceName(LiveOpsResourceType::LevelsPack, Current()->Config().level_pack->id));
     area.SetSize({300, 400});
     cell.SetParent(&area, engine::Keep::Local);
     cell.SetSize({60, 40});
@@ -83,6 +87,9 @@ TEST_F(LevelPreview, NewDataWaitsForChangeViewAndShowsTheLevelsPictureFromThePac
   bubble->ShowAnimation(true, nullptr, 0);
   EXPECT_TRUE(bubble->IsShown()) << "the target alpha counts before the fade ends";
 
+  // A level that the pack's sequence does not list is no level of its statement: the read is an error, and shows no
+  // picture.
+  ExpectError("The screens read 'preview/not_in_the_pack'");
   LiveOpsLevel unknown = Level(0);
   unknown.LevelId = "not_in_the_pack";
   Show(unknown, 0);

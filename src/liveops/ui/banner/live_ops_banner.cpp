@@ -284,8 +284,9 @@ void LiveOpsBanner::OnBannerClick() {
   } else if (LiveOpsResourceManager::IsNoDiskSpace) {
     popup = PopupType::g_event_full_storage;
     alert = LiveOpsAlertPopupType::NoDiskSpace;
-  } else if (event->PackagesValidation().IsPackagesDownloadedAll() &&
-             !event->PackagesValidation().IsPackagesValidAll()) {
+  } else if (event->PackagesValidation().IsAnyPackageGivenUp() ||
+             (event->PackagesValidation().IsPackagesDownloadedAll() &&
+              !event->PackagesValidation().IsPackagesValidAll())) {
     popup = PopupType::g_event_smth_wrong;
     alert = LiveOpsAlertPopupType::SomethingWrong;
   } else {
