@@ -1,13 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "base/files.h"
+#include "base/format.h"
 #include "core/data/data_provider.h"
 #include "daily_challenge/content/daily_challenge_cache_manager.h"
 #include "daily_challenge/content/daily_challenge_zvr_resource_manager.h"
+#include "daily_challenge/content/day_boards.h"
+#include "daily_challenge/content/month_package_needs.h"
+#include "daily_challenge/content/month_titles.h"
 #include "daily_challenge/data/daily_challenge_data_controller.h"
 #include "engine/device/device.h"
+#include "net/packages/package_contents.h"
+#include "storage/zvr/zvr_package_parser.h"
 #include "storage/zvr/zvr_package_writer.h"
+#include "support/backend/month_packages.h"
 #include "support/daily_challenge/daily_challenge_test.h"
+#include "support/net/renamed_in_package.h"
 
 namespace tessaly::daily_challenge {
 namespace {
@@ -42,6 +55,47 @@ TEST_F(PackageCacheTest, AMonthIsItsKeyInTheFolderAndCountsOnlyWithItsEntryAndFi
   EXPECT_TRUE(cache->IsPackContentExist("3_2024"));
   EXPECT_EQ(cache->GetVersion("3_2024"), std::nullopt);
   EXPECT_EQ(DailyChallengeCacheManager::GetPath("/abs/file"), base::Path("/abs/file"));
+}
+
+// Each name that a month's days read of its package, one at a time renamed, is refused by the check of the month's
+// download, so that the month is fetched again: its titles and its boards, and in each the key of every day, in months
+// of 28, 29, 30 and 31 days. Devices and modes read the same month alike.
+TEST_F(PackageCacheTest, EveryNameThatTheDaysReadIsAskedForInMonthsOfEveryLength) {
+  auto cache = Open();
+  // Each a version of its own, since the keeper gives up a version that fails its check too often.
+  int version = 0;
+  const auto keeps = [&](const base::Bytes& bytes, const std::string& key) {
+    cache->DeleteResourceFile(key);
+    return cache->SaveResource(bytes, Entry(key, "v" + std::to_string(++version)));
+  };
+  for (const auto& [month, year] : {std::pair(2, 2024), std::pair(2, 2025), std::pair(4, 2024), std::pair(12, 2024)}) {
+    const std::string key = base::Format("{0}_{1}", month, year);
+    SCOPED_TRACE(key);
+    const base::Bytes whole = test::MonthPackage(month, year);
+    ASSERT_TRUE(keeps(whole, key));
+    const net::TextKeys stated =
+        net::StatedNames(DailyChallengeCacheManager::GetPath(key), net::PackageForm::Zvr, *MonthPackageNeeds(key));
+    EXPECT_EQ(stated, (net::TextKeys{MonthTitlesResourceName(month, year), MonthBoardsResourceName(month, year)}));
+    storage::ZVRPackageParser parser;
+    ASSERT_TRUE(parser.Initialize(whole));
+    std::map<std::string, std::string> resources;
+    for (const std::string& name : stated) resources[name] = base::AsText(*parser.ResourceBytes(name));
+    parser.Dispose();
+    for (const std::string& name : stated) {
+      EXPECT_FALSE(keeps(test::RenamedResource(whole, name), key)) << name << " renamed";
+      for (int day = 1; day <= base::DateTime::DaysInMonth(year, month); ++day) {
+        const std::string dayKey = "\"" + MonthTitles::DayKey(base::DateTime(year, month, day)) + "\"";
+        std::map<std::string, std::string> renamed = resources;
+        const std::size_t at = renamed[name].find(dayKey);
+        ASSERT_NE(at, std::string::npos) << name << " lists " << dayKey;
+        renamed[name][at + 1] ^= 0x01;
+        std::vector<storage::ZvrResource> written;
+        for (const auto& [resource, text] : renamed) written.push_back({resource, base::ToBytes(text)});
+        EXPECT_FALSE(keeps(storage::WriteZvrPackage(written, true), key)) << name << " without the day " << dayKey;
+      }
+    }
+    EXPECT_TRUE(keeps(whole, key)) << "the whole month again";
+  }
 }
 
 // The keeper's own rules have their tables; here, how the index's records map to its entries and back.
@@ -110,6 +164,8 @@ TEST_F(PackageCacheTest, ReadersGiveTheResourceOrNothing) {
   EXPECT_EQ(MonthTitlesResourceName(3, 2024), "dc03_2024");
   EXPECT_EQ(reader.GetResourceString("3_2024", MonthTitlesResourceName(3, 2024)), text);
   EXPECT_EQ(reader.GetResourceString(DailyChallengeCacheManager::GetPath("3_2024").string(), "dc03_2024"), text);
+  // Another month's titles are no name of March's statement: the read is an error, and gives nothing.
+  ExpectError("The screens read 'dc04_2024' of the package of the month 3_2024");
   EXPECT_EQ(reader.GetResourceBytes("3_2024", "dc04_2024"), std::nullopt);
   EXPECT_EQ(reader.GetResourceString("9_2024", "dc09_2024"), "");
   EXPECT_EQ(DailyChallengeZvrResourceManager::GetResourceStringFromPackage(Package("a", "b"), "a"), "b");

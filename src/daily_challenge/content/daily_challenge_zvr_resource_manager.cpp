@@ -8,6 +8,7 @@
 #include "daily_challenge/content/daily_challenge_cache_manager.h"
 #include "daily_challenge/content/month_package_needs.h"
 #include "daily_challenge/data/daily_dates.h"
+#include "net/packages/stated_reads.h"
 #include "storage/zvr/hash_value.h"
 #include "storage/zvr/zvr_package_parser.h"
 
@@ -37,6 +38,18 @@ std::optional<base::Bytes> ReadAndClose(storage::ZVRPackageParser& parser, std::
   }
 }
 
+/// Every read of a stored month by a name asks this: whether the statement of the month's package
+/// (`MonthPackageNeeds`, which its check asks) gives the name, logging an error when it does not.
+bool ExpectStated(std::string_view filePathName, std::string_view assetName) {
+  static net::StatedReads reads;
+  const std::filesystem::path path = DailyChallengeCacheManager::GetPath(filePathName);
+  const std::string monthKey = path.filename().string();
+  return reads.ExpectName(
+      path, net::PackageForm::Zvr,
+      [&monthKey] { return MonthPackageNeeds(monthKey, nullptr).value_or(net::PackageNeeds()); }, assetName,
+      "of the month " + monthKey);
+}
+
 }  // namespace
 
 std::string MonthTitlesResourceName(int month, int year) {
@@ -58,6 +71,7 @@ std::optional<base::Bytes> DailyChallengeZvrResourceManager::GetResourceBytes(st
 
 std::optional<base::Bytes> DailyChallengeZvrResourceManager::GetResourceBytes(std::string_view filePathName,
                                                                               std::string_view assetName) const {
+  ExpectStated(filePathName, assetName);
   return GetResourceBytes(filePathName, storage::HashValue::Hash(assetName));
 }
 
@@ -173,6 +187,7 @@ std::optional<base::Bytes> ZvrResourceManager::GetResourceBytes(const std::strin
 
 std::optional<base::Bytes> ZvrResourceManager::GetResourceBytes(const std::string& filePathName,
                                                                 std::string_view assetName) {
+  ExpectStated(filePathName, assetName);
   return GetResourceBytes(filePathName, storage::HashValue::Hash(assetName));
 }
 
