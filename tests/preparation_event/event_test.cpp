@@ -12,7 +12,9 @@
 #include "preparation_event/data/preparation_data_files.h"
 #include "preparation_event/event/preparation_event.h"
 #include "preparation_event/packages/event_preparation_package_data.h"
+#include "preparation_event/packages/package_needs.h"
 #include "preparation_event/packages/packages_controller.h"
+#include "preparation_event/packages/stated_reads.h"
 #include "preparation_event/records/containers.h"
 #include "preparation_event/sub_controllers/preparation_event_feature_notifications.h"
 #include "preparation_event/sub_controllers/sub_controller_deep_link.h"
@@ -382,6 +384,26 @@ TEST_F(PreparationEventTest, OnlyRunningEventsWithTheirContentGetReminders) {
   }
   processor->GetEvent(7)->EventData().SetFlag(PreparationEventFlags::IsWin, true);
   EXPECT_TRUE(feature.GetNotifications().empty()) << "a won event gets none";
+}
+
+// The reminders' titles and bodies are read through the road of the event's stated reads: over the days of an event
+// long enough for every kind of reminder, each key that they read is one that the statement of the packages' needs
+// gives, or the read is an error, which fails this test.
+TEST_F(PreparationEventTest, TheRemindersReadOnlyTheTextsThatThePackagesStatementGives) {
+  StatedReads reads([](std::uint32_t type) { return PreparationPackageNeeds(type, {}); });
+  std::set<std::string, std::less<>> read;
+  PreparationEventFeatureNotifications feature([this] { return processor->Events(); },
+                                               [&](std::string_view key, std::uint32_t) {
+                                                 reads.ExpectText(key);
+                                                 read.emplace(key);
+                                                 return std::string(key);
+                                               });
+  processor->SetEvents(std::vector{Config(7, 10 * 86'400)});
+  for (int day = 0; day < 10; ++day) {
+    feature.GetNotifications();
+    Skip(86'400);
+  }
+  EXPECT_EQ(read.size(), 10u) << "a title and a body for each of the five kinds of reminder";
 }
 
 TEST_F(PreparationEventTest, AMissingOrInvalidSettingsAssetDropsItsPackage) {

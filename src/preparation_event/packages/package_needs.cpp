@@ -3,10 +3,12 @@
 #include <array>
 #include <string_view>
 
+#include "base/enum_names.h"
 #include "base/json.h"
 #include "events/framework/records/master_config.h"
 #include "game/levels/level_record.h"
 #include "preparation_event/records/containers.h"
+#include "preparation_event/rules/reminders_plan.h"
 #include "preparation_event/ui/countdown_keys.h"
 #include "storage/serializer/generated.h"
 
@@ -28,16 +30,6 @@ constexpr std::array kScreenTexts = {
     "um_holiday_play",
     "um_holiday_main",
     "um_holiday_widget_description",
-    "um_holiday_notiffication_1day_title",
-    "um_holiday_notiffication_1day_body",
-    "um_holiday_notiffication_2day_title",
-    "um_holiday_notiffication_2day_body",
-    "um_holiday_notiffication_5left_title",
-    "um_holiday_notiffication_5left_body",
-    "um_holiday_notiffication_3left_title",
-    "um_holiday_notiffication_3left_body",
-    "um_holiday_notiffication_1left_title",
-    "um_holiday_notiffication_1left_body",
 };
 constexpr std::array kVipTexts = {
     "um_holiday_extra_time",      "um_holiday_get_vip_access",  "um_holiday_lose_no_vip_text",
@@ -50,6 +42,13 @@ constexpr std::array kTimerTexts = {kTimerDaysKey, kTimerHoursKey, kTimerMinutes
 template <class Keys>
 void AddTexts(net::PackageNeeds& needs, const Keys& keys) {
   for (const std::string_view key : keys) needs.push_back({.name = std::string(key), .kind = net::NeedKind::TextKey});
+}
+
+/// The title and the body of every kind of reminder.
+void AddReminderTexts(net::PackageNeeds& needs) {
+  for (const ReminderPriority priority : base::EnumValues<ReminderPriority>()) {
+    AddTexts(needs, std::array{TextsOf(priority).titleKey, TextsOf(priority).bodyKey});
+  }
 }
 
 /// The texts, colours and sounds that a banner or resources package registers for the event.
@@ -125,6 +124,7 @@ net::PackageNeeds PreparationPackageNeeds(std::uint32_t packageType, Preparation
       // Read only when some field item has no sprite of its own.
       needs.push_back({.name = "EventPreparationItemsSpritesGroupsSettings", .names = GroupsOf, .optional = true});
       AddTexts(needs, kScreenTexts);
+      AddReminderTexts(needs);
       AddTexts(needs, kTimerTexts);
       return needs;
     case EventPackageType::Levels:
