@@ -1,11 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cctype>
+#include <string>
+#include <tuple>
 
 #include "awards/core/awards_manager.h"
 #include "awards/data/awards_data_manager.h"
 #include "core/di/project_context.h"
 #include "engine/canvas/bounds.h"
+#include "engine/device/device.h"
+#include "engine/device/device_profile.h"
 #include "engine/drawing/image.h"
 #include "engine/text/label.h"
 #include "game/saving/game_profile_manager.h"
@@ -496,5 +501,52 @@ TEST_P(RewardPopupByTaps, ItsDotsAndButtonTurnThePagesAndClaimOnAMapThatThenTake
 INSTANTIATE_TEST_SUITE_P(, RewardPopupByTaps, testing::Bool(),
                          [](const auto& info) { return info.param ? "AfterTheLink" : "AfterTheBanner"; });
 
+// Each screen of both live-ops events, on every device, reads their packs only by the names that each pack's
+// statement gives, which its check asks: the banner, the tutorial, the map or the postcards, and the finish popup at
+// the next start. A read by any other name is an error, which fails this journey.
+class LiveOpsScreensOnEveryDevice
+    : public LiveOpsInTheGame,
+      public testing::WithParamInterface<std::tuple<engine::DeviceProfile, liveops::LiveOpsEventType>> {};
+
+TEST_P(LiveOpsScreensOnEveryDevice, ReadOnlyWhatThePacksStatementsGive) {
+  const auto& [device, type] = GetParam();
+  engine::Device::SetProfile(device);
+  if (type == liveops::LiveOpsEventType::postcard) {
+    BootToPostcard();
+  } else {
+    BootToMenu();
+    RunUntil([&] { return ShowsEvent(type); });
+  }
+  ASSERT_TRUE(Controller().OpenLiveOpsFromBanner());
+  const auto tutorial = AwaitTop<liveops::LiveOpsEventTutorialPopUpVc>();
+  ASSERT_TRUE(tutorial);
+  for (int page = 0; page < tutorial->PageCount(); ++page) {
+    tutorial->OnButton();
+    RunSeconds(1);
+  }
+  ASSERT_TRUE(AwaitTop<liveops::LiveOpsEventScreenBase>());
+  RunSeconds(2);
+  PressBack();
+  AwaitScreen("main_screen");
+
+  for (const liveops::LiveOpsLevel& level : *Controller().CurrentEvent()->GetAllLevels()) {
+    Controller().CurrentEvent()->SetLevelComplete(level.LevelId);
+  }
+  RunSeconds(2);
+  Restart();
+  Launch();
+  RunUntil([] { return TopScreen() == "all_finished_event_popup"; }, 30);
+  RunSeconds(1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, LiveOpsScreensOnEveryDevice,
+                         testing::Combine(testing::ValuesIn(engine::DeviceProfile::All()),
+                                          testing::Values(liveops::LiveOpsEventType::map,
+                                                          liveops::LiveOpsEventType::postcard)),
+                         [](const auto& info) {
+                           std::string name = std::get<0>(info.param).name;
+                           std::ranges::replace(name, '-', '_');
+                           return name + "_" + std::string(base::EnumName(std::get<1>(info.param)));
+                         });
 }  // namespace
 }  // namespace tessaly::shell
