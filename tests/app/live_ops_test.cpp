@@ -45,7 +45,19 @@ namespace {
 
 using namespace test;
 
-class LiveOpsInTheGame : public LiveOpsJourney {};
+class LiveOpsInTheGame : public LiveOpsJourney {
+ protected:
+  /// Wins every level of the current event, and starts again, where its finish popup waits over the menu.
+  void WinEveryLevelAndRelaunchToTheFinishPopup() {
+    for (const liveops::LiveOpsLevel& level : *Controller().CurrentEvent()->GetAllLevels()) {
+      Controller().CurrentEvent()->SetLevelComplete(level.LevelId);
+    }
+    RunSeconds(2);
+    Restart();
+    Launch();
+    RunUntil([] { return TopScreen() == "all_finished_event_popup"; }, 30);
+  }
+};
 
 TEST_F(LiveOpsInTheGame, TheShippedEventIsPlayedForHintsAndAnAwardOfTheCatalog) {
   BootToMenu();
@@ -237,13 +249,7 @@ TEST_F(LiveOpsInTheGame, AScreenClosedAsItOpensLeavesNoTutorialBehind) {
 TEST_F(LiveOpsInTheGame, TheFinishPopupClosedUnderThePlayerGivesTheMenuBack) {
   BootToMenu();
   RunUntil([&] { return Controller().CurrentEvent() && Controller().CurrentEvent()->CanShowFullUi(); });
-  for (const liveops::LiveOpsLevel& level : *Controller().CurrentEvent()->GetAllLevels()) {
-    Controller().CurrentEvent()->SetLevelComplete(level.LevelId);
-  }
-  RunSeconds(2);
-  Restart();
-  Launch();
-  RunUntil([] { return TopScreen() == "all_finished_event_popup"; }, 30);
+  WinEveryLevelAndRelaunchToTheFinishPopup();
 
   Controller().OpenStartScreen();
   AwaitScreen("main_screen");
@@ -529,13 +535,7 @@ TEST_P(LiveOpsScreensOnEveryDevice, ReadOnlyWhatThePacksStatementsGive) {
   PressBack();
   AwaitScreen("main_screen");
 
-  for (const liveops::LiveOpsLevel& level : *Controller().CurrentEvent()->GetAllLevels()) {
-    Controller().CurrentEvent()->SetLevelComplete(level.LevelId);
-  }
-  RunSeconds(2);
-  Restart();
-  Launch();
-  RunUntil([] { return TopScreen() == "all_finished_event_popup"; }, 30);
+  WinEveryLevelAndRelaunchToTheFinishPopup();
   RunSeconds(1);
 }
 
