@@ -506,5 +506,30 @@ TEST_F(DailyChallengeJourney, ADamagedProgressRecordStillReachesTheMenuWithAFres
   OpenCalendarFromTab();
 }
 
+// On every device, the calendar and today's level from it read the month's package only by the names that its
+// statement gives, which its check asks: the month's titles and boards. A read by any other name is an error, which
+// fails this journey.
+class DailyScreensOnEveryDevice : public DailyChallengeJourney,
+                                  public testing::WithParamInterface<engine::DeviceProfile> {};
+
+TEST_P(DailyScreensOnEveryDevice, ReadOnlyWhatTheMonthsStatementGives) {
+  engine::Device::SetProfile(GetParam());
+  BootOn("2024-05-31T14:00:00");
+  OpenCalendarFromTab();
+  PressBack();  // the tutorial, on the first visit
+  RunSeconds(1);
+  WinTodayFromTheCalendar();
+  EXPECT_EQ(Service<shell::GameModeController>().GetLevelTitle(), "Nimble Garden");
+  Tap(FindNode("dc_win_screen/ok"));
+  RunUntil([] { return IsShown("dc_calendar"); });
+  RunSeconds(2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, DailyScreensOnEveryDevice, testing::ValuesIn(engine::DeviceProfile::All()),
+                         [](const auto& info) {
+                           std::string name = info.param.name;
+                           std::ranges::replace(name, '-', '_');
+                           return name;
+                         });
 }  // namespace
 }  // namespace tessaly::test
