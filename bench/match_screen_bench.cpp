@@ -367,6 +367,38 @@ std::pair<int, double> LivePictures() {
   return pictures;
 }
 
+/// What the menu holds once it has gone still, to tell what the game holds anyway from what a closed screen leaves:
+/// after the boot, after a match, after the first visit to each feature screen in turn, and after four more rounds of
+/// them. Each reading gives the resident pages beside the bare program's, and the process's own pages beside the
+/// heap's blocks in use, the rest of them being stacks, the driver's own mappings and the heap's free room; and the
+/// pictures alive, whose copies in the driver are among those blocks.
+MEASUREMENT(MemoryAtTheMenu) {
+  constexpr int kRounds = 5;
+  MemoryScene scene;
+  Game& game = scene.game;
+  const double bareMiB = ResidentMiB(scene.bare.Id());
+  const auto read = [&](const std::string& after) {
+    game.RunSeconds(ui::ClosedScreenAssets::kSettleSeconds + 2);
+    Report("at the still menu after " + after, MiB(ResidentMiB(getpid())), Beside("the bare program", MiB(bareMiB)));
+    Report("  its own pages", MiB(OwnResidentMiB(getpid())), Beside("the heap's blocks in use", MiB(HeapMiB())));
+    Report("  the pictures alive, at four bytes a pixel", MiB(LivePictures().second), Beside("none", MiB(0)));
+  };
+  read("the boot");
+  game.StartLevel();
+  game.PlayToResultScreen();
+  game.EscapeAndAwait(shell::Constants::ScreenId::MainScreen);
+  read("a match");
+  const Visits visits = FeatureVisits(game);
+  for (int round = 1; round <= kRounds; ++round) {
+    for (const auto& [screen, visit] : visits) {
+      const bool came = visit();
+      if (came) BackToMenu(game, screen);
+      if (round == 1) read(came ? "a first visit to " + screen : screen + ", which did not come");
+    }
+  }
+  read(std::to_string(kRounds) + " rounds of them");
+}
+
 /// What each feature screen keeps once it has closed, by a count of the live assets rather than by resident memory,
 /// which is noisy: after a first visit, whose windows a windows manager may keep, and what a second visit adds.
 MEASUREMENT(MemoryKeptByFeatureScreens) {
