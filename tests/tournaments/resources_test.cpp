@@ -198,10 +198,10 @@ TEST_F(TournamentsResourcesTest, TheScreensReadTheBundleOnlyByTheNamesThatItsSta
   for (const net::PackageNeed& need : TournamentsBundleNeeds()) EXPECT_TRUE(ExpectTournamentsBundleStated(need.name));
   // Asked before the texts are there, too: without them, every text is empty.
   const TournamentsTexts texts;
-  EXPECT_EQ(texts.Shown("tournaments_ok"), "");
+  EXPECT_TRUE(texts.Text("tournaments_ok").IsEmpty());
   ExpectError("whose statement of needs lacks it");
-  texts.Value("tournaments_not_stated");
-  texts.Shown("tournaments_not_stated_either", 3);
+  texts.Text("tournaments_not_stated");
+  texts.Text("tournaments_not_stated_either", 3);
   EXPECT_EQ(TournamentsTexts::Key("tournaments_nor_this"), "tournaments_nor_this")
       << "looked up as it is, all the same";
   EXPECT_FALSE(ExpectTournamentsBundleStated("TournamentsBundleDataCopy"));
