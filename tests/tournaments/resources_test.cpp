@@ -1,10 +1,13 @@
 // A tournament's bundle, from the asset server to the installed data.
 
-#include "engine/assets/resources.h"
+#include <gmock/gmock.h>
+
 #include "awards/register_components.h"
 #include "base/files.h"
+#include "base/json.h"
 #include "engine/assets/asset_store.h"
 #include "engine/assets/bundle_format.h"
+#include "engine/assets/resources.h"
 #include "engine/device/system_defaults.h"
 #include "engine/scene/type_registry.h"
 #include "net/asset_server/resources_provider.h"
@@ -17,6 +20,7 @@
 #include "tournaments/backend/tournaments_resource_loader.h"
 #include "tournaments/records/tournaments_files.h"
 #include "tournaments/register_components.h"
+#include "tournaments/tournaments_host_contract.h"
 #include "tournaments/ui/tournaments_texts.h"
 #include "ui/register_components.h"
 
@@ -189,6 +193,25 @@ TEST_F(TournamentsResourcesTest, EveryNameAndTextOfTheShippedBundleIsAskedFor) {
       tessaly::test::RenamedTextKey(tessaly::test::RenamedTextKey(shipped, *keys.begin()), back)));
   for (const std::string& key : keys) {
     EXPECT_FALSE(HoldsTournamentsBundle(tessaly::test::RenamedTextKey(shipped, key))) << key;
+  }
+}
+
+// The settings' fields that name texts of the bundle are one list, which both reads them and states them: whatever key
+// a field holds, the settings give it, and the defaults' keys are asked of every bundle.
+TEST_F(TournamentsResourcesTest, TheTextKeysThatTheSettingsNameAreStatedFromTheirFields) {
+  net::TextKeys stated;
+  for (const net::PackageNeed& need : TournamentsBundleNeeds()) {
+    if (need.kind == net::NeedKind::TextKey) stated.insert(need.name);
+  }
+  const std::vector<std::string> defaults = TournamentsSettings().TextKeys();
+  ASSERT_EQ(defaults.size(), 9u) << "six keys and the tutorial's three";
+  for (const std::string& key : defaults) EXPECT_TRUE(stated.contains(key)) << key;
+  for (const TournamentsSettings::TextKeyField& field : TournamentsSettings::kTextKeyFields) {
+    const std::string key = "served_" + std::string(field.name);
+    const std::string value = field.keys ? "[\"" + key + "\"]" : "\"" + key + "\"";
+    const auto settings =
+        base::FromValue<TournamentsSettings>(base::ParseJson("{\"" + std::string(field.name) + "\": " + value + "}"));
+    EXPECT_THAT(settings.TextKeys(), testing::Contains(key)) << field.name;
   }
 }
 
