@@ -18,9 +18,10 @@ struct CalibrationLabelStyle {
   std::function<std::string(std::string_view)> rightToLeftShaper;
 };
 
-/// The description for `count` games left from its translation, with rich-text tags. Left to right the marked run
+/// The description for `count` games left from its translation, with rich-text tags of its own: any other tag that the
+/// translation writes is taken out, not obeyed. Left to right the marked run
 /// takes the highlight and the rest keeps the alpha; right to left the part before the markers and the marked run are
 /// shaped apart, on two lines, and what follows the markers is dropped. "{0}" is filled unless one game is left.
-std::string CalibrationLabelText(std::string_view text, int count, const CalibrationLabelStyle& style);
+std::string CalibrationLabelText(std::string_view written, int count, const CalibrationLabelStyle& style);
 
 }  // namespace tessaly::tournaments
