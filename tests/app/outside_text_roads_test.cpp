@@ -3,6 +3,7 @@
 // its screens are walked in English, German and Arabic: a label that shows Hebrew is one that the component keeps, or
 // one of the few roads that the text's own type names.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,11 +17,13 @@
 #include "base/unicode.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/label.h"
 #include "engine/text/text_graphic.h"
 #include "liveops/core/live_ops_controller.h"
 #include "liveops/ui/popups/live_ops_event_tutorial_pop_up_vc.h"
 #include "liveops/ui/screen/live_ops_event_screen_base.h"
 #include "presentation/localization/localization_controller.h"
+#include "presentation/text_helpers/outside_text.h"
 #include "presentation/text_helpers/outside_text_label.h"
 #include "support/app/live_ops_journey.h"
 #include "support/app/preparation_journey.h"
@@ -120,6 +123,14 @@ TEST_P(OutsideTextOfTheTournaments, ReachesEveryLabelThroughItsComponent) {
   ExpectInEveryLanguage(*this, "the tutorial");
   CloseTutorial("tournaments_calibration");
   ExpectInEveryLanguage(*this, "the calibration screen");
+  // The description takes its own road, for its coloured run, and reads by its own script there too.
+  for (const char* language : kLanguages) {
+    Service<presentation::ILocalizationController>().SetLanguage(language);
+    RunFrames(3);
+    const std::string shaped =
+        presentation::ShapeOutsideText(kHebrew, presentation::LocalizationControllerBase::Instance().get());
+    EXPECT_THAT(FindComponent<engine::Label>("screen/body/description").Text(), testing::HasSubstr(shaped)) << language;
+  }
   EscapeAndAwait("main_screen");
 
   FinishLevel(game_screen::WinStatus::Win);

@@ -28,19 +28,15 @@ std::string CalibrationLabelText(std::string_view written, int count, const Cali
   const std::string text = WithOnlyTheMarkedRun(written);
   const std::string colorTag = presentation::ColorTag(style.highlight);
   const std::string alphaTag = presentation::AlphaTag(style.descriptionAlpha);
-  const auto fill = [count](std::string_view pattern) {
-    return count == 1 ? std::string(pattern) : base::Format(pattern, count);
+  const auto shown = [&](std::string_view part) {
+    const std::string filled = count == 1 ? std::string(part) : base::Format(part, count);
+    return style.shaper ? style.shaper(filled) : filled;
   };
-  std::string shown;
-  if (!style.rightToLeftShaper) {
-    shown = fill(presentation::ReplaceMarkers(text, kMarker, colorTag, "</color>" + alphaTag));
-  } else if (const auto marked = presentation::SplitMarked(text, kMarker)) {
-    shown = style.rightToLeftShaper(marked->before) + "\n" + colorTag + fill(style.rightToLeftShaper(marked->inside)) +
-            "</color>";
-  } else {
-    shown = std::string(text);
-  }
-  return alphaTag + shown;
+  const auto marked = presentation::SplitMarked(text, kMarker);
+  if (!marked) return alphaTag + shown(text);
+  if (style.rightToLeft) return alphaTag + shown(marked->before) + "\n" + colorTag + shown(marked->inside) + "</color>";
+  return alphaTag + shown(marked->before) + colorTag + shown(marked->inside) + "</color>" + alphaTag +
+         shown(marked->after);
 }
 
 }  // namespace tessaly::tournaments

@@ -56,11 +56,12 @@ TEST(CalibrationLabelTest, MarksTheRunAndFillsTheCountUnlessOneGameIsLeft) {
 
 TEST(CalibrationLabelTest, RightToLeftShapesTheTwoPartsOnTwoLinesAndDropsTheTail) {
   CalibrationLabelStyle style = kStyle;
-  style.rightToLeftShaper = [](std::string_view part) { return "[" + std::string(part) + "]"; };
+  style.rightToLeft = true;
+  style.shaper = [](std::string_view part) { return "[" + std::string(part) + "]"; };
   EXPECT_EQ(CalibrationLabelText("before <c_desc_h>{0} inside</c_desc_h> after", 3, style),
             "<alpha=#99>[before ]\n<color=#FF7F00>[3 inside]</color>");
-  // Without both markers the text is shown as it is.
-  EXPECT_EQ(CalibrationLabelText("plain {0}", 3, style), "<alpha=#99>plain {0}");
+  // Without both markers the text is one part.
+  EXPECT_EQ(CalibrationLabelText("plain {0}", 3, style), "<alpha=#99>[plain 3]");
 }
 
 TEST(LayoutConfigTest, TopOffsetFollowsTabsDeviceAndOrientation) {
