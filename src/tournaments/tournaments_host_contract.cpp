@@ -32,19 +32,36 @@ void AwardInfo::Describe(base::Fields& fields) {
   fields.Optional("leaderboardType", leaderboardType);
 }
 
+const std::array<TournamentsSettings::TextKeyField, 7> TournamentsSettings::kTextKeyFields = {{
+    {.name = "calibrationFinishKey", .key = &TournamentsSettings::CalibrationFinishKey},
+    {.name = "calibrationOneLevelLeftKey", .key = &TournamentsSettings::CalibrationOneLevelLeftKey},
+    {.name = "calibrationManyLevelsLeftKey", .key = &TournamentsSettings::CalibrationManyLevelsLeftKey},
+    {.name = "bannerDescKey", .key = &TournamentsSettings::BannerDescKey},
+    {.name = "widgetCalibrationSingleLevelKey", .key = &TournamentsSettings::WidgetCalibrationSingleLevelKey},
+    {.name = "widgetCalibrationLevelKey", .key = &TournamentsSettings::WidgetCalibrationLevelKey},
+    {.name = "tutorialDescKey", .keys = &TournamentsSettings::TutorialDescKey},
+}};
+
+std::vector<std::string> TournamentsSettings::TextKeys() const {
+  std::vector<std::string> keys;
+  for (const TextKeyField& field : kTextKeyFields) {
+    if (field.key) keys.push_back(this->*field.key);
+    if (field.keys) keys.insert(keys.end(), (this->*field.keys).begin(), (this->*field.keys).end());
+  }
+  std::erase(keys, std::string());
+  return keys;
+}
+
 void TournamentsSettings::Describe(base::Fields& fields) {
   fields.Optional("isTournamentsEnabled", IsTournamentsEnabled);
   fields.Optional("mediumPlainFont", MediumPlainFont);
   fields.Optional("defaultPlainFont", DefaultPlainFont);
   fields.Optional("leaderboardsSwipeAndroid", UseSwipeForLeaderboards);
   fields.Optional("defaultBundleDataName", DefaultBundleDataName);
-  fields.Optional("calibrationFinishKey", CalibrationFinishKey);
-  fields.Optional("calibrationOneLevelLeftKey", CalibrationOneLevelLeftKey);
-  fields.Optional("calibrationManyLevelsLeftKey", CalibrationManyLevelsLeftKey);
-  fields.Optional("bannerDescKey", BannerDescKey);
-  fields.Optional("widgetCalibrationSingleLevelKey", WidgetCalibrationSingleLevelKey);
-  fields.Optional("widgetCalibrationLevelKey", WidgetCalibrationLevelKey);
-  fields.Optional("tutorialDescKey", TutorialDescKey);
+  for (const TextKeyField& field : kTextKeyFields) {
+    if (field.key) fields.Optional(field.name, this->*field.key);
+    if (field.keys) fields.Optional(field.name, this->*field.keys);
+  }
   fields.Optional("tutorialIsStars", TutorialIsStars);
   fields.Optional("useSpecialIconOnPlayers", UseSpecialIconOnPlayers);
   fields.Optional("popUpSortingOrder", PopUpSortingOrder);

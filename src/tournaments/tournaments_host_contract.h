@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -182,9 +183,21 @@ struct TournamentsSettings {
   bool IsNewWidget = true;
   bool IsAnimatedWidget = true;
 
+  /// A field that names a text of the tournament's bundle, or a list of them, by its name in the settings.
+  struct TextKeyField {
+    std::string_view name;
+    std::string TournamentsSettings::*key = nullptr;
+    std::vector<std::string> TournamentsSettings::*keys = nullptr;
+  };
+  /// Every such field, read by `Describe` and asked of the bundle through `TextKeys`: a key field is added here or it
+  /// is not read at all.
+  static const std::array<TextKeyField, 7> kTextKeyFields;
+
   void SetNewWidgetActive(bool isActive) { IsNewWidget = isActive; }
   void SetAnimatedWidgetActive(bool isActive) { IsAnimatedWidget = isActive; }
   void Describe(base::Fields& fields);
+  /// The bundle's texts that these settings name, in the order of their fields; empty ones left out.
+  std::vector<std::string> TextKeys() const;
 
   /// Remote configuration's "tournaments_enabled", whose default follows `IsTournamentsEnabled`, equals 1.
   bool GetTournamentsEnabled(const platform::IConfigController& config) const;

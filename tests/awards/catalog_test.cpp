@@ -15,7 +15,7 @@ using testing::ElementsAre;
 class AwardsCatalog : public AwardsTest {
  protected:
   AwardsMetaManager& Catalog() { return Manager().AwardsMetaManager(); }
-  std::string TitleOf(std::uint32_t id) { return Manager().Texts().GetAwardLocalized({.AwardId = id}).AsReceived(); }
+  presentation::OutsideText TitleOf(std::uint32_t id) { return Manager().Texts().GetAwardLocalized({.AwardId = id}); }
 
   /// An answer without an etag, whose entries have these ids and their places as paths.
   static engine::HttpReply CatalogOf(const std::vector<std::uint32_t>& ids) {
@@ -65,13 +65,13 @@ TEST_F(AwardsCatalog, FollowsTheLanguageAlsoWhenItChangesDuringARequest) {
   Localization().SetLanguage("ar");
   Localization().SetLanguage("de");
   Settle();
-  EXPECT_EQ(TitleOf(2003), "Entdecker in Gold");
-  EXPECT_EQ(TitleOf(1001), "Turnier");
+  EXPECT_TRUE(TitleOf(2003).Is("Entdecker in Gold"));
+  EXPECT_TRUE(TitleOf(1001).Is("Turnier"));
   EXPECT_EQ(Calls(kCatalogRoute).size(), 2u);
 
   Localization().SetLanguage("en");
   Settle();
-  EXPECT_EQ(TitleOf(2003), "Gold Explorer");
+  EXPECT_TRUE(TitleOf(2003).Is("Gold Explorer"));
 
   Start();
   Localization().SetLanguage("de");
@@ -108,9 +108,9 @@ TEST_F(AwardsCatalog, TheStoredEtagNeverVouchesForAnotherFile) {
     Localization().SetLanguage("de");
     RunUntil([&] { return !Catalog().IsUpdating(); });
   }
-  EXPECT_EQ(TitleOf(2003), "Entdecker in Gold");
+  EXPECT_TRUE(TitleOf(2003).Is("Entdecker in Gold"));
   Launch();
-  EXPECT_EQ(TitleOf(2003), "Entdecker in Gold");
+  EXPECT_TRUE(TitleOf(2003).Is("Entdecker in Gold"));
 
   Staged[kCatalogRoute] = CatalogOf({7, 7});
   EXPECT_THAT(Update(), ElementsAre(true));

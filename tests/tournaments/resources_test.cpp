@@ -1,10 +1,13 @@
 // A tournament's bundle, from the asset server to the installed data.
 
-#include "engine/assets/resources.h"
+#include <gmock/gmock.h>
+
 #include "awards/register_components.h"
 #include "base/files.h"
+#include "base/json.h"
 #include "engine/assets/asset_store.h"
 #include "engine/assets/bundle_format.h"
+#include "engine/assets/resources.h"
 #include "engine/device/system_defaults.h"
 #include "engine/scene/type_registry.h"
 #include "net/asset_server/resources_provider.h"
@@ -17,6 +20,7 @@
 #include "tournaments/backend/tournaments_resource_loader.h"
 #include "tournaments/records/tournaments_files.h"
 #include "tournaments/register_components.h"
+#include "tournaments/tournaments_host_contract.h"
 #include "tournaments/ui/tournaments_texts.h"
 #include "ui/register_components.h"
 
@@ -192,16 +196,35 @@ TEST_F(TournamentsResourcesTest, EveryNameAndTextOfTheShippedBundleIsAskedFor) {
   }
 }
 
+// The settings' fields that name texts of the bundle are one list, which both reads them and states them: whatever key
+// a field holds, the settings give it, and the defaults' keys are asked of every bundle.
+TEST_F(TournamentsResourcesTest, TheTextKeysThatTheSettingsNameAreStatedFromTheirFields) {
+  net::TextKeys stated;
+  for (const net::PackageNeed& need : TournamentsBundleNeeds()) {
+    if (need.kind == net::NeedKind::TextKey) stated.insert(need.name);
+  }
+  const std::vector<std::string> defaults = TournamentsSettings().TextKeys();
+  ASSERT_EQ(defaults.size(), 9u) << "six keys and the tutorial's three";
+  for (const std::string& key : defaults) EXPECT_TRUE(stated.contains(key)) << key;
+  for (const TournamentsSettings::TextKeyField& field : TournamentsSettings::kTextKeyFields) {
+    const std::string key = "served_" + std::string(field.name);
+    const std::string value = field.keys ? "[\"" + key + "\"]" : "\"" + key + "\"";
+    const auto settings =
+        base::FromValue<TournamentsSettings>(base::ParseJson("{\"" + std::string(field.name) + "\": " + value + "}"));
+    EXPECT_THAT(settings.TextKeys(), testing::Contains(key)) << field.name;
+  }
+}
+
 // The screens read the bundle by the statement's names alone: a text by a key that it lacks, whether the code reads it
 // or hands it to a label or pop-up that looks it up, is an error, which fails the test that reads it.
 TEST_F(TournamentsResourcesTest, TheScreensReadTheBundleOnlyByTheNamesThatItsStatementStates) {
   for (const net::PackageNeed& need : TournamentsBundleNeeds()) EXPECT_TRUE(ExpectTournamentsBundleStated(need.name));
   // Asked before the texts are there, too: without them, every text is empty.
   const TournamentsTexts texts;
-  EXPECT_EQ(texts.Shown("tournaments_ok"), "");
+  EXPECT_TRUE(texts.Text("tournaments_ok").IsEmpty());
   ExpectError("whose statement of needs lacks it");
-  texts.Value("tournaments_not_stated");
-  texts.Shown("tournaments_not_stated_either", 3);
+  texts.Text("tournaments_not_stated");
+  texts.Text("tournaments_not_stated_either", 3);
   EXPECT_EQ(TournamentsTexts::Key("tournaments_nor_this"), "tournaments_nor_this")
       << "looked up as it is, all the same";
   EXPECT_FALSE(ExpectTournamentsBundleStated("TournamentsBundleDataCopy"));

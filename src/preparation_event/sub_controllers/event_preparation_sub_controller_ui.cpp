@@ -743,7 +743,7 @@ bool SubControllerUi::OpenVipFinishLosePopup(PreparationEvent& event, std::strin
                                    static_cast<std::int64_t>(event.Services().now());
   const std::int64_t hours = secondsLeft / 3600;
   // The hours are filled in as the package writes the text; the popup shapes the whole, Hindu digits included.
-  presentation::OutsideText text(base::Format(Translate("um_holiday_lose_no_vip_text", eventId).AsReceived(), hours));
+  const presentation::OutsideText text = Translate("um_holiday_lose_no_vip_text", eventId).Format(hours);
   const std::weak_ptr<PreparationEvent> weak = Shared(event);
   EventPreparationVipPopupSettings settings;
   settings.Event = Shared(event);

@@ -7,6 +7,7 @@
 #include "presentation/arabic/arabic_fixer.h"
 #include "presentation/arabic/text_label_ext.h"
 #include "presentation/localization/localization_controller.h"
+#include "presentation/text_helpers/outside_text.h"
 
 namespace tessaly::presentation {
 
@@ -54,6 +55,13 @@ void LocalizedLabelField::ApplyText() {
   _arabicTextWithoutBreaks.clear();
   _taggedString.reset();
   if (NeedArabicScaleInverse) MirrorForLanguage();
+  // A feature's texts from its package are shaped by their own script and cut to the label, whatever its settings.
+  if (const auto outside = _localizationController->OutsideTextOf(_key)) {
+    ShowOutsideText(*_textField, *outside, _localizationController.get());
+    InvokeChanged();
+    return;
+  }
+  ReleaseOutsideText(*_textField);
   const std::string text = _localizationController->GetValueByKey(_key, true);
   _textField->SetText(IsArabic() && NeedArabicFix ? Shape(text) : text);
   if (IsArabic() && NeedFixLinesOrder) {

@@ -3,6 +3,7 @@
 #include "engine/text/text_graphic.h"
 #include "presentation/arabic/arabic_fixer.h"
 #include "presentation/localization/localization_controller.h"
+#include "presentation/text_helpers/outside_text.h"
 
 namespace tessaly::presentation {
 
@@ -21,6 +22,13 @@ void LocalizedLabelFieldV2::SetKey(std::string key) {
 
 void LocalizedLabelFieldV2::ApplyText() {
   if (!_textField || !_localizationController) return;
+  if (const auto outside = _localizationController->OutsideTextOf(_key)) {
+    ShowOutsideText(*_textField, *outside, _localizationController.get());
+    if (NeedScaleInverse) MirrorForLanguage();
+    InvokeChanged();
+    return;
+  }
+  ReleaseOutsideText(*_textField);
   std::string text = _localizationController->GetValueByKey(_key, true);
   if (IsArabic() && NeedArabicFix) {
     text = ArabicFixer::Fix(text, /*showTashkeel=*/false, /*useHinduNumbers=*/false, /*needReverse=*/false,

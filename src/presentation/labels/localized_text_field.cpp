@@ -5,6 +5,7 @@
 #include "presentation/arabic/arabic_fixer.h"
 #include "presentation/labels/localized_text_component.h"
 #include "presentation/localization/localization_controller.h"
+#include "presentation/text_helpers/outside_text.h"
 
 namespace tessaly::presentation {
 
@@ -26,9 +27,14 @@ void LocalizedTextField::Start() {
 void LocalizedTextField::ApplyText() {
   const auto controller = LocalizationControllerBase::Instance();
   if (!_text || !controller) return;
-  const std::string text = controller->GetValueByKey(Key, true);
   const bool isArabic = controller->IsArabic();
   if (NeedArabicScaleInverse) _layout.SetMirrored(isArabic, MirroredLayout::Extent::ScaleOnly);
+  if (const auto outside = controller->OutsideTextOf(Key)) {
+    ShowOutsideText(*_text, *outside, controller.get());
+    return;
+  }
+  ReleaseOutsideText(*_text);
+  const std::string text = controller->GetValueByKey(Key, true);
   _text->SetText(isArabic && NeedArabicFix ? ArabicFixer::Fix(text) : text);
 }
 

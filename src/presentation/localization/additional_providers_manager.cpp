@@ -5,10 +5,13 @@
 namespace tessaly::presentation {
 namespace {
 
-bool AskInOrder(const std::vector<AdditionalProvidersManager::Provider>& providers, std::string_view key,
-                std::string& value) {
+/// The provider that answered, or null.
+const IAdditionalLocalizationProvider* AskInOrder(const std::vector<AdditionalProvidersManager::Provider>& providers,
+                                                  std::string_view key, std::string& value) {
   value.clear();
-  return std::ranges::any_of(providers, [&](const auto& provider) { return provider->TryGetValue(key, value); });
+  const auto answer =
+      std::ranges::find_if(providers, [&](const auto& provider) { return provider->TryGetValue(key, value); });
+  return answer == providers.end() ? nullptr : answer->get();
 }
 
 }  // namespace
@@ -41,14 +44,21 @@ bool AdditionalProvidersManager::TryRemoveProvider(std::string_view type, std::s
 }
 
 bool AdditionalProvidersManager::TryGetValueByKey(std::string_view key, std::string& value) const {
-  return AskInOrder(_providers, key, value);
+  return AskInOrder(_providers, key, value) != nullptr;
+}
+
+std::optional<std::string> AdditionalProvidersManager::TryGetOutsideValueByKey(std::string_view key) const {
+  std::string value;
+  const IAdditionalLocalizationProvider* answer = AskInOrder(_providers, key, value);
+  if (!answer || !answer->TextsComeFromOutside()) return std::nullopt;
+  return value;
 }
 
 bool AdditionalProvidersManager::TryGetValueByKey(std::string_view key, std::string_view type,
                                                   std::string& value) const {
   value.clear();
   const auto entry = _additionalProviders.find(type);
-  return entry != _additionalProviders.end() && AskInOrder(entry->second, key, value);
+  return entry != _additionalProviders.end() && AskInOrder(entry->second, key, value) != nullptr;
 }
 
 void AdditionalProvidersManager::SetLanguageCode(std::string_view code) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,9 @@ class AdditionalProvidersManager {
 
   /// Asks all of them, the highest priority first.
   bool TryGetValueByKey(std::string_view key, std::string& value) const;
+  /// The same when the provider that answers has its texts from outside; none when it has them from the application, or
+  /// when none answers.
+  std::optional<std::string> TryGetOutsideValueByKey(std::string_view key) const;
   /// Asks those of one type, in the order of their registration.
   bool TryGetValueByKey(std::string_view key, std::string_view type, std::string& value) const;
   void SetLanguageCode(std::string_view code);

@@ -54,6 +54,19 @@ std::string LocalizationControllerBase::GetValueByKey(std::string_view key, bool
   return value;
 }
 
+std::optional<OutsideText> LocalizationControllerBase::OutsideTextOf(std::string_view key) const {
+  std::string value;
+  if (!_provider->TryGetValue(key, value)) {
+    std::optional<std::string> outside = _providersManager.TryGetOutsideValueByKey(key);
+    return outside ? std::optional(OutsideText(std::move(*outside))) : std::nullopt;
+  }
+  return _provider->TextsComeFromOutside() ? std::optional(OutsideText(std::move(value))) : std::nullopt;
+}
+
+OutsideText LocalizationControllerBase::OutsideValueByKey(std::string_view key) const {
+  return OutsideText(GetValueByKey(key, true));
+}
+
 std::string LocalizationControllerBase::GetValueByKey(std::string_view key, std::string_view providerType,
                                                       bool useMainAsFallback) const {
   std::string value;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "base/event.h"
 #include "presentation/localization/additional_providers_manager.h"
 #include "presentation/localization/culture_number_formatter.h"
+#include "presentation/text_helpers/outside_text.h"
 
 namespace tessaly::presentation {
 
@@ -78,6 +80,12 @@ class LocalizationControllerBase : public base::Object, public ILocalizationCont
   std::string GetValueByKey(std::string_view key) const override { return GetValueByKey(key, true); }
   /// The main file answers first.
   std::string GetValueByKey(std::string_view key, bool useAdditionalAsFallback) const;
+  /// The text of a key when it comes from outside: from an additional provider (a feature's package) for a key that
+  /// the main file lacks, or from a main file that came from outside. None for the application's own text or for none.
+  /// A label shows it only through `ShowOutsideText`.
+  std::optional<OutsideText> OutsideTextOf(std::string_view key) const;
+  /// Whatever text the key has, treated as text from outside: for a feature whose texts came with its package.
+  OutsideText OutsideValueByKey(std::string_view key) const;
   /// The additional providers of that type answer first.
   std::string GetValueByKey(std::string_view key, std::string_view providerType, bool useMainAsFallback) const;
   template <base::NamedEnum E>

@@ -6,6 +6,7 @@
 #include "engine/text/outside_text.h"
 #include "engine/text/text_graphic.h"
 #include "presentation/localization/localization_controller.h"
+#include "presentation/text_helpers/highlight_markup.h"
 #include "presentation/text_helpers/outside_text_label.h"
 
 namespace tessaly::presentation {
@@ -63,8 +64,27 @@ void ShowOutsideText(engine::TextGraphic& label, std::string_view text, const IL
   keeper->Show(std::string(text), UsesHinduDigits(texts));
 }
 
+void ShowTextOfKey(engine::TextGraphic& label, const LocalizationControllerBase& texts, std::string_view key) {
+  if (const auto outside = texts.OutsideTextOf(key)) return ShowOutsideText(label, *outside, &texts);
+  ReleaseOutsideText(label);
+  label.SetText(texts.ForDisplay(texts.GetValueByKey(key)));
+}
+
+bool ShowsOutsideText(const engine::TextGraphic& label) {
+  const auto keeper = label.GetNode().GetComponent<OutsideTextLabel>();
+  return keeper && keeper->IsShowing();
+}
+
+void ReleaseOutsideText(engine::TextGraphic& label) {
+  if (const auto keeper = label.GetNode().GetComponent<OutsideTextLabel>()) keeper->LetGo();
+}
+
 void ShowOutsideText(engine::TextGraphic& label, const OutsideText& text, const ILocalizationController* texts) {
-  ShowOutsideText(label, std::string_view(text.AsReceived()), texts);
+  ShowOutsideText(label, std::string_view(text._text), texts);
+}
+
+OutsideText OutsideText::WithoutMarkers(std::string_view marker) const {
+  return OutsideText(ReplaceMarkers(_text, marker, "", ""));
 }
 
 }  // namespace tessaly::presentation

@@ -58,9 +58,14 @@ void ShowParagraphs(engine::TextGraphic& label, std::string_view text, bool useH
 void OutsideTextLabel::Describe(base::Fields& fields) {
   fields.Optional("text", _text);
   fields.Optional("useHinduDigits", _useHinduDigits);
+  fields.Optional("isReleased", _isReleased);
+  fields.Optional("hadMarkup", _hadMarkup);
 }
 
 void OutsideTextLabel::Show(std::string text, bool useHinduDigits) {
+  if (std::exchange(_isReleased, false)) {
+    if (const auto label = GetNode().GetComponent<engine::TextGraphic>()) _hadMarkup = label->HasMarkup();
+  }
   _text = std::move(text);
   _useHinduDigits = useHinduDigits;
   ListenToFont();
@@ -71,6 +76,12 @@ void OutsideTextLabel::ListenToFont() {
   if (_font) return;
   _font = GetNode().GetComponent<LocalizedTextFont>();
   if (_font) _font->Changed.Subscribe(this, &OutsideTextLabel::Apply);
+}
+
+void OutsideTextLabel::LetGo() {
+  if (std::exchange(_isReleased, true)) return;
+  _text.clear();
+  if (const auto label = GetNode().GetComponent<engine::TextGraphic>()) label->SetMarkup(_hadMarkup);
 }
 
 void OutsideTextLabel::OnEnable() {
@@ -84,7 +95,7 @@ void OutsideTextLabel::OnRectSizeChanged() {
 void OutsideTextLabel::FitAgainIfResized() {
   // A node that is not active hears of no change of its size, so a line is measured again once it is.
   const auto label = GetNode().GetComponent<engine::TextGraphic>();
-  if (label && !label->Wraps() && label->LineRoom() != _room) Apply();
+  if (label && !_isReleased && !label->Wraps() && label->LineRoom() != _room) Apply();
 }
 
 void OutsideTextLabel::OnDestroy() {
@@ -93,7 +104,7 @@ void OutsideTextLabel::OnDestroy() {
 
 void OutsideTextLabel::Apply() {
   const auto label = GetNode().GetComponent<engine::TextGraphic>();
-  if (!label || std::exchange(_isApplying, true)) return;
+  if (!label || _isReleased || std::exchange(_isApplying, true)) return;
   // The cut is measured in the font that the label will show, which its language's font component may not have set yet.
   if (_font) _font->EnsureStarted();
   label->SetMarkup(false);

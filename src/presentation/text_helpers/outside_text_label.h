@@ -22,6 +22,11 @@ class OutsideTextLabel final : public engine::Component {
   void Describe(base::Fields& fields) override;
 
   void Show(std::string text, bool useHinduDigits);
+  /// The label shows a text of the application's own again: the text from outside is let go, and the label's markup
+  /// is as it was before it.
+  void LetGo();
+  /// Whether the label shows a text from outside now, not one of the application's own.
+  bool IsShowing() const { return !_isReleased; }
 
  protected:
   void OnEnable() override;
@@ -40,6 +45,10 @@ class OutsideTextLabel final : public engine::Component {
   float _room = -1;
   /// Applying sets the label's font first, which tells of a change again.
   bool _isApplying = false;
+  /// Until the first `Show`, and after `Release`.
+  bool _isReleased = true;
+  /// The label's markup before it showed a text from outside.
+  bool _hadMarkup = true;
 };
 
 }  // namespace tessaly::presentation

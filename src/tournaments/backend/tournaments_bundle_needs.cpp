@@ -3,20 +3,18 @@
 #include <array>
 
 #include "tournaments/backend/tournaments_bundle_data.h"
+#include "tournaments/tournaments_host_contract.h"
 
 namespace tessaly::tournaments {
 namespace {
 
-/// The texts that the screens' code shows, each by its key; they read them through `TournamentsTexts`.
+/// The texts that the screens' code shows by a key of its own, which it reads through `TournamentsTexts`. The keys that
+/// the module's settings name are stated from the settings' fields.
 constexpr std::array kCodeTexts = {
     "tournaments_active_timer_d",
     "tournaments_active_timer_h",
     "tournaments_active_timer_m",
     "tournaments_active_timer_s",
-    "tournaments_banner_score",
-    "tournaments_calibration_description",
-    "tournaments_calibration_description_1",
-    "tournaments_calibration_finish_description_points",
     "tournaments_finish_award",
     "tournaments_leaderboards_tab_0",
     "tournaments_leaderboards_tab_1",
@@ -28,12 +26,7 @@ constexpr std::array kCodeTexts = {
     "tournaments_smth_wrong_popup_button",
     "tournaments_smth_wrong_popup_text",
     "tournaments_smth_wrong_popup_title",
-    "tournaments_tutorial_description_1",
-    "tournaments_tutorial_description_2_vexalune",
-    "tournaments_tutorial_description_3",
     "tournaments_widget_best_score",
-    "tournaments_widget_calibration",
-    "tournaments_widget_calibration_1",
     "tournaments_widget_calibration_no_internet",
     "tournaments_widget_place",
     "tournaments_widget_position",
@@ -48,6 +41,9 @@ constexpr std::array kCodeTexts = {
 net::PackageNeeds TournamentsBundleNeeds() {
   net::PackageNeeds needs = {{.name = TournamentsBundleData::kAssetName}};
   for (const char* key : kCodeTexts) needs.push_back({.name = key, .kind = net::NeedKind::TextKey});
+  for (std::string& key : TournamentsSettings().TextKeys()) {
+    needs.push_back({.name = std::move(key), .kind = net::NeedKind::TextKey});
+  }
   return needs;
 }
 

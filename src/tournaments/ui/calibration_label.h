@@ -14,13 +14,16 @@ struct CalibrationLabelStyle {
   engine::Color highlight;
   /// The alpha of the rest (the theme's "tn_description").
   float descriptionAlpha = 1;
-  /// Set in a right-to-left language: shapes a part for display, leaving "{0}" intact.
-  std::function<std::string(std::string_view)> rightToLeftShaper;
+  /// Whether the translation reads from the right.
+  bool rightToLeft = false;
+  /// Shapes each part for display once it is filled; none leaves the parts as they are.
+  std::function<std::string(std::string_view)> shaper;
 };
 
-/// The description for `count` games left from its translation, with rich-text tags. Left to right the marked run
-/// takes the highlight and the rest keeps the alpha; right to left the part before the markers and the marked run are
-/// shaped apart, on two lines, and what follows the markers is dropped. "{0}" is filled unless one game is left.
-std::string CalibrationLabelText(std::string_view text, int count, const CalibrationLabelStyle& style);
+/// The description for `count` games left from its translation, with rich-text tags of its own: any other tag that the
+/// translation writes is taken out, not obeyed. Left to right the marked run takes the highlight and the rest keeps
+/// the alpha; right to left the part before the markers and the marked run go on two lines, and what follows the
+/// markers is dropped. "{0}" is filled unless one game is left, and then each part is shaped apart.
+std::string CalibrationLabelText(std::string_view written, int count, const CalibrationLabelStyle& style);
 
 }  // namespace tessaly::tournaments

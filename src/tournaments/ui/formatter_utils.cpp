@@ -6,7 +6,7 @@ namespace tessaly::tournaments {
 
 namespace {
 ui::CountdownTexts TextsOf(const TournamentsTexts& texts) {
-  return {[texts](const std::string& key) { return texts.Shown(key); },
+  return {[texts](const std::string& key) { return texts.CountdownWord(key); },
           [texts] {
             return ui::TimeLeftScript{texts.IsArabic(), texts.IsArabic() && texts.UseHindu()};
           }};

@@ -8,6 +8,7 @@
 #include "engine/widgets/button.h"
 #include "presentation/arabic/text_label_ext.h"
 #include "presentation/localization/localization_controller.h"
+#include "presentation/text_helpers/outside_text.h"
 
 namespace tessaly::ui {
 
@@ -31,11 +32,11 @@ void ZorPopupView::Present(const ZorPopupData& data) {
     _rootCanvas->SetSortingOrder(data.SortingOrder);
   }
   const auto texts = presentation::LocalizationControllerBase::Instance();
-  const auto translate = [&](const std::string& key) { return texts->ForDisplay(texts->GetValueByKey(key)); };
-  _title->SetText(translate(data.TitleKey));
-  _text->SetText(translate(data.TextKey));
-  _button1Text->SetText(data.Button1Data ? translate(data.Button1Data->ButtonTextKey) : "");
-  _button2Text->SetText(data.Button2Data ? translate(data.Button2Data->ButtonTextKey) : "");
+  // A feature's pop-up names keys of its package, whose texts are shown as text from outside.
+  presentation::ShowTextOfKey(*_title, *texts, data.TitleKey);
+  presentation::ShowTextOfKey(*_text, *texts, data.TextKey);
+  presentation::ShowTextOfKey(*_button1Text, *texts, data.Button1Data ? data.Button1Data->ButtonTextKey : "");
+  presentation::ShowTextOfKey(*_button2Text, *texts, data.Button2Data ? data.Button2Data->ButtonTextKey : "");
   _button2Container->SetActive(data.Button2Data.has_value());
   engine::RebuildLayoutNow(*_contentRect);
 
@@ -48,7 +49,7 @@ void ZorPopupView::Present(const ZorPopupData& data) {
 
 void ZorPopupView::FixArabicLines() {
   for (const auto& label : {_title, _text, _button1Text, _button2Text}) {
-    presentation::TextLabelExt::FixArabicLines(*label, true);
+    if (!presentation::ShowsOutsideText(*label)) presentation::TextLabelExt::FixArabicLines(*label, true);
   }
 }
 

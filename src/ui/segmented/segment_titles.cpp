@@ -3,6 +3,7 @@
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "engine/tween/tweens.h"
+#include "presentation/localization/localization_controller.h"
 
 namespace tessaly::ui {
 
@@ -22,9 +23,15 @@ void SegmentTitles::SetColors(engine::Color selected, engine::Color deselected) 
   _deselectedText->SetColor(deselected);
 }
 
-void SegmentTitles::SetText(const std::string& text) {
-  _selectedText->SetText(text);
-  _deselectedText->SetText(text);
+void SegmentTitles::SetText(const SegmentTitle& text) {
+  for (engine::Label* label : {_selectedText.Get(), _deselectedText.Get()}) {
+    if (const auto* outside = std::get_if<presentation::OutsideText>(&text)) {
+      presentation::ShowOutsideText(*label, *outside, presentation::LocalizationControllerBase::Instance().get());
+    } else {
+      presentation::ReleaseOutsideText(*label);
+      label->SetText(std::get<std::string>(text));
+    }
+  }
 }
 
 void SegmentTitles::Hide() {

@@ -2,10 +2,12 @@
 
 #include <vector>
 
-#include "base/ordered_map.h"
+#include <utility>
+
 #include "engine/math/color.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
+#include "ui/segmented/segment_titles.h"
 
 namespace tessaly::engine {
 class HorizontalLayoutGroup;
@@ -17,8 +19,8 @@ namespace tessaly::ui {
 class SegmentedControlsItem;
 
 struct SegmentedControlsSetup {
-  /// Counters by title, in the order of the segments.
-  base::OrderedMap<std::string, int> Segments;
+  /// Titles and their counters, in the order of the segments.
+  std::vector<std::pair<SegmentTitle, int>> Segments;
   std::function<void(int)> OnClick;
 };
 

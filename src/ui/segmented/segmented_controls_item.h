@@ -11,7 +11,7 @@ namespace tessaly::ui {
 
 struct SegmentedControlsItemSetup {
   base::Action OnClick;
-  std::string Text;
+  SegmentTitle Text;
   int CounterValue = 0;
   engine::Ease SelectionEase = engine::Ease::InOutQuart;
   float SelectionDuration = 0;
@@ -24,7 +24,7 @@ class SegmentedControlsItem final : public engine::Component {
 
   /// Once; it starts deselected.
   void Init(SegmentedControlsItemSetup setup);
-  void SetText(const std::string& text) { _titles.SetText(text); }
+  void SetText(const SegmentTitle& text) { _titles.SetText(text); }
   /// 0 hides the counter. It changes at once either way.
   void SetCounter(int count, bool animated);
   void SetSelection(bool isSelected, bool animated);

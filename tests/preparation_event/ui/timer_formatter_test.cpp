@@ -25,7 +25,7 @@ class ExtraTimeFormatter : public testing::Test {
   }
 
   std::shared_ptr<test::FakeTranslations> texts = std::make_shared<test::FakeTranslations>();
-  EventPreparationTimerFormatter formatter{"+{0}{1}", texts};
+  EventPreparationTimerFormatter formatter{presentation::OutsideText("+{0}{1}"), texts};
 };
 
 TEST_F(ExtraTimeFormatter, ShowsOneTruncatedUnitAndHoursOnlyAboveAnHour) {

@@ -1,9 +1,14 @@
+#include "../localization/json_files.h"
 #include "base/strings.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/template.h"
 #include "engine/text/label.h"
 #include "presentation/arabic/transform_arabic_fixer.h"
 #include "presentation/labels/localized_label_field.h"
+#include "presentation/labels/localized_label_field_v2.h"
+#include "presentation/localization/files/simple_files.h"
+#include "presentation/localization/providers/additional_text_file_provider.h"
+#include "presentation/text_helpers/outside_text_label.h"
 #include "support/engine/scene_queries.h"
 #include "support/presentation/presentation_test.h"
 
@@ -40,6 +45,51 @@ class LocalizedLabels : public test::PresentationTest {
     return base::Join(joined, "\n");
   }
 };
+
+// A feature's package gives a key the text that a server wrote for it. Every keyed label shows such a text as text from
+// outside, kept by the label and cut to its box at its end, with its tags shown as text; a key of the game's own is
+// shown as before, and the text from outside does not come back when the box changes.
+TEST_F(LocalizedLabels, AKeyedLabelShowsAPackagesTextAsTextFromOutsideAndTheGamesOwnAsBefore) {
+  const std::string served = "<size=90>" + std::string(40, 'W') + "</size> \u05D7\u05D2";
+  const SimpleLocalizationFiles files(false, false,
+                                      {test::JsonFile("en", test::TextsJson({{"pack_title", served}}), true)});
+  const auto pack = std::make_shared<AdditionalLocalizationTextFileProvider>("event", "pack", files, 0);
+  pack->Initialize(Localization().GetActual());
+  ASSERT_TRUE(Localization().TryAddAdditionalProvider(pack));
+
+  const auto expectFromOutside = [](TextGraphic& label, const std::string& where) {
+    const auto keeper = label.GetNode().GetComponent<OutsideTextLabel>();
+    ASSERT_TRUE(keeper && keeper->IsShowing()) << where;
+    EXPECT_FALSE(label.HasMarkup()) << where;
+    EXPECT_TRUE(label.Text().starts_with("<size=90>W")) << where << ": " << label.Text();
+    EXPECT_TRUE(label.Text().ends_with("\u2026")) << where << ": " << label.Text();
+    EXPECT_LE(label.SmallestLineWidth(label.Text()), label.LineRoom() + 0.01f) << where;
+  };
+  LocalizedLabelField& field = AddField("pack_title");
+  LabelOf(field).SetWrapping(false);
+  Node& second = Node::Create("label_v2", &root);
+  second.SetSize({200, 40});
+  second.AddComponent<engine::Label>().SetWrapping(false);
+  auto& fieldV2 = second.AddComponent<LocalizedLabelFieldV2>();
+  fieldV2.SetKey("pack_title");
+  for (engine::Component* component : std::initializer_list<engine::Component*>{&field, &fieldV2}) {
+    component->EnsureStarted();
+  }
+  for (const char* language : {"en", "ar"}) {
+    Localization().SetLanguage(language);
+    expectFromOutside(LabelOf(field), std::string("LocalizedLabelField in ") + language);
+    expectFromOutside(LabelOf(fieldV2), std::string("LocalizedLabelFieldV2 in ") + language);
+  }
+
+  Localization().SetLanguage("en");
+  field.SetKeyProperty("common_ok");
+  TextGraphic& label = LabelOf(field);
+  EXPECT_EQ(label.Text(), "OK");
+  EXPECT_TRUE(label.HasMarkup()) << "the label's own setting again";
+  EXPECT_FALSE(label.GetNode().GetComponent<OutsideTextLabel>()->IsShowing());
+  field.GetNode().SetSize({120, 40});
+  EXPECT_EQ(label.Text(), "OK") << "the box changed";
+}
 
 TEST_F(LocalizedLabels, ArabicMirrorsNoGlyphAndTheWayBackRestoresEverything) {
   Node& page = engine::Instantiate(engine::Resources::Require<Node>("showcase/localization/specimen"), nullptr);

@@ -1,5 +1,10 @@
 #include "presentation/arabic/arabic_fixer.h"
 
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "base/format.h"
 #include "base/unicode.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
@@ -85,6 +90,28 @@ TEST_F(ShownFormat, FillsBeforeShapingSoDigitsFollowTheLanguage) {
 
 namespace tessaly::presentation {
 namespace {
+
+// Text from outside reaches a label through `ShowOutsideText` alone: nothing turns it into a plain string that a
+// label's own setter, a format's value or a string would take, and only the readers that its header names read it as it
+// came. Each of these fails to compile once a road around it opens.
+template <class T>
+concept SetOnALabel = requires(engine::TextGraphic& label, const T& text) {
+  label.SetText(text);
+};
+template <class T>
+concept ReadAsItCame = requires(const T& text) {
+  text.AsReceived({});
+};
+static_assert(!SetOnALabel<OutsideText>);
+static_assert(!std::is_convertible_v<const OutsideText&, std::string>);
+static_assert(!std::is_constructible_v<std::string, const OutsideText&>);
+static_assert(!std::is_constructible_v<std::string_view, const OutsideText&>);
+static_assert(!std::is_constructible_v<base::FormatArg, const OutsideText&>);
+static_assert(!ReadAsItCame<OutsideText>);
+static_assert(!std::is_default_constructible_v<OutsideTextReader>);
+// What it is filled or cleaned into is a text from outside still.
+static_assert(std::is_same_v<decltype(OutsideText().Format(1)), OutsideText>);
+static_assert(std::is_same_v<decltype(OutsideText().WithoutMarkers("m")), OutsideText>);
 
 class OutsideTextTest : public test::PresentationTest {
  protected:

@@ -142,7 +142,8 @@ void FeatureSamples::BootToMenuWithFeatures() {
   // The sample banner's title is one of the showcase's texts, which the game itself does not load.
   auto& texts = *presentation::LocalizationControllerBase::Instance();
   const auto samples = std::make_shared<presentation::AdditionalLocalizationTextFileProvider>(
-      "showcase", "samples", Resources::Require<presentation::LocalizationTextFiles>("showcase/texts/samples"), 0);
+      "showcase", "samples", Resources::Require<presentation::LocalizationTextFiles>("showcase/texts/samples"), 0,
+      presentation::AdditionalLocalizationTextFileProvider::Origin::Application);
   samples->Initialize(texts.GetActual());
   texts.TryAddAdditionalProvider(samples);
   Service<BannersProviderController>().Register(std::make_shared<BannerProvider>(popups->liveOps));

@@ -8,7 +8,11 @@
 
 namespace tessaly::test {
 
-base::Bytes WithText(base::Bytes bundle, std::string_view key, std::string_view value) {
+namespace {
+
+/// The bundle with the texts of the keys that `isChanged` picks set to `value`.
+template <class Picks>
+base::Bytes WithTexts(base::Bytes bundle, const Picks& isChanged, std::string_view value) {
   const auto source = engine::ReadBundle(std::move(bundle));
   if (!source) return {};
   std::vector<std::string> contents;
@@ -21,7 +25,7 @@ base::Bytes WithText(base::Bytes bundle, std::string_view key, std::string_view 
       for (auto& [field, list] : texts.AsMap()) {
         if (field != "LocalizationList") continue;
         for (base::Value& pair : list.AsList()) {
-          if (pair.At("Key").AsText() != key) continue;
+          if (!isChanged(pair.At("Key").AsText())) continue;
           for (auto& [member, text] : pair.AsMap()) {
             if (member == "Value") text = base::Value(value);
           }
@@ -33,6 +37,18 @@ base::Bytes WithText(base::Bytes bundle, std::string_view key, std::string_view 
     entries.push_back({name, kind, contents.back()});
   }
   return engine::WriteBundle(entries);
+}
+
+}  // namespace
+
+base::Bytes WithText(base::Bytes bundle, std::string_view key, std::string_view value) {
+  return WithTexts(
+      std::move(bundle), [key](std::string_view each) { return each == key; }, value);
+}
+
+base::Bytes WithEveryText(base::Bytes bundle, std::string_view value) {
+  return WithTexts(
+      std::move(bundle), [](std::string_view) { return true; }, value);
 }
 
 }  // namespace tessaly::test

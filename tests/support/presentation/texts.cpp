@@ -25,7 +25,8 @@ void AddShowcasePacks(LocalizationControllerBase& controller) {
   for (const std::string& name : engine::Resources::Names("showcase/texts/")) {
     const auto files = engine::Resources::Load<LocalizationTextFiles>(name);
     if (!files) continue;
-    const auto provider = std::make_shared<AdditionalLocalizationTextFileProvider>("showcase", name, *files, 0);
+    const auto provider = std::make_shared<AdditionalLocalizationTextFileProvider>(
+        "showcase", name, *files, 0, AdditionalLocalizationTextFileProvider::Origin::Application);
     provider->Initialize(controller.GetActual());
     controller.TryAddAdditionalProvider(provider);
   }

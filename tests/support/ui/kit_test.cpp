@@ -18,7 +18,8 @@ void KitTest::SetUp() {
   showcase::RegisterComponents(engine::TypeRegistry::Instance());
   UseThemes();
   const auto words = std::make_shared<presentation::AdditionalLocalizationTextFileProvider>(
-      "showcase", "kit", engine::Resources::Require<presentation::ILocalizationFiles>("showcase/kit/words"), 0);
+      "showcase", "kit", engine::Resources::Require<presentation::ILocalizationFiles>("showcase/kit/words"), 0,
+      presentation::AdditionalLocalizationTextFileProvider::Origin::Application);
   words->Initialize(Localization().GetActual());
   Localization().TryAddAdditionalProvider(words);
 }

@@ -51,7 +51,8 @@ void SampleWindowBase::PlayHide(base::Action hideLogic, base::Action onComplete)
 
 WindowA& SampleWindowsTest::Start() {
   const auto words = std::make_shared<presentation::AdditionalLocalizationTextFileProvider>(
-      "showcase", "windows", Resources::Require<presentation::ILocalizationFiles>("showcase/windows/words"), 0);
+      "showcase", "windows", Resources::Require<presentation::ILocalizationFiles>("showcase/windows/words"), 0,
+      presentation::AdditionalLocalizationTextFileProvider::Origin::Application);
   words->Initialize(Localization().GetActual());
   Localization().TryAddAdditionalProvider(words);
 

@@ -48,15 +48,20 @@ TEST(CalibrationLabelTest, MarksTheRunAndFillsTheCountUnlessOneGameIsLeft) {
   EXPECT_EQ(CalibrationLabelText("Play <c_desc_h>one game</c_desc_h> {0}", 1, kStyle),
             "<alpha=#99>Play <color=#FF7F00>one game</color><alpha=#99> {0}");
   EXPECT_EQ(CalibrationLabelText("No markers, {0}.", 2, kStyle), "<alpha=#99>No markers, 2.");
+  // The bundle's text comes from outside: a tag of the label's that it writes besides its markers is taken out, not
+  // obeyed, and what the label does not read stays as text.
+  EXPECT_EQ(CalibrationLabelText("<size=500>Play</size> <c_desc_h><b>{0}</b> games</c_desc_h> <x>", 3, kStyle),
+            "<alpha=#99>Play <color=#FF7F00>3 games</color><alpha=#99> <x>");
 }
 
 TEST(CalibrationLabelTest, RightToLeftShapesTheTwoPartsOnTwoLinesAndDropsTheTail) {
   CalibrationLabelStyle style = kStyle;
-  style.rightToLeftShaper = [](std::string_view part) { return "[" + std::string(part) + "]"; };
+  style.rightToLeft = true;
+  style.shaper = [](std::string_view part) { return "[" + std::string(part) + "]"; };
   EXPECT_EQ(CalibrationLabelText("before <c_desc_h>{0} inside</c_desc_h> after", 3, style),
             "<alpha=#99>[before ]\n<color=#FF7F00>[3 inside]</color>");
-  // Without both markers the text is shown as it is.
-  EXPECT_EQ(CalibrationLabelText("plain {0}", 3, style), "<alpha=#99>plain {0}");
+  // Without both markers the text is one part.
+  EXPECT_EQ(CalibrationLabelText("plain {0}", 3, style), "<alpha=#99>[plain 3]");
 }
 
 TEST(LayoutConfigTest, TopOffsetFollowsTabsDeviceAndOrientation) {

@@ -153,8 +153,8 @@ void EventPreparationBannerStrategyVip::Initialize(std::uint32_t /*eventId*/) {
 
 std::shared_ptr<events::ITimerFormatter> EventPreparationBannerStrategyVip::MakeFormatter() const {
   if (!NeedGetVip()) return nullptr;
-  return std::make_shared<EventPreparationTimerFormatter>(
-      Controller.Ui().Translate(kKeyExtraTime, Event->EventId()).AsReceived(), Event->Services().translations);
+  return std::make_shared<EventPreparationTimerFormatter>(Controller.Ui().Translate(kKeyExtraTime, Event->EventId()),
+                                                          Event->Services().translations);
 }
 
 void EventPreparationBannerStrategyVip::OnClick() {

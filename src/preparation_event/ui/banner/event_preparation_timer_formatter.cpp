@@ -5,8 +5,8 @@
 namespace tessaly::preparation_event {
 
 EventPreparationTimerFormatter::EventPreparationTimerFormatter(
-    std::string mask, std::shared_ptr<const events::IEventTranslations> translations)
-    : _mask(std::move(mask)),
+    const presentation::OutsideText& mask, std::shared_ptr<const events::IEventTranslations> translations)
+    : _mask(mask.AsReceived({})),
       _localization(translations ? std::move(translations) : events::IEventTranslations::Main({})) {}
 
 void EventPreparationTimerFormatter::Initialize(std::uint32_t eventType, std::uint32_t eventId, std::string,

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "events/toolkit/localization/timer_formatter.h"
+#include "presentation/text_helpers/outside_text.h"
 
 namespace tessaly::events {
 class IEventTranslations;
@@ -17,7 +18,8 @@ namespace tessaly::preparation_event {
 class EventPreparationTimerFormatter final : public events::KitTimerFormatter<ui::SingleUnitCountdownFormatter> {
  public:
   /// The unit texts are `translations`' texts of the event; null gives none.
-  EventPreparationTimerFormatter(std::string mask, std::shared_ptr<const events::IEventTranslations> translations);
+  EventPreparationTimerFormatter(const presentation::OutsideText& mask,
+                                 std::shared_ptr<const events::IEventTranslations> translations);
 
   /// The day key is not used.
   void Initialize(std::uint32_t eventType, std::uint32_t eventId, std::string keyDays, std::string keyHours,

@@ -45,8 +45,9 @@ void EventPreparationVipBenefitWithTimer::SetData(const base::Ref<engine::Sprite
   if (!_event) return;
   const std::shared_ptr<const events::IEventTranslations>& translations = _event->Services().translations;
   if (const base::Ref<SubControllerUi> door = _event->Services().ui) {
-    door->InitializeCountdown(*_timer, _event->EventId(),
-                              std::make_shared<EventPreparationTimerFormatter>(description, translations));
+    door->InitializeCountdown(
+        *_timer, _event->EventId(),
+        std::make_shared<EventPreparationTimerFormatter>(presentation::OutsideText(description), translations));
   }
   const std::uint32_t extra = _event->VipExtraTime();
   if (_event->State() == State::Finished) {

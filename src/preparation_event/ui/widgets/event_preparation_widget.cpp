@@ -75,13 +75,8 @@ void EventPreparationWidget::OnInitialized() {
   SetHasAnimation(_event->EventData().Flag(PreparationEventFlags::NeedWidgetAnimation));
 }
 
-std::string EventPreparationWidget::GetProgressText(int points, int target) const {
-  const std::string pattern =
-      _controller->Ui().Translate("um_holiday_widget_description", _event->EventId()).AsReceived();
-  const std::string text = base::Format(pattern, points, target);
-  const auto& game = _event->Services().texts;
-  const auto texts = game ? game() : nullptr;
-  return texts ? texts->ForDisplay(text) : text;
+presentation::OutsideText EventPreparationWidget::GetProgressText(int points, int target) const {
+  return _controller->Ui().Translate("um_holiday_widget_description", _event->EventId()).Format(points, target);
 }
 
 void EventPreparationWidget::OnShown() {

@@ -5,6 +5,7 @@
 #include "engine/tween/tween.h"
 #include "preparation_event/rules/widget_progress.h"
 #include "preparation_event/ui/widgets/event_preparation_widget_base.h"
+#include "presentation/text_helpers/outside_text.h"
 
 namespace tessaly::engine {
 class HorizontalLayoutGroup;
@@ -34,7 +35,7 @@ class EventPreparationWidget final : public EventPreparationWidgetBase {
   void OnDestroy() override;
 
  private:
-  std::string GetProgressText(int points, int target) const;
+  presentation::OutsideText GetProgressText(int points, int target) const;
   void ShowCompleted(bool isCompleted);
   void StopAnimation();
   void AppendGiftFlight(const engine::Sequence& sequence, engine::Node& copy);

@@ -7,8 +7,8 @@
 #include "engine/scene/node.h"
 #include "engine/text/text_graphic.h"
 #include "engine/tween/tweens.h"
-#include "presentation/arabic/text_label_ext.h"
 #include "presentation/localization/localization_controller.h"
+#include "presentation/text_helpers/outside_text.h"
 
 namespace tessaly::preparation_event {
 
@@ -29,21 +29,20 @@ void EventPreparationWidgetProgress::SetFillWidth(float width) {
   if (_progress) _progress->SetSize(engine::Axis::Horizontal, width);
 }
 
-void EventPreparationWidgetProgress::Configure(int points, int target, const std::string& text) {
+void EventPreparationWidgetProgress::Configure(int points, int target, const presentation::OutsideText& text) {
   _target = target;
   SetFillWidth(FillWidth(points));
   ShowText(text);
 }
 
-void EventPreparationWidgetProgress::ShowText(const std::string& text) {
+void EventPreparationWidgetProgress::ShowText(const presentation::OutsideText& text) {
   if (!_text) return;
-  _text->SetText(text);
-  // Shaped Arabic wraps from its end: its lines go back into reading order.
   const auto texts = _texts ? _texts() : nullptr;
-  presentation::TextLabelExt::FixArabicLines(*_text, texts && texts->IsArabic());
+  presentation::ShowOutsideText(*_text, text, texts.get());
 }
 
-engine::Tween EventPreparationWidgetProgress::GetSetProgressSequence(int points, float duration, std::string text) {
+engine::Tween EventPreparationWidgetProgress::GetSetProgressSequence(int points, float duration,
+                                                                     presentation::OutsideText text) {
   const engine::Sequence sequence(this);
   sequence.Append(engine::Tweens::Property(
                       this, [this] { return _progress ? _progress->Size().x : 0.0f; },

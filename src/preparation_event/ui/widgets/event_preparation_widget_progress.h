@@ -6,6 +6,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
+#include "presentation/text_helpers/outside_text.h"
 
 namespace tessaly::engine {
 class CanvasGroup;
@@ -27,18 +28,19 @@ class EventPreparationWidgetProgress final : public engine::Component {
 
   const base::Ref<engine::CanvasGroup>& FadeGroup() const { return _fadeGroup; }
   int Target() const { return _target; }
-  /// The game's texts, whose language decides the order of a wrapped text's lines.
+  /// The game's texts, whose language decides the digits of the text.
   void SetTexts(std::function<std::shared_ptr<presentation::LocalizationControllerBase>()> texts) {
     _texts = std::move(texts);
   }
 
-  void Configure(int points, int target, const std::string& text);
+  /// The text is the package's, filled in: it is shown as text from outside.
+  void Configure(int points, int target, const presentation::OutsideText& text);
   /// The fill grows or shrinks to `points` of the present target over `duration`, then the text changes.
-  engine::Tween GetSetProgressSequence(int points, float duration, std::string text);
+  engine::Tween GetSetProgressSequence(int points, float duration, presentation::OutsideText text);
 
  private:
   float FillWidth(int points) const;
-  void ShowText(const std::string& text);
+  void ShowText(const presentation::OutsideText& text);
   void SetFillWidth(float width);
 
   base::Ref<engine::CanvasGroup> _fadeGroup;

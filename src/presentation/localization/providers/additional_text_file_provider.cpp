@@ -3,9 +3,11 @@
 namespace tessaly::presentation {
 
 AdditionalLocalizationTextFileProvider::AdditionalLocalizationTextFileProvider(
-    std::string providerType, std::string name, const ILocalizationFiles& localizationFiles, int priority)
+    std::string providerType, std::string name, const ILocalizationFiles& localizationFiles, int priority,
+    Origin origin)
     : LocalizationTextFileProviderBase(localizationFiles),
       _priority(priority),
+      _origin(origin),
       _providerType(std::move(providerType)),
       _name(std::move(name)) {}
 

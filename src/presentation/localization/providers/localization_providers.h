@@ -44,6 +44,8 @@ class ILocalizationFileProvider {
   virtual bool IsExist(std::string_view lanCode) const = 0;
 
   virtual bool IsArabic() const = 0;
+  /// Whether its files came from a server or a package, so that its texts are shown as text from outside.
+  virtual bool TextsComeFromOutside() const { return false; }
   virtual bool UseHindu() const = 0;
   virtual bool UseHijriCalendar() const = 0;
   /// Empty when the current language has none of its own.
@@ -66,6 +68,8 @@ class IAdditionalLocalizationProvider {
   virtual void SetLanguageCode(std::string_view code) = 0;
   virtual bool HasLanguageCode(std::string_view code) const = 0;
   virtual bool TryGetValue(std::string_view key, std::string& value) const = 0;
+  /// Whether its texts came with a package or from a server, which a label shows as text from outside.
+  virtual bool TextsComeFromOutside() const = 0;
 };
 
 }  // namespace tessaly::presentation

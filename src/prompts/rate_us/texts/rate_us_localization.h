@@ -11,7 +11,8 @@ namespace tessaly::prompts {
 /// The list of text files in the downloaded package.
 class RateUsLocalizationConfig final : public presentation::LocalizationTextFiles {};
 
-/// The package's texts, at first in the best of the device's languages.
+/// The package's texts, at first in the best of the device's languages. They came from the asset server, so a label
+/// shows them as text from outside.
 class RateUsLocalizationTextFileProvider final : public presentation::FileListProvider {
  public:
   RateUsLocalizationTextFileProvider(std::shared_ptr<presentation::ILanguageDetector> languageDetector,
@@ -24,6 +25,7 @@ class RateUsLocalizationTextFileProvider final : public presentation::FileListPr
     ConfigureDefaultCode();
     ParseLanguageCodes(_languageDetector->GetLocalizationCodes());
   }
+  bool TextsComeFromOutside() const override { return true; }
 
  private:
   std::shared_ptr<presentation::ILanguageDetector> _languageDetector;

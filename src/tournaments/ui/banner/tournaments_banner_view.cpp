@@ -56,10 +56,10 @@ void TournamentsBannerView::UpdateDescription() {
   const TournamentsTexts texts = _services->Texts();
   if (key.empty() || !texts) {
     EnableAdditionalDescription(false);
-    _description->SetText({});
+    texts.Show(*_description, {});
     return;
   }
-  _description->SetText(texts.Shown(key, texts.FormatNumber(tournament->TotalScore())));
+  texts.Show(*_description, texts.Text(key, texts.FormatNumber(tournament->TotalScore())));
   EnableAdditionalDescription(true);
 }
 

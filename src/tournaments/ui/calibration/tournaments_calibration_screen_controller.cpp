@@ -38,11 +38,8 @@ std::string TournamentsCalibrationScreenController::GetLabelText(int count) cons
       .highlight = presentation::ThemeManager::ColorOf(TournamentsThemeColorsKey::tn_title),
       .descriptionAlpha = presentation::ThemeManager::ColorOf(TournamentsThemeColorsKey::tn_description).a,
   };
-  if (texts.IsArabic()) {
-    style.rightToLeftShaper = [texts](std::string_view part) { return texts.ForDisplay(part); };
-  }
   const std::string& key = count == 1 ? settings.CalibrationOneLevelLeftKey : settings.CalibrationManyLevelsLeftKey;
-  return CalibrationLabelText(texts.Value(key), count, style);
+  return texts.CalibrationDescription(key, count, style);
 }
 
 void TournamentsCalibrationScreenController::Open(TournamentUISettings settings) {

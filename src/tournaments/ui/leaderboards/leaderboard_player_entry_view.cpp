@@ -29,11 +29,21 @@ std::string PlayerEntryConfig::FormatScore(int score) const {
 std::string PlayerEntryConfig::FormatName(const LeaderboardUserData& user, float maxWidth,
                                           const CharacterAdvance& advance) const {
   const TournamentsTexts texts = Services ? Services->Texts() : TournamentsTexts();
-  if (user.IsPlayer()) return texts.Shown("tournaments_leaderboards_you_pointer");
   // A name is the player's own choice: it is laid out as plain text, without the characters that could turn its line
   // around or hide in it, and reads by its own script in any language, its cut at its end.
   const std::string name = TrunkedText(engine::PlainOutsideText(user.Name()), Postfix, maxWidth, advance);
   return presentation::ShapeOutsideText(name, texts.Language());
+}
+
+void PlayerEntryConfig::ShowName(engine::PlainText& label, const LeaderboardUserData& user) const {
+  if (user.IsPlayer()) {
+    const TournamentsTexts texts = Services ? Services->Texts() : TournamentsTexts();
+    texts.Show(label, texts.Text("tournaments_leaderboards_you_pointer"));
+    return;
+  }
+  presentation::ReleaseOutsideText(label);
+  label.SetText(FormatName(user, label.GetNode().LocalRect().width,
+                           [&label](char32_t character) { return label.Advance(character); }));
 }
 
 PlayerEntryConfig CreatePlayerEntryConfig(TournamentsServicesPtr services, const TournamentEvent& tournament,
@@ -98,10 +108,8 @@ void LeaderboardPlayerEntryView::UpdateView() {
   _score->SetText(_config->FormatScore(user.Score()));
   UpdateAvatar();
   AdjustScoreAndUsername();
-  const engine::PlainText& nameText = *_username;
-  _userName = _config->FormatName(user, _username->GetNode().LocalRect().width,
-                                  [&nameText](char32_t character) { return nameText.Advance(character); });
-  _username->SetText(_userName);
+  _config->ShowName(*_username, user);
+  _userName = _username->Text();
   if (_highligher) _highligher->SetActive(user.IsPlayer());
   if (_divider) _divider->SetActive(_hasDivider);
   ApplyThemed();

@@ -44,9 +44,11 @@ struct PlayerEntryConfig {
   TournamentsServicesPtr Services;
 
   std::string FormatScore(int score) const;
-  /// The player's row reads "tournaments_leaderboards_you_pointer"; another name is cut to `maxWidth` with "...".
-  /// Either is then shaped for Arabic.
+  /// Another's name cut to `maxWidth` with "...", then shaped by its own script.
   std::string FormatName(const LeaderboardUserData& user, float maxWidth, const CharacterAdvance& advance) const;
+  /// Puts the row's name on `label`: the player's row reads "tournaments_leaderboards_you_pointer", a text of the
+  /// bundle shown as text from outside; another's is `FormatName` to the label's width.
+  void ShowName(engine::PlainText& label, const LeaderboardUserData& user) const;
 };
 
 /// The rows' config for `tournament`'s board of `type`: the trophies it offers, by place, with their pictures from

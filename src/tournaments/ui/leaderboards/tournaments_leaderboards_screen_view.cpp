@@ -123,7 +123,7 @@ void TournamentsLeaderboardsScreenView::ConfigureTabs(const TournamentEvent& tou
   ui::SegmentedControlsSetup setup;
   for (std::size_t board = 0; board < tournament.Leaderboards().size(); ++board) {
     const std::string key = "tournaments_leaderboards_tab_" + std::to_string(board);
-    setup.Segments[texts ? texts.Shown(key) : key] = 0;
+    setup.Segments.emplace_back(texts ? ui::SegmentTitle(texts.Text(key)) : ui::SegmentTitle(key), 0);
   }
   setup.OnClick = base::Guard(this, [this](int index) { OnTabClicked(index); });
   tabs->Init(std::move(setup));

@@ -27,8 +27,9 @@
 namespace tessaly::tournaments {
 
 namespace {
-std::string Shown(const TournamentsServicesPtr& services, std::string_view key) {
-  return services ? services->Texts().Shown(key) : std::string();
+void ShowText(const TournamentsServicesPtr& services, engine::TextGraphic& label, std::string_view key) {
+  const TournamentsTexts texts = services ? services->Texts() : TournamentsTexts();
+  texts.Show(label, texts.Text(key));
 }
 }  // namespace
 
@@ -136,7 +137,7 @@ void TournamentsWidgetController::Show() {
     return;
   }
   GetNode().SetActive(true);
-  if (_retryText) _retryText->SetText(Shown(_services, "tournaments_win_screen_retry_button"));
+  if (_retryText) ShowText(_services, *_retryText, "tournaments_win_screen_retry_button");
   UpdateStats();
   if (!_isFollowing) {
     _isFollowing = true;
@@ -155,7 +156,7 @@ void TournamentsWidgetController::UpdateStats() {
   }
   if (_titleText) {
     const bool places = !_isNewWidget && tournament->Leaderboards().size() > 1;
-    _titleText->SetText(Shown(_services, places ? "tournaments_widget_title_1" : "tournaments_widget_title"));
+    ShowText(_services, *_titleText, places ? "tournaments_widget_title_1" : "tournaments_widget_title");
   }
   const bool calibrating = !tournament->IsCalibrated();
   ITournamentsWidgetState* shown = _activeStateContainer.Get();

@@ -14,10 +14,9 @@ namespace tessaly::tournaments {
 namespace {
 /// A place as a place, "#4", and not as a bare number that reads as a score. A bundle without the pattern shows the
 /// number alone.
-std::string PlaceShown(const TournamentsTexts& texts, int place) {
-  const std::string pattern = texts.Value("tournaments_widget_place");
-  if (pattern.find("{0}") == std::string::npos) return std::to_string(place);
-  return texts.FormatShown(pattern, place);
+presentation::OutsideText PlaceShown(const TournamentsTexts& texts, int place) {
+  const presentation::OutsideText pattern = texts.Text("tournaments_widget_place");
+  return pattern.Contains("{0}") ? pattern.Format(place) : presentation::OutsideText(std::to_string(place));
 }
 }  // namespace
 
@@ -56,13 +55,13 @@ void WidgetActiveState::Row::SetWaitingForUpdate(bool waiting) const {
   if (positionIndicator) positionIndicator->SetWaitingForUpdate(waiting);
 }
 
-void WidgetActiveState::Row::Show(const TournamentsTexts& texts, const std::string& title, int rank, int delta,
-                                  bool waiting) const {
+void WidgetActiveState::Row::Show(const TournamentsTexts& texts, const presentation::OutsideText& title, int rank,
+                                  int delta, bool waiting) const {
   if (container) container->SetActive(true);
-  if (name) name->SetText(title);
+  if (name) texts.Show(*name, title);
   if (position) {
     position->GetNode().SetActive(!waiting && rank >= 0);
-    if (rank >= 0) position->SetText(PlaceShown(texts, rank + 1));
+    if (rank >= 0) texts.Show(*position, PlaceShown(texts, rank + 1));
   }
   if (positionIndicator) positionIndicator->SetDelta(delta);
 }
@@ -77,11 +76,11 @@ void WidgetActiveState::UpdateState(const TournamentEvent& tournament) {
   if (!tournament.HasLeaderboards()) return;
   const TournamentsTexts texts = _services ? _services->Texts() : TournamentsTexts();
   const bool twoBoards = tournament.Leaderboards().size() > 1 && _row2.container;
-  _row1.Show(texts, texts.Shown(twoBoards ? "tournaments_widget_total_score" : "tournaments_widget_position"),
+  _row1.Show(texts, texts.Text(twoBoards ? "tournaments_widget_total_score" : "tournaments_widget_position"),
              tournament.GetPlayerRank(0), tournament.GetRankDelta(0), _isWaiting);
   if (_rowScoreContainer) _rowScoreContainer->SetActive(!twoBoards);
   if (twoBoards) {
-    _row2.Show(texts, texts.Shown("tournaments_widget_best_score"), tournament.GetPlayerRank(1),
+    _row2.Show(texts, texts.Text("tournaments_widget_best_score"), tournament.GetPlayerRank(1),
                tournament.GetRankDelta(1), _isWaiting);
     return;
   }
@@ -91,7 +90,8 @@ void WidgetActiveState::UpdateState(const TournamentEvent& tournament) {
   const int total = tournament.LocalTotalScore();
   const std::string score = texts.FormatNumber(total);
   const TournamentsController* root = _services ? _services->Root() : nullptr;
-  _rowScoreText->SetText(texts && root ? texts.Shown(root->Settings().BannerDescKey, score) : score);
+  texts.Show(*_rowScoreText,
+             texts && root ? texts.Text(root->Settings().BannerDescKey, score) : presentation::OutsideText(score));
 }
 
 std::string WidgetActiveState::PlaceText() const {

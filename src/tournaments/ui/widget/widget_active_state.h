@@ -43,7 +43,8 @@ class WidgetActiveState final : public engine::Component, public ITournamentsWid
     base::Ref<WidgetPositionIndicator> positionIndicator;
 
     void SetWaitingForUpdate(bool waiting) const;
-    void Show(const TournamentsTexts& texts, const std::string& title, int rank, int delta, bool waiting) const;
+    void Show(const TournamentsTexts& texts, const presentation::OutsideText& title, int rank, int delta,
+              bool waiting) const;
   };
 
   base::Ref<engine::LayoutElement> _layoutElement;

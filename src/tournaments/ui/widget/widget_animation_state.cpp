@@ -150,8 +150,8 @@ void WidgetAnimationState::SetLook(WidgetState state) {
   _state = state;
   // The tournament's texts come with its bundle, after the template was made.
   if (const auto texts = Texts(); texts && state == WidgetState::NoInternet) {
-    if (_textRetry) _textRetry->SetText(texts.Shown("tournaments_win_screen_retry_button"));
-    if (_textNoInternet) _textNoInternet->SetText(texts.Shown("tournaments_no_internet_description"));
+    if (_textRetry) texts.Show(*_textRetry, texts.Text("tournaments_win_screen_retry_button"));
+    if (_textNoInternet) texts.Show(*_textNoInternet, texts.Text("tournaments_no_internet_description"));
   }
   if (state == WidgetState::NoInternet) SizeRetryButton();
   _liderboardObject->SetActive(state == WidgetState::Show);
@@ -216,7 +216,7 @@ void WidgetAnimationState::Unsubscribe() {
 
 void WidgetAnimationState::OnLanguageChange() {
   if (const auto texts = Texts(); texts && _textRetry)
-    _textRetry->SetText(texts.Shown("tournaments_win_screen_retry_button"));
+    texts.Show(*_textRetry, texts.Text("tournaments_win_screen_retry_button"));
   SizeRetryButton();
 }
 

@@ -7,8 +7,6 @@
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "presentation/localization/localization_controller.h"
-#include "presentation/text_helpers/highlight_markup.h"
-#include "presentation/text_helpers/shown_format.h"
 #include "tournaments/tournament_event.h"
 #include "tournaments/tournaments_controller.h"
 
@@ -38,14 +36,14 @@ void WidgetCalibrationState::ShowText(const TournamentEvent& tournament) {
   const TournamentsController* root = _services ? _services->Root() : nullptr;
   if (!texts || !root) return;
   if (tournament.WaitingForUpdate()) {
-    _calibrationText->SetText(texts.Shown("tournaments_widget_calibration_no_internet"));
+    texts.Show(*_calibrationText, texts.Text("tournaments_widget_calibration_no_internet"));
     return;
   }
   const int count = tournament.CalibrationGamesLeft();
   const TournamentsSettings& settings = root->Settings();
   const std::string& key = count == 1 ? settings.WidgetCalibrationSingleLevelKey : settings.WidgetCalibrationLevelKey;
-  const std::string plain = presentation::ReplaceMarkers(texts.Value(key), "c_desc_h", "", "");
-  _calibrationText->SetText(count == 1 ? texts.ForDisplay(plain) : texts.FormatShown(plain, count));
+  const presentation::OutsideText plain = texts.Text(key).WithoutMarkers("c_desc_h");
+  texts.Show(*_calibrationText, count == 1 ? plain : plain.Format(count));
 }
 
 void WidgetCalibrationState::SetStateEnabled(bool enabled) {

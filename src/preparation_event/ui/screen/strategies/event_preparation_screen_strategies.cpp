@@ -329,9 +329,8 @@ void EventPreparationScreenStrategyVip::ShowLevelsPanelTooltip(EventPreparationL
   const std::uint32_t eventId = _event->EventId();
   presentation::OutsideText text;
   if (data->State == LevelState::Current) {
-    text = presentation::OutsideText(
-        base::Format(_uiController.Translate("um_holiday_vip_tooltip_2", eventId).AsReceived(),
-                     data->LevelsCount - data->LevelsProgress));
+    text =
+        _uiController.Translate("um_holiday_vip_tooltip_2", eventId).Format(data->LevelsCount - data->LevelsProgress);
   } else if (data->State == LevelState::Locked) {
     text = _uiController.Translate("um_holiday_vip_tooltip_3", eventId);
   } else if (IsCompletedReward(data->State)) {
