@@ -555,6 +555,15 @@ TEST_F(KeptScreenTest, AWidePictureOfWhichAPartShowsHoldsThoseColumnsAloneAndCom
     EXPECT_LT(middle.end, 4096);
     const Picture shown = Shown();
 
+    // Drawn where other columns show before a frame brought them in: the copy comes in whole at once.
+    image.GetNode().SetAnchoredPosition({1200 * scale, 0});
+    const Picture drawnAtOnce = DrawnWhole();
+    EXPECT_EQ(columns(), (ColumnSpan{0, 4096}));
+
+    image.GetNode().SetAnchoredPosition({});
+    texture->GetDeviceCopy().reset();
+    RunFrameAndAwaitDecoding(*texture);
+    RunUntil([&] { return columns().Width() < 4096; });
     image.GetNode().SetAnchoredPosition({1200 * scale, 0});
     drawnCount = 0;
     RunFrameAndAwaitDecoding(*texture);
@@ -565,6 +574,7 @@ TEST_F(KeptScreenTest, AWidePictureOfWhichAPartShowsHoldsThoseColumnsAloneAndCom
     // Against a copy of the same file that holds every column and level, whose smaller ones are of the driver's making.
     image.SetSprite(Sprite::Create(Texture::Decode(file)));
     EXPECT_LE(LargestDifference(shownMoved, DrawnWhole()), scale == 1 ? 1 : 3);
+    EXPECT_EQ(LargestDifference(drawnAtOnce, DrawnWhole()), 0);
     image.GetNode().SetAnchoredPosition({});
     EXPECT_LE(LargestDifference(shown, DrawnWhole()), scale == 1 ? 1 : 3);
     image.GetNode().DestroyNow();
