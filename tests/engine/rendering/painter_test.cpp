@@ -535,6 +535,52 @@ TEST_F(KeptScreenTest, APictureDrawnSmallLeavesOutTheLevelsItNeverSamplesAndCome
   EXPECT_LE(LargestDifference(large, DrawnWhole()), 1);
 }
 
+TEST_F(KeptScreenTest, AWidePictureOfWhichAPartShowsHoldsThoseColumnsAloneAndComesInWholeOnceMoreShow) {
+  RunFrames();
+  const base::Bytes file = Pattern(4096, 512).EncodePng();
+  const auto texture = Texture::DecodeWhenDrawn(file);
+  const auto columns = [&] { return static_cast<gl::TextureCopy&>(*texture->GetDeviceCopy()).Columns(); };
+  // At its size, and at less than half of it, where the copy has mip levels of our own making and leaves out its
+  // largest.
+  for (const float scale : {1.0f, 0.45f}) {
+    SCOPED_TRACE(scale);
+    Image& image = AddImage(canvas, Color::White(), {}, Vec2{4096, 512} * scale);
+    image.SetSprite(Sprite::Create(texture));
+    texture->GetDeviceCopy().reset();
+    drawnCount = 0;
+    RunFrameAndAwaitDecoding(*texture);
+    RunUntil([&] { return drawnCount > 0; });
+    const ColumnSpan middle = columns();
+    EXPECT_GT(middle.first, 0);
+    EXPECT_LT(middle.end, 4096);
+    const Picture shown = Shown();
+
+    // Drawn where other columns show before a frame brought them in: the copy comes in whole at once.
+    image.GetNode().SetAnchoredPosition({1200 * scale, 0});
+    const Picture drawnAtOnce = DrawnWhole();
+    EXPECT_EQ(columns(), (ColumnSpan{0, 4096}));
+
+    image.GetNode().SetAnchoredPosition({});
+    texture->GetDeviceCopy().reset();
+    RunFrameAndAwaitDecoding(*texture);
+    RunUntil([&] { return columns().Width() < 4096; });
+    image.GetNode().SetAnchoredPosition({1200 * scale, 0});
+    drawnCount = 0;
+    RunFrameAndAwaitDecoding(*texture);
+    RunUntil([&] { return drawnCount > 0; });
+    EXPECT_EQ(columns(), (ColumnSpan{0, 4096})) << "one that lacked columns comes in whole";
+    const Picture shownMoved = Shown();
+
+    // Against a copy of the same file that holds every column and level, whose smaller ones are of the driver's making.
+    image.SetSprite(Sprite::Create(Texture::Decode(file)));
+    EXPECT_LE(LargestDifference(shownMoved, DrawnWhole()), scale == 1 ? 1 : 3);
+    EXPECT_EQ(LargestDifference(drawnAtOnce, DrawnWhole()), 0);
+    image.GetNode().SetAnchoredPosition({});
+    EXPECT_LE(LargestDifference(shown, DrawnWhole()), scale == 1 ? 1 : 3);
+    image.GetNode().DestroyNow();
+  }
+}
+
 TEST_F(KeptScreenTest, APictureThatAWorkerDecodesIsShownOnceItIsReady) {
   RunFrames();
   const base::Bytes file = Pattern(300, 200).EncodePng();

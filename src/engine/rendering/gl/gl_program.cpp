@@ -14,6 +14,7 @@ layout(location = 2) in vec4 color;
 layout(location = 3) in float takesSecond;
 uniform vec4 view;
 uniform vec4 maskArea;
+uniform vec2 pictureColumns;
 out vec2 pictureUv;
 out vec2 maskUv;
 out vec4 tint;
@@ -21,7 +22,8 @@ flat out float secondShare;
 
 void main() {
   gl_Position = vec4((position - view.xy) / view.zw * 2.0 - 1.0, 0.0, 1.0);
-  pictureUv = vec2(uv.x, 1.0 - uv.y);  // Textures hold their top row first.
+  // Textures hold their top row first, and a copy may hold only some of their columns.
+  pictureUv = vec2(uv.x * pictureColumns.x + pictureColumns.y, 1.0 - uv.y);
   maskUv = (position - maskArea.xy) / maskArea.zw;
   tint = color;
   secondShare = takesSecond;
@@ -113,6 +115,7 @@ Program::Program(Variant variant) : _name(glCreateProgram()) {
 
   _view = glGetUniformLocation(_name, "view");
   _maskArea = glGetUniformLocation(_name, "maskArea");
+  _pictureColumns = glGetUniformLocation(_name, "pictureColumns");
   _grade[0] = glGetUniformLocation(_name, "gradeMultiply");
   _grade[1] = glGetUniformLocation(_name, "gradeOverlay");
   _grade[2] = glGetUniformLocation(_name, "gradeAdd");
@@ -126,10 +129,11 @@ Program::~Program() {
   glDeleteProgram(_name);
 }
 
-void Program::Use(const Rect& view, const Rect& maskArea) const {
+void Program::Use(const Rect& view, const Rect& maskArea, ColumnMap columns) const {
   glUseProgram(_name);
   glUniform4f(_view, view.x, view.y, view.width, view.height);
   glUniform4f(_maskArea, maskArea.x, maskArea.y, maskArea.width, maskArea.height);
+  glUniform2f(_pictureColumns, columns.scale, columns.offset);
 }
 
 void Program::SetGrade(const ColorGrade& grade) const {

@@ -9,6 +9,12 @@
 
 namespace tessaly::engine::gl {
 
+/// A picture's column coordinate times `scale`, plus `offset`, for a copy that holds only some of its columns.
+struct ColumnMap {
+  float scale = 1;
+  float offset = 0;
+};
+
 /// The renderer's shader in one of its variants. Each does only what its batches need, because a software rasteriser
 /// pays for every sample and branch at every pixel.
 class Program {
@@ -32,7 +38,7 @@ class Program {
   ~Program();
 
   /// `view` is what the target shows and `maskArea` what the mask's texture covers, both in the vertices' pixels.
-  void Use(const Rect& view, const Rect& maskArea) const;
+  void Use(const Rect& view, const Rect& maskArea, ColumnMap columns = {}) const;
   /// For a graded variant, after `Use`.
   void SetGrade(const ColorGrade& grade) const;
 
@@ -40,6 +46,7 @@ class Program {
   GLuint _name;
   GLint _view;
   GLint _maskArea;
+  GLint _pictureColumns;
   GLint _grade[3];
 };
 

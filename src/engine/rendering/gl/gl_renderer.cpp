@@ -12,6 +12,7 @@
 #include "engine/rendering/gl/gl_program.h"
 #include "engine/rendering/gl/gl_texture.h"
 #include "engine/rendering/renderer.h"
+#include "engine/rendering/sampled_columns.h"
 #include "engine/rendering/screen_damage.h"
 #include "engine/rendering/still_layers.h"
 
@@ -96,20 +97,33 @@ int LevelsNeverSampled(const Texture& texture, const TexelSteps& steps) {
   return levels;
 }
 
-gl::TextureCopy& BindForDrawing(const DrawingPlan& plan, const DrawingPlan::Batch& batch, Texture& texture) {
+bool HoldsEveryColumn(const gl::TextureCopy& copy, const Texture& texture) {
+  return copy.Columns().Width() == texture.Width();
+}
+
+/// `view` is what the target shows, in the vertices' pixels.
+gl::TextureCopy& BindForDrawing(const DrawingPlan& plan, const DrawingPlan::Batch& batch, Texture& texture,
+                                const Rect& view) {
   const auto* copy = static_cast<const gl::TextureCopy*>(texture.GetDeviceCopy().get());
+  // A copy of some columns serves a picture drawn alone and inside them; anything else has the whole picture now.
+  if (copy && !HoldsEveryColumn(*copy, texture) &&
+      (batch.secondTexture || !copy->Columns().Encloses(SampledColumns(plan, batch, texture, view)))) {
+    texture.GetDeviceCopy().reset();
+    copy = nullptr;
+  }
   const bool mayLackMips = texture.WantsGeneratedMips() && (!copy || !copy->HasMips());
   return gl::TextureCopy::Bind(texture, mayLackMips && IsDrawnSmall(TexelStepsOf(plan, batch, texture)));
 }
 
 /// Nothing when the driver cannot draw one of them.
-std::optional<Program::Sampling> BindTextures(const DrawingPlan& plan, const DrawingPlan::Batch& batch) {
+std::optional<Program::Sampling> BindTextures(const DrawingPlan& plan, const DrawingPlan::Batch& batch,
+                                              const Rect& view) {
   using enum Program::Sampling;
   if (!batch.texture) return None;
-  if (!BindForDrawing(plan, batch, *batch.texture).IsDrawable()) return std::nullopt;
+  if (!BindForDrawing(plan, batch, *batch.texture, view).IsDrawable()) return std::nullopt;
   if (!batch.secondTexture) return IsCompressed(batch.texture->Format()) ? Straight : Premultiplied;
   glActiveTexture(GL_TEXTURE0 + Program::kSecondPictureUnit);
-  const bool isDrawable = BindForDrawing(plan, batch, *batch.secondTexture).IsDrawable();
+  const bool isDrawable = BindForDrawing(plan, batch, *batch.secondTexture, view).IsDrawable();
   glActiveTexture(GL_TEXTURE0 + Program::kPictureUnit);
   return isDrawable ? std::optional(Paired) : std::nullopt;
 }
@@ -313,6 +327,16 @@ class GlRenderer final : public Renderer {
     Texture* texture;
     bool isDrawnSmall = false;
     int leftOutLevels = std::numeric_limits<int>::max();
+    /// The columns that show.
+    ColumnSpan columns;
+    /// Drawn with a second picture, which takes the same coordinates.
+    bool isPaired = false;
+
+    /// Whether the texture's copy draws what the frame shows of it as well as a new one would.
+    bool IsServedBy(const gl::TextureCopy* copy) const {
+      return copy && copy->IsFilled() && copy->LeftOutLevels() <= leftOutLevels && (copy->HasMips() || !isDrawnSmall) &&
+             copy->Columns().Encloses(columns) && (!isPaired || HoldsEveryColumn(*copy, *texture));
+    }
   };
 
   /// Hands the driver the pictures that the plan draws for the first time a few megabytes a frame, each once a worker
@@ -326,13 +350,15 @@ class GlRenderer final : public Renderer {
       _heldSince.reset();
       return true;
     }
-    // Each picture once, with mip levels where any of its batches draws it small, and leaving out the levels that none
-    // samples. One whose copy left out a level that a batch now samples comes in again.
+    // Each picture once, with mip levels where any of its batches draws it small, leaving out the levels that none
+    // samples, and of a large one the columns that none shows. One whose copy left out a level that a batch now
+    // samples, or columns that now show, comes in again.
     _arriving.clear();
+    const Rect screen = Rect::FromCorners({}, plan.size);
     for (const DrawingPlan::Batch& batch : plan.batches) {
       for (Texture* texture : {batch.texture, batch.secondTexture}) {
         const auto* copy = texture ? static_cast<const gl::TextureCopy*>(texture->GetDeviceCopy().get()) : nullptr;
-        if (!texture || (copy && copy->IsFilled() && copy->LeftOutLevels() == 0 &&
+        if (!texture || (copy && copy->IsFilled() && copy->LeftOutLevels() == 0 && HoldsEveryColumn(*copy, *texture) &&
                          (copy->HasMips() || !texture->WantsGeneratedMips()))) {
           continue;
         }
@@ -341,12 +367,12 @@ class GlRenderer final : public Renderer {
         const TexelSteps steps = TexelStepsOf(plan, batch, *texture);
         arriving->isDrawnSmall = arriving->isDrawnSmall || (texture->WantsGeneratedMips() && IsDrawnSmall(steps));
         arriving->leftOutLevels = std::min(arriving->leftOutLevels, LevelsNeverSampled(*texture, steps));
+        arriving->columns = arriving->columns.JoinedWith(SampledColumns(plan, batch, *texture, screen));
+        arriving->isPaired = arriving->isPaired || batch.secondTexture;
       }
     }
     std::erase_if(_arriving, [](const Arriving& arriving) {
-      const auto* copy = static_cast<const gl::TextureCopy*>(arriving.texture->GetDeviceCopy().get());
-      return copy && copy->IsFilled() && copy->LeftOutLevels() <= arriving.leftOutLevels &&
-             (copy->HasMips() || !arriving.isDrawnSmall);
+      return arriving.IsServedBy(static_cast<const gl::TextureCopy*>(arriving.texture->GetDeviceCopy().get()));
     });
     std::size_t budget = kBytesAFrame;
     bool isReady = true;
@@ -377,12 +403,20 @@ class GlRenderer final : public Renderer {
     Texture& texture = *arriving.texture;
     const bool isDrawnSmall = arriving.isDrawnSmall;
     auto* copy = static_cast<gl::TextureCopy*>(texture.GetDeviceCopy().get());
-    if (!copy || copy->LeftOutLevels() > arriving.leftOutLevels) {
+    const bool lacksColumns = copy && (!copy->Columns().Encloses(arriving.columns) ||
+                                       (arriving.isPaired && !HoldsEveryColumn(*copy, texture)));
+    if (!copy || copy->LeftOutLevels() > arriving.leftOutLevels || lacksColumns) {
       texture.StartDecoding();
       if (texture.IsDecoding()) return false;
       if (!gl::TextureCopy::CanFillInPieces(texture)) return true;
       if (budget == 0) return false;
-      copy = &gl::TextureCopy::BeginInPieces(texture, isDrawnSmall, arriving.leftOutLevels);
+      // One whose copy lacked columns that came to show comes in whole, so that a picture drawn here and there does
+      // not come in again at each move.
+      const std::optional<ColumnSpan> columns =
+          arriving.isPaired || lacksColumns
+              ? std::nullopt
+              : std::optional(gl::TextureCopy::ColumnsToHold(texture, arriving.columns, arriving.leftOutLevels));
+      copy = &gl::TextureCopy::BeginInPieces(texture, isDrawnSmall, arriving.leftOutLevels, columns);
     }
     if (!copy->FillMore(texture, budget)) return false;
     if (!isDrawnSmall || copy->HasMips()) return true;
@@ -403,7 +437,7 @@ class GlRenderer final : public Renderer {
     }
     for (const DrawingPlan::Batch& batch : plan.batches) {
       for (Texture* texture : {batch.texture, batch.secondTexture}) {
-        if (texture) BindForDrawing(plan, batch, *texture);
+        if (texture) BindForDrawing(plan, batch, *texture, Rect::FromCorners({}, plan.size));
       }
     }
     return damage.Compare(plan, [](Texture& texture) {
@@ -442,11 +476,14 @@ class GlRenderer final : public Renderer {
 
   void Draw(const DrawingPlan& plan, const std::vector<DrawingPlan::Batch>& batches, const Rect& view) {
     for (const DrawingPlan::Batch& batch : batches) {
-      const std::optional<Program::Sampling> sampling = BindTextures(plan, batch);
+      const std::optional<Program::Sampling> sampling = BindTextures(plan, batch, view);
       if (!sampling) continue;
       const Program::Variant variant{*sampling, batch.mask != kNoMask, batch.grade.has_value()};
       const Program& program = ProgramFor(variant);
-      program.Use(view, variant.isMasked ? BindMask(plan, batch.mask) : view);
+      const auto* copy =
+          batch.texture ? static_cast<const gl::TextureCopy*>(batch.texture->GetDeviceCopy().get()) : nullptr;
+      program.Use(view, variant.isMasked ? BindMask(plan, batch.mask) : view,
+                  copy ? copy->MapOfColumns() : gl::ColumnMap{});
       if (batch.grade) program.SetGrade(*batch.grade);
       glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
                      reinterpret_cast<void*>(batch.firstIndex * sizeof(std::uint32_t)));

@@ -12,6 +12,10 @@ namespace {
 /// Any smaller, and the regions of an atlas would run into each other.
 constexpr int kSmallestGeneratedLevel = 2;
 
+/// A copy of some columns begins on a multiple of this, which every level halves to a whole column, and ends on one or
+/// at the picture's edge.
+constexpr int kColumnStep = 64;
+
 std::uint64_t latestRevision = 0;
 
 GLenum CompressedFormatOf(TextureFormat format) {
@@ -199,7 +203,7 @@ TextureCopy& TextureCopy::Bind(Texture& texture, bool drawnSmall) {
   if (first < end) {
     const std::size_t rowSize = LevelByteCount(texture.Format(), texture.Width(), 1);
     const base::ByteView rows = texture.Data().subspan(first * rowSize, (end - first) * rowSize);
-    if (existing._leftOutLevels > 0) {
+    if (existing._leftOutLevels > 0 || existing._columns.Width() < texture.Width()) {
       copy = std::make_unique<TextureCopy>(texture, existing.HasMips());
       return static_cast<TextureCopy&>(*copy);
     }
@@ -235,6 +239,7 @@ void TextureCopy::AddMips(const Texture& texture) {
 
 TextureCopy::TextureCopy(const Texture& texture, bool withMips, bool mayNarrow) {
   Configure(texture, withMips, mayNarrow);
+  _columns = {0, texture.Width()};
   _rows = _filledRows = texture.Height();
   glGetError();
   UploadLevels(texture, _form);
@@ -251,19 +256,48 @@ bool TextureCopy::CanFillInPieces(const Texture& texture) {
          (texture.Format() == TextureFormat::Rgba32 || texture.Format() == TextureFormat::Alpha8);
 }
 
-TextureCopy& TextureCopy::BeginInPieces(Texture& texture, bool drawnSmall, int leftOutLevels) {
+TextureCopy& TextureCopy::BeginInPieces(Texture& texture, bool drawnSmall, int leftOutLevels,
+                                        std::optional<ColumnSpan> columns) {
   auto& copy = texture.GetDeviceCopy();
   texture.TakeChangedRows();
-  copy = std::unique_ptr<TextureCopy>(new TextureCopy(texture, drawnSmall, leftOutLevels, InPieces{}));
+  const ColumnSpan held = columns.value_or(ColumnSpan{0, texture.Width()});
+  copy = std::unique_ptr<TextureCopy>(new TextureCopy(texture, drawnSmall, leftOutLevels, held, InPieces{}));
   return static_cast<TextureCopy&>(*copy);
 }
 
-TextureCopy::TextureCopy(const Texture& texture, bool withMips, int leftOutLevels, InPieces) {
+ColumnSpan TextureCopy::ColumnsToHold(const Texture& texture, ColumnSpan sampled, int leftOutLevels) {
+  // Smoothing reads one column beyond at each level, four of the first at the smallest; the rest is a margin that a
+  // small move stays inside.
+  constexpr int kMargin = kColumnStep;
+  // Less than this saved in the largest level held, and the copy holds every column.
+  constexpr std::size_t kLeastSaved = std::size_t{1} << 20;
+  const int width = texture.Width();
+  const ColumnSpan all{0, width};
+  // Where a level does not halve the width evenly, its columns fall elsewhere against the whole picture's.
+  if (sampled.IsEmpty() || !texture.KeepsItsFile() || !CanFillInPieces(texture) ||
+      width % (1 << kSmallestGeneratedLevel) != 0) {
+    return all;
+  }
+  const int first = std::max(0, (sampled.first - kMargin) / kColumnStep * kColumnStep);
+  const int end = std::min(width, (sampled.end + kMargin + kColumnStep - 1) / kColumnStep * kColumnStep);
+  const int left = std::clamp(leftOutLevels, 0, kSmallestGeneratedLevel);
+  const std::size_t saved = LevelByteCount(texture.Format(), (width - (end - first)) >> left, texture.Height() >> left);
+  return saved < kLeastSaved ? all : ColumnSpan{first, end};
+}
+
+ColumnMap TextureCopy::MapOfColumns() const {
+  if (_columns.first == 0 && _columns.end == _width) return {};
+  const float held = static_cast<float>(_columns.Width());
+  return {static_cast<float>(_width) / held, -static_cast<float>(_columns.first) / held};
+}
+
+TextureCopy::TextureCopy(const Texture& texture, bool withMips, int leftOutLevels, ColumnSpan columns, InPieces) {
   Configure(texture, withMips, /*mayNarrow=*/true, leftOutLevels);
+  _columns = columns;
   _rows = texture.Height();
   glGetError();
   for (int level = _leftOutLevels; level <= (_hasMips ? kSmallestGeneratedLevel : 0); ++level) {
-    glTexImage2D(GL_TEXTURE_2D, level - _leftOutLevels, InternalFormatOf(_form), std::max(texture.Width() >> level, 1),
+    glTexImage2D(GL_TEXTURE_2D, level - _leftOutLevels, InternalFormatOf(_form), std::max(_columns.Width() >> level, 1),
                  std::max(texture.Height() >> level, 1), 0, LayoutOf(_form), GL_UNSIGNED_BYTE, nullptr);
   }
   _isDrawable = glGetError() == GL_NO_ERROR;
@@ -278,7 +312,7 @@ bool TextureCopy::FillMore(Texture& texture, std::size_t& budget) {
   constexpr int kBandHeight = 16;
   if (IsFilled()) return true;
   glBindTexture(GL_TEXTURE_2D, _name);
-  const std::size_t bandSize = LevelByteCount(texture.Format(), texture.Width(), kBandHeight);
+  const std::size_t bandSize = LevelByteCount(texture.Format(), _columns.Width(), kBandHeight);
   while (!IsFilled() && budget > 0) {
     const int count = std::min(kBandHeight, _rows - _filledRows);
     FillBand(texture, _filledRows, count);
@@ -291,10 +325,22 @@ bool TextureCopy::FillMore(Texture& texture, std::size_t& budget) {
 }
 
 void TextureCopy::FillBand(const Texture& texture, int first, int count) const {
-  const int width = texture.Width();
-  const std::size_t rowSize = LevelByteCount(texture.Format(), width, 1);
+  const std::size_t rowSize = LevelByteCount(texture.Format(), texture.Width(), 1);
   const base::ByteView band = texture.Data().subspan(first * rowSize, count * rowSize);
-  base::Bytes pixels = Converted(texture.Format(), _form, band, width, count);
+  const int width = _columns.Width();
+  base::Bytes pixels;
+  if (width == texture.Width()) {
+    pixels = Converted(texture.Format(), _form, band, width, count);
+  } else {
+    const std::size_t pixelSize = rowSize / texture.Width();
+    base::Bytes held;
+    held.reserve(pixelSize * width * count);
+    for (int row = 0; row < count; ++row) {
+      const base::ByteView columns = band.subspan(row * rowSize + _columns.first * pixelSize, width * pixelSize);
+      held.insert(held.end(), columns.begin(), columns.end());
+    }
+    pixels = Converted(texture.Format(), _form, held, width, count);
+  }
   const int channels = ChannelsOf(_form);
   int levelWidth = width;
   for (int level = 0;; ++level) {
@@ -316,6 +362,7 @@ void TextureCopy::FillBand(const Texture& texture, int first, int count) const {
 
 void TextureCopy::Configure(const Texture& texture, bool withMips, bool mayNarrow, int leftOutLevels) {
   CountChange();
+  _width = texture.Width();
   glBindTexture(GL_TEXTURE_2D, _name);
   // Sampling that reaches smaller levels before the upload has the driver make room for them at once.
   _hasMips = withMips && texture.WantsGeneratedMips() && texture.GetFilterMode() != FilterMode::Point;

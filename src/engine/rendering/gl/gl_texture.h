@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 
 #include "engine/drawing/pixel_form.h"
 #include "engine/drawing/texture.h"
 #include "engine/rendering/gl/gl_object.h"
+#include "engine/rendering/gl/gl_program.h"
+#include "engine/rendering/sampled_columns.h"
 
 namespace tessaly::engine::gl {
 
@@ -26,8 +29,15 @@ class TextureCopy final : public Texture::DeviceCopy {
   /// Makes the texture's copy with no rows filled yet, and its mip levels of our own making when it is `drawnSmall`.
   /// Until `FillMore` has filled all of them, `Bind` fills the rest before anything draws with it. A picture drawn
   /// small enough never to sample its largest levels may leave out that many, `leftOutLevels`: sampled with the same
-  /// coordinates, the copy then gives the pixels it gave with them, in a quarter of the memory for each.
-  static TextureCopy& BeginInPieces(Texture& texture, bool drawnSmall, int leftOutLevels = 0);
+  /// coordinates, the copy then gives the pixels it gave with them, in a quarter of the memory for each. One of which
+  /// only some `columns` show holds those alone, as `ColumnsToHold` chose them.
+  static TextureCopy& BeginInPieces(Texture& texture, bool drawnSmall, int leftOutLevels = 0,
+                                    std::optional<ColumnSpan> columns = std::nullopt);
+  /// The columns that a copy of a large picture holds where only the `sampled` ones show: those with the columns
+  /// that smoothing reads beside them at its smallest level, and a margin for a small move, from and to columns on
+  /// which every level starts one of its own, so that each level holds the same pixels as the whole picture's. All
+  /// of them where that would save little, or where the picture could not be decoded again to show more.
+  static ColumnSpan ColumnsToHold(const Texture& texture, ColumnSpan sampled, int leftOutLevels);
   /// Fills the next rows, about `budget` bytes of the picture's, and takes them off it; true once all are filled.
   bool FillMore(Texture& texture, std::size_t& budget);
   bool IsFilled() const { return _filledRows == _rows; }
@@ -45,11 +55,16 @@ class TextureCopy final : public Texture::DeviceCopy {
   PixelForm Form() const { return _form; }
   /// How many of the picture's largest levels the copy leaves out.
   int LeftOutLevels() const { return _leftOutLevels; }
+  /// The columns of the picture that the copy holds, all of them unless it began in pieces with fewer.
+  ColumnSpan Columns() const { return _columns; }
+  /// How the copy's column coordinate follows from the picture's. One that holds every column maps each to itself,
+  /// exactly.
+  ColumnMap MapOfColumns() const;
 
  private:
   struct InPieces {};
 
-  TextureCopy(const Texture& texture, bool withMips, int leftOutLevels, InPieces);
+  TextureCopy(const Texture& texture, bool withMips, int leftOutLevels, ColumnSpan columns, InPieces);
   /// Binds it and sets how it samples and what it holds, before any level is given.
   void Configure(const Texture& texture, bool withMips, bool mayNarrow, int leftOutLevels = 0);
   void AddMips(const Texture& texture);
@@ -61,6 +76,9 @@ class TextureCopy final : public Texture::DeviceCopy {
   bool _hasMips = false;
   PixelForm _form = PixelForm::Colour;
   int _leftOutLevels = 0;
+  ColumnSpan _columns;
+  /// The picture's width.
+  int _width = 0;
   std::uint64_t _revision = 0;
   /// Of the first level, filled from the top.
   int _filledRows = 0;
