@@ -212,8 +212,7 @@ void EventPreparationController::OnInitialize(bool& needClearConfig) {
     return _ui->OpenVipFinishPopup(event, isWin, std::move(onPopupClosed));
   };
   _ui->Initialize(ui, localization);
-  _processor = std::make_shared<SubControllerProcessor>(std::move(services));
-  _processor->Initialize(_appController.get());
+  _processor->Initialize(std::move(services), _appController.get());
   _sounds->Initialize(_soundsSettings);
   _themes->Initialize(data.Themes);
   needClearConfig = _processor->IsNewModuleVersion();
