@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "base/files.h"
 #include "core/di/project_context.h"
 #include "events/framework/events_controller.h"
 #include "events/framework/records/serializers.h"
 #include "events/framework/types/event_type_features.h"
+#include "events/framework/types/event_type_providers.h"
+#include "events/processing/public_api/sub_controller_public_api.h"
 #include "platform/config/config_controller.h"
 #include "platform/utils/device_utils.h"
 #include "preparation_event/controller/event_preparation_controller.h"
@@ -81,6 +86,23 @@ TEST_F(PreparationController, AFirstInstallCachesNothing) {
   StartWith("{}");
   EXPECT_TRUE(preparation->GetCachedEvents().empty());
   EXPECT_EQ(preparation->Files().Common().Version(), "2.0.0") << "the first list brings the data to this version";
+}
+
+// The framework follows the type's events-states provider as it starts, before the type is initialised: the processor
+// that the type then runs on must be that one, or launches, finishes and validated levels reach nobody.
+TEST_F(PreparationController, TheFrameworkHearsTheStatesOfTheProcessorThatRunsTheEvents) {
+  StartWith("{}");
+  std::vector<std::uint32_t> heard;
+  auto& api = controller->PublicApi()->Events;
+  for (auto* raised : {&api.EventLaunched, &api.EventFinished, &api.EventLevelsValidated}) {
+    raised->Subscribe([&heard](std::uint32_t, std::uint32_t eventId, std::uint32_t) { heard.push_back(eventId); });
+  }
+  events::IEventTypeProviderEventsStates& states = preparation->ProviderEventsStates();
+  ASSERT_EQ(&states, &preparation->Processor());
+  states.EventLaunched.Raise(101, 7, 0);
+  states.EventLevelsValidated.Raise(101, 8, 0);
+  states.EventFinished.Raise(101, 9, 0);
+  EXPECT_EQ(heard, (std::vector<std::uint32_t>{7, 8, 9}));
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ class PreparationEventTest : public test::StorageTest {
       return true;
     };
     processor = std::make_shared<SubControllerProcessor>(std::move(services));
-    processor->Initialize(&app);
+    processor->Initialize(processor->Services(), &app);
   }
   /// The next run over the same files.
   void Restart() {

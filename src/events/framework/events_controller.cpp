@@ -56,7 +56,6 @@ bool EventsControllerInitializationManagers::ValidateManagers(std::string& error
 
 EventsController::EventsController() {
   if (gInstance) return;
-  gInstance = this;
   _network = std::make_shared<SubControllerNetwork>(*this);
   _masterConfig = std::make_shared<SubControllerMasterConfig>(*this);
   _packages = std::make_shared<SubControllerPackages>(*this);
@@ -70,6 +69,8 @@ EventsController::EventsController() {
   _rewards = std::make_shared<SubControllerRewards>();
   _client = std::make_shared<SubControllerClient>();
   _publicApi = std::make_shared<SubControllerPublicApi>(*this);
+  // Published once whole, so that a constructor that throws leaves no pointer to the memory it gives back.
+  gInstance = this;
 }
 
 EventsController::~EventsController() {

@@ -57,7 +57,6 @@ EventPreparationController::EventPreparationController(
       _gameModesForDefaultWidget(std::move(gameModesForDefaultWidget)),
       _gameModesForPromoWidget(std::move(gameModesForPromoWidget)),
       _isEnabledDefaultValue(isEnabledDefaultValue) {
-  if (!gInstance) gInstance = this;
   _files = std::make_unique<PreparationDataFiles>(localStorage,
                                                   core::ApplicationUtils::OpsSaveDirectory() / kModuleDirectory,
                                                   _appController ? &_appController->SessionStateChanged : nullptr);
@@ -82,6 +81,9 @@ EventPreparationController::EventPreparationController(
   _processor = std::make_shared<SubControllerProcessor>(std::move(services));
   _sounds = std::make_unique<SubControllerSounds>();
   _themes = std::make_shared<events::CommonEventThemesController>(kEventTypeId);
+  // Published only once whole: no reader finds a controller without its processor, and a constructor that throws
+  // leaves no pointer to the memory it gives back.
+  if (!gInstance) gInstance = this;
 }
 
 EventPreparationController::~EventPreparationController() {
@@ -211,8 +213,7 @@ void EventPreparationController::OnInitialize(bool& needClearConfig) {
     return _ui->OpenVipFinishPopup(event, isWin, std::move(onPopupClosed));
   };
   _ui->Initialize(ui, localization);
-  _processor = std::make_shared<SubControllerProcessor>(std::move(services));
-  _processor->Initialize(_appController.get());
+  _processor->Initialize(std::move(services), _appController.get());
   _sounds->Initialize(_soundsSettings);
   _themes->Initialize(data.Themes);
   needClearConfig = _processor->IsNewModuleVersion();

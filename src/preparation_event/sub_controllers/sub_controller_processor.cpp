@@ -38,7 +38,8 @@ EventsDataController& SubControllerProcessor::Data() {
   return _services.files->Common();
 }
 
-void SubControllerProcessor::Initialize(platform::IZorAppInfo* appInfo) {
+void SubControllerProcessor::Initialize(PreparationServices services, platform::IZorAppInfo* appInfo) {
+  _services = std::move(services);
   const auto step = [this](void (SubControllerProcessor::*method)(const EventPtr&)) {
     return [this, method](const EventPtr& event) { (this->*method)(event); };
   };

@@ -26,8 +26,10 @@ class SubControllerProcessor final : public base::Object, public events::IEventT
   explicit SubControllerProcessor(PreparationServices services);
   ~SubControllerProcessor() override;
 
-  /// Makes the trackers, compares the saved module version, and follows the session's states.
-  void Initialize(platform::IZorAppInfo* appInfo);
+  /// Takes `services` in place of those it was made with (the framework's part added to them), makes the trackers,
+  /// compares the saved module version, and follows the session's states. The processor stays the one that the
+  /// framework was handed as the type's events-states provider, and that it follows.
+  void Initialize(PreparationServices services, platform::IZorAppInfo* appInfo);
   bool IsNewModuleVersion() const { return _isNewModuleVersion; }
 
   void SetEvents(const std::optional<std::vector<events::MasterConfigEventPtr>>& configEvents);

@@ -147,6 +147,7 @@ void LeaveAndReturn(Monkey& monkey) {
     monkey.Note("pause for " + std::to_string(absence.count()) + " s");
     monkey.App().SetPaused(true);
     monkey.Clock().Advance(absence);
+    monkey.NoteClockMoved(absence);
     monkey.App().SetPaused(false);
   }
   monkey.App().SetFocused(true);
@@ -165,6 +166,7 @@ void SetClock(Monkey& monkey) {
   const auto jump = PickAbsence(monkey) * (monkey.OneIn(2) ? 16 : -16);
   monkey.Note("move the clock by " + std::to_string(jump.count()) + " s");
   monkey.Clock().SetWall(monkey.Clock().Wall() + jump);
+  monkey.NoteClockMoved(jump);
   monkey.Frame();
 }
 

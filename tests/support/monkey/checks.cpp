@@ -55,6 +55,7 @@ void Require(bool holds, const std::string& fault) {
 
 bool IsExpected(const AnalyticsEvent& report, const Monkey& monkey) {
   if (report["reason"] == "download_error") return monkey.HasBeenOffline;
+  if (report["source"] == "tournaments_late_result") return monkey.HasOutwaitedResults;
   // Some rare words count but have no definition. They are reported under their first two letters.
   return report["reason"] == "no_data" && report["source"].size() == 2 &&
          report["object"].starts_with(report["source"]);

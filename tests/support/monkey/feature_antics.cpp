@@ -129,7 +129,9 @@ void JumpPastAnEnd(Monkey& monkey) {
   monkey.Note("move the clock past " + std::string(past.what) + " to " + end.ToString("yyyy-MM-ddTHH:mm:ssZ") +
               (relaunches ? " and relaunch" : ""));
   if (relaunches) monkey.StartAgain(/*isKilled=*/monkey.OneIn(2));
+  const auto before = monkey.Clock().Wall();
   monkey.Clock().SetWall(std::chrono::system_clock::from_time_t(end.ToUnixSeconds()));
+  monkey.NoteClockMoved(monkey.Clock().Wall() - before);
   monkey.Frame();
 }
 

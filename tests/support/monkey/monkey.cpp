@@ -23,6 +23,7 @@
 #include "support/monkey/antics.h"
 #include "support/monkey/checks.h"
 #include "support/monkey/screen.h"
+#include "tournaments/backend/result_wait.h"
 
 namespace tessaly::test {
 namespace {
@@ -157,6 +158,10 @@ void Monkey::SetNetwork(engine::NetworkReachability network) {
   Options.isOffline = network == engine::NetworkReachability::NotReachable;
   HasBeenOffline |= Options.isOffline;
   Backend().SetDown(Options.isOffline);
+}
+
+void Monkey::NoteClockMoved(std::chrono::system_clock::duration by) {
+  HasOutwaitedResults |= by >= std::chrono::seconds(tournaments::kResultWaitSeconds);
 }
 
 void Monkey::LaunchNext() {

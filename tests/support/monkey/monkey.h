@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <optional>
 #include <string>
@@ -43,6 +44,11 @@ class Monkey : public JourneyTest {
 
   /// From then on, a report of a failed download is no fault.
   bool HasBeenOffline = false;
+  /// From then on, a tournament's late result is no fault either: the clock has moved on by more than the wait of a
+  /// stored tournament for its result, so that the tournament may have given way before the server sent it.
+  bool HasOutwaitedResults = false;
+  /// As a pause or a change of the device's clock moves the wall clock `by` that much.
+  void NoteClockMoved(std::chrono::system_clock::duration by);
 
   const MonkeySession& Session() const { return _session; }
   base::Random& Dice() { return _dice; }
