@@ -188,6 +188,28 @@ TextKeys StatedNames(const std::filesystem::path& path, PackageForm form, const 
   }
 }
 
+TextKeys KeysNamedIn(const std::filesystem::path& path, std::string_view domain) {
+  try {
+    std::unique_ptr<engine::AssetSource> source = engine::ReadBundleFile(path);
+    if (!source) return {};
+    auto named = std::make_unique<KeysNamed>(std::move(source), std::string(domain));
+    KeysNamed& keys = *named;
+    const auto store =
+        std::make_shared<engine::AssetStore>(std::move(named), engine::AssetStore::Pictures::DecodeWhenDrawn);
+    TextKeys found;
+    try {
+      for (const std::string& name : store->Names()) store->Get(name);
+      found = std::move(keys.Named);
+    } catch (...) {
+      // A bundle whose assets do not load names nothing; its own check refuses it.
+    }
+    store->DestroyAll();
+    return found;
+  } catch (...) {
+    return {};
+  }
+}
+
 bool ExpectStated(const TextKeys& stated, std::string_view name, std::string_view package) {
   if (stated.contains(name)) return true;
   core::EngineLog().LogError("The screens read '" + std::string(name) + "' of the package " + std::string(package) +
