@@ -1,6 +1,7 @@
 #include "liveops/packs/live_ops_resource_manager.h"
 
 #include <algorithm>
+#include <system_error>
 #include <tuple>
 
 #include "awards/pictures/sprite_extensions.h"

@@ -1,6 +1,7 @@
 #include "net/packages/package_contents.h"
 
 #include <deque>
+#include <memory>
 #include <optional>
 
 #include "core/logging/loggers.h"
