@@ -641,15 +641,6 @@ std::optional<net::TextKeys> LiveOpsResourceManager::StatedTexts(std::int32_t id
   return net::StatedTextKeys(LiveOpsPackNeeds(*file, stored, ReadsOn(stored)));
 }
 
-bool LiveOpsResourceManager::HoldsStatement(std::int32_t id, LiveOpsResourceType type) {
-  const std::string stored = StoredName(type, id);
-  const std::optional<std::filesystem::path> file = _cacheManager->GetFilePath(stored);
-  if (!file || !_cacheManager->IsFileExists(stored)) return false;
-  return net::PackageHolds(*file,
-                           type == LiveOpsResourceType::LevelsPack ? net::PackageForm::Zvr : net::PackageForm::Bundle,
-                           LiveOpsPackNeeds(*file, stored, ReadsOn(stored)));
-}
-
 std::optional<base::Bytes> LiveOpsResourceManager::LoadZvrBytes(std::string_view name, std::int32_t id,
                                                                 LiveOpsResourceType type) {
   ExpectStated(type, id, name);

@@ -210,9 +210,6 @@ class LiveOpsResourceManager final : public base::Object {
   /// The text keys that the statement of the stored pack (`LiveOpsPackNeeds`) states, through which every read of a
   /// live-ops text by key goes; none when the pack is not stored.
   std::optional<net::TextKeys> StatedTexts(std::int32_t id, LiveOpsResourceType type);
-  /// Whether the stored pack holds its statement as it stands now, with the event's other packs that are stored: one
-  /// that came after the texts may name a text that they lack.
-  bool HoldsStatement(std::int32_t id, LiveOpsResourceType type);
   /// Whether an open bundle of the pack made that very asset.
   bool IsBundleAsset(const engine::Asset& asset) const;
   void Dispose();
