@@ -69,6 +69,10 @@ void Fields::Key(std::string_view name, std::string& field, std::string_view dom
   Visit(SlotOf(name, field, false, domain));
 }
 
+void Fields::RequiredKey(std::string_view name, std::string& field, std::string_view domain) {
+  Visit(SlotOf(name, field, true, domain));
+}
+
 namespace detail {
 
 void ReadRecord(const Value& value, void* record, DescribeFunction describe, ReadContext& context) {

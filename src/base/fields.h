@@ -81,6 +81,8 @@ class Fields {
 
   /// An optional text that, unless empty, must be one of the keys of `domain`, such as the text or theme keys.
   void Key(std::string_view name, std::string& field, std::string_view domain);
+  /// The same, for a text that the data must give.
+  void RequiredKey(std::string_view name, std::string& field, std::string_view domain);
 
  protected:
   virtual void Visit(const FieldSlot& slot) = 0;

@@ -36,6 +36,20 @@ TEST_F(Texts, ALabelCanOnlyNameAKeyThatExists) {
   EXPECT_TRUE(base::Contains(errorsWith("b"), "ui/label.yaml:1"));
 }
 
+// An event's templates name texts that the texts' pack served beside them gives, and no other pack's.
+TEST_F(Texts, AnEventsTemplateCanOnlyNameATextOfThePacksServedBesideIt) {
+  const std::string pack = "texts: {liveops_play: {en: Play, de: Spielen, ar: العب}}";
+  const auto errorsWith = [&](const std::string& texts, const std::string& key) {
+    return Errors({{texts + "/event.texts.yaml", pack},
+                   {"server/liveops/resources.bundle/label.yaml",
+                    "components: [Label: {}, LiveOpsLocalizedText: {label: ., key: " + key + "}]"}});
+  };
+  EXPECT_EQ(errorsWith("server/liveops/texts.bundle", "liveops_play"), "");
+  EXPECT_TRUE(base::Contains(errorsWith("server/liveops/texts.bundle", "liveops_pley"),
+                             "server/liveops/resources.bundle/label.yaml:1"));
+  EXPECT_TRUE(base::Contains(errorsWith("server/other/texts.bundle", "liveops_play"), "unknown liveops text key"));
+}
+
 TEST_F(Texts, APackHasItsOwnLanguagesInABundleOrAsLooseFiles) {
   const std::string pack = "languages: [fr, ar]\ntexts: {yes_please: {fr: Oui, ar: نعم}}";
   ASSERT_EQ(Errors({{"server/rate.bundle/words.texts.yaml", pack}, {"server/event/words.texts.yaml", pack}}), "");

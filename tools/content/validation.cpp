@@ -1,9 +1,13 @@
 #include "content/validation.h"
 
+#include <filesystem>
+
 #include "content/project/project.h"
 #include "engine/assets/asset_store.h"
 #include "engine/drawing/picture.h"
 #include "engine/scene/application.h"
+#include "liveops/ui/localization/live_ops_localization.h"
+#include "presentation/labels/localized_text_component.h"
 
 namespace tessaly::content {
 namespace {
@@ -16,7 +20,8 @@ class UnwrittenBundle final : public engine::AssetSource {
     base::RefTarget target;
   };
 
-  UnwrittenBundle(Project& project, const BuiltBundle& bundle) : _project(project), _bundle(bundle) {
+  UnwrittenBundle(Project& project, std::string path, const BuiltBundle& bundle)
+      : _project(project), _path(std::move(path)), _bundle(bundle) {
     for (const auto& [name, asset] : bundle.assets) _index.emplace(name, asset.kind);
   }
 
@@ -36,8 +41,21 @@ class UnwrittenBundle final : public engine::AssetSource {
       const auto keys = bundle->keys.find(domain);
       if (keys != bundle->keys.end() && keys->second.contains(key.AsText())) return;
     }
+    if (domain == liveops::kLiveOpsTextKeys && IsEventText(key.AsText())) return;
     // Recorded rather than thrown, so that one run lists every unknown key of a screen.
     _project.Try(key.Origin(), [&] { key.Fail("unknown " + std::string(domain) + " key '" + key.AsText() + "'"); });
+  }
+
+  /// Whether the texts of an event pack served beside this one have the key: a live-ops event's templates name texts
+  /// that its texts' pack gives.
+  bool IsEventText(const std::string& key) const {
+    const std::filesystem::path folder = std::filesystem::path(_path).parent_path();
+    for (const auto& [path, bundle] : _project.Bundles()) {
+      if (std::filesystem::path(path).parent_path() != folder) continue;
+      const auto keys = bundle.keys.find(presentation::kTextKeys);
+      if (keys != bundle.keys.end() && keys->second.contains(key)) return true;
+    }
+    return false;
   }
 
   void OnLazyReference(const base::Value& name, const base::RefTarget& target) override {
@@ -55,6 +73,7 @@ class UnwrittenBundle final : public engine::AssetSource {
 
  private:
   Project& _project;
+  std::string _path;
   const BuiltBundle& _bundle;
   Index _index;
   std::vector<LazyReference> _lazyReferences;
@@ -69,17 +88,17 @@ void LoadEverything(Project& project, const BuiltBundle& bundle, engine::AssetSt
   FollowLazyReferences(store);
 }
 
-std::shared_ptr<engine::AssetStore> StoreOf(Project& project, const BuiltBundle& bundle) {
-  return std::make_shared<engine::AssetStore>(std::make_unique<UnwrittenBundle>(project, bundle));
+std::shared_ptr<engine::AssetStore> StoreOf(Project& project, const std::string& path, const BuiltBundle& bundle) {
+  return std::make_shared<engine::AssetStore>(std::make_unique<UnwrittenBundle>(project, path, bundle));
 }
 
 }  // namespace
 
 void Validate(Project& project) {
-  const auto builtIn = StoreOf(project, project.Bundles()[kBuiltIn]);
+  const auto builtIn = StoreOf(project, kBuiltIn, project.Bundles()[kBuiltIn]);
   engine::System<engine::MountedStores>().Add(builtIn);
   for (const auto& [path, bundle] : project.Bundles()) {
-    LoadEverything(project, bundle, path == kBuiltIn ? *builtIn : *StoreOf(project, bundle));
+    LoadEverything(project, bundle, path == kBuiltIn ? *builtIn : *StoreOf(project, path, bundle));
   }
   FollowLazyReferences(*builtIn);
 }

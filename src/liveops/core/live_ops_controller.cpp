@@ -163,7 +163,7 @@ void LiveOpsController::Initialize(LiveOpsInitializationData data, LiveOpsServic
 
   if (_initializationData.UpdateSavedConfig) _configController->ClearSavedConfig();
   // The stored packs are checked for what the saved events' screens read, their levels' previews too.
-  _resourceManager->ExpectPreviews(_configController->Config());
+  _resourceManager->ExpectReads(_configController->Config());
   _resourceManager->ApplyUpdates();
 
   std::int32_t linkedEvent = 0;
@@ -347,8 +347,20 @@ void LiveOpsController::KeepMadeBy(const std::function<void()>& read) {
   }
 }
 
+std::optional<LiveOpsStatedTexts> LiveOpsController::StatedTextsOf(const LiveOpsEvent& event,
+                                                                   LiveOpsResourceType type) const {
+  const LiveOpsConfigResource* pack = event.Config().GetPack(type);
+  if (!pack || !_resourceManager) return std::nullopt;
+  std::optional<net::TextKeys> keys = _resourceManager->StatedTexts(pack->id, type);
+  if (!keys) return std::nullopt;
+  return LiveOpsStatedTexts{LiveOpsResourceManager::GetResourceName(type, pack->id), std::move(*keys)};
+}
+
 void LiveOpsController::InitializeEventBannerData(LiveOpsEvent& event) {
-  LiveOpsLocalization::AddBannerLocalization(event.LocalizationFilesBanner.Get());
+  // An event without a banner pack shows its banner with the texts of its localization pack.
+  LiveOpsLocalization::AddBannerLocalization(
+      event.LocalizationFilesBanner.Get(),
+      StatedTextsOf(event, event.IsInternalBanner() ? LiveOpsResourceType::Localization : LiveOpsResourceType::Banner));
   if (&event == _currentEvent.get()) _themeProvider->AddBannerSettings();
 }
 
@@ -363,7 +375,8 @@ void LiveOpsController::InitializeEventResourcesData(LiveOpsEvent& event) {
 }
 
 void LiveOpsController::InitializeEventLocalizationData(LiveOpsEvent& event) {
-  LiveOpsLocalization::AddEventLocalization(event.LocalizationFiles.Get());
+  LiveOpsLocalization::AddEventLocalization(event.LocalizationFiles.Get(),
+                                            StatedTextsOf(event, LiveOpsResourceType::Localization));
 }
 
 std::int32_t LiveOpsController::GetContentSegment() {

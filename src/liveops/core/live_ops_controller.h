@@ -25,6 +25,7 @@
 #include "liveops/model/live_ops_event.h"
 #include "liveops/model/live_ops_level_progress.h"
 #include "liveops/packs/live_ops_resource_manager.h"
+#include "liveops/ui/localization/live_ops_localization.h"
 
 namespace tessaly::core {
 struct TimerData;
@@ -250,6 +251,8 @@ class LiveOpsController final : public engine::Component, public ILiveOpsEventOw
   const LiveOpsEventInitializationData& EventInitializationData() const { return _eventInitializationData; }
 
  private:
+  /// What the statement of the event's pack of `type`, a pack of texts, states of them; none when it is not stored.
+  std::optional<LiveOpsStatedTexts> StatedTextsOf(const LiveOpsEvent& event, LiveOpsResourceType type) const;
   void OnConfigLoaded(const LiveOpsConfig& config, bool fromCache, bool isChanged);
   void UpgradeModule(const std::string& previousVersion);
   std::int32_t EventIdForBackend() const;

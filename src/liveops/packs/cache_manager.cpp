@@ -66,11 +66,12 @@ net::PackageKeeperPolicy CacheManager::KeeperPolicy(std::filesystem::path root) 
   return {.store = PacksPolicy(std::move(root)),
           // A pack reads whole and holds what the event's screens will read of it on this device: a bundle every
           // asset that its assets name and what its data assets name, a level pack its sequence and every level that
-          // the sequence lists.
+          // the sequence lists. The event's texts give every text that its templates name, whichever comes last.
           .check =
               [this](const std::filesystem::path& file, const net::PackageEntry& entry) {
                 return net::PackageHolds(file, FormOf(entry.name),
-                                         LiveOpsPackNeeds(file, entry.name, ReadsOn(entry.name)));
+                                         LiveOpsPackNeeds(file, entry.name, ReadsOn(entry.name))) &&
+                       StoredTextsGiveKeysOf(file, entry.name);
               },
           .saveIndex = [this](const std::vector<net::PackageEntry>& entries) { return SaveEntries(entries); },
           .failedCheckLimit = kFailedCheckLimit,
@@ -133,7 +134,32 @@ std::string CacheManager::PendingName(std::string_view name, std::string_view ve
 }
 
 PackReadsOn CacheManager::ReadsOn(std::string_view name) const {
-  return {.isTablet = core::ScreenUtils::IsTablet(), .withPreviews = _previewing.contains(name)};
+  PackReadsOn on{.isTablet = core::ScreenUtils::IsTablet(), .withPreviews = _previewing.contains(name)};
+  if (const auto namers = _namers.find(name); namers != _namers.end()) {
+    for (const std::string& namer : namers->second) {
+      if (std::optional<std::filesystem::path> file = GetFilePath(namer); file && IsFileExists(namer)) {
+        on.textsNamedBy.push_back(std::move(*file));
+      }
+    }
+  }
+  return on;
+}
+
+bool CacheManager::StoredTextsGiveKeysOf(const std::filesystem::path& file, std::string_view name) const {
+  for (const auto& [texts, namers] : _namers) {
+    if (std::ranges::find(namers, name) == namers.end()) continue;
+    const std::optional<std::filesystem::path> textsFile = GetFilePath(texts);
+    if (!textsFile || !IsFileExists(texts)) continue;
+    // The texts' statement as it is once this pack is kept in place of what is stored under its name.
+    PackReadsOn on = ReadsOn(texts);
+    std::erase(on.textsNamedBy, GetFilePath(name).value_or(std::filesystem::path()));
+    on.textsNamedBy.push_back(file);
+    if (!net::PackageHolds(*textsFile, net::PackageForm::Bundle, LiveOpsPackNeeds(*textsFile, texts, on))) {
+      LogWarning("the pack " + std::string(name) + " names a text that the stored " + texts + " lacks");
+      return false;
+    }
+  }
+  return true;
 }
 
 std::optional<std::filesystem::path> CacheManager::GetFilePath(std::string_view name) const {

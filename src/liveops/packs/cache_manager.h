@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -62,7 +63,13 @@ class CacheManager {
 
   /// From now on the level pack of that name is checked for its levels' previews too: its event shows them.
   void ExpectPreviews(std::string levelPackName) { _previewing.insert(std::move(levelPackName)); }
-  /// Where the screens read the stored pack `name`: on this device, and with its levels' previews or not.
+  /// From now on the texts' pack `textsName` is checked for every text that the templates of the packs `namers` name,
+  /// those of them that are stored: they are one event's.
+  void ExpectTextsNamedBy(std::string textsName, std::vector<std::string> namers) {
+    _namers[std::move(textsName)] = std::move(namers);
+  }
+  /// Where the screens read the stored pack `name`: on this device, with its levels' previews or not, and of texts,
+  /// whose templates name them.
   PackReadsOn ReadsOn(std::string_view name) const;
 
   /// Null for a name that would leave the root.
@@ -108,10 +115,15 @@ class CacheManager {
   static std::vector<net::PackageEntry> EntriesOf(const CacheManagerData& data);
   bool SaveEntries(const std::vector<net::PackageEntry>& entries);
   net::PackageKeeperPolicy KeeperPolicy(std::filesystem::path root);
+  /// Whether the stored texts' pack of the event of the pack `name`, were `file` kept as it, gives every text that the
+  /// templates of the event's packs name; true when no such texts are stored.
+  bool StoredTextsGiveKeysOf(const std::filesystem::path& file, std::string_view name) const;
 
   std::shared_ptr<core::IDataProvider> _store;
   CacheManagerData _data;
   std::set<std::string, std::less<>> _previewing;
+  /// By the name of an event's texts' pack, the names of its other packs.
+  std::map<std::string, std::vector<std::string>, std::less<>> _namers;
   net::PackageKeeper _keeper;
 };
 

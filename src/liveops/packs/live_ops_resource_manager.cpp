@@ -1,6 +1,7 @@
 #include "liveops/packs/live_ops_resource_manager.h"
 
 #include <algorithm>
+#include <system_error>
 #include <tuple>
 
 #include "awards/pictures/sprite_extensions.h"
@@ -109,18 +110,25 @@ void LiveOpsResourceManager::DownloadDependencies(const std::vector<const LiveOp
   }
 }
 
-void LiveOpsResourceManager::ExpectPreviews(const LiveOpsConfig& config) {
-  for (const LiveOpsEventConfig& event : config.content) ExpectPreviews(event);
+void LiveOpsResourceManager::ExpectReads(const LiveOpsConfig& config) {
+  for (const LiveOpsEventConfig& event : config.content) ExpectReads(event);
 }
 
-void LiveOpsResourceManager::ExpectPreviews(const LiveOpsEventConfig& config) {
+void LiveOpsResourceManager::ExpectReads(const LiveOpsEventConfig& config) {
   if (config.is_preview && config.level_pack) {
     _cacheManager->ExpectPreviews(GetResourceName(LiveOpsResourceType::LevelsPack, config.level_pack->id));
   }
+  if (!config.localization) return;
+  std::vector<std::string> namers;
+  for (const LiveOpsResourceType type : {LiveOpsResourceType::ResourcePack, LiveOpsResourceType::Banner}) {
+    if (const LiveOpsConfigResource* pack = config.GetPack(type)) namers.push_back(GetResourceName(type, pack->id));
+  }
+  _cacheManager->ExpectTextsNamedBy(GetResourceName(LiveOpsResourceType::Localization, config.localization->id),
+                                    std::move(namers));
 }
 
 void LiveOpsResourceManager::DownloadDependencies(const LiveOpsEventConfig& config, bool isCurrent) {
-  ExpectPreviews(config);
+  ExpectReads(config);
   std::deque<PackageData> packages;
   std::vector<LiveOpsResourceType> upToDate;
   for (const LiveOpsResourceType type : {LiveOpsResourceType::Banner, LiveOpsResourceType::ResourcePack,
@@ -608,11 +616,29 @@ bool LiveOpsResourceManager::ExpectStated(LiveOpsResourceType type, std::int32_t
   const std::optional<std::filesystem::path> file = _cacheManager->GetFilePath(stored);
   // A pack that is not stored is read as nothing.
   if (!file) return true;
-  const PackReadsOn on = _cacheManager->ReadsOn(stored);
+  const PackReadsOn on = ReadsOn(stored);
+  // The statement differs with the device, the previews and the stored packs whose templates name the texts.
+  std::string variant =
+      base::Format("{0} {1}", on.isTablet ? "tablet" : "phone", on.withPreviews ? "previews" : "no previews");
+  for (const std::filesystem::path& namer : on.textsNamedBy) {
+    std::error_code error;
+    variant += " " + namer.string() + "@" +
+               std::to_string(std::filesystem::last_write_time(namer, error).time_since_epoch().count());
+  }
   return _reads.ExpectName(
       *file, type == LiveOpsResourceType::LevelsPack ? net::PackageForm::Zvr : net::PackageForm::Bundle,
-      [&] { return LiveOpsPackNeeds(*file, stored, on); }, name, stored,
-      base::Format("{0} {1}", on.isTablet ? "tablet" : "phone", on.withPreviews ? "previews" : "no previews"));
+      [&] { return LiveOpsPackNeeds(*file, stored, on); }, name, stored, variant);
+}
+
+PackReadsOn LiveOpsResourceManager::ReadsOn(const std::string& stored) const {
+  return _cacheManager->ReadsOn(stored);
+}
+
+std::optional<net::TextKeys> LiveOpsResourceManager::StatedTexts(std::int32_t id, LiveOpsResourceType type) {
+  const std::string stored = StoredName(type, id);
+  const std::optional<std::filesystem::path> file = _cacheManager->GetFilePath(stored);
+  if (!file || !_cacheManager->IsFileExists(stored)) return std::nullopt;
+  return net::StatedTextKeys(LiveOpsPackNeeds(*file, stored, ReadsOn(stored)));
 }
 
 std::optional<base::Bytes> LiveOpsResourceManager::LoadZvrBytes(std::string_view name, std::int32_t id,

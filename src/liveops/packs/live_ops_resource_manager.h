@@ -123,9 +123,10 @@ class LiveOpsResourceManager final : public base::Object {
   /// The first is the current event, which goes to the head of the queue.
   void DownloadDependencies(const std::vector<const LiveOpsEventConfig*>& configs);
   void DownloadDependencies(const LiveOpsEventConfig& config, bool isCurrent);
-  /// From now on the level pack of each event of `config` that shows its levels' previews is checked for them too: at
-  /// start, from the saved config, before the stored packs are checked.
-  void ExpectPreviews(const LiveOpsConfig& config);
+  /// From now on the packs of each event of `config` are checked for what its screens read across them: the level
+  /// pack of an event that shows its levels' previews for them, the texts' pack for every text that the event's other
+  /// packs' templates name. At start, from the saved config, before the stored packs are checked.
+  void ExpectReads(const LiveOpsConfig& config);
   void StartDownload(bool afterError);
   void StartDownloadOnNewSession();
   /// Someone waits for the event `eventId`: its packs are asked for at once, even when it failed or waits for a retry.
@@ -206,6 +207,9 @@ class LiveOpsResourceManager final : public base::Object {
   /// Releases one asset that a load gave.
   static void UnloadBundleResource(const base::Ref<engine::Asset>& asset);
   void UnloadResources(std::int32_t eventId);
+  /// The text keys that the statement of the stored pack (`LiveOpsPackNeeds`) states, through which every read of a
+  /// live-ops text by key goes; none when the pack is not stored.
+  std::optional<net::TextKeys> StatedTexts(std::int32_t id, LiveOpsResourceType type);
   /// Whether an open bundle of the pack made that very asset.
   bool IsBundleAsset(const engine::Asset& asset) const;
   void Dispose();
@@ -219,10 +223,12 @@ class LiveOpsResourceManager final : public base::Object {
   void SetOnPackageGivenUp(PackageAvailable onGivenUp) { _onPackageGivenUp = std::move(onGivenUp); }
 
  private:
-  void ExpectPreviews(const LiveOpsEventConfig& config);
+  void ExpectReads(const LiveOpsEventConfig& config);
   /// Every read of a stored pack by a name asks this: whether the pack's statement (`LiveOpsPackNeeds`, which its
   /// check asks) gives the name on this device, logging an error when it does not.
   bool ExpectStated(LiveOpsResourceType type, std::int32_t id, std::string_view name);
+
+  PackReadsOn ReadsOn(const std::string& stored) const;
   std::shared_ptr<engine::Bundle> OpenBundle(std::int32_t packId, LiveOpsResourceType type);
   void SaveData();
   /// One step of the chain; each either goes on or ends it with a failure.

@@ -132,9 +132,13 @@ net::PackageNeeds LiveOpsPackNeeds(const std::filesystem::path& file, std::strin
     needs.push_back(
         {.name = found == first.end() ? FirstOfTypeName(type) : found->second, .names = NamedBy(type, on.isTablet)});
   }
-  for (const LiveOpsLKeys key : KeysOf(*kind)) {
-    needs.push_back({.name = std::string(base::EnumName(key)), .kind = net::NeedKind::TextKey});
+  net::TextKeys keys;
+  for (const LiveOpsLKeys key : KeysOf(*kind)) keys.emplace(base::EnumName(key));
+  if (*kind == LiveOpsResourceType::Banner) keys.merge(net::KeysNamedIn(file, kLiveOpsTextKeys));
+  if (*kind == LiveOpsResourceType::Localization) {
+    for (const std::filesystem::path& namer : on.textsNamedBy) keys.merge(net::KeysNamedIn(namer, kLiveOpsTextKeys));
   }
+  for (const std::string& key : keys) needs.push_back({.name = key, .kind = net::NeedKind::TextKey});
   return needs;
 }
 

@@ -1,6 +1,7 @@
 #include "net/packages/package_contents.h"
 
 #include <deque>
+#include <memory>
 #include <optional>
 
 #include "core/logging/loggers.h"
@@ -183,6 +184,28 @@ TextKeys StatedNames(const std::filesystem::path& path, PackageForm form, const 
       if (need.kind == NeedKind::TextKey || !source->Assets().contains(need.name)) return std::nullopt;
       return source->ReadContents(need.name);
     });
+  } catch (...) {
+    return {};
+  }
+}
+
+TextKeys KeysNamedIn(const std::filesystem::path& path, std::string_view domain) {
+  try {
+    std::unique_ptr<engine::AssetSource> source = engine::ReadBundleFile(path);
+    if (!source) return {};
+    auto named = std::make_unique<KeysNamed>(std::move(source), std::string(domain));
+    KeysNamed& keys = *named;
+    const auto store =
+        std::make_shared<engine::AssetStore>(std::move(named), engine::AssetStore::Pictures::DecodeWhenDrawn);
+    TextKeys found;
+    try {
+      for (const std::string& name : store->Names()) store->Get(name);
+      found = std::move(keys.Named);
+    } catch (...) {
+      // A bundle whose assets do not load names nothing; its own check refuses it.
+    }
+    store->DestroyAll();
+    return found;
   } catch (...) {
     return {};
   }

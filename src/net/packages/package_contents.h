@@ -52,6 +52,10 @@ bool PackageHolds(const base::Bytes& bytes, PackageForm form, const PackageNeeds
 /// each name in turn. Empty when it does not read. What a screen reads of the package is among them.
 TextKeys StatedNames(const std::filesystem::path& path, PackageForm form, const PackageNeeds& needs);
 
+/// Every key of `domain` that the assets of the bundle at `path` name, as each is made; none when it does not read.
+/// Only on the main thread, as the check of a bundle.
+TextKeys KeysNamedIn(const std::filesystem::path& path, std::string_view domain);
+
 /// For the one road by which a feature's screens read a package: logs an error, which fails a test, when `name` is
 /// not among what the package's statement states, since its check then never asked for it. Answers whether it is.
 bool ExpectStated(const TextKeys& stated, std::string_view name, std::string_view package);

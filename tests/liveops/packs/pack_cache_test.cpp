@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "base/files.h"
 #include "core/data/player_prefs_data_provider.h"
 #include "core/json/json_provider.h"
@@ -305,6 +307,77 @@ TEST_F(PackCache, EveryNameAndTextThatTheScreensReadIsAskedForOnEveryDeviceAndIn
   EXPECT_EQ(keep("ResourcePack/11", served("localization.bundle"), false), net::KeepOutcome::CheckFailed);
   EXPECT_EQ(keep("Banner/31", served("map_resources.bundle"), false), net::KeepOutcome::CheckFailed);
   EXPECT_EQ(keep("Localization/21", served("map_resources.bundle"), false), net::KeepOutcome::CheckFailed);
+}
+
+// An event's texts give every text that its templates name, whichever of its packs comes last: each key that a template
+// of its resources or its banner names, and each text of its texts' pack, one at a time renamed, is refused by the
+// check of the pack that comes last, which fetches it again as after a failed download. What the texts state is the
+// same on every device, where each template's view is read, so the renames run on the first.
+TEST_F(PackCache, EveryTextThatAnEventsTemplatesNameIsAskedOfItsTextsWhicheverPackComesLast) {
+  constexpr std::string_view kVersion = "2026-06-01T00:00:00Z";
+  const auto served = [](std::string_view file) {
+    return base::ReadFile(engine::DefaultContentFolder() / "server/liveops" / file);
+  };
+  struct Pack {
+    std::string name;
+    base::Bytes bytes;
+  };
+  const struct {
+    Pack texts;
+    std::vector<Pack> namers;
+  } events[] = {
+      {{"Localization/21", served("localization.bundle")},
+       {{"ResourcePack/11", served("map_resources.bundle")}, {"Banner/31", served("map_banner.bundle")}}},
+      {{"Localization/22", served("postcard_localization.bundle")},
+       {{"ResourcePack/12", served("postcard_resources.bundle")}}},
+  };
+  std::map<std::string, net::TextKeys> statedOnTheFirst;
+  for (const engine::DeviceProfile& device : engine::DeviceProfile::All()) {
+    engine::Device::SetProfile(device);
+    for (const auto& [texts, namers] : events) {
+      SCOPED_TRACE(device.name + " " + texts.name);
+      // The event's packs all stored but `last`, which is then kept as `bytes`.
+      const auto keepLast = [&](const Pack& last, const base::Bytes& bytes) {
+        base::RemoveFolder(root);
+        CacheManager cache(root, store);
+        std::vector<std::string> names;
+        for (const Pack& namer : namers) names.push_back(namer.name);
+        cache.ExpectTextsNamedBy(texts.name, names);
+        for (const Pack* pack : {&texts, &namers[0], namers.size() > 1 ? &namers[1] : nullptr}) {
+          if (pack && pack != &last) {
+            EXPECT_TRUE(cache.SaveToCache(pack->name, pack->bytes, kVersion)) << pack->name;
+          }
+        }
+        const std::string pending = CacheManager::PendingName(last.name, kVersion);
+        base::CreateFolders((root / pending).parent_path());
+        base::WriteFile(root / pending, bytes);
+        return std::pair(
+            cache.KeepDownloaded(last.name, std::string(kVersion), pending),
+            net::StatedTextKeys(LiveOpsPackNeeds(root / texts.name, texts.name, cache.ReadsOn(texts.name))));
+      };
+      const auto [kept, stated] = keepLast(texts, texts.bytes);
+      ASSERT_EQ(kept, net::KeepOutcome::Kept);
+      if (const auto first = statedOnTheFirst.find(texts.name); first != statedOnTheFirst.end()) {
+        EXPECT_EQ(stated, first->second);
+        continue;
+      }
+      statedOnTheFirst[texts.name] = stated;
+      for (const Pack& namer : namers) {
+        ASSERT_EQ(keepLast(namer, namer.bytes).first, net::KeepOutcome::Kept) << namer.name;
+        const net::TextKeys named = net::KeysNamedIn(root / namer.name, kLiveOpsTextKeys);
+        ASSERT_FALSE(named.empty()) << namer.name;
+        for (const std::string& key : named) {
+          EXPECT_TRUE(stated.contains(key)) << key << " of " << namer.name << " is not stated";
+          EXPECT_EQ(keepLast(namer, RenamedKeyInTemplates(namer.bytes, key)).first, net::KeepOutcome::CheckFailed)
+              << key << " renamed in " << namer.name;
+        }
+      }
+      for (const std::string& key : stated) {
+        EXPECT_EQ(keepLast(texts, RenamedTextKey(texts.bytes, key)).first, net::KeepOutcome::CheckFailed)
+            << key << " renamed";
+      }
+    }
+  }
 }
 
 // The screens read a stored pack only by what its statement gives: a read by any other name is an error, which fails a

@@ -55,21 +55,30 @@ base::Bytes Rewritten(const base::Bytes& bundle, engine::Compression compression
   return engine::WriteBundle(entries, compression);
 }
 
-}  // namespace
-
-base::Bytes RenamedTextKey(const base::Bytes& bundle, std::string_view key) {
+/// The bundle written again with the first letter of the quoted `key` changed in the entries of `kind`.
+base::Bytes RenamedIn(const base::Bytes& bundle, engine::AssetKind kind, std::string_view key) {
   std::string renamed(key);
   renamed[0] ^= 0x01;
   const std::string quoted = "\"" + std::string(key) + "\"";
   bool found = false;
   const base::Bytes written =
-      Rewritten(bundle, engine::Compression::Deflate, [&](engine::AssetKind kind, std::string text) {
-        if (kind != engine::AssetKind::Text) return text;
+      Rewritten(bundle, engine::Compression::Deflate, [&](engine::AssetKind entryKind, std::string text) {
+        if (entryKind != kind) return text;
         found = found || text.find(quoted) != std::string::npos;
         return base::ReplaceAll(text, quoted, "\"" + renamed + "\"");
       });
-  EXPECT_TRUE(found) << key << " is in no text of the bundle";
+  EXPECT_TRUE(found) << key << " is in no entry of the bundle";
   return written;
+}
+
+}  // namespace
+
+base::Bytes RenamedTextKey(const base::Bytes& bundle, std::string_view key) {
+  return RenamedIn(bundle, engine::AssetKind::Text, key);
+}
+
+base::Bytes RenamedKeyInTemplates(const base::Bytes& bundle, std::string_view key) {
+  return RenamedIn(bundle, engine::AssetKind::Template, key);
 }
 
 base::Bytes Rezipped(const base::Bytes& bundle) {

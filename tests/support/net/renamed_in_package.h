@@ -15,6 +15,9 @@ base::Bytes RenamedAsset(base::Bytes bundle, std::string_view asset);
 /// The bundle written again with the first letter of the text key `key` changed in each of its text files.
 base::Bytes RenamedTextKey(const base::Bytes& bundle, std::string_view key);
 
+/// The bundle written again with the first letter of the text key `key` changed wherever a template names it.
+base::Bytes RenamedKeyInTemplates(const base::Bytes& bundle, std::string_view key);
+
 /// A new sound copy of the bundle: the same entries, zipped again without compression, so that its bytes differ.
 base::Bytes Rezipped(const base::Bytes& bundle);
 

@@ -4,6 +4,7 @@
 
 #include "base/format.h"
 #include "base/plural_category.h"
+#include "net/packages/package_contents.h"
 #include "presentation/localization/localization_controller.h"
 #include "presentation/localization/providers/additional_text_file_provider.h"
 #include "presentation/text_helpers/counter_text.h"
@@ -25,6 +26,8 @@ struct CachedTexts {
   ui::TimeLeftScript script;
   /// The game's localization, as the module's start gave it.
   std::weak_ptr<presentation::LocalizationControllerBase> main;
+  /// The keys that the statement of the registered texts' pack states; none lets every key through.
+  std::optional<LiveOpsStatedTexts> stated;
 };
 
 CachedTexts& Cache() {
@@ -40,6 +43,17 @@ std::shared_ptr<presentation::LocalizationControllerBase> Main() {
 std::string Shown(LiveOpsLKeys key) {
   const std::string text = LiveOpsLocalization::GetTranslation(key);
   return LiveOpsLocalization::IsArabic() ? LiveOpsLocalization::FixArabic(text) : text;
+}
+
+/// The key that states `key`: itself, or for a grammatical form ("_zero", "_one", "_two", "_few", "_many", "_other") of
+/// a stated key, which a pack may leave out, that key.
+std::string_view StatedKeyOf(std::string_view key, const net::TextKeys& stated) {
+  for (const std::string_view form : {"_zero", "_one", "_two", "_few", "_many", "_other"}) {
+    if (!key.ends_with(form)) continue;
+    const std::string_view base = key.substr(0, key.size() - form.size());
+    if (stated.contains(base)) return base;
+  }
+  return key;
 }
 
 }  // namespace
@@ -66,29 +80,38 @@ bool LiveOpsLocalization::AddProvider(std::string_view name, const presentation:
   return main->TryAddAdditionalProvider(provider);
 }
 
-void LiveOpsLocalization::AddBannerLocalization(const presentation::ILocalizationFiles* files) {
+void LiveOpsLocalization::AddBannerLocalization(const presentation::ILocalizationFiles* files,
+                                                std::optional<LiveOpsStatedTexts> stated) {
+  Cache().stated = std::move(stated);
   AddProvider(kBanner, files);
   UpdateTranslationsBanner();
   LanguageChanged().Raise();
 }
 
-void LiveOpsLocalization::AddEventLocalization(const presentation::ILocalizationFiles* files) {
+void LiveOpsLocalization::AddEventLocalization(const presentation::ILocalizationFiles* files,
+                                               std::optional<LiveOpsStatedTexts> stated) {
   RemoveBannerLocalizationIfExists();
   RemoveEventLocalizationIfExists();
+  Cache().stated = std::move(stated);
   AddProvider(kFull, files);
   UpdateTranslationsEvent();
   LanguageChanged().Raise();
 }
 
 void LiveOpsLocalization::RemoveBannerLocalizationIfExists() {
-  if (const auto main = Main()) main->TryRemoveProvider(kProviderType, kBanner);
+  const auto main = Main();
+  if (main && main->TryRemoveProvider(kProviderType, kBanner)) Cache().stated.reset();
 }
 
 void LiveOpsLocalization::RemoveEventLocalizationIfExists() {
-  if (const auto main = Main()) main->TryRemoveProvider(kProviderType, kFull);
+  const auto main = Main();
+  if (main && main->TryRemoveProvider(kProviderType, kFull)) Cache().stated.reset();
 }
 
 std::string LiveOpsLocalization::GetTranslation(std::string_view key) {
+  if (const std::optional<LiveOpsStatedTexts>& stated = Cache().stated) {
+    net::ExpectStated(stated->keys, StatedKeyOf(key, stated->keys), stated->pack);
+  }
   const auto main = Main();
   return main ? main->GetValueByKey(key, kProviderType, true) : std::string();
 }
@@ -190,7 +213,12 @@ std::vector<std::string> LiveOpsLocalization::GetLanguageCodes() {
 
 void LiveOpsLocalization::UpdateTranslationsWithCheck() {
   const auto main = Main();
-  if (main && main->HasProvider(kProviderType)) UpdateTranslationsEvent();
+  // The counters' and the map's texts are the event's; the banner's texts give only its own.
+  if (main && main->HasProvider(kProviderType, kFull)) {
+    UpdateTranslationsEvent();
+  } else if (main && main->HasProvider(kProviderType, kBanner)) {
+    UpdateTranslationsBanner();
+  }
   LanguageChanged().Raise();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "base/enum_names.h"
 #include "base/event.h"
 #include "base/time_span.h"
+#include "net/packages/bundle_texts.h"
 #include "presentation/text_helpers/outside_text.h"
 
 namespace tessaly::engine {
@@ -50,6 +52,8 @@ enum class LiveOpsLKeys {
   liveops_counter_m = 24,
   liveops_map_stage_mask = 25,
   liveops_title = 26,
+  liveops_tutorial_title = 27,
+  liveops_reward_title = 28,
 };
 TESSALY_ENUM_NAMES(LiveOpsLKeys, liveops_completed_button_ok, liveops_completed_title, liveops_completed_text,
                    liveops_end_nexttime_title, liveops_end_nexttime_text1, liveops_end_nexttime_text2,
@@ -59,7 +63,18 @@ TESSALY_ENUM_NAMES(LiveOpsLKeys, liveops_completed_button_ok, liveops_completed_
                    liveops_notiffication_1dayleft_title, liveops_notiffication_1dayleft_body, liveops_active_timer_d,
                    liveops_active_timer_h, liveops_active_timer_m, liveops_active_timer_s, liveops_postcard_progress,
                    liveops_notiffication_start_title, liveops_notiffication_day_2_title, liveops_counter_mask,
-                   liveops_counter_k, liveops_counter_m, liveops_map_stage_mask, liveops_title)
+                   liveops_counter_k, liveops_counter_m, liveops_map_stage_mask, liveops_title, liveops_tutorial_title,
+                   liveops_reward_title)
+
+/// The domain of the text keys that the event's templates name, whose texts the event's packs give: the content
+/// builder and the packs' checks ask each of them of the event's texts.
+inline constexpr std::string_view kLiveOpsTextKeys = "liveops text";
+
+/// The text keys that the statement of a pack of texts states, which its check asked, and the pack's name.
+struct LiveOpsStatedTexts {
+  std::string pack;
+  net::TextKeys keys;
+};
 
 /// The texts of the current event: its banner pack's and then its localization pack's files, registered with the main
 /// localization as the "liveops" providers "banner" and "full", with the main files as the last resort. It caches the
@@ -72,14 +87,18 @@ class LiveOpsLocalization {
   /// At the module's start: joins `main`, the game's localization, and follows its language from then on. Until then
   /// every text is empty.
   static void Initialize(std::shared_ptr<presentation::LocalizationControllerBase> main);
-  /// The banner pack's files; nothing is registered for files without any language.
-  static void AddBannerLocalization(const presentation::ILocalizationFiles* files);
-  /// The localization pack's files, in place of the banner's.
-  static void AddEventLocalization(const presentation::ILocalizationFiles* files);
+  /// The banner pack's files; nothing is registered for files without any language. From then on a read by a key that
+  /// `stated`, the statement of the files' pack, lacks logs an error, which fails a test. None lets every key through.
+  static void AddBannerLocalization(const presentation::ILocalizationFiles* files,
+                                    std::optional<LiveOpsStatedTexts> stated = std::nullopt);
+  /// The localization pack's files, in place of the banner's, with the keys that its statement states.
+  static void AddEventLocalization(const presentation::ILocalizationFiles* files,
+                                   std::optional<LiveOpsStatedTexts> stated = std::nullopt);
   static void RemoveBannerLocalizationIfExists();
   static void RemoveEventLocalizationIfExists();
 
-  /// The empty text when no source has the key.
+  /// The empty text when no source has the key. Every read of a text by key comes here, and asks the statement of the
+  /// registered texts.
   static std::string GetTranslation(LiveOpsLKeys key);
   static std::string GetTranslation(std::string_view key);
   /// Shaped for display in Arabic.

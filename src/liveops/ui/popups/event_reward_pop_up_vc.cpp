@@ -5,6 +5,7 @@
 #include "liveops/analytics/live_ops_analytics.h"
 #include "liveops/core/live_ops_controller.h"
 #include "liveops/core/live_ops_notifier.h"
+#include "liveops/ui/localization/live_ops_localization.h"
 #include "liveops/ui/popups/live_ops_paged_popup.h"
 #include "liveops/ui/popups/live_ops_reward_pages.h"
 #include "liveops/ui/widgets/live_ops_dynamic_configurators.h"
@@ -30,7 +31,7 @@ void EventRewardPopUpVc::ShowLogic(base::Action onComplete) {
   const float pageWidth = _dynamicConfigurator->Width();
   const float tallest = _controller ? _pagesViewer->ShowPages(_settings.Rewards, *_controller, pageWidth) : 0;
   const auto count = std::int32_t(_pagesViewer->Pages().size());
-  const float title = ShowSlides(count, pageWidth, _settings.TargetRewardPage, "liveops_reward_title");
+  const float title = ShowSlides(count, pageWidth, _settings.TargetRewardPage, LiveOpsLKeys::liveops_reward_title);
   _dynamicConfigurator->ConfigureHeight(title, tallest, count > 1);
   // Shown is seen: the screen beneath does not offer these rewards again, whatever ends the popup.
   if (_controller && _controller->CurrentEvent()) _controller->CurrentEvent()->VisitReward();

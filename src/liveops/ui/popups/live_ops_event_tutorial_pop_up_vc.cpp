@@ -5,6 +5,7 @@
 #include "liveops/core/live_ops_common_progress.h"
 #include "liveops/core/live_ops_controller.h"
 #include "liveops/core/live_ops_notifier.h"
+#include "liveops/ui/localization/live_ops_localization.h"
 #include "liveops/ui/popups/live_ops_paged_popup.h"
 #include "liveops/ui/popups/live_ops_tutorial_pages.h"
 #include "liveops/ui/widgets/live_ops_dynamic_configurators.h"
@@ -46,7 +47,8 @@ void LiveOpsEventTutorialPopUpVc::ShowLogic(base::Action onComplete) {
   const float pageWidth = _dynamicConfigurator->Width();
   const float tallest = _controller ? _pagesViewer->ShowPages(*_controller, pageWidth) : 0;
   const auto count = std::int32_t(_pagesViewer->Pages().size());
-  const float title = ShowSlides(count, pageWidth, _uiScreenSettings.TargetTutorialPage, "liveops_tutorial_title");
+  const float title =
+      ShowSlides(count, pageWidth, _uiScreenSettings.TargetTutorialPage, LiveOpsLKeys::liveops_tutorial_title);
   _dynamicConfigurator->ConfigureHeight(title, tallest);
 }
 

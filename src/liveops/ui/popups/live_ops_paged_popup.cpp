@@ -30,8 +30,7 @@ void LiveOpsPagedPopUpVc::OnInit() {
   _controller = LiveOpsServicesRoot::ControllerOf(GetNode());
 }
 
-float LiveOpsPagedPopUpVc::ShowSlides(std::int32_t count, float pageWidth, std::int32_t first,
-                                      std::string_view titleKey) {
+float LiveOpsPagedPopUpVc::ShowSlides(std::int32_t count, float pageWidth, std::int32_t first, LiveOpsLKeys titleKey) {
   _slidesCount = count;
   _pageSnap->Moved.UnsubscribeAll(this);
   _pageSnap->Moved.Subscribe(this, &LiveOpsPagedPopUpVc::OnMoved);

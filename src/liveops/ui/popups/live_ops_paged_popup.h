@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "base/ref.h"
+#include "liveops/ui/localization/live_ops_localization.h"
 #include "ui/windows/abstract_window_view_controller.h"
 
 namespace tessaly::engine {
@@ -40,7 +40,7 @@ class LiveOpsPagedPopUpVc : public ui::AbstractWindowViewController {
   /// Once the viewer holds `count` pages of `pageWidth`: puts the pager on them, on page `first` held inside them, and
   /// sets the title to the live-ops text of `titleKey`; answers the height the title needs. With no page the button
   /// reads Done, for it can only end the popup.
-  float ShowSlides(std::int32_t count, float pageWidth, std::int32_t first, std::string_view titleKey);
+  float ShowSlides(std::int32_t count, float pageWidth, std::int32_t first, LiveOpsLKeys titleKey);
 
   /// The main button on the last page.
   virtual void OnDone() = 0;

@@ -10,7 +10,7 @@ namespace tessaly::liveops {
 
 void LiveOpsLocalizedText::Describe(base::Fields& fields) {
   fields.Required("label", _label);
-  fields.Required("key", _key);
+  fields.RequiredKey("key", _key, kLiveOpsTextKeys);
 }
 
 void LiveOpsLocalizedText::OnEnable() {

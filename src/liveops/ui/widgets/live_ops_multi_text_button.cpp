@@ -17,8 +17,8 @@ void LiveOpsMultiTextButtonBase::SetText(const std::string& key, bool /*withFix*
 
 void LiveOpsMultiTextButtonTwoStates::Describe(base::Fields& fields) {
   LiveOpsMultiTextButtonBase::Describe(fields);
-  fields.Required("keyNext", _keyNext);
-  fields.Required("keyDone", _keyDone);
+  fields.RequiredKey("keyNext", _keyNext, kLiveOpsTextKeys);
+  fields.RequiredKey("keyDone", _keyDone, kLiveOpsTextKeys);
 }
 
 void LiveOpsMultiTextButtonTwoStates::SetState(States state) {
@@ -33,9 +33,9 @@ void LiveOpsMultiTextButtonTwoStates::ManualUpdate() {
 
 void LiveOpsMultiTextButtonThreeStates::Describe(base::Fields& fields) {
   LiveOpsMultiTextButtonBase::Describe(fields);
-  fields.Required("keyGoNext", _keyGoNext);
-  fields.Required("keyCurrent", _keyCurrent);
-  fields.Required("keyGoBack", _keyGoBack);
+  fields.RequiredKey("keyGoNext", _keyGoNext, kLiveOpsTextKeys);
+  fields.RequiredKey("keyCurrent", _keyCurrent, kLiveOpsTextKeys);
+  fields.RequiredKey("keyGoBack", _keyGoBack, kLiveOpsTextKeys);
 }
 
 void LiveOpsMultiTextButtonThreeStates::SetState(States state) {
