@@ -184,6 +184,7 @@ class GlRenderer final : public Renderer {
     copy.CountChange();
     film.revision = copy.Revision();
     DrawTopRowFirst(plan, copy.Name());
+    Untarget();
     if (!copy.HasMips()) return;
     gl::TextureCopy::Bind(target);
     glGenerateMipmap(GL_TEXTURE_2D);
@@ -279,6 +280,7 @@ class GlRenderer final : public Renderer {
     const auto [x, y] = std::pair(static_cast<GLint>(corner.x), static_cast<GLint>(corner.y));
     glBlitFramebuffer(left, bottom, right, top, x + left, y + bottom, x + right, y + top, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
+    _isDrawingQueued = true;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
   }
 
@@ -440,7 +442,22 @@ class GlRenderer final : public Renderer {
     glViewport(0, 0, size.x, size.y);
   }
 
+  /// Takes the texture off the bound framebuffer. Deleting a texture detaches it only from the framebuffers bound at
+  /// that moment: one attached to another would keep its storage in the driver for as long as it stayed attached.
+  static void Untarget() { glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0); }
+
+  /// A driver that draws in software queues each pass, and each copy between framebuffers, and holds the pictures that
+  /// a queued pass sampled until it takes that place in its queue again. It takes the first free place, so a place
+  /// deeper than later frames reach kept what it held: a picture freed after a frame of many passes stayed in the
+  /// driver through any number of frames of fewer. Waiting for what was queued before each pass that draws pictures
+  /// keeps those passes at the head of the queue, where the next one lets go of what the last one held.
+  void AwaitQueuedDrawing() {
+    if (std::exchange(_isDrawingQueued, false)) glFinish();
+  }
+
   void Draw(const DrawingPlan& plan, const std::vector<DrawingPlan::Batch>& batches, const Rect& view) {
+    AwaitQueuedDrawing();
+    _isDrawingQueued = true;
     for (const DrawingPlan::Batch& batch : batches) {
       const std::optional<Program::Sampling> sampling = BindTextures(plan, batch);
       if (!sampling) continue;
@@ -482,6 +499,8 @@ class GlRenderer final : public Renderer {
   std::vector<DrawingPlan::Batch> _movingBatches;
   /// Whether the window holds a picture of ours.
   bool _hasShown = false;
+  /// Whether the driver may still be drawing what was given since it was last waited for.
+  bool _isDrawingQueued = false;
   int _madeSamplingWays = 0;
   std::chrono::milliseconds _longestHold;
   /// Since when the window has gone on showing an older plan while pictures came in.
