@@ -5,8 +5,11 @@
 #include <deque>
 #include <limits>
 #include <map>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "base/memory.h"
+#include "base/ref.h"
 #include "base/tasks.h"
 #include "engine/rendering/drawing_plan.h"
 #include "engine/rendering/gl/gl_program.h"
@@ -14,6 +17,7 @@
 #include "engine/rendering/renderer.h"
 #include "engine/rendering/screen_damage.h"
 #include "engine/rendering/still_layers.h"
+#include "engine/scene/time.h"
 
 namespace tessaly::engine {
 namespace {
@@ -135,6 +139,8 @@ class GlRenderer final : public Renderer {
   }
 
   bool DrawToScreen(const DrawingPlan& plan, Vec2 corner) override {
+    CountUses(plan, _shownPictures);
+    _shownFrame = Time::FrameCount();
     MakeSamplingCode();
     if (!BringInPictures(plan)) return false;
     Prepare(plan);
@@ -177,6 +183,8 @@ class GlRenderer final : public Renderer {
   /// again: its pixels, and so the screen where it shows, stay as they are.
   void DrawToTexture(const DrawingPlan& plan, Texture& target) override {
     Film& film = FilmOf(target);
+    CountUses(plan, film.pictures);
+    film.frame = Time::FrameCount();
     if (gl::TextureCopy::BindAsTarget(target).Revision() != film.revision) film.damage.Forget();
     const std::optional<ScreenDamage::Area> damage = DamageOf(film.damage, plan);
     if (damage && damage->empty()) return;
@@ -200,7 +208,72 @@ class GlRenderer final : public Renderer {
     return picture;
   }
 
+  /// A picture is let go of once both a few seconds of the application's clock and a run of frames have passed since
+  /// it was last drawn: a picture that blinks, or that a pop-up hides for a moment, keeps its copy, and one long frame
+  /// lets go of nothing that the frame before drew. What the window shows is in use however long it stays still, and
+  /// so are the films made for it.
+  bool LetGoOfUnusedPictures() override {
+    const Use now{.time = Time::Real(), .frame = Time::FrameCount()};
+    std::erase_if(_uses, [](const auto& use) { return !use.second.texture || !use.second.texture->GetDeviceCopy(); });
+    if (std::ranges::none_of(_uses, [&](const auto& use) { return IsUnused(use.second, now); })) return false;
+    std::unordered_set<const Texture*> shown(_shownPictures.begin(), _shownPictures.end());
+    for (const auto& [target, film] : _films) {
+      if (film.target && film.frame == _shownFrame) shown.insert(film.pictures.begin(), film.pictures.end());
+    }
+    bool hasLetGo = false;
+    for (auto entry = _uses.begin(); entry != _uses.end();) {
+      Use& use = entry->second;
+      if (shown.contains(use.texture.Get())) use = {use.texture, now.time, now.frame};
+      if (!IsUnused(use, now)) {
+        ++entry;
+        continue;
+      }
+      use.texture->GetDeviceCopy().reset();
+      use.texture->ReleasePixels();
+      hasLetGo = true;
+      entry = _uses.erase(entry);
+    }
+    return hasLetGo;
+  }
+
  private:
+  /// When the application's clock and frames last saw a picture drawn. Only pictures that can be decoded again from
+  /// their files are counted: the rest keep their copies for as long as they live.
+  struct Use {
+    base::Ref<Texture> texture;
+    double time = 0;
+    std::int64_t frame = 0;
+  };
+
+  static bool IsUnused(const Use& use, const Use& now) {
+    constexpr double kUnusedSeconds = 2;
+    constexpr std::int64_t kUnusedFrames = 30;
+    return now.time - use.time >= kUnusedSeconds && now.frame - use.frame >= kUnusedFrames;
+  }
+
+  /// Notes the plan's pictures as drawn now, and lists them in `pictures`, which held those of the plan before it:
+  /// however long that one stayed still, its pictures were in use until now.
+  void CountUses(const DrawingPlan& plan, std::vector<const Texture*>& pictures) {
+    const Use now{.time = Time::Real(), .frame = Time::FrameCount()};
+    for (const Texture* texture : pictures) {
+      const auto use = _uses.find(texture);
+      if (use != _uses.end() && use->second.texture == texture)
+        use->second = {use->second.texture, now.time, now.frame};
+    }
+    pictures.clear();
+    const auto count = [&](const std::vector<DrawingPlan::Batch>& batches) {
+      for (const DrawingPlan::Batch& batch : batches) {
+        for (Texture* texture : {batch.texture, batch.secondTexture}) {
+          if (!texture || !texture->KeepsItsFile()) continue;
+          _uses[texture] = {texture, now.time, now.frame};
+          pictures.push_back(texture);
+        }
+      }
+    };
+    count(plan.batches);
+    for (const DrawingPlan::Mask& mask : plan.masks) count(mask.batches);
+  }
+
   /// Hands over the triangles, and draws the masks.
   void Prepare(const DrawingPlan& plan) {
     Fill(GL_ARRAY_BUFFER, _vertices, plan.vertices);
@@ -419,6 +492,9 @@ class GlRenderer final : public Renderer {
     ScreenDamage damage;
     /// The texture's, just after that drawing.
     std::uint64_t revision = 0;
+    /// The pictures of the plan it was last given, and in which frame.
+    std::vector<const Texture*> pictures;
+    std::int64_t frame = -1;
   };
 
   /// Forgets the films of textures that are gone.
@@ -512,6 +588,10 @@ class GlRenderer final : public Renderer {
   std::size_t _broughtIn = 0;
   Vec2 _shownCorner;
   std::map<const Texture*, Film> _films;
+  std::unordered_map<const Texture*, Use> _uses;
+  /// The pictures of the plan last given for the window, and in which frame.
+  std::vector<const Texture*> _shownPictures;
+  std::int64_t _shownFrame = -1;
 };
 
 }  // namespace
