@@ -85,7 +85,12 @@ base::Ref<Texture> Texture::DecodeInBackground(base::Bytes file) {
 }
 
 void Texture::StartDecoding() {
-  if (!_source || !_data.empty() || _source->task || _source->picture) return;
+  if (!_source || !_data.empty() || !_source->task.IsDone() || _source->picture) return;
+  if (_source->task) {
+    // Its pixels were freed since, and are wanted again.
+    _source->decoding = base::TaskSource<>();
+    _source->isTaken = false;
+  }
   _source->task = _source->decoding.GetTask();
   // A picture whose texture is gone by its turn is not decoded.
   DecodingQueue::Pictures().Add(ByteCount(), [source = std::weak_ptr(_source)] {

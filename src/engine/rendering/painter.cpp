@@ -61,6 +61,10 @@ bool Painter::DrawFrame() {
   return true;
 }
 
+bool Painter::LetGoOfUnusedPictures() {
+  return _renderer && _renderer->LetGoOfUnusedPictures();
+}
+
 const DrawingPlan& Painter::PlanScreen(Vec2 size) {
   for (const auto& camera : _cameras) {
     if (camera) Film(*camera);

@@ -35,6 +35,8 @@ class Painter {
 
   /// For the frame loop. Whether it drew.
   bool DrawFrame();
+  /// For the frame loop, after drawing: whether the renderer let go of pictures that no frame has drawn for a while.
+  bool LetGoOfUnusedPictures();
 
  private:
   const DrawingPlan& PlanScreen(Vec2 size);

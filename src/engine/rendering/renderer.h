@@ -26,6 +26,10 @@ class Renderer {
   virtual void DrawToTexture(const DrawingPlan& plan, Texture& target) = 0;
   /// The plan's background must be opaque.
   virtual Picture DrawToPicture(const DrawingPlan& plan) = 0;
+  /// Lets go of the driver's copies of pictures that no drawing has used for a while and that can be decoded again
+  /// from their files; they come in again as new pictures do when next drawn. True when it let go of any. For every
+  /// frame, drawn or not, since a screen that stays still draws none.
+  virtual bool LetGoOfUnusedPictures() { return false; }
 };
 
 /// Draws with the OpenGL ES 3 context that is current, and stays so for the renderer's life. Where the window keeps

@@ -23,7 +23,7 @@ namespace {
 std::atomic<Application*> current = nullptr;
 
 /// Drawn frames in a row after which the first frame with nothing to draw gives freed memory back: what a screen's
-/// opening, a match's start or an animation freed.
+/// opening, a match's start or an animation freed. So does a frame in which the renderer let go of pictures.
 constexpr int kBusyFramesBeforeGivingBack = 10;
 
 /// Workers may be waiting for the main thread, so its queue is served meanwhile.
@@ -91,16 +91,19 @@ void Application::Frame() {
 
   // Drawing.
   bool isDrawn = false;
-  RunLogged([&] { isDrawn = System<Painter>().DrawFrame(); });
+  bool hasLetGoOfPictures = false;
+  RunLogged([&] {
+    Painter& painter = System<Painter>();
+    isDrawn = painter.DrawFrame();
+    hasLetGoOfPictures = painter.LetGoOfUnusedPictures();
+  });
 
   // The frame's end.
   routines.RunEndOfFrameWaits();
   world.Collect();
-  if (isDrawn) {
-    ++_busyFrames;
-  } else if (std::exchange(_busyFrames, 0) >= kBusyFramesBeforeGivingBack) {
-    base::GiveBackFreedMemory();
-  }
+  if (isDrawn) ++_busyFrames;
+  const bool hasBusySpellEnded = !isDrawn && std::exchange(_busyFrames, 0) >= kBusyFramesBeforeGivingBack;
+  if (hasBusySpellEnded || hasLetGoOfPictures) base::GiveBackFreedMemory();
   RunLogged([] { System<Scenes>().LoadPending(); });
 }
 

@@ -594,5 +594,56 @@ TEST_F(KeptScreenTest, APictureThatAWorkerDecodesIsShownOnceItIsReady) {
   EXPECT_LE(LargestDifference(shown, DrawnWhole()), 1);
 }
 
+TEST_F(KeptScreenTest, APictureThatNoFrameDrawsForAWhileLetsGoOfItsCopyAndComesBackTheSame) {
+  RunFrames();
+  const base::Bytes file = Pattern(300, 200).EncodePng();
+  const auto fromFile = Texture::DecodeWhenDrawn(file);
+  const auto madeInMemory = CreateAsset<Texture>(Pattern(64, 48));
+  Image& image = AddImage(canvas, Color::White(), {-60, 0}, {300, 200});
+  image.SetSprite(Sprite::Create(fromFile));
+  Image& other = AddImage(canvas, Color::White(), {100, 0}, {64, 48});
+  other.SetSprite(Sprite::Create(madeInMemory));
+  // And one that a camera films off the screen, for a picture that shows its film.
+  const auto filmedFromFile = Texture::DecodeWhenDrawn(file);
+  const auto film = CreateAsset<Texture>(64, 64);
+  Node& shownFilm = Node::Create("film", &canvas);
+  shownFilm.SetAnchoredPosition({0, 150});
+  shownFilm.AddComponent<RawImage>().SetTexture(film);
+  Node& studio = Node::Create("studio", &canvas);
+  studio.SetAnchoredPosition({0, 10000});
+  studio.AddComponent<TextureCamera>().SetTargetTexture(film);
+  AddImage(studio, Color::White(), {}, {60, 40}).SetSprite(Sprite::Create(filmedFromFile));
+  RunUntil([&] { return drawnCount > 1 && filmedFromFile->GetDeviceCopy(); });
+  RunFrames();
+  const Picture before = Shown();
+
+  // Shown on a screen that stays still, and hidden for a moment: both stay.
+  RunSeconds(5);
+  image.GetNode().SetActive(false);
+  other.GetNode().SetActive(false);
+  RunSeconds(1);
+  EXPECT_TRUE(fromFile->GetDeviceCopy());
+  EXPECT_TRUE(filmedFromFile->GetDeviceCopy());
+  image.GetNode().SetActive(true);
+  other.GetNode().SetActive(true);
+  RunFrames();
+
+  // Hidden for a while: the copy of the picture that can be decoded again goes.
+  image.GetNode().SetActive(false);
+  other.GetNode().SetActive(false);
+  RunSeconds(3);
+  EXPECT_FALSE(fromFile->GetDeviceCopy());
+  EXPECT_FALSE(fromFile->HoldsPixels());
+  EXPECT_TRUE(madeInMemory->GetDeviceCopy());
+  EXPECT_TRUE(filmedFromFile->GetDeviceCopy());
+
+  drawnCount = 0;
+  image.GetNode().SetActive(true);
+  other.GetNode().SetActive(true);
+  RunUntil([&] { return drawnCount > 0; });
+  EXPECT_TRUE(fromFile->GetDeviceCopy());
+  EXPECT_EQ(LargestDifference(Shown(), before), 0);
+}
+
 }  // namespace
 }  // namespace tessaly::engine

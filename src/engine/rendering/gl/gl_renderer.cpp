@@ -5,8 +5,11 @@
 #include <deque>
 #include <limits>
 #include <map>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "base/memory.h"
+#include "base/ref.h"
 #include "base/tasks.h"
 #include "engine/rendering/drawing_plan.h"
 #include "engine/rendering/gl/gl_program.h"
@@ -15,6 +18,7 @@
 #include "engine/rendering/sampled_columns.h"
 #include "engine/rendering/screen_damage.h"
 #include "engine/rendering/still_layers.h"
+#include "engine/scene/time.h"
 
 namespace tessaly::engine {
 namespace {
@@ -149,6 +153,8 @@ class GlRenderer final : public Renderer {
   }
 
   bool DrawToScreen(const DrawingPlan& plan, Vec2 corner) override {
+    CountUses(plan, _shownPictures);
+    _shownFrame = Time::FrameCount();
     MakeSamplingCode();
     if (!BringInPictures(plan)) return false;
     Prepare(plan);
@@ -191,6 +197,8 @@ class GlRenderer final : public Renderer {
   /// again: its pixels, and so the screen where it shows, stay as they are.
   void DrawToTexture(const DrawingPlan& plan, Texture& target) override {
     Film& film = FilmOf(target);
+    CountUses(plan, film.pictures);
+    film.frame = Time::FrameCount();
     if (gl::TextureCopy::BindAsTarget(target).Revision() != film.revision) film.damage.Forget();
     const std::optional<ScreenDamage::Area> damage = DamageOf(film.damage, plan);
     if (damage && damage->empty()) return;
@@ -198,6 +206,7 @@ class GlRenderer final : public Renderer {
     copy.CountChange();
     film.revision = copy.Revision();
     DrawTopRowFirst(plan, copy.Name());
+    Untarget();
     if (!copy.HasMips()) return;
     gl::TextureCopy::Bind(target);
     glGenerateMipmap(GL_TEXTURE_2D);
@@ -213,7 +222,72 @@ class GlRenderer final : public Renderer {
     return picture;
   }
 
+  /// A picture is let go of once both a few seconds of the application's clock and a run of frames have passed since
+  /// it was last drawn: a picture that blinks, or that a pop-up hides for a moment, keeps its copy, and one long frame
+  /// lets go of nothing that the frame before drew. What the window shows is in use however long it stays still, and
+  /// so are the films made for it.
+  bool LetGoOfUnusedPictures() override {
+    const Use now{.time = Time::Real(), .frame = Time::FrameCount()};
+    std::erase_if(_uses, [](const auto& use) { return !use.second.texture || !use.second.texture->GetDeviceCopy(); });
+    if (std::ranges::none_of(_uses, [&](const auto& use) { return IsUnused(use.second, now); })) return false;
+    std::unordered_set<const Texture*> shown(_shownPictures.begin(), _shownPictures.end());
+    for (const auto& [target, film] : _films) {
+      if (film.target && film.frame == _shownFrame) shown.insert(film.pictures.begin(), film.pictures.end());
+    }
+    bool hasLetGo = false;
+    for (auto entry = _uses.begin(); entry != _uses.end();) {
+      Use& use = entry->second;
+      if (shown.contains(use.texture.Get())) use = {use.texture, now.time, now.frame};
+      if (!IsUnused(use, now)) {
+        ++entry;
+        continue;
+      }
+      use.texture->GetDeviceCopy().reset();
+      use.texture->ReleasePixels();
+      hasLetGo = true;
+      entry = _uses.erase(entry);
+    }
+    return hasLetGo;
+  }
+
  private:
+  /// When the application's clock and frames last saw a picture drawn. Only pictures that can be decoded again from
+  /// their files are counted: the rest keep their copies for as long as they live.
+  struct Use {
+    base::Ref<Texture> texture;
+    double time = 0;
+    std::int64_t frame = 0;
+  };
+
+  static bool IsUnused(const Use& use, const Use& now) {
+    constexpr double kUnusedSeconds = 2;
+    constexpr std::int64_t kUnusedFrames = 30;
+    return now.time - use.time >= kUnusedSeconds && now.frame - use.frame >= kUnusedFrames;
+  }
+
+  /// Notes the plan's pictures as drawn now, and lists them in `pictures`, which held those of the plan before it:
+  /// however long that one stayed still, its pictures were in use until now.
+  void CountUses(const DrawingPlan& plan, std::vector<const Texture*>& pictures) {
+    const Use now{.time = Time::Real(), .frame = Time::FrameCount()};
+    for (const Texture* texture : pictures) {
+      const auto use = _uses.find(texture);
+      if (use != _uses.end() && use->second.texture == texture)
+        use->second = {use->second.texture, now.time, now.frame};
+    }
+    pictures.clear();
+    const auto count = [&](const std::vector<DrawingPlan::Batch>& batches) {
+      for (const DrawingPlan::Batch& batch : batches) {
+        for (Texture* texture : {batch.texture, batch.secondTexture}) {
+          if (!texture || !texture->KeepsItsFile()) continue;
+          _uses[texture] = {texture, now.time, now.frame};
+          pictures.push_back(texture);
+        }
+      }
+    };
+    count(plan.batches);
+    for (const DrawingPlan::Mask& mask : plan.masks) count(mask.batches);
+  }
+
   /// Hands over the triangles, and draws the masks.
   void Prepare(const DrawingPlan& plan) {
     Fill(GL_ARRAY_BUFFER, _vertices, plan.vertices);
@@ -293,6 +367,7 @@ class GlRenderer final : public Renderer {
     const auto [x, y] = std::pair(static_cast<GLint>(corner.x), static_cast<GLint>(corner.y));
     glBlitFramebuffer(left, bottom, right, top, x + left, y + bottom, x + right, y + top, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
+    _isDrawingQueued = true;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
   }
 
@@ -451,6 +526,9 @@ class GlRenderer final : public Renderer {
     ScreenDamage damage;
     /// The texture's, just after that drawing.
     std::uint64_t revision = 0;
+    /// The pictures of the plan it was last given, and in which frame.
+    std::vector<const Texture*> pictures;
+    std::int64_t frame = -1;
   };
 
   /// Forgets the films of textures that are gone.
@@ -474,7 +552,22 @@ class GlRenderer final : public Renderer {
     glViewport(0, 0, size.x, size.y);
   }
 
+  /// Takes the texture off the bound framebuffer. Deleting a texture detaches it only from the framebuffers bound at
+  /// that moment: one attached to another would keep its storage in the driver for as long as it stayed attached.
+  static void Untarget() { glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0); }
+
+  /// A driver that draws in software queues each pass, and each copy between framebuffers, and holds the pictures that
+  /// a queued pass sampled until it takes that place in its queue again. It takes the first free place, so a place
+  /// deeper than later frames reach kept what it held: a picture freed after a frame of many passes stayed in the
+  /// driver through any number of frames of fewer. Waiting for what was queued before each pass that draws pictures
+  /// keeps those passes at the head of the queue, where the next one lets go of what the last one held.
+  void AwaitQueuedDrawing() {
+    if (std::exchange(_isDrawingQueued, false)) glFinish();
+  }
+
   void Draw(const DrawingPlan& plan, const std::vector<DrawingPlan::Batch>& batches, const Rect& view) {
+    AwaitQueuedDrawing();
+    _isDrawingQueued = true;
     for (const DrawingPlan::Batch& batch : batches) {
       const std::optional<Program::Sampling> sampling = BindTextures(plan, batch, view);
       if (!sampling) continue;
@@ -519,6 +612,8 @@ class GlRenderer final : public Renderer {
   std::vector<DrawingPlan::Batch> _movingBatches;
   /// Whether the window holds a picture of ours.
   bool _hasShown = false;
+  /// Whether the driver may still be drawing what was given since it was last waited for.
+  bool _isDrawingQueued = false;
   int _madeSamplingWays = 0;
   std::chrono::milliseconds _longestHold;
   /// Since when the window has gone on showing an older plan while pictures came in.
@@ -530,6 +625,10 @@ class GlRenderer final : public Renderer {
   std::size_t _broughtIn = 0;
   Vec2 _shownCorner;
   std::map<const Texture*, Film> _films;
+  std::unordered_map<const Texture*, Use> _uses;
+  /// The pictures of the plan last given for the window, and in which frame.
+  std::vector<const Texture*> _shownPictures;
+  std::int64_t _shownFrame = -1;
 };
 
 }  // namespace
