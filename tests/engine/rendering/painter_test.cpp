@@ -563,7 +563,7 @@ TEST_F(KeptScreenTest, AWidePictureOfWhichAPartShowsHoldsThoseColumnsAloneAndCom
     image.GetNode().SetAnchoredPosition({});
     texture->GetDeviceCopy().reset();
     RunFrameAndAwaitDecoding(*texture);
-    RunUntil([&] { return columns().Width() < 4096; });
+    RunUntil([&] { return texture->GetDeviceCopy() && columns().Width() < 4096; });
     image.GetNode().SetAnchoredPosition({1200 * scale, 0});
     drawnCount = 0;
     RunFrameAndAwaitDecoding(*texture);
