@@ -19,6 +19,7 @@
 #include "presentation/localization/localization_controller.h"
 #include "presentation/text_helpers/outside_text.h"
 #include "presentation/text_helpers/outside_text_label.h"
+#include "support/app/outside_samples.h"
 #include "support/app/tournaments_journey.h"
 #include "support/backend/bundle_texts.h"
 #include "support/engine/seen_lines.h"
@@ -36,17 +37,9 @@ void PrintTo(const Paragraph& paragraph, std::ostream* out) {
   *out << paragraph.name;
 }
 
-// Written as escapes, as an editor would reorder the letters on screen: "Festival of lanterns" in Arabic, "Festival of
-// lights" in Hebrew.
-const std::string kArabic = "\u0645\u0647\u0631\u062C\u0627\u0646 \u0627\u0644\u0641\u0648\u0627\u0646\u064A\u0633";
-const std::string kHebrew = "\u05D7\u05D2 \u05D4\u05D0\u05D5\u05E8\u05D5\u05EA";
-const std::string kMixed = "Spring " + kHebrew + " " + kArabic + " 2025";
-
-std::string Megabyte(const std::string& words) {
-  std::string text;
-  while (text.size() < (1u << 20)) text += words + " ";
-  return text;
-}
+const std::string& kArabic = kOutsideArabic;
+const std::string& kHebrew = kOutsideHebrew;
+const std::string& kMixed = kOutsideMixed;
 
 std::vector<Paragraph> Paragraphs() {
   return {{"Arabic", kArabic + " " + kArabic + " " + kArabic, true},
@@ -66,6 +59,9 @@ void ExpectParagraphsInOrderAndInTheirBoxes(const Paragraph& paragraph, const st
   const std::u32string firstWord =
       base::ToUtf32(presentation::ShapeOutsideText(paragraph.text.substr(0, paragraph.text.find(' ')), texts.get()));
   const char32_t firstLetter = paragraph.runsFromTheRight ? firstWord.back() : firstWord.front();
+  const std::size_t wordStart = paragraph.runsFromTheRight ? 0 : paragraph.text.find(' ') + 1;
+  const std::u32string rightToLeftWord = base::ToUtf32(presentation::ShapeOutsideText(
+      paragraph.text.substr(wordStart, paragraph.text.find(' ', wordStart) - wordStart), texts.get()));
   int shown = 0;
   for (const auto& label : engine::SceneRoot().GetComponentsInChildren<engine::TextGraphic>()) {
     const auto keeper = label->GetNode().GetComponent<presentation::OutsideTextLabel>();
@@ -78,9 +74,10 @@ void ExpectParagraphsInOrderAndInTheirBoxes(const Paragraph& paragraph, const st
     ASSERT_FALSE(lines.empty()) << name;
     // Shaped, the text's first letter stands first in its logical order, at the line's right when it reads from there.
     const std::u32string& first = lines.front();
-    EXPECT_EQ(paragraph.runsFromTheRight ? first.back() : first.front(),
-              paragraph.runsFromTheRight ? firstLetter : U'S')
+    EXPECT_EQ(paragraph.runsFromTheRight ? first.back() : first.front(), firstLetter)
         << name << ": " << base::ToUtf8(first);
+    // Its first word from the right reads there inside a line from the left too: as a line of it alone shows it.
+    EXPECT_NE(first.find(rightToLeftWord), std::u32string::npos) << name << ": " << base::ToUtf8(first);
     const engine::Vec2 box = label->GetNode().Size() - label->Margins().Total();
     for (const engine::TextLine& line : layout.lines) EXPECT_LE(line.width, box.x + 0.01f) << name;
     if (paragraph.text.size() > 1000) {
