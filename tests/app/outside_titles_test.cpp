@@ -19,6 +19,7 @@
 #include "presentation/localization/localization_controller.h"
 #include "presentation/text_helpers/outside_text.h"
 #include "support/app/live_ops_journey.h"
+#include "support/app/outside_samples.h"
 #include "support/app/preparation_journey.h"
 #include "support/backend/bundle_texts.h"
 #include "support/engine/pointer.h"
@@ -37,17 +38,9 @@ void PrintTo(const Title& title, std::ostream* out) {
   *out << title.name;
 }
 
-// Written as escapes, as an editor would reorder the letters on screen: "Festival of lanterns" in Arabic, "Festival of
-// lights" in Hebrew, and a Latin word before both.
-const std::string kArabic = "\u0645\u0647\u0631\u062C\u0627\u0646 \u0627\u0644\u0641\u0648\u0627\u0646\u064A\u0633";
-const std::string kHebrew = "\u05D7\u05D2 \u05D4\u05D0\u05D5\u05E8\u05D5\u05EA";
-const std::string kMixed = "Spring " + kHebrew + " " + kArabic + " 2025";
-
-std::string Megabyte(const std::string& words) {
-  std::string text;
-  while (text.size() < (1u << 20)) text += words + " ";
-  return text;
-}
+const std::string& kArabic = kOutsideArabic;
+const std::string& kHebrew = kOutsideHebrew;
+const std::string& kMixed = kOutsideMixed;
 
 std::vector<Title> Titles() {
   return {{"Arabic", kArabic},

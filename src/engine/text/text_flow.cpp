@@ -85,6 +85,32 @@ std::vector<DirectedCharacter> OrderLine(std::u32string_view line, LineDirection
   return order;
 }
 
+std::vector<OrderedLine> OrderLines(std::u32string_view text, std::span<const LineExtent> lines) {
+  std::vector<OrderedLine> ordered;
+  if (text.empty()) return std::vector<OrderedLine>(lines.size());
+  const std::u16string units = OneUnitEach(text);
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::LocalUBiDiPointer paragraphs(ubidi_open());
+  const icu::LocalUBiDiPointer line(ubidi_open());
+  ubidi_setPara(paragraphs.getAlias(), units.data(), static_cast<int>(units.size()), UBIDI_DEFAULT_LTR, nullptr,
+                &status);
+  Check(status);
+  for (const auto [first, count] : lines) {
+    OrderedLine& next = ordered.emplace_back();
+    if (count == 0) continue;
+    const auto start = static_cast<int>(first);
+    ubidi_setLine(paragraphs.getAlias(), start, start + static_cast<int>(count), line.getAlias(), &status);
+    std::vector<int> indices(count);
+    ubidi_getVisualMap(line.getAlias(), indices.data(), &status);
+    Check(status);
+    next.runsFromTheRight = ubidi_getParaLevel(line.getAlias()) % 2 == 1;
+    for (const int index : indices) {
+      next.characters.push_back({static_cast<std::size_t>(index), ubidi_getLevelAt(line.getAlias(), index) % 2 == 1});
+    }
+  }
+  return ordered;
+}
+
 char32_t Mirrored(char32_t character) {
   return static_cast<char32_t>(u_charMirror(static_cast<UChar32>(character)));
 }

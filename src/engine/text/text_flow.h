@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,25 @@ enum class LineDirection {
 
 /// The characters of one line as they stand from left to right.
 std::vector<DirectedCharacter> OrderLine(std::u32string_view line, LineDirection direction);
+
+/// Where a line starts in its text, and how many characters it has.
+struct LineExtent {
+  std::size_t first = 0;
+  std::size_t count = 0;
+};
+
+/// A line of a paragraph as it stands from left to right. Indices count from the line's first character.
+struct OrderedLine {
+  std::vector<DirectedCharacter> characters;
+  /// The way of its paragraph.
+  bool runsFromTheRight = false;
+};
+
+/// Orders each line of `text` as a part of its paragraph: each paragraph, up to and with its line feed, runs the way of
+/// its first letter that has one (left to right when none has), its directions are resolved over the whole paragraph,
+/// and then each line, broken where the logical text was, is put in the order that its runs read. The lines are in
+/// order, and none spans two paragraphs.
+std::vector<OrderedLine> OrderLines(std::u32string_view text, std::span<const LineExtent> lines);
 
 /// The bracket or sign that faces the other way, or the character itself.
 char32_t Mirrored(char32_t character);

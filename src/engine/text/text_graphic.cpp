@@ -49,6 +49,7 @@ void TextGraphic::Describe(base::Fields& fields) {
   fields.Optional("characterSpacing", _style.characterSpacing);
   fields.Optional("lineSpacing", _style.lineSpacing);
   fields.Optional("rightToLeft", _style.isRightToLeft);
+  fields.Optional("orderByScript", _style.ordersByScript);
   fields.Optional("autoSize", _isAutoSized);
   fields.Optional("minSize", _minSize);
   fields.Optional("maxSize", _maxSize);

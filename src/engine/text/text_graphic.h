@@ -20,8 +20,8 @@ struct TextLayout;
 /// In data: `text`, `font`, `size` (17), `bold`, `color` (dark ink), `alignment` (Center), `wrap` (true), `balance`
 /// (false: a wrapped paragraph keeps its line count but its lines take about the same width, so that no word is left
 /// alone under a full line; for short centred texts), `overflow`, `margins`, `characterSpacing`, `lineSpacing`,
-/// `rightToLeft`, `autoSize`, `minSize` (10), `maxSize` (the size), `markup` (true) and `sprites`. The tags are listed
-/// in `markup.h`. Text from outside is shown with `markup: false`, and any text is laid out only up to
+/// `rightToLeft`, `orderByScript`, `autoSize`, `minSize` (10), `maxSize` (the size), `markup` (true) and `sprites`. The
+/// tags are listed in `markup.h`. Text from outside is shown with `markup: false`, and any text is laid out only up to
 /// `kMostTextCharacters`.
 class TextGraphic : public Graphic, public ILayoutElement {
  public:
@@ -63,6 +63,10 @@ class TextGraphic : public Graphic, public ILayoutElement {
   /// Lines run from the right, with numbers and Latin words keeping their direction. Letters are not reshaped.
   bool IsRightToLeft() const { return _style.isRightToLeft; }
   void SetRightToLeft(bool isRightToLeft) { Restyle(_style.isRightToLeft, isRightToLeft); }
+  /// Each paragraph runs the way of its first letter that has one, and its lines are ordered by their scripts, for
+  /// text given in its logical order, letters already joined.
+  bool OrdersByScript() const { return _style.ordersByScript; }
+  void SetOrderedByScript(bool ordersByScript) { Restyle(_style.ordersByScript, ordersByScript); }
 
   /// Picks the largest size between the two limits at which the text fits the rectangle without splitting a word.
   bool IsAutoSized() const { return _isAutoSized; }
@@ -95,6 +99,8 @@ class TextGraphic : public Graphic, public ILayoutElement {
   std::u32string VisibleCharacters() const;
   /// Whether the overflow mode has cut something off.
   bool IsTruncated() const;
+  /// Where each shown character stands, as laid out in the box that the label has now.
+  const TextLayout& Layout() const;
   /// How many of the shown characters no face of the font's stack has, which are drawn as the sign for a missing one.
   int MissingGlyphCount() const;
   /// The place before a character (or after the last) in the node's space: no width, and the height of its line.
@@ -128,7 +134,6 @@ class TextGraphic : public Graphic, public ILayoutElement {
   Rect Box() const;
   Vec2 Measure(const StyledText& text, float width) const;
   Cache& Cached() const;
-  const TextLayout& Layout() const;
 
   std::string _text;
   TextStyle _style;

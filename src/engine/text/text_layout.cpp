@@ -27,7 +27,11 @@ class Typesetter {
     _out.size = Extent();
     if (_style.overflow != TextOverflow::Overflow) CutOff();
     Align();
-    for (const TextLine& line : _out.lines) Place(line);
+    if (_style.ordersByScript) {
+      PlaceInReadingOrder();
+    } else {
+      for (const TextLine& line : _out.lines) Place(line);
+    }
     return std::move(_out);
   }
 
@@ -188,22 +192,71 @@ class Typesetter {
     }
   }
 
+  /// The lines are broken on the logical text; each is then ordered as a part of its paragraph, the ellipsis at the
+  /// text's end standing where the character that it replaced stood.
+  void PlaceInReadingOrder() {
+    const TextLine& last = _out.lines.back();
+    std::u32string shown = _text.characters.substr(0, last.firstCharacter + last.characterCount);
+    if (EndsInEllipsis() && !shown.empty()) shown.back() = kEllipsis;
+    std::vector<LineExtent> extents;
+    for (const TextLine& line : _out.lines) {
+      extents.push_back({static_cast<std::size_t>(line.firstCharacter), static_cast<std::size_t>(line.characterCount)});
+    }
+    const std::vector<OrderedLine> ordered = OrderLines(shown, extents);
+    for (std::size_t index = 0; index < ordered.size(); ++index) {
+      PlaceInOrder(_out.lines[index], ordered[index],
+                   std::u32string_view(shown).substr(_out.lines[index].firstCharacter));
+    }
+  }
+
+  /// A glyph that runs rightward has the room before it on its left, one that runs leftward on its right.
+  void PlaceInOrder(const TextLine& line, const OrderedLine& order, std::u32string_view characters) {
+    const std::span<TextGlyph> glyphs = GlyphsOf(line);
+    const auto sides = [](const TextGlyph& glyph, bool runsLeftward) {
+      return runsLeftward ? std::pair(glyph.gap, glyph.indent) : std::pair(glyph.indent, glyph.gap);
+    };
+    if (order.runsFromTheRight) {
+      float pen = line.left + line.width;
+      for (auto next = order.characters.rbegin(); next != order.characters.rend(); ++next) {
+        TextGlyph& glyph = glyphs[next->index];
+        const auto [left, right] = sides(glyph, next->runsLeftward);
+        glyph.x = pen - right - glyph.advance;
+        pen = glyph.x - left;
+        Orient(glyph, next->runsLeftward, characters[next->index]);
+      }
+      return;
+    }
+    float pen = line.left;
+    for (const DirectedCharacter& next : order.characters) {
+      TextGlyph& glyph = glyphs[next.index];
+      const auto [left, right] = sides(glyph, next.runsLeftward);
+      glyph.x = pen + left;
+      pen = glyph.x + glyph.advance + right;
+      Orient(glyph, next.runsLeftward, characters[next.index]);
+    }
+  }
+
+  /// A bracket or a sign in a run that reads leftward faces the other way.
+  static void Orient(TextGlyph& glyph, bool runsLeftward, char32_t character) {
+    glyph.runsLeftward = runsLeftward;
+    if (glyph.face && runsLeftward && Mirrored(character) != character) {
+      if (const GlyphId mirrored = glyph.face->GlyphOf(Mirrored(character))) glyph.id = mirrored;
+    }
+  }
+
+  bool EndsInEllipsis() const { return _out.isTruncated && _style.overflow == TextOverflow::Ellipsis; }
+
   void PlaceFromRight(const TextLine& line) {
     const std::span<TextGlyph> glyphs = GlyphsOf(line);
     std::u32string characters = _text.characters.substr(line.firstCharacter, line.characterCount);
-    const bool endsInEllipsis = _out.isTruncated && _style.overflow == TextOverflow::Ellipsis;
-    if (endsInEllipsis && &line == &_out.lines.back() && !characters.empty()) characters.back() = kEllipsis;
+    if (EndsInEllipsis() && &line == &_out.lines.back() && !characters.empty()) characters.back() = kEllipsis;
     const std::vector<DirectedCharacter> order = OrderLine(characters, LineDirection::RightToLeft);
     float pen = line.left + line.width;
     for (auto next = order.rbegin(); next != order.rend(); ++next) {
       TextGlyph& glyph = glyphs[next->index];
-      glyph.runsLeftward = next->runsLeftward;
       glyph.x = pen - glyph.indent - glyph.advance;
       pen = glyph.x - glyph.gap;
-      const char32_t character = characters[next->index];
-      if (glyph.face && glyph.runsLeftward && Mirrored(character) != character) {
-        if (const GlyphId mirrored = glyph.face->GlyphOf(Mirrored(character))) glyph.id = mirrored;
-      }
+      Orient(glyph, next->runsLeftward, characters[next->index]);
     }
   }
 

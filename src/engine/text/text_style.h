@@ -43,6 +43,9 @@ struct TextStyle {
   float characterSpacing = 0;
   float lineSpacing = 0;
   bool isRightToLeft = false;
+  /// Each paragraph runs the way of its first letter that has one, and each of its lines stands in the order that its
+  /// scripts read, whatever `isRightToLeft` says: for text in any script that is given in its logical order.
+  bool ordersByScript = false;
   /// A wrapped paragraph takes as many lines as it needs, of about the same width, so no line is left with a word.
   bool balances = false;
   bool hasWholeAdvances = false;

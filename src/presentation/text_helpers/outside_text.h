@@ -82,9 +82,10 @@ std::string FitOutsideText(const engine::TextGraphic& label, std::string_view te
 
 /// Shows such a text on `label`, with its markup off, so that no tag in it is obeyed, in the font of its language, in
 /// whatever script it is written: the fonts fall back on faces that have its letters. On a label that wraps it is a
-/// paragraph: its line breaks stay, it is laid out from the right when its first letter reads that way, so that its
-/// lines wrap in reading order at any width, and a label whose overflow shows an ellipsis shows it at the text's end.
-/// Its length is bounded by `engine::kMostOutsideParagraphCharacters`. A label that
+/// paragraph: its line breaks stay, its lines are broken in reading order at any width, and each is then ordered by
+/// its scripts in the way of its paragraph's first letter that has one. Unless a layout makes the box to the text's
+/// height, it keeps the lines that the box holds, whatever the label's own overflow, and ends the last with an
+/// ellipsis at the text's end. Its length is bounded by `engine::kMostOutsideParagraphCharacters`. A label that
 /// does not wrap shows one line (`FitOutsideText`), which is not cut to a box that a layout makes to its text (a size
 /// fitter on it, a row that sizes it): `engine::PlainOutsideText` bounds that one. The label keeps the text
 /// (`OutsideTextLabel`), and a line is cut again whenever its box or its font changes.

@@ -1,11 +1,8 @@
 #include "presentation/text_helpers/outside_text_label.h"
 
-#include <unicode/uchar.h>
-
 #include <utility>
 
 #include "base/fields.h"
-#include "base/unicode.h"
 #include "engine/layout/fitters.h"
 #include "engine/layout/layout_controller.h"
 #include "engine/layout/linear_layout_group.h"
@@ -19,37 +16,30 @@
 namespace tessaly::presentation {
 namespace {
 
-/// Whether the first letter that has a direction reads from the right.
-bool StartsFromTheRight(std::string_view text) {
-  for (std::size_t offset = 0; offset < text.size();) {
-    const auto direction = u_charDirection(static_cast<UChar32>(base::NextCharacter(text, offset)));
-    if (direction == U_LEFT_TO_RIGHT) return false;
-    if (direction == U_RIGHT_TO_LEFT || direction == U_RIGHT_TO_LEFT_ARABIC) return true;
-  }
-  return false;
-}
-
-/// Whether a layout gives the label the width of its text, so that its box says nothing of its place: a size fitter on
-/// it, or a row that sizes it.
-bool WidthFollowsText(const engine::TextGraphic& label) {
+/// Whether a layout gives the label its text's extent along `axis`, so that its box says nothing of its place: a size
+/// fitter on it, or a row or a column that sizes it that way.
+bool FollowsText(const engine::TextGraphic& label, engine::Axis axis) {
   const engine::Node& node = label.GetNode();
   const auto fitter = node.GetComponent<engine::ContentSizeFitter>();
-  if (fitter && fitter->IsEnabled() && fitter->Fit(engine::Axis::Horizontal) != engine::SizeFit::Unconstrained) {
-    return true;
-  }
+  if (fitter && fitter->IsEnabled() && fitter->Fit(axis) != engine::SizeFit::Unconstrained) return true;
   const engine::Node* parent = node.Parent();
-  const auto row = parent ? parent->GetComponent<engine::HorizontalLayoutGroup>() : nullptr;
-  return row && row->IsEnabled() && row->ControlsChildSize(engine::Axis::Horizontal) &&
-         !engine::IsIgnoredByLayout(node);
+  if (!parent || engine::IsIgnoredByLayout(node)) return false;
+  const engine::LinearLayoutGroup* group = parent->GetComponent<engine::HorizontalLayoutGroup>().Get();
+  if (axis == engine::Axis::Vertical) group = parent->GetComponent<engine::VerticalLayoutGroup>().Get();
+  return group && group->IsEnabled() && group->ControlsChildSize(axis);
 }
 
-/// Paragraphs are laid out in their logical order, from the right when they read that way, so that each line wraps
-/// where it should at any width and an overflow's ellipsis falls at the text's end. The label's own overflow mode
-/// stays: many a message's box is made to its text after it is set.
-void ShowParagraphs(engine::TextGraphic& label, std::string_view text, bool useHinduDigits) {
+/// Paragraphs are given in their logical order, letters joined, and the layout orders each line by its scripts once
+/// the lines are broken, so that they wrap where they should at any width and an ellipsis falls at the text's end. A
+/// box that a layout makes to the text's height is left to its own overflow; any other keeps the lines that it holds
+/// and ends the last with an ellipsis.
+void ShowParagraphs(engine::TextGraphic& label, std::string_view text, bool useHinduDigits,
+                    engine::TextOverflow ownOverflow) {
   const std::string plain =
       engine::PlainOutsideText(text, engine::kMostOutsideParagraphCharacters, engine::OutsideLineBreaks::Kept);
-  label.SetRightToLeft(StartsFromTheRight(plain));
+  label.SetRightToLeft(false);
+  label.SetOrderedByScript(true);
+  label.SetOverflow(FollowsText(label, engine::Axis::Vertical) ? ownOverflow : engine::TextOverflow::Ellipsis);
   label.SetText(engine::ShapeArabic(plain, {.useHinduDigits = useHinduDigits, .reverse = false}));
 }
 
@@ -60,11 +50,15 @@ void OutsideTextLabel::Describe(base::Fields& fields) {
   fields.Optional("useHinduDigits", _useHinduDigits);
   fields.Optional("isReleased", _isReleased);
   fields.Optional("hadMarkup", _hadMarkup);
+  fields.Optional("hadOverflow", _hadOverflow);
 }
 
 void OutsideTextLabel::Show(std::string text, bool useHinduDigits) {
   if (std::exchange(_isReleased, false)) {
-    if (const auto label = GetNode().GetComponent<engine::TextGraphic>()) _hadMarkup = label->HasMarkup();
+    if (const auto label = GetNode().GetComponent<engine::TextGraphic>()) {
+      _hadMarkup = label->HasMarkup();
+      _hadOverflow = label->Overflow();
+    }
   }
   _text = std::move(text);
   _useHinduDigits = useHinduDigits;
@@ -81,7 +75,11 @@ void OutsideTextLabel::ListenToFont() {
 void OutsideTextLabel::LetGo() {
   if (std::exchange(_isReleased, true)) return;
   _text.clear();
-  if (const auto label = GetNode().GetComponent<engine::TextGraphic>()) label->SetMarkup(_hadMarkup);
+  if (const auto label = GetNode().GetComponent<engine::TextGraphic>()) {
+    label->SetMarkup(_hadMarkup);
+    label->SetOverflow(_hadOverflow);
+    label->SetOrderedByScript(false);
+  }
 }
 
 void OutsideTextLabel::OnEnable() {
@@ -109,12 +107,16 @@ void OutsideTextLabel::Apply() {
   if (_font) _font->EnsureStarted();
   label->SetMarkup(false);
   if (label->Wraps()) {
-    ShowParagraphs(*label, _text, _useHinduDigits);
+    ShowParagraphs(*label, _text, _useHinduDigits, _hadOverflow);
   } else {
     // The line is given in the order that it stands in, cut to its box unless the box is made to its text.
+    // A paragraph shown before set the overflow of its own.
+    if (label->OrdersByScript()) label->SetOverflow(_hadOverflow);
     label->SetRightToLeft(false);
-    label->SetText(WidthFollowsText(*label) ? ShapeOutsideText(engine::PlainOutsideText(_text), _useHinduDigits)
-                                            : FitOutsideText(*label, _text, _useHinduDigits));
+    label->SetOrderedByScript(false);
+    label->SetText(FollowsText(*label, engine::Axis::Horizontal)
+                       ? ShapeOutsideText(engine::PlainOutsideText(_text), _useHinduDigits)
+                       : FitOutsideText(*label, _text, _useHinduDigits));
   }
   _room = label->LineRoom();
   _isApplying = false;

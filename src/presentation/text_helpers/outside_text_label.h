@@ -4,6 +4,7 @@
 
 #include "base/ref.h"
 #include "engine/scene/component.h"
+#include "engine/text/text_style.h"
 
 namespace tessaly::engine {
 class TextGraphic;
@@ -47,8 +48,9 @@ class OutsideTextLabel final : public engine::Component {
   bool _isApplying = false;
   /// Until the first `Show`, and after `Release`.
   bool _isReleased = true;
-  /// The label's markup before it showed a text from outside.
+  /// The label's markup and overflow before it showed a text from outside.
   bool _hadMarkup = true;
+  engine::TextOverflow _hadOverflow = engine::TextOverflow::Overflow;
 };
 
 }  // namespace tessaly::presentation

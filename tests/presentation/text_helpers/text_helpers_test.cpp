@@ -6,6 +6,7 @@
 
 #include "base/format.h"
 #include "base/unicode.h"
+#include "engine/layout/fitters.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "engine/text/outside_text.h"
@@ -13,6 +14,7 @@
 #include "presentation/text_helpers/highlight_markup.h"
 #include "presentation/text_helpers/outside_text.h"
 #include "presentation/text_helpers/shown_format.h"
+#include "support/engine/seen_lines.h"
 #include "support/presentation/presentation_test.h"
 
 namespace tessaly::presentation {
@@ -225,39 +227,91 @@ TEST_F(OutsideTextTest, ALineIsCutAgainWhenItsBoxChanges) {
   EXPECT_EQ(label.Text(), name);
 }
 
-// A popup's message: a label that wraps, with room for lines. "\u0639\u0644\u064A" is Ali.
-TEST_F(OutsideTextTest, AParagraphKeepsItsLinesInReadingOrderFromTheRightWhenItStartsThatWay) {
+// A popup's message: a label that wraps, with room for lines, whose template lets text run out of its box.
+// "\u0639\u0644\u064A" is Ali, "\uFECB" its first letter joined.
+TEST_F(OutsideTextTest, AParagraphReadsInTheOrderOfItsScriptsAndIsCutToItsBox) {
   node.SetSize({200, 100});
   label.SetWrapping(true);
   label.SetOverflow(engine::TextOverflow::Overflow);
+  const auto seen = [this] { return test::SeenLines(label.Layout(), label.VisibleCharacters()); };
+  std::string arabic;
+  for (int word = 0; word < 12; ++word) arabic += "\u0639\u0644\u064A" + std::to_string(word) + " ";
+  const struct {
+    std::string text;
+    bool runsFromTheRight;
+  } paragraphs[] = {{"Spring " + arabic, false}, {arabic + "Spring", true}};
   for (const char* language : {"en", "de", "ar"}) {
     Localization().SetLanguage(language);
     ShowOutsideText(label, OutsideText("<b>First</b> line\r\nsecond \u202Eline"), &Localization());
     EXPECT_FALSE(label.HasMarkup()) << language;
-    EXPECT_FALSE(label.IsRightToLeft()) << language;
     EXPECT_EQ(label.Text(), "<b>First</b> line\nsecond line") << language;
+    EXPECT_EQ(seen(), (std::vector<std::u32string>{U"<b>First</b> line", U"second line"})) << language;
 
-    std::string arabic;
-    for (int word = 0; word < 12; ++word) arabic += "\u0639\u0644\u064A" + std::to_string(word) + " ";
-    ShowOutsideText(label, OutsideText(arabic), &Localization());
-    EXPECT_TRUE(label.IsRightToLeft()) << language;
-    ASSERT_GE(label.Lines().size(), 2u) << language;
-    // Joined, and in logical order: the layout runs it from the right, so its first word opens the first line.
-    EXPECT_TRUE(base::ToUtf32(label.Text()).starts_with(U"\uFECB\uFEE0\uFEF20")) << language;
-
-    // Too long for the box: a label whose overflow shows an ellipsis cuts it, the text's own order kept.
-    std::string longer;
-    for (int word = 0; word < 300; ++word) longer += "\u0639\u0644\u064A ";
-    label.SetOverflow(engine::TextOverflow::Ellipsis);
-    ShowOutsideText(label, OutsideText(longer), &Localization());
-    EXPECT_TRUE(label.IsTruncated()) << language;
-    EXPECT_TRUE(label.IsRightToLeft()) << language;
-    label.SetOverflow(engine::TextOverflow::Overflow);
+    for (const auto& [text, runsFromTheRight] : paragraphs) {
+      ShowOutsideText(label, OutsideText(text), &Localization());
+      // Joined and given in logical order; the layout orders each line once the lines are broken, so that the Arabic
+      // run reads from the right where it starts, after "Spring" or on its own.
+      ASSERT_TRUE(base::ToUtf32(label.Text()).find(U"\uFECB\uFEE0\uFEF20") != std::u32string::npos) << language;
+      const std::vector<std::u32string> lines = seen();
+      ASSERT_GE(lines.size(), 2u) << language << ": " << text;
+      EXPECT_EQ(lines[0].back(), U'\uFECB') << language << ": " << base::ToUtf8(lines[0]);
+      EXPECT_EQ(lines[0].starts_with(U"Spring"), !runsFromTheRight) << language << ": " << base::ToUtf8(lines[0]);
+      EXPECT_FALSE(label.IsTruncated()) << language;
+    }
   }
+}
+
+// The one road cuts a paragraph to its box whatever the label's own overflow: the lines that fit, the last one ending
+// with an ellipsis at the text's end, which on a line that runs from the right is on its left. A box that a layout
+// makes to the text is left as it is.
+TEST_F(OutsideTextTest, AParagraphTooLongForItsBoxKeepsTheLinesThatFitAndEndsWithAnEllipsis) {
+  node.SetSize({200, 100});
+  label.SetWrapping(true);
+  label.SetOverflow(engine::TextOverflow::Overflow);
+  std::string megabyte;
+  while (megabyte.size() < 1'000'000) megabyte += "\u0639\u0644\u064A \u05D7\u05D2 ";
+  const struct {
+    std::string text;
+    bool endsOnTheLeft;
+  } cases[] = {{megabyte, true}, {"Spring " + megabyte, false}};
+  for (const char* language : {"en", "ar"}) {
+    Localization().SetLanguage(language);
+    for (const auto& [text, endsOnTheLeft] : cases) {
+      const auto check = [&, &endsOnTheLeft = endsOnTheLeft](float height) -> std::size_t {
+        node.SetSize({200, height});
+        EXPECT_TRUE(label.IsTruncated()) << language << height;
+        const engine::TextLayout& layout = label.Layout();
+        // Lines are placed from the box's top, y pointing up.
+        const engine::TextLine& first = layout.lines.front();
+        const engine::TextLine& last = layout.lines.back();
+        EXPECT_GE(-(first.baseline + first.ascent), -0.01f) << language << height;
+        EXPECT_LE(last.height - last.ascent - last.baseline, height + 0.01f) << language << height;
+        const std::u32string lastSeen = test::SeenLines(layout, base::ToUtf32(label.Text())).back();
+        EXPECT_TRUE(endsOnTheLeft ? lastSeen.starts_with(U"\u2026") : lastSeen.ends_with(U"\u2026"))
+            << language << ": " << base::ToUtf8(lastSeen);
+        return layout.lines.size();
+      };
+      ShowOutsideText(label, OutsideText(text), &Localization());
+      const std::size_t lines = check(100);
+      // A taller box holds more of it, cut again.
+      EXPECT_GT(check(200), lines) << language;
+    }
+  }
+  // Its own overflow is the label's again once it shows a text of the application's own.
+  ReleaseOutsideText(label);
+  EXPECT_EQ(label.Overflow(), engine::TextOverflow::Overflow);
+  EXPECT_FALSE(label.OrdersByScript());
+
+  auto& fitter = node.AddComponent<engine::ContentSizeFitter>();
+  fitter.SetFit(engine::Axis::Vertical, engine::SizeFit::Preferred);
+  ShowOutsideText(label, OutsideText("Spring " + megabyte), &Localization());
+  EXPECT_EQ(label.Overflow(), engine::TextOverflow::Overflow);
+  EXPECT_FALSE(label.IsTruncated());
+
   // The same label as one line again: the text is given in the order it stands in.
   label.SetWrapping(false);
   ShowOutsideText(label, OutsideText("\u0639\u0644\u064A"), &Localization());
-  EXPECT_FALSE(label.IsRightToLeft());
+  EXPECT_FALSE(label.OrdersByScript());
   EXPECT_EQ(label.Text(), "\uFEF2\uFEE0\uFECB");
 }
 
