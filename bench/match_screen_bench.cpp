@@ -21,6 +21,7 @@
 #include "support/frame_meter.h"
 #include "support/game/match_driver.h"
 #include "support/game_screen/match_test.h"
+#include "support/mappings.h"
 #include "support/measurement.h"
 #include "support/program.h"
 #include "support/screen.h"
@@ -367,6 +368,18 @@ std::pair<int, double> LivePictures() {
   return pictures;
 }
 
+/// Where the resident pages lie, mapping by mapping, beside the same file in the bare program; with the part of each
+/// that is this process's alone. Only what holds a quarter of a MiB or more in either is listed.
+void ReportMappings(const std::vector<MappedPages>& game, const std::vector<MappedPages>& bare) {
+  constexpr double kListedMiB = 0.25;
+  for (const MappedPages& mapping : game) {
+    const double bareMiB = ResidentOf(bare, mapping.name);
+    if (std::max(mapping.residentMiB, bareMiB) < kListedMiB) continue;
+    Report("  mapped: " + mapping.name, MiB(mapping.residentMiB), Beside("the bare program", MiB(bareMiB)));
+    Report("    of which its own", MiB(mapping.privateMiB), Beside("none", MiB(0)));
+  }
+}
+
 /// What the menu holds once it has gone still, to tell what the game holds anyway from what a closed screen leaves:
 /// after the boot, after a match, after the first visit to each feature screen in turn, and after four more rounds of
 /// them. Each reading gives the resident pages beside the bare program's, and the process's own pages beside the
@@ -397,6 +410,7 @@ MEASUREMENT(MemoryAtTheMenu) {
     }
   }
   read(std::to_string(kRounds) + " rounds of them");
+  ReportMappings(ResidentByMapping(getpid()), ResidentByMapping(scene.bare.Id()));
 }
 
 /// What each feature screen keeps once it has closed, by a count of the live assets rather than by resident memory,

@@ -41,11 +41,35 @@ if(CCACHE)
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
+# The loader reads every relocation at start-up. Packed, the position-independent code's million bytes of them come to
+# a few dozen thousand, which the game then need not keep resident. The loader refuses a program whose linker packs
+# them without also naming the loader's version that reads them, as this mold does; so the release links with the
+# system's own linker where a program that mold packs cannot start. The other builds keep mold for its speed.
+include(CheckCXXSourceRuns)
+function(tessaly_packs_relocations result linker)
+  set(CMAKE_REQUIRED_LINK_OPTIONS ${linker} -Wl,-z,pack-relative-relocs)
+  set(CMAKE_REQUIRED_QUIET ON)
+  check_cxx_source_runs("int main() { return 0; }" ${result})
+endfunction()
+
 find_program(MOLD mold)
+set(TESSALY_LINKER "")
 if(MOLD)
-  add_link_options(-fuse-ld=mold)
+  set(TESSALY_LINKER -fuse-ld=mold)
 endif()
-add_link_options(-Wl,--as-needed)
+if(CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT TESSALY_SANITIZERS)
+  tessaly_packs_relocations(TESSALY_PACKS_WITH_MOLD "${TESSALY_LINKER}")
+  if(TESSALY_PACKS_WITH_MOLD)
+    add_link_options(-Wl,-z,pack-relative-relocs)
+  else()
+    tessaly_packs_relocations(TESSALY_PACKS_WITH_BFD -fuse-ld=bfd)
+    if(TESSALY_PACKS_WITH_BFD)
+      set(TESSALY_LINKER -fuse-ld=bfd)
+      add_link_options(-Wl,-z,pack-relative-relocs)
+    endif()
+  endif()
+endif()
+add_link_options(${TESSALY_LINKER} -Wl,--as-needed)
 
 # Thin archives point at the object files instead of copying them.
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>")
