@@ -65,6 +65,16 @@ class DailyChallengeJourney : public JourneyTest {
     Tap(FindNode(start));
   }
   void WinTodayFromTheCalendar() { WinToday("play/button", "dc_calendar"); }
+  /// On 2024-05-31, the first visit: the calendar from its tab, its tutorial closed, and today's level, "Nimble
+  /// Garden", won from it.
+  void WinTheLastOfMayOnAFirstVisit() {
+    BootOn("2024-05-31T14:00:00");
+    OpenCalendarFromTab();
+    PressBack();  // the tutorial, on the first visit
+    RunSeconds(1);
+    WinTodayFromTheCalendar();
+    EXPECT_EQ(Service<shell::GameModeController>().GetLevelTitle(), "Nimble Garden");
+  }
   daily_challenge::DailyChallengeCalendarWindow& OpenCalendarFromTab() {
     Tap(FindNode(IsShown("daily_challenge_tablet") ? "daily_challenge_tablet" : "daily_challenge"));
     RunUntil([] { return TryFindNode("dc_calendar") && IsShown("dc_calendar"); });
@@ -198,12 +208,7 @@ TEST_F(DailyChallengeJourney, ACalendarLeftAsItListensLeavesNoTutorialBehind) {
 }
 
 TEST_F(DailyChallengeJourney, TodaysLevelCarriesItsTitleAndAWinFliesTheStarHome) {
-  BootOn("2024-05-31T14:00:00");
-  OpenCalendarFromTab();
-  PressBack();  // the tutorial, on the first visit
-  RunSeconds(1);
-  WinTodayFromTheCalendar();
-  EXPECT_EQ(Service<shell::GameModeController>().GetLevelTitle(), "Nimble Garden");
+  WinTheLastOfMayOnAFirstVisit();
   EXPECT_TRUE(IsShown("dc_win_screen/particles"));
   EXPECT_EQ(Module().GetProgressForDay(DateTime(2024, 5, 31)), 1);
 
@@ -514,12 +519,7 @@ class DailyScreensOnEveryDevice : public DailyChallengeJourney,
 
 TEST_P(DailyScreensOnEveryDevice, ReadOnlyWhatTheMonthsStatementGives) {
   engine::Device::SetProfile(GetParam());
-  BootOn("2024-05-31T14:00:00");
-  OpenCalendarFromTab();
-  PressBack();  // the tutorial, on the first visit
-  RunSeconds(1);
-  WinTodayFromTheCalendar();
-  EXPECT_EQ(Service<shell::GameModeController>().GetLevelTitle(), "Nimble Garden");
+  WinTheLastOfMayOnAFirstVisit();
   Tap(FindNode("dc_win_screen/ok"));
   RunUntil([] { return IsShown("dc_calendar"); });
   RunSeconds(2);

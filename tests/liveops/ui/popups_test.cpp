@@ -4,6 +4,7 @@
 #include "engine/scene/node.h"
 #include "engine/text/arabic_shaper.h"
 #include "engine/text/label.h"
+#include "engine/text/text_layout.h"
 #include "liveops/ui/finish/event_finished_pop_up_vc.h"
 #include "liveops/ui/finish/live_ops_finish_layout.h"
 #include "liveops/ui/localization/live_ops_localization.h"
@@ -96,10 +97,16 @@ TEST_F(RewardPopupTest, AHintPageSaysAsManyHintsAsItsBadgeInEachLanguage) {
     ASSERT_TRUE(popup);
     Settle(1);
     const engine::Node& page = *popup->PagesViewer()->Pages()[0];
-    // The pack's text, joined and in reading order: a wrapped Arabic text is laid out from the right.
+    // The pack's text, joined and in reading order: a wrapped Arabic text reads from the right.
     const auto& label = *page.Find("text")->GetComponent<engine::Label>();
     EXPECT_EQ(label.Text(), engine::ShapeArabic(LiveOpsLocalization::GetTranslation(c.key), {.reverse = false}));
-    EXPECT_EQ(label.IsRightToLeft(), c.language == std::string("ar"));
+    const engine::TextLayout& layout = label.Layout();
+    ASSERT_FALSE(layout.lines.empty());
+    const engine::TextLine& line = layout.lines.front();
+    ASSERT_GT(line.characterCount, 1);
+    const float first = layout.glyphs[line.firstCharacter].x;
+    const float last = layout.glyphs[line.firstCharacter + line.characterCount - 1].x;
+    EXPECT_EQ(first > last, c.language == std::string("ar"));
     Controller().WindowsManager()->Back();
     Settle(1);
   }
