@@ -140,10 +140,15 @@ bool ZvrHolds(const std::filesystem::path& path, const PackageNeeds& needs) {
   return lookup.IsOpen() && HoldsAll(needs, std::ref(lookup));
 }
 
-/// Every name that the walk meets, found or not.
+/// Every name that the walk meets, found or not. Only the contents that name further needs are read: any other adds
+/// its own name alone, and reading it could cost far more than the screens' read that asks (a month's titles may be
+/// megabytes).
 TextKeys NamesMet(const PackageNeeds& needs, const Lookup& lookup) {
   TextKeys met;
-  WalkNeeds(needs, lookup, [&met](const PackageNeed& need, bool) {
+  const Lookup naming = [&lookup](const PackageNeed& need) {
+    return need.names ? lookup(need) : std::optional<std::string>();
+  };
+  WalkNeeds(needs, naming, [&met](const PackageNeed& need, bool) {
     met.insert(need.name);
     return true;
   });

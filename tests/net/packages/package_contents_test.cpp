@@ -196,5 +196,26 @@ TEST_F(PackageContents, TheNamesThatAStatementStatesAreThoseThatItsContentsName)
   EXPECT_FALSE(net::ExpectStated(stated, "c", "levels")) << "in the package, but read past its check";
 }
 
+// Only contents that name further needs are read for the statement's names: a resource that names nothing, however
+// large, is not read again at a screen's first read, and one that no longer reads as its check asks still leaves the
+// names after it stated.
+TEST_F(PackageContents, TheNamesOfAStatementReadOnlyTheContentsThatNameMore) {
+  TempFolder folder;
+  base::ReplaceFile(folder / "package", storage::WriteZvrPackage({{"titles", base::ToBytes("no longer what they were")},
+                                                                  {"sequence", base::ToBytes("a\n")},
+                                                                  {"a", base::ToBytes("level a")}},
+                                                                 true));
+  int titlesRead = 0;
+  const PackageNeeds needs = {{.name = "titles",
+                               .reads =
+                                   [&titlesRead](std::string_view) {
+                                     ++titlesRead;
+                                     return false;
+                                   }},
+                              ListOfNames("sequence")};
+  EXPECT_EQ(net::StatedNames(folder / "package", PackageForm::Zvr, needs), (net::TextKeys{"a", "sequence", "titles"}));
+  EXPECT_EQ(titlesRead, 0);
+}
+
 }  // namespace
 }  // namespace tessaly::test
