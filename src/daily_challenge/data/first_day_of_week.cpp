@@ -15,11 +15,6 @@ namespace {
 constexpr int kSunday = 1;
 constexpr int kSaturday = 7;
 
-struct Bundle {
-  UResourceBundle* handle = nullptr;
-  ~Bundle() { ures_close(handle); }
-};
-
 /// The region whose customs the locale follows: a valid "rg" keyword ("uszzzz"), else its own region, else the one
 /// that its language and script most likely mean ("ar" is Egypt's).
 std::string RegionOf(const icu::Locale& locale) {
@@ -45,17 +40,18 @@ std::string RegionOf(const icu::Locale& locale) {
 int FirstDayOfWeekOf(const char* localeId) {
   const icu::Locale locale(localeId);
   UErrorCode status = U_ZERO_ERROR;
-  Bundle supplemental{ures_openDirect(nullptr, "supplementalData", &status)};
-  Bundle weeks{ures_getByKey(supplemental.handle, "weekData", nullptr, &status)};
+  const icu::LocalUResourceBundlePointer supplemental(ures_openDirect(nullptr, "supplementalData", &status));
+  const icu::LocalUResourceBundlePointer weeks(ures_getByKey(supplemental.getAlias(), "weekData", nullptr, &status));
   if (U_FAILURE(status)) return 0;
   const std::string region = RegionOf(locale);
-  Bundle week{region.empty() ? nullptr : ures_getByKey(weeks.handle, region.c_str(), nullptr, &status)};
-  if (!week.handle || status == U_MISSING_RESOURCE_ERROR) {
+  icu::LocalUResourceBundlePointer week(
+      ures_getByKey(weeks.getAlias(), region.empty() ? "001" : region.c_str(), nullptr, &status));
+  if (status == U_MISSING_RESOURCE_ERROR) {
     status = U_ZERO_ERROR;
-    week.handle = ures_getByKey(weeks.handle, "001", week.handle, &status);
+    week.adoptInstead(ures_getByKey(weeks.getAlias(), "001", nullptr, &status));
   }
   int32_t count = 0;
-  const int32_t* values = U_SUCCESS(status) ? ures_getIntVector(week.handle, &count, &status) : nullptr;
+  const int32_t* values = U_SUCCESS(status) ? ures_getIntVector(week.getAlias(), &count, &status) : nullptr;
   // The first of the six values is the first day of the week.
   if (U_FAILURE(status) || !values || count != 6 || values[0] < kSunday || values[0] > kSaturday) return 0;
   return values[0] - kSunday;
