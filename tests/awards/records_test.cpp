@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <unicode/ucal.h>
 
 #include "awards/data/award_models.h"
 #include "awards/data/award_time.h"
@@ -56,6 +57,27 @@ TEST(AwardTimes, IgnoreTheZoneAndNeverThrow) {
 TEST(AwardTimes, ConvertToTheTabularHijriCalendar) {
   EXPECT_THAT(ToHijri(DateTime(2024, 7, 6, 23, 59, 59)), testing::FieldsAre(30, 12, 1445));
   EXPECT_THAT(ToHijri(DateTime(2024, 7, 7)), testing::FieldsAre(1, 1, 1446));
+}
+
+TEST(AwardTimes, CountHijriDaysAsIcusTabularCalendarDoes) {
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::LocalUCalendarPointer calendar(ucal_open(u"UTC", -1, "@calendar=islamic-tbla", UCAL_DEFAULT, &status));
+  ASSERT_TRUE(U_SUCCESS(status)) << u_errorName(status);
+  const auto expectSameDay = [&](DateTime date) {
+    ucal_setMillis(calendar.getAlias(), static_cast<UDate>(date.ToUnixMilliseconds()), &status);
+    const auto field = [&](UCalendarDateFields which) { return ucal_get(calendar.getAlias(), which, &status); };
+    const CalendarDay day = ToHijri(date.AddSeconds(86'399));
+    EXPECT_THAT(day, testing::FieldsAre(field(UCAL_DATE), field(UCAL_MONTH) + 1, field(UCAL_YEAR))) << date.ToString();
+    return day;
+  };
+  // Every day of four centuries, each month's last day and each leap day among them, then a day in 29 to the end.
+  int leapDays = 0;
+  for (DateTime date(1900, 1, 1); date < DateTime(2300, 1, 1); date = date.AddDays(1)) {
+    if (expectSameDay(date).day == 30 && ToHijri(date).month == 12) ++leapDays;
+  }
+  EXPECT_EQ(leapDays, 151);
+  for (DateTime date(1, 1, 1); date < DateTime(9999, 12, 1); date = date.AddDays(29)) expectSameDay(date);
+  EXPECT_TRUE(U_SUCCESS(status)) << u_errorName(status);
 }
 
 }  // namespace

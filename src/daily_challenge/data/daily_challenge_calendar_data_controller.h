@@ -80,5 +80,7 @@ class DailyChallengeCalendarDataController : public base::Object {
 
 /// The first day of the week of the process's locale, Sunday 0; Sunday when it cannot be read.
 int CultureFirstDayOfWeek();
+/// The same for the locale of this ICU identifier, such as "de_AT" or "en@rg=gbzzzz".
+int FirstDayOfWeekOf(const char* localeId);
 
 }  // namespace tessaly::daily_challenge
