@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "base/bytes.h"
 #include "base/files.h"
 #include "game/dictionary/alphabet.h"
+#include "game/dictionary/words_list_utils.h"
 
 namespace tessaly::game {
 
@@ -27,8 +29,13 @@ class IWordsListReader {
 };
 
 /// Reads a trie file in place; words_list_utils.h describes it. A damaged file lacks words, and does no other harm.
+/// The nodes after every start of three letters are kept in a table, which a look-up takes in place of the walk's first
+/// three steps: of under 100 KB, it stays in the cache, where the nodes that it stands for are spread over the file.
 class BinaryWordsReader final : public IWordsListReader {
  public:
+  /// The letters that the table stands for at the start of a word.
+  static constexpr std::size_t kTabledLetters = 3;
+
   /// The shipped file, of which a look-up reads a few nodes: mapped, it takes only the pages of those.
   BinaryWordsReader(std::shared_ptr<const base::MappedFile> file, const ILanguageHelper& converter, bool isOxford);
   BinaryWordsReader(base::Bytes bytes, const ILanguageHelper& converter, bool isOxford);
@@ -45,12 +52,34 @@ class BinaryWordsReader final : public IWordsListReader {
 
  private:
   std::uint32_t Child(std::uint8_t letterIndex, std::uint32_t node) const;
+  void TableFirstLetters(const ILanguageHelper& converter);
+  /// The node after the word's first letters, and `offset` past them; 0 when no word starts so. Leaves `offset` at 0
+  /// and gives the root when the table cannot tell: for a shorter word, or one that starts with what is no letter.
+  std::uint32_t AfterFirstLetters(std::string_view word, std::size_t& offset) const;
 
   /// What holds `_bytes`.
   std::shared_ptr<const void> _owner;
   base::ByteView _bytes;
   Alphabet _converter;
   bool _isOxford;
+  /// The letters of the language, whose indexes the table counts in.
+  std::size_t _tabledAlphabet = 0;
+  /// By the indexes of the first letters, as the digits of a number in base `_tabledAlphabet`, the node after them.
+  std::vector<std::uint32_t> _afterFirstLetters;
 };
+
+/// Here, so that the walks inline it.
+inline std::uint32_t BinaryWordsReader::Child(std::uint8_t letterIndex, std::uint32_t node) const {
+  using WordsListUtils::kNodeHeaderSize;
+  using WordsListUtils::SizeOfAddress;
+  // Unsigned, so that a letter before the first slot is out of range too.
+  const std::size_t slot = std::size_t{letterIndex} - _bytes[node + 1];
+  if (slot >= _bytes[node + 2]) return 0;
+  const std::size_t position = node + kNodeHeaderSize + slot * SizeOfAddress;
+  if (position + SizeOfAddress > _bytes.size()) return 0;
+  const std::uint32_t child = WordsListUtils::DeserializeAddress(_bytes, position);
+  // A node's header lies inside the file. Unsigned, so that 0, which is no child, fails the test too.
+  return child - 1 < _bytes.size() - kNodeHeaderSize ? child : 0;
+}
 
 }  // namespace tessaly::game
