@@ -55,17 +55,16 @@ void BinaryWordsReader::TableFirstLetters(const ILanguageHelper& converter) {
   _afterFirstLetters = std::move(level);
 }
 
-std::uint32_t BinaryWordsReader::AfterFirstLetters(std::string_view word, std::size_t& offset) const {
-  std::size_t at = 0;
+BinaryWordsReader::Start BinaryWordsReader::AfterFirstLetters(std::string_view word) const {
+  std::size_t offset = 0;
   std::size_t key = 0;
   for (std::size_t letters = 0; letters < kTabledLetters; ++letters) {
-    if (at == word.size()) return 0;
-    const std::uint8_t index = _converter.Next(word, at);
-    if (index >= _tabledAlphabet) return 0;
+    if (offset == word.size()) return {0, 0};
+    const std::uint8_t index = _converter.Next(word, offset);
+    if (index >= _tabledAlphabet) return {0, 0};
     key = key * _tabledAlphabet + index;
   }
-  offset = at;
-  return _afterFirstLetters[key];
+  return {_afterFirstLetters[key], offset};
 }
 
 std::uint8_t BinaryWordsReader::GetRank(std::string_view word) const {
@@ -76,9 +75,9 @@ std::uint8_t BinaryWordsReader::GetRank(std::string_view word) const {
 
 bool BinaryWordsReader::ContainsPrefix(std::string_view prefix, std::uint8_t& rank) const {
   rank = 0;
-  std::size_t offset = 0;
-  std::uint32_t node = AfterFirstLetters(prefix, offset);
+  auto [node, offset] = AfterFirstLetters(prefix);
   if (offset != 0 && node == 0) return false;
+  const base::ByteView bytes = _bytes;
   while (offset < prefix.size()) {
     const auto byte = static_cast<unsigned char>(prefix[offset]);
     std::uint8_t letterIndex = 0;
@@ -91,7 +90,7 @@ bool BinaryWordsReader::ContainsPrefix(std::string_view prefix, std::uint8_t& ra
       letterIndex = _converter.Next(prefix, next);
       offset = next;
     }
-    node = Child(letterIndex, node);
+    node = ChildIn(bytes, letterIndex, node);
     if (node == 0) return false;
   }
   rank = RankAt(node);

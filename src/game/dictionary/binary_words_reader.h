@@ -51,11 +51,18 @@ class BinaryWordsReader final : public IWordsListReader {
   std::uint8_t RankAt(std::uint32_t node) const { return _bytes[node]; }
 
  private:
-  std::uint32_t Child(std::uint8_t letterIndex, std::uint32_t node) const;
+  std::uint32_t Child(std::uint8_t letterIndex, std::uint32_t node) const { return ChildIn(_bytes, letterIndex, node); }
+  /// Takes the bytes by value, so that a loop keeps their start and size in registers.
+  static std::uint32_t ChildIn(base::ByteView bytes, std::uint8_t letterIndex, std::uint32_t node);
   void TableFirstLetters(const ILanguageHelper& converter);
-  /// The node after the word's first letters, and `offset` past them; 0 when no word starts so. Leaves `offset` at 0
-  /// and gives the root when the table cannot tell: for a shorter word, or one that starts with what is no letter.
-  std::uint32_t AfterFirstLetters(std::string_view word, std::size_t& offset) const;
+  struct Start {
+    std::uint32_t node;
+    /// Past the letters that `node` comes after.
+    std::size_t offset;
+  };
+  /// The node after the word's first letters, 0 when no word starts so; or the root before the first letter when the
+  /// table cannot tell: for a shorter word, or one that starts with what is no letter.
+  Start AfterFirstLetters(std::string_view word) const;
 
   /// What holds `_bytes`.
   std::shared_ptr<const void> _owner;
@@ -69,17 +76,17 @@ class BinaryWordsReader final : public IWordsListReader {
 };
 
 /// Here, so that the walks inline it.
-inline std::uint32_t BinaryWordsReader::Child(std::uint8_t letterIndex, std::uint32_t node) const {
+inline std::uint32_t BinaryWordsReader::ChildIn(base::ByteView bytes, std::uint8_t letterIndex, std::uint32_t node) {
   using WordsListUtils::kNodeHeaderSize;
   using WordsListUtils::SizeOfAddress;
   // Unsigned, so that a letter before the first slot is out of range too.
-  const std::size_t slot = std::size_t{letterIndex} - _bytes[node + 1];
-  if (slot >= _bytes[node + 2]) return 0;
+  const std::size_t slot = std::size_t{letterIndex} - bytes[node + 1];
+  if (slot >= bytes[node + 2]) return 0;
   const std::size_t position = node + kNodeHeaderSize + slot * SizeOfAddress;
-  if (position + SizeOfAddress > _bytes.size()) return 0;
-  const std::uint32_t child = WordsListUtils::DeserializeAddress(_bytes, position);
+  if (position + SizeOfAddress > bytes.size()) return 0;
+  const std::uint32_t child = WordsListUtils::DeserializeAddress(bytes, position);
   // A node's header lies inside the file. Unsigned, so that 0, which is no child, fails the test too.
-  return child - 1 < _bytes.size() - kNodeHeaderSize ? child : 0;
+  return child - 1 < bytes.size() - kNodeHeaderSize ? child : 0;
 }
 
 }  // namespace tessaly::game
