@@ -217,9 +217,10 @@ TEST_F(Dictionary, LookUpsAgreeWithALetterByLetterWalkWhateverTheStart) {
 }
 
 TEST(BinaryWordsReader, TakesGermanStartsOfThreeLettersAsTheWalkDoes) {
-  // "äöü" is a word of rank 5 and "äöüa" one of rank 9; the child of "äöö" lies outside the file.
-  const base::Bytes bytes = {0,    26,   1,    6,  0, 0, 0, 27, 1, 12, 0, 0, 0, 27, 2,
-                             0xF0, 0xFF, 0xFF, 21, 0, 0, 5, 0,  1, 27, 0, 0, 9, 0,  0};
+  // "äöü" is a word of rank 5 and "äöüa" one of rank 9, whose address is the file's last three bytes; the child of
+  // "äöö" lies outside the file.
+  const base::Bytes bytes = {0,    26,   1,    6,  0, 0, 0, 27, 1, 12, 0, 0, 0,  27, 2,
+                             0xF0, 0xFF, 0xFF, 24, 0, 0, 9, 0,  0, 5,  0, 1, 21, 0,  0};
   const BinaryWordsReader trie(bytes, LanguageHelperDe(), false);
   EXPECT_EQ(trie.GetRank("äöü"), 5);
   EXPECT_EQ(trie.GetRank("äöüa"), 9);

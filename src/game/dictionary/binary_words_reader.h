@@ -1,5 +1,7 @@
 #pragma once
 
+#include <bit>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -83,8 +85,15 @@ inline std::uint32_t BinaryWordsReader::ChildIn(base::ByteView bytes, std::uint8
   const std::size_t slot = std::size_t{letterIndex} - bytes[node + 1];
   if (slot >= bytes[node + 2]) return 0;
   const std::size_t position = node + kNodeHeaderSize + slot * SizeOfAddress;
-  if (position + SizeOfAddress > bytes.size()) return 0;
-  const std::uint32_t child = WordsListUtils::DeserializeAddress(bytes, position);
+  std::uint32_t child = 0;
+  if (position + sizeof child <= bytes.size() && std::endian::native == std::endian::little) {
+    // The address and the byte after it at once.
+    std::memcpy(&child, bytes.data() + position, sizeof child);
+    child &= 0xFFFFFF;
+  } else {
+    if (position + SizeOfAddress > bytes.size()) return 0;
+    child = WordsListUtils::DeserializeAddress(bytes, position);
+  }
   // A node's header lies inside the file. Unsigned, so that 0, which is no child, fails the test too.
   return child - 1 < bytes.size() - kNodeHeaderSize ? child : 0;
 }
