@@ -182,6 +182,11 @@ MappedFile::MappedFile(const Path& path) {
   _size = status.st_size;
 }
 
+void MappedFile::ReleasePages() const {
+  // Advice only: should it fail, the pages stay, which costs memory and nothing else.
+  if (_start) madvise(const_cast<std::uint8_t*>(_start), _size, MADV_DONTNEED);
+}
+
 MappedFile::~MappedFile() {
   if (_start) munmap(const_cast<std::uint8_t*>(_start), _size);
 }

@@ -58,6 +58,8 @@ class MappedFile {
   ~MappedFile();
 
   ByteView View() const { return {_start, _size}; }
+  /// Gives the pages read so far back to the system, which reads them from the file again when they are next read.
+  void ReleasePages() const;
 
  private:
   const std::uint8_t* _start = nullptr;

@@ -57,6 +57,10 @@ TEST(Files, AreMappedWholeAndKeepWhatTheyHeldWhenReplaced) {
   EXPECT_TRUE(MappedFile(folder / "empty").View().empty());
   ReplaceFile(folder / "words", "replaced");
   EXPECT_EQ(AsText(file.View()), "mapped");
+  // Pages given back are read again from the file that was mapped.
+  file.ReleasePages();
+  EXPECT_EQ(AsText(file.View()), "mapped");
+  MappedFile(folder / "empty").ReleasePages();
   try {
     MappedFile missing(folder / "missing");
     ADD_FAILURE() << "a missing file was mapped";

@@ -177,6 +177,56 @@ TEST_F(Dictionary, AShippedFileIsCopiedOutOnceAndAFailureReported) {
   EXPECT_THAT(Problems(), testing::ElementsAre(HasSubstr("write_exception web request result")));
 }
 
+/// The rank by stepping from the root one letter at a time, which is what a look-up must agree with.
+std::optional<std::uint8_t> RankByLetters(const BinaryWordsReader& trie, std::string_view word) {
+  std::uint32_t node = 0;
+  for (const char16_t letter : base::ToUtf16(word)) {
+    if ((node = trie.GetAddress(letter, node)) == 0) return std::nullopt;
+  }
+  return trie.RankAt(node);
+}
+
+void ExpectLookUpsAsLetterByLetter(const BinaryWordsReader& trie, const std::vector<std::string>& words) {
+  for (const std::string& word : words) {
+    const std::optional<std::uint8_t> rank = RankByLetters(trie, word);
+    ASSERT_EQ(trie.ContainsWordPrefix(word), rank.has_value()) << word;
+    ASSERT_EQ(trie.GetRank(word), rank.value_or(0)) << word;
+  }
+}
+
+TEST_F(Dictionary, LookUpsAgreeWithALetterByLetterWalkWhateverTheStart) {
+  // The words of both lists, their starts, their changes in each of the first four letters, and what is no letter.
+  std::vector<std::string> probes = {
+      "", "a", "zz", "ß", "äbc", "aß", "abß", "Abc", "a1c", "ab-", "abcdefghijklmnopqrstuvwxyz"};
+  for (const char* name : {"main", "second"}) {
+    const auto lines = base::Split(Collection(name)->Collection()[0].LoadText(), '\n', base::EmptyParts::Skip);
+    for (std::size_t line = 0; line < lines.size(); line += 7) {
+      const std::string word(lines[line].substr(0, lines[line].find(',')));
+      for (std::size_t length = 0; length <= word.size(); ++length) probes.push_back(word.substr(0, length));
+      for (std::size_t at = 0; at < std::min<std::size_t>(word.size(), 4); ++at) {
+        for (const char letter : {'a', 'q', 'z', 'Q', '\''})
+          probes.push_back(std::string(word).replace(at, 1, 1, letter));
+      }
+    }
+  }
+  for (const char* name : {"main", "second"}) {
+    WordsListWiktionary list(Collection(name), 255);
+    list.SetupGameplayLanguage(GameplayLanguage::en);
+    ExpectLookUpsAsLetterByLetter(list.Reader(), probes);
+  }
+}
+
+TEST(BinaryWordsReader, TakesGermanStartsOfThreeLettersAsTheWalkDoes) {
+  // "äöü" is a word of rank 5 and "äöüa" one of rank 9, whose address is the file's last three bytes; the child of
+  // "äöö" lies outside the file.
+  const base::Bytes bytes = {0,    26,   1,    6,  0, 0, 0, 27, 1, 12, 0, 0, 0,  27, 2,
+                             0xF0, 0xFF, 0xFF, 24, 0, 0, 9, 0,  0, 5,  0, 1, 21, 0,  0};
+  const BinaryWordsReader trie(bytes, LanguageHelperDe(), false);
+  EXPECT_EQ(trie.GetRank("äöü"), 5);
+  EXPECT_EQ(trie.GetRank("äöüa"), 9);
+  ExpectLookUpsAsLetterByLetter(trie, {"ä", "äö", "äöö", "äööa", "äöüb", "äöüaa", "aöü", "aäö", "Äöü", "äöß", "äöüä"});
+}
+
 TEST(BinaryWordsReader, WalksGermanLettersAndStaysInsideADamagedFile) {
   // The root has the slots ä and ö; "ä" is a word of rank 7, and the child of ö lies outside the file.
   const base::Bytes bytes = {0, 26, 2, 9, 0, 0, 200, 0, 0, 7, 0, 9};
