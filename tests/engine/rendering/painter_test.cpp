@@ -488,6 +488,35 @@ void KeptScreenTest::ExpectStillLayersDrawnAsWhole() {
   move(3, "after the window lost its pixels");
 }
 
+TEST_F(KeptScreenTest, ScatteredAnimationsShowWhatDrawingEverythingWouldShowWhereTheirPartsOverlap) {
+  // More moving squares than the window is drawn again in parts, so that parts are merged over one another.
+  const Vec2 screen = ScreenCamera::ViewportToScreen({1, 1});
+  for (int layer = 0; layer < 3; ++layer) AddImage(canvas, Color{0.3f * layer, 0.6f, 0.9f, 0.5f}, {}, screen);
+  std::vector<Image*> squares;
+  for (int square = 0; square < 14; ++square) {
+    const Vec2 position{static_cast<float>(square * 97 % 400 - 200), static_cast<float>(square * 61 % 300 - 150)};
+    squares.push_back(&AddImage(canvas, Color{1, 0.2f, 0, 0.6f}, position, {20, 20}));
+  }
+  for (const bool keepsPixels : {true, false}) {
+    if (!keepsPixels) UseWindowThatKeepsNoPixels();
+    for (int step = 0; step < 4; ++step) {
+      for (Image* square : squares)
+        square->GetNode().SetAnchoredPosition(square->GetNode().AnchoredPosition() + Vec2{9, 7});
+      RunFrames();
+      EXPECT_LE(LargestDifference(Shown(), DrawnWhole()), 2) << "step " << step << (keepsPixels ? "" : ", drawn whole");
+    }
+  }
+  canvas.Child(0).DestroyNow();
+  canvas.Child(0).DestroyNow();
+  canvas.Child(0).DestroyNow();
+  for (int step = 0; step < 3; ++step) {
+    for (Image* square : squares)
+      square->GetNode().SetAnchoredPosition(square->GetNode().AnchoredPosition() - Vec2{9, 7});
+    RunFrames();
+    EXPECT_LE(LargestDifference(Shown(), DrawnWhole()), 2) << "over the background alone, step " << step;
+  }
+}
+
 TEST_F(KeptScreenTest, ALargeNewPictureComesInOverTwoFramesWhileTheWindowShowsWhatItShowed) {
   AddImage(canvas, kRed, {}, {100, 100});
   RunFrames();

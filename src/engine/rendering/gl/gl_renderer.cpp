@@ -5,6 +5,7 @@
 #include <deque>
 #include <limits>
 #include <map>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -167,22 +168,36 @@ class GlRenderer final : public Renderer {
     const std::vector<DrawingPlan::Batch>& drawn = still.count > 0 ? _movingBatches : plan.batches;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(corner.x, corner.y, plan.size.x, plan.size.y);
-    const auto drawPart = [&](const Rect& part) {
-      glScissor(corner.x + part.x, corner.y + part.y, part.width, part.height);
+    // The still layers or the background go under every part first, and then the parts are drawn in one pass, which
+    // waits for those copies as each pass that draws pictures waits for what was queued before it. Parts that overlap
+    // are each drawn over a copy of their own, as drawing into one twice would blend it twice.
+    const auto drawParts = [&](std::span<const Rect> parts) {
       glEnable(GL_SCISSOR_TEST);
-      if (still.count > 0) {
-        CopyStillLayers(part, corner);
-      } else {
-        Clear(plan.background);
+      for (const Rect& part : parts) {
+        Scissor(part, corner);
+        if (still.count > 0) {
+          CopyStillLayers(part, corner);
+        } else {
+          Clear(plan.background);
+        }
       }
-      Draw(plan, drawn, Rect::FromCorners({}, plan.size));
+      AwaitQueuedDrawing();
+      for (const Rect& part : parts) {
+        Scissor(part, corner);
+        DrawBatches(plan, drawn, Rect::FromCorners({}, plan.size));
+      }
+      _isDrawingQueued = true;
       glDisable(GL_SCISSOR_TEST);
     };
     if (!damage) {
       if (corner != Vec2{}) Clear(kSurround);
-      drawPart(Rect::FromCorners({}, plan.size));
+      damage = ScreenDamage::Area{Rect::FromCorners({}, plan.size)};
     }
-    for (const Rect& part : damage.value_or(ScreenDamage::Area())) drawPart(part);
+    if (AnyOverlap(*damage)) {
+      for (const Rect& part : *damage) drawParts({&part, 1});
+    } else {
+      drawParts(*damage);
+    }
     _hasShown = true;
     return true;
   }
@@ -356,6 +371,19 @@ class GlRenderer final : public Renderer {
     Target(_stillSheet.Name(), plan.size);
     Clear(plan.background);
     Draw(plan, _stillBatches, Rect::FromCorners({}, plan.size));
+  }
+
+  static void Scissor(const Rect& part, Vec2 corner) {
+    glScissor(corner.x + part.x, corner.y + part.y, part.width, part.height);
+  }
+
+  static bool AnyOverlap(const ScreenDamage::Area& parts) {
+    for (std::size_t a = 0; a < parts.size(); ++a) {
+      for (std::size_t b = a + 1; b < parts.size(); ++b) {
+        if (parts[a].Overlaps(parts[b])) return true;
+      }
+    }
+    return false;
   }
 
   /// Into the scissored part of the window, whose framebuffer is bound.
@@ -567,7 +595,12 @@ class GlRenderer final : public Renderer {
 
   void Draw(const DrawingPlan& plan, const std::vector<DrawingPlan::Batch>& batches, const Rect& view) {
     AwaitQueuedDrawing();
+    DrawBatches(plan, batches, view);
     _isDrawingQueued = true;
+  }
+
+  /// Into the pass that the driver is given now.
+  void DrawBatches(const DrawingPlan& plan, const std::vector<DrawingPlan::Batch>& batches, const Rect& view) {
     for (const DrawingPlan::Batch& batch : batches) {
       const std::optional<Program::Sampling> sampling = BindTextures(plan, batch, view);
       if (!sampling) continue;
