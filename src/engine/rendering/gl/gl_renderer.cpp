@@ -39,6 +39,14 @@ void SetAttribute(GLuint attribute, GLint count, GLenum type, std::size_t offset
   glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
 }
 
+/// Into the bound vertex array.
+void SetVertexAttributes(GLuint vertices) {
+  glBindBuffer(GL_ARRAY_BUFFER, vertices);
+  SetAttribute(Program::kPosition, 2, GL_FLOAT, offsetof(Vertex, position));
+  SetAttribute(Program::kUv, 2, GL_FLOAT, offsetof(Vertex, uv));
+  SetAttribute(Program::kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+}
+
 template <class T>
 void Fill(GLenum target, GLuint buffer, const std::vector<T>& items) {
   glBindBuffer(target, buffer);
@@ -137,11 +145,11 @@ class GlRenderer final : public Renderer {
  public:
   GlRenderer(bool isScreenKept, std::chrono::milliseconds longestHold)
       : _isScreenKept(isScreenKept), _longestHold(longestHold) {
+    // The copies of the still layers take no second picture.
+    glBindVertexArray(_copyArray);
+    SetVertexAttributes(_copyVertices);
     glBindVertexArray(_vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, _vertices);
-    SetAttribute(Program::kPosition, 2, GL_FLOAT, offsetof(Vertex, position));
-    SetAttribute(Program::kUv, 2, GL_FLOAT, offsetof(Vertex, uv));
-    SetAttribute(Program::kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    SetVertexAttributes(_vertices);
     glBindBuffer(GL_ARRAY_BUFFER, _textureChoices);
     glEnableVertexAttribArray(Program::kTakesSecond);
     glVertexAttribPointer(Program::kTakesSecond, 1, GL_UNSIGNED_BYTE, GL_FALSE, 0, nullptr);
@@ -168,35 +176,15 @@ class GlRenderer final : public Renderer {
     const std::vector<DrawingPlan::Batch>& drawn = still.count > 0 ? _movingBatches : plan.batches;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(corner.x, corner.y, plan.size.x, plan.size.y);
-    // The still layers or the background go under every part first, and then the parts are drawn in one pass, which
-    // waits for those copies as each pass that draws pictures waits for what was queued before it. Parts that overlap
-    // are each drawn over a copy of their own, as drawing into one twice would blend it twice.
-    const auto drawParts = [&](std::span<const Rect> parts) {
-      glEnable(GL_SCISSOR_TEST);
-      for (const Rect& part : parts) {
-        Scissor(part, corner);
-        if (still.count > 0) {
-          CopyStillLayers(part, corner);
-        } else {
-          Clear(plan.background);
-        }
-      }
-      AwaitQueuedDrawing();
-      for (const Rect& part : parts) {
-        Scissor(part, corner);
-        DrawBatches(plan, drawn, Rect::FromCorners({}, plan.size));
-      }
-      _isDrawingQueued = true;
-      glDisable(GL_SCISSOR_TEST);
-    };
     if (!damage) {
       if (corner != Vec2{}) Clear(kSurround);
       damage = ScreenDamage::Area{Rect::FromCorners({}, plan.size)};
     }
+    const bool hasStillLayers = still.count > 0;
     if (AnyOverlap(*damage)) {
-      for (const Rect& part : *damage) drawParts({&part, 1});
+      for (const Rect& part : *damage) DrawParts(plan, drawn, hasStillLayers, {&part, 1}, corner);
     } else {
-      drawParts(*damage);
+      DrawParts(plan, drawn, hasStillLayers, *damage, corner);
     }
     _hasShown = true;
     return true;
@@ -373,6 +361,30 @@ class GlRenderer final : public Renderer {
     Draw(plan, _stillBatches, Rect::FromCorners({}, plan.size));
   }
 
+  /// Into the window, whose framebuffer is bound, in one pass: the still layers or the background under every part
+  /// first, and then what moves. Parts that overlap must each be given alone, as drawing into one twice would blend it
+  /// twice.
+  void DrawParts(const DrawingPlan& plan, const std::vector<DrawingPlan::Batch>& batches, bool hasStillLayers,
+                 std::span<const Rect> parts, Vec2 corner) {
+    if (parts.empty()) return;
+    AwaitQueuedDrawing();
+    glEnable(GL_SCISSOR_TEST);
+    if (hasStillLayers) {
+      CopyStillLayers(plan, parts, corner);
+    } else {
+      for (const Rect& part : parts) {
+        Scissor(part, corner);
+        Clear(plan.background);
+      }
+    }
+    for (const Rect& part : parts) {
+      Scissor(part, corner);
+      DrawBatches(plan, batches, Rect::FromCorners({}, plan.size));
+    }
+    _isDrawingQueued = true;
+    glDisable(GL_SCISSOR_TEST);
+  }
+
   static void Scissor(const Rect& part, Vec2 corner) {
     glScissor(corner.x + part.x, corner.y + part.y, part.width, part.height);
   }
@@ -386,17 +398,35 @@ class GlRenderer final : public Renderer {
     return false;
   }
 
-  /// Into the scissored part of the window, whose framebuffer is bound.
-  void CopyStillLayers(const Rect& part, Vec2 corner) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _stillFramebuffer);
-    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _stillSheet.Name(), 0);
-    const auto [left, bottom] = std::pair(static_cast<GLint>(part.x), static_cast<GLint>(part.y));
-    const auto [right, top] = std::pair(static_cast<GLint>(part.Max().x), static_cast<GLint>(part.Max().y));
-    const auto [x, y] = std::pair(static_cast<GLint>(corner.x), static_cast<GLint>(corner.y));
-    glBlitFramebuffer(left, bottom, right, top, x + left, y + bottom, x + right, y + top, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
-    _isDrawingQueued = true;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  /// Into the parts of the window, whose framebuffer is bound, pixel for pixel. They are drawn from the sheet rather
+  /// than copied between framebuffers, which the driver would queue as passes of their own, each one more to wait for
+  /// before the pass that draws over them.
+  void CopyStillLayers(const DrawingPlan& plan, std::span<const Rect> parts, Vec2 corner) {
+    const Color32 white{255, 255, 255, 255};
+    const Vec2 sheet = _stillSheet.Size();
+    std::vector<Vertex> corners;
+    std::vector<std::uint32_t> indices;
+    for (const Rect& part : parts) {
+      const auto first = static_cast<std::uint32_t>(corners.size());
+      for (const Vec2 point : {part.Min(), Vec2{part.Max().x, part.y}, Vec2{part.x, part.Max().y}, part.Max()}) {
+        // The sheet holds its bottom row first, as the window does.
+        corners.push_back({point, {point.x / sheet.x, 1 - point.y / sheet.y}, white});
+      }
+      indices.insert(indices.end(), {first, first + 1, first + 2, first + 1, first + 3, first + 2});
+    }
+    glBindVertexArray(_copyArray);
+    Fill(GL_ARRAY_BUFFER, _copyVertices, corners);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, _copyIndices, indices);
+    const Rect view = Rect::FromCorners({}, plan.size);
+    ProgramFor({Program::Sampling::Premultiplied, false}).Use(view, view);
+    glBindTexture(GL_TEXTURE_2D, _stillSheet.Name());
+    glDisable(GL_BLEND);
+    for (std::size_t part = 0; part < parts.size(); ++part) {
+      Scissor(parts[part], corner);
+      glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, reinterpret_cast<void*>(part * 6 * sizeof(std::uint32_t)));
+    }
+    glEnable(GL_BLEND);
+    glBindVertexArray(_vertexArray);
   }
 
   /// A driver that draws in software makes its code for each way of sampling a picture, and for making mip levels,
@@ -639,7 +669,9 @@ class GlRenderer final : public Renderer {
   ScreenDamage _damage;
   StillLayers _stillLayers;
   gl::Sheet _stillSheet;
-  gl::Framebuffer _stillFramebuffer;
+  gl::VertexArray _copyArray;
+  gl::Buffer _copyVertices;
+  gl::Buffer _copyIndices;
   /// The plan's batches split where the still layers end.
   std::vector<DrawingPlan::Batch> _stillBatches;
   std::vector<DrawingPlan::Batch> _movingBatches;
