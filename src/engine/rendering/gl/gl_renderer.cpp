@@ -5,7 +5,6 @@
 #include <deque>
 #include <limits>
 #include <map>
-#include <span>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -180,12 +179,7 @@ class GlRenderer final : public Renderer {
       if (corner != Vec2{}) Clear(kSurround);
       damage = ScreenDamage::Area{Rect::FromCorners({}, plan.size)};
     }
-    const bool hasStillLayers = still.count > 0;
-    if (AnyOverlap(*damage)) {
-      for (const Rect& part : *damage) DrawParts(plan, drawn, hasStillLayers, {&part, 1}, corner);
-    } else {
-      DrawParts(plan, drawn, hasStillLayers, *damage, corner);
-    }
+    DrawParts(plan, drawn, still.count > 0, *damage, corner);
     _hasShown = true;
     return true;
   }
@@ -361,47 +355,31 @@ class GlRenderer final : public Renderer {
     Draw(plan, _stillBatches, Rect::FromCorners({}, plan.size));
   }
 
-  /// Into the window, whose framebuffer is bound, in one pass: the still layers or the background under every part
-  /// first, and then what moves. Parts that overlap must each be given alone, as drawing into one twice would blend it
-  /// twice.
+  /// Into the window, whose framebuffer is bound, in one pass: in each part in turn, the still layers or the
+  /// background, and then what moves over them.
   void DrawParts(const DrawingPlan& plan, const std::vector<DrawingPlan::Batch>& batches, bool hasStillLayers,
-                 std::span<const Rect> parts, Vec2 corner) {
+                 const ScreenDamage::Area& parts, Vec2 corner) {
     if (parts.empty()) return;
     AwaitQueuedDrawing();
+    if (hasStillLayers) PrepareStillLayerCopies(parts);
     glEnable(GL_SCISSOR_TEST);
-    if (hasStillLayers) {
-      CopyStillLayers(plan, parts, corner);
-    } else {
-      for (const Rect& part : parts) {
-        Scissor(part, corner);
+    for (std::size_t part = 0; part < parts.size(); ++part) {
+      glScissor(corner.x + parts[part].x, corner.y + parts[part].y, parts[part].width, parts[part].height);
+      if (hasStillLayers) {
+        CopyStillLayers(plan, part);
+      } else {
         Clear(plan.background);
       }
-    }
-    for (const Rect& part : parts) {
-      Scissor(part, corner);
       DrawBatches(plan, batches, Rect::FromCorners({}, plan.size));
     }
     _isDrawingQueued = true;
     glDisable(GL_SCISSOR_TEST);
   }
 
-  static void Scissor(const Rect& part, Vec2 corner) {
-    glScissor(corner.x + part.x, corner.y + part.y, part.width, part.height);
-  }
-
-  static bool AnyOverlap(const ScreenDamage::Area& parts) {
-    for (std::size_t a = 0; a < parts.size(); ++a) {
-      for (std::size_t b = a + 1; b < parts.size(); ++b) {
-        if (parts[a].Overlaps(parts[b])) return true;
-      }
-    }
-    return false;
-  }
-
-  /// Into the parts of the window, whose framebuffer is bound, pixel for pixel. They are drawn from the sheet rather
-  /// than copied between framebuffers, which the driver would queue as passes of their own, each one more to wait for
-  /// before the pass that draws over them.
-  void CopyStillLayers(const DrawingPlan& plan, std::span<const Rect> parts, Vec2 corner) {
+  /// The still layers are drawn from their sheet, pixel for pixel, rather than copied between framebuffers, which the
+  /// driver would queue as passes of their own: one more for each part, to wait for before the pass that draws over
+  /// them. This hands over a square for each part.
+  void PrepareStillLayerCopies(const ScreenDamage::Area& parts) {
     const Color32 white{255, 255, 255, 255};
     const Vec2 sheet = _stillSheet.Size();
     std::vector<Vertex> corners;
@@ -417,14 +395,17 @@ class GlRenderer final : public Renderer {
     glBindVertexArray(_copyArray);
     Fill(GL_ARRAY_BUFFER, _copyVertices, corners);
     Fill(GL_ELEMENT_ARRAY_BUFFER, _copyIndices, indices);
+    glBindVertexArray(_vertexArray);
+  }
+
+  /// Into the scissored part of the window.
+  void CopyStillLayers(const DrawingPlan& plan, std::size_t part) {
     const Rect view = Rect::FromCorners({}, plan.size);
     ProgramFor({Program::Sampling::Premultiplied, false}).Use(view, view);
+    glBindVertexArray(_copyArray);
     glBindTexture(GL_TEXTURE_2D, _stillSheet.Name());
     glDisable(GL_BLEND);
-    for (std::size_t part = 0; part < parts.size(); ++part) {
-      Scissor(parts[part], corner);
-      glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, reinterpret_cast<void*>(part * 6 * sizeof(std::uint32_t)));
-    }
+    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, reinterpret_cast<void*>(part * 6 * sizeof(std::uint32_t)));
     glEnable(GL_BLEND);
     glBindVertexArray(_vertexArray);
   }
