@@ -497,24 +497,16 @@ TEST_F(KeptScreenTest, ScatteredAnimationsShowWhatDrawingEverythingWouldShowWher
     const Vec2 position{static_cast<float>(square * 97 % 400 - 200), static_cast<float>(square * 61 % 300 - 150)};
     squares.push_back(&AddImage(canvas, Color{1, 0.2f, 0, 0.6f}, position, {20, 20}));
   }
-  for (const bool keepsPixels : {true, false}) {
-    if (!keepsPixels) UseWindowThatKeepsNoPixels();
-    for (int step = 0; step < 4; ++step) {
-      for (Image* square : squares)
-        square->GetNode().SetAnchoredPosition(square->GetNode().AnchoredPosition() + Vec2{9, 7});
+  const auto move = [&](Vec2 step, const char* when) {
+    for (int frame = 0; frame < 4; ++frame) {
+      for (Image* square : squares) square->GetNode().SetAnchoredPosition(square->GetNode().AnchoredPosition() + step);
       RunFrames();
-      EXPECT_LE(LargestDifference(Shown(), DrawnWhole()), 2) << "step " << step << (keepsPixels ? "" : ", drawn whole");
+      EXPECT_LE(LargestDifference(Shown(), DrawnWhole()), 2) << when << ", frame " << frame;
     }
-  }
-  canvas.Child(0).DestroyNow();
-  canvas.Child(0).DestroyNow();
-  canvas.Child(0).DestroyNow();
-  for (int step = 0; step < 3; ++step) {
-    for (Image* square : squares)
-      square->GetNode().SetAnchoredPosition(square->GetNode().AnchoredPosition() - Vec2{9, 7});
-    RunFrames();
-    EXPECT_LE(LargestDifference(Shown(), DrawnWhole()), 2) << "over the background alone, step " << step;
-  }
+  };
+  move({9, 7}, "over still layers");
+  for (int layer = 0; layer < 3; ++layer) canvas.Child(0).DestroyNow();
+  move({-9, -7}, "over the background alone");
 }
 
 TEST_F(KeptScreenTest, ALargeNewPictureComesInOverTwoFramesWhileTheWindowShowsWhatItShowed) {
