@@ -488,6 +488,27 @@ void KeptScreenTest::ExpectStillLayersDrawnAsWhole() {
   move(3, "after the window lost its pixels");
 }
 
+TEST_F(KeptScreenTest, ScatteredAnimationsShowWhatDrawingEverythingWouldShowWhereTheirPartsOverlap) {
+  // More moving squares than the window is drawn again in parts, so that parts are merged over one another.
+  const Vec2 screen = ScreenCamera::ViewportToScreen({1, 1});
+  for (int layer = 0; layer < 3; ++layer) AddImage(canvas, Color{0.3f * layer, 0.6f, 0.9f, 0.5f}, {}, screen);
+  std::vector<Image*> squares;
+  for (int square = 0; square < 14; ++square) {
+    const Vec2 position{static_cast<float>(square * 97 % 400 - 200), static_cast<float>(square * 61 % 300 - 150)};
+    squares.push_back(&AddImage(canvas, Color{1, 0.2f, 0, 0.6f}, position, {20, 20}));
+  }
+  const auto move = [&](Vec2 step, const char* when) {
+    for (int frame = 0; frame < 4; ++frame) {
+      for (Image* square : squares) square->GetNode().SetAnchoredPosition(square->GetNode().AnchoredPosition() + step);
+      RunFrames();
+      EXPECT_LE(LargestDifference(Shown(), DrawnWhole()), 2) << when << ", frame " << frame;
+    }
+  };
+  move({9, 7}, "over still layers");
+  for (int layer = 0; layer < 3; ++layer) canvas.Child(0).DestroyNow();
+  move({-9, -7}, "over the background alone");
+}
+
 TEST_F(KeptScreenTest, ALargeNewPictureComesInOverTwoFramesWhileTheWindowShowsWhatItShowed) {
   AddImage(canvas, kRed, {}, {100, 100});
   RunFrames();

@@ -38,6 +38,14 @@ void SetAttribute(GLuint attribute, GLint count, GLenum type, std::size_t offset
   glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
 }
 
+/// Into the bound vertex array.
+void SetVertexAttributes(GLuint vertices) {
+  glBindBuffer(GL_ARRAY_BUFFER, vertices);
+  SetAttribute(Program::kPosition, 2, GL_FLOAT, offsetof(Vertex, position));
+  SetAttribute(Program::kUv, 2, GL_FLOAT, offsetof(Vertex, uv));
+  SetAttribute(Program::kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+}
+
 template <class T>
 void Fill(GLenum target, GLuint buffer, const std::vector<T>& items) {
   glBindBuffer(target, buffer);
@@ -136,11 +144,11 @@ class GlRenderer final : public Renderer {
  public:
   GlRenderer(bool isScreenKept, std::chrono::milliseconds longestHold)
       : _isScreenKept(isScreenKept), _longestHold(longestHold) {
+    // The copies of the still layers take no second picture.
+    glBindVertexArray(_copyArray);
+    SetVertexAttributes(_copyVertices);
     glBindVertexArray(_vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, _vertices);
-    SetAttribute(Program::kPosition, 2, GL_FLOAT, offsetof(Vertex, position));
-    SetAttribute(Program::kUv, 2, GL_FLOAT, offsetof(Vertex, uv));
-    SetAttribute(Program::kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    SetVertexAttributes(_vertices);
     glBindBuffer(GL_ARRAY_BUFFER, _textureChoices);
     glEnableVertexAttribArray(Program::kTakesSecond);
     glVertexAttribPointer(Program::kTakesSecond, 1, GL_UNSIGNED_BYTE, GL_FALSE, 0, nullptr);
@@ -167,22 +175,11 @@ class GlRenderer final : public Renderer {
     const std::vector<DrawingPlan::Batch>& drawn = still.count > 0 ? _movingBatches : plan.batches;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(corner.x, corner.y, plan.size.x, plan.size.y);
-    const auto drawPart = [&](const Rect& part) {
-      glScissor(corner.x + part.x, corner.y + part.y, part.width, part.height);
-      glEnable(GL_SCISSOR_TEST);
-      if (still.count > 0) {
-        CopyStillLayers(part, corner);
-      } else {
-        Clear(plan.background);
-      }
-      Draw(plan, drawn, Rect::FromCorners({}, plan.size));
-      glDisable(GL_SCISSOR_TEST);
-    };
     if (!damage) {
       if (corner != Vec2{}) Clear(kSurround);
-      drawPart(Rect::FromCorners({}, plan.size));
+      damage = ScreenDamage::Area{Rect::FromCorners({}, plan.size)};
     }
-    for (const Rect& part : damage.value_or(ScreenDamage::Area())) drawPart(part);
+    DrawParts(plan, drawn, still.count > 0, *damage, corner);
     _hasShown = true;
     return true;
   }
@@ -358,17 +355,59 @@ class GlRenderer final : public Renderer {
     Draw(plan, _stillBatches, Rect::FromCorners({}, plan.size));
   }
 
-  /// Into the scissored part of the window, whose framebuffer is bound.
-  void CopyStillLayers(const Rect& part, Vec2 corner) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _stillFramebuffer);
-    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _stillSheet.Name(), 0);
-    const auto [left, bottom] = std::pair(static_cast<GLint>(part.x), static_cast<GLint>(part.y));
-    const auto [right, top] = std::pair(static_cast<GLint>(part.Max().x), static_cast<GLint>(part.Max().y));
-    const auto [x, y] = std::pair(static_cast<GLint>(corner.x), static_cast<GLint>(corner.y));
-    glBlitFramebuffer(left, bottom, right, top, x + left, y + bottom, x + right, y + top, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
+  /// Into the window, whose framebuffer is bound, in one pass: in each part in turn, the still layers or the
+  /// background, and then what moves over them.
+  void DrawParts(const DrawingPlan& plan, const std::vector<DrawingPlan::Batch>& batches, bool hasStillLayers,
+                 const ScreenDamage::Area& parts, Vec2 corner) {
+    if (parts.empty()) return;
+    AwaitQueuedDrawing();
+    if (hasStillLayers) PrepareStillLayerCopies(parts);
+    glEnable(GL_SCISSOR_TEST);
+    for (std::size_t part = 0; part < parts.size(); ++part) {
+      glScissor(corner.x + parts[part].x, corner.y + parts[part].y, parts[part].width, parts[part].height);
+      if (hasStillLayers) {
+        CopyStillLayers(plan, part);
+      } else {
+        Clear(plan.background);
+      }
+      DrawBatches(plan, batches, Rect::FromCorners({}, plan.size));
+    }
     _isDrawingQueued = true;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+  }
+
+  /// The still layers are drawn from their sheet, pixel for pixel, rather than copied between framebuffers, which the
+  /// driver would queue as passes of their own: one more for each part, to wait for before the pass that draws over
+  /// them. This hands over a square for each part.
+  void PrepareStillLayerCopies(const ScreenDamage::Area& parts) {
+    const Color32 white{255, 255, 255, 255};
+    const Vec2 sheet = _stillSheet.Size();
+    std::vector<Vertex> corners;
+    std::vector<std::uint32_t> indices;
+    for (const Rect& part : parts) {
+      const auto first = static_cast<std::uint32_t>(corners.size());
+      for (const Vec2 point : {part.Min(), Vec2{part.Max().x, part.y}, Vec2{part.x, part.Max().y}, part.Max()}) {
+        // The sheet holds its bottom row first, as the window does.
+        corners.push_back({point, {point.x / sheet.x, 1 - point.y / sheet.y}, white});
+      }
+      indices.insert(indices.end(), {first, first + 1, first + 2, first + 1, first + 3, first + 2});
+    }
+    glBindVertexArray(_copyArray);
+    Fill(GL_ARRAY_BUFFER, _copyVertices, corners);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, _copyIndices, indices);
+    glBindVertexArray(_vertexArray);
+  }
+
+  /// Into the scissored part of the window.
+  void CopyStillLayers(const DrawingPlan& plan, std::size_t part) {
+    const Rect view = Rect::FromCorners({}, plan.size);
+    ProgramFor({Program::Sampling::Premultiplied, false}).Use(view, view);
+    glBindVertexArray(_copyArray);
+    glBindTexture(GL_TEXTURE_2D, _stillSheet.Name());
+    glDisable(GL_BLEND);
+    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, reinterpret_cast<void*>(part * 6 * sizeof(std::uint32_t)));
+    glEnable(GL_BLEND);
+    glBindVertexArray(_vertexArray);
   }
 
   /// A driver that draws in software makes its code for each way of sampling a picture, and for making mip levels,
@@ -567,7 +606,12 @@ class GlRenderer final : public Renderer {
 
   void Draw(const DrawingPlan& plan, const std::vector<DrawingPlan::Batch>& batches, const Rect& view) {
     AwaitQueuedDrawing();
+    DrawBatches(plan, batches, view);
     _isDrawingQueued = true;
+  }
+
+  /// Into the pass that the driver is given now.
+  void DrawBatches(const DrawingPlan& plan, const std::vector<DrawingPlan::Batch>& batches, const Rect& view) {
     for (const DrawingPlan::Batch& batch : batches) {
       const std::optional<Program::Sampling> sampling = BindTextures(plan, batch, view);
       if (!sampling) continue;
@@ -606,7 +650,9 @@ class GlRenderer final : public Renderer {
   ScreenDamage _damage;
   StillLayers _stillLayers;
   gl::Sheet _stillSheet;
-  gl::Framebuffer _stillFramebuffer;
+  gl::VertexArray _copyArray;
+  gl::Buffer _copyVertices;
+  gl::Buffer _copyIndices;
   /// The plan's batches split where the still layers end.
   std::vector<DrawingPlan::Batch> _stillBatches;
   std::vector<DrawingPlan::Batch> _movingBatches;
