@@ -35,6 +35,9 @@ void FeatureBundleLoader::Opened(unsigned load, const std::shared_ptr<engine::Bu
     _isLoading = false;
     return base::Invoke(onFailed);
   }
+  // A feature's pictures show on its own screens, and most of them only on some: each is decoded when first drawn
+  // rather than held as pixels from the moment the bundle opens.
+  bundle->DecodePicturesWhenDrawn();
   _opening = bundle;
   takeAsset(load);
 }

@@ -642,7 +642,7 @@ TEST_F(KeptScreenTest, APictureThatNoFrameDrawsForAWhileLetsGoOfItsCopyAndComesB
   RunSeconds(5);
   image.GetNode().SetActive(false);
   other.GetNode().SetActive(false);
-  RunSeconds(1);
+  RunSeconds(0.5);
   EXPECT_TRUE(fromFile->GetDeviceCopy());
   EXPECT_TRUE(filmedFromFile->GetDeviceCopy());
   image.GetNode().SetActive(true);
@@ -652,7 +652,7 @@ TEST_F(KeptScreenTest, APictureThatNoFrameDrawsForAWhileLetsGoOfItsCopyAndComesB
   // Hidden for a while: the copy of the picture that can be decoded again goes.
   image.GetNode().SetActive(false);
   other.GetNode().SetActive(false);
-  RunSeconds(3);
+  RunSeconds(1.5);
   EXPECT_FALSE(fromFile->GetDeviceCopy());
   EXPECT_FALSE(fromFile->HoldsPixels());
   EXPECT_TRUE(madeInMemory->GetDeviceCopy());

@@ -1,5 +1,9 @@
+#include <algorithm>
+
 #include "engine/assets/bundle_format.h"
 #include "engine/assets/resources.h"
+#include "engine/drawing/picture.h"
+#include "engine/drawing/texture.h"
 #include "engine/scene/template.h"
 #include "engine/scene/type_registry.h"
 #include "presentation/localization/files/authored_files.h"
@@ -245,6 +249,21 @@ TEST_F(FeatureBundleLoaderTest, ACancelledOrReplacedLoadCallsNothingBack) {
   _loader->Unload(engine::Taken::Destroy);
   EXPECT_FALSE(data);
   EXPECT_FALSE(_loader->LoadedBundle());
+}
+
+TEST_F(FeatureBundleLoaderTest, ABundlesPicturesAreDecodedOnlyWhenAsked) {
+  const engine::Picture picture = engine::Picture::Filled(40, 30, {200, 40, 10, 255});
+  const base::Bytes png = picture.EncodePng();
+  const engine::BundleEntry entries[] = {{"picture", AssetKind::Texture, base::AsText(png)}};
+  bool loaded = false;
+  _loader->Load<engine::Texture>(engine::WriteBundle(entries), "picture",
+                                 [&](base::Ref<engine::Texture>) { loaded = true; }, {});
+  RunUntil([&] { return loaded; });
+  const base::Ref<engine::Texture> texture = _loader->LoadedBundle()->Load<engine::Texture>("picture");
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(texture->Width(), 40);
+  EXPECT_FALSE(texture->HoldsPixels());
+  EXPECT_TRUE(std::ranges::equal(texture->Data(), picture.rgba));
 }
 
 }  // namespace

@@ -219,10 +219,11 @@ class GlRenderer final : public Renderer {
     return picture;
   }
 
-  /// A picture is let go of once both a few seconds of the application's clock and a run of frames have passed since
-  /// it was last drawn: a picture that blinks, or that a pop-up hides for a moment, keeps its copy, and one long frame
-  /// lets go of nothing that the frame before drew. What the window shows is in use however long it stays still, and
-  /// so are the films made for it.
+  /// A picture is let go of once both a second of the application's clock and a run of frames have passed since it
+  /// was last drawn: a picture that blinks, or that a pop-up hides for a moment, keeps its copy, and one long frame
+  /// lets go of nothing that the frame before drew. Not much longer, since a screen that opens over the menu would
+  /// hold the menu's pictures beside its own for as long. What the window shows is in use however long it stays still,
+  /// and so are the films made for it.
   bool LetGoOfUnusedPictures() override {
     const Use now{.time = Time::Real(), .frame = Time::FrameCount()};
     std::erase_if(_uses, [](const auto& use) { return !use.second.texture || !use.second.texture->GetDeviceCopy(); });
@@ -257,7 +258,7 @@ class GlRenderer final : public Renderer {
   };
 
   static bool IsUnused(const Use& use, const Use& now) {
-    constexpr double kUnusedSeconds = 2;
+    constexpr double kUnusedSeconds = 1;
     constexpr std::int64_t kUnusedFrames = 30;
     return now.time - use.time >= kUnusedSeconds && now.frame - use.frame >= kUnusedFrames;
   }
